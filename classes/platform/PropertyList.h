@@ -1,0 +1,31 @@
+#pragma once
+// XML property lists: the container of the settings file, "Configure", the
+// theme lists and "minpip".
+//
+// Values are QVariants of these kinds only:
+//   dictionary QVariantMap, array QVariantList, string QString,
+//   integer qint64, real double, boolean bool, data QByteArray, date QDateTime (UTC).
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QFileDevice>
+#include <optional>
+
+namespace platform::PropertyList {
+
+// Parses the XML form. Answers nullopt, with a reason in *error, for anything
+// that is not a well-formed property list of the kinds above.
+std::optional<QVariant> read(const QByteArray &xml, QString *error = nullptr);
+
+// Writes the XML form (with the standard header and DOCTYPE).
+QByteArray write(const QVariant &root);
+
+// Reads a file; nullopt when it cannot be read or is not a property list.
+std::optional<QVariant> readFile(const QString &path, QString *error = nullptr);
+
+// Writes a file atomically (temporary file, then rename). The file gets the
+// given permissions. Answers false, with a reason in *error, on failure.
+bool writeFile(const QString &path, const QVariant &root, QString *error = nullptr,
+               QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+} // namespace platform::PropertyList

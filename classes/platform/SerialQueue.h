@@ -1,0 +1,56 @@
+#pragma once
+// Named serial executors: every task of one queue runs on the queue's own
+// thread, one after the other, in the order queued. The thread carries the
+// queue's name.
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class SerialQueue
+{
+public:
+    explicit SerialQueue(const QString &name);
+    ~SerialQueue();                          // drains, then stops the thread
+    SerialQueue(const SerialQueue &) = delete;
+    SerialQueue &operator=(const SerialQueue &) = delete;
+
+    QString name() const;
+    void async(std::function<void()> task);  // queue and return
+    void sync(std::function<void()> task);   // queue and wait; inline on the queue's own thread
+    void cancelPending();                    // drop tasks not yet started
+    void drain();                            // wait until every queued task has run
+    bool isCurrent() const;                  // called from this queue's thread
+
+    // The process-wide queue of that name, created on first use and drained
+    // at shutdown (shutdownAll).
+    static SerialQueue &named(const QString &name);
+    static void shutdownAll();
+
+private:
+    std::unique_ptr<class SerialQueuePrivate> d;
+};
+
+// An operation queue with a width: at most maxConcurrent tasks run at once.
+// A width of 1 makes it serial.
+class OperationQueue
+{
+public:
+    OperationQueue(const QString &name, int maxConcurrent);
+    ~OperationQueue();
+    OperationQueue(const OperationQueue &) = delete;
+    OperationQueue &operator=(const OperationQueue &) = delete;
+
+    QString name() const;
+    int maxConcurrentOperationCount() const;
+    void addOperation(std::function<void()> task);
+    void cancelAllOperations();              // drop tasks not yet started
+    void waitUntilAllOperationsAreFinished();
+    int operationCount() const;              // queued plus running
+
+private:
+    std::unique_ptr<class OperationQueuePrivate> d;
+};
+
+} // namespace platform

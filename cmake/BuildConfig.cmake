@@ -1,0 +1,42 @@
+# Build configuration of the client: endpoints, keys, the extra trusted
+# certificate and the firm. The defaults are TEST VALUES that point at the
+# local trading service in sim/; a broker build sets every one of them.
+set(CVN_SERVICE_BASE_URL "https://127.0.0.1:18443/fx/" CACHE STRING "Trading service base URL (test value)")
+set(CVN_SERVICE_FREE_URL "https://127.0.0.1:18443/free/" CACHE STRING "Public pages base URL (test value)")
+set(CVN_PUSH_BASE_URL "https://127.0.0.1:18443/push/" CACHE STRING "Push service base URL (test value)")
+set(CVN_API_KEY "TESTAPI1" CACHE STRING "8-character API key sent at login and push connect (test value)")
+set(CVN_SETTINGS_KEY "TestOnlySettingsKey0123456789abc" CACHE STRING "32-character settings-store key (test value)")
+set(CVN_TRUSTED_CERT "${CMAKE_SOURCE_DIR}/sim/certs/test-server.crt" CACHE FILEPATH
+    "PEM certificate trusted besides the system's (test value: the local trading service's)")
+set(CVN_FIRM "FERROW" CACHE STRING "Broker firm of this build: FERROW, ZRM or PELLORY")
+set(CVN_PRODUCT_TITLE "Corvane FX" CACHE STRING "Product title")
+set(CVN_SAVE_SETTING_FILE_NAME "com.corvane.fx.settings" CACHE STRING "Base name of the settings file")
+set_property(CACHE CVN_FIRM PROPERTY STRINGS FERROW ZRM PELLORY)
+
+string(LENGTH "${CVN_SETTINGS_KEY}" _keylen)
+if(NOT _keylen EQUAL 32)
+    message(FATAL_ERROR "CVN_SETTINGS_KEY must be 32 characters, got ${_keylen}")
+endif()
+string(LENGTH "${CVN_API_KEY}" _apilen)
+if(NOT _apilen EQUAL 8)
+    message(FATAL_ERROR "CVN_API_KEY must be 8 characters, got ${_apilen}")
+endif()
+if(NOT CVN_FIRM MATCHES "^(FERROW|ZRM|PELLORY)$")
+    message(FATAL_ERROR "CVN_FIRM must be FERROW, ZRM or PELLORY")
+endif()
+
+set(CVN_TRUSTED_CERT_PEM "")
+if(CVN_TRUSTED_CERT AND EXISTS "${CVN_TRUSTED_CERT}")
+    file(READ "${CVN_TRUSTED_CERT}" CVN_TRUSTED_CERT_PEM)
+endif()
+set(CVN_IS_FERROW 0)
+set(CVN_IS_ZRM 0)
+set(CVN_IS_PELLORY 0)
+set(CVN_IS_${CVN_FIRM} 1)
+
+set(CVN_CLASSES_DIR "${CMAKE_SOURCE_DIR}/classes")
+set(CVN_TESTS_DIR "${CMAKE_SOURCE_DIR}/tests")
+set(CVN_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in" "${CVN_GENERATED_DIR}/BuildConfig.h" @ONLY)
+set(CVN_EMPTY_SOURCE "${CVN_GENERATED_DIR}/empty.cpp")
+file(WRITE "${CVN_EMPTY_SOURCE}" "// keeps a library without sources buildable\n")

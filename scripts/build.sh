@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or $CVN_BUILD_DIR). Extra arguments go to CMake.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CVN_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${CVN_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
