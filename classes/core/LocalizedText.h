@@ -1,0 +1,7 @@
+#pragma once
+// Texts shown to the user, looked up by key in "localizable-ja" or
+// "localizable-en" by the language setting; a missing key yields the key.
+#include <QString>
+#include "platform/Types.h"
+
+QString localizedString(const QString &key);
