@@ -398,7 +398,7 @@ private:
             return true;
         }
         case QMetaType::QString:
-            m_xml.writeTextElement(QStringLiteral("string"), xmlText(v.toString()));
+            writeText(QStringLiteral("string"), v.toString());
             return true;
         case QMetaType::Bool:
             m_xml.writeEmptyElement(v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
@@ -445,8 +445,28 @@ private:
                 m_complete = false;
                 continue;
             }
-            m_xml.writeTextElement(QStringLiteral("key"), xmlText(it.key()));
+            writeText(QStringLiteral("key"), it.key());
             writeValue(it.value());
+        }
+        m_xml.writeEndElement();
+    }
+
+    // A reader folds a raw carriage return into a line feed; it is written as
+    // a character reference so that texts come back as they were.
+    void writeText(const QString &element, const QString &text)
+    {
+        const QString clean = xmlText(text);
+        if (!clean.contains(u'\r')) {
+            m_xml.writeTextElement(element, clean);
+            return;
+        }
+        m_xml.writeStartElement(element);
+        const auto parts = QStringView(clean).split(u'\r');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                m_xml.writeEntityReference(QStringLiteral("#13"));
+            if (!parts.at(i).isEmpty())
+                m_xml.writeCharacters(parts.at(i).toString());
         }
         m_xml.writeEndElement();
     }
