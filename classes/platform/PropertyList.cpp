@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
+#include <limits>
 
 namespace platform::PropertyList {
 
@@ -144,10 +145,30 @@ private:
     // Reads the text of a leaf element; child elements are an error.
     std::optional<QString> leafText()
     {
-        const QString text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        if (m_xml.hasError())
-            return fail(m_xml.errorString());
-        return text;
+        const QString element = m_xml.name().toString();
+        QString text;
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += m_xml.text();
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
+            case QXmlStreamReader::EntityReference:
+                // Entities a declared DTD would define are not known here.
+                return fail(QStringLiteral("unknown entity &%1; in <%2>").arg(m_xml.name(), element));
+            case QXmlStreamReader::StartElement:
+                return fail(QStringLiteral("element <%1> inside <%2>").arg(m_xml.name(), element));
+            case QXmlStreamReader::Invalid:
+                return fail(m_xml.errorString());
+            default:
+                return fail(QStringLiteral("unexpected content in <%1>").arg(element));
+            }
+        }
+        return fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("unexpected end of document"));
     }
 
     // The current token is the start element of a value.
@@ -349,15 +370,16 @@ private:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
         case QMetaType::Long:
-        case QMetaType::ULong:
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Double:
         case QMetaType::Float:
         case QMetaType::QByteArray:
             return true;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: // <integer> holds a signed 64-bit value
+            return v.toULongLong() <= quint64(std::numeric_limits<qint64>::max());
         case QMetaType::QDateTime:
             return v.toDateTime().isValid();
         default:

@@ -188,6 +188,7 @@ TEST(PropertyList, MalformedInputIsRejectedWithAReason)
         {"date of other form", plist("<date>01/02/2024</date>")},
         {"content in true", plist("<true>yes</true>")},
         {"element inside string", plist("<string>a<b/>c</string>")},
+        {"undeclared entity", plist("<string>a&foo;b</string>")},
         {"duplicated key", plist("<dict><key>a</key><true/><key>a</key><false/></dict>")},
         {"key without value", plist("<dict><key>a</key></dict>")},
         {"two keys in a row", plist("<dict><key>a</key><key>b</key><true/></dict>")},
@@ -281,6 +282,7 @@ TEST(PropertyList, FileFailuresAreReportedAndLeaveTheOldFile)
         {"unsupported kind", QVariantMap{{QStringLiteral("p"), QPointF(1, 2)}}},
         {"control character", QVariantMap{{QStringLiteral("s"), QStringLiteral("a\x01b")}}},
         {"invalid date", QVariantMap{{QStringLiteral("d"), QDateTime()}}},
+        {"unsigned beyond the signed range", QVariantList{QVariant(quint64(1) << 63)}},
         {"nothing", QVariant()},
     };
     for (const auto &c : refused) {
