@@ -15,7 +15,7 @@ OptionalText textOf(const QJsonValue &value)
         // Whole numbers that a double holds exactly are written as integers.
         if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) <= 9007199254740992.0)
             return QString::number(qint64(v));
-        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+        return QString::number(v, 'f', QLocale::FloatingPointShortest);
     }
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");

@@ -4,7 +4,7 @@
 // Every field of a record is a text. A missing key and a JSON null both give
 // no value (std::nullopt), which is not the empty text. A JSON number becomes
 // its text: a whole number without decimals ("110", not "110.0"), any other
-// number in its shortest exact form ("110.5"); true and false become "1" and
+// number in its shortest exact form in plain decimals ("110.5", "0.0001"); true and false become "1" and
 // "0" (the service's flags are integer codes). Arrays and objects where a text
 // is expected give no value.
 #include <QJsonArray>
