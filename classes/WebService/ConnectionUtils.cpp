@@ -61,7 +61,9 @@ bool isBackgroundTag(const OptionalText &screenId)
 QSslConfiguration sslConfigurationTrusting(const QByteArray &pem)
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates();
+    // The system's list is read once per process.
+    static const QList<QSslCertificate> systemCertificates = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> trusted = systemCertificates;
     if (!pem.trimmed().isEmpty())
         trusted += QSslCertificate::fromData(pem, QSsl::Pem);
     conf.setCaCertificates(trusted);
