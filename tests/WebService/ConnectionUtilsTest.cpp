@@ -432,25 +432,31 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
 {
     LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &r) {
         Response resp = LoopbackHttpServer::json(r.path.contains("ending") ? R"({"result":"E_END"})" : R"({"result":"OK"})");
-        resp.delayMs = r.path.contains("slow") ? 800 : 0;
+        resp.delayMs = r.path.contains("slow") ? 1500 : 0;
         return resp;
     });
+    std::atomic<bool> otherDone{false};
     std::thread other([&] {
-        QThread::msleep(100);
+        QThread::msleep(50);
         connection.post(server.url("ending"), QJsonObject(), kMethod, kScreen);
+        otherDone = true;
     });
     QElapsedTimer clock;
     clock.start();
     const auto reply = connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
     const qint64 elapsed = clock.elapsed();
+    const bool otherFinishedWhileWaiting = otherDone.load();
+    while (!otherDone)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     other.join();
 
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->value("result").toString(), "OK");
     EXPECT_LT(elapsed, 5000);
     const auto boxes = delegate.boxesOf("pull");
-    ASSERT_EQ(boxes.size(), 1) << "the other thread's box ran while the GUI thread waited";
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].onMainThread);
+    EXPECT_TRUE(otherFinishedWhileWaiting) << "the other thread's box ran while the GUI thread waited";
 }
 
 TEST_F(ConnectionUtilsTest, TimeOutFromTheGuiThreadReturns)
