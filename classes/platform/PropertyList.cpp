@@ -1,0 +1,601 @@
+#include "platform/PropertyList.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTime>
+#include <QTimeZone>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <cmath>
+#include <limits>
+
+namespace platform::PropertyList {
+
+namespace {
+
+// Containers nested deeper than this are refused: hostile files must not be
+// able to exhaust the stack.
+constexpr int kMaxDepth = 512;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &xml) : m_xml(xml)
+    {
+        // Internal DTD entities are expanded by the parser; keep any expansion small.
+        m_xml.setEntityExpansionLimit(1024);
+    }
+
+    std::optional<QVariant> readDocument()
+    {
+        bool seenRoot = false;
+        std::optional<QVariant> result;
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            switch (token) {
+            case QXmlStreamReader::StartDocument:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::Characters:
+                if (!m_xml.isWhitespace())
+                    return fail(QStringLiteral("text outside the plist element"));
+                break;
+            case QXmlStreamReader::StartElement:
+                if (seenRoot)
+                    return fail(QStringLiteral("more than one root element"));
+                seenRoot = true;
+                if (m_xml.name() != QLatin1String("plist"))
+                    return fail(QStringLiteral("root element <%1> is not <plist>").arg(m_xml.name()));
+                {
+                    const auto version = m_xml.attributes().value(QLatin1String("version"));
+                    if (!version.isEmpty() && version != QLatin1String("1.0"))
+                        return fail(QStringLiteral("unsupported plist version \"%1\"").arg(version));
+                }
+                result = readPlistBody();
+                if (!result)
+                    return std::nullopt;
+                break;
+            case QXmlStreamReader::Invalid:
+                return fail(m_xml.errorString());
+            default:
+                return fail(QStringLiteral("unexpected content in the document"));
+            }
+        }
+        if (m_xml.hasError())
+            return fail(m_xml.errorString());
+        if (!seenRoot)
+            return fail(QStringLiteral("no plist element"));
+        return result;
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    std::nullopt_t fail(const QString &text)
+    {
+        if (m_error.isEmpty()) {
+            m_error = text;
+            if (m_xml.lineNumber() > 0)
+                m_error += QStringLiteral(" (line %1, column %2)").arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
+        }
+        return std::nullopt;
+    }
+
+    // Advances to the next start or end element, skipping comments and
+    // whitespace. Answers false on anything else.
+    bool nextElement(QXmlStreamReader::TokenType *type)
+    {
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            switch (token) {
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::Characters:
+                if (!m_xml.isWhitespace()) {
+                    fail(QStringLiteral("unexpected text \"%1\"").arg(m_xml.text().left(40)));
+                    return false;
+                }
+                break;
+            case QXmlStreamReader::StartElement:
+            case QXmlStreamReader::EndElement:
+                *type = token;
+                return true;
+            case QXmlStreamReader::Invalid:
+                fail(m_xml.errorString());
+                return false;
+            default:
+                fail(QStringLiteral("unexpected content"));
+                return false;
+            }
+        }
+        fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("unexpected end of document"));
+        return false;
+    }
+
+    std::optional<QVariant> readPlistBody()
+    {
+        QXmlStreamReader::TokenType type;
+        if (!nextElement(&type))
+            return std::nullopt;
+        if (type == QXmlStreamReader::EndElement)
+            return fail(QStringLiteral("empty plist element"));
+        auto value = readValue(1);
+        if (!value)
+            return std::nullopt;
+        if (!nextElement(&type))
+            return std::nullopt;
+        if (type != QXmlStreamReader::EndElement)
+            return fail(QStringLiteral("more than one value in the plist element"));
+        return value;
+    }
+
+    // Reads the text of a leaf element; child elements are an error.
+    std::optional<QString> leafText()
+    {
+        const QString element = m_xml.name().toString();
+        QString text;
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += m_xml.text();
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
+            case QXmlStreamReader::EntityReference:
+                // Entities a declared DTD would define are not known here.
+                return fail(QStringLiteral("unknown entity &%1; in <%2>").arg(m_xml.name(), element));
+            case QXmlStreamReader::StartElement:
+                return fail(QStringLiteral("element <%1> inside <%2>").arg(m_xml.name(), element));
+            case QXmlStreamReader::Invalid:
+                return fail(m_xml.errorString());
+            default:
+                return fail(QStringLiteral("unexpected content in <%1>").arg(element));
+            }
+        }
+        return fail(m_xml.hasError() ? m_xml.errorString() : QStringLiteral("unexpected end of document"));
+    }
+
+    // The current token is the start element of a value.
+    std::optional<QVariant> readValue(int depth)
+    {
+        const QString name = m_xml.name().toString();
+        if (name == QLatin1String("dict") || name == QLatin1String("array")) {
+            if (depth > kMaxDepth)
+                return fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxDepth));
+            return name == QLatin1String("dict") ? readDict(depth) : readArray(depth);
+        }
+        if (name == QLatin1String("string")) {
+            auto text = leafText();
+            if (!text)
+                return std::nullopt;
+            return QVariant(*text);
+        }
+        if (name == QLatin1String("integer"))
+            return readInteger();
+        if (name == QLatin1String("real"))
+            return readReal();
+        if (name == QLatin1String("true") || name == QLatin1String("false")) {
+            auto text = leafText();
+            if (!text)
+                return std::nullopt;
+            if (!text->trimmed().isEmpty())
+                return fail(QStringLiteral("<%1> must be empty").arg(name));
+            return QVariant(name == QLatin1String("true"));
+        }
+        if (name == QLatin1String("data"))
+            return readData();
+        if (name == QLatin1String("date"))
+            return readDate();
+        if (name == QLatin1String("key"))
+            return fail(QStringLiteral("<key> outside a dictionary"));
+        return fail(QStringLiteral("unknown element <%1>").arg(name));
+    }
+
+    std::optional<QVariant> readDict(int depth)
+    {
+        QVariantMap map;
+        QXmlStreamReader::TokenType type;
+        for (;;) {
+            if (!nextElement(&type))
+                return std::nullopt;
+            if (type == QXmlStreamReader::EndElement)
+                return QVariant(map);
+            if (m_xml.name() != QLatin1String("key"))
+                return fail(QStringLiteral("dictionary value <%1> without a key").arg(m_xml.name()));
+            auto key = leafText();
+            if (!key)
+                return std::nullopt;
+            if (map.contains(*key))
+                return fail(QStringLiteral("duplicated key \"%1\"").arg(*key));
+            if (!nextElement(&type))
+                return std::nullopt;
+            if (type == QXmlStreamReader::EndElement || m_xml.name() == QLatin1String("key"))
+                return fail(QStringLiteral("key \"%1\" without a value").arg(*key));
+            auto value = readValue(depth + 1);
+            if (!value)
+                return std::nullopt;
+            map.insert(*key, *value);
+        }
+    }
+
+    std::optional<QVariant> readArray(int depth)
+    {
+        QVariantList list;
+        QXmlStreamReader::TokenType type;
+        for (;;) {
+            if (!nextElement(&type))
+                return std::nullopt;
+            if (type == QXmlStreamReader::EndElement)
+                return QVariant(list);
+            auto value = readValue(depth + 1);
+            if (!value)
+                return std::nullopt;
+            list.append(*value);
+        }
+    }
+
+    std::optional<QVariant> readInteger()
+    {
+        auto text = leafText();
+        if (!text)
+            return std::nullopt;
+        const QString t = text->trimmed();
+        static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!re.match(t).hasMatch())
+            return fail(QStringLiteral("bad integer \"%1\"").arg(t.left(40)));
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok, 10);
+        if (!ok)
+            return fail(QStringLiteral("integer out of range \"%1\"").arg(t.left(40)));
+        return QVariant(v);
+    }
+
+    std::optional<QVariant> readReal()
+    {
+        auto text = leafText();
+        if (!text)
+            return std::nullopt;
+        const QString t = text->trimmed().toLower();
+        if (t == QLatin1String("nan"))
+            return QVariant(std::nan(""));
+        if (t == QLatin1String("inf") || t == QLatin1String("+inf") || t == QLatin1String("infinity")
+            || t == QLatin1String("+infinity"))
+            return QVariant(HUGE_VAL);
+        if (t == QLatin1String("-inf") || t == QLatin1String("-infinity"))
+            return QVariant(-HUGE_VAL);
+        static const QRegularExpression re(
+            QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)(e[+-]?[0-9]+)?$"));
+        if (!re.match(t).hasMatch())
+            return fail(QStringLiteral("bad real \"%1\"").arg(t.left(40)));
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (!ok)
+            return fail(QStringLiteral("real out of range \"%1\"").arg(t.left(40)));
+        return QVariant(v);
+    }
+
+    std::optional<QVariant> readData()
+    {
+        auto text = leafText();
+        if (!text)
+            return std::nullopt;
+        QByteArray compact;
+        compact.reserve(text->size());
+        for (QChar c : *text) {
+            if (c.isSpace())
+                continue;
+            const char16_t u = c.unicode();
+            const bool inAlphabet = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+                || u == '+' || u == '/' || u == '=';
+            if (!inAlphabet)
+                return fail(QStringLiteral("bad character in <data>"));
+            compact.append(char(u));
+        }
+        auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return fail(QStringLiteral("bad Base64 in <data>"));
+        return QVariant(decoded.decoded);
+    }
+
+    std::optional<QVariant> readDate()
+    {
+        auto text = leafText();
+        if (!text)
+            return std::nullopt;
+        const QString t = text->trimmed();
+        static const QRegularExpression re(
+            QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})Z$"));
+        const auto m = re.match(t);
+        if (!m.hasMatch())
+            return fail(QStringLiteral("bad date \"%1\"").arg(t.left(40)));
+        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        if (!date.isValid() || !time.isValid())
+            return fail(QStringLiteral("bad date \"%1\"").arg(t));
+        return QVariant(QDateTime(date, time, Qt::UTC));
+    }
+
+    QXmlStreamReader m_xml;
+    QString m_error;
+};
+
+class Writer
+{
+public:
+    explicit Writer(QByteArray *out) : m_xml(out)
+    {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(-1); // one tab per level
+    }
+
+    bool writeDocument(const QVariant &root)
+    {
+        m_xml.writeStartDocument(QStringLiteral("1.0"));
+        m_xml.writeDTD(QStringLiteral(
+            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
+        m_xml.writeStartElement(QStringLiteral("plist"));
+        m_xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+        const bool rootOk = isSupported(root) && writeValue(root);
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+        return rootOk && m_complete;
+    }
+
+private:
+    static bool isSupported(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+        case QMetaType::QVariantList:
+        case QMetaType::QStringList:
+        case QMetaType::QString:
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::QByteArray:
+            return true;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: // <integer> holds a signed 64-bit value
+            return v.toULongLong() <= quint64(std::numeric_limits<qint64>::max());
+        case QMetaType::QDateTime:
+            return v.toDateTime().isValid();
+        default:
+            return false;
+        }
+    }
+
+    // Values of other kinds are left out (and the document is marked incomplete).
+    bool writeValue(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QVariantMap:
+            writeDict(v.toMap());
+            return true;
+        case QMetaType::QVariantHash: {
+            const QVariantHash hash = v.toHash();
+            QVariantMap sorted;
+            for (auto it = hash.begin(); it != hash.end(); ++it)
+                sorted.insert(it.key(), it.value());
+            writeDict(sorted);
+            return true;
+        }
+        case QMetaType::QVariantList:
+        case QMetaType::QStringList: {
+            const QVariantList list = v.toList();
+            if (list.isEmpty()) {
+                m_xml.writeEmptyElement(QStringLiteral("array"));
+                return true;
+            }
+            m_xml.writeStartElement(QStringLiteral("array"));
+            for (const auto &item : list) {
+                if (isSupported(item))
+                    writeValue(item);
+                else
+                    m_complete = false;
+            }
+            m_xml.writeEndElement();
+            return true;
+        }
+        case QMetaType::QString:
+            writeText(QStringLiteral("string"), v.toString());
+            return true;
+        case QMetaType::Bool:
+            m_xml.writeEmptyElement(v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+            return true;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong:
+            m_xml.writeTextElement(QStringLiteral("integer"), QString::number(v.toULongLong()));
+            return true;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            m_xml.writeTextElement(QStringLiteral("integer"), QString::number(v.toLongLong()));
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            m_xml.writeTextElement(QStringLiteral("real"), realText(v.toDouble()));
+            return true;
+        case QMetaType::QByteArray:
+            m_xml.writeTextElement(QStringLiteral("data"), QString::fromLatin1(v.toByteArray().toBase64()));
+            return true;
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            m_xml.writeTextElement(QStringLiteral("date"),
+                                   dt.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void writeDict(const QVariantMap &map)
+    {
+        if (map.isEmpty()) {
+            m_xml.writeEmptyElement(QStringLiteral("dict"));
+            return;
+        }
+        m_xml.writeStartElement(QStringLiteral("dict"));
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            if (!isSupported(it.value())) {
+                m_complete = false;
+                continue;
+            }
+            writeText(QStringLiteral("key"), it.key());
+            writeValue(it.value());
+        }
+        m_xml.writeEndElement();
+    }
+
+    // A reader folds a raw carriage return into a line feed; it is written as
+    // a character reference so that texts come back as they were.
+    void writeText(const QString &element, const QString &text)
+    {
+        const QString clean = xmlText(text);
+        if (!clean.contains(u'\r')) {
+            m_xml.writeTextElement(element, clean);
+            return;
+        }
+        m_xml.writeStartElement(element);
+        const auto parts = QStringView(clean).split(u'\r');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                m_xml.writeEntityReference(QStringLiteral("#13"));
+            if (!parts.at(i).isEmpty())
+                m_xml.writeCharacters(parts.at(i).toString());
+        }
+        m_xml.writeEndElement();
+    }
+
+    // XML 1.0 cannot carry most control characters or unpaired surrogates,
+    // not even as references: they are left out and the document is marked
+    // incomplete, so a file is never written that could not be read back.
+    QString xmlText(const QString &text)
+    {
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const char16_t u = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                out.append(c);
+                out.append(text.at(++i));
+                continue;
+            }
+            const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800)
+                || (u >= 0xE000 && u < 0xFFFE);
+            if (allowed)
+                out.append(c);
+            else
+                m_complete = false;
+        }
+        return out;
+    }
+
+    static QString realText(double v)
+    {
+        if (std::isnan(v))
+            return QStringLiteral("nan");
+        if (std::isinf(v))
+            return v > 0 ? QStringLiteral("+infinity") : QStringLiteral("-infinity");
+        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    }
+
+    QXmlStreamWriter m_xml;
+    bool m_complete = true;
+};
+
+} // namespace
+
+std::optional<QVariant> read(const QByteArray &xml, QString *error)
+{
+    Reader reader(xml);
+    auto result = reader.readDocument();
+    if (!result)
+        setError(error, reader.error().isEmpty() ? QStringLiteral("not a property list") : reader.error());
+    return result;
+}
+
+QByteArray write(const QVariant &root)
+{
+    QByteArray out;
+    Writer(&out).writeDocument(root);
+    return out;
+}
+
+std::optional<QVariant> readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    QString reason;
+    auto result = read(bytes, &reason);
+    if (!result)
+        setError(error, QStringLiteral("%1: %2").arg(path, reason));
+    return result;
+}
+
+bool writeFile(const QString &path, const QVariant &root, QString *error, QFileDevice::Permissions permissions)
+{
+    QByteArray bytes;
+    if (!Writer(&bytes).writeDocument(root)) {
+        setError(error, QStringLiteral("value cannot be written as a property list"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    // Restrict the temporary file before any content reaches it.
+    file.setPermissions(permissions);
+    if (file.write(bytes) != bytes.size()) {
+        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, QStringLiteral("cannot save %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (!QFile::setPermissions(path, permissions)) {
+        setError(error, QStringLiteral("cannot set the permissions of %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform::PropertyList

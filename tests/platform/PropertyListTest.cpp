@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointF>
+#include <QTimeZone>
+#include <cmath>
+#include <QTemporaryDir>
+#include <limits>
+#include "platform/PropertyList.h"
+
+namespace PL = platform::PropertyList;
+
+namespace {
+
+QByteArray plist(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n"
+           + body + "\n</plist>\n";
+}
+
+QVariantMap everyKind()
+{
+    QVariantMap inner{{QStringLiteral("deep"), QVariantList{qint64(1), QVariantList{QStringLiteral("x")}}}};
+    return QVariantMap{
+        {QStringLiteral("string"), QStringLiteral("plain & <escaped> \"text\"")},
+        {QStringLiteral("unicode \u65e5\u672c\u8a9e"), QStringLiteral("\u5186 \U0001F600 caf\u00e9")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("spaces"), QStringLiteral("  leading and trailing  ")},
+        {QStringLiteral("lines"), QStringLiteral("line1\r\nline2\nline3\ttab")},
+        {QStringLiteral("int"), qint64(42)},
+        {QStringLiteral("negative"), qint64(-7)},
+        {QStringLiteral("max"), std::numeric_limits<qint64>::max()},
+        {QStringLiteral("min"), std::numeric_limits<qint64>::min()},
+        {QStringLiteral("real"), 0.1},
+        {QStringLiteral("big real"), -1.5e300},
+        {QStringLiteral("whole real"), 3.0},
+        {QStringLiteral("yes"), true},
+        {QStringLiteral("no"), false},
+        {QStringLiteral("data"), QByteArray("\x00\x01\xff binary", 10)},
+        {QStringLiteral("no data"), QByteArray()},
+        {QStringLiteral("date"), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58), Qt::UTC)},
+        {QStringLiteral("array"), QVariantList{QStringLiteral("a"), qint64(2), true, QVariantMap{}}},
+        {QStringLiteral("empty array"), QVariantList{}},
+        {QStringLiteral("dict"), inner},
+    };
+}
+
+const QFileDevice::Permissions kPermissionBits(0x7077);
+
+} // namespace
+
+TEST(PropertyList, EveryKindSurvivesARoundTripWithItsType)
+{
+    const QVariantMap original = everyKind();
+    QString error;
+    const auto back = PL::read(PL::write(original), &error);
+    ASSERT_TRUE(back.has_value()) << error.toStdString();
+    ASSERT_EQ(back->typeId(), QMetaType::QVariantMap);
+    const QVariantMap map = back->toMap();
+    EXPECT_EQ(map.keys(), original.keys());
+    for (auto it = original.begin(); it != original.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(map.value(it.key()).typeId(), it.value().typeId());
+        EXPECT_EQ(map.value(it.key()), it.value());
+    }
+}
+
+TEST(PropertyList, WriterUsesTheStandardHeader)
+{
+    const QByteArray xml = PL::write(QVariantMap{{QStringLiteral("k"), qint64(1)}});
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_TRUE(xml.contains("<!DOCTYPE plist PUBLIC"));
+    EXPECT_TRUE(xml.contains("<plist version=\"1.0\">"));
+    EXPECT_TRUE(xml.contains("<key>k</key>"));
+    EXPECT_TRUE(xml.contains("<integer>1</integer>"));
+}
+
+TEST(PropertyList, WriterConvertsOtherIntegerKindsAndOtherDates)
+{
+    const QVariantMap in{{QStringLiteral("int"), int(-5)},
+                         {QStringLiteral("float"), 0.5f},
+                         {QStringLiteral("strings"), QStringList{QStringLiteral("a"), QStringLiteral("b")}},
+                         {QStringLiteral("local date"),
+                          QDateTime(QDate(2020, 1, 1), QTime(9, 0), QTimeZone(9 * 3600))}};
+    const auto back = PL::read(PL::write(in));
+    ASSERT_TRUE(back);
+    const QVariantMap map = back->toMap();
+    EXPECT_EQ(map.value(QStringLiteral("int")), QVariant(qint64(-5)));
+    EXPECT_EQ(map.value(QStringLiteral("float")), QVariant(0.5));
+    EXPECT_EQ(map.value(QStringLiteral("strings")), QVariant(QVariantList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(map.value(QStringLiteral("local date")).toDateTime(),
+              QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC));
+}
+
+TEST(PropertyList, ReaderToleratesCommentsWhitespaceAndBareForms)
+{
+    const QByteArray cases[] = {
+        plist("<!-- a comment --><dict>\n\t<key>a</key>  <!-- between -->\n\t<integer> 5 </integer>\n</dict>"),
+        "<plist><dict><key>a</key><integer>5</integer></dict></plist>",
+        "<?xml version=\"1.0\"?>\n<!-- lead -->\n<plist version=\"1.0\"><dict><key>a</key><integer>+5</integer></dict></plist>\n<!-- tail -->\n",
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist><dict><key>a</key><integer>5</integer></dict></plist>",
+    };
+    for (const auto &xml : cases) {
+        SCOPED_TRACE(xml.toStdString());
+        QString error;
+        const auto v = PL::read(xml, &error);
+        ASSERT_TRUE(v.has_value()) << error.toStdString();
+        EXPECT_EQ(*v, QVariant(QVariantMap{{QStringLiteral("a"), qint64(5)}}));
+    }
+}
+
+TEST(PropertyList, ReaderAcceptsValuesWrittenByOtherWriters)
+{
+    struct Case
+    {
+        QByteArray body;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {"<string>caf&#233; &amp; <![CDATA[<raw>]]></string>", QStringLiteral("caf\u00e9 & <raw>")},
+        {"<string/>", QString()},
+        {"<data>\n\taGVs\n\tbG8=\n</data>", QByteArray("hello")},
+        {"<real>1e3</real>", 1000.0},
+        {"<real>-.5</real>", -0.5},
+        {"<real>nan</real>", std::nan("")},
+        {"<real>-infinity</real>", -HUGE_VAL},
+        {"<integer>-9223372036854775808</integer>", std::numeric_limits<qint64>::min()},
+        {"<true/>", true},
+        {"<false></false>", false},
+        {"<array/>", QVariantList{}},
+        {"<dict/>", QVariantMap{}},
+        {"<date>2001-01-01T00:00:00Z</date>", QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        QString error;
+        const auto v = PL::read(plist(c.body), &error);
+        ASSERT_TRUE(v.has_value()) << error.toStdString();
+        EXPECT_EQ(v->typeId(), c.value.typeId());
+        if (c.value.typeId() == QMetaType::Double && std::isnan(c.value.toDouble()))
+            EXPECT_TRUE(std::isnan(v->toDouble()));
+        else
+            EXPECT_EQ(*v, c.value);
+    }
+}
+
+TEST(PropertyList, MalformedInputIsRejectedWithAReason)
+{
+    QByteArray deep;
+    for (int i = 0; i < 600; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 600; ++i)
+        deep += "</array>";
+    QByteArray veryDeep;
+    for (int i = 0; i < 100000; ++i)
+        veryDeep += "<dict><key>k</key>";
+
+    struct Case
+    {
+        const char *name;
+        QByteArray xml;
+    };
+    const Case cases[] = {
+        {"empty input", ""},
+        {"not XML", "this is not xml at all"},
+        {"JSON", "{\"a\": 1}"},
+        {"truncated", plist("<dict><key>a</key><string>x</string>").left(120)},
+        {"unclosed dict", plist("<dict><key>a</key><string>x</string>")},
+        {"wrong root", "<dict><key>a</key><integer>1</integer></dict>"},
+        {"html root", "<html><body/></html>"},
+        {"empty plist", plist("")},
+        {"two values", plist("<string>a</string><string>b</string>")},
+        {"text in plist", plist("hello <string>a</string>")},
+        {"unknown tag", plist("<dict><key>a</key><number>1</number></dict>")},
+        {"bad integer", plist("<integer>12abc</integer>")},
+        {"real as integer", plist("<integer>1.5</integer>")},
+        {"empty integer", plist("<integer></integer>")},
+        {"integer overflow", plist("<integer>9223372036854775808</integer>")},
+        {"integer underflow", plist("<integer>-9223372036854775809</integer>")},
+        {"bad real", plist("<real>1,5</real>")},
+        {"bad base64 character", plist("<data>aGVs*bG8=</data>")},
+        {"bad base64 padding", plist("<data>a===</data>")},
+        {"bad date", plist("<date>2024-13-01T00:00:00Z</date>")},
+        {"date without zone", plist("<date>2024-01-01T00:00:00</date>")},
+        {"date of other form", plist("<date>01/02/2024</date>")},
+        {"content in true", plist("<true>yes</true>")},
+        {"element inside string", plist("<string>a<b/>c</string>")},
+        {"undeclared entity", plist("<string>a&foo;b</string>")},
+        {"duplicated key", plist("<dict><key>a</key><true/><key>a</key><false/></dict>")},
+        {"key without value", plist("<dict><key>a</key></dict>")},
+        {"two keys in a row", plist("<dict><key>a</key><key>b</key><true/></dict>")},
+        {"value without key", plist("<dict><true/></dict>")},
+        {"key in array", plist("<array><key>a</key></array>")},
+        {"text in dict", plist("<dict>stray<key>a</key><true/></dict>")},
+        {"second root", plist("<true/>") + "<plist><true/></plist>"},
+        {"wrong version", "<plist version=\"2.0\"><true/></plist>"},
+        {"deep nesting", plist(deep)},
+        {"very deep unclosed nesting", plist(veryDeep)},
+        {"entity bomb", "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                        "<plist><string>&d;&d;&d;&d;&d;&d;&d;&d;</string></plist>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(PL::read(c.xml, &error).has_value());
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(PropertyList, NestingUpToTheLimitIsRead)
+{
+    QByteArray nested;
+    for (int i = 0; i < 500; ++i)
+        nested += "<array>";
+    nested += "<integer>1</integer>";
+    for (int i = 0; i < 500; ++i)
+        nested += "</array>";
+    QString error;
+    EXPECT_TRUE(PL::read(plist(nested), &error).has_value()) << error.toStdString();
+}
+
+TEST(PropertyList, FilesAreWrittenAtomicallyWithTheGivenPermissions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.plist"));
+    const QVariantMap first{{QStringLiteral("a"), QStringLiteral("first")}};
+    const QVariantMap second{{QStringLiteral("a"), QStringLiteral("second")}};
+
+    QString error;
+    ASSERT_TRUE(PL::writeFile(path, first, &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).permissions() & kPermissionBits,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(PL::writeFile(path, second, &error,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    EXPECT_EQ(QFileInfo(path).permissions() & kPermissionBits,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const auto back = PL::readFile(path, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(*back, QVariant(second));
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.plist")});
+}
+
+TEST(PropertyList, FileFailuresAreReportedAndLeaveTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString error;
+    EXPECT_FALSE(PL::readFile(dir.filePath(QStringLiteral("missing.plist")), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    const QString garbage = dir.filePath(QStringLiteral("garbage.plist"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x00\x01garbage", 9);
+    }
+    error.clear();
+    EXPECT_FALSE(PL::readFile(garbage, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    error.clear();
+    EXPECT_FALSE(PL::writeFile(dir.filePath(QStringLiteral("no/such/folder/x.plist")), QVariantMap{}, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    // A value the format cannot hold is refused instead of being dropped.
+    const QString path = dir.filePath(QStringLiteral("kept.plist"));
+    ASSERT_TRUE(PL::writeFile(path, QVariantMap{{QStringLiteral("a"), true}}));
+    struct Case
+    {
+        const char *name;
+        QVariant value;
+    };
+    const Case refused[] = {
+        {"unsupported kind", QVariantMap{{QStringLiteral("p"), QPointF(1, 2)}}},
+        {"control character", QVariantMap{{QStringLiteral("s"), QStringLiteral("a\x01b")}}},
+        {"invalid date", QVariantMap{{QStringLiteral("d"), QDateTime()}}},
+        {"unsigned beyond the signed range", QVariantList{QVariant(quint64(1) << 63)}},
+        {"nothing", QVariant()},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        error.clear();
+        EXPECT_FALSE(PL::writeFile(path, c.value, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(PL::readFile(path), QVariant(QVariantMap{{QStringLiteral("a"), true}}));
+    }
+}
