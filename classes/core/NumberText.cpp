@@ -1,0 +1,146 @@
+#include "core/NumberText.h"
+#include "platform/Format.h"
+#include <QByteArray>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Index of the first character after the leading blanks.
+qsizetype skipBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+double leadingDouble(const QString &text)
+{
+    qsizetype i = skipBlanks(text);
+    const qsizetype start = i;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < text.size() && isDigit(text.at(i))) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text.at(i) == u'.') {
+        ++i;
+        while (i < text.size() && isDigit(text.at(i))) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    // An exponent counts only when at least one digit follows it.
+    if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        qsizetype j = i + 1;
+        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-'))
+            ++j;
+        if (j < text.size() && isDigit(text.at(j))) {
+            while (j < text.size() && isDigit(text.at(j)))
+                ++j;
+            i = j;
+        }
+    }
+    // QByteArray::toDouble reads in the C locale whatever the process locale is.
+    QByteArray number = text.mid(start, i - start).toLatin1();
+    if (number.endsWith('.'))
+        number.chop(1);
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (ok)
+        return value;
+    // Out of range: the sign of the text decides the direction.
+    return number.startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                  : std::numeric_limits<double>::infinity();
+}
+
+double leadingDouble(const OptionalText &text)
+{
+    return text ? leadingDouble(*text) : 0.0;
+}
+
+qint64 leadingInt64(const QString &text)
+{
+    qsizetype i = skipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    // Accumulate toward the negative side, whose range is one larger.
+    qint64 value = 0;
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    bool saturated = false;
+    while (i < text.size() && isDigit(text.at(i))) {
+        const int digit = text.at(i).unicode() - u'0';
+        if (!saturated) {
+            if (value < (lowest + digit) / 10)
+                saturated = true;
+            else
+                value = value * 10 - digit;
+        }
+        ++i;
+    }
+    if (saturated)
+        return negative ? lowest : std::numeric_limits<qint64>::max();
+    if (negative)
+        return value;
+    return value == lowest ? std::numeric_limits<qint64>::max() : -value;
+}
+
+qint64 leadingInt64(const OptionalText &text)
+{
+    return text ? leadingInt64(*text) : 0;
+}
+
+int leadingInt(const QString &text)
+{
+    const qint64 v = leadingInt64(text);
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+int leadingInt(const OptionalText &text)
+{
+    return text ? leadingInt(*text) : 0;
+}
+
+QString formatFixed(int digits, double value)
+{
+    return platform::format(QStringLiteral("%.*f"), digits < 0 ? 0 : digits, value);
+}
+
+qint64 saturatingTrunc(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exactly representable; anything at or beyond it saturates.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::trunc(value));
+}
+
+qint64 truncYen(double value)
+{
+    return saturatingTrunc(value >= 0 ? value + 1e-8 : value - 1e-8);
+}

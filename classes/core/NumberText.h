@@ -1,0 +1,31 @@
+#pragma once
+// Reading numbers out of the service's texts, and the few number-to-text and
+// rounding helpers every calculation shares.
+//
+// A text read as a number is read from its start: leading blanks, then an
+// optional sign, then the number; reading stops at the first character that
+// cannot continue it. An absent text, or one that does not begin with a
+// number, reads 0. Integers saturate at the limits of their type instead of
+// wrapping.
+#include <QString>
+#include <QtGlobal>
+#include "platform/Types.h"
+
+double leadingDouble(const QString &text);
+double leadingDouble(const OptionalText &text);
+qint64 leadingInt64(const QString &text);
+qint64 leadingInt64(const OptionalText &text);
+int leadingInt(const QString &text);
+int leadingInt(const OptionalText &text);
+
+// Fixed-point text with exactly `digits` decimals, rounded to nearest ("%.*f").
+// A negative digit count writes no decimals.
+QString formatFixed(int digits, double value);
+
+// Yen truncation: moves the value 1e-8 away from zero, then cuts toward zero,
+// so a product that lands just below a whole number still counts as it.
+// NaN gives 0; values beyond the 64-bit range saturate.
+qint64 truncYen(double value);
+
+// Cuts toward zero and saturates at the 64-bit limits (NaN gives 0).
+qint64 saturatingTrunc(double value);

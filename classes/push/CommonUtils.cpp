@@ -1,0 +1,88 @@
+#include "push/CommonUtils.h"
+#include "core/NumberText.h"
+#include <atomic>
+
+namespace {
+std::atomic<PerPairLotSource *> g_lotSource{nullptr};
+
+bool equals(const OptionalText &field, const QString &text)
+{
+    return field && *field == text;
+}
+} // namespace
+
+void setPerPairLotSource(PerPairLotSource *source)
+{
+    g_lotSource.store(source, std::memory_order_release);
+}
+
+DataProvider::RateRow CommonUtils::findRateInformationFromSymbolText(const QString &symbolText)
+{
+    for (const auto &row : dataProvider()->getSoftArrRateListForCalculating()) {
+        if (row && equals(row->currpairText, symbolText))
+            return row;
+    }
+    return {};
+}
+
+DataProvider::RateRow CommonUtils::findRateInformationFromSymbolCode(const QString &symbolCode)
+{
+    for (const auto &row : dataProvider()->getSoftArrRateListForCalculating()) {
+        if (row && equals(row->symbolCode, symbolCode))
+            return row;
+    }
+    return {};
+}
+
+OptionalText CommonUtils::makeRate(const OptionalText &rate, const OptionalText &effectiveDigit)
+{
+    if (!rate || !effectiveDigit)
+        return rate;
+    const qsizetype digits = qMax(0, leadingInt(effectiveDigit));
+    const qsizetype dot = rate->indexOf(u'.');
+    const qsizetype fraction = dot < 0 ? 0 : rate->size() - dot - 1;
+    if (fraction == digits)
+        return rate;
+    QString text = *rate;
+    if (fraction < digits) {
+        if (dot < 0)
+            text.append(u'.');
+        text.append(QString(digits - fraction, u'0'));
+        return text;
+    }
+    text.chop(fraction - digits);
+    if (digits == 0)
+        text.chop(1); // the "." itself
+    return text;
+}
+
+QString CommonUtils::getLotNumberFromCurrencyPairCode(const QString &currencyPairCode)
+{
+    const PerPairLotSource *source = g_lotSource.load(std::memory_order_acquire);
+    if (!source)
+        return QString();
+    for (const PerPairLotRow &row : source->perPairLotRows()) {
+        if (row.currencyCode == currencyPairCode)
+            return row.lotValue.value_or(QString());
+    }
+    return QString();
+}
+
+DataProvider::OrderList CommonUtils::ordersWithOrderId(const QString &orderId)
+{
+    DataProvider::OrderList result;
+    for (const auto &row : dataProvider()->getSoftArrOrderListForUpdatingUI()) {
+        if (row && equals(row->orderId, orderId))
+            result.append(row);
+    }
+    return result;
+}
+
+DataProvider::PositionRow CommonUtils::positionWithPositionId(const QString &positionId)
+{
+    for (const auto &row : dataProvider()->getSoftArrPositionListForUpdatingUI()) {
+        if (row && equals(row->positionId, positionId))
+            return row;
+    }
+    return {};
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include "core/NumberText.h"
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct LeadingCase
+{
+    const char *text;
+    double asDouble;
+    qint64 asInt64;
+};
+
+TEST(NumberText, ReadsTheLeadingNumberOfATextAndZeroWithoutOne)
+{
+    const LeadingCase cases[] = {
+        {"110.5", 110.5, 110},
+        {"  -12.9xyz", -12.9, -12},
+        {"+7", 7, 7},
+        {"123.45", 123.45, 123},
+        {"1e3", 1000, 1},
+        {"1e", 1, 1},           // an exponent without digits is not read
+        {".5", 0.5, 0},
+        {"5.", 5, 5},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+        {"- 5", 0, 0},
+        {"9007199254740993", 9007199254740992.0, 9007199254740993LL}, // 64-bit integers stay exact
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(leadingDouble(QString::fromUtf8(c.text)), c.asDouble);
+        EXPECT_EQ(leadingInt64(QString::fromUtf8(c.text)), c.asInt64);
+    }
+    EXPECT_EQ(leadingDouble(OptionalText()), 0.0);
+    EXPECT_EQ(leadingInt64(OptionalText()), 0);
+    EXPECT_EQ(leadingInt(OptionalText()), 0);
+}
+
+TEST(NumberText, IntegersSaturateInsteadOfWrapping)
+{
+    EXPECT_EQ(leadingInt64(QStringLiteral("9223372036854775807")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(leadingInt64(QStringLiteral("-9223372036854775808")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(leadingInt64(QStringLiteral("99999999999999999999")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(leadingInt64(QStringLiteral("-99999999999999999999")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(leadingInt(QStringLiteral("3000000000")), std::numeric_limits<int>::max());
+    EXPECT_EQ(leadingInt(QStringLiteral("-3000000000")), std::numeric_limits<int>::min());
+    EXPECT_EQ(leadingInt(QStringLiteral("5000000000")), std::numeric_limits<int>::max());
+    // Lots and yen amounts beyond 32 bits are read whole.
+    EXPECT_EQ(leadingInt64(QStringLiteral("5000000000")), 5000000000LL);
+}
+
+TEST(NumberText, YenTruncationAbsorbsRoundingErrorsAndCutsTowardZero)
+{
+    EXPECT_EQ(truncYen((110.5 - 110.2) * 1000), 300);
+    EXPECT_EQ(truncYen(299.999999999), 300);
+    EXPECT_EQ(truncYen(299.9), 299);
+    EXPECT_EQ(truncYen(-333.333), -333);
+    EXPECT_EQ(truncYen(-299.999999999), -300);
+    EXPECT_EQ(truncYen(0.0), 0);
+    EXPECT_EQ(truncYen(std::nan("")), 0);
+    EXPECT_EQ(truncYen(1e300), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(truncYen(-1e300), std::numeric_limits<qint64>::min());
+}
+
+TEST(NumberText, FixedTextHasExactlyTheGivenDecimals)
+{
+    EXPECT_EQ(formatFixed(3, 110.5), QStringLiteral("110.500"));
+    EXPECT_EQ(formatFixed(3, 0.1), QStringLiteral("0.100"));
+    EXPECT_EQ(formatFixed(2, 1.005 + 1e-9), QStringLiteral("1.01"));
+    EXPECT_EQ(formatFixed(0, 110.4), QStringLiteral("110"));
+    EXPECT_EQ(formatFixed(-1, 110.4), QStringLiteral("110"));
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+// The data cache's snapshots, the lookups over it and the pip and yen
+// conversions, over a small fixture of pairs, rates, orders and positions.
+#include <gtest/gtest.h>
+#include "support/FakePairLookup.h"
+#include "push/CommonUtils.h"
+#include "push/DataProvider.h"
+#include "push/PriceConversions.h"
+#include "push/PushOrderPositionData.h"
+
+namespace {
+
+OptionalText t(const char *s) { return QString::fromUtf8(s); }
+
+DataProvider::RateRow rate(const char *code, const char *text, const char *bid, const char *ask)
+{
+    auto row = std::make_shared<PriceAndQuotationDtos>();
+    row->symbolCode = t(code);
+    row->currpairText = t(text);
+    row->bidRate = t(bid);
+    row->askRate = t(ask);
+    return row;
+}
+
+DataProvider::PositionRow position(const char *id, const char *code, const char *side, const char *qty,
+                                   const char *total = "0")
+{
+    auto row = std::make_shared<PositionSearchDtos>();
+    row->positionId = t(id);
+    row->symbolCode = t(code);
+    row->side = t(side);
+    row->exitPossibleQty = t(qty);
+    row->totalProfitLoss = t(total);
+    return row;
+}
+
+DataProvider::OrderRow order(const char *id, const char *sub)
+{
+    auto row = std::make_shared<OrderSearchDtos>();
+    row->orderId = t(id);
+    row->orderSubId = t(sub);
+    return row;
+}
+
+class DataCacheFixture : public ::testing::Test
+{
+protected:
+    DataCacheFixture()
+    {
+        setDataProvider(&cache);
+        pairs.add("1", "USD/JPY", "1000", "3");
+        pairs.add("2", "EUR/USD", "1000", "5");
+        pairs.add("3", "EUR/GBP", "1000", "5");
+        pairs.add("4", "AUD/USD", "10000", "5");
+        pairs.add("5", "GBP/USD", "1000", "5");
+        cache.setSoftArrRateListForCalculating({rate("1", "USD/JPY", "110.0", "110.1"), rate("2", "EUR/USD", "1.1", "1.2")});
+        cache.setSoftArrOrderListForCalculating({order("10", "11"), order("9", "1"), order("10", "12")});
+        cache.setSoftArrPositionListForCalculating(
+            {position("P1", "3", "2", "3"), position("P2", "1", "1", "4"), position("P3", "3", "2", "2"), position("P4", "3", "1", "1")});
+    }
+    ~DataCacheFixture() override { setDataProvider(nullptr); }
+
+    DataProvider cache;
+    FakePairLookup pairs;
+};
+
+TEST_F(DataCacheFixture, AListTakenBeforeAReplaceStillShowsTheOldRows)
+{
+    const auto before = cache.getSoftArrRateListForCalculating();
+    const auto ui = cache.getSoftArrRateListForUpdatingUI();
+    auto updated = std::make_shared<PriceAndQuotationDtos>(*before[0]);
+    updated->bidRate = QStringLiteral("111.0");
+    auto list = before;
+    list[0] = updated;
+    cache.setSoftArrRateListForCalculating(list);
+
+    EXPECT_EQ(before[0]->bidRate, t("110.0"));
+    EXPECT_EQ(ui[0]->bidRate, t("110.0"));
+    EXPECT_EQ(cache.getSoftArrRateListForCalculating()[0]->bidRate, t("111.0"));
+    EXPECT_EQ(cache.getSoftArrRateListForUpdatingUI()[0]->bidRate, t("111.0"));
+
+    auto positions = cache.getSoftArrPositionListForUpdatingUI();
+    positions.removeFirst();   // a getter's list is the caller's own
+    EXPECT_EQ(cache.getSoftArrPositionListForUpdatingUI().size(), 4);
+}
+
+TEST_F(DataCacheFixture, RateDictionaryHandsOutSharedRowsOrCopies)
+{
+    const auto row = rate("1", "USD/JPY", "110.0", "110.1");
+    cache.setRateBySymbolCode("1", row);
+    EXPECT_EQ(cache.getRateBySymbolCode("1", false), row);
+    const auto copy = cache.getRateBySymbolCode("1", true);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, row);
+    EXPECT_EQ(copy->askRate, t("110.1"));
+    EXPECT_FALSE(cache.getRateBySymbolCode("99", true));
+
+    cache.setRateBySymbolCode("1", rate("1", "USD/JPY", "112.0", "112.1"));
+    EXPECT_EQ(row->bidRate, t("110.0"));
+    EXPECT_EQ(cache.rateDic().value("1")->bidRate, t("112.0"));
+    cache.withRateDic([](DataProvider::RateDictionary &dic) { dic.remove("1"); });
+    EXPECT_FALSE(cache.getRateBySymbolCode("1", false));
+}
+
+TEST_F(DataCacheFixture, OtherDataSetsKeepTheCalculatingAndScreenCopies)
+{
+    EXPECT_FALSE(cache.getAccountDetailForUpdatingUI());
+    AccountMarginInfoDto account;
+    account.cashAmount = QStringLiteral("1000");
+    cache.setAccountDetailForCalculating(account);
+    EXPECT_EQ(cache.getAccountDetailForUpdatingUI()->cashAmount, t("1000"));
+
+    cache.chartOHLCDataForCalculatingAddObject(OHLCData::fromBar(ChartLogDtos(), t("1")));
+    EXPECT_EQ(cache.getSoftChartOHLCDataForUpdatingUI().size(), 1);
+    cache.chartOHLCDataForCalculatingRemoveAllObjects();
+    EXPECT_TRUE(cache.getSoftChartOHLCDataForUpdatingUI().isEmpty());
+
+    EXPECT_TRUE(cache.getSoftArrMarketConditionStoredForCalculating().isEmpty());
+    MarketStatus status;
+    status.marketStatus = 2;
+    cache.setMarketStatus(status);
+    EXPECT_EQ(cache.marketStatus()->marketStatus, 2);
+}
+
+TEST_F(DataCacheFixture, LookupsFindRowsByCodeTextAndNumber)
+{
+    EXPECT_EQ(CommonUtils::findRateInformationFromSymbolText("EUR/USD")->symbolCode, t("2"));
+    EXPECT_EQ(CommonUtils::findRateInformationFromSymbolCode("1")->currpairText, t("USD/JPY"));
+    EXPECT_FALSE(CommonUtils::findRateInformationFromSymbolCode("7"));
+    EXPECT_FALSE(CommonUtils::findRateInformationFromSymbolText(""));
+
+    const auto legs = CommonUtils::ordersWithOrderId("10");
+    ASSERT_EQ(legs.size(), 2);
+    EXPECT_EQ(legs[0]->orderSubId, t("11"));
+    EXPECT_EQ(legs[1]->orderSubId, t("12"));
+    EXPECT_TRUE(CommonUtils::ordersWithOrderId("1").isEmpty());
+    EXPECT_EQ(CommonUtils::positionWithPositionId("P3")->exitPossibleQty, t("2"));
+    EXPECT_FALSE(CommonUtils::positionWithPositionId("P9"));
+
+    // With no data cache installed the empty default answers.
+    setDataProvider(nullptr);
+    EXPECT_FALSE(CommonUtils::findRateInformationFromSymbolCode("1"));
+    EXPECT_FALSE(rateRowForSymbol("1"));
+}
+
+TEST(CommonUtilsMakeRate, PadsOrCutsToTheGivenDecimals)
+{
+    const struct { OptionalText rate; OptionalText digits; OptionalText expected; } cases[] = {
+        {t("110"), t("3"), t("110.000")},
+        {t("110.5"), t("3"), t("110.500")},
+        {t("110.12345"), t("3"), t("110.123")},
+        {t("110.123"), t("3"), t("110.123")},
+        {t("110.129"), t("2"), t("110.12")},     // cut, not rounded
+        {t("110.5"), std::nullopt, t("110.5")},
+        {t("110.55"), t("0"), t("110")},
+        {t("110"), t("0"), t("110")},
+        {t("110.5"), t("-2"), t("110")},
+        {std::nullopt, t("3"), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate.value_or("(none)").toStdString() + " / " + c.digits.value_or("(none)").toStdString());
+        EXPECT_EQ(CommonUtils::makeRate(c.rate, c.digits), c.expected);
+    }
+}
+
+struct LotRows : PerPairLotSource
+{
+    QList<PerPairLotRow> perPairLotRows() const override
+    {
+        return {{"1", QStringLiteral("3")}, {"2", std::nullopt}, {"1", QStringLiteral("9")}};
+    }
+};
+
+TEST(CommonUtilsLots, LotTextOfTheFirstRowOfThePair)
+{
+    EXPECT_EQ(CommonUtils::getLotNumberFromCurrencyPairCode("1"), QString());
+    LotRows rows;
+    setPerPairLotSource(&rows);
+    EXPECT_EQ(CommonUtils::getLotNumberFromCurrencyPairCode("1"), QStringLiteral("3"));
+    EXPECT_EQ(CommonUtils::getLotNumberFromCurrencyPairCode("2"), QString());
+    EXPECT_EQ(CommonUtils::getLotNumberFromCurrencyPairCode("5"), QString());
+    setPerPairLotSource(nullptr);
+}
+
+TEST_F(DataCacheFixture, ProfitLossInYenConvertsGainsAtBidAndLossesAtAsk)
+{
+    const struct { int side; const char *pair; double from, to, lots; qint64 expected; } cases[] = {
+        {1, "USD/JPY", 110.2, 110.5, 1, 300},
+        {2, "USD/JPY", 110.2, 110.5, 1, -300},
+        {2, "USD/JPY", 110.5, 110.2, 1, 300},
+        {3, "USD/JPY", 110.2, 110.5, 1, 0},
+        {1, "EUR/USD", 1.1, 1.2, 1, 11000},        // gain at the USD/JPY bid 110.0
+        {1, "EUR/USD", 1.2, 1.1, 1, -11010},       // loss at its ask 110.1
+        {2, "EUR/USD", 1.2, 1.1, 1, 11000},
+        {2, "EUR/USD", 1.1, 1.2, 1, -11010},
+        {1, "EUR/GBP", 1.1, 1.2, 1, 0},            // no GBP/JPY
+        {1, "USD", 1.1, 1.2, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.pair) + " side " + std::to_string(c.side));
+        EXPECT_EQ(profitLossInYen(c.side, c.pair, c.from, c.to, c.lots), c.expected);
+    }
+    // For a sell an unchanged price converts at the bid (a zero result either way).
+    EXPECT_EQ(profitLossInYen(2, "EUR/USD", 1.1, 1.1, 1), 0);
+    // An empty ask in the conversion row makes every USD-quoted result 0.
+    cache.setSoftArrRateListForCalculating({rate("1", "USD/JPY", "110.0", "")});
+    EXPECT_EQ(profitLossInYen(1, "EUR/USD", 1.1, 1.2, 1), 0);
+    EXPECT_EQ(yenAmountOfPriceMove("EUR/USD", 10, 1), 0);
+    EXPECT_EQ(profitLossInYen(1, "USD/JPY", 110.2, 110.5, 1), 300);
+}
+
+TEST_F(DataCacheFixture, YenAmountsOfPipsAndProportionalProfitLoss)
+{
+    EXPECT_EQ(yenAmountOfPriceMove("USD/JPY", 23, 2), 46);
+    EXPECT_EQ(yenAmountOfPriceMove("EUR/USD", 10, 1), 11);
+    EXPECT_EQ(yenAmountOfPriceMove("EUR/GBP", 10, 1), 0);
+    EXPECT_EQ(yenAmountOfPriceMove("JPY", 10, 1), 0);
+
+    EXPECT_EQ(proportionalProfitLoss(*position("X", "1", "1", "3", "-1000"), 1), -333);
+    EXPECT_EQ(proportionalProfitLoss(*position("X", "1", "1", "0", "-1000"), 1), 0);
+    EXPECT_EQ(proportionalProfitLoss(*position("X", "1", "1", "3", "9000000000"), 3), 9000000000LL);
+}
+
+TEST(PipConversions, PipsBetweenPricesAndBack)
+{
+    EXPECT_EQ(pipsBetweenPrices(3, 1, false, 110.123, 110.1), 23);
+    EXPECT_EQ(pipsBetweenPrices(3, 1, true, 110.123, 110.1), -23);
+    EXPECT_EQ(pipsBetweenPrices(3, 2, true, 110.123, 110.1), 23);
+    EXPECT_EQ(pipsBetweenPrices(3, 2, false, 110.123, 110.1), -23);
+    EXPECT_EQ(pipsBetweenPrices(1, 1, false, 0.25, 0.0), 3);     // halves away from zero
+    EXPECT_EQ(pipsBetweenPrices(1, 1, false, -0.25, 0.0), -3);
+    EXPECT_DOUBLE_EQ(priceOffsetByPips(23, 3, 1, false, 110.1), 110.123);
+    EXPECT_DOUBLE_EQ(priceOffsetByPips(23, 3, 1, true, 110.1), 110.077);
+    EXPECT_DOUBLE_EQ(priceOffsetByPips(23, 3, 2, true, 110.1), 110.123);
+    EXPECT_DOUBLE_EQ(priceOffsetByPips(23, 3, 2, false, 110.1), 110.077);
+}
+
+TEST_F(DataCacheFixture, PriceForAYenAmountIsCutToThePairsDecimals)
+{
+    pairs.add("1", "USD/JPY", "10000", "3");
+    EXPECT_DOUBLE_EQ(priceForYenAmount(1, "USD/JPY", 1000, 110.0, 1), 109.9);
+    EXPECT_DOUBLE_EQ(priceForYenAmount(2, "USD/JPY", 1000, 110.0, 1), 110.1);
+    EXPECT_EQ(profitLossInYen(1, "USD/JPY", 109.9, 110.0, 1), 1000);
+    EXPECT_DOUBLE_EQ(priceForYenAmount(1, "USD/JPY", 1234, 110.0, 1), 109.876);   // 109.8766 cut
+    EXPECT_EQ(priceForYenAmount(3, "USD/JPY", 1000, 110.0, 1), 0.0);
+    EXPECT_EQ(priceForYenAmount(1, "USD/JPY", 1000, 110.0, 0), 0.0);              // no lots: no price
+    EXPECT_EQ(priceForYenAmount(1, "EUR/GBP", 1000, 1.1, 1), 0.0);
+    // EUR/USD: 1100 yen over 1000 units at a USD/JPY bid of 110 is 0.01.
+    EXPECT_DOUBLE_EQ(priceForYenAmount(2, "EUR/USD", 1100, 1.1, 1), 1.11);
+}
+
+TEST_F(DataCacheFixture, ExecutionTallyTellsWhichExecutionsOpenPositions)
+{
+    struct Detail { OptionalText buySellType, execQty; };
+    PushOrderPositionData tally("3");
+    EXPECT_EQ(tally.totalSellLotPosition(), QStringLiteral("5"));
+    EXPECT_EQ(tally.totalBuyLotPosition(), QStringLiteral("1"));
+    tally.addObject(Detail{t("1"), t("4")});
+    EXPECT_FALSE(tally.checkPushOrderIsOpen(Detail{t("1"), t("4")}));
+    tally.addObject(Detail{t("1"), t("2")});
+    EXPECT_TRUE(tally.checkPushOrderIsOpen(Detail{t("1"), t("2")}));
+    tally.addObject(Detail{t("3"), t("7")});
+    EXPECT_EQ(tally.totalBuyLotPushOrder(), 6);
+    EXPECT_EQ(tally.totalSellLotPushOrder(), 0);
+    EXPECT_FALSE(tally.checkPushOrderIsOpen(Detail{t("3"), t("7")}));
+
+    PushOrderPositionData none("8");
+    EXPECT_EQ(none.totalSellLotPosition(), QStringLiteral(""));
+    none.addObject(Detail{t("2"), t("1")});
+    EXPECT_TRUE(none.checkPushOrderIsOpen(Detail{t("2"), t("1")}));
+    // A position arriving later is seen by the next read.
+    cache.setSoftArrPositionListForCalculating({position("P9", "8", "1", "5000000000")});
+    EXPECT_EQ(none.totalBuyLotPosition(), QStringLiteral("5000000000"));
+    EXPECT_FALSE(none.checkPushOrderIsOpen(Detail{t("2"), t("1")}));
+}
+
+} // namespace

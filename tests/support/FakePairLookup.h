@@ -1,0 +1,47 @@
+#pragma once
+// A pair table for tests: pairs by code and by display text, installed as the
+// process-wide lookup for the fixture's lifetime.
+#include <QHash>
+#include "WebService/MarketConditionLookup.h"
+
+class FakePairLookup : public MarketConditionLookup
+{
+public:
+    FakePairLookup() { setMarketConditionLookup(this); }
+    ~FakePairLookup() override { setMarketConditionLookup(nullptr); }
+
+    void add(const QString &code, const QString &text, const QString &lotAmount, const QString &digits)
+    {
+        auto pair = std::make_shared<MarketConditionDtos>();
+        pair->symbolCode = code;
+        pair->symbolText = text;
+        pair->lotAmount = lotAmount;
+        pair->decimalEffectiveDigit = digits;
+        m_byCode.insert(code, pair);
+        m_byText.insert(text, pair);
+    }
+
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &code) const override
+    {
+        return m_byCode.value(code);
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &text) const override
+    {
+        return m_byText.value(text);
+    }
+
+private:
+    QHash<QString, std::shared_ptr<const MarketConditionDtos>> m_byCode;
+    QHash<QString, std::shared_ptr<const MarketConditionDtos>> m_byText;
+};
+
+// A JSON object from compact JSON text (test input only).
+#include <QJsonDocument>
+inline QJsonObject jsonObject(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+// Readable texts in test failures.
+#include <ostream>
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
