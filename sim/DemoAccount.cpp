@@ -13,9 +13,19 @@ namespace {
 
 const QString kOk = QStringLiteral("OK");
 
+bool isWorking(const QString &s)
+{
+    return s == u"3" || s == u"23";
+}
+
+bool isWaiting(const QString &s)
+{
+    return s == u"9" || s == u"24";
+}
+
 bool isPendingStatus(const QString &s)
 {
-    return s == u"1" || s == u"9";
+    return isWorking(s) || isWaiting(s);
 }
 
 double sideSign(const QString &side)
@@ -59,6 +69,9 @@ void DemoAccount::reset()
 {
     m_rates.reset(m_seed);
     m_sessions.clear();
+    m_touchedOrders.clear();
+    m_touchedPositions.clear();
+    m_cashTouched = false;
     m_counter = 0;
     m_operation = 0;
     seedUsers();
@@ -156,6 +169,10 @@ void DemoAccount::seedUsers()
     c.deadlineDate = dottedDate(serverNow().date());
     seedHistory(c, false);
     m_users.insert(c.userId, c);
+    // The seeded state is the start, not a change to tell anyone about.
+    m_touchedOrders.clear();
+    m_touchedPositions.clear();
+    m_cashTouched = false;
 }
 
 void DemoAccount::seedHistory(SimUser &u, bool rich)
@@ -328,7 +345,7 @@ qint64 DemoAccount::requiredForOrders(const SimUser &u) const
 {
     double sum = 0;
     for (const SimOrder &o : u.orders)
-        if (o.status == u"1" && o.openClose == u"1")
+        if (isPendingStatus(o.status) && o.openClose == u"1")
             sum += marginPerLot(o.symbolCode) * double(o.qty);
     return qint64(std::llround(sum));
 }
@@ -728,14 +745,42 @@ bool DemoAccount::validateLeg(const SimUser &, const SimOrder &o, SimError *e) c
 void DemoAccount::recordHistory(SimUser &u, const SimOrder &o)
 {
     u.orderHistory[o.orderId].append(orderRow(o));
+    const QPair<QString, int> key{o.orderId, o.leg};
+    if (!m_touchedOrders.contains(key))
+        m_touchedOrders.append(key);
+}
+
+void DemoAccount::flush(SimUser &u)
+{
+    QList<SimOrder> orders;
+    for (const auto &[id, leg] : std::as_const(m_touchedOrders))
+        for (const SimOrder &o : std::as_const(u.orders))
+            if (o.orderId == id && o.leg == leg)
+                orders.append(o);
+    QList<SimPosition> positions;
+    QStringList gone;
+    for (const QString &id : std::as_const(m_touchedPositions)) {
+        if (const SimPosition *p = position(u, id))
+            positions.append(*p);
+        else
+            gone.append(id);
+    }
+    const bool cash = m_cashTouched;
+    m_touchedOrders.clear();
+    m_touchedPositions.clear();
+    m_cashTouched = false;
+    if (!orders.isEmpty() || !positions.isEmpty() || !gone.isEmpty())
+        emit ordersPushed(u.userId, orders, positions, gone, cash);
 }
 
 void DemoAccount::releaseReservation(SimUser &u, const SimOrder &o)
 {
     if (!holdsReservation(o))
         return;
-    if (SimPosition *p = position(u, o.positionId))
+    if (SimPosition *p = position(u, o.positionId)) {
         p->reserved = std::max<qint64>(0, p->reserved - o.qty);
+        touch(*p);
+    }
 }
 
 bool DemoAccount::placeNormal(SimUser &u, const QJsonObject &leg, QString *orderId, SimError *e)
@@ -760,7 +805,7 @@ bool DemoAccount::placeNormal(SimUser &u, const QJsonObject &leg, QString *order
     recordHistory(u, o);
     tryExecute(u, u.orders.last());
     *orderId = o.orderId;
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -822,13 +867,13 @@ bool DemoAccount::placeComposite(SimUser &u, const QJsonObject &first, const QJs
     if (!tryExecute(u, u.orders[firstIndex]) && group == u"OCO")
         tryExecute(u, u.orders[firstIndex + 1]);
     *orderId = id;
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
 bool DemoAccount::tryExecute(SimUser &u, SimOrder &o)
 {
-    if (o.status != u"1")
+    if (!isWorking(o.status))
         return false;
     const Quote q = m_rates.quote(o.symbolCode);
     const bool buy = o.side != u"2";
@@ -871,9 +916,9 @@ QString DemoAccount::openPosition(SimUser &u, const SimOrder &o, qint64 qty, dou
     p.execPrice = price;
     p.execDateTime = nowText();
     u.positions.append(p);
+    touch(p);
     const QJsonObject c = contractRow(nextId("exec"), o, p, false, qty, price, spec ? spec->digits : 3, 0, 0, 0, 0);
     u.contracts.append(c);
-    emit executed(u.userId, c);
     return p.positionId;
 }
 
@@ -897,7 +942,8 @@ qint64 DemoAccount::settlePosition(SimUser &u, SimPosition &p, qint64 qty, doubl
     p.qty -= qty;
     p.reserved = std::min(p.reserved, p.qty);
     ++p.version;
-    emit executed(u.userId, c);
+    touch(p);
+    m_cashTouched = true;
     return qty;
 }
 
@@ -978,9 +1024,9 @@ void DemoAccount::afterFill(SimUser &u, const SimOrder &filled, const QString &p
     QList<int> activated;
     for (int i = 0; i < u.orders.size(); ++i) {
         SimOrder &o = u.orders[i];
-        if (o.orderId != filled.orderId || o.leg == 0 || o.status != u"9")
+        if (o.orderId != filled.orderId || o.leg == 0 || !isWaiting(o.status))
             continue;
-        o.status = QStringLiteral("1");
+        o.status = o.status == u"24" ? QStringLiteral("23") : QStringLiteral("3");
         o.positionId = positionId;
         const double pips = toDouble(o.pipSpread);
         if (spec && pips > 0 && o.price.isEmpty() && o.triggerPrice.isEmpty()) {
@@ -997,8 +1043,10 @@ void DemoAccount::afterFill(SimUser &u, const SimOrder &filled, const QString &p
                 o.triggerPrice = fixed(level, spec->digits);
         }
         if (holdsReservation(o))
-            if (SimPosition *p = position(u, positionId))
+            if (SimPosition *p = position(u, positionId)) {
                 p->reserved = std::min(p->qty, p->reserved + o.qty);
+                touch(*p);
+            }
         ++o.version;
         recordHistory(u, o);
         activated.append(i);
@@ -1068,16 +1116,22 @@ bool DemoAccount::correct(SimUser &u, const QList<QJsonObject> &legs, SimError *
     }
     for (auto &[index, o] : changes) {
         if (holdsReservation(o))
-            if (SimPosition *p = position(u, o.positionId))
+            if (SimPosition *p = position(u, o.positionId)) {
                 p->reserved += o.qty - u.orders[index].qty;
+                touch(*p);
+            }
         o.version = u.orders[index].version + 1;
         o.correctionDate = nowText();
+        if (o.status == u"3")
+            o.status = QStringLiteral("23");
+        else if (o.status == u"9")
+            o.status = QStringLiteral("24");
         u.orders[index] = o;
         recordHistory(u, o);
     }
     for (auto &change : changes)
         tryExecute(u, u.orders[change.first]);
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -1105,7 +1159,7 @@ bool DemoAccount::cancel(SimUser &u, const QStringList &orderIds, SimError *e)
         ++o.version;
         recordHistory(u, o);
     }
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -1181,6 +1235,7 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
         if (!p)
             continue; // settled by an earlier item of the same request
         p->reserved += first.qty;
+        touch(*p);
         const Quote q = m_rates.quote(first.symbolCode);
         first.trailBest = first.side == u"2" ? q.bid : q.ask;
         second.trailBest = first.trailBest;
@@ -1195,7 +1250,7 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
             tryExecute(u, u.orders[firstIndex + 1]);
         orderIds->append(id);
     }
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -1236,8 +1291,9 @@ bool DemoAccount::lockPositions(SimUser &u, const QJsonArray &items, SimError *e
         SimPosition *p = position(u, text(v.toObject(), "positionId"));
         p->lock = int(toInt(text(v.toObject(), "positionLockStatus")));
         ++p->version;
+        touch(*p);
     }
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -1262,8 +1318,10 @@ bool DemoAccount::transferSwap(SimUser &u, const QJsonArray &items, SimError *e)
         p->swap -= amount;
         u.cash += amount;
         ++p->version;
+        touch(*p);
+        m_cashTouched = true;
     }
-    emit ordersChanged(u.userId);
+    flush(u);
     return true;
 }
 
@@ -1283,6 +1341,7 @@ QString DemoAccount::requestTransfer(SimUser &u, qint64 amount, const QString &c
     r.insert(QStringLiteral("depositAmount"), QStringLiteral("0"));
     u.cashFlows.append(r);
     u.paymentScheduled += amount;
+    accountChanged(u);
     return id;
 }
 
@@ -1295,6 +1354,7 @@ bool DemoAccount::cancelPayment(SimUser &u, const QString &cashFlowId, SimError 
             break;
         r.insert(QStringLiteral("cashFlowStatus"), QStringLiteral("5"));
         u.paymentScheduled = std::max<qint64>(0, u.paymentScheduled - toInt(text(r, "bookDepositAmount")));
+        accountChanged(u);
         return true;
     }
     *e = err("WCDA_PAYMENT_0002", "取消できる出金依頼がありません。");
@@ -1306,9 +1366,9 @@ void DemoAccount::onTick(const QString &code)
     for (SimUser &u : m_users) {
         bool changed = false;
         for (int i = 0; i < u.orders.size(); ++i)
-            if (u.orders[i].symbolCode == code && u.orders[i].status == u"1")
+            if (u.orders[i].symbolCode == code && isWorking(u.orders[i].status))
                 changed = tryExecute(u, u.orders[i]) || changed;
         if (changed)
-            emit ordersChanged(u.userId);
+            flush(u);
     }
 }

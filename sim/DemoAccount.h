@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 
 class DemoAccount : public QObject
@@ -58,11 +59,17 @@ public:
     QString nextId(const char *kind);
     QString operationNumber();
 
+    // Money moved outside of orders (transfers, payments): the push side
+    // tells the client to fetch the account again.
+    void accountChanged(const SimUser &u) { emit accountEvent(u.userId); }
+
 signals:
-    // Seam for the push side: something of this user's orders, positions or
-    // account changed; an execution happened.
-    void ordersChanged(const QString &userId);
-    void executed(const QString &userId, const QJsonObject &contract);
+    // For the push side, once per operation: the orders and positions that
+    // changed (current state), the positions that are gone, and whether the
+    // balance moved.
+    void ordersPushed(const QString &userId, const QList<SimOrder> &orders, const QList<SimPosition> &positions,
+                      const QStringList &gonePositionIds, bool cashChanged);
+    void accountEvent(const QString &userId);
 
 private:
     void onTick(const QString &code);
@@ -82,11 +89,16 @@ private:
     qint64 requiredForOrders(const SimUser &u) const;
     qint64 unrealised(const SimPosition &p, double *valuation = nullptr, double *yenRate = nullptr) const;
     SimPosition *position(SimUser &u, const QString &positionId);
+    void touch(const SimPosition &p) { m_touchedPositions.insert(p.positionId); }
+    void flush(SimUser &u); // emits ordersPushed for what the operation touched
 
     quint64 m_seed;
     RateWalk m_rates;
     QHash<QString, SimUser> m_users;
     QHash<QString, QString> m_sessions; // session id -> user id
+    QList<QPair<QString, int>> m_touchedOrders; // order id, leg
+    QSet<QString> m_touchedPositions;
+    bool m_cashTouched = false;
     qint64 m_counter = 0;
     qint64 m_operation = 0;
 };

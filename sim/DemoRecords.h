@@ -36,7 +36,7 @@ struct SimOrder {
     QString closeSeq;
     QString closeOption;
     QString positionId;    // settlement orders: the position they settle
-    QString status = QStringLiteral("1");
+    QString status = QStringLiteral("3"); // 3 working, 9 waiting, 23/24 the same after a change
     QString orderDiv = QStringLiteral("1");
     QString received;
     QString executeDate;

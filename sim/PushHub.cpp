@@ -1,12 +1,14 @@
 #include "PushHub.h"
 
 #include "DemoAccount.h"
+#include "RequestRecorder.h"
 #include "SimUtil.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QWebSocket>
 
 using namespace simutil;
 
@@ -17,11 +19,59 @@ QString randomHex()
     return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0');
 }
 
+// The order row's fields under the stream's short keys.
+QJsonObject orderDetail(const QJsonObject &row)
+{
+    static const QList<QPair<const char *, const char *>> keys = {
+        {"id", "orderId"}, {"v", "version"}, {"ids", "orderSubId"}, {"od", "orderReceivedDate"},
+        {"ed", "executeDate"}, {"s", "symbolCode"}, {"q", "orderQty"}, {"t", "orderType"}, {"p", "orderPrice"},
+        {"dv", "orderDiv"}, {"tr", "triggerPrice"}, {"bs", "buySellType"}, {"oc", "openClose"},
+        {"os", "orderStatus"}, {"sl", "slippage"}, {"ps", "pipSpread"}, {"ety", "orderExpireType"},
+        {"eda", "orderExpireDate"}, {"eti", "orderExpireTime"}, {"a", "adjPrice"}, {"ac", "activatePrice"},
+        {"ad", "activateDateTime"}, {"ep", "execPrice"}, {"eq", "execQty"}, {"pid", "positionId"},
+        {"cd", "orderCancelDateTime"}, {"st", "straddle"}, {"co", "correctableFlag"}, {"ca", "cancelableFlag"},
+        {"cs", "closeSeq"}, {"cop", "closeOption"}, {"as", "acceptSpread"}, {"asc", "activateSymbolCode"},
+        {"ar", "activateTargetRate"}, {"ri", "repeatInterval"}, {"red", "repeatEndDate"}};
+    QJsonObject d;
+    for (const auto &[shortKey, rowKey] : keys)
+        d.insert(QLatin1String(shortKey), row.value(QLatin1String(rowKey)));
+    return d;
+}
+
+QJsonObject positionChange(const QJsonObject &row)
+{
+    static const QList<QPair<const char *, const char *>> keys = {
+        {"id", "positionId"}, {"v", "version"}, {"s", "symbolCode"}, {"bs", "side"}, {"oid", "entryCiOrderid"},
+        {"ed", "execDateTime"}, {"q", "positionQty"}, {"epq", "exitPossibleQty"}, {"ep", "execPrice"},
+        {"op", "openSwapProfitLoss"}, {"pls", "positionLockStatus"}};
+    QJsonObject d;
+    for (const auto &[shortKey, rowKey] : keys)
+        d.insert(QLatin1String(shortKey), row.value(QLatin1String(rowKey)));
+    return d;
+}
+
 } // namespace
 
-PushHub::PushHub(DemoAccount &account)
-    : m_account(account)
+PushHub::PushHub(DemoAccount &account, RequestRecorder &recorder, QObject *parent)
+    : QObject(parent)
+    , m_account(account)
+    , m_recorder(recorder)
 {
+    connect(&m_account.rates(), &RateWalk::stepped, this, &PushHub::onStepped);
+    connect(&m_account, &DemoAccount::ordersPushed, this, &PushHub::onOrders);
+    connect(&m_account, &DemoAccount::accountEvent, this, &PushHub::onAccountEvent);
+    connect(&m_beacon, &QTimer::timeout, this, [this] {
+        for (const auto &s : std::as_const(m_streams))
+            if (s->authenticated)
+                sendLine(*s, {{QStringLiteral("kind"), QStringLiteral("BCN")}});
+    });
+    m_beacon.start(10000);
+}
+
+PushHub::~PushHub()
+{
+    for (const auto &s : std::as_const(m_streams))
+        s->socket->disconnect(this);
 }
 
 bool PushHub::isControlPath(const QString &path)
@@ -33,6 +83,19 @@ void PushHub::reset()
 {
     m_sessions.clear();
     m_cookies.clear();
+    const auto streams = m_streams;
+    m_streams.clear();
+    for (const auto &s : streams) {
+        QWebSocket *ws = s->socket.release();
+        ws->disconnect(this);
+        ws->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("reset"));
+        ws->deleteLater();
+    }
+}
+
+int PushHub::streamCount() const
+{
+    return int(m_streams.size());
 }
 
 QString PushHub::authKey(const QString &companyId, const QString &apiKey, const QString &authSeed,
@@ -45,7 +108,7 @@ QString PushHub::authKey(const QString &companyId, const QString &apiKey, const 
 QJsonObject PushHub::control(const QString &path, const QByteArray &body, const QByteArray &authorization,
                              const QString &cookie, QString *setCookie)
 {
-    if (!m_cookies.contains(cookie) || cookie.isEmpty()) {
+    if (cookie.isEmpty() || !m_cookies.contains(cookie)) {
         const QString fresh = randomHex() + randomHex();
         m_cookies.append(fresh);
         *setCookie = fresh;
@@ -89,4 +152,149 @@ QJsonObject PushHub::control(const QString &path, const QByteArray &body, const 
         return reply("OK", "");
     }
     return reply("WCDA_COMMON_0002", "指定されたサービスはありません。");
+}
+
+void PushHub::adopt(std::unique_ptr<QWebSocket> socket)
+{
+    QWebSocket *ws = socket.get();
+    const QString path = ws->requestUrl().path();
+    m_recorder.record(QStringLiteral("WEBSOCKET"), path, {}, {});
+    if (path != streamPath()) {
+        ws->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown stream"));
+        ws->deleteLater();
+        socket.release();
+        return;
+    }
+    auto stream = std::make_shared<Stream>();
+    stream->socket = std::move(socket);
+    m_streams.append(stream);
+    connect(ws, &QWebSocket::textMessageReceived, this, [this, ws](const QString &frame) { onFrame(ws, frame); });
+    connect(ws, &QWebSocket::disconnected, this, [this, ws] {
+        for (int i = 0; i < m_streams.size(); ++i) {
+            if (m_streams[i]->socket.get() == ws) {
+                // Let the socket finish its signal before it goes.
+                std::shared_ptr<Stream> gone = m_streams.takeAt(i);
+                gone->socket.release()->deleteLater();
+                break;
+            }
+        }
+    });
+}
+
+PushHub::Stream *PushHub::find(QWebSocket *socket)
+{
+    for (const auto &s : std::as_const(m_streams))
+        if (s->socket.get() == socket)
+            return s.get();
+    return nullptr;
+}
+
+void PushHub::onFrame(QWebSocket *socket, const QString &frame)
+{
+    m_recorder.record(QStringLiteral("WS"), streamPath(), {}, frame.toUtf8());
+    Stream *s = find(socket);
+    if (!s)
+        return;
+    for (const QString &line : frame.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject msg = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QString kind = text(msg, "kind");
+        if (kind == u"ARQ") {
+            const auto it = m_sessions.constFind(text(msg, "sessionId"));
+            if (it == m_sessions.constEnd() || it->authKey != text(msg, "authKey") || it->userId.isEmpty()) {
+                sendLine(*s, {{QStringLiteral("kind"), QStringLiteral("ERR")},
+                              {QStringLiteral("code"), QStringLiteral("WRMA_PUSH_0002")},
+                              {QStringLiteral("message"), QStringLiteral("プッシュサーバの認証に失敗しました。")}});
+                s->socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("not authenticated"));
+                return;
+            }
+            s->sessionId = it.key();
+            s->userId = it->userId;
+            s->symbolCodes = it->symbolCodes;
+            s->authenticated = true;
+            sendLine(*s, {{QStringLiteral("kind"), QStringLiteral("ARS")}});
+        }
+        // "BCN" from the client needs no answer: the service beacons on its own.
+    }
+}
+
+void PushHub::sendLine(Stream &s, const QJsonObject &line)
+{
+    s.socket->sendTextMessage(QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) + u'\n');
+}
+
+void PushHub::sendToUser(const QString &userId, const QJsonObject &line)
+{
+    for (const auto &s : std::as_const(m_streams))
+        if (s->authenticated && s->userId == userId)
+            sendLine(*s, line);
+}
+
+int PushHub::broadcast(const QString &line)
+{
+    int sent = 0;
+    QString l = line;
+    if (!l.endsWith(u'\n'))
+        l.append(u'\n');
+    for (const auto &s : std::as_const(m_streams)) {
+        if (!s->authenticated)
+            continue;
+        s->socket->sendTextMessage(l);
+        ++sent;
+    }
+    return sent;
+}
+
+void PushHub::onStepped()
+{
+    const RateWalk &rates = m_account.rates();
+    for (const auto &s : std::as_const(m_streams)) {
+        if (!s->authenticated)
+            continue;
+        QStringList pieces;
+        const QStringList codes = s->symbolCodes;
+        for (const PairSpec &p : rates.pairs()) {
+            if (!codes.isEmpty() && !codes.contains(p.code))
+                continue;
+            const Quote q = rates.quote(p.code);
+            pieces.append(QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(p.code, dotted(q.calcTime), fixed(q.ask, p.digits), fixed(q.bid, p.digits))
+                              .arg(q.seq));
+        }
+        if (!pieces.isEmpty())
+            sendLine(*s, {{QStringLiteral("kind"), QStringLiteral("MKT")}, {QStringLiteral("r"), pieces.join(u';')}});
+    }
+}
+
+void PushHub::onOrders(const QString &userId, const QList<SimOrder> &orders, const QList<SimPosition> &positions,
+                       const QStringList &gone, bool cashChanged)
+{
+    const SimUser *u = m_account.user(userId);
+    if (!u)
+        return;
+    QJsonArray ord;
+    for (const SimOrder &o : orders)
+        ord.append(orderDetail(m_account.orderRow(o)));
+    QJsonArray pos;
+    for (const SimPosition &p : positions)
+        pos.append(positionChange(m_account.positionRow(*u, p)));
+    for (const QString &id : gone) // an empty pair code tells the client the position is gone
+        pos.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("s"), QString()}});
+    sendToUser(userId, {{QStringLiteral("kind"), QStringLiteral("ORD")},
+                        {QStringLiteral("cf"), cashChanged ? QStringLiteral("1") : QStringLiteral("0")},
+                        {QStringLiteral("t"), nowText()},
+                        {QStringLiteral("ord"), ord},
+                        {QStringLiteral("pos"), pos}});
+}
+
+void PushHub::onAccountEvent(const QString &userId)
+{
+    QJsonObject eve{{QStringLiteral("kind"), QStringLiteral("EVE")},
+                    {QStringLiteral("type"), QStringLiteral("2")},
+                    {QStringLiteral("status"), QString()},
+                    {QStringLiteral("registrationDateTime"), nowText()}};
+    eve.insert(QStringLiteral("target"), QJsonArray());
+    eve.insert(QStringLiteral("targetSub"), QJsonArray());
+    for (int i = 2; i <= 9; ++i)
+        eve.insert(QStringLiteral("targetSub%1").arg(i), QJsonArray());
+    sendToUser(userId, eve);
 }

@@ -51,7 +51,9 @@ void QueryHandlers::install(ServiceRouter &router)
         const QString status = text(cond, "orderStatus");
         QList<QJsonObject> rows;
         for (const SimOrder &o : std::as_const(c.user->orders)) {
-            if (status == u"1" ? !(o.status == u"1" || o.status == u"9") : !(status.isEmpty() || status == u"0" || o.status == status))
+            // "1" asks for the open orders: working or waiting, changed or not.
+            static const QStringList open = {"3", "9", "23", "24", "25", "26"};
+            if (status == u"1" ? !open.contains(o.status) : !(status.isEmpty() || status == u"0" || o.status == status))
                 continue;
             if (!matches(o.symbolCode, text(cond, "symbolCode")) || !matches(o.side, text(cond, "side"))
                 || !matches(o.orderDiv, text(cond, "orderDiv")) || !matches(o.orderSubId, text(cond, "orderSubId")))

@@ -132,6 +132,7 @@ void RateWalk::step()
     }
     for (const PairSpec &p : std::as_const(m_pairs))
         emit ticked(p.code);
+    emit stepped();
 }
 
 const PairSpec *RateWalk::pair(const QString &code) const

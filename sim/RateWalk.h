@@ -82,6 +82,7 @@ public:
 
 signals:
     void ticked(const QString &code);
+    void stepped(); // after every pair has moved
 
 private:
     QList<PairSpec> m_pairs;

@@ -17,6 +17,7 @@
 #include <QSslKey>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWebSocket>
 
 #include <memory>
 
@@ -74,6 +75,12 @@ SimServer::SimServer(Role role, SimParts parts, QObject *parent)
     , m_role(role)
     , m_parts(parts)
 {
+    if (m_role == Role::Service) {
+        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+            while (hasPendingWebSocketConnections())
+                m_parts.push.adopt(nextPendingWebSocketConnection());
+        });
+    }
 }
 
 bool SimServer::useTls(const QString &certDir, QString *error)
@@ -234,6 +241,15 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
             return json({{QStringLiteral("ok"), true}, {QStringLiteral("faults"), m_parts.faults.list()}});
         return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, 400);
     }
+    if (path == u"/sim/push" && post) {
+        const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+        const QString line = o.value(QStringLiteral("line")).toString();
+        if (line.isEmpty())
+            return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("line is required")}}, 400);
+        return json({{QStringLiteral("ok"), true}, {QStringLiteral("sent"), m_parts.push.broadcast(line)}});
+    }
+    if (path == u"/sim/streams" && get)
+        return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});
     if (path == u"/sim/fault" && get)
         return json({{QStringLiteral("faults"), m_parts.faults.list()}});
     return json({{QStringLiteral("error"), QStringLiteral("unknown control")}}, 404);

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     OneTimeHandlers::install(router);
     FaultInjector faults;
     RequestRecorder recorder;
-    PushHub push(account);
+    PushHub push(account, recorder);
     const SimParts parts{account, router, faults, recorder, push};
 
     SimServer server(SimServer::Role::Service, parts);

@@ -253,7 +253,7 @@ TEST_F(SimServiceTest, LimitOrderStaysPendingUntilCancelled)
         if (str(v.toObject(), "orderId") == orderId)
             row = v.toObject();
     ASSERT_FALSE(row.isEmpty());
-    EXPECT_EQ(str(row, "orderStatus"), u"1");
+    EXPECT_EQ(str(row, "orderStatus"), u"3"); // working
     EXPECT_EQ(str(row, "orderType"), u"2");
     EXPECT_EQ(str(row, "orderPrice"), u"100.000");
     EXPECT_EQ(str(row, "cancelableFlag"), u"1");
