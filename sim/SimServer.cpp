@@ -131,6 +131,11 @@ void SimServer::send(QHttpServerResponder &responder, const Reply &reply)
 
 bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // A WebSocket upgrade is accepted by answering nothing: the HTTP server
+    // then hands the socket to its WebSocket side (newWebSocketConnection),
+    // where the push hub checks the path.
+    if (header(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return m_role == Role::Service;
     const Reply reply = serve(request);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (reply.delayMs <= 0) {
