@@ -344,9 +344,12 @@ qint64 DemoAccount::requiredForPositions(const SimUser &u) const
 qint64 DemoAccount::requiredForOrders(const SimUser &u) const
 {
     double sum = 0;
-    for (const SimOrder &o : u.orders)
+    for (const SimOrder &o : u.orders) {
+        if (o.group == u"OCO" && o.leg == 1)
+            continue; // only one leg of an OCO pair can open
         if (isPendingStatus(o.status) && o.openClose == u"1")
             sum += marginPerLot(o.symbolCode) * double(o.qty);
+    }
     return qint64(std::llround(sum));
 }
 
