@@ -62,6 +62,8 @@ public:
     // Money moved outside of orders (transfers, payments): the push side
     // tells the client to fetch the account again.
     void accountChanged(const SimUser &u) { emit accountEvent(u.userId); }
+    // The automatic-settlement setting was written: the push side tells the client.
+    void autoSettlementChanged(const SimUser &u) { emit autoSettlementEvent(u.userId, u.autoSettlement); }
 
 signals:
     // For the push side, once per operation: the orders and positions that
@@ -70,6 +72,7 @@ signals:
     void ordersPushed(const QString &userId, const QList<SimOrder> &orders, const QList<SimPosition> &positions,
                       const QStringList &gonePositionIds, bool cashChanged);
     void accountEvent(const QString &userId);
+    void autoSettlementEvent(const QString &userId, const QJsonObject &setting);
 
 private:
     void onTick(const QString &code);

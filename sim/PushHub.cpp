@@ -60,6 +60,7 @@ PushHub::PushHub(DemoAccount &account, RequestRecorder &recorder, QObject *paren
     connect(&m_account.rates(), &RateWalk::stepped, this, &PushHub::onStepped);
     connect(&m_account, &DemoAccount::ordersPushed, this, &PushHub::onOrders);
     connect(&m_account, &DemoAccount::accountEvent, this, &PushHub::onAccountEvent);
+    connect(&m_account, &DemoAccount::autoSettlementEvent, this, &PushHub::onAutoSettlement);
     connect(&m_beacon, &QTimer::timeout, this, [this] {
         for (const auto &s : std::as_const(m_streams))
             if (s->authenticated)
@@ -297,4 +298,25 @@ void PushHub::onAccountEvent(const QString &userId)
     for (int i = 2; i <= 9; ++i)
         eve.insert(QStringLiteral("targetSub%1").arg(i), QJsonArray());
     sendToUser(userId, eve);
+}
+
+void PushHub::onAutoSettlement(const QString &userId, const QJsonObject &setting)
+{
+    // Event type 11 carries the setting in its status and target lists.
+    auto one = [&](const char *key) { return QJsonArray{text(setting, key)}; };
+    const QString when = text(setting, "specifiedSettlementDate") + u' ' + text(setting, "specifiedSettlementTime");
+    sendToUser(userId, {{QStringLiteral("kind"), QStringLiteral("EVE")},
+                        {QStringLiteral("type"), QStringLiteral("11")},
+                        {QStringLiteral("status"), text(setting, "autoSettlementFlg")},
+                        {QStringLiteral("target"), one("upperBaseAmount")},
+                        {QStringLiteral("targetSub"), one("lowerBaseAmount")},
+                        {QStringLiteral("targetSub2"), one("autoSettlementCriterion")},
+                        {QStringLiteral("targetSub3"), one("orderDeleteFlg")},
+                        {QStringLiteral("targetSub4"), one("timeAutoSettlementFlg")},
+                        {QStringLiteral("targetSub5"), QJsonArray{when.trimmed()}},
+                        {QStringLiteral("targetSub6"), one("timeOrderDeleteFlg")},
+                        {QStringLiteral("targetSub7"), one("includeLockPositionFlg")},
+                        {QStringLiteral("targetSub8"), one("timeOrderRepeatInterval")},
+                        {QStringLiteral("targetSub9"), one("timeOrderRepeatEndDate")},
+                        {QStringLiteral("registrationDateTime"), nowText()}});
 }

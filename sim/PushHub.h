@@ -4,7 +4,8 @@
 // "/push-server-ws/wsock": after the client's "ARQ" it answers "ARS", then
 // sends a "MKT" line of the subscribed pairs on every rate move, an "ORD"
 // line for every change of the user's orders and positions, an "EVE" line
-// (type 2) when money moves outside of orders, and a "BCN" beacon every
+// (type 2) when money moves outside of orders, an "EVE" (type 11) when the
+// automatic-settlement setting is written, and a "BCN" beacon every
 // 10 seconds. Every line is one JSON object followed by a newline.
 #pragma once
 
@@ -69,6 +70,7 @@ private:
     void onOrders(const QString &userId, const QList<SimOrder> &orders, const QList<SimPosition> &positions,
                   const QStringList &gone, bool cashChanged);
     void onAccountEvent(const QString &userId);
+    void onAutoSettlement(const QString &userId, const QJsonObject &setting);
     void sendLine(Stream &s, const QJsonObject &line);
     void sendToUser(const QString &userId, const QJsonObject &line);
     Stream *find(QWebSocket *socket);

@@ -99,7 +99,7 @@ void SettingHandlers::install(ServiceRouter &router)
         return ServiceReply::ok({{QStringLiteral("autoSettlementSettingSearchDto"), c.user->autoSettlement}});
     });
 
-    router.add(QStringLiteral("autoSettlementService/update"), [](const ServiceCall &c) {
+    router.add(QStringLiteral("autoSettlementService/update"), [&account](const ServiceCall &c) {
         const QJsonObject dto = c.body.value(QStringLiteral("autoSettlementSettingSearchDto")).toObject();
         for (const QString &k : autoSettlementKeys())
             if (!dto.value(k).isString())
@@ -112,6 +112,7 @@ void SettingHandlers::install(ServiceRouter &router)
             return ServiceReply::fail(invalid("WCDA_AUTOSETTLEMENT_0003"));
         for (const QString &k : autoSettlementKeys())
             c.user->autoSettlement.insert(k, dto.value(k));
+        account.autoSettlementChanged(*c.user);
         return ServiceReply::ok();
     });
 
