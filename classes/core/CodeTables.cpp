@@ -1,12 +1,11 @@
 #include "core/CodeTables.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
-#include "core/LeadingNumber.h"
+#include "core/NumberText.h"
 #include "core/LocalizedText.h"
 
 namespace {
@@ -25,7 +24,7 @@ OptionalText lookup(const OptionalText &code, Table table, const OptionalText &n
 {
     if (!code)
         return std::nullopt;
-    const int value = leadingIntValue(*code);
+    const int value = leadingInt(*code);
     for (const Row &row : table) {
         if (row.code == value) {
             const QString text = QString::fromUtf8(row.text);
@@ -135,21 +134,6 @@ OptionalText dateTimeCellText(const OptionalText &value)
     return dt.toString(QStringLiteral("yy/MM/dd HH:mm:ss"));
 }
 
-// The leading decimal number of a text (0 when there is none).
-double leadingDouble(const OptionalText &text)
-{
-    if (!text)
-        return 0.0;
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const auto m = number.match(*text);
-    if (!m.hasMatch())
-        return 0.0;
-    bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 // Amount cell: grouped with ",", "." as decimal point, at most three
 // fraction digits and none for a whole value.
 QString amountCellText(const OptionalText &value)
@@ -186,7 +170,7 @@ std::optional<bool> sideImageIsBuy(const OptionalText &code)
 {
     if (!code)
         return std::nullopt;
-    const int value = leadingIntValue(*code);
+    const int value = leadingInt(*code);
     if (value == 1)
         return true;
     if (value == 2)

@@ -10,7 +10,7 @@
 #include <mutex>
 #include "BuildConfig.h"
 #include "core/AppDelegateInterface.h"
-#include "core/LeadingNumber.h"
+#include "core/NumberText.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/Utils.h"
@@ -483,13 +483,13 @@ OptionalText SettingInfo::getStringWithDecrypt(const QString &keyStoredString) c
 bool SettingInfo::getBoolWithDecrypt(const QString &keyStoredString) const
 {
     const auto text = getStringWithDecrypt(keyStoredString);
-    return text && leadingIntValue(*text) != 0;
+    return text && leadingInt(*text) != 0;
 }
 
 int SettingInfo::getIntWithDecrypt(const QString &keyStoredString) const
 {
     const auto text = getStringWithDecrypt(keyStoredString);
-    return text ? leadingIntValue(*text) : 0;
+    return text ? leadingInt(*text) : 0;
 }
 
 std::optional<QByteArray> SettingInfo::getDataWithDecrypt(const QString &keyStoredString) const
