@@ -541,3 +541,21 @@ TEST(QuitSettingRecord, ReadsWhatIsStoredAndNoFromMissingKeys)
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->quitSetting, nullptr);
 }
+
+TEST_F(StoreTest, AnEntryThatFailsWhileOpeningIsReportedOnceTheStoreIsOpen)
+{
+    // The box waits until the store is open, so its text is in the stored
+    // language (English here) rather than the fallback.
+    QVariantMap extra;
+    extra.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
+    extra.insert(SettingInfo::keyText(SettingInfo::kFlagAutoLogin), QStringLiteral("AAAA"));
+    writeDeployedFile(extra);
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->isAutoLogin());
+    EXPECT_EQ(store->languageType(), 1);
+    const QStringList boxes = m_delegate.boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("ERR_0003")));
+    EXPECT_TRUE(boxes.at(0).startsWith(QStringLiteral("An error occurred"))) << boxes.at(0).toStdString();
+}
