@@ -1,4 +1,5 @@
 #include "core/AppDelegateInterface.h"
+#include "core/SharedRequestState.h"
 
 #include <QDebug>
 #include <atomic>
@@ -13,6 +14,19 @@ public:
         qWarning().noquote() << "processing error:" << message;
     }
     int logMode() const override { return 0; }
+    OptionalText processPullError(const OptionalText &) override { return std::nullopt; }
+    void showCommonErrorBox(const QString &text) override
+    {
+        qWarning().noquote() << "session-ending error:" << text;
+    }
+    void showPullErrorBox(const QString &text) override
+    {
+        qWarning().noquote() << "session-ending result:" << text;
+    }
+    SharedRequestState &requestState() override { return m_requestState; }
+
+private:
+    SharedRequestState m_requestState;
 };
 
 DefaultAppDelegate &defaultDelegate()

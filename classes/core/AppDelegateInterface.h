@@ -3,6 +3,9 @@
 // The application delegate implements it; tests install a recorder. Until one
 // is installed, a harmless default answers (boxes are only logged).
 #include <QString>
+#include "platform/Types.h"
+
+class SharedRequestState;
 
 class AppDelegateInterface
 {
@@ -14,6 +17,19 @@ public:
 
     // The log mode read at start-up (0 nothing, 1 important only, 2 all).
     virtual int logMode() const = 0;
+
+    // The text of a result code that ends the session, or nothing (also for
+    // no code). Callers show it instead of the service's message.
+    virtual OptionalText processPullError(const OptionalText &code) = 0;
+
+    // The session-ending box for a transport error of a request, and the one
+    // for a result code that has a central text (main thread; the caller waits).
+    virtual void showCommonErrorBox(const QString &text) = 0;
+    virtual void showPullErrorBox(const QString &text) = 0;
+
+    // The push cookie cycle and the time-out marks by screen tag, shared by
+    // every request thread (one lock inside).
+    virtual SharedRequestState &requestState() = 0;
 };
 
 // The installed delegate, or the default one. Never null.

@@ -1,0 +1,117 @@
+#pragma once
+// The request machinery of the service client: one JSON request posted to
+// the trading service, the calling thread blocked until the reply, the error
+// or the time-out. Transport errors, time-outs, unreadable replies and result
+// codes that end the session are reported here, once, through the
+// application delegate; the operations only copy the reply into their
+// NSCustomResult.
+//
+// Every form below forwards to the core form with the defaults it names
+// (30 s, no Authorization, no screen tag). Several threads may send at the
+// same time through one instance.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include "WebService/SharedUrlSession.h"
+#include "platform/Types.h"
+
+// The "Authorization" value of a request (a distinct type, so that it is never
+// taken for a method or screen tag by overload resolution).
+struct AuthorHeader
+{
+    explicit AuthorHeader(QString v) : value(std::move(v)) {}
+    QString value;
+};
+
+// Whether a request is the logout request.
+enum class IsLogout : bool { no = false, yes = true };
+
+class ConnectionUtils
+{
+public:
+    using Param = std::optional<QJsonObject>;
+    using Reply = std::optional<QJsonObject>;
+
+    static constexpr int defaultInterval = 30; // seconds
+    // Background requests whose transport failures are never shown.
+    static inline const QString heartBeatRequestId = QStringLiteral("NOTIFICATION_REQUEST_HEART_BEAT_ID");
+    static inline const QString newTelopRequestId = QStringLiteral("NEW_TELOP_REQUEST_ID");
+
+    // Trusts the system's certificates plus the build's trusted certificate.
+    ConnectionUtils();
+    // Trusts the system's certificates plus the given PEM certificates (may be empty).
+    explicit ConnectionUtils(const QByteArray &trustedCertificatePem);
+    ~ConnectionUtils();
+    ConnectionUtils(const ConnectionUtils &) = delete;
+    ConnectionUtils &operator=(const ConnectionUtils &) = delete;
+
+    // The core: given Authorization (or none), time-out in whole seconds and screen tag (or none).
+    Reply post(const QUrl &url, const Param &param, const OptionalText &authorHeader, int interval,
+               const QString &executingMethod, const OptionalText &screenId);
+    Reply post(const QUrl &url, const Param &param, const AuthorHeader &authorHeader,
+               const QString &executingMethod, const OptionalText &screenId);
+    Reply post(const QUrl &url, const Param &param, int interval, const QString &executingMethod,
+               const OptionalText &screenId);
+    Reply post(const QUrl &url, const Param &param, const QString &executingMethod, const OptionalText &screenId);
+    Reply postNews(const QUrl &url, const Param &param, const QString &executingMethod, const OptionalText &screenId);
+    // The logout form: with IsLogout::yes the client counts as logged out from
+    // then on, and this request's reply is kept from the central result-code check.
+    Reply post(const QUrl &url, const Param &param, const QString &executingMethod, IsLogout isLogout,
+               const OptionalText &screenId);
+    Reply post(const QUrl &url, const Param &param, const QString &executingMethod, IsLogout isLogout);
+    Reply post(const QUrl &url, const Param &param, const QString &executingMethod);
+    Reply post(const QUrl &url, const Param &param, const AuthorHeader &authorHeader, const QString &executingMethod);
+    // Quiet twin of the core for the push heartbeat: no exception or reply log
+    // entries, no time-out marks, no transport or processing-error boxes.
+    Reply postHeartBeat(const QUrl &url, const Param &param, const OptionalText &authorHeader, int interval,
+                        const QString &executingMethod, const OptionalText &screenId);
+
+    // One exchange through the session, blocking until it has completed.
+    static UrlSessionResponse sendSynchronousRequestWithSession(SharedUrlSession &session,
+                                                               const QNetworkRequest &request,
+                                                               const QByteArray &body, int timeoutMs);
+    // Writes a transport error to the log (two important entries); nothing without an error.
+    static void getFurtherInformationWithURL(const QString &url, const std::optional<TransportError> &error);
+
+    // True once this client has sent a logout request; never cleared.
+    bool isLogedOut() const { return m_isLogedOut.load(); }
+
+    // Texts of "ERR_0005" (unreadable reply) and "ERR_0006" (time-out), looked up at creation.
+    const QString &errorcode0005() const { return m_errorcode0005; }
+    const QString &errorcode0006() const { return m_errorcode0006; }
+
+    // The keys whose values never reach the log, wherever they occur.
+    static const QStringList &maskedKeys();
+    static QJsonValue maskedForLog(const QJsonValue &value);
+    static inline const QString maskText = QStringLiteral("********");
+
+    // Every entry this machinery hands to the log writer is also given to the
+    // observer, when one is set (diagnostics and tests).
+    using LogObserver = std::function<void(const QString &prefix, const QString &text, bool important)>;
+    static void setLogObserver(LogObserver observer);
+
+private:
+    struct Call
+    {
+        OptionalText authorHeader;
+        int interval = defaultInterval;
+        QString executingMethod;
+        OptionalText screenId;
+        bool isLogout = false;
+        bool heartBeat = false;
+    };
+    Reply send(const QUrl &url, const Param &param, const Call &call);
+    QNetworkRequest buildRequest(const QUrl &url, const OptionalText &cookie, const OptionalText &authorHeader) const;
+
+    QString m_errorcode0005;
+    QString m_errorcode0006;
+    QSslConfiguration m_sslConfiguration;
+    std::atomic<bool> m_isLogedOut{false};
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The process-wide URL session: one network thread that owns the one
+// QNetworkAccessManager (and with it the cookie store shared by every
+// request). Callers on any thread hand an exchange to it and block until the
+// reply, the error or the time-out; the GUI thread waits in a local event loop
+// that only takes posted and timer events, so hand-offs to it keep working.
+#include <QByteArray>
+#include <QList>
+#include <QNetworkCookie>
+#include <QNetworkRequest>
+#include <memory>
+#include <optional>
+#include "WebService/TransportError.h"
+
+// What one exchange brought back.
+struct UrlSessionResponse
+{
+    std::optional<QByteArray> data;        // the reply body; absent after a transport error
+    bool hasResponse = false;              // an HTTP response (status line and headers) arrived
+    int statusCode = 0;                    // HTTP status, not examined by the machinery
+    QList<QNetworkCookie> setCookies;      // the cookies the response set
+    std::optional<TransportError> error;   // absent on success
+};
+
+class SharedUrlSession
+{
+public:
+    static SharedUrlSession &shared();
+
+    // Largest reply body accepted; a longer one ends the exchange with an error.
+    static constexpr qint64 maximumReplySize = 64LL * 1024 * 1024;
+
+    // Sends one POST and blocks the calling thread until it completes or
+    // timeoutMs have passed (the exchange is then aborted and reported as a
+    // time-out). Never call it from the network thread itself.
+    UrlSessionResponse post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs);
+
+    ~SharedUrlSession();
+    SharedUrlSession(const SharedUrlSession &) = delete;
+    SharedUrlSession &operator=(const SharedUrlSession &) = delete;
+
+private:
+    SharedUrlSession();
+    std::unique_ptr<class SharedUrlSessionPrivate> d;
+};

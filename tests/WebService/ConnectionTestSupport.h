@@ -1,0 +1,131 @@
+#pragma once
+// Fixture pieces for tests of the request machinery: a delegate that records
+// the boxes it is asked for, the log entries the machinery writes, and ways to
+// run a call on a worker thread while the GUI thread keeps serving hand-offs.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <future>
+#include <thread>
+#include "WebService/ConnectionUtils.h"
+#include "core/AppDelegateInterface.h"
+#include "core/SharedRequestState.h"
+
+class RecordingDelegate : public AppDelegateInterface
+{
+public:
+    struct Box
+    {
+        QString kind;  // "parse", "common", "pull"
+        QString text;
+        bool onMainThread = false;
+    };
+
+    void showParseJsonError(const QString &message) override { add(QStringLiteral("parse"), message); }
+    int logMode() const override { return 2; }
+    OptionalText processPullError(const OptionalText &code) override
+    {
+        // Codes starting with "E" end the session in these tests.
+        if (code && code->startsWith(QLatin1Char('E')))
+            return QStringLiteral("central:") + *code;
+        return std::nullopt;
+    }
+    void showCommonErrorBox(const QString &text) override { add(QStringLiteral("common"), text); }
+    void showPullErrorBox(const QString &text) override { add(QStringLiteral("pull"), text); }
+    SharedRequestState &requestState() override { return state; }
+
+    QList<Box> boxes() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_boxes;
+    }
+    QList<Box> boxesOf(const QString &kind) const
+    {
+        QList<Box> out;
+        for (const Box &b : boxes())
+            if (b.kind == kind)
+                out.append(b);
+        return out;
+    }
+
+    SharedRequestState state;
+
+private:
+    void add(const QString &kind, const QString &text)
+    {
+        QMutexLocker l(&m_mutex);
+        m_boxes.append({kind, text, QThread::currentThread() == QCoreApplication::instance()->thread()});
+    }
+    mutable QMutex m_mutex;
+    QList<Box> m_boxes;
+};
+
+struct LogEntry
+{
+    QString prefix;
+    QString text;
+    bool important = false;
+};
+
+class LogRecorder
+{
+public:
+    LogRecorder()
+    {
+        ConnectionUtils::setLogObserver([this](const QString &p, const QString &t, bool i) {
+            QMutexLocker l(&m_mutex);
+            m_entries.append({p, t, i});
+        });
+    }
+    ~LogRecorder() { ConnectionUtils::setLogObserver({}); }
+    QList<LogEntry> entries() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_entries;
+    }
+    QList<LogEntry> withPrefix(const QString &prefix) const
+    {
+        QList<LogEntry> out;
+        for (const LogEntry &e : entries())
+            if (e.prefix == prefix)
+                out.append(e);
+        return out;
+    }
+    QString allText() const
+    {
+        QString all;
+        for (const LogEntry &e : entries())
+            all += e.prefix + e.text + QLatin1Char('\n');
+        return all;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<LogEntry> m_entries;
+};
+
+// Lets queued main-thread work run for a while.
+inline void processMainEvents(int ms = 50)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (t.elapsed() < ms);
+}
+
+// Runs fn on a new thread and keeps the GUI thread serving hand-offs until it is done.
+template <class F>
+auto runOnWorker(F fn) -> decltype(fn())
+{
+    std::packaged_task<decltype(fn())()> task(std::move(fn));
+    auto future = task.get_future();
+    std::thread worker(std::move(task));
+    while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    return future.get();
+}
