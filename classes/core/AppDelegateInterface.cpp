@@ -14,19 +14,6 @@ public:
         qWarning().noquote() << "processing error:" << message;
     }
     int logMode() const override { return 0; }
-    OptionalText processPullError(const OptionalText &) override { return std::nullopt; }
-    void showCommonErrorBox(const QString &text) override
-    {
-        qWarning().noquote() << "session-ending error:" << text;
-    }
-    void showPullErrorBox(const QString &text) override
-    {
-        qWarning().noquote() << "session-ending result:" << text;
-    }
-    SharedRequestState &requestState() override { return m_requestState; }
-
-private:
-    SharedRequestState m_requestState;
 };
 
 DefaultAppDelegate &defaultDelegate()
@@ -38,6 +25,28 @@ DefaultAppDelegate &defaultDelegate()
 std::atomic<AppDelegateInterface *> g_delegate{nullptr};
 
 } // namespace
+
+OptionalText AppDelegateInterface::processPullError(const OptionalText &)
+{
+    return std::nullopt;
+}
+
+void AppDelegateInterface::showCommonErrorBox(const QString &text)
+{
+    qWarning().noquote() << "session-ending error:" << text;
+}
+
+void AppDelegateInterface::showPullErrorBox(const QString &text)
+{
+    qWarning().noquote() << "session-ending result:" << text;
+}
+
+SharedRequestState &AppDelegateInterface::requestState()
+{
+    // One state for the process unless a delegate keeps its own.
+    static SharedRequestState state;
+    return state;
+}
 
 AppDelegateInterface *appDelegate()
 {

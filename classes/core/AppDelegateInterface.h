@@ -1,7 +1,8 @@
 #pragma once
 // What the non-window code of the program needs of the application delegate.
 // The application delegate implements it; tests install a recorder. Until one
-// is installed, a harmless default answers (boxes are only logged).
+// is installed, a harmless default answers (boxes are only logged). The
+// virtuals that are not pure have those harmless defaults too.
 #include <QString>
 #include "platform/Types.h"
 
@@ -20,16 +21,16 @@ public:
 
     // The text of a result code that ends the session, or nothing (also for
     // no code). Callers show it instead of the service's message.
-    virtual OptionalText processPullError(const OptionalText &code) = 0;
+    virtual OptionalText processPullError(const OptionalText &code);
 
     // The session-ending box for a transport error of a request, and the one
     // for a result code that has a central text (main thread; the caller waits).
-    virtual void showCommonErrorBox(const QString &text) = 0;
-    virtual void showPullErrorBox(const QString &text) = 0;
+    virtual void showCommonErrorBox(const QString &text);
+    virtual void showPullErrorBox(const QString &text);
 
     // The push cookie cycle and the time-out marks by screen tag, shared by
     // every request thread (one lock inside).
-    virtual SharedRequestState &requestState() = 0;
+    virtual SharedRequestState &requestState();
 };
 
 // The installed delegate, or the default one. Never null.

@@ -1,0 +1,157 @@
+#include "MoneyHandlers.h"
+
+#include "DemoAccount.h"
+#include "PagedList.h"
+#include "ServiceRouter.h"
+#include "SimUtil.h"
+
+#include <QJsonArray>
+
+using namespace simutil;
+
+namespace {
+
+bool inRange(const QString &value, const QString &from, const QString &to)
+{
+    const QString v = digits14(value, QStringLiteral("000000"));
+    const QString f = digits14(from, QStringLiteral("000000"));
+    const QString t = digits14(to, QStringLiteral("235959"));
+    return (f.isEmpty() || v >= f) && (t.isEmpty() || v <= t);
+}
+
+QJsonObject bondInfo(DemoAccount &account, const SimUser &u, const QString &amount, const QString &type)
+{
+    return {{QStringLiteral("paymentPossibleAmount"), num(account.paymentPossible(u))},
+            {QStringLiteral("transferAmount"), amount},
+            {QStringLiteral("validRatio"), text(account.accountMargin(u), "marginMaintenanceRatio")},
+            {QStringLiteral("registFinancial"), QStringLiteral("デモ銀行 本店営業部 普通 1234567")},
+            {QStringLiteral("instantlyLowerLimitAmount"), QStringLiteral("10000")},
+            {QStringLiteral("instantlyUpperLimitAmount"), QStringLiteral("10000000")},
+            {QStringLiteral("cashFlowType"), type}};
+}
+
+// The amount check shared by the transfer check and its execution.
+bool checkTransfer(DemoAccount &account, const SimUser &u, const QString &amountText, SimError *e)
+{
+    bool ok = false;
+    const qint64 amount = toInt(amountText, &ok);
+    if (!ok || amount <= 0) {
+        *e = {QStringLiteral("WCDA_PAYMENT_0001"), QStringLiteral("出金額を正しく入力してください。")};
+        return false;
+    }
+    if (amount > account.paymentPossible(u)) {
+        *e = {QStringLiteral("WCDA_PAYMENT_0015"), QStringLiteral("出金可能額を超えています。")};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void MoneyHandlers::install(ServiceRouter &router)
+{
+    DemoAccount &account = router.account();
+    const int raw = ServiceRouter::NeedsSession | ServiceRouter::RawMessage;
+
+    router.add(QStringLiteral("cashFlowHistorySearchService/searchCashFlowHistory"), [](const ServiceCall &c) {
+        const QJsonObject cond = c.body.value(QStringLiteral("cashFlowSearchConditionDto")).toObject();
+        QList<QJsonObject> rows;
+        qint64 found = 0, deposit = 0;
+        for (const QJsonObject &r : std::as_const(c.user->cashFlows)) {
+            if (!inRange(text(r, "cashFlowAcceptDateTime"), text(cond, "cashFlowAcceptDateFrom"), text(cond, "cashFlowAcceptDateTo")))
+                continue;
+            const QString division = text(cond, "cashFlowDivision");
+            if (!division.isEmpty() && division != u"-1" && division != text(r, "cashFlowDivision"))
+                continue;
+            if (!text(cond, "cashFlowType").isEmpty() && text(cond, "cashFlowType") != text(r, "cashFlowType"))
+                continue;
+            if (!text(cond, "cashFlowStatus").isEmpty() && text(cond, "cashFlowStatus") != text(r, "cashFlowStatus"))
+                continue;
+            rows.prepend(r);
+            found += toInt(text(r, "foundAmount"));
+            deposit += toInt(text(r, "depositAmount"));
+        }
+        QJsonObject paging;
+        const QJsonArray page = PagedList::page(rows, cond.value(QStringLiteral("tableResultConditionDto")).toObject(), &paging);
+        return ServiceReply::ok({{QStringLiteral("cashFlowHistoryDtosCnt"), num(page.size())},
+                                 {QStringLiteral("cashFlowHistoryDtos"), page},
+                                 {QStringLiteral("pagingResultDto"), paging},
+                                 {QStringLiteral("totalFoundAmount"), num(found)},
+                                 {QStringLiteral("totalDepositAmount"), num(deposit)},
+                                 {QStringLiteral("totalNetAmount"), num(found - deposit)}});
+    });
+
+    router.add(QStringLiteral("bondTransferService/getBondTransferInfo"), [&account](const ServiceCall &c) {
+        return ServiceReply::ok({{QStringLiteral("bondTransferDto"), bondInfo(account, *c.user, QStringLiteral("0"), QString())}});
+    }, raw);
+
+    router.add(QStringLiteral("bondTransferService/confirmBondTransfer"), [&account](const ServiceCall &c) {
+        const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
+        SimError e;
+        if (!checkTransfer(account, *c.user, text(dto, "transferAmount"), &e))
+            return ServiceReply::fail(e);
+        return ServiceReply::ok({{QStringLiteral("bondTransferDto"),
+                                  bondInfo(account, *c.user, num(toInt(text(dto, "transferAmount"))), text(dto, "cashFlowType"))}});
+    }, raw);
+
+    router.add(QStringLiteral("bondTransferService/executeBondTransfer"), [&account](const ServiceCall &c) {
+        const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
+        SimError e;
+        if (!checkTransfer(account, *c.user, text(dto, "transferAmount"), &e))
+            return ServiceReply::fail(e);
+        const qint64 amount = toInt(text(dto, "transferAmount"));
+        QJsonObject out = bondInfo(account, *c.user, num(amount), text(dto, "cashFlowType"));
+        out.insert(QStringLiteral("cashFlowId"), account.requestTransfer(*c.user, amount, text(dto, "cashFlowType")));
+        return ServiceReply::ok({{QStringLiteral("bondTransferDto"), out}});
+    }, raw);
+
+    router.add(QStringLiteral("cancelPaymentRequestService/request"), [&account](const ServiceCall &c) {
+        SimError e;
+        if (!account.cancelPayment(*c.user, text(c.body, "cashFlowId"), &e))
+            return ServiceReply::fail(e);
+        return ServiceReply::ok();
+    });
+
+    router.add(QStringLiteral("swapTransferService/executeSwapTransfer"), [&account](const ServiceCall &c) {
+        SimError e;
+        if (!account.transferSwap(*c.user, c.body.value(QStringLiteral("swapTransferPositionDtos")).toArray(), &e))
+            return ServiceReply::fail(e);
+        return ServiceReply::ok();
+    });
+
+    router.add(QStringLiteral("profitLossSummarySearchService/getProfitLossPeriodSummary"), [](const ServiceCall &c) {
+        const QJsonObject cond = c.body.value(QStringLiteral("profitLossSummarySearchConditionDto")).toObject();
+        const QString from = text(cond, "dateTimeFrom");
+        const QString to = text(cond, "dateTimeTo");
+        qint64 depositAmount = 0, withdrawal = 0, entryQty = 0, exitQty = 0, swap = 0, trade = 0;
+        double pips = 0;
+        for (const QJsonObject &r : std::as_const(c.user->contracts)) {
+            if (!inRange(text(r, "execDateTime"), from, to))
+                continue;
+            if (text(r, "settleType") == u"1") {
+                entryQty += toInt(text(r, "execQty"));
+            } else {
+                exitQty += toInt(text(r, "execQty"));
+                swap += toInt(text(r, "swapProfitLoss"));
+                trade += toInt(text(r, "settleProfitLoss"));
+                pips += toDouble(text(r, "pipProfitLoss"));
+            }
+        }
+        for (const QJsonObject &r : std::as_const(c.user->cashFlows)) {
+            if (!inRange(text(r, "cashFlowAcceptDateTime"), from, to) || text(r, "cashFlowStatus") != u"4")
+                continue;
+            depositAmount += toInt(text(r, "foundAmount"));
+            withdrawal += toInt(text(r, "bookDepositAmount"));
+        }
+        return ServiceReply::ok({{QStringLiteral("searchDto"),
+                                  QJsonObject{{QStringLiteral("depositAmount"), num(depositAmount)},
+                                              {QStringLiteral("withdrawalAmount"), num(withdrawal)},
+                                              {QStringLiteral("netAmount"), num(depositAmount - withdrawal)},
+                                              {QStringLiteral("entryExecQty"), num(entryQty)},
+                                              {QStringLiteral("exitExecQty"), num(exitQty)},
+                                              {QStringLiteral("pipProfitLoss"), fixed(pips, 1)},
+                                              {QStringLiteral("swapProfitLoss"), num(swap)},
+                                              {QStringLiteral("transactionProfitLoss"), num(trade)},
+                                              {QStringLiteral("totalSettledProfitLoss"), num(trade + swap)}}}});
+    });
+}

@@ -1,0 +1,273 @@
+#include "SimServer.h"
+
+#include "DemoAccount.h"
+#include "FaultInjector.h"
+#include "PushHub.h"
+#include "RequestRecorder.h"
+#include "ServiceRouter.h"
+#include "SimUtil.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <memory>
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+QByteArray header(const QHttpServerRequest &r, const char *name)
+{
+    for (const auto &[k, v] : r.headers())
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+QString cookieValue(const QByteArray &cookieHeader, const char *name)
+{
+    for (const QByteArray &part : cookieHeader.split(';')) {
+        const QByteArray p = part.trimmed();
+        const int eq = p.indexOf('=');
+        if (eq > 0 && p.left(eq) == name)
+            return QString::fromLatin1(p.mid(eq + 1));
+    }
+    return {};
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+SimServer::SimServer(Role role, SimParts parts, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , m_role(role)
+    , m_parts(parts)
+{
+    if (m_role == Role::Service) {
+        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+            while (hasPendingWebSocketConnections())
+                m_parts.push.adopt(nextPendingWebSocketConnection());
+        });
+    }
+}
+
+bool SimServer::useTls(const QString &certDir, QString *error)
+{
+    QFile certFile(certDir + QStringLiteral("/test-server.crt"));
+    QFile keyFile(certDir + QStringLiteral("/test-server.key"));
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the certificate or key in %1").arg(certDir);
+        return false;
+    }
+    const QSslCertificate cert(&certFile, QSsl::Pem);
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    if (cert.isNull() || key.isNull()) {
+        *error = QStringLiteral("the certificate or key in %1 is not valid PEM").arg(certDir);
+        return false;
+    }
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificate(cert);
+    conf.setPrivateKey(key);
+    conf.setProtocol(QSsl::TlsV1_2OrLater);
+    conf.setPeerVerifyMode(QSslSocket::VerifyNone); // clients do not present certificates
+    sslSetup(conf);
+    return true;
+}
+
+quint16 SimServer::listenLoopback(quint16 port)
+{
+    return listen(QHostAddress::LocalHost, port);
+}
+
+SimServer::Reply SimServer::json(const QJsonObject &o, int status)
+{
+    Reply r;
+    r.status = status;
+    r.body = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+void SimServer::send(QHttpServerResponder &responder, const Reply &reply)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), reply.contentType);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
+    for (const auto &[k, v] : reply.headers)
+        responder.writeHeader(k, v);
+    responder.writeBody(reply.body);
+}
+
+bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    // A WebSocket upgrade is accepted by answering nothing: the HTTP server
+    // then hands the socket to its WebSocket side (newWebSocketConnection),
+    // where the push hub checks the path.
+    if (header(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return m_role == Role::Service;
+    const Reply reply = serve(request);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    if (reply.delayMs <= 0) {
+        send(responder, reply);
+        return true;
+    }
+    // A late answer: keep the responder and answer when the time is up,
+    // unless the client has gone away meanwhile.
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(reply.delayMs, this, [held, guard, reply] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            send(*held, reply);
+    });
+    return true;
+}
+
+void SimServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    send(responder, json({{QStringLiteral("error"), QStringLiteral("not found")}}, 404));
+}
+
+SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
+{
+    const QString path = request.url().path();
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+
+    if (path.startsWith(QStringLiteral("/sim/")) || path == u"/sim")
+        return serveControl(request, path);
+    if (m_role == Role::ControlOnly)
+        return json({{QStringLiteral("error"), QStringLiteral("this port serves only /sim/")}}, 404);
+
+    m_parts.recorder.record(methodName(request.method()), path, request.headers(), request.body());
+
+    if (path.startsWith(QStringLiteral("/free/")))
+        return servePage(path);
+
+    const bool service = path.startsWith(QStringLiteral("/fx/"));
+    const bool control = PushHub::isControlPath(path);
+    if (!service && !control)
+        return json({{QStringLiteral("error"), QStringLiteral("not found")}}, 404);
+    if (!post)
+        return json({{QStringLiteral("error"), QStringLiteral("use POST")}}, 405);
+
+    const std::optional<Fault> fault = m_parts.faults.take(path);
+    if (fault && fault->mode == u"empty") {
+        Reply r;
+        r.contentType = QByteArrayLiteral("application/json");
+        return r;
+    }
+    if (fault && fault->mode == u"broken") {
+        Reply r;
+        r.contentType = QByteArrayLiteral("text/html");
+        r.body = QByteArrayLiteral("<html><body>Service Temporarily Unavailable</body></html>");
+        return r;
+    }
+
+    Reply r;
+    if (fault && fault->mode == u"result") {
+        // The operation is not performed; the envelope carries the code.
+        QJsonObject o;
+        o.insert(QStringLiteral("result"), fault->result);
+        o.insert(QStringLiteral("message"), simutil::encodeMessage(
+                                                fault->message.isEmpty() ? QStringLiteral("ただいま処理できません。") : fault->message));
+        o.insert(QStringLiteral("operationNumber"), m_parts.account.operationNumber());
+        r = json(o);
+    } else if (service) {
+        bool known = false;
+        const QJsonObject o = m_parts.router.dispatch(path.mid(4), request.body(), &known);
+        r = known ? json(o)
+                  : json({{QStringLiteral("result"), QStringLiteral("WCDA_COMMON_0002")},
+                          {QStringLiteral("message"), simutil::encodeMessage(QStringLiteral("指定されたサービスはありません。"))},
+                          {QStringLiteral("operationNumber"), m_parts.account.operationNumber()}},
+                         404);
+    } else {
+        QString setCookie;
+        const QJsonObject o = m_parts.push.control(path, request.body(), header(request, "Authorization"),
+                                                   cookieValue(header(request, "Cookie"), "bcp"), &setCookie);
+        r = json(o);
+        r.headers.append({QByteArrayLiteral("Set-Cookie"),
+                          QByteArrayLiteral("bcp=") + setCookie.toLatin1() + QByteArrayLiteral("; Path=/; Secure; HttpOnly")});
+    }
+    if (fault && fault->mode == u"delay")
+        r.delayMs = fault->delayMs;
+    return r;
+}
+
+SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, const QString &path)
+{
+    if (!request.remoteAddress().isLoopback())
+        return json({{QStringLiteral("error"), QStringLiteral("loopback only")}}, 403);
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+    const bool get = request.method() == QHttpServerRequest::Method::Get;
+    if (path == u"/sim/requests" && get)
+        return json({{QStringLiteral("requests"), m_parts.recorder.list()}});
+    if (path == u"/sim/reset" && post) {
+        m_parts.account.reset();
+        m_parts.faults.clear();
+        m_parts.recorder.clear();
+        m_parts.push.reset();
+        return json({{QStringLiteral("ok"), true}});
+    }
+    if (path == u"/sim/fault" && post) {
+        const QJsonDocument doc = QJsonDocument::fromJson(request.body());
+        QString error = QStringLiteral("body must be a JSON object");
+        if (doc.isObject() && m_parts.faults.add(doc.object(), &error))
+            return json({{QStringLiteral("ok"), true}, {QStringLiteral("faults"), m_parts.faults.list()}});
+        return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}}, 400);
+    }
+    if (path == u"/sim/push" && post) {
+        const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+        const QString line = o.value(QStringLiteral("line")).toString();
+        if (line.isEmpty())
+            return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("line is required")}}, 400);
+        return json({{QStringLiteral("ok"), true}, {QStringLiteral("sent"), m_parts.push.broadcast(line)}});
+    }
+    if (path == u"/sim/streams" && get)
+        return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});
+    if (path == u"/sim/fault" && get)
+        return json({{QStringLiteral("faults"), m_parts.faults.list()}});
+    return json({{QStringLiteral("error"), QStringLiteral("unknown control")}}, 404);
+}
+
+SimServer::Reply SimServer::servePage(const QString &path) const
+{
+    Reply r;
+    r.contentType = QByteArrayLiteral("text/html; charset=utf-8");
+    const QString safe = path.toHtmlEscaped();
+    r.body = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Corvane demo page</title></head>"
+                            "<body><h1>Corvane local trading service</h1><p>Demo page: %1</p></body></html>")
+                 .arg(safe)
+                 .toUtf8();
+    return r;
+}

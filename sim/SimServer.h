@@ -1,0 +1,62 @@
+// The HTTP(S) front of the local trading service. One instance serves the
+// whole protocol over TLS (service operations under "/fx/", push control
+// calls under "/push/", public pages under "/free/", test controls under
+// "/sim/"); a second, optional instance serves only the test controls over
+// plain HTTP on its own loopback port.
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+class DemoAccount;
+class FaultInjector;
+class PushHub;
+class QHttpServerResponder;
+class RequestRecorder;
+class ServiceRouter;
+
+struct SimParts {
+    DemoAccount &account;
+    ServiceRouter &router;
+    FaultInjector &faults;
+    RequestRecorder &recorder;
+    PushHub &push;
+};
+
+class SimServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    enum class Role { Service, ControlOnly };
+
+    SimServer(Role role, SimParts parts, QObject *parent = nullptr);
+
+    // Loads test-server.crt and test-server.key from the folder.
+    bool useTls(const QString &certDir, QString *error);
+    // Listens on 127.0.0.1; 0 chooses a port. Returns the port, 0 on failure.
+    quint16 listenLoopback(quint16 port);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Reply {
+        int status = 200;
+        QByteArray contentType = QByteArrayLiteral("application/json");
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;
+    };
+
+    Reply serve(const QHttpServerRequest &request);
+    Reply serveControl(const QHttpServerRequest &request, const QString &path);
+    Reply servePage(const QString &path) const;
+    static Reply json(const QJsonObject &o, int status = 200);
+    static void send(QHttpServerResponder &responder, const Reply &reply);
+
+    Role m_role;
+    SimParts m_parts;
+};

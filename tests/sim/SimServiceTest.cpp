@@ -1,0 +1,521 @@
+// The local trading service as the client sees it: TLS with the test
+// certificate, login and sessions, orders and positions, the request
+// recorder and the fault controls.
+#include "support/SimProcess.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString str(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+QJsonObject obj(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toObject();
+}
+
+QJsonObject newOrderLeg(const QString &type, const QString &qty, const QString &price = {},
+                        const QString &symbol = QStringLiteral("1"), const QString &side = QStringLiteral("1"))
+{
+    QJsonObject leg;
+    for (const char *k : {"orderSubId", "symbolCode", "orderQty", "orderType", "slippagePrice", "side", "openClose",
+                          "orderExpireType", "orderExpireDate", "orderExpireTime", "price", "triggerPrice", "adjPrice",
+                          "activatePrice", "straddle", "clientTickPrice", "clientTickId", "clientTickCalcDateTime",
+                          "acceptSpread", "repeatInterval", "repeatEndDate"})
+        leg.insert(QLatin1String(k), QString());
+    leg.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
+    leg.insert(QStringLiteral("symbolCode"), symbol);
+    leg.insert(QStringLiteral("orderQty"), qty);
+    leg.insert(QStringLiteral("orderType"), type);
+    leg.insert(QStringLiteral("side"), side);
+    leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
+    leg.insert(QStringLiteral("orderExpireType"), QStringLiteral("3"));
+    leg.insert(QStringLiteral("price"), price);
+    leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
+    return leg;
+}
+
+class SimServiceTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sim = new SimProcess;
+        // Still rates keep prices and fills reproducible within a test.
+        started = sim->start({QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")});
+    }
+    static void TearDownTestSuite()
+    {
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(started) << sim->errorText().toStdString();
+        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+    }
+
+    QJsonObject call(const QString &servicePath, QJsonObject body, const QString &session)
+    {
+        if (!session.isNull())
+            body.insert(QStringLiteral("sessionId"), session);
+        const SimHttpReply r = sim->post(QStringLiteral("fx/") + servicePath, body);
+        EXPECT_TRUE(r.isJson) << servicePath.toStdString() << ": " << r.body.toStdString();
+        return r.json;
+    }
+
+    QJsonArray positions(const QString &session)
+    {
+        const QJsonObject cond{{QStringLiteral("symbolCode"), QString()},
+                               {QStringLiteral("side"), QString()},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()},
+                               {QStringLiteral("positionIds"), QJsonArray()}};
+        const QJsonObject r = call(QStringLiteral("positionSearchService/getPositionInfomationByCondition"),
+                                   {{QStringLiteral("positionSearchConditionDto"), cond}}, session);
+        return r.value(QStringLiteral("positiontSearchDtos")).toArray();
+    }
+
+    QJsonArray openOrders(const QString &session)
+    {
+        const QJsonObject cond{{QStringLiteral("orderStatus"), QStringLiteral("1")},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()}};
+        const QJsonObject r = call(QStringLiteral("orderSearchService/getOrderInfomationByCondition"),
+                                   {{QStringLiteral("orderSearchConditionDto"), cond}}, session);
+        return r.value(QStringLiteral("orderSearchDtos")).toArray();
+    }
+
+    QJsonObject account(const QString &session)
+    {
+        return obj(call(QStringLiteral("accountReferenceService/getAccountInfo"), {}, session), "accountMarginInfoDto");
+    }
+
+    QJsonArray recorded()
+    {
+        return sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+    }
+
+    static SimProcess *sim;
+    static bool started;
+};
+
+SimProcess *SimServiceTest::sim = nullptr;
+bool SimServiceTest::started = false;
+
+TEST_F(SimServiceTest, TlsVerifiesWithTheTestCertificateAndFailsWithoutIt)
+{
+    const QByteArray body = QJsonDocument(SimProcess::loginBody("demo01", "demo-pass")).toJson();
+    const SimHttpReply trusted = sim->postRaw(QStringLiteral("fx/loginService/login"), body,
+                                              SimProcess::trustingConfiguration());
+    EXPECT_EQ(trusted.error, QNetworkReply::NoError) << trusted.errorString.toStdString();
+    EXPECT_EQ(str(trusted.json, "result"), u"OK");
+
+    // Certificate checks are really on: the system trust store alone refuses the service.
+    QSslConfiguration plain = QSslConfiguration::defaultConfiguration();
+    plain.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    const SimHttpReply untrusted = sim->postRaw(QStringLiteral("fx/loginService/login"), body, plain);
+    EXPECT_EQ(untrusted.error, QNetworkReply::SslHandshakeFailedError) << untrusted.errorString.toStdString();
+}
+
+TEST_F(SimServiceTest, LoginAnswersPerCredentials)
+{
+    struct Case {
+        const char *user;
+        const char *password;
+        const char *apiKey;
+        const char *result;
+    } cases[] = {
+        {"demo01", "demo-pass", "TESTAPI1", "OK"},
+        {"demo01", "wrong-pass", "TESTAPI1", "WRMA_LOGIN_0001"},
+        {"nobody", "demo-pass", "TESTAPI1", "WRMA_LOGIN_0001"},
+        {"demo01", "", "TESTAPI1", "WRMA_LOGIN_0001"},
+        {"demo01", "demo-pass", "SHORT", "WRMA_LOGIN_0003"},
+    };
+    for (const Case &c : cases) {
+        QJsonObject body = SimProcess::loginBody(QString::fromLatin1(c.user), QString::fromLatin1(c.password));
+        body.insert(QStringLiteral("apiKey"), QString::fromLatin1(c.apiKey));
+        const QJsonObject r = call(QStringLiteral("loginService/login"), body, QString());
+        SCOPED_TRACE(std::string(c.user) + "/" + c.password + "/" + c.apiKey);
+        EXPECT_EQ(str(r, "result"), QString::fromLatin1(c.result));
+        EXPECT_TRUE(r.contains(QStringLiteral("operationNumber")));
+        const QJsonObject user = obj(r, "userInfoDto");
+        if (QByteArray(c.result) == "OK") {
+            EXPECT_FALSE(str(user, "sessionId").isEmpty());
+            EXPECT_EQ(str(user, "loginId"), u"demo01");
+            EXPECT_EQ(str(r, "serverDateTime").size(), 19); // yyyy.MM.dd.HH.mm.ss
+            EXPECT_EQ(str(obj(r, "agreementDto"), "deadlineFlag"), u"0");
+        } else {
+            EXPECT_TRUE(user.isEmpty());
+            // The login's message travels as plain text (the client shows it as received).
+            EXPECT_FALSE(str(r, "message").contains(u'%'));
+            EXPECT_FALSE(str(r, "message").isEmpty());
+        }
+    }
+}
+
+TEST_F(SimServiceTest, UnknownOrEndedSessionAnswersSessionEnded)
+{
+    const QString session = sim->login();
+    ASSERT_FALSE(session.isEmpty());
+    const QStringList paths = {"accountReferenceService/getAccountInfo", "orderRuleService/getMarketCondition",
+                               "normalOrderService/executeNormalOrder", "informationSearchService/searchInformation",
+                               "oneTimeService/getOneTimeUrlDeposit"};
+    for (const QString &p : paths) {
+        SCOPED_TRACE(p.toStdString());
+        EXPECT_EQ(str(call(p, {}, QStringLiteral("no-such-session")), "result"), u"WCDA_COMMON_0003");
+        EXPECT_EQ(str(call(p, {}, QString()), "result"), u"WCDA_COMMON_0003");
+    }
+    // The message is percent-encoded like every service message.
+    const QJsonObject ended = call(paths[0], {}, QStringLiteral("no-such-session"));
+    EXPECT_TRUE(QUrl::fromPercentEncoding(str(ended, "message").toUtf8()).contains(QStringLiteral("セッション")));
+
+    EXPECT_EQ(str(call(paths[0], {}, session), "result"), u"OK");
+    // The market status needs no session.
+    const QJsonObject status = call(QStringLiteral("marketStatusService/getMarketStatus"),
+                                    {{QStringLiteral("companyId"), QStringLiteral("1")},
+                                     {QStringLiteral("channel"), QStringLiteral("12")},
+                                     {QStringLiteral("locale"), QStringLiteral("1")}},
+                                    QString());
+    EXPECT_EQ(str(status, "result"), u"OK");
+    EXPECT_EQ(str(status, "marketStatus"), u"2");
+
+    // Logging out ends the session; a new login of the same user ends the earlier one.
+    const QString second = sim->login();
+    EXPECT_EQ(str(call(paths[0], {}, session), "result"), u"WCDA_COMMON_0003");
+    EXPECT_EQ(str(call(QStringLiteral("loginService/logout"), {}, second), "result"), u"OK");
+    EXPECT_EQ(str(call(paths[0], {}, second), "result"), u"WCDA_COMMON_0003");
+}
+
+TEST_F(SimServiceTest, MarketOrderFillsAndShowsAsPosition)
+{
+    const QString s = sim->login();
+    const QJsonArray before = positions(s);
+    const qint64 cashBefore = str(account(s), "cashAmount").toLongLong();
+
+    const QJsonObject r = call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                               {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "3")}}, s);
+    ASSERT_EQ(str(r, "result"), u"OK");
+    const QString orderId = str(r, "orderId");
+    ASSERT_FALSE(orderId.isEmpty());
+
+    const QJsonArray after = positions(s);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QJsonObject opened;
+    for (const QJsonValue &v : after)
+        if (str(v.toObject(), "entryCiOrderid") == orderId)
+            opened = v.toObject();
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(str(opened, "symbolCode"), u"1");
+    EXPECT_EQ(str(opened, "side"), u"1");
+    EXPECT_EQ(str(opened, "positionQty"), u"3");
+    EXPECT_EQ(str(opened, "exitPossibleQty"), u"3");
+    EXPECT_EQ(str(opened, "execPrice").section(u'.', 1).size(), 3); // USD/JPY has three decimals
+
+    // Bought at the ask of the moment; the order is no longer open.
+    const QJsonObject prices = call(QStringLiteral("nowPriceService/getInitPriceListAndSettings"),
+                                    {{QStringLiteral("symbolCode"), QJsonArray{QStringLiteral("1")}}}, s);
+    EXPECT_EQ(str(opened, "execPrice"), str(prices.value(QStringLiteral("priceAndQuotationDtos")).toArray()[0].toObject(), "askRate"));
+    for (const QJsonValue &v : openOrders(s))
+        EXPECT_NE(str(v.toObject(), "orderId"), orderId);
+    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(), cashBefore);
+
+    // The fill is in the dealing history as an opening execution.
+    const QJsonObject deals = call(QStringLiteral("contractSearchService/getContractInfomationByCondition"),
+                                   {{QStringLiteral("contractSearchConditionDto"),
+                                     QJsonObject{{QStringLiteral("settleType"), QStringLiteral("1")},
+                                                 {QStringLiteral("tableResultConditionDto"), QJsonObject()}}}},
+                                   s);
+    const QJsonObject newest = deals.value(QStringLiteral("contractSearchDtos")).toArray()[0].toObject();
+    EXPECT_EQ(str(newest, "orderId"), orderId);
+    EXPECT_EQ(str(newest, "execQty"), u"3");
+}
+
+TEST_F(SimServiceTest, LimitOrderStaysPendingUntilCancelled)
+{
+    const QString s = sim->login();
+    const int positionsBefore = int(positions(s).size());
+    const qint64 onOrderBefore = str(account(s), "onOrderRequirdMargin").toLongLong();
+
+    const QJsonObject r = call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                               {{QStringLiteral("inputOrderDto"), newOrderLeg("2", "2", "100.000")}}, s);
+    ASSERT_EQ(str(r, "result"), u"OK");
+    const QString orderId = str(r, "orderId");
+
+    QJsonObject row;
+    for (const QJsonValue &v : openOrders(s))
+        if (str(v.toObject(), "orderId") == orderId)
+            row = v.toObject();
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(str(row, "orderStatus"), u"3"); // working
+    EXPECT_EQ(str(row, "orderType"), u"2");
+    EXPECT_EQ(str(row, "orderPrice"), u"100.000");
+    EXPECT_EQ(str(row, "cancelableFlag"), u"1");
+    EXPECT_EQ(positions(s).size(), positionsBefore);
+    EXPECT_GT(str(account(s), "onOrderRequirdMargin").toLongLong(), onOrderBefore);
+
+    const QJsonObject cancel{{QStringLiteral("orderIds"), QJsonArray{orderId}}};
+    EXPECT_EQ(str(call(QStringLiteral("orderDeleteService/executeOrderDelete"), cancel, s), "result"), u"OK");
+    for (const QJsonValue &v : openOrders(s))
+        EXPECT_NE(str(v.toObject(), "orderId"), orderId);
+    const QJsonObject again = call(QStringLiteral("orderDeleteService/executeOrderDelete"), cancel, s);
+    EXPECT_EQ(str(again, "result"), u"WCDA_ORDER_0031");
+    EXPECT_FALSE(str(again, "message").contains(u'%')); // the cancellation keeps its message as sent
+}
+
+TEST_F(SimServiceTest, ChangingALimitToAMarketablePriceFillsIt)
+{
+    const QString s = sim->login();
+    const QJsonObject placed = call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                                    {{QStringLiteral("inputOrderDto"), newOrderLeg("2", "1", "100.000")}}, s);
+    const QString orderId = str(placed, "orderId");
+    QJsonObject change;
+    for (const char *k : {"orderId", "orderQty", "openClose", "orderExpireType", "orderExpireDate", "orderExpireTime",
+                          "orderPrice", "triggerPrice", "adjPrice", "activatePrice", "repeatEndDate"})
+        change.insert(QLatin1String(k), QString());
+    change.insert(QStringLiteral("orderId"), orderId);
+    change.insert(QStringLiteral("orderPrice"), QStringLiteral("999.000"));
+    QJsonObject emptySecond;
+    for (const char *k : {"orderId", "orderQty", "openClose", "orderExpireType", "orderExpireDate", "orderExpireTime",
+                          "orderPrice", "triggerPrice", "adjPrice", "pipSpread"})
+        emptySecond.insert(QLatin1String(k), QString());
+    const QJsonObject r = call(QStringLiteral("orderCorrectService/correctOrder"),
+                               {{QStringLiteral("correctOrderDtoOfFirst"), change},
+                                {QStringLiteral("correctOrderDtoOfSecond"), emptySecond}},
+                               s);
+    ASSERT_EQ(str(r, "result"), u"OK");
+    bool found = false;
+    for (const QJsonValue &v : positions(s))
+        found = found || str(v.toObject(), "entryCiOrderid") == orderId;
+    EXPECT_TRUE(found);
+
+    // The order's history holds its placement, the change and the fill.
+    const QJsonObject detail = call(QStringLiteral("orderSearchDetailService/getOrderDetailByCondition"),
+                                    {{QStringLiteral("orderId"), orderId},
+                                     {QStringLiteral("tableResultConditionDto"), QJsonObject()}},
+                                    s);
+    EXPECT_EQ(str(detail, "orderSearchDtosCnt"), u"3");
+}
+
+TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
+{
+    const QString s = sim->login();
+    const QJsonObject pos = positions(s)[0].toObject(); // a seeded position with swap
+    const qint64 cashBefore = str(account(s), "cashAmount").toLongLong();
+    QJsonObject first;
+    for (const char *k : {"orderSubId", "orderQty", "orderType", "slippagePrice", "orderExpireType", "orderExpireDate",
+                          "orderExpireTime", "price", "triggerPrice", "adjPrice", "clientTickPrice", "clientTickId",
+                          "clientTickCalcDateTime", "activatePrice", "acceptSpread"})
+        first.insert(QLatin1String(k), QString());
+    first.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
+    first.insert(QStringLiteral("orderType"), QStringLiteral("1"));
+    first.insert(QStringLiteral("orderQty"), str(pos, "positionQty"));
+    QJsonObject second;
+    for (const char *k : {"orderSubId", "orderQty", "orderType", "triggerPrice", "adjPrice"})
+        second.insert(QLatin1String(k), QString());
+    const QJsonArray items{QJsonObject{{QStringLiteral("positionId"), str(pos, "positionId")},
+                                       {QStringLiteral("inputOrderDtoOfFirst"), first},
+                                       {QStringLiteral("inputOrderDtoOfSecond"), second}}};
+    const QJsonObject r = call(QStringLiteral("positionExitOrderService/executePositionExitOrder"),
+                               {{QStringLiteral("exitOrderDtos"), items}, {QStringLiteral("cancelOtherOrder"), QStringLiteral("0")}},
+                               s);
+    ASSERT_EQ(str(r, "result"), u"OK");
+    EXPECT_EQ(str(r, "orderIdsCnt"), u"1");
+    for (const QJsonValue &v : positions(s))
+        EXPECT_NE(str(v.toObject(), "positionId"), str(pos, "positionId"));
+
+    const QJsonObject deals = call(QStringLiteral("contractSearchService/getContractInfomationByCondition"),
+                                   {{QStringLiteral("contractSearchConditionDto"),
+                                     QJsonObject{{QStringLiteral("settleType"), QStringLiteral("2")},
+                                                 {QStringLiteral("tableResultConditionDto"), QJsonObject()}}}},
+                                   s);
+    const QJsonObject deal = deals.value(QStringLiteral("contractSearchDtos")).toArray()[0].toObject();
+    EXPECT_EQ(str(deal, "positionId"), str(pos, "positionId"));
+    EXPECT_EQ(str(deal, "swapProfitLoss"), str(pos, "openSwapProfitLoss"));
+    // Still rates: the booked amount is the valuation the position showed.
+    EXPECT_EQ(str(deal, "settleProfitLoss"), str(pos, "unfixedYenProfitLoss"));
+    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(),
+              cashBefore + str(deal, "settleProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+}
+
+TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)
+{
+    const QString s = sim->login();
+    struct Case {
+        QJsonObject leg;
+        const char *result;
+    } cases[] = {
+        {newOrderLeg("1", "1", {}, QStringLiteral("99")), "WCDA_ORDER_0001"},
+        {newOrderLeg("1", "0"), "WCDA_ORDER_0002"},
+        {newOrderLeg("1", "501"), "WCDA_ORDER_0002"},
+        {newOrderLeg("1", "1", {}, QStringLiteral("1"), QStringLiteral("3")), "WCDA_ORDER_0003"},
+        {newOrderLeg("2", "1", QString()), "WCDA_ORDER_0005"},
+        {newOrderLeg("1", "500"), "WCDA_ORDER_0010"}, // more than the margin allows
+    };
+    const int before = int(positions(s).size());
+    for (const Case &c : cases) {
+        const QJsonObject r = call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                                   {{QStringLiteral("inputOrderDto"), c.leg}}, s);
+        EXPECT_EQ(str(r, "result"), QString::fromLatin1(c.result)) << QJsonDocument(c.leg).toJson().toStdString();
+        EXPECT_FALSE(r.contains(QStringLiteral("orderId")));
+    }
+    EXPECT_EQ(positions(s).size(), before);
+}
+
+TEST_F(SimServiceTest, RecorderKeepsEveryRequestInOrderWithHeadersAndBody)
+{
+    const QList<QPair<QByteArray, QByteArray>> clientHeaders = {
+        {"Content-Type", "application/json"}, {"Data-Type", "json"}, {"Accept", "*/*"},
+        {"Accept-Language", "ja"}, {"charset", "UTF-8"}};
+    sim->post(QStringLiteral("fx/loginService/login"), SimProcess::loginBody("demo01", "demo-pass"), clientHeaders);
+    sim->post(QStringLiteral("fx/orderRuleService/getMarketCondition"), {{QStringLiteral("sessionId"), QStringLiteral("x")}},
+              clientHeaders);
+    const QJsonArray r = recorded();
+    ASSERT_EQ(r.size(), 2);
+    const QJsonObject first = r[0].toObject();
+    EXPECT_EQ(str(first, "method"), u"POST");
+    EXPECT_EQ(str(first, "path"), u"/fx/loginService/login");
+    EXPECT_EQ(str(obj(obj(first, "json"), "loginInfoDto"), "userId"), u"demo01");
+    const QJsonObject h = obj(first, "headers");
+    EXPECT_EQ(str(h, "data-type"), u"json");
+    EXPECT_EQ(str(h, "accept-language"), u"ja");
+    EXPECT_EQ(str(h, "charset"), u"UTF-8");
+    EXPECT_EQ(str(r[1].toObject(), "path"), u"/fx/orderRuleService/getMarketCondition");
+    EXPECT_LT(r[0].toObject().value(QStringLiteral("seq")).toDouble(), r[1].toObject().value(QStringLiteral("seq")).toDouble());
+}
+
+TEST_F(SimServiceTest, FaultModesShapeTheNextReplyOnly)
+{
+    const QString s = sim->login();
+    const QString path = QStringLiteral("accountReferenceService/getAccountInfo");
+    struct Case {
+        QJsonObject fault;
+        std::function<void(const SimHttpReply &)> check;
+    } cases[] = {
+        {{{"mode", "result"}, {"result", "WRMA_SORRY_0001"}},
+         [](const SimHttpReply &r) {
+             EXPECT_EQ(str(r.json, "result"), u"WRMA_SORRY_0001");
+             EXPECT_FALSE(r.json.contains(QStringLiteral("accountMarginInfoDto")));
+             EXPECT_TRUE(r.json.contains(QStringLiteral("operationNumber")));
+         }},
+        {{{"mode", "broken"}},
+         [](const SimHttpReply &r) {
+             EXPECT_EQ(r.status, 200);
+             EXPECT_FALSE(r.body.isEmpty());
+             EXPECT_FALSE(r.isJson);
+         }},
+        {{{"mode", "empty"}},
+         [](const SimHttpReply &r) {
+             EXPECT_EQ(r.status, 200);
+             EXPECT_TRUE(r.body.isEmpty());
+         }},
+        {{{"mode", "delay"}, {"delayMs", 1200}},
+         [](const SimHttpReply &r) {
+             EXPECT_GE(r.elapsedMs, 1100);
+             EXPECT_EQ(str(r.json, "result"), u"OK");
+         }},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(str(c.fault, "mode").toStdString());
+        c.fault.insert(QStringLiteral("path"), QStringLiteral("/fx/") + path);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), c.fault).status, 200);
+        c.check(sim->post(QStringLiteral("fx/") + path, {{QStringLiteral("sessionId"), s}}));
+        // Spent after one request; other paths were never touched.
+        EXPECT_EQ(str(call(path, {}, s), "result"), u"OK");
+    }
+
+    // A counted fault on the order path: the order is not placed while it lasts.
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), QStringLiteral("normalOrderService/executeNormalOrder")},
+                                                       {QStringLiteral("mode"), QStringLiteral("result")},
+                                                       {QStringLiteral("result"), QStringLiteral("WCDA_COMMON_0003")},
+                                                       {QStringLiteral("count"), 2}})
+                  .status,
+              200);
+    const int before = int(positions(s).size());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(str(call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                           {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}}, s),
+                      "result"),
+                  u"WCDA_COMMON_0003");
+    EXPECT_EQ(positions(s).size(), before);
+    EXPECT_EQ(str(call(QStringLiteral("normalOrderService/executeNormalOrder"),
+                       {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}}, s),
+                  "result"),
+              u"OK");
+
+    // Bad fault requests are refused.
+    EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), path}, {QStringLiteral("mode"), QStringLiteral("explode")}}).status, 400);
+    EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), path}, {QStringLiteral("mode"), QStringLiteral("result")}}).status, 400);
+    EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("mode"), QStringLiteral("empty")}}).status, 400);
+}
+
+TEST_F(SimServiceTest, PendingDocumentsAreConsentedOnce)
+{
+    const QJsonObject login = call(QStringLiteral("loginService/login"), SimProcess::loginBody("demo02", "demo-pass"), QString());
+    ASSERT_EQ(str(login, "result"), u"OK");
+    const QJsonObject agreement = obj(login, "agreementDto");
+    EXPECT_EQ(str(agreement, "deadlineFlag"), u"1");
+    const QString doc = str(agreement, "consentDocumentId");
+    ASSERT_FALSE(doc.isEmpty());
+    const QString s = str(obj(login, "userInfoDto"), "sessionId");
+
+    EXPECT_EQ(str(call(QStringLiteral("agreementService/executeAllAgreement"),
+                       {{QStringLiteral("consentDocumentId"), QStringLiteral("other")}}, s),
+                  "result"),
+              u"WCDA_AGREEMENT_0001");
+    EXPECT_EQ(str(call(QStringLiteral("agreementService/executeAllAgreement"), {{QStringLiteral("consentDocumentId"), doc}}, s),
+                  "result"),
+              u"OK");
+    const QJsonObject again = call(QStringLiteral("loginService/login"), SimProcess::loginBody("demo02", "demo-pass"), QString());
+    EXPECT_EQ(str(obj(again, "agreementDto"), "deadlineFlag"), u"0");
+}
+
+TEST_F(SimServiceTest, PushControlCallsHandOutTheCookieAndCheckTheKey)
+{
+    const SimHttpReply connect = sim->post(QStringLiteral("push/control/connect"),
+                                           {{QStringLiteral("companyId"), QStringLiteral("1")},
+                                            {QStringLiteral("channel"), QStringLiteral("12")},
+                                            {QStringLiteral("appliVer"), QStringLiteral("x")},
+                                            {QStringLiteral("apiKey"), QStringLiteral("TESTAPI1")}});
+    ASSERT_EQ(str(connect.json, "result"), u"OK");
+    EXPECT_TRUE(connect.header("Set-Cookie").startsWith("bcp="));
+    const QString session = str(connect.json, "sessionId");
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash((QStringLiteral("1:TESTAPI1:") + str(connect.json, "authSeed") + u':' + session).toUtf8(),
+                                 QCryptographicHash::Md5)
+            .toHex());
+    const QJsonObject body{{QStringLiteral("sessionId"), session}, {QStringLiteral("userId"), QStringLiteral("demo01")}};
+    EXPECT_EQ(str(sim->post(QStringLiteral("push/control/login"), body, {{"Authorization", key.toLatin1()}}).json, "result"), u"OK");
+    EXPECT_EQ(str(sim->post(QStringLiteral("push/control/login"), body, {{"Authorization", "0123"}}).json, "result"),
+              u"WRMA_PUSH_0002");
+}
+
+TEST_F(SimServiceTest, PagedListsCutPagesAndReportTotals)
+{
+    const QString s = sim->login();
+    auto page = [&](const char *index) {
+        return call(QStringLiteral("contractSearchService/getContractInfomationByCondition"),
+                    {{QStringLiteral("contractSearchConditionDto"),
+                      QJsonObject{{QStringLiteral("tableResultConditionDto"),
+                                   QJsonObject{{QStringLiteral("pageRowSize"), QStringLiteral("1")},
+                                               {QStringLiteral("pageIndex"), QString::fromLatin1(index)},
+                                               {QStringLiteral("sortname"), QString()},
+                                               {QStringLiteral("sortorder"), QString()}}}}}},
+                    s);
+    };
+    const QJsonObject one = page("1");
+    EXPECT_EQ(str(one, "contractSearchDtosCnt"), u"1");
+    EXPECT_EQ(str(obj(one, "pagingResultDto"), "totalCount"), u"2"); // the two seeded openings
+    EXPECT_EQ(str(obj(one, "pagingResultDto"), "totalPageCount"), u"2");
+    const QJsonObject beyond = page("9");
+    EXPECT_EQ(str(beyond, "result"), u"OK");
+    EXPECT_EQ(str(beyond, "contractSearchDtosCnt"), u"0");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// Runs the local trading service (build/bin/corvane-sim) as a child process
+// for a test: starts it on a free loopback port, reads the port from its
+// first output line, and stops it again. Also offers blocking JSON requests
+// to it over TLS with the test certificate trusted and peer checks on.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkReply>
+#include <QPair>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+struct SimHttpReply {
+    int status = 0;
+    QByteArray body;
+    QJsonObject json;            // the body when it is a JSON object
+    bool isJson = false;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    qint64 elapsedMs = 0;
+    QByteArray header(const QByteArray &name) const;
+};
+
+class SimProcess
+{
+public:
+    SimProcess();
+    ~SimProcess();
+    SimProcess(const SimProcess &) = delete;
+    SimProcess &operator=(const SimProcess &) = delete;
+
+    // Starts the service with "--port 0" and the extra arguments; false
+    // (see errorText) when it does not report its port within the time.
+    bool start(const QStringList &extraArgs = {}, int timeoutMs = 15000);
+    void stop();
+    bool isRunning() const;
+
+    quint16 port() const { return m_port; }
+    QUrl baseUrl() const;     // https://127.0.0.1:<port>/
+    QUrl serviceUrl() const;  // .../fx/
+    QUrl freeUrl() const;     // .../free/
+    QUrl pushUrl() const;     // .../push/
+    QString errorText() const { return m_error; }
+
+    static QString certificatePath();
+    // TLS settings that trust the test certificate, with peer verification on.
+    static QSslConfiguration trustingConfiguration();
+
+    // Blocking requests (path relative to baseUrl, e.g. "fx/loginService/login").
+    SimHttpReply post(const QString &path, const QJsonObject &body,
+                      const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 30000) const;
+    SimHttpReply postRaw(const QString &path, const QByteArray &body, const QSslConfiguration &tls,
+                         const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 30000) const;
+    SimHttpReply get(const QString &path, int timeoutMs = 30000) const;
+
+    // Convenience for service tests: logs in and returns the session id (empty on failure).
+    QString login(const QString &userId = QStringLiteral("demo01"),
+                  const QString &password = QStringLiteral("demo-pass")) const;
+    static QJsonObject loginBody(const QString &userId, const QString &password);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
