@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "core/AppDelegateInterface.h"
+#include "core/PullErrorTable.h"
+#include "core/SharedRequestState.h"
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
@@ -20,6 +22,10 @@ public:
         m_boxes.append(message);
     }
     int logMode() const override { return 2; }
+    OptionalText processPullError(const OptionalText &code) override { return ::processPullError(code); }
+    void showCommonErrorBox(const QString &text) override { showParseJsonError(text); }
+    void showPullErrorBox(const QString &text) override { showParseJsonError(text); }
+    SharedRequestState &requestState() override { return m_requestState; }
     QStringList boxes() const
     {
         QMutexLocker l(&m_mutex);
@@ -29,6 +35,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QStringList m_boxes;
+    SharedRequestState m_requestState;
 };
 
 class StoreTest : public ::testing::Test

@@ -1,6 +1,7 @@
 // TEMPORARY: stand-ins for the bundle, main-thread, log and method-tag
-// functions whose implementations are not on this branch yet. Remove this
-// file as soon as they are merged (the linker will then report duplicates).
+// functions whose implementations are not on this branch yet. They are weak,
+// so the real implementations win once they are linked. Remove this file
+// when they are all in the tree.
 #include <QCoreApplication>
 #include <QDir>
 #include <QMetaObject>
@@ -26,7 +27,7 @@ QString rootOr(const QString &sub, const QString &real)
 } // namespace
 
 namespace platform::Bundle {
-QString infoValue(const QString &key)
+__attribute__((weak)) QString infoValue(const QString &key)
 {
     if (key == QLatin1String("SaveSettingFileName"))
         return QString::fromUtf8(BuildConfig::saveSettingFileName);
@@ -35,9 +36,9 @@ QString infoValue(const QString &key)
 } // namespace platform::Bundle
 
 namespace platform::StandardFolders {
-QString preferencesFolder() { return rootOr(QStringLiteral("config"), QDir::homePath() + QStringLiteral("/.config/corvane")); }
-QString documentsFolder() { return rootOr(QStringLiteral("Documents"), QDir::homePath() + QStringLiteral("/Documents")); }
-void setTestRoot(const QString &root)
+__attribute__((weak)) QString preferencesFolder() { return rootOr(QStringLiteral("config"), QDir::homePath() + QStringLiteral("/.config/corvane")); }
+__attribute__((weak)) QString documentsFolder() { return rootOr(QStringLiteral("Documents"), QDir::homePath() + QStringLiteral("/Documents")); }
+__attribute__((weak)) void setTestRoot(const QString &root)
 {
     QMutexLocker l(&g_rootMutex);
     g_testRoot = root;
@@ -45,11 +46,11 @@ void setTestRoot(const QString &root)
 } // namespace platform::StandardFolders
 
 namespace platform {
-bool isMainThread()
+__attribute__((weak)) bool isMainThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
-void runOnMainAndWait(std::function<void()> fn)
+__attribute__((weak)) void runOnMainAndWait(std::function<void()> fn)
 {
     if (isMainThread() || !QCoreApplication::instance()) {
         fn();
@@ -59,9 +60,9 @@ void runOnMainAndWait(std::function<void()> fn)
 }
 } // namespace platform
 
-void writeLog(const QString &, const OptionalText &, bool) {}
+__attribute__((weak)) void writeLog(const QString &, const OptionalText &, bool) {}
 
-QString methodTag(const QString &className, const QString &methodName)
+__attribute__((weak)) QString methodTag(const QString &className, const QString &methodName)
 {
     return className + QLatin1Char('\\') + methodName;
 }
