@@ -140,13 +140,16 @@ QString SettingInfo::settingFilePathForUser()
     QString name = platform::Bundle::infoValue(QStringLiteral("SaveSettingFileName"));
     if (name.isEmpty())
         name = QString::fromUtf8(BuildConfig::saveSettingFileName);
-    return platform::StandardFolders::preferencesFolder() + QLatin1Char('/') + name + QStringLiteral(".plist");
+    const QString folder = platform::StandardFolders::preferencesFolder();
+    if (folder.isEmpty())
+        return QString(); // no folder: no file (never the file system's root)
+    return folder + QLatin1Char('/') + name + QStringLiteral(".plist");
 }
 
 OptionalText SettingInfo::moveUnreadableFileAside()
 {
     const QString path = settingFilePathForUser();
-    if (!QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return std::nullopt;
     const QString base = path + QStringLiteral(".broken-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
@@ -204,6 +207,12 @@ std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail)
 {
     const QString path = settingFilePathForUser();
     writeLog(QStringLiteral("Load: "), path, true);
+    if (path.isEmpty()) {
+        *why = OpenError::FolderNotWritable;
+        *detail = QStringLiteral("there is no preferences folder");
+        writeLog(QStringLiteral("Save error: "), *detail, true);
+        return nullptr;
+    }
 
     // The folder is the user's alone.
     const QString folder = QFileInfo(path).absolutePath();

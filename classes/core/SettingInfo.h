@@ -64,7 +64,8 @@ public:
     static OpenError openError();
     static QString openErrorDetail();
 
-    // Path of the settings file: <preferences folder>/<SaveSettingFileName>.plist.
+    // Path of the settings file: <preferences folder>/<SaveSettingFileName>.plist;
+    // a null QString when there is no preferences folder.
     static QString settingFilePathForUser();
     // Renames an unreadable settings file to "<name>.plist.broken-<yyyyMMddHHmmss>"
     // so that nothing is lost and the next start creates a new one. Answers
