@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include "core/AppDelegateInterface.h"
 #include "core/DateFormaterProvider.h"
-#include "core/LeadingNumber_p.h"
+#include "core/NumberText.h"
 #include "core/Utils.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
@@ -257,7 +257,7 @@ int readLogMode()
             writeToConsole(platform::format(QStringLiteral("Corvane: Write log mode file error: %@"),
                                             file.errorString()));
     }
-    return coreutils_p::leadingIntOf(text);
+    return leadingInt(text);
 }
 
 void flushLogQueue()

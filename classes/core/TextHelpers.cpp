@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 #include "BuildConfig.h"
-#include "core/LeadingNumber_p.h"
+#include "core/NumberText.h"
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
@@ -15,7 +15,7 @@ OptionalText fixedDecimalText(const OptionalText &numberText, int decimals)
 {
     if (!numberText || numberText->isEmpty())
         return numberText;
-    return platform::format(QStringLiteral("%.*f"), qMax(0, decimals), coreutils_p::leadingDoubleOf(*numberText));
+    return platform::format(QStringLiteral("%.*f"), qMax(0, decimals), leadingDouble(*numberText));
 }
 
 std::optional<double> numberFromText(const OptionalText &text)
@@ -60,7 +60,7 @@ QString nextCopyName(const QString &name)
     qint64 number = 2;
     if (match.hasMatch()) {
         base = name.left(match.capturedStart());
-        const qint64 n = coreutils_p::leadingInt64Of(match.captured(1));
+        const qint64 n = leadingInt64(match.captured(1));
         number = n < std::numeric_limits<qint64>::max() ? n + 1 : n;
     }
     return platform::format(QStringLiteral("%@ (%lld)"), base, number);
@@ -139,8 +139,8 @@ std::optional<qint64> versionValue(const QString &dotted)
         parts.append(QStringLiteral("0"));
     if (parts.size() != 3)
         return std::nullopt;
-    return coreutils_p::leadingInt64Of(parts.at(0)) * 10000 + coreutils_p::leadingInt64Of(parts.at(1)) * 100
-           + coreutils_p::leadingInt64Of(parts.at(2));
+    return leadingInt64(parts.at(0)) * 10000 + leadingInt64(parts.at(1)) * 100
+           + leadingInt64(parts.at(2));
 }
 
 // The running system's version in the words "Version a.b.c (Build ...)".

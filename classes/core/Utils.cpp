@@ -4,10 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include "core/DateFormaterProvider.h"
-#include "core/LeadingNumber_p.h"
+#include "core/NumberText.h"
 #include "platform/Format.h"
 
-using namespace coreutils_p;
 
 namespace {
 
@@ -298,10 +297,10 @@ OptionalText convertDateText(const OptionalText &text, const QString &fromFormat
 
 QString decimalText(const OptionalText &numberText, const OptionalText &fractionDigits)
 {
-    const double value = numberText ? leadingDoubleOf(*numberText) : 0.0;
+    const double value = numberText ? leadingDouble(*numberText) : 0.0;
     if (fractionDigits) {
         // The formatter takes no negative count and writes at most a few hundred decimals.
-        const int digits = qBound(0, leadingIntOf(*fractionDigits), 340);
+        const int digits = qBound(0, leadingInt(*fractionDigits), 340);
         return formatDecimal(value, digits, digits);
     }
     return formatDecimal(value, 0, 3);
@@ -313,7 +312,7 @@ QString groupedIntegerText(const OptionalText &text)
         return QString();
     QString copy = *text;
     copy.remove(u',');
-    const qint64 value = leadingInt64Of(copy);
+    const qint64 value = leadingInt64(copy);
     if (value < 0) {
         const quint64 magnitude = quint64(-(value + 1)) + 1;
         return u'-' + groupThousands(QString::number(magnitude));
