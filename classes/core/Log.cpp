@@ -116,7 +116,7 @@ void removeOldestDatedFile(const QString &folder, const QString &nameTemplate, c
     const qsizetype dateStart = nameTemplate.indexOf(QStringLiteral("YYYY"));
     const qsizetype suffixLength = nameTemplate.size() - nameTemplate.lastIndexOf(u'.');
 
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     QStringList matching;
     for (const QString &name : names) {
         if (name.size() == todayName.size() && hasPrefixAndSuffix(name, prefix))
