@@ -262,5 +262,8 @@ int readLogMode()
 
 void flushLogQueue()
 {
+    // Waiting from inside the queue would wait for itself.
+    if (logQueue().isCurrent())
+        return;
     logQueue().drain();
 }
