@@ -1,6 +1,7 @@
 // Figures of the calculation on a small market, worked by hand from the
 // formulas (yen pair and cross, both margin systems, a missing rate).
 #include "push/CalculationFixture.h"
+#include "platform/NotificationCenter.h"
 
 namespace {
 
@@ -312,6 +313,53 @@ TEST_F(CalculationTest, DayBarFollowsRatesAndOlderRatesLeaveTheClose)
     EXPECT_EQ(stored->bidLowPrice, txt("149.000"));
     EXPECT_EQ(stored->bidClosePrice, txt("150.230"));
     EXPECT_EQ(stored->logTime, txt("2024.01.05.10.00.05"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DataCacheWrites, AutoSettlementSettingPostsOnlyOnChange)
+{
+    DataProvider cache;
+    QObject observer;
+    int posts = 0;
+    std::optional<AutoSettlementSettingSearchDto> seen;
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, DataProvider::autoSettlementNotificationName(),
+                                                              [&](const platform::Notification &) {
+                                                                  ++posts;
+                                                                  seen = cache.getAutoSettlementSettingSearchDtoForUpdatingUI();
+                                                              });
+    EXPECT_FALSE(cache.getAutoSettlementSettingSearchDtoForUpdatingUI());
+    AutoSettlementSettingSearchDto setting;
+    setting.autoSettlementFlg = txt("1");
+    cache.setAutoSettlementSettingSearchDtoForCalculating(setting);
+    EXPECT_EQ(posts, 1);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->autoSettlementFlg, txt("1"));
+    cache.setAutoSettlementSettingSearchDtoForCalculating(*cache.getAutoSettlementSettingSearchDtoForUpdatingUI());
+    EXPECT_EQ(posts, 1);
+    platform::NotificationCenter::defaultCenter().removeObserver(&observer);
+}
+
+TEST(DataCacheWrites, ReplaceFindsRowByKeyAndKeepsOldSnapshots)
+{
+    DataProvider cache;
+    cache.setSoftArrRateListForCalculating({MarketFixture::rateRow("1", "1", "1", "1"), MarketFixture::rateRow("2", "2", "2", "2")});
+    const auto before = cache.getSoftArrRateListForUpdatingUI();
+    const auto replacement = MarketFixture::rateRow("2", "9", "9", "9");
+    cache.arrRateListForCalculatingReplaceObjectAtIndex(0, replacement); // wrong index: found by code
+    EXPECT_EQ(before[1]->bidRate, txt("2"));
+    EXPECT_EQ(cache.getSoftArrRateListForUpdatingUI()[1], replacement);
+    EXPECT_EQ(cache.getRateBySymbolCode(QStringLiteral("2"), false), replacement);
+    cache.arrRateListForCalculatingReplaceObjectAtIndex(2, MarketFixture::rateRow("1", "5", "5", "5")); // index = count
+    EXPECT_EQ(cache.getSoftArrRateListForUpdatingUI()[0]->bidRate, txt("1"));
+
+    cache.setSoftArrOrderListForCalculating({MarketFixture::order("10", "11", "1", "1", "1", "2", "1"),
+                                            MarketFixture::order("10", "12", "1", "1", "1", "2", "1")});
+    cache.arrOrderListForCalculatingRemoveObject(MarketFixture::order("10", "12", "1", "1", "1", "2", "1"));
+    ASSERT_EQ(cache.getSoftArrOrderListForUpdatingUI().size(), 1);
+    EXPECT_EQ(cache.getSoftArrOrderListForUpdatingUI()[0]->orderSubId, txt("11"));
 }
 
 } // namespace
