@@ -61,13 +61,22 @@ TEST(CalculationRace, RatesAndExecutionsDoNotLoseEachOthersRows)
         for (int k = 0; k < Steps; ++k)
             rateStep(raced, k);
     });
+    // A rate never changes lots: right after each batch the stored position
+    // and its summary row hold the lots the batch wrote, whatever the rates do.
+    int lostWrites = 0;
     std::thread executions([&] {
-        for (int k = 0; k < Steps; ++k)
+        for (int k = 0; k < Steps; ++k) {
             raced.calc->calculatingExecutionBatch(execution(k), nullptr);
+            const QString lots = QString::number(1 + k % 5);
+            if (raced.storedPosition("P1")->exitPossibleQty != lots
+                || raced.storedSummary("1")->buyExitPossibleQty != QString::number(3 + k % 5))
+                ++lostWrites;
+        }
     });
     rates.join();
     executions.join();
     finish(raced);
+    EXPECT_EQ(lostWrites, 0);
 
     const auto expected = reference.cache.getSoftArrPositionListForUpdatingUI();
     const auto actual = raced.cache.getSoftArrPositionListForUpdatingUI();
