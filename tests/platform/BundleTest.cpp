@@ -39,18 +39,20 @@ TEST(Bundle, FindsCompiledInResourcesByNameAndType)
     {
         const char *name;
         const char *type;
-    } found[] = {{"test/lookup-probe", "txt"}, {"test/lookup-probe", ".txt"}, {"test/lookup-probe.txt", ""}};
+    } found[] = {{"config", "xml"}, {"config", ".xml"}, {"config.xml", ""}};
     for (const auto &c : found) {
         SCOPED_TRACE(c.name);
         const QString path = Bundle::resourcePath(QString::fromUtf8(c.name), QString::fromUtf8(c.type));
-        EXPECT_EQ(path, QStringLiteral(":/test/lookup-probe.txt"));
+        EXPECT_EQ(path, QStringLiteral(":/config.xml"));
     }
-    const auto bytes = Bundle::readResource(QStringLiteral("test/lookup-probe"), QStringLiteral("txt"));
+    QFile source(QStringLiteral(CVN_SOURCE_DIR "/resources/config.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = Bundle::readResource(QStringLiteral("config"), QStringLiteral("xml"));
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(*bytes, QByteArray("resource lookup probe\n"));
+    EXPECT_EQ(*bytes, source.readAll());
 
-    const char *missing[] = {"test/lookup-probe", "test/no-such-file.txt", "test", "", "../test/lookup-probe.txt",
-                             "/etc/passwd", "test/../test/lookup-probe.txt"};
+    const char *missing[] = {"config", "no-such-file.xml", "", "../resources/config.xml", "/etc/passwd",
+                             "./config.xml", "sub/../config.xml"};
     for (const char *name : missing) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Bundle::resourcePath(QString::fromUtf8(name)).isNull());
@@ -60,8 +62,8 @@ TEST(Bundle, FindsCompiledInResourcesByNameAndType)
 
 TEST(Bundle, AFileBesideTheExecutableComesBeforeTheCompiledInOne)
 {
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/test");
-    const QString file = dir + QStringLiteral("/lookup-probe.txt");
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    const QString file = dir + QStringLiteral("/config.xml");
     ASSERT_FALSE(QFileInfo::exists(file));
     ASSERT_TRUE(QDir().mkpath(dir));
     {
@@ -69,11 +71,10 @@ TEST(Bundle, AFileBesideTheExecutableComesBeforeTheCompiledInOne)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("installed copy");
     }
-    const QString path = Bundle::resourcePath(QStringLiteral("test/lookup-probe"), QStringLiteral("txt"));
-    const auto bytes = Bundle::readResource(QStringLiteral("test/lookup-probe"), QStringLiteral("txt"));
+    const QString path = Bundle::resourcePath(QStringLiteral("config"), QStringLiteral("xml"));
+    const auto bytes = Bundle::readResource(QStringLiteral("config"), QStringLiteral("xml"));
     QFile::remove(file);
     QDir().rmdir(dir);
-    QDir().rmdir(QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
     EXPECT_EQ(path, file);
     EXPECT_EQ(bytes.value_or(QByteArray()), QByteArray("installed copy"));
 }
