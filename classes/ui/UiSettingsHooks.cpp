@@ -1,0 +1,63 @@
+#include "ui/UiSettingsHooks.h"
+
+#include <QApplication>
+
+namespace {
+
+UiSettingsHooks &hooksStorage()
+{
+    static UiSettingsHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+const UiSettingsHooks &uiSettingsHooks() { return hooksStorage(); }
+
+void setUiSettingsHooks(const UiSettingsHooks &hooks) { hooksStorage() = hooks; }
+
+namespace UiSettings {
+
+int themeType()
+{
+    const auto &h = uiSettingsHooks();
+    return h.themeType ? h.themeType() : 0;
+}
+
+platform::ObjectPtr getDesignSettingInfo()
+{
+    const auto &h = uiSettingsHooks();
+    return h.getDesignSettingInfo ? h.getDesignSettingInfo() : nullptr;
+}
+
+void saveDesignSettingData(const platform::ObjectPtr &set)
+{
+    const auto &h = uiSettingsHooks();
+    if (h.saveDesignSettingData)
+        h.saveDesignSettingData(set);
+}
+
+int menuFontSizeIndex()
+{
+    const auto &h = uiSettingsHooks();
+    return h.menuFontSizeIndex ? h.menuFontSizeIndex() : 1;
+}
+
+int lastMenuFontSizeIndex()
+{
+    const auto &h = uiSettingsHooks();
+    return h.lastMenuFontSizeIndex ? h.lastMenuFontSizeIndex() : 1;
+}
+
+QFont appFontWithSize(double pointSize)
+{
+    const auto &h = uiSettingsHooks();
+    if (h.appFontWithSize)
+        return h.appFontWithSize(pointSize);
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace UiSettings
