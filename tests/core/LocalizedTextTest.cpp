@@ -157,9 +157,15 @@ TEST(StringTables, HoldEveryKeyTheProgramLooksUp)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         ++files;
         const QString source = QString::fromUtf8(f.readAll());
-        for (auto m = call.globalMatch(source); m.hasNext();)
-            keys.insert(m.next().captured(1));
+        for (auto m = call.globalMatch(source); m.hasNext();) {
+            const QString key = m.next().captured(1);
+            // Keys built from a pattern ("sound_%1") are listed below.
+            if (!key.contains(QLatin1Char('%')))
+                keys.insert(key);
+        }
     }
+    for (int sound = 1; sound <= 3; ++sound)
+        keys.insert(QStringLiteral("sound_%1").arg(sound));
     EXPECT_GT(files, 0);
     EXPECT_TRUE(keys.contains("ERR_PROCCESS_CONTENT")); // the scan itself works
     for (const QString &key : keys) {
