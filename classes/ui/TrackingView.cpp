@@ -113,6 +113,7 @@ void TrackingView::doAnimAfterOrderOnMainThread()
         ++m_animCount;
         m_afterOrderTimer.start(1);
     } else {
+        m_afterOrderTimer.stop();
         m_animCount = 0;
         m_shrinkRate = 0;
     }

@@ -1,6 +1,7 @@
 #include "ui/UiSettingsHooks.h"
 
 #include <QApplication>
+#include "core/SettingInfo.h"
 
 namespace {
 
@@ -21,20 +22,30 @@ namespace UiSettings {
 int themeType()
 {
     const auto &h = uiSettingsHooks();
-    return h.themeType ? h.themeType() : 0;
+    if (h.themeType)
+        return h.themeType();
+    const SettingInfo *store = SettingInfo::existingSettingInfo();
+    return store ? store->themeType() : 0;
 }
 
 platform::ObjectPtr getDesignSettingInfo()
 {
     const auto &h = uiSettingsHooks();
-    return h.getDesignSettingInfo ? h.getDesignSettingInfo() : nullptr;
+    if (h.getDesignSettingInfo)
+        return h.getDesignSettingInfo();
+    const SettingInfo *store = SettingInfo::existingSettingInfo();
+    return store ? store->getDesignSettingInfo() : nullptr;
 }
 
 void saveDesignSettingData(const platform::ObjectPtr &set)
 {
     const auto &h = uiSettingsHooks();
-    if (h.saveDesignSettingData)
+    if (h.saveDesignSettingData) {
         h.saveDesignSettingData(set);
+        return;
+    }
+    if (SettingInfo *store = SettingInfo::existingSettingInfo())
+        store->saveDesignSettingData(set);
 }
 
 int menuFontSizeIndex()

@@ -1,22 +1,23 @@
 #pragma once
-// What the theme and the shared controls read of the settings store and the
-// view menu. The application installs the real sources once at start-up
-// (SettingInfo for the theme and the stored design colours, the menu
-// controller's MenuSetting for the font size, Configure for the application
-// font); until then, and in tests, the defaults below answer.
+// What the theme and the shared controls read of the settings store, the view
+// menu and the configuration. A member left empty answers its default: the
+// theme and the stored design colours come from the opened settings store
+// (SettingInfo), the font size and the application font from the defaults
+// below until the menu controller and the configuration install theirs.
+// Tests install fakes.
 #include <QFont>
 #include <functional>
 #include "platform/KeyedArchive.h"
 
 struct UiSettingsHooks
 {
-    // SettingInfo.themeType: 0 blue, 1 white. Default: 0.
+    // SettingInfo.themeType: 0 blue, 1 white (0 while no store is open).
     std::function<int()> themeType;
     // SettingInfo.getDesignSettingInfo: a copy of the stored design colour set
-    // (a DesignSettingData) of the current theme, or null. Default: null.
+    // (a DesignSettingData) of the current theme, or null.
     std::function<platform::ObjectPtr()> getDesignSettingInfo;
     // SettingInfo.saveDesignSettingData: stores a copy in the current theme's
-    // slot. Default: nothing is stored.
+    // slot (nothing while no store is open).
     std::function<void(const platform::ObjectPtr &)> saveDesignSettingData;
     // MenuSetting.fontSize and MenuSetting.lastFontSize (index 0 to 4).
     // Default: 1 (12 points) for both.

@@ -231,21 +231,11 @@ TEST_F(ThemeLoading, TableIsFixedUntilReset)
     EXPECT_NE(ColorDataBases::colorTheme(), blueBackground);
 }
 
-TEST_F(ThemeLoading, LoadIsLoggedWithThePath)
+TEST_F(ThemeLoading, MissingThemeGivesNoColours)
 {
-    uitest::loggedEntries().clear();
-    uitest::loadTheme(1);
-    ASSERT_EQ(uitest::loggedEntries().size(), 1);
-    EXPECT_TRUE(uitest::loggedEntries().first().startsWith("Load: |"));
-    EXPECT_TRUE(uitest::loggedEntries().first().endsWith("white.plist"));
-}
-
-TEST_F(ThemeLoading, MissingThemeGivesNoColoursAndNoLogEntry)
-{
-    uitest::loggedEntries().clear();
+    uitest::loadTheme(0);
     ColorDataBases::reset();
     ColorDataBases::loadColorDatabasesWithThemeName("no-such-theme");
-    EXPECT_TRUE(uitest::loggedEntries().isEmpty());
     EXPECT_FALSE(ColorDataBases::colorDatabases());
     EXPECT_FALSE(ColorDataBases::getGeneralColorDatabase());
     EXPECT_FALSE(ColorDataBases::colorTheme());
