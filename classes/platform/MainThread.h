@@ -17,4 +17,10 @@ void runOnMainAndWait(std::function<void()> fn);
 // Queues fn on the main thread after delayMs milliseconds.
 void runOnMainAfter(int delayMs, std::function<void()> fn);
 
+// Runs, on the main thread, the work other threads are waiting for in
+// runOnMainAndWait. Called by the main thread while it waits for another
+// thread itself (a queue's sync or drain), so that neither waits for the
+// other for ever. Answers whether anything ran; does nothing off the main thread.
+bool runPendingMainThreadWork();
+
 } // namespace platform

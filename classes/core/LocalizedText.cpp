@@ -1,0 +1,48 @@
+#include "core/LocalizedText.h"
+
+#include <QFile>
+#include <QHash>
+#include "core/SettingInfo.h"
+#include "core/StringsTable.h"
+
+namespace {
+
+QHash<QString, QString> loadTable(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return StringsTable::parse(file.readAll());
+}
+
+const QHash<QString, QString> &japaneseTable()
+{
+    static const QHash<QString, QString> table = loadTable(QStringLiteral(":/localizable-ja.strings"));
+    return table;
+}
+
+const QHash<QString, QString> &englishTable()
+{
+    static const QHash<QString, QString> table = loadTable(QStringLiteral(":/localizable-en.strings"));
+    return table;
+}
+
+} // namespace
+
+// Language 0 (and no open settings store) reads the Japanese table, 1 the
+// English one; any other language setting gives no text at all, a null
+// QString. A key missing from the chosen table gives the key itself.
+QString localizedString(const QString &key)
+{
+    const SettingInfo *store = SettingInfo::existingSettingInfo();
+    const int language = store ? store->languageType() : 0;
+    const QHash<QString, QString> *table = nullptr;
+    if (language == 0)
+        table = &japaneseTable();
+    else if (language == 1)
+        table = &englishTable();
+    else
+        return QString();
+    const auto it = table->constFind(key);
+    return it == table->constEnd() ? key : it.value();
+}

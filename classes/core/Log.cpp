@@ -1,0 +1,269 @@
+#include "core/Log.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "core/AppDelegateInterface.h"
+#include "core/DateFormaterProvider.h"
+#include "core/NumberText.h"
+#include "core/Utils.h"
+#include "platform/Bundle.h"
+#include "platform/Format.h"
+#include "platform/SerialQueue.h"
+
+namespace {
+
+const QString kMainFolder = QStringLiteral("TovraFxMacStg");
+const QString kPrivateFolder = QStringLiteral("Corvane_PrivateLog");
+const QString kMainTemplate = QStringLiteral("logmac_YYYYMMDD.txt");
+const QString kPrivateTemplate = QStringLiteral("privateLog_YYYYMMDD.txt");
+const QString kUndatedMainLog = QStringLiteral("logmac.txt");
+const QString kLogModeFile = QStringLiteral("LogMode.txt");
+const QString kQueueName = QStringLiteral("Corvane.WriteToLocalLogFile");
+const QString kSuffix = QStringLiteral(".txt");
+// A new day's first line leaves at most this many dated files.
+constexpr int kKeptFiles = 5;
+
+// Messages for whoever reads the process's diagnostics, never the user.
+void writeToConsole(const QString &message)
+{
+    qWarning().noquote() << message;
+}
+
+platform::SerialQueue &logQueue()
+{
+    return platform::SerialQueue::named(kQueueName);
+}
+
+QString fileNameForToday(const QString &nameTemplate)
+{
+    const QDate today = QDate::currentDate();
+    QString name = nameTemplate;
+    name.replace(QStringLiteral("YYYY"), QString::number(today.year()));
+    name.replace(QStringLiteral("MM"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    name.replace(QStringLiteral("DD"), QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
+    return name;
+}
+
+QString lineFor(const QString &entry)
+{
+    DateFormatter &formatter = DateFormaterProvider::dateFormaterWithCustomFormat();
+    QString time;
+    {
+        platform::Locker l(formatter.lock());
+        formatter.setDateFormat(QStringLiteral("HH:mm:ss"));
+        time = formatter.stringFromDate(QDateTime::currentDateTime());
+    }
+    return platform::format(QStringLiteral("[%@] %@\n"), time, entry);
+}
+
+// For comparisons that ignore case and diacritics.
+QString folded(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        const auto category = c.category();
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing)
+            continue;
+        out += c;
+    }
+    return out.toCaseFolded();
+}
+
+bool hasPrefixAndSuffix(const QString &name, const QString &prefix)
+{
+    const QString f = folded(name);
+    return f.startsWith(folded(prefix)) && f.endsWith(folded(kSuffix));
+}
+
+// The fixed part of a file-name template: the text before its first "_"
+// ("logmac" of "logmac_YYYYMMDD.txt").
+QString fixedPartOf(const QString &nameTemplate)
+{
+    const qsizetype underscore = nameTemplate.indexOf(u'_');
+    if (underscore > 0)
+        return nameTemplate.left(underscore);
+    const qsizetype year = nameTemplate.indexOf(QStringLiteral("YYYY"));
+    return year > 0 ? nameTemplate.left(year) : nameTemplate;
+}
+
+// The date digits of a dated file name, or a null text when that part is not
+// all digits. `start` is where the date begins in the template.
+QString dateKeyOf(const QString &name, qsizetype start, qsizetype suffixLength)
+{
+    const QString key = name.mid(start, name.size() - start - suffixLength);
+    if (key.isEmpty())
+        return QString();
+    for (QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return QString();
+    }
+    return key;
+}
+
+// After a new day's file is begun: when six or more dated files of this log
+// are present, the one of the oldest day goes (one file per new day). Names of
+// another length (copies, the undated log) are never touched.
+void removeOldestDatedFile(const QString &folder, const QString &nameTemplate, const QString &todayName)
+{
+    const QString prefix = fixedPartOf(nameTemplate);
+    const qsizetype dateStart = nameTemplate.indexOf(QStringLiteral("YYYY"));
+    const qsizetype suffixLength = nameTemplate.size() - nameTemplate.lastIndexOf(u'.');
+
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QStringList matching;
+    for (const QString &name : names) {
+        if (name.size() == todayName.size() && hasPrefixAndSuffix(name, prefix))
+            matching.append(name);
+    }
+    if (matching.size() <= kKeptFiles)
+        return;
+
+    QString oldestName;
+    QString oldestKey;
+    for (const QString &name : std::as_const(matching)) {
+        if (dateStart < 0)
+            break;
+        const QString key = dateKeyOf(name, dateStart, suffixLength);
+        if (key.isNull() || name == todayName)
+            continue;
+        if (oldestKey.isNull() || key < oldestKey) {
+            oldestKey = key;
+            oldestName = name;
+        }
+    }
+    if (!oldestName.isNull())
+        QFile::remove(QDir(folder).filePath(oldestName));
+}
+
+void appendLine(const QString &entry, const QString &nameTemplate, const QString &folderName,
+                bool removeUndatedLog)
+{
+    const QString fileName = fileNameForToday(nameTemplate);
+    const QString line = lineFor(entry);
+    const QString folder = logFolderPath(folderName);
+    if (folder.isNull())
+        return;
+
+    const QString path = QDir(folder).filePath(fileName);
+    const QByteArray bytes = line.toUtf8();
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(bytes);
+        return;
+    }
+
+    // The first line of a new day.
+    if (removeUndatedLog) {
+        const QString undated = QDir(folder).filePath(kUndatedMainLog);
+        if (QFileInfo::exists(undated))
+            QFile::remove(undated);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        writeToConsole(platform::format(QStringLiteral("Corvane: Write log file error: %@"), file.errorString()));
+        return;
+    }
+    file.close();
+    removeOldestDatedFile(folder, nameTemplate, fileName);
+}
+
+} // namespace
+
+void writeLog(const QString &prefix, const OptionalText &text, bool important)
+{
+    if (!text)
+        return;
+    const QString entry = prefix + *text;
+    logQueue().async([entry, important] {
+        const int mode = appDelegate()->logMode();
+        if (mode == 2 || (mode == 1 && important))
+            appendLogLine(entry, kMainTemplate, kMainFolder);
+    });
+}
+
+void writeLogData(const QString &prefix, const std::optional<QByteArray> &data, bool important)
+{
+    if (!data)
+        return;
+    const QByteArray bytes = *data;
+    logQueue().async([prefix, bytes, important] {
+        const int mode = appDelegate()->logMode();
+        if (!(mode == 2 || (mode == 1 && important)))
+            return;
+        const OptionalText text = stringFromUTF8Data(bytes);
+        if (text)
+            appendLogLine(prefix + *text, kMainTemplate, kMainFolder);
+    });
+}
+
+void writePrivateLog(const OptionalText &text)
+{
+    if (!text)
+        return;
+    const QString entry = *text;
+    logQueue().async([entry] { appendPrivateLogLine(entry, kPrivateTemplate, kPrivateFolder); });
+}
+
+void appendLogLine(const QString &entry, const QString &fileNameTemplate, const QString &folderName)
+{
+    appendLine(entry, fileNameTemplate, folderName, true);
+}
+
+void appendPrivateLogLine(const QString &entry, const QString &fileNameTemplate, const QString &folderName)
+{
+    appendLine(entry, fileNameTemplate, folderName, false);
+}
+
+QString logFolderPath(const QString &folderName)
+{
+    const QString documents = platform::StandardFolders::documentsFolder();
+    const QString path = QDir(documents).filePath(folderName);
+    if (QFileInfo(path).isDir())
+        return path;
+    if (!QDir().mkdir(path)) {
+        writeToConsole(platform::format(QStringLiteral("Corvane: Create directory error: %@"),
+                                        QStringLiteral("cannot create %1").arg(path)));
+        return QString();
+    }
+    return path;
+}
+
+int readLogMode()
+{
+    const QString folder = logFolderPath(kMainFolder);
+    if (folder.isNull())
+        return 0;
+    const QString path = QDir(folder).filePath(kLogModeFile);
+    QString text = QStringLiteral("1");
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const OptionalText read = stringFromUTF8Data(file.readAll());
+            if (read)
+                text = *read;
+        }
+    } else {
+        QFile file(path);
+        const QByteArray one("1");
+        if (!file.open(QIODevice::WriteOnly) || file.write(one) != one.size())
+            writeToConsole(platform::format(QStringLiteral("Corvane: Write log mode file error: %@"),
+                                            file.errorString()));
+    }
+    return leadingInt(text);
+}
+
+void flushLogQueue()
+{
+    // Waiting from inside the queue would wait for itself.
+    if (logQueue().isCurrent())
+        return;
+    logQueue().drain();
+}

@@ -1,0 +1,158 @@
+#include "core/ServerTime.h"
+
+#include <QDate>
+#include <QMutex>
+#include <QTime>
+#include <QTimeZone>
+#include "core/Utils.h"
+
+namespace {
+
+constexpr qint64 kHundredDaysSeconds = 8640000;
+constexpr qint64 kDaySeconds = 86400;
+
+QMutex &providerMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::function<OptionalText()> &providerSlot()
+{
+    static std::function<OptionalText()> provider;
+    return provider;
+}
+
+// Midnight of a day in the machine's time zone; where the clock skips
+// midnight, the first moment of the day that exists.
+QDateTime startOfLocalDay(const QDate &day)
+{
+    return day.startOfDay(Qt::LocalTime);
+}
+
+const QTimeZone &tokyoZone()
+{
+    // Made once, also when several threads ask at once. Tokyo keeps UTC+9 all
+    // year, which stands in when the zone database lacks the zone.
+    static const QTimeZone zone = [] {
+        QTimeZone z(QByteArrayLiteral("Asia/Tokyo"));
+        return z.isValid() ? z : QTimeZone(9 * 3600);
+    }();
+    return zone;
+}
+
+} // namespace
+
+void setServerDateTimeProvider(std::function<OptionalText()> provider)
+{
+    QMutexLocker l(&providerMutex());
+    providerSlot() = std::move(provider);
+}
+
+std::optional<QDateTime> maxSelectableDate()
+{
+    std::function<OptionalText()> provider;
+    {
+        QMutexLocker l(&providerMutex());
+        provider = providerSlot();
+    }
+    return maxSelectableDate(provider ? provider() : std::nullopt);
+}
+
+std::optional<QDateTime> maxSelectableDate(const OptionalText &serverDateTime)
+{
+    const std::optional<QDateTime> date = dateFromServerText(serverDateTime);
+    if (!date)
+        return std::nullopt;
+    return date->addSecs(kHundredDaysSeconds);
+}
+
+QList<QDateTime> sundaysOfMonth(int month, int year)
+{
+    QList<QDateTime> sundays;
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return sundays;
+    // Qt numbers weekdays Monday 1 ... Sunday 7.
+    QDate day = first.addDays((7 - first.dayOfWeek()) % 7);
+    while (day.month() == month) {
+        sundays.append(startOfLocalDay(day));
+        day = day.addDays(7);
+    }
+    return sundays;
+}
+
+bool isSummerTime(const QDateTime &date)
+{
+    if (!date.isValid())
+        return false;
+    const QDate day = date.toLocalTime().date();
+    const int month = day.month();
+    if (month >= 4 && month <= 10)
+        return true;
+    if (month == 3) {
+        const QList<QDateTime> sundays = sundaysOfMonth(3, day.year());
+        if (sundays.size() < 2)
+            return false;
+        return day.day() >= sundays.at(1).date().day();
+    }
+    if (month == 11) {
+        const QList<QDateTime> sundays = sundaysOfMonth(11, day.year());
+        if (sundays.size() < 2)
+            return false;
+        return day.day() < sundays.at(0).date().day();
+    }
+    return false;
+}
+
+bool isSummerTimeNow()
+{
+    return isSummerTime(QDateTime::currentDateTime());
+}
+
+bool isSameDayInTokyo(const QDateTime &a, const QDateTime &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return false;
+    return a.toTimeZone(tokyoZone()).date() == b.toTimeZone(tokyoZone()).date();
+}
+
+int calendarComponentOfDate(const QDateTime &date, CalendarUnit unit)
+{
+    const QDateTime local = date.toLocalTime();
+    switch (unit) {
+    case CalendarUnit::Year:
+        return local.date().year();
+    case CalendarUnit::Month:
+        return local.date().month();
+    case CalendarUnit::Day:
+        return local.date().day();
+    case CalendarUnit::Hour:
+        return local.time().hour();
+    case CalendarUnit::Minute:
+        return local.time().minute();
+    case CalendarUnit::Second:
+        return local.time().second();
+    }
+    return 0;
+}
+
+int tradingDayStartHour(const QDateTime &now)
+{
+    return isSummerTime(now) ? 6 : 7;
+}
+
+QDateTime tradingDayStart(const QDateTime &now)
+{
+    const int startHour = tradingDayStartHour(now);
+    const QDateTime local = now.toLocalTime();
+    QDateTime start(local.date(), QTime(startHour, 0, 0), Qt::LocalTime);
+    if (calendarComponentOfDate(now, CalendarUnit::Hour) < startHour)
+        start = start.addSecs(-kDaySeconds);
+    return start;
+}
+
+QDateTime tradingDayStart()
+{
+    return tradingDayStart(QDateTime::currentDateTime());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Server date-time, the FX trading day and US summer time. Gregorian
+// calendar; the machine's time zone unless said otherwise.
+#include <QDateTime>
+#include <QList>
+#include <functional>
+#include <optional>
+#include "platform/Types.h"
+
+// Where maxSelectableDate() finds the server date-time text of the signed-in
+// user ("yyyy.MM.dd.HH.mm.ss", captured at login). The service client installs
+// it; until then (or with an empty function) there is none.
+void setServerDateTimeProvider(std::function<OptionalText()> provider);
+
+// The latest date a date picker may offer: the server date-time plus
+// 8,640,000 seconds (100 days); nothing when it is missing or unreadable.
+std::optional<QDateTime> maxSelectableDate();
+std::optional<QDateTime> maxSelectableDate(const OptionalText &serverDateTime);
+
+// Every Sunday of the month (1-12) at 00:00, in order; empty for a month
+// outside 1-12.
+QList<QDateTime> sundaysOfMonth(int month, int year);
+
+// YES while US summer time is in force on the date's calendar day: from the
+// second Sunday of March (the whole day) to the day before the first Sunday
+// of November.
+bool isSummerTime(const QDateTime &date);
+bool isSummerTimeNow();
+
+// Both dates fall on the same calendar day in "Asia/Tokyo".
+bool isSameDayInTokyo(const QDateTime &a, const QDateTime &b);
+
+enum class CalendarUnit { Year, Month, Day, Hour, Minute, Second };
+// The value of one unit of the date (for example the hour, 0-23).
+int calendarComponentOfDate(const QDateTime &date, CalendarUnit unit);
+
+// The hour the trading day begins: 6 while US summer time is in force, else 7.
+int tradingDayStartHour(const QDateTime &now);
+// The start of the trading day that `now` belongs to: today at the start hour,
+// or 86,400 seconds before that when `now`'s hour is below the start hour.
+QDateTime tradingDayStart(const QDateTime &now);
+QDateTime tradingDayStart();

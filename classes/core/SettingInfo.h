@@ -1,0 +1,244 @@
+#pragma once
+// The one store of everything the program keeps between runs on this machine:
+// login flags and credentials, theme and language, relaunch flags and the
+// user settings root. The whole settings file is held in memory as a
+// dictionary whose keys and values are encrypted (AES-256-CBC, zero vector,
+// Base64 texts); the file is written only when asked.
+//
+// Every access to the dictionary and every write of the file happens under
+// the store's lock object. Error boxes are shown on the main thread while the
+// calling thread waits, never while the lock is held.
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+#include "core/settings/OrderSettings.h"
+#include "core/settings/QuitSetting.h"
+#include "core/settings/UserSetting.h"
+#include "platform/KeyedArchive.h"
+#include "platform/Lock.h"
+#include "platform/Types.h"
+
+class SettingInfo
+{
+public:
+    // Names of the stored entries (before encryption).
+    static const QString kFlagDeployed;
+    static const QString kUsername;
+    static const QString kPassword;
+    static const QString kFlagSaveUsername;
+    static const QString kFlagSavePassword;
+    static const QString kThemeStyle;
+    static const QString kLanguageStyle;
+    static const QString kFlagAutoLogin;
+    static const QString kFlagDataWasBackup;
+    static const QString kDefaultSetting;
+    static const QString kInitialMenuClicked;
+    static const QString kUsernameTemp;
+    static const QString kPasswordTemp;
+    static const QString kFlagSaveTempUserPass;
+    static const QString kFlagSaveIncludeLockPosition;
+    static const QString kUserSetting;
+    static const QString kUserSettingBackup;
+    static const QString kQuitSetting;
+
+    // Why the store could not be opened.
+    enum class OpenError {
+        None,
+        UnreadableFile,    // the file exists but is no property-list dictionary:
+                           // move it aside and start again
+        FolderNotWritable, // the file could not be created: starting again
+                           // would fail the same way
+    };
+
+    // The shared store, created on the first call (once, also under
+    // concurrent first calls). nullptr for the rest of the process when it
+    // could not be opened; openError() then tells why.
+    static SettingInfo *getSettingInfo();
+    // The shared store when it has been opened already; never opens it.
+    static SettingInfo *existingSettingInfo();
+    static OpenError openError();
+    static QString openErrorDetail();
+
+    // Path of the settings file: <preferences folder>/<SaveSettingFileName>.plist;
+    // a null QString when there is no preferences folder.
+    static QString settingFilePathForUser();
+    // Renames an unreadable settings file to "<name>.plist.broken-<yyyyMMddHHmmss>"
+    // so that nothing is lost and the next start creates a new one. Answers
+    // the new path, or nothing when there was no file or it could not be moved.
+    static OptionalText moveUnreadableFileAside();
+
+    // Tests only: forgets the shared store so that the next getSettingInfo()
+    // opens the file again. Nothing may hold the old store.
+    static void resetSharedInstanceForTesting();
+
+    // Key text of a setting name: the encrypted name as Base64 text.
+    static QString keyText(const QString &settingName);
+    // Encrypted Base64 text of a value, and the way back (nothing when the
+    // text cannot be decrypted or is not UTF-8). Readers of the stored
+    // credentials use decryptStoredText on username() and the others.
+    static QString encryptText(const QString &plain);
+    static OptionalText decryptStoredText(const QString &stored);
+
+    ~SettingInfo();
+
+    // Flags, integers and credentials. Setters keep the value in the field
+    // and put the encrypted entry into the dictionary; none writes the file.
+    bool isDeployed() const;
+    void setIsDeployed(bool value);
+    bool isAutoLogin() const;
+    void setIsAutoLogin(bool value);
+    bool dataWasBackup() const;
+    void setDataWasBackup(bool value);
+    bool isDefaultSetting() const;
+    void setIsDefaultSetting(bool value);
+    bool isInitialMenuClicked() const;
+    void setIsInitialMenuClicked(bool value);
+    bool isSaveUsername() const;
+    void setIsSaveUsername(bool value);
+    bool isSavePassword() const;
+    void setIsSavePassword(bool value);
+    bool isSaveTmpUserPass() const;
+    void setIsSaveTmpUserPass(bool value);
+    bool isSaveIncludeLockPosition() const;
+    void setIsSaveIncludeLockPosition(bool value);
+    // Run-time copy of isSaveIncludeLockPosition; never stored.
+    bool isSaveTempIncludeLockPosition() const;
+    void setIsSaveTempIncludeLockPosition(bool value);
+    int themeType() const;
+    void setThemeType(int value);
+    int languageType() const;
+    void setLanguageType(int value);
+
+    // The credential setters take the plain text; the getters answer the
+    // STORED (encrypted) text, nothing when the entry was missing at load.
+    OptionalText username() const;
+    void setUsername(const QString &plain);
+    OptionalText password() const;
+    void setPassword(const QString &plain);
+    OptionalText usernameTmp() const;
+    void setUsernameTmp(const QString &plain);
+    OptionalText passwordTmp() const;
+    void setPasswordTmp(const QString &plain);
+
+    // Entry access; the key is always a key text (see keyText()).
+    void saveStringWithEncrypt(const QString &value, const QString &keyStoredString);
+    void saveBoolWithEncrypt(bool value, const QString &keyStoredString);
+    void saveIntWithEncrypt(int value, const QString &keyStoredString);
+    // Also writes the file. Answers whether the file was written.
+    bool saveDataWithEncrypt(const QByteArray &value, const QString &keyStoredString);
+    QString getStringWithoutDecrypt(const QString &keyStoredString) const;
+    OptionalText getStringWithDecrypt(const QString &keyStoredString) const;
+    bool getBoolWithDecrypt(const QString &keyStoredString) const;
+    int getIntWithDecrypt(const QString &keyStoredString) const;
+    std::optional<QByteArray> getDataWithDecrypt(const QString &keyStoredString) const;
+    bool containsEntry(const QString &keyStoredString) const;
+    // Writes the whole dictionary (atomically). A failure is logged
+    // ("Save error: ") and answered false; the dictionary is unchanged.
+    bool saveSettingsToFile();
+    // The reason of the last failed write of the file; empty after a success.
+    QString lastSaveError() const;
+
+    // The user settings root. The user id argument is accepted and not used.
+    void saveUserSettingWithUserId(const QString &userId);
+    void backupUserSettingWithUserId(const QString &userId);
+    void updateUserSettingWithUserId(const QString &userId);
+    void restoreUserSettingWithUserId(const QString &userId);
+    std::shared_ptr<UserSetting> userSetting() const;
+    void setUserSetting(std::shared_ptr<UserSetting> root);
+
+    // The quit setting, kept apart from the root so that it survives a quit
+    // without saving. saveQuitSetting writes the file at once.
+    void saveQuitSetting(const QuitSetting &setting);
+    void getQuitSetting();
+
+    // Parts of the root, in memory only (the file is written with the root).
+    // Getters and setters work on copies; a getter answers none when the
+    // member (or the root) is none.
+    // The stored pair list as the data cache hands it out (a fresh list).
+    void saveMarketConditionStored(const QList<platform::ObjectPtr> &storedPairs);
+    ArchivedObjectList getMarketConditionStoredData() const;
+    void saveTrendlinesArray(const ArchivedObjectList &list);
+    ArchivedObjectList getTrendlinesArrayData() const;
+    void saveOrderSettingInfo(const std::shared_ptr<OrderSettings> &settings);
+    std::shared_ptr<OrderSettings> getOrderSettingInfoData() const;
+    void saveSettingForTrendLineTool(const platform::ObjectPtr &setting);
+    platform::ObjectPtr getSettingForTrendLineToolData() const;
+    void saveChartTemplateManagement(const ArchivedObjectList &list);
+    ArchivedObjectList getChartTemplateManagementArray() const;
+    void saveTransferHistorySettingInfo(const platform::ObjectPtr &setting);
+    platform::ObjectPtr getTransferHistorySettingInfoData() const;
+    // The design colours of the current theme (blue when themeType is 0).
+    void saveDesignSettingData(const platform::ObjectPtr &data);
+    platform::ObjectPtr getDesignSettingInfo() const;
+    void resetDesignSettingData();
+    void saveAlertData(const ArchivedObjectList &list);
+    ArchivedObjectList getAlertData() const;
+    void saveCommentData(const ArchivedObjectList &list);
+    ArchivedObjectList getCommentData() const;
+    void savePositionData(const ArchivedObjectList &list);
+    ArchivedObjectList getPositionData() const;
+    void saveOrderData(const ArchivedObjectList &list);
+    ArchivedObjectList getOrderData() const;
+    void saveOrderTriggerData(const ArchivedObjectList &list);
+    ArchivedObjectList getOrderTriggerData() const;
+    void saveCurrentOrder(const ArchivedObjectList &list);
+    ArchivedObjectList getCurrentOrder() const;
+    void saveSettingModalWindowIsHidden(const ArchivedObjectList &list);
+    ArchivedObjectList getSettingModalWindowIsHidden() const;
+    void saveNewsFrame(const QRectF &frame);
+    QRectF getNewsFrame() const; // the zero rectangle when there is no root
+
+    QVariantMap settingDatabases() const;
+    QString settingFilePath() const;
+
+private:
+    SettingInfo();
+    static std::unique_ptr<SettingInfo> open(OpenError *why, QString *detail);
+
+    void putEntry(const QString &key, const QVariant &value);
+    std::optional<QVariant> entry(const QString &key) const;
+    OptionalText storedTextOrNone(const QString &key) const;
+    bool writeFileLocked();
+    void loadDeployedValues();
+    void setFirstRunValues();
+    void archiveAndStore(const platform::ArchivedObject &object, const QString &key,
+                         const QString &methodName);
+    void showProcessingError(const QString &message) const;
+    void reportUndecryptable(const QString &methodTagText) const;
+    void flushDeferredErrors();
+    void setFlag(bool &field, bool value, const QString &name);
+    void setCredential(OptionalText &field, const QString &plain, const QString &name);
+
+    mutable platform::LockObject m_synchronizedSettingDatabases;
+    bool m_dataWasBackup = false;
+    bool m_isAutoLogin = false;
+    bool m_isDeployed = false;
+    bool m_isSaveTmpUserPass = false;
+    bool m_isSaveUsername = false;
+    bool m_isSavePassword = false;
+    bool m_isSaveTempIncludeLockPosition = false;
+    bool m_isSaveIncludeLockPosition = false;
+    bool m_isDefaultSetting = false;
+    bool m_isInitialMenuClicked = false;
+    int m_themeType = 0;
+    int m_languageType = 0;
+    OptionalText m_username;
+    OptionalText m_usernameTmp;
+    OptionalText m_password;
+    OptionalText m_passwordTmp;
+    std::shared_ptr<UserSetting> m_userSetting;
+    QVariantMap m_settingDatabases;
+    QString m_settingFilePath;
+    QString m_lastSaveError;
+
+    // While the store is being opened, error boxes wait until it is shared
+    // (their texts look up the language in the store itself): the method
+    // tags of the entries that could not be decrypted.
+    mutable bool m_deferErrors = false;
+    mutable QStringList m_deferredErrors;
+};

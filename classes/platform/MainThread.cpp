@@ -1,0 +1,198 @@
+#include "platform/MainThread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+// Work handed to the main thread must never throw into the event loop.
+void runGuarded(const std::function<void()> &fn, const char *where)
+{
+    if (!fn)
+        return;
+    try {
+        fn();
+    } catch (const std::exception &e) {
+        qWarning("%s: task ended with an exception: %s", where, e.what());
+    } catch (...) {
+        qWarning("%s: task ended with an unknown exception", where);
+    }
+}
+
+// Set once the main event loop has been told to quit.
+std::atomic<bool> g_quitRequested{false};
+std::atomic<QCoreApplication *> g_watchedApp{nullptr};
+
+void watchForQuit(QCoreApplication *app)
+{
+    QCoreApplication *previous = g_watchedApp.load();
+    if (previous == app)
+        return;
+    if (!g_watchedApp.compare_exchange_strong(previous, app))
+        return; // another thread is connecting
+    g_quitRequested = false;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { g_quitRequested = true; },
+                     Qt::DirectConnection);
+}
+
+// One runOnMainAndWait in flight. Whoever moves it from Pending to Running
+// (the event loop or a waiting main thread) runs it; the waiter may give it up
+// while it is still Pending.
+struct MainWait
+{
+    enum class State { Pending, Running, Done, Abandoned };
+    std::function<void()> fn;
+    State state = State::Pending;
+};
+
+std::mutex g_waitMutex;
+std::condition_variable g_waitDone;
+std::deque<std::shared_ptr<MainWait>> g_pendingWaits;
+
+void forgetPending(const std::shared_ptr<MainWait> &wait)
+{
+    for (auto it = g_pendingWaits.begin(); it != g_pendingWaits.end(); ++it) {
+        if (*it == wait) {
+            g_pendingWaits.erase(it);
+            return;
+        }
+    }
+}
+
+void runWait(const std::shared_ptr<MainWait> &wait)
+{
+    {
+        std::lock_guard lock(g_waitMutex);
+        if (wait->state != MainWait::State::Pending)
+            return;
+        wait->state = MainWait::State::Running;
+        forgetPending(wait);
+    }
+    runGuarded(wait->fn, "runOnMainAndWait");
+    {
+        std::lock_guard lock(g_waitMutex);
+        wait->state = MainWait::State::Done;
+        wait->fn = nullptr;
+    }
+    g_waitDone.notify_all();
+}
+
+// A hand-off the main thread will never take: the application object is
+// going or gone, or the event loop has quit and nobody has picked the work up
+// for a while (the main thread may be waiting for this very thread to end).
+bool mainThreadIsGone(std::chrono::steady_clock::duration waited)
+{
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return true;
+    return g_quitRequested && waited > std::chrono::seconds(1);
+}
+
+} // namespace
+
+bool isMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void runOnMain(std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        // No event loop to hand it to: nothing else can be running the GUI.
+        runGuarded(fn, "runOnMain");
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app, [fn = std::move(fn)] { runGuarded(fn, "runOnMain"); }, Qt::QueuedConnection);
+}
+
+void runOnMainAndWait(std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || isMainThread()) {
+        runGuarded(fn, "runOnMainAndWait");
+        return;
+    }
+    watchForQuit(app);
+
+    auto wait = std::make_shared<MainWait>();
+    wait->fn = std::move(fn);
+    {
+        std::lock_guard lock(g_waitMutex);
+        g_pendingWaits.push_back(wait);
+    }
+    const bool posted = QMetaObject::invokeMethod(app, [wait] { runWait(wait); }, Qt::QueuedConnection);
+
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_lock lock(g_waitMutex);
+    if (!posted && wait->state == MainWait::State::Pending) {
+        wait->state = MainWait::State::Abandoned;
+        forgetPending(wait);
+        qWarning("runOnMainAndWait: the main thread cannot be reached; the task was not run");
+        return;
+    }
+    while (wait->state == MainWait::State::Pending || wait->state == MainWait::State::Running) {
+        g_waitDone.wait_for(lock, std::chrono::milliseconds(50));
+        if (wait->state == MainWait::State::Pending
+            && mainThreadIsGone(std::chrono::steady_clock::now() - start)) {
+            wait->state = MainWait::State::Abandoned;
+            wait->fn = nullptr;
+            forgetPending(wait);
+            qWarning("runOnMainAndWait: the application is shutting down; the task was not run");
+            return;
+        }
+    }
+}
+
+void runOnMainAfter(int delayMs, std::function<void()> fn)
+{
+    if (!fn)
+        return;
+    if (!QCoreApplication::instance()) {
+        qWarning("runOnMainAfter: no application object; the task was not run");
+        return;
+    }
+    // The timer is started on the main thread so that it belongs to its event loop.
+    runOnMain([delayMs = qMax(0, delayMs), fn = std::move(fn)]() mutable {
+        QTimer::singleShot(delayMs, QCoreApplication::instance(),
+                           [fn = std::move(fn)] { runGuarded(fn, "runOnMainAfter"); });
+    });
+}
+
+bool runPendingMainThreadWork()
+{
+    if (!isMainThread())
+        return false;
+    bool ran = false;
+    for (;;) {
+        std::shared_ptr<MainWait> next;
+        {
+            std::lock_guard lock(g_waitMutex);
+            if (g_pendingWaits.empty())
+                break;
+            next = g_pendingWaits.front();
+        }
+        runWait(next);
+        ran = true;
+    }
+    return ran;
+}
+
+} // namespace platform

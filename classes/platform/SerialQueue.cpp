@@ -1,0 +1,463 @@
+#include "platform/SerialQueue.h"
+
+#include "platform/MainThread.h"
+
+#include <QDebug>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Linux keeps at most 15 bytes of a thread's name; a multi-byte character is
+// never cut in half.
+QByteArray osThreadName(const QString &name)
+{
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= 15)
+        return bytes;
+    qsizetype cut = 15;
+    while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+    return bytes;
+}
+
+// Gives the calling thread the queue's name, for Qt and for the system.
+void nameCurrentThread(const QString &name)
+{
+    QThread::currentThread()->setObjectName(name);
+    const QByteArray osName = osThreadName(name);
+    pthread_setname_np(pthread_self(), osName.constData());
+}
+
+void runTask(const std::function<void()> &task, const QString &queueName)
+{
+    if (!task)
+        return;
+    try {
+        task();
+    } catch (const std::exception &e) {
+        qWarning("Queue %s: task ended with an exception: %s", qPrintable(queueName), e.what());
+    } catch (...) {
+        qWarning("Queue %s: task ended with an unknown exception", qPrintable(queueName));
+    }
+}
+
+// Waits until done() holds. The main thread keeps serving the work other
+// threads hand it meanwhile, so a task that waits for the main thread
+// cannot deadlock against a main thread that waits for the task.
+template <class Done>
+void waitFor(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, Done done)
+{
+    if (!isMainThread()) {
+        cv.wait(lock, done);
+        return;
+    }
+    while (!done()) {
+        lock.unlock();
+        const bool ran = runPendingMainThreadWork();
+        lock.lock();
+        if (!ran && !done())
+            cv.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+// The queue whose task the calling thread is running.
+thread_local const void *t_currentQueue = nullptr;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// SerialQueue
+
+namespace {
+
+// Shared with the queue's thread, which may outlive the SerialQueue object
+// when a queue is destroyed by one of its own tasks.
+class SerialQueueState
+{
+public:
+    struct Item
+    {
+        quint64 seq;
+        std::function<void()> task;
+        std::shared_ptr<bool> ran; // given by sync callers; stays false when cancelled
+    };
+
+    explicit SerialQueueState(const QString &n) : name(n) {}
+
+    const QString name;
+    std::mutex mutex;
+    std::condition_variable wake;     // the queue's thread waits here
+    std::condition_variable progress; // callers of sync, drain and stop wait here
+    std::deque<Item> pending;
+    quint64 lastSeq = 0;
+    quint64 runningSeq = 0; // 0: idle
+    bool stopping = false;
+    bool threadRunning = false;
+    quint64 threadsStarted = 0;
+    quint64 threadsEnded = 0;
+    std::thread thread;
+
+    // Nothing queued at or before seq is waiting or running.
+    bool doneUpTo(quint64 seq) const
+    {
+        return (runningSeq == 0 || runningSeq > seq) && (pending.empty() || pending.front().seq > seq);
+    }
+
+    // Queues a task; with the mutex held. Starts the thread on first use, and
+    // again after a stop.
+    quint64 enqueue(const std::shared_ptr<SerialQueueState> &self, std::function<void()> task,
+                    std::shared_ptr<bool> ran)
+    {
+        const quint64 seq = ++lastSeq;
+        pending.push_back(Item{seq, std::move(task), std::move(ran)});
+        if (!threadRunning) {
+            if (thread.joinable())
+                thread.join(); // ended by an earlier stop; it has left its loop
+            stopping = false;
+            threadRunning = true;
+            ++threadsStarted;
+            thread = std::thread([self] { self->loop(); });
+        }
+        wake.notify_one();
+        return seq;
+    }
+
+    void loop()
+    {
+        nameCurrentThread(name);
+        t_currentQueue = this;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !pending.empty(); });
+            if (pending.empty())
+                break; // stopping, and drained
+            Item item = std::move(pending.front());
+            pending.pop_front();
+            runningSeq = item.seq;
+            lock.unlock();
+            runTask(item.task, name);
+            item.task = nullptr; // what the task captured is released outside the lock
+            lock.lock();
+            if (item.ran)
+                *item.ran = true;
+            runningSeq = 0;
+            progress.notify_all();
+        }
+        threadRunning = false;
+        ++threadsEnded;
+        progress.notify_all();
+    }
+
+    void cancelPending()
+    {
+        std::deque<Item> dropped;
+        {
+            std::lock_guard lock(mutex);
+            dropped.swap(pending);
+            progress.notify_all(); // sync callers of dropped tasks return
+        }
+        // The dropped tasks' captured state goes outside the lock.
+    }
+
+    void drain()
+    {
+        std::unique_lock lock(mutex);
+        if (t_currentQueue == this) {
+            qWarning("Queue %s: drain called from its own task; not waiting for itself", qPrintable(name));
+            return;
+        }
+        const quint64 seq = lastSeq;
+        waitFor(lock, progress, [this, seq] { return doneUpTo(seq); });
+    }
+
+    // Drains, then ends the thread. From the queue's own thread the thread
+    // cannot be joined: it is left to end by itself once the queue is empty.
+    void stop()
+    {
+        std::unique_lock lock(mutex);
+        if (!threadRunning) {
+            std::thread ended = std::move(thread);
+            lock.unlock();
+            if (ended.joinable())
+                ended.join();
+            return;
+        }
+        // The thread that runs now; a task queued after it has gone starts another.
+        std::thread mine = std::move(thread);
+        const quint64 target = threadsStarted;
+        stopping = true;
+        wake.notify_all();
+        if (t_currentQueue == this) {
+            mine.detach();
+            return;
+        }
+        waitFor(lock, progress, [this, target] { return threadsEnded >= target; });
+        lock.unlock();
+        mine.join();
+    }
+};
+
+} // namespace
+
+class SerialQueuePrivate
+{
+public:
+    std::shared_ptr<SerialQueueState> state;
+};
+
+SerialQueue::SerialQueue(const QString &name) : d(std::make_unique<SerialQueuePrivate>())
+{
+    d->state = std::make_shared<SerialQueueState>(name);
+}
+
+SerialQueue::~SerialQueue()
+{
+    d->state->stop();
+}
+
+QString SerialQueue::name() const
+{
+    return d->state->name;
+}
+
+void SerialQueue::async(std::function<void()> task)
+{
+    if (!task)
+        return;
+    auto &s = d->state;
+    std::lock_guard lock(s->mutex);
+    s->enqueue(s, std::move(task), nullptr);
+}
+
+void SerialQueue::sync(std::function<void()> task)
+{
+    if (!task)
+        return;
+    auto &s = d->state;
+    if (isCurrent()) {
+        runTask(task, s->name);
+        return;
+    }
+    auto ran = std::make_shared<bool>(false);
+    std::unique_lock lock(s->mutex);
+    const quint64 seq = s->enqueue(s, std::move(task), ran);
+    waitFor(lock, s->progress, [&s, seq] { return s->doneUpTo(seq); });
+}
+
+void SerialQueue::cancelPending()
+{
+    d->state->cancelPending();
+}
+
+void SerialQueue::drain()
+{
+    d->state->drain();
+}
+
+bool SerialQueue::isCurrent() const
+{
+    return t_currentQueue == d->state.get();
+}
+
+namespace {
+
+std::mutex g_namedMutex;
+// Never destroyed: tasks may still reach their queue while the process exits.
+std::map<QString, SerialQueue *> *g_named = nullptr;
+
+} // namespace
+
+SerialQueue &SerialQueue::named(const QString &name)
+{
+    std::lock_guard lock(g_namedMutex);
+    if (!g_named)
+        g_named = new std::map<QString, SerialQueue *>;
+    auto it = g_named->find(name);
+    if (it == g_named->end())
+        it = g_named->emplace(name, new SerialQueue(name)).first;
+    return *it->second;
+}
+
+void SerialQueue::shutdownAll()
+{
+    std::vector<SerialQueue *> queues;
+    {
+        std::lock_guard lock(g_namedMutex);
+        if (!g_named)
+            return;
+        for (const auto &entry : *g_named)
+            queues.push_back(entry.second);
+    }
+    // A queue used again afterwards starts a new thread.
+    for (SerialQueue *queue : queues)
+        queue->d->state->stop();
+}
+
+// Whatever is still queued at exit is written out before the process ends;
+// main normally calls shutdownAll() itself after the event loop returns.
+namespace {
+void shutdownQueuesAtExit()
+{
+    SerialQueue::shutdownAll();
+}
+} // namespace
+Q_DESTRUCTOR_FUNCTION(shutdownQueuesAtExit)
+
+// ---------------------------------------------------------------------------
+// OperationQueue
+
+namespace {
+
+class OperationQueueState
+{
+public:
+    OperationQueueState(const QString &n, int width) : name(n), maxConcurrent(width) {}
+
+    const QString name;
+    const int maxConcurrent;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable progress;
+    std::deque<std::function<void()>> pending;
+    int running = 0;
+    int idleWorkers = 0;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+
+    void add(const std::shared_ptr<OperationQueueState> &self, std::function<void()> task)
+    {
+        std::lock_guard lock(mutex);
+        pending.push_back(std::move(task));
+        if (int(pending.size()) > idleWorkers && int(workers.size()) < maxConcurrent)
+            workers.emplace_back([self] { self->loop(); });
+        wake.notify_one();
+    }
+
+    void loop()
+    {
+        nameCurrentThread(name);
+        t_currentQueue = this;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            ++idleWorkers;
+            wake.wait(lock, [this] { return stopping || !pending.empty(); });
+            --idleWorkers;
+            if (pending.empty())
+                break; // stopping
+            std::function<void()> task = std::move(pending.front());
+            pending.pop_front();
+            ++running;
+            lock.unlock();
+            runTask(task, name);
+            task = nullptr;
+            lock.lock();
+            --running;
+            progress.notify_all();
+        }
+    }
+
+    void cancelAll()
+    {
+        std::deque<std::function<void()>> dropped;
+        std::lock_guard lock(mutex);
+        dropped.swap(pending);
+        progress.notify_all();
+    }
+
+    void waitAll()
+    {
+        std::unique_lock lock(mutex);
+        if (t_currentQueue == this) {
+            qWarning("Queue %s: waiting for all operations from one of them; not waiting for itself",
+                     qPrintable(name));
+            return;
+        }
+        waitFor(lock, progress, [this] { return pending.empty() && running == 0; });
+    }
+
+    void stop()
+    {
+        waitAll();
+        std::vector<std::thread> finished;
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            wake.notify_all();
+            finished.swap(workers);
+        }
+        for (auto &worker : finished) {
+            if (worker.get_id() == std::this_thread::get_id())
+                worker.detach(); // destroyed by one of its own operations
+            else
+                worker.join();
+        }
+    }
+};
+
+} // namespace
+
+class OperationQueuePrivate
+{
+public:
+    std::shared_ptr<OperationQueueState> state;
+};
+
+OperationQueue::OperationQueue(const QString &name, int maxConcurrent)
+    : d(std::make_unique<OperationQueuePrivate>())
+{
+    // No positive width: as many at once as the machine has cores.
+    const int width = maxConcurrent > 0 ? maxConcurrent : qMax(1, QThread::idealThreadCount());
+    d->state = std::make_shared<OperationQueueState>(name, width);
+}
+
+OperationQueue::~OperationQueue()
+{
+    d->state->stop();
+}
+
+QString OperationQueue::name() const
+{
+    return d->state->name;
+}
+
+int OperationQueue::maxConcurrentOperationCount() const
+{
+    return d->state->maxConcurrent;
+}
+
+void OperationQueue::addOperation(std::function<void()> task)
+{
+    if (!task)
+        return;
+    d->state->add(d->state, std::move(task));
+}
+
+void OperationQueue::cancelAllOperations()
+{
+    d->state->cancelAll();
+}
+
+void OperationQueue::waitUntilAllOperationsAreFinished()
+{
+    d->state->waitAll();
+}
+
+int OperationQueue::operationCount() const
+{
+    std::lock_guard lock(d->state->mutex);
+    return int(d->state->pending.size()) + d->state->running;
+}
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QTimeZone>
+#include "TimeZoneGuard.h"
+#include "core/ServerTime.h"
+
+namespace {
+
+QDateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+TEST(ServerTime, SummerTimeRunsFromTheSecondSundayOfMarchToTheFirstSundayOfNovember)
+{
+    TimeZoneGuard zone("America/New_York");
+    struct Case
+    {
+        int y, m, d;
+        bool summer;
+    };
+    const Case cases[] = {
+        {2021, 10, 31, true},  {2021, 4, 1, true},   {2021, 3, 31, true},  {2021, 12, 1, false},
+        {2021, 1, 15, false},  {2021, 2, 28, false}, {2021, 7, 15, true},
+        // March 2020: Sundays 1, 8, ... -> from the 8th.
+        {2020, 3, 7, false},   {2020, 3, 8, true},
+        // March 2021: Sundays 7, 14, ... -> from the 14th.
+        {2021, 3, 13, false},  {2021, 3, 14, true},  {2021, 3, 15, true},
+        // November 2021: first Sunday the 7th -> ends the 6th.
+        {2021, 11, 6, true},   {2021, 11, 7, false}, {2021, 11, 1, true},
+        // November 2020: first Sunday the 1st -> no day of November.
+        {2020, 11, 1, false},  {2020, 11, 30, false}, {2020, 10, 31, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QDate(c.y, c.m, c.d).toString(Qt::ISODate).toStdString());
+        // By calendar day only: the hour does not matter.
+        EXPECT_EQ(isSummerTime(local(c.y, c.m, c.d, 0, 0, 0)), c.summer);
+        EXPECT_EQ(isSummerTime(local(c.y, c.m, c.d, 23, 59, 59)), c.summer);
+    }
+    EXPECT_FALSE(isSummerTime(QDateTime()));
+}
+
+TEST(ServerTime, SundaysOfEveryMonthAreItsFourOrFiveSundaysAtMidnight)
+{
+    TimeZoneGuard zone("America/New_York");
+    for (int year : {2020, 2021, 2024}) {
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(year * 100 + month);
+            const QList<QDateTime> sundays = sundaysOfMonth(month, year);
+            ASSERT_TRUE(sundays.size() == 4 || sundays.size() == 5);
+            EXPECT_GE(sundays.first().date().day(), 1);
+            EXPECT_LE(sundays.first().date().day(), 7);
+            for (int i = 0; i < sundays.size(); ++i) {
+                EXPECT_EQ(sundays[i].date().dayOfWeek(), 7);
+                EXPECT_EQ(sundays[i].date().month(), month);
+                EXPECT_EQ(sundays[i].time(), QTime(0, 0));
+                if (i > 0)
+                    EXPECT_EQ(sundays[i - 1].date().daysTo(sundays[i].date()), 7);
+            }
+            EXPECT_NE(sundays.last().date().addDays(7).month(), month);
+        }
+    }
+    EXPECT_TRUE(sundaysOfMonth(13, 2021).isEmpty());
+    EXPECT_TRUE(sundaysOfMonth(0, 2021).isEmpty());
+}
+
+TEST(ServerTime, TradingDayStartsAtSevenInWinterAndSixInSummer)
+{
+    TimeZoneGuard zone("America/New_York");
+    struct Case
+    {
+        QDateTime now;
+        QDateTime start;
+    };
+    const Case cases[] = {
+        {local(2021, 1, 15, 6, 59, 59), local(2021, 1, 14, 7)},
+        {local(2021, 1, 15, 7, 0, 0), local(2021, 1, 15, 7)},
+        {local(2021, 1, 15, 23, 59), local(2021, 1, 15, 7)},
+        {local(2021, 1, 15, 0, 0), local(2021, 1, 14, 7)},
+        {local(2021, 7, 15, 5, 59, 59), local(2021, 7, 14, 6)},
+        {local(2021, 7, 15, 6, 0, 0), local(2021, 7, 15, 6)},
+        {local(2021, 7, 15, 6, 30), local(2021, 7, 15, 6)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(tradingDayStart(c.now), c.start);
+    }
+    EXPECT_EQ(tradingDayStartHour(local(2021, 1, 15)), 7);
+    EXPECT_EQ(tradingDayStartHour(local(2021, 7, 15)), 6);
+}
+
+TEST(ServerTime, CalendarComponentsAreTakenInTheMachineZone)
+{
+    TimeZoneGuard zone("Europe/London");
+    const QDateTime utc(QDate(2021, 7, 15), QTime(23, 30, 15), Qt::UTC); // 00:30:15 BST on the 16th
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Year), 2021);
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Month), 7);
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Day), 16);
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Hour), 0);
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Minute), 30);
+    EXPECT_EQ(calendarComponentOfDate(utc, CalendarUnit::Second), 15);
+}
+
+TEST(ServerTime, SameDayInTokyoIsJudgedInTokyoWhateverTheMachineZone)
+{
+    const QTimeZone tokyo(QByteArrayLiteral("Asia/Tokyo"));
+    const QDateTime lateEvening(QDate(2021, 3, 3), QTime(23, 30), tokyo);
+    const QDateTime nextMorning(QDate(2021, 3, 4), QTime(0, 30), tokyo);
+    const QDateTime sameEveningEarlier(QDate(2021, 3, 3), QTime(0, 0), tokyo);
+    for (const char *machine : {"America/Los_Angeles", "Europe/London", "Asia/Tokyo"}) {
+        TimeZoneGuard zone(machine);
+        SCOPED_TRACE(machine);
+        // In Los Angeles and London both moments fall on the same local day.
+        EXPECT_FALSE(isSameDayInTokyo(lateEvening, nextMorning));
+        EXPECT_FALSE(isSameDayInTokyo(lateEvening.toLocalTime(), nextMorning.toLocalTime()));
+        EXPECT_TRUE(isSameDayInTokyo(lateEvening.toLocalTime(), sameEveningEarlier.toUTC()));
+    }
+}
+
+TEST(ServerTime, MaxSelectableDateIsHundredDaysAfterTheServerDateTime)
+{
+    TimeZoneGuard zone("Asia/Tokyo");
+    EXPECT_EQ(maxSelectableDate(QStringLiteral("2021.03.03.09.05.30")), local(2021, 6, 11, 9, 5, 30));
+    EXPECT_EQ(maxSelectableDate(QStringLiteral("2021.03.03")), local(2021, 6, 11));
+    EXPECT_EQ(maxSelectableDate(std::nullopt), std::nullopt);
+    EXPECT_EQ(maxSelectableDate(QStringLiteral("2021.03.03.09")), std::nullopt);
+    EXPECT_EQ(maxSelectableDate(QStringLiteral("")), std::nullopt);
+
+    EXPECT_EQ(maxSelectableDate(), std::nullopt); // nothing installed
+    setServerDateTimeProvider([] { return OptionalText(QStringLiteral("2021.03.03.09.05.30")); });
+    EXPECT_EQ(maxSelectableDate(), local(2021, 6, 11, 9, 5, 30));
+    setServerDateTimeProvider({});
+    EXPECT_EQ(maxSelectableDate(), std::nullopt);
+}
+
+} // namespace

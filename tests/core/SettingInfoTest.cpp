@@ -1,0 +1,561 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+#include "BuildConfig.h"
+#include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
+#include "core/StoreTestSupport.h"
+#include "platform/Crypto.h"
+#include "platform/KeyedArchive.h"
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+OptionalText decryptedEntry(const QVariantMap &file, const QString &name)
+{
+    const auto it = file.constFind(SettingInfo::keyText(name));
+    if (it == file.constEnd())
+        return std::nullopt;
+    return SettingInfo::decryptStoredText(it.value().toString());
+}
+
+QByteArray encryptedData(const QByteArray &plain)
+{
+    return platform::Crypto::aes256CbcEncrypt(plain, QByteArray(BuildConfig::settingsKey));
+}
+
+} // namespace
+
+TEST_F(StoreTest, FirstRunCreatesTheFileAndTheSaveHoldsTheFifteenEntries)
+{
+    ASSERT_FALSE(QFileInfo::exists(filePath()));
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::None);
+
+    // The file is created empty; the first-run values are in memory only.
+    ASSERT_TRUE(QFileInfo::exists(filePath()));
+    EXPECT_TRUE(fileContent().isEmpty());
+    EXPECT_TRUE(store->isDeployed());
+    EXPECT_TRUE(store->isDefaultSetting());
+    EXPECT_FALSE(store->isAutoLogin());
+    EXPECT_EQ(store->languageType(), 0);
+    EXPECT_EQ(store->userSetting(), nullptr);
+
+    ASSERT_TRUE(store->saveSettingsToFile());
+    const QVariantMap file = fileContent();
+    const QList<std::pair<QString, QString>> expected = {
+        {SettingInfo::kFlagDeployed, "1"},
+        {SettingInfo::kUsername, ""},
+        {SettingInfo::kPassword, ""},
+        {SettingInfo::kFlagSaveUsername, "0"},
+        {SettingInfo::kFlagSavePassword, "0"},
+        {SettingInfo::kThemeStyle, "0"},
+        {SettingInfo::kLanguageStyle, "0"},
+        {SettingInfo::kFlagAutoLogin, "0"},
+        {SettingInfo::kFlagDataWasBackup, "0"},
+        {SettingInfo::kDefaultSetting, "1"},
+        {SettingInfo::kInitialMenuClicked, "0"},
+        {SettingInfo::kUsernameTemp, ""},
+        {SettingInfo::kPasswordTemp, ""},
+        {SettingInfo::kFlagSaveTempUserPass, "0"},
+        {SettingInfo::kFlagSaveIncludeLockPosition, "0"},
+    };
+    EXPECT_EQ(file.size(), expected.size());
+    for (const auto &[name, value] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(decryptedEntry(file, name), OptionalText(value));
+    }
+    EXPECT_TRUE(m_delegate.boxes().isEmpty());
+}
+
+TEST_F(StoreTest, KeyTextsAreOneLineOfBase64OfTheEncryptedName)
+{
+    const QString shortKey = SettingInfo::keyText(SettingInfo::kUsername);
+    const QString longKey = SettingInfo::keyText(SettingInfo::kFlagSaveIncludeLockPosition);
+    EXPECT_EQ(shortKey.size(), 24);
+    EXPECT_EQ(longKey.size(), 64);
+    EXPECT_FALSE(longKey.contains(QLatin1Char('\n')) || longKey.contains(QLatin1Char('\r')));
+    // The same name always gives the same key text, and it decrypts back.
+    EXPECT_EQ(SettingInfo::keyText(SettingInfo::kUsername), shortKey);
+    EXPECT_EQ(SettingInfo::decryptStoredText(longKey), OptionalText(SettingInfo::kFlagSaveIncludeLockPosition));
+    // A value of 48 bytes or more takes several lines.
+    EXPECT_TRUE(SettingInfo::encryptText(QString(48, QLatin1Char('x'))).contains(QStringLiteral("\r\n")));
+}
+
+TEST_F(StoreTest, ValuesSurviveASaveAndTheNextRun)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+
+    struct FlagCase
+    {
+        const char *name;
+        std::function<void(SettingInfo *, bool)> set;
+        std::function<bool(const SettingInfo *)> get;
+    };
+    const std::vector<FlagCase> flags = {
+        {"autoLogin", &SettingInfo::setIsAutoLogin, &SettingInfo::isAutoLogin},
+        {"dataWasBackup", &SettingInfo::setDataWasBackup, &SettingInfo::dataWasBackup},
+        {"defaultSetting", &SettingInfo::setIsDefaultSetting, &SettingInfo::isDefaultSetting},
+        {"initialMenuClicked", &SettingInfo::setIsInitialMenuClicked, &SettingInfo::isInitialMenuClicked},
+        {"saveUsername", &SettingInfo::setIsSaveUsername, &SettingInfo::isSaveUsername},
+        {"savePassword", &SettingInfo::setIsSavePassword, &SettingInfo::isSavePassword},
+        {"saveTmpUserPass", &SettingInfo::setIsSaveTmpUserPass, &SettingInfo::isSaveTmpUserPass},
+        {"saveIncludeLockPosition", &SettingInfo::setIsSaveIncludeLockPosition,
+         &SettingInfo::isSaveIncludeLockPosition},
+    };
+    // Alternate values so that a flag wired to the wrong entry shows.
+    for (size_t i = 0; i < flags.size(); ++i)
+        flags[i].set(store, i % 2 == 0);
+    store->setThemeType(1);
+    store->setLanguageType(-7);
+    store->setUsername(QStringLiteral("user01"));
+    store->setPasswordTmp(QStringLiteral("pässwörd \"quoted\""));
+    ASSERT_TRUE(store->saveSettingsToFile());
+
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    for (size_t i = 0; i < flags.size(); ++i) {
+        SCOPED_TRACE(flags[i].name);
+        EXPECT_EQ(flags[i].get(store), i % 2 == 0);
+    }
+    EXPECT_TRUE(store->isDeployed());
+    EXPECT_EQ(store->isSaveTempIncludeLockPosition(), store->isSaveIncludeLockPosition());
+    EXPECT_EQ(store->themeType(), 1);
+    EXPECT_EQ(store->languageType(), -7);
+    ASSERT_TRUE(store->username().has_value());
+    EXPECT_EQ(SettingInfo::decryptStoredText(*store->username()), OptionalText("user01"));
+    ASSERT_TRUE(store->passwordTmp().has_value());
+    EXPECT_EQ(SettingInfo::decryptStoredText(*store->passwordTmp()), OptionalText("pässwörd \"quoted\""));
+    EXPECT_TRUE(m_delegate.boxes().isEmpty());
+}
+
+TEST_F(StoreTest, EntryReadersOnPresentMissingAndDamagedEntries)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    const QString key = SettingInfo::keyText(QStringLiteral("test_entry"));
+    const QString missing = SettingInfo::keyText(QStringLiteral("test_missing"));
+
+    store->saveBoolWithEncrypt(true, key);
+    EXPECT_TRUE(store->getBoolWithDecrypt(key));
+    store->saveStringWithEncrypt(QStringLiteral("1"), key);
+    EXPECT_TRUE(store->getBoolWithDecrypt(key));
+    store->saveIntWithEncrypt(-42, key);
+    EXPECT_EQ(store->getIntWithDecrypt(key), -42);
+    store->saveStringWithEncrypt(QStringLiteral("12.9abc"), key);
+    EXPECT_EQ(store->getIntWithDecrypt(key), 12);
+
+    EXPECT_FALSE(store->getBoolWithDecrypt(missing));
+    EXPECT_EQ(store->getIntWithDecrypt(missing), 0);
+    EXPECT_EQ(store->getStringWithDecrypt(missing), OptionalText(QString()));
+    EXPECT_EQ(store->getStringWithoutDecrypt(missing), QString());
+    EXPECT_EQ(store->getDataWithDecrypt(missing), std::nullopt);
+    EXPECT_TRUE(m_delegate.boxes().isEmpty());
+
+    // A text that does not decrypt: no text, and one processing-error box.
+    store->saveStringWithEncrypt(QStringLiteral("1"), key);
+    QVariantMap file = store->settingDatabases();
+    ASSERT_TRUE(store->saveSettingsToFile());
+    file.insert(key, QStringLiteral("bm90IGVuY3J5cHRlZA=="));
+    writeFileContent(file);
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getStringWithDecrypt(key), std::nullopt);
+    EXPECT_FALSE(store->getBoolWithDecrypt(key));
+    const QStringList boxes = m_delegate.boxes();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("ERR_0003"))) << boxes.at(0).toStdString();
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("SettingInfo\\getStringWithDecrypt")));
+}
+
+TEST_F(StoreTest, UsernameFieldHoldsTheEncryptedText)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->setUsername(QStringLiteral("taro.yamada"));
+    ASSERT_TRUE(store->username().has_value());
+    EXPECT_NE(*store->username(), QStringLiteral("taro.yamada"));
+    EXPECT_EQ(*store->username(), store->getStringWithoutDecrypt(SettingInfo::keyText(SettingInfo::kUsername)));
+    EXPECT_EQ(SettingInfo::decryptStoredText(*store->username()), OptionalText("taro.yamada"));
+    EXPECT_EQ(store->getStringWithDecrypt(SettingInfo::keyText(SettingInfo::kUsername)), OptionalText("taro.yamada"));
+
+    // Missing credentials at load are none, not the empty text.
+    writeDeployedFile();
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->username(), std::nullopt);
+    EXPECT_EQ(store->passwordTmp(), std::nullopt);
+}
+
+TEST_F(StoreTest, UnreadableFileFailsTheStoreAndIsMovedAsideIntact)
+{
+    const QByteArray garbage("this is not a property list \x01\x02\xff");
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    {
+        QFile f(filePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    EXPECT_EQ(SettingInfo::getSettingInfo(), nullptr);
+    EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::UnreadableFile);
+    EXPECT_EQ(SettingInfo::getSettingInfo(), nullptr); // for the rest of the process
+
+    const OptionalText moved = SettingInfo::moveUnreadableFileAside();
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_FALSE(QFileInfo::exists(filePath()));
+    EXPECT_TRUE(moved->startsWith(filePath() + QStringLiteral(".broken-")));
+    EXPECT_EQ(moved->size(), filePath().size() + int(QStringLiteral(".broken-").size()) + 14);
+    EXPECT_EQ(readBytes(*moved), garbage);
+
+    // The next run starts with a new file.
+    EXPECT_NE(reopen(), nullptr);
+    EXPECT_EQ(readBytes(*moved), garbage);
+    EXPECT_EQ(SettingInfo::moveUnreadableFileAside().has_value(), true); // a readable file moves too
+    EXPECT_EQ(SettingInfo::moveUnreadableFileAside(), std::nullopt);     // nothing left to move
+}
+
+TEST_F(StoreTest, AFileThatIsNoDictionaryFailsTheStore)
+{
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    ASSERT_TRUE(platform::PropertyList::writeFile(filePath(), QVariantList{QStringLiteral("a")}));
+    EXPECT_EQ(SettingInfo::getSettingInfo(), nullptr);
+    EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::UnreadableFile);
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeWrittenIsToldApart)
+{
+    // The preferences folder's place is taken by a plain file, so nothing
+    // can be created there (this holds for every user, root included).
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(SettingInfo::getSettingInfo(), nullptr);
+    EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::FolderNotWritable);
+    EXPECT_FALSE(SettingInfo::openErrorDetail().isEmpty());
+    QFile::remove(folder);
+}
+
+TEST_F(StoreTest, FileIsForTheUserAlone)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    const auto ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
+    const auto mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(filePath()) & mask, ownerOnlyFile);
+    EXPECT_EQ(QFile::permissions(QFileInfo(filePath()).absolutePath()) & mask, ownerOnlyFolder);
+
+    // A file left readable by others is tightened by the next write.
+    QFile::setPermissions(filePath(), ownerOnlyFile | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_TRUE(store->saveSettingsToFile());
+    EXPECT_EQ(QFile::permissions(filePath()) & mask, ownerOnlyFile);
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedAndKeepsTheDictionary)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->setThemeType(1);
+    const QVariantMap before = store->settingDatabases();
+
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(store->saveSettingsToFile());
+    EXPECT_FALSE(store->lastSaveError().isEmpty());
+    EXPECT_EQ(store->settingDatabases(), before);
+    EXPECT_FALSE(store->saveDataWithEncrypt(QByteArray("abc"), SettingInfo::keyText(QStringLiteral("x"))));
+
+    QFile::remove(folder);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(store->saveSettingsToFile());
+    EXPECT_TRUE(store->lastSaveError().isEmpty());
+    EXPECT_EQ(SettingInfo::decryptStoredText(fileContent().value(SettingInfo::keyText(SettingInfo::kThemeStyle)).toString()),
+              OptionalText("1"));
+}
+
+TEST_F(StoreTest, UnknownEntriesAreWrittenBackUnchanged)
+{
+    QVariantMap extra;
+    extra.insert(QStringLiteral("someoneElsesKey"), QStringLiteral("plain text"));
+    extra.insert(SettingInfo::keyText(QStringLiteral("si_future_key")), QByteArray("\x00\x01\x02", 3));
+    extra.insert(QStringLiteral("aNumber"), qint64(42));
+    writeDeployedFile(extra);
+
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->setIsAutoLogin(true);
+    store->updateUserSettingWithUserId(QString()); // writes nothing by itself
+    store->saveUserSettingWithUserId(QString());   // writes the file
+    ASSERT_TRUE(store->saveSettingsToFile());
+
+    const QVariantMap file = fileContent();
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        ASSERT_TRUE(file.contains(it.key()));
+        EXPECT_EQ(file.value(it.key()), it.value());
+    }
+}
+
+TEST_F(StoreTest, GarbledRootShowsOneBoxAndStartsFromDefaults)
+{
+    // A data entry that does not decrypt (ERR_0003), and one that decrypts to
+    // something that is not an archive (ERR_0002): both start from defaults.
+    const QList<std::pair<QByteArray, QString>> cases = {
+        {QByteArray("seventeen bytes!!"), QStringLiteral("ERR_0003")},
+        {encryptedData("not an archive"), QStringLiteral("ERR_0002")},
+    };
+    for (const auto &[stored, code] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        RecordingAppDelegate delegate;
+        setAppDelegate(&delegate);
+        QVariantMap extra;
+        extra.insert(SettingInfo::keyText(SettingInfo::kUserSetting), stored);
+        writeDeployedFile(extra);
+        SettingInfo *store = reopen();
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->isDefaultSetting());
+
+        store->updateUserSettingWithUserId(QString());
+        const QStringList boxes = delegate.boxes();
+        ASSERT_EQ(boxes.size(), 1);
+        if (code == QLatin1String("ERR_0003"))
+            EXPECT_TRUE(boxes.at(0).contains(code)) << boxes.at(0).toStdString();
+        else
+            EXPECT_TRUE(boxes.at(0).contains(localizedString(code))) << boxes.at(0).toStdString();
+        const auto root = store->userSetting();
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->orderSettings, nullptr);
+        ASSERT_NE(root->orderSettings->quitSetting, nullptr);
+        EXPECT_TRUE(root->orderSettings->quitSetting->saveSetting);
+        EXPECT_TRUE(root->alertData.has_value());
+        EXPECT_TRUE(store->isDefaultSetting());
+    }
+    setAppDelegate(&m_delegate);
+}
+
+TEST_F(StoreTest, RootRoundTripsAndTheBackupIsRestoredOnce)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->updateUserSettingWithUserId(QString());
+    ASSERT_NE(store->userSetting(), nullptr);
+    store->saveNewsFrame(QRectF(10, 20, 300, 400));
+    store->saveUserSettingWithUserId(QString());
+
+    // A forced end saves to the backup entry; the next start restores from it.
+    store->saveNewsFrame(QRectF(1, 2, 3, 4));
+    store->backupUserSettingWithUserId(QString());
+    EXPECT_TRUE(store->dataWasBackup());
+    ASSERT_TRUE(store->saveSettingsToFile());
+    EXPECT_TRUE(fileContent().contains(SettingInfo::keyText(SettingInfo::kUserSettingBackup)));
+
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->dataWasBackup());
+    store->restoreUserSettingWithUserId(QString());
+    EXPECT_EQ(store->getNewsFrame(), QRectF(1, 2, 3, 4));
+    EXPECT_FALSE(store->dataWasBackup());
+    QVariantMap file = fileContent();
+    EXPECT_FALSE(file.contains(SettingInfo::keyText(SettingInfo::kUserSettingBackup)));
+    EXPECT_EQ(decryptedEntry(file, SettingInfo::kFlagDataWasBackup), OptionalText("0"));
+
+    // Without a backup, restoring is the same as updating.
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    store->restoreUserSettingWithUserId(QString());
+    EXPECT_EQ(store->getNewsFrame(), QRectF(10, 20, 300, 400));
+    file = fileContent();
+    EXPECT_FALSE(file.contains(SettingInfo::keyText(SettingInfo::kUserSettingBackup)));
+    EXPECT_EQ(decryptedEntry(file, SettingInfo::kFlagDataWasBackup), OptionalText("0"));
+    EXPECT_TRUE(m_delegate.boxes().isEmpty());
+}
+
+TEST_F(StoreTest, QuitSettingIsWrittenAtOnceAndWinsOverTheRoot)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->updateUserSettingWithUserId(QString());
+    store->saveUserSettingWithUserId(QString()); // the root holds the default (save at quit)
+
+    QuitSetting changed;
+    changed.confirmQuit = false;
+    changed.saveSetting = false;
+    store->saveQuitSetting(changed);
+    EXPECT_TRUE(fileContent().contains(SettingInfo::keyText(SettingInfo::kQuitSetting)));
+    EXPECT_FALSE(store->userSetting()->orderSettings->quitSetting->saveSetting);
+
+    // Quit without saving the root: the next load takes the separate copy.
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    store->updateUserSettingWithUserId(QString());
+    const auto quit = store->userSetting()->orderSettings->quitSetting;
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->saveSetting);
+    EXPECT_FALSE(quit->confirmQuit);
+}
+
+TEST_F(StoreTest, PartsOfTheRootAreCopies)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    // No root yet: getters answer none, the news frame the zero rectangle.
+    EXPECT_EQ(store->getOrderSettingInfoData(), nullptr);
+    EXPECT_EQ(store->getAlertData(), std::nullopt);
+    EXPECT_EQ(store->getNewsFrame(), QRectF());
+
+    store->updateUserSettingWithUserId(QString());
+    auto mine = OrderSettings::initWithDefault();
+    store->saveOrderSettingInfo(mine);
+    mine->quitSetting->confirmQuit = false; // the stored copy does not change
+    auto got = store->getOrderSettingInfoData();
+    ASSERT_NE(got, nullptr);
+    EXPECT_NE(got, mine);
+    EXPECT_TRUE(got->quitSetting->confirmQuit);
+    got->quitSetting->confirmQuit = false;
+    EXPECT_TRUE(store->getOrderSettingInfoData()->quitSetting->confirmQuit);
+
+    // Design colours follow the theme.
+    auto blue = QuitSetting::initWithDefault(); // any archived record will do
+    store->saveDesignSettingData(blue);
+    store->setThemeType(1);
+    EXPECT_EQ(store->getDesignSettingInfo(), nullptr);
+    store->setThemeType(0);
+    ASSERT_NE(store->getDesignSettingInfo(), nullptr);
+    EXPECT_NE(store->getDesignSettingInfo(), blue);
+    store->resetDesignSettingData();
+    EXPECT_EQ(store->getDesignSettingInfo(), nullptr);
+
+    // Lists: a new list with the same elements.
+    QList<platform::ObjectPtr> alerts{QuitSetting::initWithDefault()};
+    store->saveAlertData(alerts);
+    alerts.append(QuitSetting::initWithDefault());
+    const auto stored = store->getAlertData();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 1);
+    EXPECT_EQ(stored->at(0), alerts.at(0));
+}
+
+TEST_F(StoreTest, OneStoreUnderConcurrentFirstCalls)
+{
+    std::atomic<int> ready{0};
+    std::vector<SettingInfo *> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready.load() < 8) {
+            }
+            seen[i] = SettingInfo::getSettingInfo();
+        });
+    for (auto &t : threads)
+        t.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (SettingInfo *s : seen)
+        EXPECT_EQ(s, seen[0]);
+}
+
+TEST(UserSettingRecord, DefaultsSurviveAnArchive)
+{
+    auto root = UserSetting::initWithDefault();
+    root->orderTriggerData = QList<platform::ObjectPtr>{QuitSetting::initWithDefault()};
+    const QByteArray data = platform::KeyedArchiver::archivedDataWithRootObject(*root);
+    ASSERT_FALSE(data.isEmpty());
+    const auto back = platform::KeyedUnarchiver::unarchive<UserSetting>(data);
+    ASSERT_NE(back, nullptr);
+
+    for (const ArchivedObjectList *list : {&back->alertData, &back->commentData, &back->arrMarketConditionStored,
+                                           &back->settingModalWindowIsHidden, &back->positionData, &back->orderData}) {
+        ASSERT_TRUE(list->has_value());
+        EXPECT_TRUE((*list)->isEmpty());
+    }
+    for (const ArchivedObjectList *list : {&back->arrTrendlines, &back->chartTemplates, &back->currentOrders,
+                                           &back->orderTriggerData})
+        EXPECT_FALSE(list->has_value());
+    for (const platform::ObjectPtr *member : {&back->settingTrendLineTool, &back->transferHistorySettingInfo,
+                                              &back->designSettingDataBlue, &back->designSettingDataWhite})
+        EXPECT_EQ(*member, nullptr);
+    ASSERT_NE(back->orderSettings, nullptr);
+    ASSERT_NE(back->orderSettings->quitSetting, nullptr);
+    EXPECT_TRUE(back->orderSettings->quitSetting->confirmQuit);
+    EXPECT_TRUE(back->orderSettings->quitSetting->saveSetting);
+    EXPECT_EQ(back->newsDetailsPopupRect, QRectF());
+}
+
+TEST(UserSettingRecord, BothThemesColoursAndNestedRecordsComeBack)
+{
+    auto root = UserSetting::initWithDefault();
+    auto white = QuitSetting::initWithDefault();
+    white->confirmQuit = false;
+    root->designSettingDataBlue = QuitSetting::initWithDefault();
+    root->designSettingDataWhite = white;
+    root->currentOrders = QList<platform::ObjectPtr>{white};
+    root->newsDetailsPopupRect = QRectF(5.5, 6, 700, 800);
+    const auto back = platform::KeyedUnarchiver::unarchive<UserSetting>(
+        platform::KeyedArchiver::archivedDataWithRootObject(*root));
+    ASSERT_NE(back, nullptr);
+    auto whiteBack = std::dynamic_pointer_cast<QuitSetting>(back->designSettingDataWhite);
+    ASSERT_NE(whiteBack, nullptr);
+    EXPECT_FALSE(whiteBack->confirmQuit);
+    EXPECT_NE(back->designSettingDataBlue, nullptr);
+    ASSERT_TRUE(back->currentOrders.has_value());
+    EXPECT_EQ(back->currentOrders->size(), 1);
+    EXPECT_EQ(back->newsDetailsPopupRect, QRectF(5.5, 6, 700, 800));
+}
+
+TEST(QuitSettingRecord, ReadsWhatIsStoredAndNoFromMissingKeys)
+{
+    auto quit = QuitSetting::initWithDefault();
+    EXPECT_TRUE(quit->confirmQuit);
+    EXPECT_TRUE(quit->saveSetting);
+    quit->saveSetting = false;
+    const auto back = platform::KeyedUnarchiver::unarchive<QuitSetting>(
+        platform::KeyedArchiver::archivedDataWithRootObject(*quit));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->confirmQuit);
+    EXPECT_FALSE(back->saveSetting);
+
+    // An order-settings archive without the quit record reads none for it.
+    OrderSettings empty;
+    const auto order = platform::KeyedUnarchiver::unarchive<OrderSettings>(
+        platform::KeyedArchiver::archivedDataWithRootObject(empty));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->quitSetting, nullptr);
+}
+
+TEST_F(StoreTest, AnEntryThatFailsWhileOpeningIsReportedOnceTheStoreIsOpen)
+{
+    // The box waits until the store is open, so its text is in the stored
+    // language (English here) rather than the fallback.
+    QVariantMap extra;
+    extra.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
+    extra.insert(SettingInfo::keyText(SettingInfo::kFlagAutoLogin), QStringLiteral("AAAA"));
+    writeDeployedFile(extra);
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->isAutoLogin());
+    EXPECT_EQ(store->languageType(), 1);
+    const QStringList boxes = m_delegate.boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("ERR_0003")));
+    EXPECT_TRUE(boxes.at(0).startsWith(QStringLiteral("An error occurred"))) << boxes.at(0).toStdString();
+}
