@@ -148,6 +148,7 @@ void MessageDialogBase::fitWindowToMessage()
     layout()->activate();
     const QSize hint = layout()->totalSizeHint();
     setFixedSize(std::max(kMinimumWidth, hint.width()), hint.height());
+    layout()->setGeometry(rect());
 }
 
 void MessageDialogBase::fixWindowWithLabelWidth(const QList<QLabel *> &labels, int width)
@@ -162,6 +163,7 @@ void MessageDialogBase::fixWindowWithLabelWidth(const QList<QLabel *> &labels, i
     layout()->activate();
     const QSize hint = layout()->totalSizeHint();
     setFixedSize(std::max(kMinimumWidth, hint.width()), hint.height());
+    layout()->setGeometry(rect());
 }
 
 QString MessageDialogBase::captionOr(const std::optional<QString> &caption, const QString &fallback)

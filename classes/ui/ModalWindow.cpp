@@ -26,6 +26,7 @@ bool floatsAboveNormal(const QWidget *w)
 
 QSize frameSizeOf(QWidget *window)
 {
+    window->ensurePolished();
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
     return window->isVisible() ? window->frameGeometry().size() : window->size();
@@ -65,8 +66,12 @@ void centerWindowOnWindow(QWidget *window, QWidget *parent)
     std::optional<QRect> parentFrame;
     if (top)
         parentFrame = top->frameGeometry();
-    window->move(centredWindowOrigin(frameSizeOf(window), parentFrame, area));
+    const QSize size = frameSizeOf(window);
+    window->move(centredWindowOrigin(size, parentFrame, area));
     window->show();
+    // The window frame is known once the window is on screen.
+    if (const QSize framed = window->frameGeometry().size(); framed != size)
+        window->move(centredWindowOrigin(framed, parentFrame, area));
     window->raise();
     window->activateWindow();
 }
