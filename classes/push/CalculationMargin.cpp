@@ -301,14 +301,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
     {
-        QList<const PositionSearchDtos *> sorted;
-        sorted.reserve(positions.size());
-        for (const auto &p : positions) {
-            if (p)
-                sorted.append(p.get());
-        }
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const PositionSearchDtos *a, const PositionSearchDtos *b) { return a->compare(*b) < 0; });
+        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
         const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
         bool ratesKnown = true;
         double total = 0;

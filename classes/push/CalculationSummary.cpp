@@ -139,14 +139,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     if (!positions.isEmpty() && !rows.isEmpty()) {
         // Sorted by pair code, then side (a stable sort keeps the list order
         // inside a pair, so the sums add up in a fixed order).
-        QList<const PositionSearchDtos *> sorted;
-        sorted.reserve(positions.size());
-        for (const auto &p : positions) {
-            if (p)
-                sorted.append(p.get());
-        }
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const PositionSearchDtos *a, const PositionSearchDtos *b) { return a->compare(*b) < 0; });
+        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
         const QHash<QString, qsizetype> index = summaryIndex(rows);
         QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
         auto finish = [&](const OptionalText &code, const PairSums &sums) {

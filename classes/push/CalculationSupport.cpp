@@ -87,3 +87,47 @@ RateIndex::RateIndex(const DataProvider::RateList &rates)
 }
 
 } // namespace calc
+
+namespace calc {
+
+QList<const PositionSearchDtos *> sortedByPairAndSide(const DataProvider::PositionList &positions)
+{
+    QHash<QString, int> codeRank;
+    QHash<QString, int> sideRank;
+    for (const auto &p : positions) {
+        if (!p)
+            continue;
+        codeRank.insert(textOrEmpty(p->symbolCode), 0);
+        sideRank.insert(textOrEmpty(p->side), 0);
+    }
+    auto rank = [](QHash<QString, int> &ranks) {
+        QStringList keys = ranks.keys();
+        std::sort(keys.begin(), keys.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+        for (int i = 0; i < keys.size(); ++i)
+            ranks[keys.at(i)] = i;
+    };
+    rank(codeRank);
+    rank(sideRank);
+    struct Keyed
+    {
+        qint64 key;
+        const PositionSearchDtos *row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(positions.size());
+    for (const auto &p : positions) {
+        if (p)
+            keyed.push_back({qint64(codeRank.value(textOrEmpty(p->symbolCode))) * 65536
+                                 + sideRank.value(textOrEmpty(p->side)),
+                             p.get()});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
+    QList<const PositionSearchDtos *> sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (const Keyed &k : keyed)
+        sorted.append(k.row);
+    return sorted;
+}
+
+} // namespace calc

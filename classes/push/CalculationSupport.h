@@ -67,3 +67,10 @@ inline bool hasPrices(const DataProvider::RateRow &row)
 }
 
 } // namespace calc
+
+namespace calc {
+// The positions ordered by pair code, then side, both as texts (unset as ""),
+// keeping the list order among equal keys: the order of a stable sort by the
+// position row's compare, found by ranking the few distinct keys first.
+QList<const PositionSearchDtos *> sortedByPairAndSide(const DataProvider::PositionList &positions);
+} // namespace calc
