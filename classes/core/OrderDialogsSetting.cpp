@@ -111,6 +111,8 @@ platform::ObjectPtr OrderDialogsSetting::getTempOrderDialog(qint32 dialogType)
 {
     Registry &r = registry();
     QMutexLocker l(&r.mutex);
+    if (dialogType < 0)
+        return nullptr; // records that name no kind are never taken
     for (qsizetype i = 0; i < r.waiting.size(); ++i) {
         if (dialogTypeOfRecord(r.waiting.at(i)) == dialogType)
             return r.waiting.takeAt(i);
