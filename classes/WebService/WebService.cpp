@@ -12,6 +12,7 @@
 #include "BuildConfig.h"
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
 
@@ -20,22 +21,6 @@ namespace {
 const QString kClassName = QStringLiteral("WebService");
 const QString kDottedDateTime = QStringLiteral("yyyy.MM.dd.HH.mm.ss");
 const QString kDottedDate = QStringLiteral("yyyy.MM.dd");
-
-// US summer time by calendar day: from the second Sunday of March (the whole
-// day) to the day before the first Sunday of November.
-bool isUsSummerTime(const QDate &day)
-{
-    const int month = day.month();
-    if (month >= 4 && month <= 10)
-        return true;
-    if (month != 3 && month != 11)
-        return false;
-    const QDate first(day.year(), month, 1);
-    const int firstSunday = 1 + (7 - first.dayOfWeek()) % 7; // dayOfWeek: Monday 1 .. Sunday 7
-    if (month == 3)
-        return day.day() >= firstSunday + 7;
-    return day.day() < firstSunday;
-}
 
 } // namespace
 
@@ -51,7 +36,7 @@ WebService::WebService()
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush)
     : m_connector(std::make_unique<ConnectionUtils>()), m_baseUrl(url), m_baseUrlFree(urlFree), m_baseUrlPush(urlPush)
 {
-    setMarketConditionLookup(this);
+    install();
 }
 
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush,
@@ -61,13 +46,21 @@ WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush
       m_baseUrlFree(urlFree),
       m_baseUrlPush(urlPush)
 {
+    install();
+}
+
+void WebService::install()
+{
     setMarketConditionLookup(this);
+    setServerDateTimeProvider([this] { return serverDateTime(); });
 }
 
 WebService::~WebService()
 {
-    if (marketConditionLookup() == this)
+    if (marketConditionLookup() == this) {
         setMarketConditionLookup(nullptr);
+        setServerDateTimeProvider({});
+    }
 }
 
 // ---- Shared request frame ----
@@ -200,32 +193,6 @@ QString WebService::applicationVersionText(const QString &versionCode)
     const QString version = platform::format(QStringLiteral("%d.%d.%d"), leadingInt(parts.value(0)),
                                              leadingInt(parts.value(1)), leadingInt(parts.value(2)));
     return platform::format(QStringLiteral("%@/%@ %@"), versionCode, system, version);
-}
-
-std::optional<QDateTime> WebService::dateFromServerText(const OptionalText &text)
-{
-    if (!text)
-        return std::nullopt;
-    QString digits = *text;
-    digits.remove(QLatin1Char('.'));
-    QString format;
-    switch (digits.size()) {
-    case 8:
-        format = QStringLiteral("yyyyMMdd");
-        break;
-    case 12:
-        format = QStringLiteral("yyyyMMddHHmm");
-        break;
-    case 14:
-        format = QStringLiteral("yyyyMMddHHmmss");
-        break;
-    default:
-        return std::nullopt;
-    }
-    const QDateTime date = QDateTime::fromString(digits, format);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
 }
 
 std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, const QString &password,
@@ -461,7 +428,7 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
     if (calendarBase) {
         condition.dateTimeFrom = baseDay + QStringLiteral(".00.00.00");
     } else {
-        const int startHour = isUsSummerTime(now.date()) ? 6 : 7;
+        const int startHour = isSummerTime(now) ? 6 : 7;
         QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0));
         if (now.time().hour() < startHour)
             start = start.addSecs(-86400);

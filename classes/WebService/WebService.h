@@ -307,11 +307,8 @@ public:
                                                                         const OptionalText &serverDateTime,
                                                                         const QDateTime &now);
 
-    // The dotted or plain digit texts of the service (8, 12 or 14 digits) as
-    // a local date-time; nothing for any other form.
-    static std::optional<QDateTime> dateFromServerText(const OptionalText &text);
-
 private:
+    void install();
     QUrl serviceUrl(const QString &path) const;
     static QString tag(const char *selector);
     // The body with "sessionId" added.
