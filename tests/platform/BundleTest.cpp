@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include "BuildConfig.h"
+#include "platform/Bundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(Bundle, InfoValuesComeFromTheBuildConfiguration)
+{
+    EXPECT_EQ(Bundle::infoValue(QStringLiteral("CFBundleShortVersionString")),
+              QString::fromUtf8(BuildConfig::shortVersionString));
+    EXPECT_EQ(Bundle::infoValue(QStringLiteral("SaveSettingFileName")),
+              QString::fromUtf8(BuildConfig::saveSettingFileName));
+    EXPECT_EQ(Bundle::infoValue(QStringLiteral("CFBundleName")), QString::fromUtf8(BuildConfig::productTitle));
+    EXPECT_TRUE(Bundle::infoValue(QStringLiteral("NoSuchKey")).isNull());
+}
+
+TEST(Bundle, FindsCompiledInResourcesByNameAndType)
+{
+    const struct
+    {
+        const char *name;
+        const char *type;
+    } found[] = {{"config", "xml"}, {"config", ".xml"}, {"config.xml", ""}};
+    for (const auto &c : found) {
+        SCOPED_TRACE(c.name);
+        const QString path = Bundle::resourcePath(QString::fromUtf8(c.name), QString::fromUtf8(c.type));
+        EXPECT_EQ(path, QStringLiteral(":/config.xml"));
+    }
+    QFile source(QStringLiteral(CVN_SOURCE_DIR "/resources/config.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const auto bytes = Bundle::readResource(QStringLiteral("config"), QStringLiteral("xml"));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, source.readAll());
+
+    const char *missing[] = {"config", "no-such-file.xml", "", "../resources/config.xml", "/etc/passwd",
+                             "./config.xml", "sub/../config.xml"};
+    for (const char *name : missing) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Bundle::resourcePath(QString::fromUtf8(name)).isNull());
+        EXPECT_FALSE(Bundle::readResource(QString::fromUtf8(name)).has_value());
+    }
+}
+
+TEST(Bundle, AFileBesideTheExecutableComesBeforeTheCompiledInOne)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    const QString file = dir + QStringLiteral("/config.xml");
+    ASSERT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("installed copy");
+    }
+    const QString path = Bundle::resourcePath(QStringLiteral("config"), QStringLiteral("xml"));
+    const auto bytes = Bundle::readResource(QStringLiteral("config"), QStringLiteral("xml"));
+    QFile::remove(file);
+    QDir().rmdir(dir);
+    EXPECT_EQ(path, file);
+    EXPECT_EQ(bytes.value_or(QByteArray()), QByteArray("installed copy"));
+}
+
+TEST(Bundle, ProgramPaths)
+{
+    EXPECT_EQ(Bundle::executablePath(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Bundle::relaunchProgramPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/relaunch"));
+}
+
+TEST(StandardFolders, TestRootHoldsBothFoldersAndPreferencesAreForTheUserAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    StandardFolders::setTestRoot(root.path());
+    const QString prefs = StandardFolders::preferencesFolder();
+    const QString docs = StandardFolders::documentsFolder();
+    EXPECT_EQ(prefs, root.path() + QStringLiteral("/config"));
+    EXPECT_EQ(docs, root.path() + QStringLiteral("/Documents"));
+    EXPECT_TRUE(QFileInfo(prefs).isDir());
+    EXPECT_TRUE(QFileInfo(docs).isDir());
+    EXPECT_EQ(modeOf(prefs), mode_t(0700));
+
+    // A folder that already exists keeps the permissions it has.
+    StandardFolders::setTestRoot(QString());
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkdir(other.path() + QStringLiteral("/config")));
+    ::chmod(QFile::encodeName(other.path() + QStringLiteral("/config")).constData(), 0750);
+    StandardFolders::setTestRoot(other.path());
+    EXPECT_EQ(modeOf(StandardFolders::preferencesFolder()), mode_t(0750));
+
+    StandardFolders::setTestRoot(QString());
+}
+
+TEST(StandardFolders, RealFoldersFollowTheUsersConfigurationAndHome)
+{
+    QTemporaryDir fakeHome;
+    ASSERT_TRUE(fakeHome.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(fakeHome.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(fakeHome.path() + QStringLiteral("/.config")));
+    const QString prefs = StandardFolders::preferencesFolder();
+    const QString docs = StandardFolders::documentsFolder();
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    EXPECT_EQ(prefs, fakeHome.path() + QStringLiteral("/.config/Corvane"));
+    EXPECT_EQ(modeOf(prefs), mode_t(0700));
+    EXPECT_EQ(docs, fakeHome.path() + QStringLiteral("/Documents"));
+    EXPECT_TRUE(QFileInfo(docs).isDir());
+}

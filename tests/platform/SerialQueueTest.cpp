@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+#include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
+
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <chrono>
+#include <mutex>
+#include <pthread.h>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct ThreadNames
+{
+    QString qt;
+    QString os;
+};
+
+ThreadNames currentThreadNames()
+{
+    char buffer[64] = {};
+    pthread_getname_np(pthread_self(), buffer, sizeof buffer);
+    return {QThread::currentThread()->objectName(), QString::fromUtf8(buffer)};
+}
+
+// Holds tasks of a queue until released.
+class Gate
+{
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_open; });
+    }
+    void open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_open = false;
+};
+
+} // namespace
+
+TEST(SerialQueue, KeepsTheOrderOfEachProducerAndRunsOneTaskAtATime)
+{
+    SerialQueue queue(QStringLiteral("Test.Order"));
+    constexpr int kProducers = 6;
+    constexpr int kPerProducer = 2000;
+    std::vector<std::pair<int, int>> seen; // touched only by the queue's thread
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    std::atomic<bool> wrongThread{false};
+
+    std::vector<std::thread> producers;
+    for (int p = 0; p < kProducers; ++p) {
+        producers.emplace_back([&, p] {
+            for (int i = 0; i < kPerProducer; ++i) {
+                queue.async([&, p, i] {
+                    if (inside.fetch_add(1) != 0)
+                        overlapped = true;
+                    if (!queue.isCurrent())
+                        wrongThread = true;
+                    seen.emplace_back(p, i);
+                    inside.fetch_sub(1);
+                });
+            }
+        });
+    }
+    for (auto &t : producers)
+        t.join();
+    queue.drain();
+
+    ASSERT_EQ(seen.size(), size_t(kProducers * kPerProducer));
+    EXPECT_FALSE(overlapped);
+    EXPECT_FALSE(wrongThread);
+    std::vector<int> next(kProducers, 0);
+    for (const auto &[p, i] : seen) {
+        ASSERT_EQ(i, next[p]) << "producer " << p;
+        ++next[p];
+    }
+}
+
+TEST(SerialQueue, ThreadCarriesTheQueueName)
+{
+    const struct
+    {
+        QString name;
+        QString osName; // the system keeps 15 bytes
+    } cases[] = {
+        {QStringLiteral("Order.Place"), QStringLiteral("Order.Place")},
+        {QStringLiteral("Corvane.WriteToLocalLogFile"), QStringLiteral("Corvane.WriteTo")},
+        {QStringLiteral("Queue.\u00e9\u00e9\u00e9\u00e9\u00e9"), QStringLiteral("Queue.\u00e9\u00e9\u00e9\u00e9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        SerialQueue queue(c.name);
+        ThreadNames names;
+        queue.sync([&] { names = currentThreadNames(); });
+        EXPECT_EQ(queue.name(), c.name);
+        EXPECT_EQ(names.qt, c.name);
+        EXPECT_EQ(names.os, c.osName);
+    }
+}
+
+TEST(SerialQueue, SyncFromInsideTheQueueRunsInline)
+{
+    SerialQueue queue(QStringLiteral("Test.Nested"));
+    std::vector<int> order;
+    queue.sync([&] {
+        order.push_back(1);
+        queue.sync([&] { order.push_back(2); });
+        order.push_back(3);
+    });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(SerialQueue, SyncWaitsForEarlierTasksAndReturnsAfterItsOwn)
+{
+    SerialQueue queue(QStringLiteral("Test.Sync"));
+    std::vector<int> order;
+    for (int i = 0; i < 50; ++i)
+        queue.async([&order, i] {
+            std::this_thread::sleep_for(100us);
+            order.push_back(i);
+        });
+    queue.sync([&] { order.push_back(50); });
+    ASSERT_EQ(order.size(), 51u);
+    for (int i = 0; i <= 50; ++i)
+        EXPECT_EQ(order[size_t(i)], i);
+}
+
+TEST(SerialQueue, CancelPendingDropsWaitingTasksAndReleasesSyncCallers)
+{
+    SerialQueue queue(QStringLiteral("Test.Cancel"));
+    Gate gate;
+    std::atomic<int> ran{0};
+    std::atomic<bool> started{false};
+    queue.async([&] {
+        started = true;
+        gate.wait();
+        ++ran;
+    });
+    for (int i = 0; i < 10; ++i)
+        queue.async([&] { ++ran; });
+    // A caller waiting for a task that gets dropped must not wait for ever.
+    std::atomic<bool> syncReturned{false};
+    std::thread waiter([&] {
+        queue.sync([&] { ran += 100; });
+        syncReturned = true;
+    });
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(100ms); // lets the waiter queue its task
+    queue.cancelPending();
+    gate.open();
+    waiter.join();
+    queue.drain();
+    EXPECT_TRUE(syncReturned);
+    EXPECT_EQ(ran, 1); // only the task that had started
+
+    queue.async([&] { ++ran; });
+    queue.drain();
+    EXPECT_EQ(ran, 2); // the queue goes on after a cancel
+}
+
+TEST(SerialQueue, DrainWaitsForEverythingQueuedBeforeIt)
+{
+    SerialQueue queue(QStringLiteral("Test.Drain"));
+    std::atomic<int> done{0};
+    for (int i = 0; i < 20; ++i)
+        queue.async([&] {
+            std::this_thread::sleep_for(1ms);
+            ++done;
+        });
+    queue.drain();
+    EXPECT_EQ(done, 20);
+    queue.drain(); // an idle queue returns at once
+}
+
+TEST(SerialQueue, DrainFromInsideTheQueueDoesNotWaitForItself)
+{
+    SerialQueue queue(QStringLiteral("Test.SelfDrain"));
+    bool returned = false;
+    queue.sync([&] {
+        queue.drain();
+        returned = true;
+    });
+    EXPECT_TRUE(returned);
+}
+
+TEST(SerialQueue, DestructorRunsWhatIsQueued)
+{
+    std::atomic<int> done{0};
+    {
+        SerialQueue queue(QStringLiteral("Test.Dtor"));
+        for (int i = 0; i < 30; ++i)
+            queue.async([&] {
+                std::this_thread::sleep_for(100us);
+                ++done;
+            });
+    }
+    EXPECT_EQ(done, 30);
+}
+
+TEST(SerialQueue, ExceptionInATaskDoesNotStopTheQueue)
+{
+    SerialQueue queue(QStringLiteral("Test.Throw"));
+    bool after = false;
+    queue.async([] { throw std::runtime_error("task failure"); });
+    queue.async([] { throw 42; });
+    queue.sync([&] { after = true; });
+    EXPECT_TRUE(after);
+}
+
+TEST(SerialQueue, NamedQueuesAreSharedAndSurviveShutdown)
+{
+    const QString name = QStringLiteral("Test.Named");
+    std::vector<SerialQueue *> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &SerialQueue::named(name); });
+    for (auto &t : threads)
+        t.join();
+    for (auto *q : seen)
+        EXPECT_EQ(q, seen.front());
+    EXPECT_NE(&SerialQueue::named(QStringLiteral("Test.Named.Other")), seen.front());
+
+    std::atomic<int> done{0};
+    for (int i = 0; i < 10; ++i)
+        SerialQueue::named(name).async([&] {
+            std::this_thread::sleep_for(1ms);
+            ++done;
+        });
+    SerialQueue::shutdownAll();
+    EXPECT_EQ(done, 10);
+
+    QString threadName;
+    SerialQueue::named(name).sync([&] { threadName = QThread::currentThread()->objectName(); });
+    EXPECT_EQ(threadName, name);
+}
+
+TEST(SerialQueue, MainThreadWaitingForATaskServesItsHandOffToTheMainThread)
+{
+    ASSERT_TRUE(isMainThread());
+    SerialQueue queue(QStringLiteral("Test.MainWait"));
+    bool ranOnMain = false;
+    queue.async([&] { runOnMainAndWait([&] { ranOnMain = isMainThread(); }); });
+    // No event loop runs here: the wait itself must serve the hand-off.
+    queue.drain();
+    EXPECT_TRUE(ranOnMain);
+    queue.sync([&] { runOnMainAndWait([&] { ranOnMain = false; }); });
+    EXPECT_FALSE(ranOnMain);
+}
+
+TEST(OperationQueue, NeverRunsMoreThanItsWidth)
+{
+    for (int width : {1, 3}) {
+        SCOPED_TRACE(width);
+        OperationQueue queue(QStringLiteral("Test.Width"), width);
+        EXPECT_EQ(queue.maxConcurrentOperationCount(), width);
+        std::atomic<int> running{0};
+        std::atomic<int> maxRunning{0};
+        std::atomic<int> done{0};
+        for (int i = 0; i < 60; ++i) {
+            queue.addOperation([&] {
+                const int now = running.fetch_add(1) + 1;
+                int seen = maxRunning.load();
+                while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {
+                }
+                std::this_thread::sleep_for(2ms);
+                running.fetch_sub(1);
+                ++done;
+            });
+        }
+        queue.waitUntilAllOperationsAreFinished();
+        EXPECT_EQ(done, 60);
+        EXPECT_EQ(maxRunning, width); // reached, never exceeded
+        EXPECT_EQ(queue.operationCount(), 0);
+    }
+}
+
+TEST(OperationQueue, CancelAllDropsQueuedOperationsOnly)
+{
+    OperationQueue queue(QStringLiteral("Test.OpCancel"), 2);
+    Gate gate;
+    std::atomic<int> started{0};
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 2; ++i)
+        queue.addOperation([&] {
+            ++started;
+            gate.wait();
+            ++ran;
+        });
+    for (int i = 0; i < 5; ++i)
+        queue.addOperation([&] { ++ran; });
+    while (started < 2)
+        std::this_thread::yield();
+    EXPECT_EQ(queue.operationCount(), 7);
+    queue.cancelAllOperations();
+    EXPECT_EQ(queue.operationCount(), 2);
+    gate.open();
+    queue.waitUntilAllOperationsAreFinished();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(queue.operationCount(), 0);
+}
+
+TEST(OperationQueue, WorkerThreadsCarryTheQueueName)
+{
+    OperationQueue queue(QStringLiteral("Corvane.OneTimeService"), 1);
+    ThreadNames names;
+    queue.addOperation([&] { names = currentThreadNames(); });
+    queue.waitUntilAllOperationsAreFinished();
+    EXPECT_EQ(names.qt, QStringLiteral("Corvane.OneTimeService"));
+    EXPECT_EQ(names.os, QStringLiteral("Corvane.OneTime"));
+}
