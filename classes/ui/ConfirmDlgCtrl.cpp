@@ -1,0 +1,153 @@
+#include "ui/ConfirmDlgCtrl.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/NotificationCenter.h"
+#include "ui/ModalLessShow_p.h"
+#include "ui/ModalWindow.h"
+#include "ui/TooltipSetting.h"
+
+ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
+                               const OptionalText &alertButtonOk, const OptionalText &alertButtonCancel)
+{
+    if (alertTitle)
+        m_title = *alertTitle;
+    if (alertMessage)
+        m_message = *alertMessage;
+    if (alertButtonOk)
+        m_buttonOk = *alertButtonOk;
+    if (alertButtonCancel)
+        m_buttonCancel = *alertButtonCancel;
+}
+
+ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
+                               const OptionalText &alertButtonOk, const OptionalText &alertButtonCancel,
+                               const OptionalText &alertTooltipOk, const OptionalText &alertTooltipCancel)
+    : ConfirmDlgCtrl(alertTitle, alertMessage, alertButtonOk, alertButtonCancel)
+{
+    if (alertTooltipOk)
+        m_tooltipOk = alertTooltipOk;
+    if (alertTooltipCancel)
+        m_tooltipCancel = alertTooltipCancel;
+}
+
+ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
+                               const OptionalText &alertButtonOk, const OptionalText &alertButtonCancel,
+                               const OptionalText &alertTooltipOk, const OptionalText &alertTooltipCancel, int callId)
+    : ConfirmDlgCtrl(alertTitle, alertMessage, alertButtonOk, alertButtonCancel, alertTooltipOk, alertTooltipCancel)
+{
+    m_callId = callId;
+}
+
+ConfirmDlgCtrl::~ConfirmDlgCtrl()
+{
+    if (m_observingTooltips)
+        platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void ConfirmDlgCtrl::windowDidLoad()
+{
+    imgViewIcon()->setPixmap(m_icon);
+    setWindowTitle(m_title);
+    lblAlertMessage()->setText(m_message);
+    m_btnCancel = addButton(m_buttonCancel);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_btnOK = addButton(m_buttonOk);
+    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+    connect(m_btnOK, &QPushButton::clicked, this, &ConfirmDlgCtrl::actOk);
+    connect(m_btnCancel, &QPushButton::clicked, this, &ConfirmDlgCtrl::actCancel);
+    paintThemeColors({lblAlertMessage()});
+
+    if (m_tooltipOk && m_tooltipCancel) {
+        m_observingTooltips = true;
+        QPointer<ConfirmDlgCtrl> self(this);
+        platform::NotificationCenter::defaultCenter().addObserver(
+            this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
+                // The menu posts on the GUI thread; anything else is moved there.
+                if (!self)
+                    return;
+                QMetaObject::invokeMethod(self.data(), [self] { if (self) self->changeToolTip(); },
+                                          QThread::currentThread() == self->thread() ? Qt::DirectConnection
+                                                                                     : Qt::QueuedConnection);
+            });
+        changeToolTip();
+    }
+
+    fitWindowToMessage();
+
+    QPushButton *focus = m_firstFocusControl == FocusOk ? m_btnOK
+        : m_firstFocusControl == FocusCancel            ? m_btnCancel
+                                                        : btnDefaultFocus();
+    focus->setDefault(true);
+    focus->setFocus();
+}
+
+void ConfirmDlgCtrl::changeToolTip()
+{
+    if (!m_btnOK)
+        return;
+    if (TooltipSetting::isShowTooltip()) {
+        m_btnOK->setToolTip(m_tooltipOk.value_or(QString()));
+        m_btnCancel->setToolTip(m_tooltipCancel.value_or(QString()));
+    } else {
+        m_btnOK->setToolTip(QString());
+        m_btnCancel->setToolTip(QString());
+    }
+}
+
+void ConfirmDlgCtrl::actOk()
+{
+    m_buttonResult = AnsweredOk;
+    close();
+}
+
+void ConfirmDlgCtrl::actCancel()
+{
+    m_buttonResult = AnsweredCancel;
+    close();
+}
+
+void ConfirmDlgCtrl::escapePressed()
+{
+    actCancel();
+}
+
+void ConfirmDlgCtrl::windowWillClose()
+{
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    ConfirmDelegate *delegate = m_delegate;
+    if (!delegate)
+        return;
+    if (m_buttonResult == AnsweredCancel) {
+        if (m_callId == -1)
+            delegate->actCancelClickedOnConfirmDlgCtrl();
+        else
+            delegate->actCancelClickedOnConfirmDlgCtrl(m_callId);
+    } else if (m_buttonResult == AnsweredOk) {
+        if (m_callId == -1)
+            delegate->actOkClickedOnConfirmDlgCtrl();
+        else
+            delegate->actOkClickedOnConfirmDlgCtrl(m_callId);
+    }
+}
+
+void ConfirmDlgCtrl::showConfirmWindow(QWidget *parent)
+{
+    if (!ModalLessShow::onGuiThread(this))
+        return;
+    loadWindow();
+    m_buttonResult = NotAnswered;
+    setWindowModality(Qt::ApplicationModal);
+    attachWindowAboveParent(this, parent);
+    centerWindowOnWindow(this, parent);
+    showModalWindowAboveParent(this, parent);
+}
+
+void ConfirmDlgCtrl::showAlertWindowWithTarget(QObject *target)
+{
+    auto *widget = qobject_cast<QWidget *>(target);
+    showConfirmWindow(widget ? widget->window() : nullptr);
+}

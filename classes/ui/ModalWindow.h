@@ -1,0 +1,39 @@
+#pragma once
+// Placement and modal runs of dialogs and secondary windows.
+//
+// A dialog is centred over the window that opened it, on that window's
+// screen; with no opener it is centred on the primary screen. Either way it
+// is kept wholly on the screen's available area when it fits (when it is
+// larger, its top-left corner stays on the screen). GUI thread only.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+class QDialog;
+class QScreen;
+class QWidget;
+
+// Top-left corner for a window of the given frame size centred over
+// parentFrame (or over screenArea when there is no parent), moved as little
+// as needed to lie within screenArea.
+QPoint centredWindowOrigin(const QSize &windowSize, const std::optional<QRect> &parentFrame, const QRect &screenArea);
+
+// The screen that holds the parent's centre (the parent's own screen when no
+// screen does); the primary screen for no parent.
+QScreen *screenForParent(const QWidget *parent);
+
+// Centres the top-level window over the parent's window (see above), shows it,
+// brings it to the front and makes it active.
+void centerWindowOnWindow(QWidget *window, QWidget *parent);
+
+// Makes the window belong to the parent's window (it stays above it) and, when
+// the parent floats above normal windows, floats the window too. Does not
+// take ownership. Called by showModalWindowAboveParent; a caller that
+// centres first calls it before centring so that nothing is re-shown.
+void attachWindowAboveParent(QWidget *window, QWidget *parent);
+
+// Runs the dialog modally above the parent and returns the result of the run
+// when the dialog closes; nothing happens (and 0 is returned) for no dialog.
+// With no parent the dialog runs modally on its own.
+int showModalWindowAboveParent(QDialog *window, QWidget *parent);

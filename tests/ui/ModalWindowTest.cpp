@@ -1,0 +1,151 @@
+// Where dialogs appear and how they run: centred over their opener on its
+// screen, or on the primary screen, and always wholly on screen.
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "DialogTestHelpers.h"
+#include "ui/AlertCbDlgCtrl.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ModalWindow.h"
+
+using dialogtest::whileModal;
+
+TEST(CentredWindowOrigin, CentresOverTheParentAndStaysOnItsScreen)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 1280, 1024);
+    struct Case
+    {
+        const char *name;
+        QSize size;
+        std::optional<QRect> parent;
+        QRect area;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"larger parent shares the centre", {300, 120}, QRect(100, 100, 800, 600), primary, {350, 340}},
+        {"smaller parent shares the centre", {400, 200}, QRect(500, 500, 200, 100), primary, {400, 450}},
+        {"parent at the right edge: pulled in", {400, 200}, QRect(1800, 400, 100, 100), primary, {1520, 350}},
+        {"parent above the top: pulled down", {300, 200}, QRect(100, -300, 400, 200), primary, {150, 0}},
+        {"parent on the second screen", {300, 120}, QRect(2000, 100, 600, 400), second, {2150, 240}},
+        {"second screen, parent at its left edge", {400, 200}, QRect(1900, 100, 100, 100), second, {1920, 50}},
+        {"no parent: centre of the screen", {300, 120}, std::nullopt, primary, {810, 480}},
+        {"no parent, larger than the screen", {2000, 1200}, std::nullopt, primary, {0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(centredWindowOrigin(c.size, c.parent, c.area), c.expected) << c.name;
+}
+
+TEST(ModalWindow, AlertIsCentredOverItsParent)
+{
+    QMainWindow parent;
+    parent.setGeometry(120, 90, 900, 640);
+    parent.show();
+    AlertDlgCtrl dlg(QString("T"), QString("Centred"));
+    QRect seen;
+    QWindow *transient = nullptr;
+    bool modal = false;
+    whileModal(&dlg, [&] {
+        seen = dlg.frameGeometry();
+        transient = dlg.windowHandle()->transientParent();
+        modal = dlg.isModal();
+        dlg.btnOk()->click();
+    }, [&] { dlg.showAlertWindow(&parent); });
+    EXPECT_LE((seen.center() - parent.frameGeometry().center()).manhattanLength(), 2) << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height() << " parent " << parent.frameGeometry().x() << "," << parent.frameGeometry().y() << " " << parent.frameGeometry().width() << "x" << parent.frameGeometry().height() << " geom " << dlg.geometry().x() << "," << dlg.geometry().y();
+    EXPECT_EQ(transient, parent.windowHandle());
+    EXPECT_TRUE(modal);
+    // The parent keeps no ownership of the dialog.
+    EXPECT_EQ(dlg.parent(), nullptr);
+}
+
+TEST(ModalWindow, WithoutParentTheDialogIsOnThePrimaryScreen)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screenForParent(nullptr), screen);
+    const QRect area = screen->availableGeometry();
+    AlertDlgCtrl dlg(QString("T"), QString("No parent"));
+    QRect seen;
+    whileModal(&dlg, [&] { seen = dlg.frameGeometry(); dlg.btnOk()->click(); },
+               [&] { dlg.showAlertWindow(nullptr); });
+    EXPECT_TRUE(area.contains(seen)) << seen.x() << "," << seen.y();
+    EXPECT_LE((seen.center() - area.center()).manhattanLength(), 2);
+}
+
+TEST(ModalWindow, ParentPartlyOffScreenKeepsTheDialogOnScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.setGeometry(area.right() - 60, area.bottom() - 40, 200, 150);
+    parent.show();
+    AlertDlgCtrl dlg(QString("T"), QString("Near the corner"));
+    QRect seen;
+    whileModal(&dlg, [&] { seen = dlg.frameGeometry(); dlg.btnOk()->click(); },
+               [&] { dlg.showAlertWindow(&parent); });
+    EXPECT_TRUE(area.contains(seen));
+}
+
+TEST(ModalWindow, FloatingParentMakesTheDialogFloatToo)
+{
+    QWidget parent(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    parent.setGeometry(100, 100, 500, 400);
+    parent.show();
+    AlertDlgCtrl dlg(QString("T"), QString("Above a floating window"));
+    bool floating = false;
+    bool visibleDuringRun = false;
+    whileModal(&dlg, [&] {
+        floating = dlg.windowFlags() & Qt::WindowStaysOnTopHint;
+        visibleDuringRun = dlg.isVisible();
+        dlg.btnOk()->click();
+    }, [&] { dlg.showAlertWindow(&parent); });
+    EXPECT_TRUE(floating);
+    EXPECT_TRUE(visibleDuringRun);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(ModalWindow, NoWindowDoesNothing)
+{
+    QWidget parent;
+    EXPECT_EQ(showModalWindowAboveParent(nullptr, &parent), 0);
+    centerWindowOnWindow(nullptr, &parent);
+}
+
+TEST(ModelessAlert, ReturnsAtOnceAndFloatsAboveAVisibleParent)
+{
+    QWidget parent;
+    parent.setGeometry(200, 150, 700, 500);
+    parent.show();
+    AlertDlgCtrl dlg(QString("Price alert"), QString("USD/JPY reached 150.00"));
+    dlg.showLessModelAlertWindow(&parent);
+    // Still here while the alert is up: no event loop ran in the call.
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isModal());
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), parent.windowHandle());
+    EXPECT_EQ(dlg.parentWindow(), &parent);
+    EXPECT_LE((dlg.frameGeometry().center() - parent.frameGeometry().center()).manhattanLength(), 2);
+    dlg.btnOk()->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.buttonResult(), 1);
+    EXPECT_EQ(dlg.buttonResult2(), 1);
+}
+
+TEST(ModelessAlert, HiddenParentGivesAFreeFloatingAlertWithoutBlocking)
+{
+    QWidget parent;
+    parent.setGeometry(200, 150, 700, 500);
+    AlertCbDlgCtrl dlg(QString("Spread"), QString("The spread is wider than allowed"));
+    dlg.showLessModelAlertWindow(&parent);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), nullptr);
+    const QRect area = screenForParent(&parent)->availableGeometry();
+    EXPECT_TRUE(area.contains(dlg.frameGeometry()));
+    dlg.close();
+    EXPECT_EQ(dlg.alertResult(), 1);
+    EXPECT_EQ(dlg.buttonCbResult(), 0);
+}
