@@ -1,8 +1,83 @@
 #include "push/DataProvider.h"
 #include <atomic>
 
+namespace {
+
+bool sameOrder(const OrderSearchDtos &a, const OrderSearchDtos &b)
+{
+    // The two parts are compared one by one: "12"+"34" is not "123"+"4".
+    return a.orderId == b.orderId && a.orderSubId == b.orderSubId;
+}
+
+bool samePosition(const PositionSearchDtos &a, const PositionSearchDtos &b) { return a.positionId == b.positionId; }
+bool sameRate(const PriceAndQuotationDtos &a, const PriceAndQuotationDtos &b) { return a.symbolCode == b.symbolCode; }
+bool sameSummaryRow(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
+{
+    return a.symbolCode == b.symbolCode;
+}
+
+const auto &deref(const auto &element)
+{
+    if constexpr (requires { *element; })
+        return *element;
+    else
+        return element;
+}
+
+bool isNull(const auto &element)
+{
+    if constexpr (requires { element == nullptr; })
+        return element == nullptr;
+    else
+        return false;
+}
+
+// Replace by key: the element at the index when its key matches, otherwise
+// the first element with the key. The index of the replaced element, or -1.
+template <class List, class Element, class Same>
+qsizetype replaceByKey(List &list, qsizetype index, const Element &element, Same same)
+{
+    if (isNull(element) || index < 0 || index >= list.size())
+        return -1;
+    auto matches = [&](qsizetype i) { return !isNull(list.at(i)) && same(deref(list.at(i)), deref(element)); };
+    if (!matches(index)) {
+        index = -1;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (matches(i)) {
+                index = i;
+                break;
+            }
+        }
+        if (index < 0)
+            return -1;
+    }
+    list[index] = element;
+    return index;
+}
+
+template <class List, class Element, class Same>
+bool removeByKey(List &list, const Element &element, Same same)
+{
+    if (isNull(element))
+        return false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!isNull(list.at(i)) && same(deref(list.at(i)), deref(element))) {
+            list.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 DataProvider::DataProvider() = default;
 DataProvider::~DataProvider() = default;
+
+QString DataProvider::autoSettlementNotificationName()
+{
+    return QStringLiteral("NOTIFICATION_PUSH_AUTO_SETTLEMENT_SEARCH_DTO");
+}
 
 DataProvider::RateRow DataProvider::getRateBySymbolCode(const QString &symbolCode, bool isCopy) const
 {
@@ -32,6 +107,27 @@ void DataProvider::setSoftArrRateListForCalculating(const RateList &rows) { m_ra
 DataProvider::RateList DataProvider::getSoftArrRateListForCalculating() const { return m_rateList.getCalculating(); }
 DataProvider::RateList DataProvider::getSoftArrRateListForUpdatingUI() const { return m_rateList.getUi(); }
 
+DataProvider::RateList DataProvider::getDeepArrRateListForUpdatingUI() const
+{
+    platform::Locker locker(m_rateList.lock);
+    RateList copies;
+    copies.reserve(m_rateList.ui.size());
+    for (const RateRow &row : m_rateList.ui)
+        copies.append(row ? std::make_shared<const PriceAndQuotationDtos>(*row) : row);
+    return copies;
+}
+
+void DataProvider::arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index, const RateRow &row)
+{
+    platform::Locker locker(m_rateList.lock);
+    if (replaceByKey(m_rateList.calculating, index, row, sameRate) >= 0 && row->symbolCode) {
+        // The rate list's lock is always taken before the dictionary's.
+        platform::Locker dicLocker(m_rateDicLock);
+        m_rateDic.insert(*row->symbolCode, row);
+    }
+    m_rateList.ui = m_rateList.calculating;
+}
+
 void DataProvider::setSoftArrMarketConditionServerForCalculating(const MarketConditionList &rows)
 {
     m_marketConditionServer.set(rows);
@@ -57,6 +153,11 @@ DataProvider::StoredMarketConditionList DataProvider::getSoftArrMarketConditionS
     return m_marketConditionStored.getCalculating();
 }
 
+DataProvider::StoredMarketConditionList DataProvider::getSoftArrMarketConditionStoredForUpdatingUI() const
+{
+    return m_marketConditionStored.getUi();
+}
+
 void DataProvider::setSoftArrOrderListForCalculating(const OrderList &rows) { m_orderList.set(rows); }
 DataProvider::OrderList DataProvider::getSoftArrOrderListForCalculating() const { return m_orderList.getCalculating(); }
 DataProvider::OrderList DataProvider::getSoftArrOrderListForUpdatingUI() const { return m_orderList.getUi(); }
@@ -64,6 +165,102 @@ DataProvider::OrderList DataProvider::getSoftArrOrderListForUpdatingUI() const {
 void DataProvider::setSoftArrPositionListForCalculating(const PositionList &rows) { m_positionList.set(rows); }
 DataProvider::PositionList DataProvider::getSoftArrPositionListForCalculating() const { return m_positionList.getCalculating(); }
 DataProvider::PositionList DataProvider::getSoftArrPositionListForUpdatingUI() const { return m_positionList.getUi(); }
+
+void DataProvider::arrOrderListForCalculatingReplaceObjectAtIndex(qsizetype index, const OrderRow &row)
+{
+    platform::Locker locker(m_orderList.lock);
+    replaceByKey(m_orderList.calculating, index, row, sameOrder);
+    m_orderList.ui = m_orderList.calculating;
+}
+
+void DataProvider::arrOrderListForCalculatingRemoveObject(const OrderRow &row)
+{
+    platform::Locker locker(m_orderList.lock);
+    removeByKey(m_orderList.calculating, row, sameOrder);
+    m_orderList.ui = m_orderList.calculating;
+}
+
+void DataProvider::arrOrderListForCalculatingAddObject(const OrderRow &row)
+{
+    platform::Locker locker(m_orderList.lock);
+    if (row)
+        m_orderList.calculating.append(row);
+    m_orderList.ui = m_orderList.calculating;
+}
+
+void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows)
+{
+    platform::Locker locker(m_orderList.lock);
+    // Index the given rows by their two-part name; the last given row of a
+    // name wins, as when they are applied one after the other.
+    auto part = [](const OptionalText &t) { return t ? QStringLiteral("+") + *t : QStringLiteral("-"); };
+    QHash<QPair<QString, QString>, OrderRow> byName;
+    for (const OrderRow &row : rows) {
+        if (row)
+            byName.insert({part(row->orderId), part(row->orderSubId)}, row);
+    }
+    if (!byName.isEmpty()) {
+        for (OrderRow &stored : m_orderList.calculating) {
+            if (!stored)
+                continue;
+            const auto it = byName.constFind({part(stored->orderId), part(stored->orderSubId)});
+            if (it != byName.constEnd())
+                stored = *it;
+        }
+    }
+    m_orderList.ui = m_orderList.calculating;
+}
+
+void DataProvider::arrPositionListForCalculatingReplaceObjectAtIndex(qsizetype index, const PositionRow &row)
+{
+    platform::Locker locker(m_positionList.lock);
+    replaceByKey(m_positionList.calculating, index, row, samePosition);
+    m_positionList.ui = m_positionList.calculating;
+}
+
+void DataProvider::arrPositionListForCalculatingReplaceObjects(const QList<QPair<qsizetype, PositionRow>> &rows)
+{
+    platform::Locker locker(m_positionList.lock);
+    for (const auto &[index, row] : rows)
+        replaceByKey(m_positionList.calculating, index, row, samePosition);
+    m_positionList.ui = m_positionList.calculating;
+}
+
+void DataProvider::arrPositionListForCalculatingRemoveObject(const PositionRow &row)
+{
+    platform::Locker locker(m_positionList.lock);
+    removeByKey(m_positionList.calculating, row, samePosition);
+    m_positionList.ui = m_positionList.calculating;
+}
+
+void DataProvider::arrPositionListForCalculatingAddObject(const PositionRow &row)
+{
+    platform::Locker locker(m_positionList.lock);
+    if (row)
+        m_positionList.calculating.append(row);
+    m_positionList.ui = m_positionList.calculating;
+}
+
+void DataProvider::setSoftArrDealingListForCalculating(const DealingList &rows) { m_dealingList.set(rows); }
+
+void DataProvider::setDeepArrDealingListForCalculating(const DealingList &rows)
+{
+    DealingList copies;
+    copies.reserve(rows.size());
+    for (const DealingRow &row : rows)
+        copies.append(row ? std::make_shared<const DealingHistoryModel>(*row) : row);
+    m_dealingList.set(copies);
+}
+
+DataProvider::DealingList DataProvider::getSoftArrDealingListForCalculating() const { return m_dealingList.getCalculating(); }
+DataProvider::DealingList DataProvider::getSoftArrDealingListForUpdatingUI() const { return m_dealingList.getUi(); }
+
+void DataProvider::arrDealingListForCalculatingRemoveAllObjects()
+{
+    platform::Locker locker(m_dealingList.lock);
+    m_dealingList.calculating.clear();
+    m_dealingList.ui = m_dealingList.calculating;
+}
 
 void DataProvider::setAccountDetailForCalculating(const AccountMarginInfoDto &account) { m_account.set(account); }
 std::optional<AccountMarginInfoDto> DataProvider::getAccountDetailForCalculating() const { return m_account.getCalculating(); }
@@ -79,6 +276,54 @@ std::optional<PositionSummaryDto> DataProvider::getSoftPositionSummaryForCalcula
 std::optional<PositionSummaryDto> DataProvider::getSoftPositionSummaryForUpdatingUI() const
 {
     return m_positionSummary.getUi();
+}
+
+DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForCalculating() const
+{
+    platform::Locker locker(m_positionSummary.lock);
+    return m_positionSummary.calculating ? m_positionSummary.calculating->otcPositionDtos : SummaryRowList();
+}
+
+DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForUpdatingUI() const
+{
+    platform::Locker locker(m_positionSummary.lock);
+    return m_positionSummary.ui ? m_positionSummary.ui->otcPositionDtos : SummaryRowList();
+}
+
+void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(qsizetype index,
+                                                                              const OtcPositionSummaryDtos &row)
+{
+    platform::Locker locker(m_positionSummary.lock);
+    if (m_positionSummary.calculating)
+        replaceByKey(m_positionSummary.calculating->otcPositionDtos, index, row, sameSummaryRow);
+    m_positionSummary.ui = m_positionSummary.calculating;
+}
+
+void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjects(
+    const QList<QPair<qsizetype, OtcPositionSummaryDtos>> &rows)
+{
+    platform::Locker locker(m_positionSummary.lock);
+    if (m_positionSummary.calculating) {
+        for (const auto &[index, row] : rows)
+            replaceByKey(m_positionSummary.calculating->otcPositionDtos, index, row, sameSummaryRow);
+    }
+    m_positionSummary.ui = m_positionSummary.calculating;
+}
+
+void DataProvider::arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(qsizetype index)
+{
+    platform::Locker locker(m_positionSummary.lock);
+    if (m_positionSummary.calculating && index >= 0 && index < m_positionSummary.calculating->otcPositionDtos.size())
+        m_positionSummary.calculating->otcPositionDtos.removeAt(index);
+    m_positionSummary.ui = m_positionSummary.calculating;
+}
+
+void DataProvider::arrOtcPositionSummaryDtosForCalculatingAddObject(const OtcPositionSummaryDtos &row)
+{
+    platform::Locker locker(m_positionSummary.lock);
+    if (m_positionSummary.calculating)
+        m_positionSummary.calculating->otcPositionDtos.append(row);
+    m_positionSummary.ui = m_positionSummary.calculating;
 }
 
 void DataProvider::setProfitlossSummary(const std::optional<ProfitLossSummaryResultDto> &summary)

@@ -10,10 +10,12 @@
 // rows in it are shared with the cache, never copied.
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 #include <optional>
 #include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/AutoSettlementSettingSearchDto.h"
 #include "WebService/dto/ChartDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/MarketStatus.h"
@@ -23,6 +25,7 @@
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "platform/Lock.h"
+#include "push/DealingHistoryModel.h"
 
 // The user's stored pair record, defined with the settings records. Its
 // elements are edited by the pair-selection dialog, so they are held mutable.
@@ -43,6 +46,12 @@ public:
     using PositionList = QList<PositionRow>;
     using OHLCRow = std::shared_ptr<const OHLCData>;
     using OHLCList = QList<OHLCRow>;
+    using DealingRow = std::shared_ptr<const DealingHistoryModel>;
+    using DealingList = QList<DealingRow>;
+    using SummaryRowList = QList<OtcPositionSummaryDtos>;
+
+    // Name of the notification posted when the automatic-settlement setting changed.
+    static QString autoSettlementNotificationName();
 
     // The empty data cache.
     DataProvider();
@@ -72,6 +81,14 @@ public:
     void setSoftArrRateListForCalculating(const RateList &rows);
     RateList getSoftArrRateListForCalculating() const;
     RateList getSoftArrRateListForUpdatingUI() const;
+    // New rows holding the values of the screens' rows.
+    RateList getDeepArrRateListForUpdatingUI() const;
+    // Puts the row in place of the row with the same symbolCode: the one at
+    // the index when its code matches, else the first with that code; no
+    // match (or an index out of range, or no row) replaces nothing. A
+    // replaced row is also stored in the rate dictionary. The screens' copy
+    // is refreshed in every case.
+    void arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index, const RateRow &row);
 
     // The service's pair list.
     void setSoftArrMarketConditionServerForCalculating(const MarketConditionList &rows);
@@ -82,16 +99,42 @@ public:
     // changed freely and must be stored back with the setter.
     void setSoftArrMarketConditionStoredForCalculating(const StoredMarketConditionList &rows);
     StoredMarketConditionList getSoftArrMarketConditionStoredForCalculating() const;
+    StoredMarketConditionList getSoftArrMarketConditionStoredForUpdatingUI() const;
 
     // Orders (one row per order leg).
     void setSoftArrOrderListForCalculating(const OrderList &rows);
     OrderList getSoftArrOrderListForCalculating() const;
     OrderList getSoftArrOrderListForUpdatingUI() const;
+    // An order is named by orderId and orderSubId together (both equal).
+    // Replace by key as for rates.
+    void arrOrderListForCalculatingReplaceObjectAtIndex(qsizetype index, const OrderRow &row);
+    // Removes the first order with the row's orderId and orderSubId.
+    void arrOrderListForCalculatingRemoveObject(const OrderRow &row);
+    // Appends the row (a null row appends nothing).
+    void arrOrderListForCalculatingAddObject(const OrderRow &row);
+    // Every stored order with the orderId and orderSubId of one of the
+    // given rows is replaced by that row; one refresh for the whole list.
+    void arrOrderListForCalculatingUpdateRelated(const OrderList &rows);
 
     // Open positions.
     void setSoftArrPositionListForCalculating(const PositionList &rows);
     PositionList getSoftArrPositionListForCalculating() const;
     PositionList getSoftArrPositionListForUpdatingUI() const;
+    // Replace by key positionId, as for rates.
+    void arrPositionListForCalculatingReplaceObjectAtIndex(qsizetype index, const PositionRow &row);
+    // The same for several rows (index hint and row each) with one refresh
+    // of the screens' copy.
+    void arrPositionListForCalculatingReplaceObjects(const QList<QPair<qsizetype, PositionRow>> &rows);
+    void arrPositionListForCalculatingRemoveObject(const PositionRow &row);
+    void arrPositionListForCalculatingAddObject(const PositionRow &row);
+
+    // Today's dealings.
+    void setSoftArrDealingListForCalculating(const DealingList &rows);
+    // Stores copies of the rows, so later changes of the caller's rows never reach the store.
+    void setDeepArrDealingListForCalculating(const DealingList &rows);
+    DealingList getSoftArrDealingListForCalculating() const;
+    DealingList getSoftArrDealingListForUpdatingUI() const;
+    void arrDealingListForCalculatingRemoveAllObjects();
 
     // Account margin figures: the calculating record and the screens' copy.
     void setAccountDetailForCalculating(const AccountMarginInfoDto &account);
@@ -102,10 +145,29 @@ public:
     void setSoftPositionSummaryForCalculating(const PositionSummaryDto &summary);
     std::optional<PositionSummaryDto> getSoftPositionSummaryForCalculating() const;
     std::optional<PositionSummaryDto> getSoftPositionSummaryForUpdatingUI() const;
+    // The rows of the calculating or the screens' summary (empty without a summary).
+    SummaryRowList getSoftArrOtcPositionSummaryDtosForCalculating() const;
+    SummaryRowList getSoftArrOtcPositionSummaryDtosForUpdatingUI() const;
+    // Replace by key symbolCode among the calculating summary's rows.
+    void arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(qsizetype index, const OtcPositionSummaryDtos &row);
+    // The same for several rows with one refresh of the screens' copy.
+    void arrOtcPositionSummaryDtosForCalculatingReplaceObjects(const QList<QPair<qsizetype, OtcPositionSummaryDtos>> &rows);
+    // Removes the row at the index when the index is below the row count.
+    void arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(qsizetype index);
+    // Appends the row when a calculating summary exists.
+    void arrOtcPositionSummaryDtosForCalculatingAddObject(const OtcPositionSummaryDtos &row);
 
     // Profit and loss summary of the trading day (nothing clears it).
     void setProfitlossSummary(const std::optional<ProfitLossSummaryResultDto> &summary);
     std::optional<ProfitLossSummaryResultDto> profitlossSummary() const;
+    std::optional<ProfitLossSummaryResultDto> getProfitLossSummary() const { return profitlossSummary(); }
+
+    // Automatic-settlement setting. The given setting is merged into the
+    // calculating one (created empty first when there is none); only when a
+    // field differed the screens' copy is refreshed and the notification is
+    // posted on the calling thread, while the set's lock is held.
+    void setAutoSettlementSettingSearchDtoForCalculating(const AutoSettlementSettingSearchDto &setting);
+    std::optional<AutoSettlementSettingSearchDto> getAutoSettlementSettingSearchDtoForUpdatingUI() const;
 
     // Today's bar of every pair.
     void setSoftChartOHLCDataForCalculating(const OHLCList &rows);
@@ -113,6 +175,25 @@ public:
     OHLCList getSoftChartOHLCDataForUpdatingUI() const;
     void chartOHLCDataForCalculatingRemoveAllObjects();
     void chartOHLCDataForCalculatingAddObject(const OHLCData &bar);
+    // Runs f on a copy of the first bar of the code and puts the copy in
+    // place of the bar in both copies of the list (the screens see the change
+    // at once); false when the code has no bar. f must not call the cache.
+    template <class F>
+    bool updateChartOHLCData(const QString &symbolCode, F &&f)
+    {
+        platform::Locker locker(m_chartOHLC.lock);
+        for (qsizetype i = 0; i < m_chartOHLC.calculating.size(); ++i) {
+            const OHLCRow &row = m_chartOHLC.calculating.at(i);
+            if (!row || row->symbolCode != symbolCode)
+                continue;
+            auto changed = std::make_shared<OHLCData>(*row);
+            f(*changed);
+            m_chartOHLC.calculating[i] = std::move(changed);
+            m_chartOHLC.ui = m_chartOHLC.calculating;
+            return true;
+        }
+        return false;
+    }
 
     // Market state.
     void setMarketStatus(const MarketStatus &status);
@@ -158,6 +239,8 @@ private:
     DataSet<std::optional<ProfitLossSummaryResultDto>> m_profitLossSummary;
     DataSet<OHLCList> m_chartOHLC;
     DataSet<std::optional<MarketStatus>> m_marketStatus;
+    DataSet<DealingList> m_dealingList;
+    DataSet<std::optional<AutoSettlementSettingSearchDto>> m_autoSettlement;
 };
 
 // The process-wide data cache: the one the application delegate installed,

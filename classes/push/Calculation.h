@@ -1,0 +1,126 @@
+#pragma once
+// Valuation and margin figures of the live data: rate rows, position values,
+// the position summary, the account figures, the margin of open orders, the
+// merge of pushed executions and the bar feed.
+//
+// Every operation reads fresh snapshots of the data cache's calculating
+// copies and writes whole rows back through its locked operations. Rates and
+// executions arrive on two receive queues; one calculation lock, taken by
+// every operation and held by the dispatch around each whole rate chain
+// (calculatingRateChain) and each whole execution batch
+// (calculatingExecutionBatch), keeps the two from interleaving a snapshot and
+// its write-back. No service call may be made while it is held.
+//
+// A position is valued only while its rate and, for a pair not quoted in yen,
+// its yen conversion rate are known; until then it keeps its last figures
+// (and the summary pips, the pair margin and the leverage theirs).
+#include <QHash>
+#include <QStringList>
+#include <optional>
+#include "WebService/MarketConditionLookup.h"
+#include "platform/Lock.h"
+#include "push/CalculationServices.h"
+#include "push/DataProvider.h"
+#include "push/DealtingNotificationData.h"
+#include "push/RatePushData.h"
+
+class Calculation
+{
+public:
+    using RateRow = DataProvider::RateRow;
+    using PositionList = DataProvider::PositionList;
+    using OrderList = DataProvider::OrderList;
+    using DealingList = DataProvider::DealingList;
+    using SummaryRowList = DataProvider::SummaryRowList;
+
+    explicit Calculation(DataProvider *cache = dataProvider(), const MarketConditionLookup *pairs = marketConditionLookup(),
+                         CalculationServices *services = calculationServices());
+    Calculation(const Calculation &) = delete;
+    Calculation &operator=(const Calculation &) = delete;
+
+    // The lock of the whole calculation (re-entrant).
+    platform::LockObject &calculationLock() const { return m_calculationLock; }
+
+    // ---- Whole chains, each under the calculation lock ----
+
+    // One pushed rate (the dispatch has attached its pair record and cut its
+    // prices): the rate row; then, unless replaying, the day bar, the chart
+    // series, the order margins, the positions, the summary and the account
+    // figures; while replaying only the rate row and the day bar. Returns the
+    // new rate row, or null when the pair has no rate row (nothing else runs).
+    RateRow calculatingRateChain(const RatePushData &rate, bool replay);
+
+    struct ExecutionBatchResult
+    {
+        // Changed rows, or nothing when rows were added or removed.
+        std::optional<PositionList> positions;
+        std::optional<OrderList> orders;
+        // Dealing rows of settling and of opening executions (nothing when none).
+        std::optional<DealingList> settleDealings;
+        std::optional<DealingList> openDealings;
+    };
+    // One pushed execution: settlement dealing rows, positions, orders, the
+    // account figures (with the given rate, when any), opening dealing rows.
+    ExecutionBatchResult calculatingExecutionBatch(const DealtingNotificationData &execution, const RatePushData *rate);
+
+    // ---- Rate rows and position valuation ----
+
+    RateRow calculatingRatePushForRateData(const RatePushData &rate);
+    void calculatingRatePushForPositionList(const RatePushData &rate);
+    void calculatingRatePushForPositionList(const RatePushData &rate, PositionList &positionUpdated);
+    // Values a pushed position row in place. previous: the stored row it
+    // replaces, whose figures are kept while a rate is missing.
+    void calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous = nullptr) const;
+    void getDistinctSymbolCode();
+    // A snapshot of the pair map (code → pair text of the pairs with positions).
+    QHash<QString, QString> posListDic() const;
+
+    // ---- Position summary ----
+
+    void calculatingRatePushForPositionSummary(const RatePushData &rate);
+    void calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
+                                       SummaryRowList *positionSumUpdate);
+    void calculatingPositionSumFixAmount(const QStringList &symbolCodes);
+    void processPositionSummaryWhenInsert(const PositionSearchDtos &row);
+    void processPositionSummaryWhenDelete(const PositionSearchDtos &row, QStringList &symbolCodes);
+    void reCalculatingPositionSummaryFirstLoad();
+
+    // ---- Account figures ----
+
+    // rate: the pushed rate (null when there is none yet).
+    void calculatingRatePushForMargin(const RatePushData *rate);
+
+    // ---- Margin of open orders ----
+
+    void calculatingRatePushForOrderList(const RatePushData &rate);
+    void calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const;
+    void calculatingRatePushForOrderListFixedRate(OrderSearchDtos &first, const OrderSearchDtos *second,
+                                                  const OrderSearchDtos *third) const;
+    void calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const;
+
+    // ---- Pushed executions ----
+
+    std::optional<PositionList> calculatingPosititonList(const QList<PushPositionSettlement> &records);
+    std::optional<OrderList> calculatingOrderList(const QList<PushOrderDetail> &records);
+    std::optional<DealingList> calculatingDealingList(const QList<PushOrderDetail> &records, bool isOpen) const;
+
+    // ---- Bars ----
+
+    void updateOHCL(const RatePushData &rate);
+    void calculatingRatePushForChart(const RateRow &row);
+    void proccessChartWithRate(const RateRow &row);
+
+    // An order is open while its status is 3, 9, 23, 24, 25 or 26.
+    static bool isOpenOrderStatus(const OptionalText &orderStatus);
+
+private:
+    struct Conversion;
+    QString symbolTextFromCode(const OptionalText &code) const;
+
+    DataProvider *m_cache;
+    const MarketConditionLookup *m_pairs;
+    CalculationServices *m_services;
+    mutable platform::LockObject m_calculationLock;
+    mutable platform::LockObject m_posListDicLock;
+    QHash<QString, QString> m_posListDic;
+};

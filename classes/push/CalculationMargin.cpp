@@ -1,0 +1,370 @@
+// The account's margin figures and the margin of open orders.
+#include <QSet>
+#include <algorithm>
+#include "push/Calculation.h"
+#include "push/CalculationSupport.h"
+
+using namespace calc;
+
+namespace {
+
+// What one order-margin computation reads, taken once per operation.
+struct OrderMarginContext
+{
+    PairIndex pairs;
+    RateIndex rates;
+};
+
+double legPrice(const OrderSearchDtos *leg)
+{
+    if (!leg)
+        return 1;
+    switch (leadingInt(leg->orderType)) {
+    case 2:
+        return leadingDouble(leg->orderPrice);
+    case 3:
+        return leadingDouble(leg->triggerPrice);
+    default:
+        return 1;
+    }
+}
+
+void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, const OrderMarginContext &context)
+{
+    if (leadingInt(first.orderDiv) != 1 || !Calculation::isOpenOrderStatus(first.orderStatus))
+        return;
+    double price = 0;
+    const int subId = leadingInt(first.orderSubId);
+    if (subId == 1) {
+        switch (leadingInt(first.orderType)) {
+        case 1:
+        case 10: {
+            const auto rate = first.symbolCode ? context.rates.first.value(*first.symbolCode) : nullptr;
+            const int side = leadingInt(first.buySellType);
+            if (rate && side == Buy)
+                price = leadingDouble(rate->askRate);
+            else if (rate && side == Sell)
+                price = leadingDouble(rate->bidRate);
+            break;
+        }
+        case 2:
+        case 11:
+            price = leadingDouble(first.orderPrice);
+            break;
+        case 3:
+        case 12:
+            price = leadingDouble(first.triggerPrice);
+            break;
+        default:
+            break;
+        }
+    } else if (subId == 11) {
+        price = std::max(legPrice(&first), legPrice(second));
+    } else {
+        price = isEmpty(first.orderPrice) ? 0 : leadingDouble(first.orderPrice);
+    }
+
+    const auto pair = context.pairs.code(first.symbolCode);
+    if (!pair)
+        return;
+    const double lotAmount = double(leadingInt64(pair->lotAmount));
+    const double marginRate = leadingDouble(pair->marginRate);
+    const QString text = textOrEmpty(pair->symbolText);
+    double conversion = 1;
+    if (!containsJPY(text)) {
+        const auto conversionPair = context.pairs.text(yenConversionText(text));
+        const auto row = conversionPair ? context.rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+        // Without the conversion rate the order keeps the margin it had.
+        if (!row || isEmpty(row->bidRate))
+            return;
+        conversion = leadingDouble(row->bidRate);
+    }
+    if (price == 0)
+        return;
+    const double qty = double(leadingInt64(first.orderQty));
+    first.orderRequiredMargin =
+        int64Text(saturatingTrunc(std::ceil(conversion * (lotAmount * (qty * (price * marginRate))))));
+}
+
+void groupWalk(QList<OrderSearchDtos> &orders, const OrderMarginContext &context)
+{
+    std::stable_sort(orders.begin(), orders.end(),
+                     [](const OrderSearchDtos &a, const OrderSearchDtos &b) { return a.compare(b) < 0; });
+    qsizetype i = 0;
+    while (i < orders.size()) {
+        const int subId = leadingInt(orders.at(i).orderSubId);
+        const OrderSearchDtos *next = i + 1 < orders.size() ? &orders.at(i + 1) : nullptr;
+        switch (subId) {
+        case 1:
+            fixedRateMargin(orders[i], nullptr, context);
+            i += 1;
+            break;
+        case 11:
+        case 4:
+            fixedRateMargin(orders[i], next, context);
+            i += 2;
+            break;
+        case 13:
+            fixedRateMargin(orders[i], next, context);
+            i += 3;
+            break;
+        default:
+            i += 1;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
+{
+    platform::Locker locker(m_calculationLock);
+    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
+        return;
+    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
+    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    QSet<QString> codes;
+    if (rate._symbolCode)
+        codes.insert(*rate._symbolCode);
+    if (containsJPY(pushedText)) {
+        const QString base = baseOf(pushedText);
+        for (const auto &pair : pairList) {
+            if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
+                codes.insert(*pair->symbolCode);
+        }
+    }
+    QList<OrderSearchDtos> copies;
+    for (const auto &order : m_cache->getSoftArrOrderListForCalculating()) {
+        if (order && order->symbolCode && codes.contains(*order->symbolCode))
+            copies.append(*order);
+    }
+    if (copies.isEmpty())
+        return;
+    const QList<OrderSearchDtos> before = copies;
+    const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    groupWalk(copies, context);
+    // Only rows whose margin moved go back (the others are equal copies).
+    QHash<QPair<QString, QString>, OptionalText> previous;
+    for (const auto &o : before)
+        previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
+    OrderList changed;
+    for (const auto &o : copies) {
+        if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
+            changed.append(std::make_shared<const OrderSearchDtos>(o));
+    }
+    if (!changed.isEmpty())
+        m_cache->arrOrderListForCalculatingUpdateRelated(changed);
+}
+
+void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
+{
+    platform::Locker locker(m_calculationLock);
+    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    groupWalk(orders, context);
+}
+
+void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &first, const OrderSearchDtos *second,
+                                                           const OrderSearchDtos *) const
+{
+    platform::Locker locker(m_calculationLock);
+    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    fixedRateMargin(first, second, context);
+}
+
+void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
+{
+    platform::Locker locker(m_calculationLock);
+    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const auto pair = pairs.code(order.symbolCode);
+    const OptionalText perLotText =
+        pair ? (leadingInt(order.buySellType) == Buy ? pair->buyMargin : pair->sellMargin) : std::nullopt;
+    const qint64 perLot = std::max<qint64>(100, leadingInt64(perLotText));
+    order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
+}
+
+void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
+{
+    platform::Locker locker(m_calculationLock);
+    std::optional<AccountMarginInfoDto> stored = m_cache->getAccountDetailForCalculating();
+    if (!stored)
+        return;
+    AccountMarginInfoDto &account = *stored;
+    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
+    const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
+    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+    const PairIndex pairs(pairList);
+    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+
+    // 1. Margin the open new orders would add. The orders of each pair and of
+    // each order number are gathered once, in list order.
+    QHash<QString, QList<qsizetype>> ordersOfPair;
+    QHash<QString, QList<qsizetype>> legsOfOrder;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        if (!orders.at(i))
+            continue;
+        ordersOfPair[textOrEmpty(orders.at(i)->symbolCode)].append(i);
+        legsOfOrder[textOrEmpty(orders.at(i)->orderId)].append(i);
+    }
+    QHash<QString, qsizetype> summaryOfPair;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).symbolCode && !summaryOfPair.contains(*rows.at(i).symbolCode))
+            summaryOfPair.insert(*rows.at(i).symbolCode, i);
+    }
+    qint64 onOrder = 0;
+    for (const auto &pair : pairList) {
+        if (!pair)
+            continue;
+        const QString code = textOrEmpty(pair->symbolCode);
+        const qint64 sellPerLot = leadingInt64(pair->sellMargin);
+        const qint64 buyPerLot = leadingInt64(pair->buyMargin);
+        qint64 sellHeld = 0;
+        qint64 buyHeld = 0;
+        qint64 held = 0;
+        if (const auto it = summaryOfPair.constFind(code); pair->symbolCode && it != summaryOfPair.constEnd()) {
+            const OtcPositionSummaryDtos &row = rows.at(*it);
+            sellHeld = leadingInt64(row.sellExitPossibleQty);
+            buyHeld = leadingInt64(row.buyExitPossibleQty);
+            held = leadingInt64(row.orderRequiredMargin);
+        }
+        qint64 sellOrdered = 0;
+        qint64 buyOrdered = 0;
+        QSet<qsizetype> skipped;
+        for (const qsizetype i : ordersOfPair.value(code)) {
+            if (skipped.contains(i))
+                continue;
+            const OrderSearchDtos &order = *orders.at(i);
+            const int subId = leadingInt(order.orderSubId);
+            if (subId == 11 || subId == 12) {
+                // The other leg of an OCO pair on the same side is not
+                // counted again, wherever it stands in the list.
+                for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
+                    if (j <= i)
+                        continue;
+                    if (orders.at(j)->orderId == order.orderId) {
+                        if (orders.at(j)->buySellType == order.buySellType)
+                            skipped.insert(j);
+                        break;
+                    }
+                }
+            }
+            if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
+                if (leadingInt(order.buySellType) == Sell)
+                    sellOrdered += leadingInt64(order.orderQty);
+                else
+                    buyOrdered += leadingInt64(order.orderQty);
+            }
+        }
+        const qint64 sellTotal = sellHeld + sellOrdered;
+        const qint64 buyTotal = buyHeld + buyOrdered;
+        onOrder += (buyTotal < sellTotal ? sellTotal * sellPerLot : buyTotal * buyPerLot) - held;
+    }
+    account.onOrderRequirdMargin = int64Text(onOrder);
+
+    // 2. Margin of the positions.
+    qint64 required = 0;
+    for (const auto &row : rows)
+        required += leadingInt64(row.orderRequiredMargin);
+    account.orderRequiredMargin = int64Text(required);
+
+    // 3-4. Swap and profit and loss, with and without locked positions.
+    qint64 swap = 0;
+    qint64 swapWithoutLock = 0;
+    qint64 profitLoss = 0;
+    qint64 profitLossWithoutLock = 0;
+    for (const auto &p : positions) {
+        if (!p)
+            continue;
+        const qint64 s = leadingInt64(p->openSwapProfitLoss);
+        const qint64 pl = leadingInt64(p->totalProfitLoss);
+        swap += s;
+        profitLoss += pl;
+        if (p->positionLockStatus != 1) {
+            swapWithoutLock += s;
+            profitLossWithoutLock += pl;
+        }
+    }
+    account.openSwapProfitLoss = int64Text(swap);
+    account.openSwapProfitLossWithoutLockPosition = int64Text(swapWithoutLock);
+    account.positionProfitLoss = int64Text(profitLoss);
+    account.positionProfitLossWithoutLockPosition = int64Text(profitLossWithoutLock);
+
+    // 5-6. Received margin and maintenance ratio.
+    const double cash = leadingDouble(account.cashAmount);
+    const qint64 received = saturatingTrunc(cash + double(profitLoss));
+    account.receivedMargin = int64Text(received);
+    const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
+    account.marginMaintenanceRatio = floorDecimal(ratio, 2, 0);
+
+    // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
+    {
+        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+        const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
+        bool ratesKnown = true;
+        double total = 0;
+        double buyNotional = 0;
+        double sellNotional = 0;
+        OptionalText current;
+        bool started = false;
+        DataProvider::RateRow pairRate;
+        DataProvider::MarketConditionRow pairRecord;
+        double conversion = 1;
+        for (const PositionSearchDtos *p : sorted) {
+            if (!started || p->symbolCode != current) {
+                if (started)
+                    total += std::max(buyNotional, sellNotional);
+                buyNotional = sellNotional = 0;
+                started = true;
+                current = p->symbolCode;
+                pairRate = current ? rates.first.value(*current) : nullptr;
+                pairRecord = pairs.code(current);
+                conversion = 1;
+                if (!hasPrices(pairRate))
+                    ratesKnown = false;
+                const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
+                if (!text.isEmpty() && !containsJPY(text)) {
+                    const QString conversionText = yenConversionText(text);
+                    if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
+                        conversion = leadingDouble(rate->_bidRate);
+                    } else {
+                        const auto conversionPair = pairs.text(conversionText);
+                        const auto row =
+                            conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+                        if (row && !isEmpty(row->bidRate))
+                            conversion = leadingDouble(row->bidRate);
+                        else
+                            ratesKnown = false;
+                    }
+                }
+            }
+            if (!pairRate || !pairRecord)
+                continue;
+            const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+            const double lots = double(leadingInt64(p->exitPossibleQty));
+            if (leadingInt(p->side) == Buy)
+                buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
+            else
+                sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+        }
+        total += std::max(buyNotional, sellNotional);
+        // While a rate it needs is missing the leverage keeps its last figure.
+        if (ratesKnown) {
+            const double value = received != 0 ? total / double(received) * 100 : 0;
+            account.nowLeverage = floorDecimal(std::floor(value) / 100, 2, 0);
+        }
+    }
+
+    // 8-11. What remains free, what can be paid out, the thresholds.
+    const qint64 deduction = onOrder + required + leadingInt64(account.paymentScheduledAmount);
+    account.orderCapacity = int64Text(received - deduction);
+    account.paymentPossibleAmount = int64Text(saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
+    account.alarmBaseAmount =
+        int64Text(saturatingTrunc(std::round(m_services->currencyPairAlertRatio() * double(required))));
+    account.lossCutBaseAmount =
+        int64Text(saturatingTrunc(std::round(m_services->currencyPairLossCutRatio() * double(required))));
+
+    m_cache->setAccountDetailForCalculating(account);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Helpers shared by the calculation's source files (not for other callers).
+#include <QHash>
+#include <QString>
+#include <cmath>
+#include "WebService/dto/MarketConditionDtos.h"
+#include "core/NumberText.h"
+#include "push/DataProvider.h"
+
+namespace calc {
+
+constexpr int Buy = 1;
+constexpr int Sell = 2;
+constexpr int FixedAmountSystem = 1;
+constexpr int FixedRateSystem = 2;
+
+inline bool isEmpty(const OptionalText &t) { return !t || t->isEmpty(); }
+inline bool containsJPY(const QString &text) { return text.contains(QLatin1String("JPY")); }
+inline bool containsJPY(const OptionalText &text) { return text && containsJPY(*text); }
+
+// Base currency: the text before "/"; quote currency: the text after it
+// (empty when the text has no "/").
+inline QString baseOf(const QString &pairText)
+{
+    const qsizetype slash = pairText.indexOf(u'/');
+    return slash < 0 ? pairText : pairText.left(slash);
+}
+inline QString quoteOf(const QString &pairText)
+{
+    const qsizetype slash = pairText.indexOf(u'/');
+    return slash < 0 ? QString() : pairText.mid(slash + 1);
+}
+// The pair through which a pair's quote currency converts into yen.
+inline QString yenConversionText(const QString &pairText) { return quoteOf(pairText) + QStringLiteral("/JPY"); }
+
+inline QString int64Text(qint64 v) { return QString::number(v); } // "%lli"
+
+inline double pow10(int digits) { return std::pow(10.0, digits); }
+
+// A decimal text of the value cut toward minus infinity after maxFraction
+// decimals and padded to minFraction decimals, without grouping (what a
+// decimal number formatter with floor rounding writes). The value is taken
+// in its shortest exact decimal form first.
+QString floorDecimal(double value, int maxFraction, int minFraction);
+
+// First record / row per key of a snapshot (built once per operation).
+struct PairIndex
+{
+    QHash<QString, DataProvider::MarketConditionRow> byCode;
+    QHash<QString, DataProvider::MarketConditionRow> byText;
+    explicit PairIndex(const DataProvider::MarketConditionList &pairs);
+    DataProvider::MarketConditionRow code(const OptionalText &c) const { return c ? byCode.value(*c) : nullptr; }
+    DataProvider::MarketConditionRow text(const QString &t) const { return byText.value(t); }
+};
+
+struct RateIndex
+{
+    QHash<QString, DataProvider::RateRow> first;
+    QHash<QString, DataProvider::RateRow> last;
+    explicit RateIndex(const DataProvider::RateList &rates);
+};
+
+// Both prices of a rate row present and not empty.
+inline bool hasPrices(const DataProvider::RateRow &row)
+{
+    return row && !isEmpty(row->bidRate) && !isEmpty(row->askRate);
+}
+
+} // namespace calc
+
+namespace calc {
+// The positions ordered by pair code, then side, both as texts (unset as ""),
+// keeping the list order among equal keys: the order of a stable sort by the
+// position row's compare, found by ranking the few distinct keys first.
+QList<const PositionSearchDtos *> sortedByPairAndSide(const DataProvider::PositionList &positions);
+} // namespace calc

@@ -1,0 +1,38 @@
+#pragma once
+// Cuts the text frames of the push stream into whole JSON lines.
+//
+// A frame holds any number of lines separated by newline characters; a line
+// may also be cut across frames. A line counts as whole when its braces
+// balance: every "{" outside a JSON string opens, every "}" outside a string
+// closes (braces inside string values, escaped quotes included, count
+// nothing). An unbalanced line is kept as the carry and joined to the first
+// piece of the next frame. A line whose closing braces outnumber its opening
+// ones can never become whole and is dropped.
+//
+// Not thread-safe: one splitter belongs to one connection and is fed on one
+// thread.
+#include <QString>
+#include <QStringList>
+
+class PushLineSplitter
+{
+public:
+    // The carry is dropped when it grows beyond this many characters (a
+    // stream that never closes its braces must not grow memory without end).
+    static constexpr qsizetype MaxCarryLength = 4 * 1024 * 1024;
+
+    // The whole lines the frame completes, in order. Lines are not parsed;
+    // the caller parses each and drops one that is not JSON.
+    QStringList split(const QString &frame);
+
+    // The incomplete line kept for the next frame; empty when there is none.
+    QString carry() const { return m_carry; }
+    void clear() { m_carry.clear(); }
+
+    // Brace balance of a text outside JSON strings: 0 balanced, a positive
+    // count of unclosed braces, or -1 when a "}" closes more than was opened.
+    static int braceBalance(const QString &text);
+
+private:
+    QString m_carry;
+};

@@ -1,0 +1,85 @@
+// Cutting push frames into whole lines, with the carry between frames.
+#include <gtest/gtest.h>
+#include "support/FakePairLookup.h"
+#include "push/PushLineSplitter.h"
+
+namespace {
+
+struct SplitCase
+{
+    const char *name;
+    std::vector<const char *> frames;
+    // Lines completed by each frame, joined with "|".
+    std::vector<const char *> lines;
+    const char *carryAfter;
+};
+
+QString joined(const QStringList &lines) { return lines.join(u'|'); }
+
+class PushLineSplitterTable : public ::testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(PushLineSplitterTable, GivesTheWholeLinesOfEachFrame)
+{
+    const SplitCase &c = GetParam();
+    PushLineSplitter splitter;
+    ASSERT_EQ(c.frames.size(), c.lines.size());
+    for (size_t i = 0; i < c.frames.size(); ++i)
+        EXPECT_EQ(joined(splitter.split(QString::fromUtf8(c.frames[i]))), QString::fromUtf8(c.lines[i])) << "frame " << i;
+    EXPECT_EQ(splitter.carry(), QString::fromUtf8(c.carryAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PushLineSplitterTable,
+    ::testing::Values(
+        SplitCase{"WholeLine", {"{\"kind\":\"BCN\"}\n"}, {"{\"kind\":\"BCN\"}"}, ""},
+        SplitCase{"LineWithoutNewline", {"{\"kind\":\"ARS\"}"}, {"{\"kind\":\"ARS\"}"}, ""},
+        SplitCase{"SeveralLinesInOneFrame",
+                  {"{\"kind\":\"BCN\"}\r\n{\"kind\":\"MKT\",\"r\":\"1,t,2,3,4\"}\n{\"kind\":\"ARS\"}"},
+                  {"{\"kind\":\"BCN\"}|{\"kind\":\"MKT\",\"r\":\"1,t,2,3,4\"}|{\"kind\":\"ARS\"}"},
+                  ""},
+        SplitCase{"LineCutAcrossTwoFrames",
+                  {"{\"kind\":\"BCN\"}\n{\"kind\":\"ORD\",\"ord\":[{\"id\":", "\"7\"}]}\n{\"kind\":\"BCN\"}"},
+                  {"{\"kind\":\"BCN\"}", "{\"kind\":\"ORD\",\"ord\":[{\"id\":\"7\"}]}|{\"kind\":\"BCN\"}"},
+                  ""},
+        SplitCase{"LineCutAcrossThreeFrames",
+                  {"{\"kind\":\"ORD\",", "\"pos\":[{\"id\":\"1\"},", "{\"id\":\"2\"}]}"},
+                  {"", "", "{\"kind\":\"ORD\",\"pos\":[{\"id\":\"1\"},{\"id\":\"2\"}]}"},
+                  ""},
+        // A closing brace inside a text neither ends the line early nor
+        // leaves it open; an escaped quote does not end the text.
+        SplitCase{"BraceInsideString",
+                  {"{\"kind\":\"ERR\",\"message\":\"bad } value\"}\n{\"kind\":\"ERR\",\"message\":\"a \\\"{\\\" here\"}\n"},
+                  {"{\"kind\":\"ERR\",\"message\":\"bad } value\"}|{\"kind\":\"ERR\",\"message\":\"a \\\"{\\\" here\"}"},
+                  ""},
+        SplitCase{"OpenBraceInsideStringCutAcrossFrames",
+                  {"{\"kind\":\"ERR\",\"message\":\"x{", "y\"}\n"},
+                  {"", "{\"kind\":\"ERR\",\"message\":\"x{y\"}"},
+                  ""},
+        // Garbage without braces is handed on (the parse drops it); more
+        // closing than opening braces can never become whole.
+        SplitCase{"Garbage", {"hello\n}}{\n{\"kind\":\"BCN\"}"}, {"hello|{\"kind\":\"BCN\"}"}, ""},
+        // An open garbage carry does not swallow the next whole message.
+        SplitCase{"GarbageCarryDoesNotSwallowNextMessage",
+                  {"{broken", "{\"kind\":\"BCN\"}\n"},
+                  {"", "{\"kind\":\"BCN\"}"},
+                  ""},
+        SplitCase{"EmptyFrame", {""}, {""}, ""},
+        // A frame that begins with a newline leaves the carry waiting.
+        SplitCase{"FrameStartingWithNewlineKeepsCarry",
+                  {"{\"kind\":\"ORD\",", "\n{\"kind\":\"BCN\"}", "\"cf\":\"1\"}"},
+                  {"", "{\"kind\":\"BCN\"}", "{\"kind\":\"ORD\",\"cf\":\"1\"}"},
+                  ""},
+        SplitCase{"IncompleteLineStaysAsCarry", {"{\"kind\":\"BCN\"}\n{\"kind\":"}, {"{\"kind\":\"BCN\"}"}, "{\"kind\":"}),
+    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+
+TEST(PushLineSplitter, BraceBalanceCountsOnlyOutsideStrings)
+{
+    EXPECT_EQ(PushLineSplitter::braceBalance(QStringLiteral("{\"a\":\"}}}\"}")), 0);
+    EXPECT_EQ(PushLineSplitter::braceBalance(QStringLiteral("{\"a\":\"\\\\\"}")), 0); // escaped backslash ends the text
+    EXPECT_EQ(PushLineSplitter::braceBalance(QStringLiteral("{{")), 2);
+    EXPECT_EQ(PushLineSplitter::braceBalance(QStringLiteral("}{")), -1);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// Records built from captured-style pushed lines, and lines with keys missing.
+#include <gtest/gtest.h>
+#include "support/FakePairLookup.h"
+#include "push/DealtingNotificationData.h"
+#include "push/EventNotificationPushData.h"
+#include "push/RatePushData.h"
+
+namespace {
+
+OptionalText t(const char *s) { return QString::fromUtf8(s); }
+
+class PushRecords : public ::testing::Test
+{
+protected:
+    PushRecords()
+    {
+        pairs.add("1", "USD/JPY", "10000", "3");
+        pairs.add("9", "ZAR/JPY", "10000", "0");
+    }
+    FakePairLookup pairs;
+};
+
+TEST_F(PushRecords, RateLineGivesOneRecordPerPieceInOrder)
+{
+    const QJsonObject line = jsonObject(R"({"kind":"MKT","r":"1,2024.01.05.10.00.01,2,3,77;4,2024.01.05.10.00.02,6,7,78,extra;5,x,1,2;"})");
+    PushData base;
+    base.initWithData(line);
+    EXPECT_EQ(base._kind, t("MKT"));
+    const QList<RatePushData> rates = RatePushData::listFromLine(line);
+    ASSERT_EQ(rates.size(), 4);
+    EXPECT_EQ(rates[0]._symbolCode, t("1"));
+    EXPECT_EQ(rates[0]._calcTime, t("2024.01.05.10.00.01"));
+    EXPECT_EQ(rates[0]._askRate, t("2"));
+    EXPECT_EQ(rates[0]._bidRate, t("3"));
+    EXPECT_EQ(rates[0]._seq, t("77"));
+    EXPECT_EQ(rates[1]._askRate, t("6"));
+    EXPECT_EQ(rates[1]._bidRate, t("7"));
+    EXPECT_EQ(rates[1]._seq, t("78")); // the sixth field is ignored
+    // Four fields, and the empty piece after the trailing ";": no fields.
+    for (int i : {2, 3}) {
+        EXPECT_EQ(rates[i]._kind, t("MKT"));
+        EXPECT_FALSE(rates[i]._symbolCode);
+        EXPECT_FALSE(rates[i]._bidRate);
+        EXPECT_FALSE(rates[i]._seq);
+    }
+    EXPECT_TRUE(RatePushData::listFromLine(jsonObject(R"({"kind":"MKT"})")).isEmpty());
+}
+
+TEST_F(PushRecords, RateFromRateRowCarriesOnlyCodeAndPrices)
+{
+    PriceAndQuotationDtos row;
+    row.symbolCode = t("1");
+    row.bidRate = t("150.100");
+    row.askRate = t("150.103");
+    row.calcTime = t("2024.01.05.10.00.01");
+    const RatePushData rate = RatePushData::initWithRate(row);
+    EXPECT_EQ(rate._symbolCode, t("1"));
+    EXPECT_EQ(rate._askRate, t("150.103"));
+    EXPECT_FALSE(rate._kind);
+    EXPECT_FALSE(rate._calcTime);
+    EXPECT_FALSE(rate._seq);
+}
+
+TEST_F(PushRecords, EventKeepsUsableTargetsAndBuildsTheSetting)
+{
+    const QJsonObject line = jsonObject(R"({"kind":"EVE","type":"11","status":"1","target":["","null",1000,null],
+        "targetSub":["500"],"targetSub3":["1"],"targetSub4":["0"],"targetSub5":["2024/01/05 15:30:00"],
+        "targetSub6":["2"],"targetSub7":["1"],"targetSub8":["1"],"targetSub9":["2024/02/01"],
+        "registrationDateTime":"2024.01.05.15.00.00"})");
+    const auto event = EventNotificationPushData::initWithData(line);
+    EXPECT_EQ(event._kind, t("EVE"));
+    EXPECT_EQ(event._type, t("11"));
+    EXPECT_EQ(event._target, QStringList{QStringLiteral("1000")});
+    EXPECT_TRUE(event._targetSub2.isEmpty());
+    EXPECT_EQ(event._registrationDateTime, t("2024.01.05.15.00.00"));
+    const AutoSettlementSettingSearchDto setting = event.autoSettlementSetting();
+    EXPECT_EQ(setting.autoSettlementFlg, t("1"));
+    EXPECT_EQ(setting.autoSettlementCriterion, t("1")); // no targetSub2
+    EXPECT_EQ(setting.upperBaseAmount, t("1000"));
+    EXPECT_EQ(setting.lowerBaseAmount, t("500"));
+    EXPECT_EQ(setting.orderDeleteFlg, t("1"));
+    EXPECT_EQ(setting.specifiedSettlementDate, t("2024/01/05"));
+    EXPECT_EQ(setting.specifiedSettlementTime, t("15:30"));
+    EXPECT_EQ(setting.timeOrderRepeatEndDate, t("2024/02/01"));
+}
+
+TEST_F(PushRecords, EventWithMissingKeysHasEmptyListsAndAbsentTexts)
+{
+    const auto event = EventNotificationPushData::initWithData(jsonObject(R"({"kind":"EVE","type":null,"targetSub5":["2024/01"]})"));
+    EXPECT_FALSE(event._type);
+    EXPECT_FALSE(event._status);
+    EXPECT_TRUE(event._target.isEmpty());
+    // A short date-time text is read as far as it reaches.
+    const auto setting = event.autoSettlementSetting();
+    EXPECT_EQ(setting.specifiedSettlementDate, t("2024/01"));
+    EXPECT_EQ(setting.specifiedSettlementTime, t(""));
+    EXPECT_EQ(setting.upperBaseAmount, t(""));
+    EXPECT_FALSE(setting.autoSettlementFlg);
+}
+
+TEST_F(PushRecords, ExecutionLineReadsOrdersAndPositionsWithPairDigits)
+{
+    const QJsonObject line = jsonObject(R"({"kind":"ORD","cf":"1","t":"2024.01.05.10.00.00",
+        "ord":[{"id":"100","v":"3","ids":"1","s":"1","q":"2","t":"2","p":"105.5","tr":"104","bs":"1","os":"17",
+                "ep":"105.5004","eq":"2","a":"","ac":"1","dv":"1","pid":"P1","red":"20240201"},
+               {"id":"101","ids":"1","s":"1","p":"","tr":"105.5","ep":""},
+               {"id":"102","s":"9","ep":"110.7"},
+               {"id":"103","s":"77","p":"1.23456789"}, 5],
+        "pos":[{"id":"P1","v":"2","s":"1","bs":"2","oid":"100","ed":"2024.01.05.10.00.00","q":"2","epq":"2",
+                "ep":"105.5","op":"-12","pls":"1"},{"id":"P2","s":""}]})");
+    const auto execution = DealtingNotificationData::initWithData(line);
+    EXPECT_EQ(execution._kind, t("ORD"));
+    EXPECT_EQ(execution.cashUpdateFlag, t("1"));
+    EXPECT_EQ(execution.registrationDateTime, t("2024.01.05.10.00.00"));
+    ASSERT_EQ(execution.arrayPushOrderDetail.size(), 4);
+    const PushOrderDetail &first = execution.arrayPushOrderDetail[0];
+    EXPECT_EQ(first.orderPrice, t("105.500"));
+    EXPECT_EQ(first.triggerPrice, t("104")); // beside an order price it stays as sent
+    EXPECT_EQ(first.execPrice, t("105.500"));
+    EXPECT_EQ(first.adjPrice, t(""));
+    EXPECT_EQ(first.activatePrice, t("1.000"));
+    EXPECT_EQ(first.repeatEndDate, t("20240201"));
+    EXPECT_FALSE(first.slippage);
+    const PushOrderDetail &stop = execution.arrayPushOrderDetail[1];
+    EXPECT_EQ(stop.orderPrice, t(""));
+    EXPECT_EQ(stop.triggerPrice, t("105.500"));
+    EXPECT_EQ(stop.execPrice, t(""));
+    EXPECT_EQ(execution.arrayPushOrderDetail[2].execPrice, t("111")); // 0 digits
+    EXPECT_EQ(execution.arrayPushOrderDetail[3].orderPrice, t("1.23456789")); // unknown pair
+
+    const OrderSearchDtos row = first.getOrderSearchDtos();
+    EXPECT_EQ(row.orderId, t("100"));
+    EXPECT_EQ(row.version, t("3"));
+    EXPECT_EQ(row.positionId, t("P1"));
+    EXPECT_EQ(row.repeatEndDate, t("20240201"));
+    EXPECT_FALSE(row.orderRequiredMargin);
+
+    ASSERT_EQ(execution.arrayPushPositionSetlement.size(), 2);
+    const PositionSearchDtos position = execution.arrayPushPositionSetlement[0].getPositionSearchDtos();
+    EXPECT_EQ(position.entryCiOrderid, t("100"));
+    EXPECT_EQ(position.execPrice, t("105.500"));
+    EXPECT_EQ(position.openSwapProfitLoss, t("-12"));
+    EXPECT_EQ(position.positionLockStatus, 1);
+    EXPECT_EQ(position.exitPossibleQty, t("2"));
+    EXPECT_EQ(execution.arrayPushPositionSetlement[1].symbolCode, t(""));
+    EXPECT_EQ(execution.arrayPushPositionSetlement[1].getPositionSearchDtos().positionLockStatus, 0);
+}
+
+TEST_F(PushRecords, ExecutionLineWithoutArraysGivesEmptyLists)
+{
+    const auto execution = DealtingNotificationData::initWithData(jsonObject(R"({"kind":"ORD","ord":null})"));
+    EXPECT_TRUE(execution.arrayPushOrderDetail.isEmpty());
+    EXPECT_TRUE(execution.arrayPushPositionSetlement.isEmpty());
+    EXPECT_FALSE(execution.cashUpdateFlag);
+}
+
+TEST_F(PushRecords, ClientLinesAndErrorMessage)
+{
+    EXPECT_EQ(pushBeaconLine(), QStringLiteral("{\"kind\":\"BCN\"}"));
+    EXPECT_EQ(pushAuthRequestLine(QStringLiteral("k1"), QStringLiteral("s2")),
+              QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"k1\",\"sessionId\":\"s2\"}"));
+    EXPECT_EQ(pushErrorMessage(jsonObject(R"({"kind":"ERR","message":"stopped } now","code":"9"})")), t("stopped } now"));
+    EXPECT_FALSE(pushErrorMessage(jsonObject(R"({"kind":"ERR"})")));
+}
+
+} // namespace
