@@ -242,6 +242,22 @@ TEST_F(WebServiceRepliesTest, MessagesAreDecodedExceptWhereKeptAsReceived)
     });
 }
 
+TEST_F(WebServiceRepliesTest, PasswordsAndTheSessionNeverReachTheLog)
+{
+    LogRecorder log;
+    reply("passwordChangeService/update", R"({"result":"OK","sessionId":"S1"})");
+    EXPECT_TRUE(call([&] {
+        NSCustomResult e;
+        return service->update(QStringLiteral("old-secret-1"), QStringLiteral("new-secret-2"), e, kScreen);
+    }));
+    const QJsonObject sent = lastBody().value(QStringLiteral("passwordChangeDto")).toObject();
+    EXPECT_EQ(sent.value(QStringLiteral("loginPasswordNew1")).toString(), QStringLiteral("new-secret-2"));
+    const QString all = log.allText();
+    EXPECT_TRUE(all.contains(QStringLiteral("passwordChangeDto"))) << all.toStdString();
+    for (const char *secret : {"old-secret-1", "new-secret-2", "\"S1\""})
+        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+}
+
 // The client tick values follow the order type and kind; a pair without a
 // rate row sends them empty.
 TEST_F(WebServiceRepliesTest, OrdersCarryTheClientTickOfTheirPair)
