@@ -19,6 +19,7 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
+#include "push/CalculationBook.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
@@ -115,6 +116,9 @@ public:
 
 private:
     struct Conversion;
+    // The fixed-rate recomputation of the given pairs from every position of
+    // those pairs, through the position book.
+    void positionSumFixRateFromBook(const QStringList &symbolCodes);
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;
@@ -123,4 +127,6 @@ private:
     mutable platform::LockObject m_calculationLock;
     mutable platform::LockObject m_posListDicLock;
     QHash<QString, QString> m_posListDic;
+    // Parsed position rows of the last snapshot (under the calculation lock).
+    mutable calc::PositionBook m_positionBook;
 };
