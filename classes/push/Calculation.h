@@ -119,6 +119,8 @@ private:
     // The fixed-rate recomputation of the given pairs from every position of
     // those pairs, through the position book.
     void positionSumFixRateFromBook(const QStringList &symbolCodes);
+    template <class RowsOf>
+    void fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf);
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;

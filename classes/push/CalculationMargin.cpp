@@ -275,16 +275,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     qint64 swapWithoutLock = 0;
     qint64 profitLoss = 0;
     qint64 profitLossWithoutLock = 0;
-    for (const auto &p : positions) {
-        if (!p)
+    const bool booked = m_positionBook.sync(positions);
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (!positions.at(i))
             continue;
-        const qint64 s = leadingInt64(p->openSwapProfitLoss);
-        const qint64 pl = leadingInt64(p->totalProfitLoss);
-        swap += s;
-        profitLoss += pl;
-        if (p->positionLockStatus != 1) {
-            swapWithoutLock += s;
-            profitLossWithoutLock += pl;
+        const PositionFacts &f = m_positionBook.facts(i);
+        swap += f.swap;
+        profitLoss += f.total;
+        if (!f.locked) {
+            swapWithoutLock += f.swap;
+            profitLossWithoutLock += f.total;
         }
     }
     account.openSwapProfitLoss = int64Text(swap);
@@ -301,53 +301,79 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
     {
-        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
         const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
         bool ratesKnown = true;
         double total = 0;
         double buyNotional = 0;
         double sellNotional = 0;
-        OptionalText current;
-        bool started = false;
         DataProvider::RateRow pairRate;
         DataProvider::MarketConditionRow pairRecord;
         double conversion = 1;
-        for (const PositionSearchDtos *p : sorted) {
-            if (!started || p->symbolCode != current) {
-                if (started)
-                    total += std::max(buyNotional, sellNotional);
-                buyNotional = sellNotional = 0;
-                started = true;
-                current = p->symbolCode;
-                pairRate = current ? rates.first.value(*current) : nullptr;
-                pairRecord = pairs.code(current);
-                conversion = 1;
-                if (!hasPrices(pairRate))
-                    ratesKnown = false;
-                const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
-                if (!text.isEmpty() && !containsJPY(text)) {
-                    const QString conversionText = yenConversionText(text);
-                    if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = leadingDouble(rate->_bidRate);
-                    } else {
-                        const auto conversionPair = pairs.text(conversionText);
-                        const auto row =
-                            conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
-                        if (row && !isEmpty(row->bidRate))
-                            conversion = leadingDouble(row->bidRate);
-                        else
-                            ratesKnown = false;
-                    }
+        // At the first position of a pair: its rate, record and conversion.
+        auto startPair = [&](const OptionalText &code) {
+            pairRate = code ? rates.first.value(*code) : nullptr;
+            pairRecord = pairs.code(code);
+            conversion = 1;
+            if (!hasPrices(pairRate))
+                ratesKnown = false;
+            const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
+            if (!text.isEmpty() && !containsJPY(text)) {
+                const QString conversionText = yenConversionText(text);
+                if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
+                    conversion = leadingDouble(rate->_bidRate);
+                } else {
+                    const auto conversionPair = pairs.text(conversionText);
+                    const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+                    if (row && !isEmpty(row->bidRate))
+                        conversion = leadingDouble(row->bidRate);
+                    else
+                        ratesKnown = false;
                 }
             }
-            if (!pairRate || !pairRecord)
-                continue;
-            const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
-            const double lots = double(leadingInt64(p->exitPossibleQty));
-            if (leadingInt(p->side) == Buy)
-                buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
-            else
-                sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+        };
+        if (booked) {
+            // The book's pairs in code order; buys, then sells, in list order.
+            const QStringList &codes = m_positionBook.codes();
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                if (c > 0)
+                    total += std::max(buyNotional, sellNotional);
+                buyNotional = sellNotional = 0;
+                startPair(codes.at(c));
+                if (!pairRate || !pairRecord)
+                    continue;
+                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+                const double bid = leadingDouble(pairRate->bidRate);
+                const double ask = leadingDouble(pairRate->askRate);
+                for (const qsizetype i : m_positionBook.rowsOf(c)) {
+                    const PositionFacts &f = m_positionBook.facts(i);
+                    if (f.side == Buy)
+                        buyNotional += lotAmount * (double(f.qty) * bid) * conversion;
+                    else
+                        sellNotional += lotAmount * (double(f.qty) * ask) * conversion;
+                }
+            }
+        } else {
+            const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+            OptionalText current;
+            bool started = false;
+            for (const PositionSearchDtos *p : sorted) {
+                if (!started || p->symbolCode != current) {
+                    if (started)
+                        total += std::max(buyNotional, sellNotional);
+                    buyNotional = sellNotional = 0;
+                    started = true;
+                    current = p->symbolCode;
+                    startPair(current);
+                }
+                if (!pairRate || !pairRecord)
+                    continue;
+                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+                const double lots = double(leadingInt64(p->exitPossibleQty));
+                if (leadingInt(p->side) == Buy)
+                    buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
+                else
+                    sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+            }
         }
         total += std::max(buyNotional, sellNotional);
         // While a rate it needs is missing the leverage keeps its last figure.
