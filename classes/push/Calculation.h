@@ -131,4 +131,6 @@ private:
     QHash<QString, QString> m_posListDic;
     // Parsed position rows of the last snapshot (under the calculation lock).
     mutable calc::PositionBook m_positionBook;
+    // Open order lots per pair of the last order snapshot.
+    calc::OrderLotsBook m_orderLotsBook;
 };

@@ -102,4 +102,22 @@ void PositionBook::rebuild(const DataProvider::PositionList &snapshot)
     }
 }
 
+bool OrderLotsBook::current(const DataProvider::OrderList &snapshot)
+{
+    if (!m_valid || snapshot.size() != m_rows.size())
+        return false;
+    for (qsizetype i = 0; i < snapshot.size(); ++i) {
+        const auto &row = snapshot.at(i);
+        const auto &old = m_rows.at(i);
+        if (row.get() == old.get())
+            continue;
+        if (!row || !old || row->orderId != old->orderId || row->orderSubId != old->orderSubId
+            || row->symbolCode != old->symbolCode || row->orderStatus != old->orderStatus
+            || row->orderDiv != old->orderDiv || row->buySellType != old->buySellType || row->orderQty != old->orderQty)
+            return false;
+        m_rows[i] = row;
+    }
+    return true;
+}
+
 } // namespace calc

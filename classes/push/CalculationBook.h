@@ -63,4 +63,31 @@ private:
     std::vector<std::vector<qsizetype>> m_groups;
 };
 
+// The lots of open new orders per pair code (sell, buy) as the account
+// figures count them, kept while no order changes in a field the count reads
+// (the rate path only rewrites margins).
+class OrderLotsBook
+{
+public:
+    using Lots = QHash<QString, std::pair<qint64, qint64>>;
+    // compute(snapshot) gives the lots of a snapshot from scratch.
+    template <class Compute>
+    const Lots &lots(const DataProvider::OrderList &snapshot, Compute &&compute)
+    {
+        if (!current(snapshot)) {
+            m_lots = compute(snapshot);
+            m_rows = snapshot;
+            m_valid = true;
+        }
+        return m_lots;
+    }
+
+private:
+    bool current(const DataProvider::OrderList &snapshot);
+
+    DataProvider::OrderList m_rows;
+    Lots m_lots;
+    bool m_valid = false;
+};
+
 } // namespace calc

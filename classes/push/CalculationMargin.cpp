@@ -199,16 +199,53 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const PairIndex pairs(pairList);
     const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
 
-    // 1. Margin the open new orders would add. The orders of each pair and of
-    // each order number are gathered once, in list order.
-    QHash<QString, QList<qsizetype>> ordersOfPair;
-    QHash<QString, QList<qsizetype>> legsOfOrder;
-    for (qsizetype i = 0; i < orders.size(); ++i) {
-        if (!orders.at(i))
-            continue;
-        ordersOfPair[textOrEmpty(orders.at(i)->symbolCode)].append(i);
-        legsOfOrder[textOrEmpty(orders.at(i)->orderId)].append(i);
-    }
+    // 1. Margin the open new orders would add. The open order lots of each
+    // pair depend on the orders only; they are counted again only when an
+    // order changed in a field the count reads.
+    const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(orders, [](const OrderList &list) {
+        // The orders of each pair and of each order number, in list order.
+        QHash<QString, QList<qsizetype>> ordersOfPair;
+        QHash<QString, QList<qsizetype>> legsOfOrder;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list.at(i))
+                continue;
+            ordersOfPair[textOrEmpty(list.at(i)->symbolCode)].append(i);
+            legsOfOrder[textOrEmpty(list.at(i)->orderId)].append(i);
+        }
+        OrderLotsBook::Lots lots;
+        for (auto pair = ordersOfPair.cbegin(); pair != ordersOfPair.cend(); ++pair) {
+            qint64 sellOrdered = 0;
+            qint64 buyOrdered = 0;
+            QSet<qsizetype> skipped;
+            for (const qsizetype i : pair.value()) {
+                if (skipped.contains(i))
+                    continue;
+                const OrderSearchDtos &order = *list.at(i);
+                const int subId = leadingInt(order.orderSubId);
+                if (subId == 11 || subId == 12) {
+                    // The other leg of an OCO pair on the same side is not
+                    // counted again, wherever it stands in the list.
+                    for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
+                        if (j <= i)
+                            continue;
+                        if (list.at(j)->orderId == order.orderId) {
+                            if (list.at(j)->buySellType == order.buySellType)
+                                skipped.insert(j);
+                            break;
+                        }
+                    }
+                }
+                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
+                    if (leadingInt(order.buySellType) == Sell)
+                        sellOrdered += leadingInt64(order.orderQty);
+                    else
+                        buyOrdered += leadingInt64(order.orderQty);
+                }
+            }
+            lots.insert(pair.key(), {sellOrdered, buyOrdered});
+        }
+        return lots;
+    });
     QHash<QString, qsizetype> summaryOfPair;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).symbolCode && !summaryOfPair.contains(*rows.at(i).symbolCode))
@@ -230,34 +267,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             buyHeld = leadingInt64(row.buyExitPossibleQty);
             held = leadingInt64(row.orderRequiredMargin);
         }
-        qint64 sellOrdered = 0;
-        qint64 buyOrdered = 0;
-        QSet<qsizetype> skipped;
-        for (const qsizetype i : ordersOfPair.value(code)) {
-            if (skipped.contains(i))
-                continue;
-            const OrderSearchDtos &order = *orders.at(i);
-            const int subId = leadingInt(order.orderSubId);
-            if (subId == 11 || subId == 12) {
-                // The other leg of an OCO pair on the same side is not
-                // counted again, wherever it stands in the list.
-                for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
-                    if (j <= i)
-                        continue;
-                    if (orders.at(j)->orderId == order.orderId) {
-                        if (orders.at(j)->buySellType == order.buySellType)
-                            skipped.insert(j);
-                        break;
-                    }
-                }
-            }
-            if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                if (leadingInt(order.buySellType) == Sell)
-                    sellOrdered += leadingInt64(order.orderQty);
-                else
-                    buyOrdered += leadingInt64(order.orderQty);
-            }
-        }
+        const auto [sellOrdered, buyOrdered] = orderedLots.value(code, {0, 0});
         const qint64 sellTotal = sellHeld + sellOrdered;
         const qint64 buyTotal = buyHeld + buyOrdered;
         onOrder += (buyTotal < sellTotal ? sellTotal * sellPerLot : buyTotal * buyPerLot) - held;
