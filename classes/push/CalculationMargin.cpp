@@ -29,10 +29,13 @@ double legPrice(const OrderSearchDtos *leg)
     }
 }
 
-void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, const OrderMarginContext &context)
+// The fixed-rate margin text of a group's first row, or nothing when the row
+// keeps its margin.
+std::optional<QString> fixedRateMarginText(const OrderSearchDtos &first, const OrderSearchDtos *second,
+                                           const OrderMarginContext &context)
 {
     if (leadingInt(first.orderDiv) != 1 || !Calculation::isOpenOrderStatus(first.orderStatus))
-        return;
+        return std::nullopt;
     double price = 0;
     const int subId = leadingInt(first.orderSubId);
     if (subId == 1) {
@@ -66,7 +69,7 @@ void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, cons
 
     const auto pair = context.pairs.code(first.symbolCode);
     if (!pair)
-        return;
+        return std::nullopt;
     const double lotAmount = double(leadingInt64(pair->lotAmount));
     const double marginRate = leadingDouble(pair->marginRate);
     const QString text = textOrEmpty(pair->symbolText);
@@ -76,14 +79,19 @@ void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, cons
         const auto row = conversionPair ? context.rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
         // Without the conversion rate the order keeps the margin it had.
         if (!row || isEmpty(row->bidRate))
-            return;
+            return std::nullopt;
         conversion = leadingDouble(row->bidRate);
     }
     if (price == 0)
-        return;
+        return std::nullopt;
     const double qty = double(leadingInt64(first.orderQty));
-    first.orderRequiredMargin =
-        int64Text(saturatingTrunc(std::ceil(conversion * (lotAmount * (qty * (price * marginRate))))));
+    return int64Text(saturatingTrunc(std::ceil(conversion * (lotAmount * (qty * (price * marginRate))))));
+}
+
+void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, const OrderMarginContext &context)
+{
+    if (auto margin = fixedRateMarginText(first, second, context))
+        first.orderRequiredMargin = std::move(*margin);
 }
 
 void groupWalk(QList<OrderSearchDtos> &orders, const OrderMarginContext &context)
@@ -134,24 +142,71 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 codes.insert(*pair->symbolCode);
         }
     }
-    QList<OrderSearchDtos> copies;
+    // The orders of those pairs, in the order of the group walk (a stable
+    // sort by orderId, then orderSubId).
+    OrderList matched;
     for (const auto &order : m_cache->getSoftArrOrderListForCalculating()) {
         if (order && order->symbolCode && codes.contains(*order->symbolCode))
-            copies.append(*order);
+            matched.append(order);
     }
-    if (copies.isEmpty())
+    if (matched.isEmpty())
         return;
-    const QList<OrderSearchDtos> before = copies;
+    std::stable_sort(matched.begin(), matched.end(),
+                     [](const DataProvider::OrderRow &a, const DataProvider::OrderRow &b) { return a->compare(*b) < 0; });
+    bool uniqueNames = true;
+    for (qsizetype i = 1; i < matched.size() && uniqueNames; ++i)
+        uniqueNames = matched.at(i - 1)->compare(*matched.at(i)) != 0;
     const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
-    groupWalk(copies, context);
-    // Only rows whose margin moved go back (the others are equal copies).
-    QHash<QPair<QString, QString>, OptionalText> previous;
-    for (const auto &o : before)
-        previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
     OrderList changed;
-    for (const auto &o : copies) {
-        if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
-            changed.append(std::make_shared<const OrderSearchDtos>(o));
+    if (uniqueNames) {
+        // Only a group's first row can take a new margin; only a row whose
+        // margin moved is copied and goes back.
+        qsizetype i = 0;
+        while (i < matched.size()) {
+            const OrderSearchDtos &first = *matched.at(i);
+            const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
+            qsizetype legs = 1;
+            bool computed = true;
+            switch (leadingInt(first.orderSubId)) {
+            case 1:
+                next = nullptr;
+                break;
+            case 11:
+            case 4:
+                legs = 2;
+                break;
+            case 13:
+                legs = 3;
+                break;
+            default:
+                computed = false;
+                break;
+            }
+            if (computed) {
+                const std::optional<QString> margin = fixedRateMarginText(first, next, context);
+                if (margin && first.orderRequiredMargin != *margin) {
+                    auto copy = std::make_shared<OrderSearchDtos>(first);
+                    copy->orderRequiredMargin = *margin;
+                    changed.append(std::move(copy));
+                }
+            }
+            i += legs;
+        }
+    } else {
+        QList<OrderSearchDtos> copies;
+        copies.reserve(matched.size());
+        for (const auto &order : matched)
+            copies.append(*order);
+        const QList<OrderSearchDtos> before = copies;
+        groupWalk(copies, context);
+        // Only rows whose margin moved go back (the others are equal copies).
+        QHash<QPair<QString, QString>, OptionalText> previous;
+        for (const auto &o : before)
+            previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
+        for (const auto &o : copies) {
+            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
+                changed.append(std::make_shared<const OrderSearchDtos>(o));
+        }
     }
     if (!changed.isEmpty())
         m_cache->arrOrderListForCalculatingUpdateRelated(changed);
