@@ -131,6 +131,17 @@ private:
     QHash<QString, QString> m_posListDic;
     // Parsed position rows of the last snapshot (under the calculation lock).
     mutable calc::PositionBook m_positionBook;
+    // Per pair, the inputs and the texts of the last rate-driven summary
+    // refresh, so a pair the rate did not move is neither formatted nor
+    // written again.
+    struct SummaryMemo
+    {
+        QByteArray sums;
+        int digits = 0;
+        RateRow rate;
+        OtcPositionSummaryDtos row;
+    };
+    QHash<QString, SummaryMemo> m_summaryMemo;
     // Open order lots per pair of the last order snapshot.
     calc::OrderLotsBook m_orderLotsBook;
 };

@@ -72,6 +72,9 @@ struct PairSums
     }
 };
 
+// Compared byte for byte by the refresh's memo: no padding inside.
+static_assert(sizeof(PairSums) == 15 * sizeof(qint64));
+
 QString averageText(double notional, qint64 lots, int digits)
 {
     return floorDecimal(lots != 0 ? notional / double(lots) : notional, digits, digits);
@@ -124,6 +127,28 @@ void writePips(OtcPositionSummaryDtos &row, const DataProvider::RateRow &rate, i
     row.buyPipProfitLoss = pipText(buyAverage, scale, leadingDouble(rate->bidRate) - buyAverage);
 }
 
+// The fields the rate-driven refresh writes.
+#define CVN_REFRESHED_FIELDS(F)                                                                                        \
+    F(sellPositionProfitLoss) F(sellUnfixedYenProfit) F(buyPositionProfitLoss) F(buyUnfixedYenProfit)                  \
+    F(totalPositionProfitLoss) F(totalOpenSwapProfitLoss) F(totalPositionProfitLossWithoutLockPosition)               \
+    F(sellPositionProfitLossWithoutLockPosition) F(buyPositionProfitLossWithoutLockPosition) F(sellExecPrice)         \
+    F(buyExecPrice) F(sellPipProfitLoss) F(buyPipProfitLoss)
+
+bool sameRefreshedFields(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
+{
+#define CVN_SAME(field) &&a.field == b.field
+    return true CVN_REFRESHED_FIELDS(CVN_SAME);
+#undef CVN_SAME
+}
+
+void copyRefreshedFields(OtcPositionSummaryDtos &to, const OtcPositionSummaryDtos &from)
+{
+#define CVN_COPY(field) to.field = from.field;
+    CVN_REFRESHED_FIELDS(CVN_COPY)
+#undef CVN_COPY
+}
+#undef CVN_REFRESHED_FIELDS
+
 // First row index per pair code.
 QHash<QString, qsizetype> summaryIndex(const DataProvider::SummaryRowList &rows)
 {
@@ -165,13 +190,31 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             const auto it = index.constFind(textOrEmpty(code));
             if (!code || it == index.constEnd())
                 return;
-            OtcPositionSummaryDtos row = rows.at(*it);
             const auto pair = pairs.code(code);
             const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+            const DataProvider::RateRow rate = m_cache->getRateBySymbolCode(*code, false);
+            const QByteArray sumBytes(reinterpret_cast<const char *>(&sums), sizeof(PairSums));
+            const OtcPositionSummaryDtos &stored = rows.at(*it);
+            // Same sums, digits and rate row as last time: the same texts.
+            if (hasPrices(rate)) {
+                const auto memo = m_summaryMemo.constFind(*code);
+                if (memo != m_summaryMemo.constEnd() && memo->digits == digits && memo->rate == rate
+                    && memo->sums == sumBytes) {
+                    if (sameRefreshedFields(stored, memo->row))
+                        return;
+                    OtcPositionSummaryDtos row = stored;
+                    copyRefreshedFields(row, memo->row);
+                    writes.append({*it, row});
+                    return;
+                }
+            }
+            OtcPositionSummaryDtos row = stored;
             writeProfitLoss(row, sums);
             row.sellExecPrice = averageText(sums.sell.notional, sums.sell.lots, digits);
             row.buyExecPrice = averageText(sums.buy.notional, sums.buy.lots, digits);
-            writePips(row, m_cache->getRateBySymbolCode(*code, false), digits);
+            writePips(row, rate, digits);
+            if (hasPrices(rate))
+                m_summaryMemo.insert(*code, SummaryMemo{sumBytes, digits, rate, row});
             writes.append({*it, row});
         };
         if (m_positionBook.sync(positions)) {
@@ -197,7 +240,8 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             }
             finish(current, sums);
         }
-        m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+        if (!writes.isEmpty())
+            m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
     }
 
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
