@@ -80,7 +80,7 @@ void DesignSettingWinCtrl::windowDidLoad()
             p.setColor(g, QPalette::Text, Qt::black);
             if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
                 p.setColor(g, QPalette::Highlight, *hl);
-            p.setColor(g, QPalette::HighlightedText, DialogThemeColors::colorString());
+            p.setColor(g, QPalette::HighlightedText, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
         }
         m_tableLeftPart->setPalette(p);
     }
@@ -120,7 +120,7 @@ void DesignSettingWinCtrl::windowDidLoad()
     layout->addLayout(buttons);
 
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, DialogThemeColors::colorTheme());
+    windowPalette.setColor(QPalette::Window, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
@@ -137,7 +137,7 @@ void DesignSettingWinCtrl::windowDidLoad()
         page->hide();
 
     m_box->setTitle(pageTitle(RatePanelPage));
-    setTitleColour(m_box, DialogThemeColors::colorString());
+    setTitleColour(m_box, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
 
     connect(m_tableLeftPart, &QListWidget::currentRowChanged, this, [this](int row) {
         // The page list is never left without a selection.
@@ -184,6 +184,7 @@ void DesignSettingWinCtrl::selectView()
     removeAllSubsView();
     m_viewDisplay->layout()->addWidget(page);
     page->show();
+    m_viewDisplay->layout()->activate();
     m_box->setTitle(pageTitle(selectedRow()));
 }
 
