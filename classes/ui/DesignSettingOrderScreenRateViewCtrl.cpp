@@ -1,6 +1,7 @@
 #include "ui/DesignSettingOrderScreenRateViewCtrl.h"
 
-DesignSettingOrderScreenRateViewCtrl::DesignSettingOrderScreenRateViewCtrl(DesignSettingData *designSettingData, QWidget *parent)
+DesignSettingOrderScreenRateViewCtrl::DesignSettingOrderScreenRateViewCtrl(DesignSettingData *designSettingData,
+                                                                           QWidget *parent)
     : DesignSettingBase(designSettingData, parent)
 {
     createRows();

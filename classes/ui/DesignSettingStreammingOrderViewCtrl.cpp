@@ -1,6 +1,7 @@
 #include "ui/DesignSettingStreammingOrderViewCtrl.h"
 
-DesignSettingStreammingOrderViewCtrl::DesignSettingStreammingOrderViewCtrl(DesignSettingData *designSettingData, QWidget *parent)
+DesignSettingStreammingOrderViewCtrl::DesignSettingStreammingOrderViewCtrl(DesignSettingData *designSettingData,
+                                                                           QWidget *parent)
     : DesignSettingBase(designSettingData, parent)
 {
     createRows();

@@ -21,6 +21,9 @@
 
 namespace {
 
+QColor themeTextColour() { return ColorDataBases::colorString().value_or(DialogThemeColors::colorString()); }
+QColor themeBackground() { return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()); }
+
 constexpr int kPageListRowHeight = 22;
 
 const char *const kPageTitleKeys[] = {"DSS_RATE_PANEL", "DSS_ORDER_SCREEN_RATE", "DSS_STREAMING_ORDER",
@@ -80,7 +83,7 @@ void DesignSettingWinCtrl::windowDidLoad()
             p.setColor(g, QPalette::Text, Qt::black);
             if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
                 p.setColor(g, QPalette::Highlight, *hl);
-            p.setColor(g, QPalette::HighlightedText, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+            p.setColor(g, QPalette::HighlightedText, themeTextColour());
         }
         m_tableLeftPart->setPalette(p);
     }
@@ -120,7 +123,7 @@ void DesignSettingWinCtrl::windowDidLoad()
     layout->addLayout(buttons);
 
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
+    windowPalette.setColor(QPalette::Window, themeBackground());
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
@@ -137,7 +140,7 @@ void DesignSettingWinCtrl::windowDidLoad()
         page->hide();
 
     m_box->setTitle(pageTitle(RatePanelPage));
-    setTitleColour(m_box, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+    setTitleColour(m_box, themeTextColour());
 
     connect(m_tableLeftPart, &QListWidget::currentRowChanged, this, [this](int row) {
         // The page list is never left without a selection.

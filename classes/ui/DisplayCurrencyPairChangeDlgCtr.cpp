@@ -22,6 +22,9 @@
 
 namespace {
 
+QColor themeTextColour() { return ColorDataBases::colorString().value_or(DialogThemeColors::colorString()); }
+QColor themeBackground() { return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()); }
+
 void setTextColour(QWidget *w, const QColor &colour)
 {
     QPalette p = w->palette();
@@ -42,7 +45,7 @@ QListWidget *makeTable(QWidget *parent, const char *name)
         p.setColor(g, QPalette::Text, Qt::black);
         if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
             p.setColor(g, QPalette::Highlight, *hl);
-        p.setColor(g, QPalette::HighlightedText, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+        p.setColor(g, QPalette::HighlightedText, themeTextColour());
     }
     table->setPalette(p);
     return table;
@@ -132,7 +135,7 @@ void DisplayCurrencyPairChangeDlgCtr::loadWindow()
     m_lblCheckboxAll->setEnabled(checkbox_isEnable);
     const OptionalColor labelColour =
         checkbox_isEnable ? ColorDataBases::colorString() : ColorDataBases::colorStringDisable();
-    setTextColour(m_lblCheckboxAll, labelColour.value_or(ColorDataBases::colorString().value_or(DialogThemeColors::colorString())));
+    setTextColour(m_lblCheckboxAll, labelColour.value_or(themeTextColour()));
     m_checkboxAll->setChecked(isCheck);
 
     // 2. Tables and buttons.
@@ -146,12 +149,12 @@ void DisplayCurrencyPairChangeDlgCtr::loadWindow()
 
     // 4. Theme colours.
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
+    windowPalette.setColor(QPalette::Window, themeBackground());
     setPalette(windowPalette);
     setAutoFillBackground(true);
     for (QWidget *w : {static_cast<QWidget *>(m_box), static_cast<QWidget *>(m_lblTableA),
                        static_cast<QWidget *>(m_lblTableB)})
-        setTextColour(w, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+        setTextColour(w, themeTextColour());
 
     connect(m_btnSend, &QPushButton::clicked, this, &DisplayCurrencyPairChangeDlgCtr::btn_send_action);
     connect(m_btnReceive, &QPushButton::clicked, this, &DisplayCurrencyPairChangeDlgCtr::btn_received_action);

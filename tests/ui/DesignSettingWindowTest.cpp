@@ -263,7 +263,8 @@ TEST_P(DesignSettingWindowRendering, RendersEveryPageInTheTheme)
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
         win.selectRow(page);
-        const QImage image = rendercheck::saveAndCheck(&win, QString("DesignSettingWinCtrl_%1_page%2").arg(theme).arg(page));
+        const QString name = QString("DesignSettingWinCtrl_%1_page%2").arg(theme).arg(page);
+        const QImage image = rendercheck::saveAndCheck(&win, name);
         EXPECT_TRUE(rendercheck::containsColour(image, *ColorDataBases::colorTheme()));
         // The first row's swatch is drawn.
         const QColor first = well(win.currentView(), 0)->bgColor();

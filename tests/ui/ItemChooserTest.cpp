@@ -244,8 +244,8 @@ TEST_P(ItemChooserRendering, RendersInTheTheme)
     dlg->checkbox_isEnable = true;
     dlg->show();
     Dlg::selectRows(dlg->tableB(), {1});
-    const QImage image =
-        rendercheck::saveAndCheck(dlg.get(), QString("DisplayCurrencyPairChangeDlgCtr_%1").arg(GetParam() == 0 ? "blue" : "white"));
+    const QString name = QString("DisplayCurrencyPairChangeDlgCtr_%1").arg(GetParam() == 0 ? "blue" : "white");
+    const QImage image = rendercheck::saveAndCheck(dlg.get(), name);
     EXPECT_TRUE(rendercheck::containsColour(image, *ColorDataBases::colorTheme()));
 }
 
