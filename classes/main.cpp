@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTextStream>
 #include "BuildConfig.h"
+#include "core/Log.h"
+#include "platform/SerialQueue.h"
 
 int main(int argc, char **argv)
 {
@@ -11,5 +13,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::shortVersionString));
     QTextStream(stdout) << BuildConfig::productTitle << ' ' << BuildConfig::shortVersionString
                         << ": the login window is not built yet; nothing to open.\n";
+    // Every queued log line reaches its file and every named queue stops
+    // before the process ends.
+    flushLogQueue();
+    platform::SerialQueue::shutdownAll();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "core/AppDelegateInterface.h"
+#include "core/PullErrorTable.h"
 #include "core/SharedRequestState.h"
 
 #include <QDebug>
@@ -26,9 +27,9 @@ std::atomic<AppDelegateInterface *> g_delegate{nullptr};
 
 } // namespace
 
-OptionalText AppDelegateInterface::processPullError(const OptionalText &)
+OptionalText AppDelegateInterface::processPullError(const OptionalText &code)
 {
-    return std::nullopt;
+    return ::processPullError(code);
 }
 
 void AppDelegateInterface::showCommonErrorBox(const QString &text)

@@ -20,7 +20,8 @@ public:
     virtual int logMode() const = 0;
 
     // The text of a result code that ends the session, or nothing (also for
-    // no code). Callers show it instead of the service's message.
+    // no code). Callers show it instead of the service's message. The default
+    // answers from the central result-code table.
     virtual OptionalText processPullError(const OptionalText &code);
 
     // The session-ending box for a transport error of a request, and the one

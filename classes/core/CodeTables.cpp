@@ -7,6 +7,7 @@
 #include <utility>
 #include "core/NumberText.h"
 #include "core/LocalizedText.h"
+#include "core/Utils.h"
 
 namespace {
 
@@ -109,56 +110,6 @@ const Table kCashFlowStatus = {
     {8, "THW_statusCorrect", true},
 };
 
-// Date-time cell: the service's date text without its dots, read as
-// yyyyMMdd, yyyyMMddHHmm or yyyyMMddHHmmss, written "yy/MM/dd HH:mm:ss";
-// a text that cannot be read gives the empty text.
-OptionalText dateTimeCellText(const OptionalText &value)
-{
-    if (!value)
-        return std::nullopt;
-    QString digits = *value;
-    digits.remove(QLatin1Char('.'));
-    QString format;
-    switch (digits.size()) {
-    case 8: format = QStringLiteral("yyyyMMdd"); break;
-    case 12: format = QStringLiteral("yyyyMMddHHmm"); break;
-    case 14: format = QStringLiteral("yyyyMMddHHmmss"); break;
-    default: return QStringLiteral("");
-    }
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return QStringLiteral("");
-    const QDateTime dt = QDateTime::fromString(digits, format);
-    if (!dt.isValid())
-        return QStringLiteral("");
-    return dt.toString(QStringLiteral("yy/MM/dd HH:mm:ss"));
-}
-
-// Amount cell: grouped with ",", "." as decimal point, at most three
-// fraction digits and none for a whole value.
-QString amountCellText(const OptionalText &value)
-{
-    const double v = leadingDouble(value);
-    QString s = QString::number(v, 'f', 3);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    bool negative = s.startsWith(QLatin1Char('-'));
-    if (negative)
-        s.remove(0, 1);
-    const qsizetype dot = s.indexOf(QLatin1Char('.'));
-    QString integer = dot < 0 ? s : s.left(dot);
-    const QString fraction = dot < 0 ? QString() : s.mid(dot);
-    for (qsizetype i = integer.size() - 3; i > 0; i -= 3)
-        integer.insert(i, QLatin1Char(','));
-    if (integer == QLatin1String("0") && fraction.isEmpty())
-        negative = false;
-    return (negative ? QStringLiteral("-") : QString()) + integer + fraction;
-}
-
 } // namespace
 
 OptionalText sideText(const OptionalText &code)
@@ -218,12 +169,12 @@ OptionalText columnCellText(const OptionalText &value, int columnType)
     switch (columnType) {
     case 2: return orderSubIdText(value);
     case 4:
-    case 26: return dateTimeCellText(value);
+    case 26: return serverDateDisplayText(value, QStringLiteral("yy/MM/dd HH:mm:ss"));
     case 7: return sideText(value);
     case 9: return orderStatusText(value);
     case 11: return orderTypeText(value);
     case 12:
-    case 19: return amountCellText(value);
+    case 19: return decimalText(value);
     case 13: return orderDivisionText(value);
     case 16: return expiryTypeText(value);
     case 22: return yesNoText(value);

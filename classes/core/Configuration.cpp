@@ -5,14 +5,10 @@
 #include <QXmlStreamReader>
 #include "core/Log.h"
 #include "platform/Bundle.h"
+#include "platform/SystemConsole.h"
 #include "platform/Format.h"
 
 namespace {
-
-void writeToConsole(const QString &message)
-{
-    qWarning().noquote() << message;
-}
 
 std::optional<QStringList> splitCodes(const OptionalText &text)
 {
@@ -29,7 +25,7 @@ Configuration &Configuration::getConfiguration()
         auto *configuration = new Configuration; // lives as long as the process
         const QString path = platform::Bundle::resourcePath(QStringLiteral("config"), QStringLiteral("xml"));
         if (path.isEmpty()) {
-            writeToConsole(QStringLiteral("Cannot find config.xml file"));
+            platform::writeToSystemConsole(QStringLiteral("Cannot find config.xml file"));
             return configuration;
         }
         writeLog(QStringLiteral("Load: "), path, true);
@@ -45,7 +41,7 @@ bool Configuration::loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        writeToConsole(platform::format(QStringLiteral("Cannot create stream for configuration file at %@"), path));
+        platform::writeToSystemConsole(platform::format(QStringLiteral("Cannot create stream for configuration file at %@"), path));
         return false;
     }
     return parse(file.readAll());
@@ -117,7 +113,7 @@ bool Configuration::parse(const QByteArray &xml, QString *error)
                                    .arg(reader.errorString())
                                    .arg(reader.lineNumber())
                                    .arg(reader.columnNumber());
-        writeToConsole(platform::format(QStringLiteral("There is an error while parsing. The detail about error:%@"),
+        platform::writeToSystemConsole(platform::format(QStringLiteral("There is an error while parsing. The detail about error:%@"),
                                         detail));
         if (error)
             *error = detail;

@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "platform/Bundle.h"
+#include "platform/SystemConsole.h"
 #include "platform/Format.h"
 #include "platform/SerialQueue.h"
 
@@ -26,12 +27,6 @@ const QString kQueueName = QStringLiteral("Corvane.WriteToLocalLogFile");
 const QString kSuffix = QStringLiteral(".txt");
 // A new day's first line leaves at most this many dated files.
 constexpr int kKeptFiles = 5;
-
-// Messages for whoever reads the process's diagnostics, never the user.
-void writeToConsole(const QString &message)
-{
-    qWarning().noquote() << message;
-}
 
 platform::SerialQueue &logQueue()
 {
@@ -168,7 +163,7 @@ void appendLine(const QString &entry, const QString &nameTemplate, const QString
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        writeToConsole(platform::format(QStringLiteral("Corvane: Write log file error: %@"), file.errorString()));
+        platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Write log file error: %@"), file.errorString()));
         return;
     }
     file.close();
@@ -229,7 +224,7 @@ QString logFolderPath(const QString &folderName)
     if (QFileInfo(path).isDir())
         return path;
     if (!QDir().mkdir(path)) {
-        writeToConsole(platform::format(QStringLiteral("Corvane: Create directory error: %@"),
+        platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Create directory error: %@"),
                                         QStringLiteral("cannot create %1").arg(path)));
         return QString();
     }
@@ -254,7 +249,7 @@ int readLogMode()
         QFile file(path);
         const QByteArray one("1");
         if (!file.open(QIODevice::WriteOnly) || file.write(one) != one.size())
-            writeToConsole(platform::format(QStringLiteral("Corvane: Write log mode file error: %@"),
+            platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Write log mode file error: %@"),
                                             file.errorString()));
     }
     return leadingInt(text);

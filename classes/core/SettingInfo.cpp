@@ -14,6 +14,7 @@
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/Utils.h"
+#include "core/settings/SettingsRecordsRegistry.h"
 #include "platform/Bundle.h"
 #include "platform/Crypto.h"
 #include "platform/Format.h"
@@ -205,6 +206,8 @@ SettingInfo::~SettingInfo() = default;
 
 std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail)
 {
+    // Every record class must be known before any archive is read.
+    ensureSettingsRecordsRegistered();
     const QString path = settingFilePathForUser();
     writeLog(QStringLiteral("Load: "), path, true);
     if (path.isEmpty()) {
@@ -410,6 +413,64 @@ CVN_CREDENTIAL_ACCESSORS(password, setPassword, m_password, kPassword)
 CVN_CREDENTIAL_ACCESSORS(usernameTmp, setUsernameTmp, m_usernameTmp, kUsernameTemp)
 CVN_CREDENTIAL_ACCESSORS(passwordTmp, setPasswordTmp, m_passwordTmp, kPasswordTemp)
 #undef CVN_CREDENTIAL_ACCESSORS
+
+// --- login credentials ----------------------------------------------------
+
+void SettingInfo::rememberLoginCredentials(const QString &userId, const QString &password)
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    m_sessionUserId = userId;
+    m_sessionPassword = password;
+    setUsername(userId);
+    setUsernameTmp(userId);
+    setPassword(m_isSavePassword ? password : QString());
+    setPasswordTmp(QString());
+}
+
+void SettingInfo::prepareRelaunchCredentials()
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    if (m_sessionUserId)
+        setUsernameTmp(*m_sessionUserId);
+    setPasswordTmp(m_sessionPassword.value_or(QString()));
+    setIsSaveTmpUserPass(true);
+}
+
+std::optional<SettingInfo::LoginCredentials> SettingInfo::takeRelaunchCredentials()
+{
+    if (!isSaveTmpUserPass())
+        return std::nullopt;
+    OptionalText storedUser;
+    OptionalText storedPassword;
+    {
+        platform::Locker l(m_synchronizedSettingDatabases);
+        storedUser = m_usernameTmp;
+        storedPassword = m_passwordTmp;
+    }
+    const OptionalText user = storedUser ? decryptStoredText(*storedUser) : OptionalText(QString());
+    const OptionalText password = storedPassword ? decryptStoredText(*storedPassword) : OptionalText(QString());
+    {
+        platform::Locker l(m_synchronizedSettingDatabases);
+        if (password && !password->isEmpty()) {
+            m_sessionUserId = user;
+            m_sessionPassword = password;
+        }
+        // The secret leaves the file as soon as it has been read.
+        setPasswordTmp(QString());
+        writeFileLocked();
+    }
+    if (!user || !password) {
+        reportUndecryptable(tag("takeRelaunchCredentials"));
+        return std::nullopt;
+    }
+    return LoginCredentials{*user, *password};
+}
+
+OptionalText SettingInfo::sessionPassword() const
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    return m_sessionPassword;
+}
 
 // --- entries --------------------------------------------------------------
 
@@ -655,7 +716,7 @@ void SettingInfo::saveQuitSetting(const QuitSetting &setting)
     {
         platform::Locker l(m_synchronizedSettingDatabases);
         if (m_userSetting && m_userSetting->orderSettings)
-            m_userSetting->orderSettings->quitSetting = std::make_shared<QuitSetting>(setting);
+            m_userSetting->orderSettings->setQuitSetting(std::make_shared<QuitSetting>(setting));
     }
     const QuitSetting archived(setting);
     archiveAndStore(archived, keyText(kQuitSetting), QStringLiteral("saveQuitSetting"));
@@ -674,16 +735,17 @@ void SettingInfo::getQuitSetting()
         return;
     platform::Locker l(m_synchronizedSettingDatabases);
     if (m_userSetting && m_userSetting->orderSettings)
-        m_userSetting->orderSettings->quitSetting = quit;
+        m_userSetting->orderSettings->setQuitSetting(quit);
 }
 
 // --- parts of the root ----------------------------------------------------
 
 namespace {
 
-ArchivedObjectList copyList(const ArchivedObjectList &list)
+// A new list holding the same elements.
+template <class L> L copyList(const L &list)
 {
-    return list; // a new list holding the same elements
+    return list;
 }
 
 } // namespace
@@ -726,21 +788,35 @@ CVN_ROOT_LIST_PART(saveOrderTriggerData, getOrderTriggerData, orderTriggerData)
 CVN_ROOT_LIST_PART(saveCurrentOrder, getCurrentOrder, currentOrders)
 CVN_ROOT_LIST_PART(saveSettingModalWindowIsHidden, getSettingModalWindowIsHidden, settingModalWindowIsHidden)
 CVN_ROOT_OBJECT_PART(saveSettingForTrendLineTool, getSettingForTrendLineToolData, settingTrendLineTool)
-CVN_ROOT_OBJECT_PART(saveTransferHistorySettingInfo, getTransferHistorySettingInfoData, transferHistorySettingInfo)
 #undef CVN_ROOT_LIST_PART
 #undef CVN_ROOT_OBJECT_PART
 
-void SettingInfo::saveMarketConditionStored(const QList<platform::ObjectPtr> &storedPairs)
+void SettingInfo::saveMarketConditionStored(const QList<std::shared_ptr<MarketCondition>> &storedPairs)
 {
     platform::Locker l(m_synchronizedSettingDatabases);
     if (m_userSetting)
         m_userSetting->arrMarketConditionStored = storedPairs;
 }
 
-ArchivedObjectList SettingInfo::getMarketConditionStoredData() const
+MarketConditionList SettingInfo::getMarketConditionStoredData() const
 {
     platform::Locker l(m_synchronizedSettingDatabases);
     return m_userSetting ? copyList(m_userSetting->arrMarketConditionStored) : std::nullopt;
+}
+
+void SettingInfo::saveTransferHistorySettingInfo(const std::shared_ptr<TransferHistorySettingInfo> &setting)
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    if (m_userSetting)
+        m_userSetting->transferHistorySettingInfo = setting ? setting->copyValues() : nullptr;
+}
+
+std::shared_ptr<TransferHistorySettingInfo> SettingInfo::getTransferHistorySettingInfoData() const
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    if (!m_userSetting || !m_userSetting->transferHistorySettingInfo)
+        return nullptr;
+    return m_userSetting->transferHistorySettingInfo->copyValues();
 }
 
 void SettingInfo::saveOrderSettingInfo(const std::shared_ptr<OrderSettings> &settings)

@@ -125,6 +125,32 @@ public:
     OptionalText passwordTmp() const;
     void setPasswordTmp(const QString &plain);
 
+    // The login credentials. The password of the session is kept in memory;
+    // the file holds it only as the user chose:
+    // - rememberLoginCredentials (at each login, after setIsSavePassword of
+    //   this login): the user id and the temporary user id are stored; the
+    //   password entry holds the password while "save password" is set and
+    //   the empty text otherwise; the temporary password entry is emptied.
+    // - prepareRelaunchCredentials (just before a relaunch that logs in
+    //   again or fills in the login window): the temporary user id and
+    //   password entries get the session's credentials and isSaveTmpUserPass
+    //   is set. The caller writes the file, as for the other flags.
+    // - takeRelaunchCredentials (by the login window, when isSaveTmpUserPass
+    //   is set): the temporary credentials in plain text, or nothing when the
+    //   flag is off or they cannot be read. The temporary password entry is
+    //   emptied and the file written at once; the password stays in memory
+    //   for this session.
+    struct LoginCredentials
+    {
+        QString userId;
+        QString password;
+    };
+    void rememberLoginCredentials(const QString &userId, const QString &password);
+    void prepareRelaunchCredentials();
+    std::optional<LoginCredentials> takeRelaunchCredentials();
+    // The session's password in plain text (memory only), or nothing.
+    OptionalText sessionPassword() const;
+
     // Entry access; the key is always a key text (see keyText()).
     void saveStringWithEncrypt(const QString &value, const QString &keyStoredString);
     void saveBoolWithEncrypt(bool value, const QString &keyStoredString);
@@ -160,8 +186,8 @@ public:
     // Getters and setters work on copies; a getter answers none when the
     // member (or the root) is none.
     // The stored pair list as the data cache hands it out (a fresh list).
-    void saveMarketConditionStored(const QList<platform::ObjectPtr> &storedPairs);
-    ArchivedObjectList getMarketConditionStoredData() const;
+    void saveMarketConditionStored(const QList<std::shared_ptr<MarketCondition>> &storedPairs);
+    MarketConditionList getMarketConditionStoredData() const;
     void saveTrendlinesArray(const ArchivedObjectList &list);
     ArchivedObjectList getTrendlinesArrayData() const;
     void saveOrderSettingInfo(const std::shared_ptr<OrderSettings> &settings);
@@ -170,8 +196,8 @@ public:
     platform::ObjectPtr getSettingForTrendLineToolData() const;
     void saveChartTemplateManagement(const ArchivedObjectList &list);
     ArchivedObjectList getChartTemplateManagementArray() const;
-    void saveTransferHistorySettingInfo(const platform::ObjectPtr &setting);
-    platform::ObjectPtr getTransferHistorySettingInfoData() const;
+    void saveTransferHistorySettingInfo(const std::shared_ptr<TransferHistorySettingInfo> &setting);
+    std::shared_ptr<TransferHistorySettingInfo> getTransferHistorySettingInfoData() const;
     // The design colours of the current theme (blue when themeType is 0).
     void saveDesignSettingData(const platform::ObjectPtr &data);
     platform::ObjectPtr getDesignSettingInfo() const;
@@ -231,6 +257,8 @@ private:
     OptionalText m_usernameTmp;
     OptionalText m_password;
     OptionalText m_passwordTmp;
+    OptionalText m_sessionUserId;   // plain, memory only
+    OptionalText m_sessionPassword; // plain, memory only
     std::shared_ptr<UserSetting> m_userSetting;
     QVariantMap m_settingDatabases;
     QString m_settingFilePath;

@@ -345,8 +345,8 @@ TEST_F(StoreTest, GarbledRootShowsOneBoxAndStartsFromDefaults)
         const auto root = store->userSetting();
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->orderSettings, nullptr);
-        ASSERT_NE(root->orderSettings->quitSetting, nullptr);
-        EXPECT_TRUE(root->orderSettings->quitSetting->saveSetting);
+        ASSERT_NE(root->orderSettings->quitSetting(), nullptr);
+        EXPECT_TRUE(root->orderSettings->quitSetting()->saveSetting);
         EXPECT_TRUE(root->alertData.has_value());
         EXPECT_TRUE(store->isDefaultSetting());
     }
@@ -402,13 +402,13 @@ TEST_F(StoreTest, QuitSettingIsWrittenAtOnceAndWinsOverTheRoot)
     changed.saveSetting = false;
     store->saveQuitSetting(changed);
     EXPECT_TRUE(fileContent().contains(SettingInfo::keyText(SettingInfo::kQuitSetting)));
-    EXPECT_FALSE(store->userSetting()->orderSettings->quitSetting->saveSetting);
+    EXPECT_FALSE(store->userSetting()->orderSettings->quitSetting()->saveSetting);
 
     // Quit without saving the root: the next load takes the separate copy.
     store = reopen();
     ASSERT_NE(store, nullptr);
     store->updateUserSettingWithUserId(QString());
-    const auto quit = store->userSetting()->orderSettings->quitSetting;
+    const auto quit = store->userSetting()->orderSettings->quitSetting();
     ASSERT_NE(quit, nullptr);
     EXPECT_FALSE(quit->saveSetting);
     EXPECT_FALSE(quit->confirmQuit);
@@ -426,13 +426,13 @@ TEST_F(StoreTest, PartsOfTheRootAreCopies)
     store->updateUserSettingWithUserId(QString());
     auto mine = OrderSettings::initWithDefault();
     store->saveOrderSettingInfo(mine);
-    mine->quitSetting->confirmQuit = false; // the stored copy does not change
+    mine->quitSetting()->confirmQuit = false; // the stored copy does not change
     auto got = store->getOrderSettingInfoData();
     ASSERT_NE(got, nullptr);
     EXPECT_NE(got, mine);
-    EXPECT_TRUE(got->quitSetting->confirmQuit);
-    got->quitSetting->confirmQuit = false;
-    EXPECT_TRUE(store->getOrderSettingInfoData()->quitSetting->confirmQuit);
+    EXPECT_TRUE(got->quitSetting()->confirmQuit);
+    got->quitSetting()->confirmQuit = false;
+    EXPECT_TRUE(store->getOrderSettingInfoData()->quitSetting()->confirmQuit);
 
     // Design colours follow the theme.
     auto blue = QuitSetting::initWithDefault(); // any archived record will do
@@ -483,21 +483,24 @@ TEST(UserSettingRecord, DefaultsSurviveAnArchive)
     const auto back = platform::KeyedUnarchiver::unarchive<UserSetting>(data);
     ASSERT_NE(back, nullptr);
 
-    for (const ArchivedObjectList *list : {&back->alertData, &back->commentData, &back->arrMarketConditionStored,
-                                           &back->settingModalWindowIsHidden, &back->positionData, &back->orderData}) {
+    for (const ArchivedObjectList *list : {&back->alertData, &back->commentData, &back->settingModalWindowIsHidden,
+                                           &back->positionData, &back->orderData}) {
         ASSERT_TRUE(list->has_value());
         EXPECT_TRUE((*list)->isEmpty());
     }
+    ASSERT_TRUE(back->arrMarketConditionStored.has_value());
+    EXPECT_TRUE(back->arrMarketConditionStored->isEmpty());
     for (const ArchivedObjectList *list : {&back->arrTrendlines, &back->chartTemplates, &back->currentOrders,
                                            &back->orderTriggerData})
         EXPECT_FALSE(list->has_value());
-    for (const platform::ObjectPtr *member : {&back->settingTrendLineTool, &back->transferHistorySettingInfo,
-                                              &back->designSettingDataBlue, &back->designSettingDataWhite})
+    for (const platform::ObjectPtr *member : {&back->settingTrendLineTool, &back->designSettingDataBlue,
+                                              &back->designSettingDataWhite})
         EXPECT_EQ(*member, nullptr);
+    EXPECT_EQ(back->transferHistorySettingInfo, nullptr);
     ASSERT_NE(back->orderSettings, nullptr);
-    ASSERT_NE(back->orderSettings->quitSetting, nullptr);
-    EXPECT_TRUE(back->orderSettings->quitSetting->confirmQuit);
-    EXPECT_TRUE(back->orderSettings->quitSetting->saveSetting);
+    ASSERT_NE(back->orderSettings->quitSetting(), nullptr);
+    EXPECT_TRUE(back->orderSettings->quitSetting()->confirmQuit);
+    EXPECT_TRUE(back->orderSettings->quitSetting()->saveSetting);
     EXPECT_EQ(back->newsDetailsPopupRect, QRectF());
 }
 
@@ -539,7 +542,7 @@ TEST(QuitSettingRecord, ReadsWhatIsStoredAndNoFromMissingKeys)
     const auto order = platform::KeyedUnarchiver::unarchive<OrderSettings>(
         platform::KeyedArchiver::archivedDataWithRootObject(empty));
     ASSERT_NE(order, nullptr);
-    EXPECT_EQ(order->quitSetting, nullptr);
+    EXPECT_EQ(order->quitSetting(), nullptr);
 }
 
 TEST_F(StoreTest, AnEntryThatFailsWhileOpeningIsReportedOnceTheStoreIsOpen)

@@ -21,17 +21,27 @@ const QString UserSetting::kNewsDetailsPopupRect = QStringLiteral("si_news_detai
 
 namespace {
 
-void encodeList(platform::KeyedArchiver &coder, const ArchivedObjectList &list, const QString &key)
+template <class T>
+void encodeList(platform::KeyedArchiver &coder, const std::optional<QList<std::shared_ptr<T>>> &list,
+                const QString &key)
 {
     if (list) // none: no entry
         coder.encodeArray(*list, key);
 }
 
+// None when the key is missing or holds no list; elements of another class
+// are skipped.
+template <class T>
+std::optional<QList<std::shared_ptr<T>>> decodeList(const platform::KeyedUnarchiver &coder, const QString &key)
+{
+    if (coder.decodeVariantForKey(key).typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    return coder.decodeArrayForKey<T>(key);
+}
+
 ArchivedObjectList decodeList(const platform::KeyedUnarchiver &coder, const QString &key)
 {
-    if (!coder.containsValueForKey(key))
-        return std::nullopt;
-    return coder.decodeObjectArrayForKey(key);
+    return decodeList<platform::ArchivedObject>(coder, key);
 }
 
 } // namespace
@@ -39,12 +49,12 @@ ArchivedObjectList decodeList(const platform::KeyedUnarchiver &coder, const QStr
 std::shared_ptr<UserSetting> UserSetting::initWithDefault()
 {
     auto s = std::make_shared<UserSetting>();
-    // The menu, main-window and sound members get their defaults from their
-    // own records' defaults initialisers once those records exist; until then
-    // their owners treat a missing member as nothing stored.
+    s->menuSetting = MenuSetting::initWithDefault();
+    s->mainWinSetting = MainWinSetting::initWithDefault();
+    s->soundSetting = SoundSetting::initWithDefault();
     s->alertData = QList<platform::ObjectPtr>();
     s->commentData = QList<platform::ObjectPtr>();
-    s->arrMarketConditionStored = QList<platform::ObjectPtr>();
+    s->arrMarketConditionStored = QList<std::shared_ptr<MarketCondition>>();
     s->orderSettings = OrderSettings::initWithDefault();
     s->settingModalWindowIsHidden = QList<platform::ObjectPtr>();
     s->positionData = QList<platform::ObjectPtr>();
@@ -79,17 +89,17 @@ void UserSetting::encodeWithCoder(platform::KeyedArchiver &coder) const
 void UserSetting::initWithCoder(const platform::KeyedUnarchiver &coder)
 {
     // No defaults here: a key an older archive lacks leaves its member empty.
-    menuSetting = coder.decodeObjectForKey(kMenuSetting);
-    mainWinSetting = coder.decodeObjectForKey(kMainWinSetting);
-    soundSetting = coder.decodeObjectForKey(kSoundSetting);
+    menuSetting = coder.decodeObjectForKey<MenuSetting>(kMenuSetting);
+    mainWinSetting = coder.decodeObjectForKey<MainWinSetting>(kMainWinSetting);
+    soundSetting = coder.decodeObjectForKey<SoundSetting>(kSoundSetting);
     alertData = decodeList(coder, kAlertData);
     commentData = decodeList(coder, kCommentData);
-    arrMarketConditionStored = decodeList(coder, kMarketConditionStored);
+    arrMarketConditionStored = decodeList<MarketCondition>(coder, kMarketConditionStored);
     arrTrendlines = decodeList(coder, kTrendlines);
     orderSettings = coder.decodeObjectForKey<OrderSettings>(kOrderSettings);
     settingTrendLineTool = coder.decodeObjectForKey(kSettingTrendLineTool);
     chartTemplates = decodeList(coder, kChartTemplates);
-    transferHistorySettingInfo = coder.decodeObjectForKey(kTransferHistorySettingInfo);
+    transferHistorySettingInfo = coder.decodeObjectForKey<TransferHistorySettingInfo>(kTransferHistorySettingInfo);
     designSettingDataBlue = coder.decodeObjectForKey(kDesignSettingDataBlue);
     designSettingDataWhite = coder.decodeObjectForKey(kDesignSettingDataWhite);
     currentOrders = decodeList(coder, kCurrentOrders);

@@ -1,0 +1,466 @@
+// The frame of the service client: creation, the session of the signed-in
+// user, the pair tables, the business days and the account, the market
+// status, the account-wide settings and the profit and loss summary.
+#include "WebService/WebService.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTime>
+#include <algorithm>
+
+#include "BuildConfig.h"
+#include "WebService/dto/JsonFields.h"
+#include "core/NumberText.h"
+#include "core/ServerTime.h"
+#include "core/Utils.h"
+#include "platform/Format.h"
+
+namespace {
+
+const QString kClassName = QStringLiteral("WebService");
+const QString kDottedDateTime = QStringLiteral("yyyy.MM.dd.HH.mm.ss");
+const QString kDottedDate = QStringLiteral("yyyy.MM.dd");
+
+} // namespace
+
+// ---- Creation ----
+
+WebService::WebService()
+    : WebService(QUrl(QString::fromUtf8(BuildConfig::serviceBaseUrl)),
+                 QUrl(QString::fromUtf8(BuildConfig::serviceFreeUrl)),
+                 QUrl(QString::fromUtf8(BuildConfig::pushBaseUrl)))
+{
+}
+
+WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush)
+    : m_connector(std::make_unique<ConnectionUtils>()), m_baseUrl(url), m_baseUrlFree(urlFree), m_baseUrlPush(urlPush)
+{
+    install();
+}
+
+WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush,
+                       const QByteArray &trustedCertificatePem)
+    : m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
+      m_baseUrl(url),
+      m_baseUrlFree(urlFree),
+      m_baseUrlPush(urlPush)
+{
+    install();
+}
+
+void WebService::install()
+{
+    setMarketConditionLookup(this);
+    setServerDateTimeProvider([this] { return serverDateTime(); });
+}
+
+WebService::~WebService()
+{
+    if (marketConditionLookup() == this) {
+        setMarketConditionLookup(nullptr);
+        setServerDateTimeProvider({});
+    }
+}
+
+// ---- Shared request frame ----
+
+QUrl WebService::serviceUrl(const QString &path) const
+{
+    QUrl base = m_baseUrl;
+    // A base without its closing "/" would lose its last segment when resolved.
+    if (!base.path().endsWith(QLatin1Char('/')))
+        base.setPath(base.path() + QLatin1Char('/'));
+    return base.resolved(QUrl(path));
+}
+
+QString WebService::tag(const char *selector)
+{
+    return methodTag(kClassName, QString::fromLatin1(selector));
+}
+
+QJsonObject WebService::withSession(QJsonObject body) const
+{
+    body.insert(QStringLiteral("sessionId"), sessionId());
+    return body;
+}
+
+void WebService::setResult(const OptionalText &result)
+{
+    QMutexLocker locker(&m_stateMutex);
+    m_result = result;
+}
+
+ConnectionUtils::Reply WebService::postForWindow(const QString &path, const QJsonObject &body, const char *selector,
+                                                 const OptionalText &screenId, NSCustomResult &errorMsg)
+{
+    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector), screenId);
+    errorMsg = NSCustomResult::fromReply(reply);
+    return reply;
+}
+
+ConnectionUtils::Reply WebService::postPlain(const QString &path, const QJsonObject &body, const char *selector,
+                                             NSCustomResult &errorMsg)
+{
+    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector));
+    errorMsg = NSCustomResult::fromReply(reply);
+    return reply;
+}
+
+ConnectionUtils::Reply WebService::postWithInterval(const QString &path, const QJsonObject &body,
+                                                    const char *selector, const OptionalText &screenId,
+                                                    NSCustomResult &errorMsg)
+{
+    ConnectionUtils::Reply reply =
+        m_connector->post(serviceUrl(path), body, ConnectionUtils::defaultInterval, tag(selector), screenId);
+    errorMsg = NSCustomResult::fromReply(reply);
+    return reply;
+}
+
+bool WebService::resultIsOK(const ConnectionUtils::Reply &reply)
+{
+    const NSCustomResult envelope = NSCustomResult::fromReply(reply);
+    setResult(envelope.result);
+    return envelope.isOK();
+}
+
+// ---- Session ----
+
+std::optional<UserInfoDto> WebService::mUserInfo() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_userInfo;
+}
+
+void WebService::setMUserInfo(const std::optional<UserInfoDto> &userInfo)
+{
+    QMutexLocker locker(&m_stateMutex);
+    m_userInfo = userInfo;
+}
+
+QString WebService::sessionId() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_userInfo ? textOrEmpty(m_userInfo->sessionId) : QString();
+}
+
+OptionalText WebService::serverDateTime() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_userInfo ? m_userInfo->serverDateTime : std::nullopt;
+}
+
+OptionalText WebService::mResult() const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return m_result;
+}
+
+void WebService::setCloseSettingsProvider(CloseSettingsProvider provider)
+{
+    QMutexLocker locker(&m_stateMutex);
+    m_closeSettings = std::move(provider);
+}
+
+void WebService::setBusinessDayListProvider(BusinessDayListProvider provider)
+{
+    QMutexLocker locker(&m_stateMutex);
+    m_businessDays = std::move(provider);
+}
+
+QString WebService::applicationVersionCode(const QString &shortVersion)
+{
+    const QStringList parts = shortVersion.split(QLatin1Char('.'));
+    QString code = QStringLiteral("0121");
+    for (int i = 0; i < 3; ++i)
+        code += platform::format(QStringLiteral("%02d"), leadingInt(parts.value(i)));
+    return code;
+}
+
+QString WebService::applicationVersionCode()
+{
+    return applicationVersionCode(QString::fromUtf8(BuildConfig::shortVersionString));
+}
+
+QString WebService::applicationVersionText(const QString &versionCode)
+{
+    // The running system's name and its version as "%d.%d.%d" (a missing
+    // part counts as 0), for example "0121020304/Linux 6.1.0".
+    QString system = QSysInfo::kernelType();
+    if (!system.isEmpty())
+        system[0] = system[0].toUpper();
+    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
+    const QString version = platform::format(QStringLiteral("%d.%d.%d"), leadingInt(parts.value(0)),
+                                             leadingInt(parts.value(1)), leadingInt(parts.value(2)));
+    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, system, version);
+}
+
+std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, const QString &password,
+                                                       const QString &companyId, const QString &channel,
+                                                       const QString &appliVer, const QString &checkAppliVer,
+                                                       const QString &apiKey, const QString &locale,
+                                                       const QString &reLoginFlag, NSCustomResult &errorMsg)
+{
+    const QJsonObject body{
+        {QStringLiteral("loginInfoDto"),
+         QJsonObject{{QStringLiteral("userId"), userId}, {QStringLiteral("password"), password}}},
+        {QStringLiteral("companyId"), companyId},
+        {QStringLiteral("channel"), channel},
+        {QStringLiteral("appliVer"), appliVer},
+        {QStringLiteral("checkAppliVer"), checkAppliVer},
+        {QStringLiteral("apiKey"), apiKey},
+        {QStringLiteral("locale"), locale},
+        {QStringLiteral("reLoginFlag"), reLoginFlag},
+    };
+    const ConnectionUtils::Reply reply = m_connector->post(
+        serviceUrl(QStringLiteral("loginService/login")), body,
+        tag("loginWithUserId:password:companyId:channel:appliVer:checkAppliVer:apiKey:locale:reLoginFlag:errorMsg:"));
+    if (!reply)
+        return std::nullopt;
+    errorMsg = NSCustomResult::fromReply(reply, NSCustomResult::MessageForm::asReceived);
+    setResult(errorMsg.result);
+    if (!errorMsg.isOK())
+        return std::nullopt;
+
+    UserInfoDto user = UserInfoDto::fromLoginReply(*reply);
+    // Without a readable server time the clocks count as equal.
+    const std::optional<QDateTime> server = dateFromServerText(user.serverDateTime);
+    user.deltaClientServerTime =
+        server ? double(server->toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) / 1000.0 : 0.0;
+    setMUserInfo(user);
+    return user;
+}
+
+bool WebService::logout(NSCustomResult &errorMsg)
+{
+    const ConnectionUtils::Reply reply =
+        m_connector->post(serviceUrl(QStringLiteral("loginService/logout")), withSession({}), tag("logout:"),
+                          IsLogout::yes);
+    errorMsg = NSCustomResult::fromReply(reply);
+    setResult(errorMsg.result);
+    return errorMsg.isOK();
+}
+
+// ---- Pairs ----
+
+std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResult &errorMsg)
+{
+    const ConnectionUtils::Reply reply = postPlain(QStringLiteral("orderRuleService/getMarketCondition"),
+                                                   withSession({}), "getMarketCondition:", errorMsg);
+    if (!reply)
+        return std::nullopt;
+    const QJsonObject &r = *reply;
+    QMutexLocker locker(&m_pairMutex);
+    m_alertRatio = leadingDouble(JsonFields::text(r, QStringLiteral("alertRatio")));
+    m_lossCutRatio = leadingDouble(JsonFields::text(r, QStringLiteral("lossCutRatio")));
+    m_marginCalculationSystem = JsonFields::integer(r, QStringLiteral("marginCalculationSystem"));
+    if (JsonFields::integer(r, QStringLiteral("marketConditionDtosCnt")) < 1)
+        return std::nullopt;
+
+    PairList pairs;
+    for (const MarketConditionDtos &pair :
+         JsonFields::records<MarketConditionDtos>(r, QStringLiteral("marketConditionDtos"))) {
+        auto row = std::make_shared<const MarketConditionDtos>(pair);
+        pairs.append(row);
+        m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
+        m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const PairRow &a, const PairRow &b) { return a->compare(*b) < 0; });
+    return pairs;
+}
+
+WebService::PairRow WebService::searchMarketConditionFromCode(const QString &symbolCode) const
+{
+    QMutexLocker locker(&m_pairMutex);
+    return m_currencyPairsDictWithKeyCode.value(symbolCode);
+}
+
+WebService::PairRow WebService::searchMarketConditionFromText(const QString &symbolText) const
+{
+    QMutexLocker locker(&m_pairMutex);
+    return m_currencyPairsDictWithKeyText.value(symbolText);
+}
+
+OptionalText WebService::searchSymbolTextFromCode(const QString &symbolCode) const
+{
+    const PairRow pair = searchMarketConditionFromCode(symbolCode);
+    return pair ? pair->symbolText : std::nullopt;
+}
+
+int WebService::searchDecimalDigitFromCode(const QString &symbolCode) const
+{
+    const PairRow pair = searchMarketConditionFromCode(symbolCode);
+    return pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+}
+
+int WebService::searchMarketConditionPipFromCode(const QString &symbolCode) const
+{
+    return searchDecimalDigitFromCode(symbolCode);
+}
+
+int WebService::searchSymbolSequenceFromSymBolCode(const QString &symbolCode) const
+{
+    const PairRow pair = searchMarketConditionFromCode(symbolCode);
+    return pair ? pair->symbolSequence : 0;
+}
+
+double WebService::currencyPairAlertRatio() const
+{
+    QMutexLocker locker(&m_pairMutex);
+    return m_alertRatio;
+}
+
+double WebService::currencyPairLossCutRatio() const
+{
+    QMutexLocker locker(&m_pairMutex);
+    return m_lossCutRatio;
+}
+
+int WebService::currencyPairMarginCalculationSystem() const
+{
+    QMutexLocker locker(&m_pairMutex);
+    return m_marginCalculationSystem;
+}
+
+// ---- Business days and account ----
+
+std::optional<QStringList> WebService::getBusinessDayList(const QString &startDate, const QString &dayCount,
+                                                          NSCustomResult &errorMsg)
+{
+    const QJsonObject body = withSession(
+        {{QStringLiteral("businessDayDto"),
+          QJsonObject{{QStringLiteral("startDate"), startDate}, {QStringLiteral("dayCount"), dayCount}}}});
+    const ConnectionUtils::Reply reply =
+        postPlain(QStringLiteral("businessDayService/getBusinessDayList"), body,
+                  "getBusinessDayList:dayCount:errorMsg:", errorMsg);
+    if (!reply || JsonFields::integer(*reply, QStringLiteral("businessDaysCnt")) < 1)
+        return std::nullopt;
+    // A count without a list gives an empty list.
+    const QStringList days = JsonFields::texts(*reply, QStringLiteral("businessDays"));
+    QMutexLocker locker(&m_stateMutex);
+    m_lastBusinessDays = days;
+    return days;
+}
+
+std::optional<AccountMarginInfoDto> WebService::getAccountInfo(NSCustomResult &errorMsg)
+{
+    const ConnectionUtils::Reply reply =
+        postPlain(QStringLiteral("accountReferenceService/getAccountInfo"), withSession({}), "getAccountInfo:",
+                  errorMsg);
+    setResult(errorMsg.result);
+    if (!reply || !JsonFields::hasObject(*reply, QStringLiteral("accountMarginInfoDto")))
+        return std::nullopt;
+    return AccountMarginInfoDto::fromJson(JsonFields::object(*reply, QStringLiteral("accountMarginInfoDto")));
+}
+
+std::optional<AccountMarginInfoDto> WebService::getAccountInfo()
+{
+    NSCustomResult discarded;
+    return getAccountInfo(discarded);
+}
+
+// ---- Market status, automatic settlement, server-saved setting ----
+
+std::optional<MarketStatus> WebService::getMarketStatus(NSCustomResult &errorMsg, const OptionalText &screenId)
+{
+    const QJsonObject body{
+        {QStringLiteral("companyId"), QStringLiteral("1")},
+        {QStringLiteral("channel"), QStringLiteral("12")},
+        {QStringLiteral("locale"), QStringLiteral("1")},
+    };
+    const ConnectionUtils::Reply reply = postForWindow(QStringLiteral("marketStatusService/getMarketStatus"), body,
+                                                       "getMarketStatus:screenId:", screenId, errorMsg);
+    if (!reply || !errorMsg.isOK())
+        return std::nullopt;
+    return MarketStatus::fromJson(*reply);
+}
+
+AutoSettlementSettingSearchDto WebService::getAutoSettlementSettingSearchDto(NSCustomResult &errorMsg)
+{
+    const ConnectionUtils::Reply reply = postPlain(QStringLiteral("autoSettlementService/getSetting"),
+                                                   withSession({}), "getAutoSettlementSettingSearchDto:", errorMsg);
+    return AutoSettlementSettingSearchDto::fromJson(
+        JsonFields::object(reply.value_or(QJsonObject()), QStringLiteral("autoSettlementSettingSearchDto")));
+}
+
+bool WebService::updateAutoSettlementSettingSearchDto(const AutoSettlementSettingSearchDto &dto,
+                                                      NSCustomResult &errorMsg, const OptionalText &screenId)
+{
+    const QJsonObject body = withSession({{QStringLiteral("autoSettlementSettingSearchDto"), dto.toJson()}});
+    postForWindow(QStringLiteral("autoSettlementService/update"), body,
+                  "updateAutoSettlementSettingSearchDto:errorMsg:screenId:", screenId, errorMsg);
+    return errorMsg.isOK();
+}
+
+ServerSavedSettingDto WebService::getServerSavedSettingDto(NSCustomResult &errorMsg)
+{
+    const ConnectionUtils::Reply reply = postPlain(QStringLiteral("serverSavedSettingService/getSetting"),
+                                                   withSession({}), "getServerSavedSettingDto:", errorMsg);
+    return ServerSavedSettingDto::fromJson(
+        JsonFields::object(reply.value_or(QJsonObject()), QStringLiteral("serverSavedSettingDto")));
+}
+
+// ---- Profit and loss summary ----
+
+ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool calendarBase,
+                                                                          const QStringList &businessDays,
+                                                                          const OptionalText &serverDateTime,
+                                                                          const QDateTime &now)
+{
+    // The base day: the first business day when the server time lies after
+    // its midnight, otherwise the server's own date. Without business days
+    // the server date serves, and without a usable server date-time the date
+    // of the machine's clock.
+    const QString firstDay = businessDays.value(0);
+    const QDateTime serverTime =
+        serverDateTime ? QDateTime::fromString(*serverDateTime, kDottedDateTime) : QDateTime();
+    const QDate businessDay = QDate::fromString(firstDay, kDottedDate);
+    QString baseDay;
+    if (businessDay.isValid() && serverTime.isValid() && serverTime > businessDay.startOfDay())
+        baseDay = firstDay;
+    else if (serverDateTime && QDate::fromString(serverDateTime->left(10), kDottedDate).isValid())
+        baseDay = serverDateTime->left(10);
+    else
+        baseDay = now.date().toString(kDottedDate);
+
+    ProfitLossSummarySearchConditionDto condition;
+    if (calendarBase) {
+        condition.dateTimeFrom = baseDay + QStringLiteral(".00.00.00");
+    } else {
+        const int startHour = isSummerTime(now) ? 6 : 7;
+        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0));
+        if (now.time().hour() < startHour)
+            start = start.addSecs(-86400);
+        condition.dateTimeFrom = start.toString(kDottedDateTime);
+    }
+    condition.dateTimeTo = now.addSecs(3600).toString(kDottedDateTime);
+    condition.sumRange = QStringLiteral("1");
+    condition.symbolCode = QStringLiteral("");
+    condition.cashFlowType = QStringLiteral("");
+    condition.cashFlowDivision = QStringLiteral("");
+    return condition;
+}
+
+ProfitLossSummaryResultDto WebService::getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
+                                                                                  NSCustomResult &errorMsg)
+{
+    QStringList businessDays;
+    BusinessDayListProvider provider;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        provider = m_businessDays;
+        businessDays = m_lastBusinessDays;
+    }
+    if (provider)
+        businessDays = provider();
+    const ProfitLossSummarySearchConditionDto condition =
+        profitLossSearchCondition(calendarBase, businessDays, serverDateTime(), QDateTime::currentDateTime());
+    const QJsonObject body =
+        withSession({{QStringLiteral("profitLossSummarySearchConditionDto"), condition.toJson()}});
+    const ConnectionUtils::Reply reply =
+        postPlain(QStringLiteral("profitLossSummarySearchService/getProfitLossPeriodSummary"), body,
+                  "getProfitLossSummaryServiceWithCalendarBase:errorMsg:", errorMsg);
+    return ProfitLossSummaryResultDto::fromJson(
+        JsonFields::object(reply.value_or(QJsonObject()), QStringLiteral("searchDto")));
+}
