@@ -63,6 +63,16 @@ void setLabelColors(QLabel *label, const OptionalColor &text, const OptionalColo
     label->setPalette(pal);
 }
 
+// The application font, bold, sized in pixels: the calendar's geometry is
+// laid out in pixels, so its text must not grow with the screen's dots per inch.
+QFont calendarFont(int size)
+{
+    QFont font = UiSettings::appFontWithSize(size);
+    font.setPixelSize(size);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
 
 CalendarView::CalendarView(int startDay, const QRect &frame, bool sundayIsDisableDay, bool saturdayIsDisableDay,
@@ -160,8 +170,7 @@ void CalendarView::setDefaultStyle()
     CELL_BORDER_WIDTH = 1;
     m_logic.setType(2);
     m_buttonSize = QSizeF(17, 17);
-    QFont title = UiSettings::appFontWithSize(13);
-    title.setBold(true);
+    QFont title = calendarFont(13);
     setTitleFont(title);
     setDayOfWeekFont(title);
     setDateFont(title);
@@ -181,11 +190,10 @@ void CalendarView::setSmallStyle()
     CELL_BORDER_WIDTH = 1;
     m_logic.setType(1);
     m_buttonSize = QSizeF(11, 11);
-    QFont title = UiSettings::appFontWithSize(12);
-    title.setBold(true);
+    QFont title = calendarFont(12);
     setTitleFont(title);
     QFont small = title;
-    small.setPointSizeF(11);
+    small.setPixelSize(11);
     setDayOfWeekFont(small);
     setDateFont(small);
     setCalendarStyleForButtons(1);

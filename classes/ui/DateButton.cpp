@@ -36,7 +36,7 @@ QFont DateButton::cellFont() const
     if (m_font)
         return *m_font;
     QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(13);
+    arial.setPixelSize(13);
     return arial;
 }
 
