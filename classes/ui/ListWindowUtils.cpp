@@ -94,6 +94,12 @@ void setColumnDataFont(QTableView *table, int column, const QFont &font)
     d->setCellFont(font);
 }
 
+void setFieldTextColor(QTableView *, int, TableCellDelegate *cell, const QColor &colour)
+{
+    if (cell)
+        cell->textColor = colour;
+}
+
 void applyCustomHeaderCells(QTableView *table)
 {
     CVNTableHeaderView *header = cvnHeaderOf(table);

@@ -15,6 +15,8 @@ class QMenu;
 class QTableView;
 class QWidget;
 class CVNTableHeaderView;
+class TableCellDelegate;
+class QColor;
 
 // ---- Tables and scroll views ----
 
@@ -49,6 +51,8 @@ void disableScrollElasticity(QAbstractScrollArea *scrollView);
 // alone (also in the companion list). YES when the menu was shown.
 bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype rowCount, QMenu *menu,
                           const QPoint &globalPos);
+// Sets the cell's text colour (the table and the row are not used).
+void setFieldTextColor(QTableView *table, int row, TableCellDelegate *cell, const QColor &colour);
 // The column's data font (the table's when the column has no font of its own).
 QFont columnDataFont(const QTableView *table, int column);
 void setColumnDataFont(QTableView *table, int column, const QFont &font);

@@ -5,4 +5,6 @@ void TableCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
     QStyledItemDelegate::initStyleOption(option, index);
     if (m_font)
         option->font = *m_font;
+    if (textColor)
+        option->palette.setColor(QPalette::Text, *textColor);
 }

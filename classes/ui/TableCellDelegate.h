@@ -2,6 +2,7 @@
 // The common base of the list cells: an optional data font of its column
 // and the will-display step in which a list sets the cell's fields before
 // each drawing of a row.
+#include <QColor>
 #include <QFont>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -19,6 +20,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void setCellFont(const std::optional<QFont> &font) { m_font = font; }
+    // The text colour of the cell's drawings (nothing: the palette's).
+    std::optional<QColor> textColor;
     const std::optional<QFont> &cellFont() const { return m_font; }
     // Called before each drawing with the index being drawn.
     void setWillDisplayCell(std::function<void(TableCellDelegate *, const QModelIndex &)> step)

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogTestHelpers.h"
 #include "UiTestDoubles.h"
 #include "core/LocalizedText.h"
 #include "ui/CalendarButton.h"
@@ -350,4 +351,37 @@ TEST_F(CalendarWidgets, TabLeavesTheButtonForTheNextKeyView)
     picker->setRefuseFirstResponder(true);
     picker->setFocus(true);
     EXPECT_FALSE(picker->focus());
+}
+
+TEST_F(CalendarWidgets, CalendarWorksInsideAModalDialog)
+{
+    QDialog dialog;
+    auto *picker = new PopupDatePicker(&dialog);
+    picker->move(10, 10);
+    dialog.resize(200, 80);
+    RecordingHost host;
+    picker->setDelegate(&host);
+    picker->setDateValue(QDateTime(QDate(2026, 3, 2), QTime()));
+    host.log.clear();
+    bool shown = false, below = false;
+    dialogtest::whileModal(
+        &dialog,
+        [&] {
+            click(picker->pullDownBtn());
+            shown = picker->isCalendarShowing();
+            // The calendar hangs below the field, aligned with its left edge.
+            QLineEdit *field = picker->textField();
+            below = picker->pickerControl()->pickerWindow()->window()->pos()
+                    == field->mapToGlobal(QPoint(0, field->height()));
+            CalendarView *calendar = picker->pickerControl()->pickerWindow()->calendarView();
+            if (DateButton *cell = cellForDay(*calendar, 11))
+                click(cell);
+            dialog.accept();
+        },
+        [&] { dialog.exec(); });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(below);
+    EXPECT_EQ(picker->dateValue(), QDateTime(QDate(2026, 3, 11), QTime()));
+    EXPECT_EQ(host.log, QStringList({"opening", "click:0", "changed"}));
+    picker->setDelegate(nullptr);
 }
