@@ -39,14 +39,28 @@ std::function<double()> &offsetSource()
     return source;
 }
 
-// Moves the section sizes and visibility of one header to another.
-void copySections(const QHeaderView *from, QHeaderView *to, int count)
+// The section sizes and visibility of a header, taken before the table
+// replaces (and deletes) it.
+struct SectionSnapshot
 {
-    for (int c = 0; c < count; ++c) {
-        to->resizeSection(c, from->sectionSize(c));
-        to->setSectionHidden(c, from->isSectionHidden(c));
+    QList<int> sizes;
+    QList<bool> hidden;
+
+    SectionSnapshot(const QHeaderView *from, int count)
+    {
+        for (int c = 0; c < count; ++c) {
+            sizes << from->sectionSize(c);
+            hidden << from->isSectionHidden(c);
+        }
     }
-}
+    void applyTo(QHeaderView *to) const
+    {
+        for (int c = 0; c < sizes.size(); ++c) {
+            to->resizeSection(c, sizes.at(c));
+            to->setSectionHidden(c, hidden.at(c));
+        }
+    }
+};
 
 std::shared_ptr<HeaderTableCellCustom> themedCell(const QString &title, const QFont &font, int pointSize)
 {
@@ -70,10 +84,11 @@ CVNTableHeaderView *cvnHeaderOf(QTableView *table)
     if (auto *h = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
         return h;
     QHeaderView *old = table->horizontalHeader();
+    const SectionSnapshot sections(old, columnCount(table));
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
     table->setHorizontalHeader(header);
-    copySections(old, header, columnCount(table));
+    sections.applyTo(header);
     return header;
 }
 
@@ -178,12 +193,13 @@ void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
         for (int c = 0; c < count; ++c)
             if (auto cell = oldCvn->headerCell(c))
                 cells.insert(c, cell);
+    const SectionSnapshot sections(old, count);
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
     header->setStretchLastSection(old->stretchLastSection());
     header->setFixedHeaderHeight(menuFontPointSize() + 13);
     table->setHorizontalHeader(header);
-    copySections(old, header, count);
+    sections.applyTo(header);
     for (auto it = cells.cbegin(); it != cells.cend(); ++it)
         header->setHeaderCell(it.key(), it.value());
     if (count > 0) {
@@ -226,11 +242,12 @@ void setupTableHeader(QTableView *table)
         return;
     QHeaderView *old = table->horizontalHeader();
     const int count = columnCount(table);
+    const SectionSnapshot sections(old, count);
     auto *header = new QHeaderView(Qt::Horizontal, table);
     header->setSectionsClickable(true);
     header->setFixedHeight(22);
     table->setHorizontalHeader(header);
-    copySections(old, header, count);
+    sections.applyTo(header);
     const QFont f = UiSettings::appFontWithSize(12);
     for (int c = 0; c < count; ++c)
         setColumnDataFont(table, c, f);

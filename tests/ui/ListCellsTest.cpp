@@ -1,6 +1,8 @@
 // List functions, header cells and hosted-view cells, drawn offscreen in both themes.
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QScroller>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include "ui/CustomTextFieldCellWithView.h"
 #include "ui/CustomViewCell.h"
 #include "ui/CustomViewCellForPosList.h"
+#include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
 #include "ui/HeaderTableCellCustom.h"
 #include "ui/HeaderTableNoBorder.h"
@@ -186,6 +189,12 @@ TEST_F(ListFunctions, NewHeaderKeepsColumnsAndShowsTheLeftmostVisibleOne)
     EXPECT_EQ(table.columnWidth(0), 100);
     EXPECT_EQ(table.columnWidth(2), 300);
     EXPECT_EQ(table.horizontalScrollBar()->value(), 100); // column 1 at the left edge
+
+    // The fixed standard header keeps the columns too.
+    setupTableHeader(&table);
+    EXPECT_EQ(table.horizontalHeader()->height(), 22);
+    EXPECT_EQ(table.columnWidth(1), 80);
+    EXPECT_EQ(columnDataFont(&table, 3).pointSizeF(), 12);
 }
 
 TEST_F(ListFunctions, ContextMenuSelectsTheRowUnderThePointer)
@@ -361,6 +370,98 @@ TEST_P(ListCells, HostedViewsMoveInOnceOrFollowTheCell)
     rowButton.setParent(nullptr);
     fixed.setParent(nullptr);
     stepper.setParent(nullptr);
+}
+
+TEST_F(ListFunctions, ThemedHeaderCellsTakeTheMenuSizeOrKeepTheHeaderFont)
+{
+    auto model = makeModel(2, 2);
+    QTableView table;
+    table.setModel(model.get());
+    QFont headerFont = table.horizontalHeader()->font();
+    headerFont.setPointSizeF(9);
+    table.horizontalHeader()->setFont(headerFont);
+    uitest::fakeSettings().fontSizeIndex = 2; // 14 points
+
+    applyThemedHeaderCells(&table, false);
+    auto *header = qobject_cast<CVNTableHeaderView *>(table.horizontalHeader());
+    ASSERT_TRUE(header);
+    auto cell = std::dynamic_pointer_cast<HeaderTableCellCustom>(header->headerCell(1));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->title, "Column 1");
+    EXPECT_FALSE(cell->shouldChangeTitleFont());
+    EXPECT_EQ(cell->font->pointSizeF(), 9);
+    EXPECT_EQ(cell->textColor, ColorDataBases::colorString());
+
+    applyThemedHeaderCells(&table, true);
+    cell = std::dynamic_pointer_cast<HeaderTableCellCustom>(header->headerCell(1));
+    EXPECT_TRUE(cell->shouldChangeTitleFont());
+    EXPECT_EQ(cell->font->pointSizeF(), 14);
+    EXPECT_EQ(cell->alignment, Qt::AlignCenter);
+
+    // The plain form keeps the current cell's font and colour.
+    cell->textColor = QColor(Qt::yellow);
+    applyCustomHeaderCells(&table);
+    cell = std::dynamic_pointer_cast<HeaderTableCellCustom>(header->headerCell(1));
+    EXPECT_FALSE(cell->shouldChangeTitleFont());
+    EXPECT_EQ(cell->textColor, QColor(Qt::yellow));
+    EXPECT_EQ(cell->font->pointSizeF(), 14);
+    // The header draws through its cells.
+    table.resize(300, 100);
+    EXPECT_FALSE(table.grab().isNull());
+}
+
+TEST_F(ListFunctions, HorizontalScrollerOnlyWhenTheColumnsAreWider)
+{
+    auto model = makeModel(2, 2);
+    QTableView table, companion;
+    table.setModel(model.get());
+    table.resize(300, 100);
+    table.setColumnWidth(0, 100);
+    table.setColumnWidth(1, 100);
+    updateTableScrollers(&table, &companion);
+    EXPECT_EQ(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(companion.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    table.setColumnWidth(1, 400);
+    updateTableScrollers(&table, &companion);
+    EXPECT_EQ(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(companion.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(ListFunctions, ScrollElasticityIsSwitchedOff)
+{
+    QTableView table;
+    disableScrollElasticity(&table); // no kinetic scrolling: nothing to change
+    QScroller::grabGesture(table.viewport(), QScroller::LeftMouseButtonGesture);
+    disableScrollElasticity(&table);
+    const auto properties = QScroller::scroller(table.viewport())->scrollerProperties();
+    EXPECT_EQ(properties.scrollMetric(QScrollerProperties::VerticalOvershootPolicy)
+                  .value<QScrollerProperties::OvershootPolicy>(),
+              QScrollerProperties::OvershootAlwaysOff);
+    EXPECT_EQ(properties.scrollMetric(QScrollerProperties::HorizontalOvershootPolicy)
+                  .value<QScrollerProperties::OvershootPolicy>(),
+              QScrollerProperties::OvershootAlwaysOff);
+    QScroller::ungrabGesture(table.viewport());
+}
+
+TEST_F(ListFunctions, ShrinkFontToFitKeepsTheFrame)
+{
+    QLabel label(QStringLiteral("USD/JPY 150.123 settled"));
+    QFont f = label.font();
+    f.setPointSizeF(20);
+    label.setFont(f);
+    label.setGeometry(5, 6, 120, 30);
+    shrinkFontToFit(&label);
+    EXPECT_EQ(label.geometry(), QRect(5, 6, 120, 30));
+    EXPECT_LT(label.font().pointSizeF(), 20);
+    EXPECT_LE(label.sizeHint().width(), 120);
+
+    // Nothing fits (a button's frame is never smaller than its bezel): the font stays.
+    QPushButton button(QStringLiteral("Settle"));
+    button.setFont(f);
+    button.setGeometry(5, 6, 4, 4);
+    shrinkFontToFit(&button);
+    EXPECT_EQ(button.font().pointSizeF(), 20);
+    EXPECT_EQ(button.geometry(), QRect(5, 6, 4, 4));
 }
 
 TEST(ButtonView, ClickTellsTheDelegateTheRow)
