@@ -11,6 +11,10 @@
 
 #include "UiTestDoubles.h"
 #include "ui/BoxTitleColor.h"
+#include "ui/CVNHyperLinkButton.h"
+#include "ui/CVNScroller.h"
+#include "ui/LeftMouseContextMenuButton.h"
+#include "ui/LeftMouseContextMenuImageView.h"
 #include "ui/ColorDataBases.h"
 #include "ui/CustomColorButton.h"
 #include "ui/CustomColorPopUpButtonCell.h"
@@ -305,6 +309,27 @@ TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
     auto *notify = new CustomNotifyButton(QStringLiteral("Notice"), &gallery);
     add("CustomNotifyButton", notify, {120, 28});
     add("TrailButtonCell", new TrailButtonCell(QStringLiteral("Trail"), &gallery), {120, 28});
+    add("LeftMouseContextMenuButton", new LeftMouseContextMenuButton(QStringLiteral("Gear"), &gallery), {80, 28});
+    auto *icon = new LeftMouseContextMenuImageView(&gallery);
+    QPixmap iconPixmap(24, 24);
+    iconPixmap.fill(ColorDataBases::colorString().value_or(Qt::white));
+    icon->setPixmap(iconPixmap);
+    add("LeftMouseContextMenuImageView", icon, {24, 24});
+    auto *link = new CVNHyperLinkButton(QStringLiteral("https://example.com"), &gallery);
+    link->setText(QStringLiteral("Chart tutorial"));
+    link->updateButtonTitle();
+    add("CVNHyperLinkButton", link, link->size());
+    const auto scroller = [&](QScrollBar *bar) {
+        bar->setRange(0, 100);
+        bar->setPageStep(40);
+        bar->setValue(30);
+        return bar;
+    };
+    add("CVNScroller", scroller(new CVNScroller(Qt::Vertical, &gallery)), {16, 120});
+    auto *hiddenKnob = new CVNScroller(Qt::Vertical, &gallery);
+    hiddenKnob->setHideKnob(true);
+    add("CVNScroller knob hidden", scroller(hiddenKnob), {16, 120});
+    add("CustomScroller", scroller(new CustomScroller(Qt::Vertical, &gallery)), {16, 120});
 
     gallery.adjustSize();
     QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
