@@ -106,6 +106,11 @@ LoginWinCtrl::~LoginWinCtrl()
     waitForLoginThread();
 }
 
+void LoginWinCtrl::setLoginConfig(const LoginConfig &config)
+{
+    m_loginConfig = std::make_unique<LoginConfig>(config);
+}
+
 void LoginWinCtrl::showWindow()
 {
     if (!m_loaded) {
@@ -328,7 +333,7 @@ void LoginWinCtrl::fillSavedCredentials()
 
 void LoginWinCtrl::applyTheme()
 {
-    const LoginConfig &config = Configure::sharedConfig().getLoginCofig();
+    const LoginConfig &config = m_loginConfig ? *m_loginConfig : Configure::sharedConfig().getLoginCofig();
     for (QWidget *w : {static_cast<QWidget *>(lbUserName), static_cast<QWidget *>(lbPassWord),
                        static_cast<QWidget *>(lbTheme), static_cast<QWidget *>(lbLanguage),
                        static_cast<QWidget *>(isSaveUserBtn), static_cast<QWidget *>(isSavePassBtn),

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <atomic>
 #include <memory>
+#include "app/Configure.h"
 #include "app/InitialDataLoading.h"
 #include "platform/Types.h"
 
@@ -56,6 +57,8 @@ public:
     // The banner page (the build's by default); an empty URL loads nothing.
     void setBannerUrl(const QUrl &url) { m_bannerUrl = url; }
     QUrl bannerUrl() const { return m_bannerUrl; }
+    // The look to apply instead of the shared configuration's (before showWindow).
+    void setLoginConfig(const LoginConfig &config);
 
     // Builds the window on first call (windowDidLoad) and shows it.
     void showWindow();
@@ -177,6 +180,7 @@ private:
     bool m_popUpsShifted = false;
     LoginWinCtrlDelegate *m_delegate = nullptr;
     QUrl m_bannerUrl;
+    std::unique_ptr<LoginConfig> m_loginConfig;
     QNetworkAccessManager *m_bannerNetwork = nullptr;
 
     LoginInputs m_inputs;
