@@ -130,7 +130,7 @@ void LoginWinCtrl::buildWindow()
     auto *content = new QWidget(this);
     content->setFixedSize(kWindowWidth, kWindowHeight);
     setCentralWidget(content);
-    setFixedSize(kWindowWidth, kWindowHeight + menuBar()->sizeHint().height());
+    fitWindowToContent();
 
     imgBackGround = imageView(content, QRect(0, 0, kWindowWidth, kWindowHeight));
     imgBackGround->setObjectName(QStringLiteral("imgBackGround"));
@@ -201,6 +201,7 @@ void LoginWinCtrl::buildWindow()
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     lblCopyright->setGeometry(kCopyrightFrame);
     lblCopyright->setAlignment(Qt::AlignCenter);
+    setTextColor(lblCopyright, QColor(0xC8, 0xD2, 0xDC));
 
     // The progress panel.
     progressView = new LoginProgressView(content);
@@ -371,7 +372,7 @@ void LoginWinCtrl::applyTheme()
         hideErorTextBox();
         QWidget *content = centralWidget();
         content->setFixedSize(content->width(), content->height() - kHiddenPopUpsShift);
-        setFixedSize(width(), height() - kHiddenPopUpsShift);
+        fitWindowToContent();
         imgBackGround->resize(imgBackGround->width(), imgBackGround->height() - kHiddenPopUpsShift);
         for (LoginProgressView *view : {progressView, detailView})
             view->resize(view->width(), view->height() - kHiddenPopUpsShift);
@@ -396,6 +397,13 @@ void LoginWinCtrl::createLoginMenu()
     QAction *item = menu->menuAction();
     ApplicationFont::setTitleWithAppFont(item, localizedString(QStringLiteral("MenuSetting")));
     menuBar()->addAction(item);
+    fitWindowToContent();
+}
+
+void LoginWinCtrl::fitWindowToContent()
+{
+    const QWidget *content = centralWidget();
+    setFixedSize(content->width(), content->height() + menuBar()->sizeHint().height());
 }
 
 void LoginWinCtrl::hidenDefaultMenu()

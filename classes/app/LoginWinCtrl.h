@@ -163,6 +163,7 @@ private:
     void setFirstFocus();
     void updateCloseWindowButtonAction();
     void fillSavedCredentials();
+    void fitWindowToContent();
     void controlTextDidChange();
     void setFocusRingsShown(bool shown);
     void applyFirmNotice();
