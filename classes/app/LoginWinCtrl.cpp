@@ -417,9 +417,15 @@ void LoginWinCtrl::updateCloseWindowButtonAction()
     // The title bar's close button ends the application (closeEvent).
 }
 
+void LoginWinCtrl::closeLoginWindow()
+{
+    m_closingForHandOver = true;
+    close();
+}
+
 void LoginWinCtrl::closeEvent(QCloseEvent *event)
 {
-    if (!isVisible()) {
+    if (!isVisible() || m_closingForHandOver) {
         event->accept();
         return;
     }

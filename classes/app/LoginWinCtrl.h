@@ -75,6 +75,9 @@ public:
     // True when the user id has at most kMaxUserIdLength characters.
     bool validateUserID() const;
     void updateLoginWinSetting(bool save);
+    // Closes the window at the hand-over to the main window (main thread);
+    // unlike the user's close, the application goes on.
+    void closeLoginWindow();
 
     // The status and percent lines of a progress value (0 to 10).
     static QString progressStatusText(int value);
@@ -179,6 +182,7 @@ private:
     bool m_loaded = false;
     bool m_errorBoxShown = false;
     bool m_popUpsShifted = false;
+    bool m_closingForHandOver = false;
     LoginWinCtrlDelegate *m_delegate = nullptr;
     QUrl m_bannerUrl;
     std::unique_ptr<LoginConfig> m_loginConfig;

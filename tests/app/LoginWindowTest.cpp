@@ -15,6 +15,7 @@
 
 #include "AppTestSupport.h"
 #include "app/LoginProgressView.h"
+#include "app/LoginWinCtrlDelegate.h"
 #include "core/LocalizedText.h"
 
 using namespace apptest;
@@ -241,4 +242,67 @@ TEST_F(LoginWindowTest, BannerLinksGoToTheBrowserAsWebPagesOnly)
     EXPECT_FALSE(w.decidePolicyForNavigation(QUrl(QStringLiteral("file:///etc/passwd"))));
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl(QStringLiteral("https://example.com/news")));
+}
+
+namespace {
+
+class TerminationRecorder : public LoginWinCtrlDelegate
+{
+public:
+    WebService *service() override { return nullptr; }
+    QString checkAppliVer() const override { return QString(); }
+    OptionalText processPullError(const OptionalText &) override { return std::nullopt; }
+    void waitUntilStartupComplete() override {}
+    InitialDataLoading *initialDataLoading() override { return nullptr; }
+    void terminateApplication() override { ++terminations; }
+    int terminations = 0;
+};
+
+} // namespace
+
+TEST_F(LoginWindowTest, ClosingByTheUserEndsTheApplicationButTheHandOverDoesNot)
+{
+    TerminationRecorder recorder;
+    LoginWinCtrl &w = open();
+    w.setDelegate(&recorder);
+    w.close();
+    EXPECT_EQ(recorder.terminations, 1);
+    EXPECT_TRUE(w.isVisible());
+    w.closeWindow();
+    EXPECT_EQ(recorder.terminations, 2);
+
+    w.closeLoginWindow();
+    EXPECT_EQ(recorder.terminations, 2);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(LoginWindowTest, LoginInputsKeepThePasswordInTheFileOnlyWhenAskedTo)
+{
+    for (bool savePassword : {false, true}) {
+        SCOPED_TRACE(savePassword);
+        LoginInputs inputs;
+        inputs.username = inputs.usernameTmp = QStringLiteral("demo01");
+        inputs.password = inputs.passwordTmp = QStringLiteral("demo-pass");
+        inputs.themeType = 1;
+        inputs.languageType = 1;
+        inputs.isSaveUsername = true;
+        inputs.isSavePassword = savePassword;
+        ASSERT_TRUE(inputs.writeToStore(*store));
+        EXPECT_EQ(store->sessionPassword().value_or(QString()), QStringLiteral("demo-pass"));
+
+        SettingInfo *reread = reopenStore();
+        ASSERT_NE(reread, nullptr);
+        EXPECT_EQ(reread->themeType(), 1);
+        EXPECT_EQ(reread->languageType(), 1);
+        EXPECT_TRUE(reread->isSaveUsername());
+        EXPECT_EQ(SettingInfo::decryptStoredText(reread->username().value_or(QString())).value_or(QString()),
+                  QStringLiteral("demo01"));
+        const QString storedPassword =
+            SettingInfo::decryptStoredText(reread->password().value_or(QString())).value_or(QString());
+        EXPECT_EQ(storedPassword, savePassword ? QStringLiteral("demo-pass") : QString());
+        const QString storedTmp =
+            SettingInfo::decryptStoredText(reread->passwordTmp().value_or(QString())).value_or(QString());
+        EXPECT_TRUE(storedTmp.isEmpty());
+        store = reread;
+    }
 }
