@@ -250,6 +250,18 @@ void AppDelegate::applicationWillTerminate()
     m_loginWinCrl->updateLoginWinSetting(save);
 }
 
+bool AppDelegate::applicationShouldHandleReopen(bool)
+{
+    if (m_mainWinCtr && m_mainWinCtr->isMinimizing()) {
+        if (QWidget *window = m_mainWinCtr->window()) {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    return true;
+}
+
 void AppDelegate::markStartupComplete()
 {
     QMutexLocker lock(&m_startupMutex);
