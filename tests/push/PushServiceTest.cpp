@@ -465,7 +465,8 @@ TEST_F(PushServiceTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
         startStreaming();
         pushFault(mode);
         ASSERT_TRUE(waitUntil([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
-        EXPECT_FALSE(service->isCheckingBeacon());
+        // The check ends on its own queue; the box may be up a moment before.
+        EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
         processMainEvents(200);
         EXPECT_EQ(fresh.count(QStringLiteral("heartbeat")), 1) << "reported twice";
         EXPECT_EQ(fresh.count(QStringLiteral("push")), 0);
