@@ -62,6 +62,8 @@ PushHub::PushHub(DemoAccount &account, RequestRecorder &recorder, QObject *paren
     connect(&m_account, &DemoAccount::accountEvent, this, &PushHub::onAccountEvent);
     connect(&m_account, &DemoAccount::autoSettlementEvent, this, &PushHub::onAutoSettlement);
     connect(&m_beacon, &QTimer::timeout, this, [this] {
+        if (m_beaconsStopped)
+            return;
         for (const auto &s : std::as_const(m_streams))
             if (s->authenticated)
                 sendLine(*s, {{QStringLiteral("kind"), QStringLiteral("BCN")}});
@@ -82,6 +84,7 @@ bool PushHub::isControlPath(const QString &path)
 
 void PushHub::reset()
 {
+    m_beaconsStopped = false;
     m_sessions.clear();
     m_cookies.clear();
     const auto streams = m_streams;
@@ -243,6 +246,35 @@ int PushHub::broadcast(const QString &line)
         ++sent;
     }
     return sent;
+}
+
+int PushHub::fault(const QString &mode, const QString &text)
+{
+    if (mode == u"stopBeacons") {
+        m_beaconsStopped = true;
+        return int(m_streams.size());
+    }
+    if (mode == u"drop" || mode == u"close") {
+        const auto streams = m_streams;
+        for (const auto &s : streams) {
+            if (mode == u"drop")
+                s->socket->abort();
+            else
+                s->socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("closed by test"));
+        }
+        return int(streams.size());
+    }
+    if (mode == u"halfLine") {
+        int sent = 0;
+        for (const auto &s : std::as_const(m_streams)) {
+            if (!s->authenticated)
+                continue;
+            s->socket->sendTextMessage(text);
+            ++sent;
+        }
+        return sent;
+    }
+    return -1;
 }
 
 void PushHub::onStepped()

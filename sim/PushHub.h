@@ -46,7 +46,14 @@ public:
     // Sends one raw line to every authenticated stream (test control).
     int broadcast(const QString &line);
     int streamCount() const;
-    void reset(); // drops push sessions and closes the streams
+    void reset(); // drops push sessions and closes the streams, clears the stream faults
+
+    // Stream faults (test control): "stopBeacons" (no more beacons until
+    // reset), "drop" (every stream cut without a closing handshake), "close"
+    // (every stream closed with a closing handshake), "halfLine" (`text` sent
+    // to every authenticated stream as it is, no newline added). Answers the
+    // number of streams touched, or -1 for an unknown mode.
+    int fault(const QString &mode, const QString &text);
 
     static QString authKey(const QString &companyId, const QString &apiKey, const QString &authSeed,
                            const QString &sessionId);
@@ -81,4 +88,5 @@ private:
     QStringList m_cookies;
     QList<std::shared_ptr<Stream>> m_streams;
     QTimer m_beacon;
+    bool m_beaconsStopped = false;
 };

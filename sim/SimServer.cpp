@@ -253,6 +253,16 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
             return json({{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("line is required")}}, 400);
         return json({{QStringLiteral("ok"), true}, {QStringLiteral("sent"), m_parts.push.broadcast(line)}});
     }
+    if (path == u"/sim/push-fault" && post) {
+        const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+        const int touched = m_parts.push.fault(o.value(QStringLiteral("mode")).toString(),
+                                               o.value(QStringLiteral("text")).toString());
+        if (touched < 0)
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("mode must be stopBeacons, drop, close or halfLine")}},
+                        400);
+        return json({{QStringLiteral("ok"), true}, {QStringLiteral("streams"), touched}});
+    }
     if (path == u"/sim/streams" && get)
         return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});
     if (path == u"/sim/fault" && get)

@@ -42,6 +42,16 @@ void AppDelegateInterface::showPullErrorBox(const QString &text)
     qWarning().noquote() << "session-ending result:" << text;
 }
 
+void AppDelegateInterface::showPushErrorBox(const QString &message)
+{
+    qWarning().noquote() << "push error:" << message;
+}
+
+void AppDelegateInterface::showHeartBeatTimeoutWarningBox()
+{
+    qWarning().noquote() << "push heartbeat timed out";
+}
+
 SharedRequestState &AppDelegateInterface::requestState()
 {
     // One state for the process unless a delegate keeps its own.

@@ -32,6 +32,15 @@ public:
     // The push cookie cycle and the time-out marks by screen tag, shared by
     // every request thread (one lock inside).
     virtual SharedRequestState &requestState();
+
+    // NO from start-up until the initial load after login has ended; pushed
+    // records are held back meanwhile. Read on the main thread.
+    virtual bool isFinishPullAtInitial() const { return true; }
+
+    // The boxes of the push connection that end the session: an "ERR" line's
+    // message, and the lost heartbeat (main thread; the caller waits).
+    virtual void showPushErrorBox(const QString &message);
+    virtual void showHeartBeatTimeoutWarningBox();
 };
 
 // The installed delegate, or the default one. Never null.

@@ -1,0 +1,465 @@
+#include "push/PushService.h"
+
+#include "BuildConfig.h"
+#include "WebService/ConnectionUtils.h"
+#include "WebService/NSCustomResult.h"
+#include "core/AppDelegateInterface.h"
+#include "core/Log.h"
+#include "core/SharedRequestState.h"
+#include "core/Utils.h"
+#include "platform/Crypto.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
+#include "platform/SystemConsole.h"
+#include "push/PushData.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QWebSocket>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+const QString kPushResponse = QStringLiteral("Push response: ");
+
+QSslConfiguration streamSslConfiguration(const QByteArray &pem)
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates();
+    if (!pem.trimmed().isEmpty())
+        trusted += QSslCertificate::fromData(pem, QSsl::Pem);
+    conf.setCaCertificates(trusted);
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    conf.setProtocol(QSsl::SecureProtocols);
+    return conf;
+}
+
+// The base with a closing "/", so that the control paths resolve below it.
+QUrl directoryUrl(const QUrl &url)
+{
+    QUrl u = url;
+    if (!u.path().endsWith(u'/'))
+        u.setPath(u.path() + u'/');
+    return u;
+}
+
+} // namespace
+
+PushService::PushService(const QUrl &baseUrlPush)
+    : PushService(baseUrlPush, QByteArray(BuildConfig::trustedCertificatePem))
+{
+}
+
+PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCertificatePem)
+    : m_baseUrlPush(directoryUrl(baseUrlPush))
+    , m_webSocketUrl(webSocketUrlFor(baseUrlPush))
+    , m_trustedCertificatePem(trustedCertificatePem)
+    , m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem))
+    , m_operationQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationQueue"), 1))
+    , m_operationOrdQueue(
+          std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.operationOrdQueue"), 1))
+    , m_timerQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushService.timerQueue"), 1))
+{
+    // The WebSocket and every one of its events belong to the GUI thread.
+    if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+PushService::~PushService()
+{
+    stopService();
+    // The check operation uses the members below; let it end first.
+    m_timerQueue.reset();
+    m_operationQueue->cancelAllOperations();
+    m_operationOrdQueue->cancelAllOperations();
+    m_operationQueue.reset();
+    m_operationOrdQueue.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Control calls
+
+QString PushService::md5(const QString &text)
+{
+    return platform::Crypto::md5Hex(text.toUtf8());
+}
+
+QString PushService::authKeyFor(const QString &companyId, const QString &apiKey, const QString &authSeed,
+                                const QString &sessionId)
+{
+    return md5(platform::format(QStringLiteral("%@:%@:%@:%@"), companyId, apiKey, authSeed, sessionId));
+}
+
+QUrl PushService::webSocketUrlFor(const QUrl &baseUrlPush)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("wss"));
+    url.setHost(baseUrlPush.host());
+    url.setPort(baseUrlPush.port());
+    url.setPath(QStringLiteral("/push-server-ws/wsock"));
+    return url;
+}
+
+OptionalText PushService::pushSessionId() const
+{
+    std::lock_guard l(m_sessionMutex);
+    return m_pushSessionId;
+}
+
+OptionalText PushService::pushAuthKey() const
+{
+    std::lock_guard l(m_sessionMutex);
+    return m_pushAuthKey;
+}
+
+bool PushService::controlCall(const QString &path, const QJsonObject &body, const OptionalText &authorHeader,
+                              const QString &method, NSCustomResult *errorMsg,
+                              std::optional<QJsonObject> *replyOut)
+{
+    // The request carries the push cookie and the reply's cookie is kept.
+    appDelegate()->requestState().setNeedCacheCookie(true);
+    const QUrl url = m_baseUrlPush.resolved(QUrl(path));
+    const QString executingMethod = methodTag(QStringLiteral("PushService"), method);
+    std::optional<QJsonObject> reply = authorHeader
+        ? m_connector->post(url, body, AuthorHeader(*authorHeader), executingMethod)
+        : m_connector->post(url, body, executingMethod);
+    const NSCustomResult result = NSCustomResult::fromReply(reply);
+    if (errorMsg)
+        *errorMsg = result;
+    if (replyOut)
+        *replyOut = std::move(reply);
+    return result.isOK();
+}
+
+bool PushService::connectPush(const QString &companyId, const QString &channel, const QString &appliVer,
+                              const QString &apiKey, NSCustomResult *errorMsg)
+{
+    const QJsonObject body{{QStringLiteral("companyId"), companyId},
+                           {QStringLiteral("channel"), channel},
+                           {QStringLiteral("appliVer"), appliVer},
+                           {QStringLiteral("apiKey"), apiKey}};
+    std::optional<QJsonObject> reply;
+    const bool ok = controlCall(QStringLiteral("control/connect"), body, std::nullopt, QStringLiteral("connectPush"),
+                                errorMsg, &reply);
+    std::lock_guard l(m_sessionMutex);
+    if (!ok) {
+        m_pushSessionId.reset();
+        m_pushAuthKey.reset();
+        return false;
+    }
+    m_pushSessionId = NSCustomResult::textOfValue(reply->value(QStringLiteral("sessionId")));
+    const OptionalText authSeed = NSCustomResult::textOfValue(reply->value(QStringLiteral("authSeed")));
+    m_pushAuthKey = authKeyFor(companyId, apiKey, authSeed.value_or(QString()), m_pushSessionId.value_or(QString()));
+    return true;
+}
+
+bool PushService::loginPush(const QString &userId, NSCustomResult *errorMsg)
+{
+    const OptionalText sessionId = pushSessionId();
+    const QJsonObject body{{QStringLiteral("sessionId"), sessionId ? QJsonValue(*sessionId) : QJsonValue()},
+                           {QStringLiteral("userId"), userId}};
+    return controlCall(QStringLiteral("control/login"), body, pushAuthKey().value_or(QString()),
+                       QStringLiteral("loginPush"), errorMsg, nullptr);
+}
+
+bool PushService::filteringPush(const QStringList &symbolCodes, NSCustomResult *errorMsg)
+{
+    const OptionalText sessionId = pushSessionId();
+    const QJsonObject body{{QStringLiteral("sessionId"), sessionId ? QJsonValue(*sessionId) : QJsonValue()},
+                           {QStringLiteral("symbolCodes"), QJsonArray::fromStringList(symbolCodes)}};
+    return controlCall(QStringLiteral("control/filtering"), body, pushAuthKey().value_or(QString()),
+                       QStringLiteral("filteringPush"), errorMsg, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The stream
+
+bool PushService::startWithHandler(PushRecordHandler handler)
+{
+    platform::runOnMainAndWait([this, handler = std::move(handler)]() mutable {
+        m_handler = std::move(handler);
+        m_endReported = false;
+        startWebSocket();
+        m_isFinishedCalcualtingTemporaryData = false;
+    });
+    return true;
+}
+
+void PushService::startWebSocket()
+{
+    stopWebSocket();
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
+    socket->setSslConfiguration(streamSslConfiguration(m_trustedCertificatePem));
+    connect(socket, &QWebSocket::connected, this, &PushService::webSocketDidOpen);
+    connect(socket, &QWebSocket::textMessageReceived, this, &PushService::webSocketDidReceiveMessage);
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket](QAbstractSocket::SocketError) { webSocketDidFail(socket->errorString()); });
+    connect(socket, &QWebSocket::sslErrors, this, [](const QList<QSslError> &errors) {
+        // Reported only; the handshake fails on its own.
+        for (const QSslError &e : errors)
+            platform::writeToSystemConsole(QStringLiteral("Websocket certificate error: ") + e.errorString());
+    });
+    connect(socket, &QWebSocket::disconnected, this, &PushService::webSocketDidClose);
+    connect(socket, &QWebSocket::pong, this, [this](quint64, const QByteArray &) { webSocketDidReceivePong(); });
+    m_socket = socket;
+    socket->open(m_webSocketUrl);
+}
+
+void PushService::stopWebSocket()
+{
+    QWebSocket *socket = m_socket;
+    if (!socket)
+        return;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        // Let the closing handshake finish, but not for ever.
+        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(5000, socket, &QObject::deleteLater);
+        socket->close();
+    } else {
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void PushService::stopService()
+{
+    stopCheckDisconnected();
+    platform::runOnMainAndWait([this] { stopWebSocket(); });
+}
+
+void PushService::webSocketDidOpen()
+{
+    platform::writeToSystemConsole(QStringLiteral("Websocket Connected"));
+    if (!m_socket)
+        return;
+    m_socket->sendTextMessage(
+        pushAuthRequestLine(pushAuthKey().value_or(QString()), pushSessionId().value_or(QString())));
+}
+
+void PushService::webSocketDidReceiveMessage(const QString &frame)
+{
+    resultRequestData(frame);
+    replayHeldBack();
+}
+
+void PushService::webSocketDidFail(const QString &error)
+{
+    platform::writeToSystemConsole(platform::format(QStringLiteral(":( Websocket Failed With Error %@"), error));
+    connectionLost();
+}
+
+void PushService::webSocketDidClose()
+{
+    platform::writeToSystemConsole(QStringLiteral("WebSocket closed"));
+    connectionLost();
+}
+
+void PushService::webSocketDidReceivePong()
+{
+    platform::writeToSystemConsole(QStringLiteral("WebSocket received pong"));
+}
+
+void PushService::connectionLost()
+{
+    // Only events of the current stream reach here: stopping detaches it
+    // first. Rates would otherwise stand still on the screens as if live.
+    if (m_endReported.exchange(true))
+        return;
+    stopCheckDisconnected();
+    showHeartBeatTimeoutWarningBox();
+}
+
+void PushService::resultRequestData(const QString &frame)
+{
+    struct Line
+    {
+        QString kind;
+        QJsonObject object;
+    };
+    QList<Line> lines;
+    bool important = false;
+    for (const QString &text : m_splitter.split(frame)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        if (!doc.isObject())
+            continue; // not JSON: dropped
+        Line line{doc.object().value(QLatin1String("kind")).toString(), doc.object()};
+        if (line.kind == PushKind::Order || line.kind == PushKind::Error)
+            important = true;
+        lines.append(std::move(line));
+    }
+    if (!lines.isEmpty())
+        writeLog(kPushResponse, frame, important);
+
+    for (const Line &line : std::as_const(lines)) {
+        if (line.kind == PushKind::AuthResponse) {
+            quint64 generation;
+            {
+                std::lock_guard l(m_checkMutex);
+                generation = m_checkGeneration;
+            }
+            m_timerQueue->addOperation([this, generation] { startCheckDisconnected(generation); });
+        } else if (line.kind == PushKind::Beacon) {
+            processingBeacon();
+        } else if (line.kind == PushKind::Error) {
+            // The service closes the stream after it; that close is no second end.
+            m_endReported = true;
+            showPushErrorBox(pushErrorMessage(line.object).value_or(QString()));
+        } else {
+            for (PushRecord &record : pushRecordsOfLine(line.kind, line.object)) {
+                const bool ord = isExecution(record);
+                calculatingAndThroughPushData(std::move(record), ord);
+            }
+        }
+    }
+}
+
+void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdType)
+{
+    if (!(appDelegate()->isFinishPullAtInitial() && m_isFinishedCalcualtingTemporaryData)) {
+        m_tmpArrayData.append(std::move(record));
+        return;
+    }
+    if (!m_handler)
+        return;
+    platform::OperationQueue &queue = isOrdType ? *m_operationOrdQueue : *m_operationQueue;
+    queue.addOperation([handler = m_handler, record = std::move(record)]() mutable {
+        handler(std::move(record), false);
+    });
+}
+
+void PushService::replayHeldBack()
+{
+    if (!appDelegate()->isFinishPullAtInitial() || m_isFinishedCalcualtingTemporaryData)
+        return;
+    // Everything held back goes, in arrival order, to the general queue.
+    while (!m_tmpArrayData.isEmpty()) {
+        PushRecord record = m_tmpArrayData.takeFirst();
+        if (!m_handler)
+            continue;
+        m_operationQueue->addOperation([handler = m_handler, record = std::move(record)]() mutable {
+            handler(std::move(record), true);
+        });
+    }
+    m_isFinishedCalcualtingTemporaryData = true;
+}
+
+// ---------------------------------------------------------------------------
+// Beacon
+
+void PushService::processingBeacon()
+{
+    m_countHBT = 0;
+}
+
+void PushService::setBeaconTimings(const BeaconTimings &timings)
+{
+    std::lock_guard l(m_checkMutex);
+    m_timings = timings;
+}
+
+bool PushService::isCheckingBeacon() const
+{
+    std::lock_guard l(m_checkMutex);
+    return m_checkRunning;
+}
+
+void PushService::startCheckDisconnected(quint64 generation)
+{
+    using Clock = std::chrono::steady_clock;
+    std::unique_lock lock(m_checkMutex);
+    if (generation != m_checkGeneration)
+        return; // stopped after this check was asked for
+    m_checkRunning = true;
+    m_countHBT = 0;
+    const std::chrono::milliseconds checkEvery(std::max(1, m_timings.checkIntervalMs));
+    const std::chrono::milliseconds sendEvery(std::max(1, m_timings.sendIntervalMs));
+    const auto stopped = [this, generation] { return generation != m_checkGeneration; };
+    auto nextCheck = Clock::now() + checkEvery;
+    auto nextSend = Clock::now() + sendEvery;
+    while (!stopped()) {
+        if (m_checkWake.wait_until(lock, std::min(nextCheck, nextSend), stopped))
+            break;
+        const auto now = Clock::now();
+        bool timedOut = false;
+        if (now >= nextCheck) {
+            nextCheck += checkEvery;
+            timedOut = checkBeacon();
+        }
+        if (!timedOut && now >= nextSend) {
+            nextSend += sendEvery;
+            timedOut = sendBCN();
+        }
+        if (timedOut) {
+            lock.unlock();
+            beaconTimedOut();
+            lock.lock();
+            break;
+        }
+    }
+    m_checkRunning = false;
+}
+
+// Called with the check lock held.
+bool PushService::checkBeacon()
+{
+    if (m_countHBT.load() >= m_timings.missedChecksLimit)
+        return true;
+    ++m_countHBT;
+    return false;
+}
+
+// Called with the check lock held.
+bool PushService::sendBCN()
+{
+    if (m_countHBT.load() >= m_timings.missedChecksLimit)
+        return true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+                m_socket->sendTextMessage(pushBeaconLine());
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+void PushService::beaconTimedOut()
+{
+    stopCheckDisconnected();
+    if (m_endReported.exchange(true))
+        return;
+    showHeartBeatTimeoutWarningBox();
+}
+
+void PushService::stopCheckDisconnected()
+{
+    {
+        std::lock_guard l(m_checkMutex);
+        ++m_checkGeneration;
+    }
+    m_checkWake.notify_all();
+    if (m_timerQueue)
+        m_timerQueue->cancelAllOperations();
+    m_countHBT = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Boxes that end the session
+
+void PushService::showPushErrorBox(const QString &message)
+{
+    platform::runOnMainAndWait([message] { appDelegate()->showPushErrorBox(message); });
+}
+
+void PushService::showHeartBeatTimeoutWarningBox()
+{
+    platform::runOnMainAndWait([] { appDelegate()->showHeartBeatTimeoutWarningBox(); });
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The client end of the push protocol. Three HTTPS control calls open the
+// push session ("control/connect", "control/login", "control/filtering"); then
+// the stream arrives over a WebSocket as JSON lines. Each line becomes a
+// record that goes, in arrival order, to the handler on one of two serial
+// receive queues (executions on their own). Until the initial load after
+// login has ended, records are held back and later replayed. Once the service
+// has accepted the client ("ARS"), its beacon is watched: when it stops, or
+// when the WebSocket is lost without having been asked to close, the session
+// ends through the application delegate's heartbeat time-out box.
+//
+// The WebSocket lives on the GUI thread; every WebSocket event, the line
+// splitting and the hold-back run there. The control calls block their
+// calling thread and must not be made on the GUI thread.
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include "platform/Types.h"
+#include "push/PushLineSplitter.h"
+#include "push/PushRecord.h"
+
+class ConnectionUtils;
+struct NSCustomResult;
+class QWebSocket;
+namespace platform {
+class OperationQueue;
+}
+
+class PushService : public QObject
+{
+    Q_OBJECT
+public:
+    // The pace of the beacon check: a check every second, our beacon every
+    // ten, and the time-out after this many checks without a beacon.
+    struct BeaconTimings
+    {
+        int checkIntervalMs = 1000;
+        int sendIntervalMs = 10000;
+        int missedChecksLimit = 40;
+    };
+
+    // Makes no request. The push base URL is the one of the build (an HTTPS
+    // URL); the control paths are relative to it.
+    explicit PushService(const QUrl &baseUrlPush);
+    // As above, with the certificates trusted besides the system's.
+    PushService(const QUrl &baseUrlPush, const QByteArray &trustedCertificatePem);
+    ~PushService() override;
+    PushService(const PushService &) = delete;
+    PushService &operator=(const PushService &) = delete;
+
+    // The control calls; each fills errorMsg (when given) from the reply and
+    // answers whether the result was "OK".
+    bool connectPush(const QString &companyId, const QString &channel, const QString &appliVer,
+                     const QString &apiKey, NSCustomResult *errorMsg);
+    bool loginPush(const QString &userId, NSCustomResult *errorMsg);
+    bool filteringPush(const QStringList &symbolCodes, NSCustomResult *errorMsg);
+
+    // Keeps the handler and opens a new WebSocket (replacing an earlier one).
+    // Always true; a stream that cannot be opened ends the session later.
+    bool startWithHandler(PushRecordHandler handler);
+    // Stops the beacon check and closes the WebSocket. Any thread.
+    void stopService();
+    // Stops the beacon check only. Any thread.
+    void stopCheckDisconnected();
+
+    // The authentication key: lowercase hexadecimal MD5 of the four texts
+    // joined with ":".
+    static QString md5(const QString &text);
+    static QString authKeyFor(const QString &companyId, const QString &apiKey, const QString &authSeed,
+                              const QString &sessionId);
+    // The stream endpoint: "wss" on the push base URL's host and port, path
+    // "/push-server-ws/wsock".
+    static QUrl webSocketUrlFor(const QUrl &baseUrlPush);
+
+    OptionalText pushSessionId() const;
+    OptionalText pushAuthKey() const;
+    QUrl webSocketUrl() const { return m_webSocketUrl; }
+    // Checks since the last beacon received.
+    int countHBT() const { return m_countHBT.load(); }
+    // True while the beacon check runs.
+    bool isCheckingBeacon() const;
+
+    // Diagnostics and tests may change the pace; takes effect at the next "ARS".
+    void setBeaconTimings(const BeaconTimings &timings);
+
+private:
+    bool controlCall(const QString &path, const QJsonObject &body, const OptionalText &authorHeader,
+                     const QString &method, NSCustomResult *errorMsg, std::optional<QJsonObject> *replyOut);
+    void startWebSocket();
+    void stopWebSocket();
+
+    // WebSocket events (GUI thread).
+    void webSocketDidOpen();
+    void webSocketDidReceiveMessage(const QString &frame);
+    void webSocketDidFail(const QString &error);
+    void webSocketDidClose();
+    void webSocketDidReceivePong();
+
+    void resultRequestData(const QString &frame);
+    void calculatingAndThroughPushData(PushRecord record, bool isOrdType);
+    void replayHeldBack();
+    void processingBeacon();
+
+    // The beacon check (runs as one operation of the timer queue).
+    void startCheckDisconnected(quint64 generation);
+    bool checkBeacon();
+    bool sendBCN();
+    void beaconTimedOut();
+
+    void showPushErrorBox(const QString &message);
+    void showHeartBeatTimeoutWarningBox();
+    // The stream is gone without our asking: the same end as a lost beacon.
+    void connectionLost();
+
+    QUrl m_baseUrlPush;
+    QUrl m_webSocketUrl;
+    QByteArray m_trustedCertificatePem;
+    std::unique_ptr<ConnectionUtils> m_connector;
+
+    mutable std::mutex m_sessionMutex;
+    OptionalText m_pushSessionId;
+    OptionalText m_pushAuthKey;
+
+    std::unique_ptr<platform::OperationQueue> m_operationQueue;
+    std::unique_ptr<platform::OperationQueue> m_operationOrdQueue;
+    std::unique_ptr<platform::OperationQueue> m_timerQueue;
+
+    // Beacon check state; the generation moves on at every stop, which ends
+    // the running check and voids the ones still queued.
+    mutable std::mutex m_checkMutex;
+    std::condition_variable m_checkWake;
+    quint64 m_checkGeneration = 0;
+    bool m_checkRunning = false;
+    BeaconTimings m_timings;
+    std::atomic<int> m_countHBT{0};
+
+    // GUI thread only.
+    PushLineSplitter m_splitter;
+    QList<PushRecord> m_tmpArrayData;
+    bool m_isFinishedCalcualtingTemporaryData = false;
+    PushRecordHandler m_handler;
+    QWebSocket *m_socket = nullptr;
+
+    // Set once the session's end has been reported for the current stream, so
+    // that a failure and the close after it give one report.
+    std::atomic<bool> m_endReported{false};
+};
