@@ -1,0 +1,521 @@
+// The push connection against the local trading service over TLS: the
+// control calls and their cookie cycle, the authenticated stream, records on
+// their receive queues, the hold-back during the initial load, the beacon
+// check and what happens when the beacon or the stream is lost.
+#include "push/PushService.h"
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/NSCustomResult.h"
+#include "core/AppDelegateInterface.h"
+#include "core/SharedRequestState.h"
+#include "support/SimProcess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kGeneralQueue = QStringLiteral("Corvane.PushService.operationQueue");
+const QString kOrdQueue = QStringLiteral("Corvane.PushService.operationOrdQueue");
+
+class PushDelegate : public AppDelegateInterface
+{
+public:
+    void showParseJsonError(const QString &message) override { add(QStringLiteral("parse"), message); }
+    int logMode() const override { return 0; }
+    void showCommonErrorBox(const QString &text) override { add(QStringLiteral("common"), text); }
+    void showPullErrorBox(const QString &text) override { add(QStringLiteral("pull"), text); }
+    SharedRequestState &requestState() override { return state; }
+    bool isFinishPullAtInitial() const override { return finishPull.load(); }
+    void showPushErrorBox(const QString &message) override { add(QStringLiteral("push"), message); }
+    void showHeartBeatTimeoutWarningBox() override { add(QStringLiteral("heartbeat"), QString()); }
+
+    int count(const QString &kind) const
+    {
+        QMutexLocker l(&mutex);
+        int n = 0;
+        for (const auto &b : boxes)
+            n += b.first == kind;
+        return n;
+    }
+    QString lastText(const QString &kind) const
+    {
+        QMutexLocker l(&mutex);
+        for (auto it = boxes.crbegin(); it != boxes.crend(); ++it)
+            if (it->first == kind)
+                return it->second;
+        return {};
+    }
+    bool allOnMainThread() const { return !offMain.load(); }
+
+    SharedRequestState state;
+    std::atomic<bool> finishPull{true};
+
+private:
+    void add(const QString &kind, const QString &text)
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            offMain = true;
+        QMutexLocker l(&mutex);
+        boxes.append({kind, text});
+    }
+    mutable QMutex mutex;
+    QList<QPair<QString, QString>> boxes;
+    std::atomic<bool> offMain{false};
+};
+
+// What the handler received: a short description of each record, its flag
+// and the queue it ran on.
+struct Received
+{
+    QString what;  // "MKT:<code>:<ask>:<bid>", "EVE:<type>", "ORD:<first order id>"
+    bool temporary = false;
+    QString queue;
+};
+
+class Collector
+{
+public:
+    PushRecordHandler handler()
+    {
+        return [this](PushRecord record, bool temporary) {
+            QString what;
+            if (const auto *r = std::get_if<RatePushData>(&record))
+                what = QStringLiteral("MKT:%1:%2:%3")
+                           .arg(r->_symbolCode.value_or(QString()), r->_askRate.value_or(QString()),
+                                r->_bidRate.value_or(QString()));
+            else if (const auto *e = std::get_if<EventNotificationPushData>(&record))
+                what = QStringLiteral("EVE:") + e->_type.value_or(QString());
+            else if (const auto *o = std::get_if<DealtingNotificationData>(&record))
+                what = QStringLiteral("ORD:") +
+                       (o->arrayPushOrderDetail.isEmpty() ? QString()
+                                                          : o->arrayPushOrderDetail.first().orderId.value_or(QString()));
+            QMutexLocker l(&m_mutex);
+            m_items.append({what, temporary, QThread::currentThread()->objectName()});
+        };
+    }
+    QList<Received> items() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_items;
+    }
+    QStringList whats() const
+    {
+        QStringList out;
+        for (const Received &r : items())
+            out.append(r.what);
+        return out;
+    }
+    int size() const { return int(items().size()); }
+
+private:
+    mutable QMutex m_mutex;
+    QList<Received> m_items;
+};
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QString mktLine(const QString &pieces)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("MKT")},
+                                                       {QStringLiteral("r"), pieces}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+QString ordLine(const QString &orderId)
+{
+    const QJsonObject detail{{QStringLiteral("id"), orderId}, {QStringLiteral("s"), QStringLiteral("999")},
+                             {QStringLiteral("bs"), QStringLiteral("1")}, {QStringLiteral("eq"), QStringLiteral("1")}};
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("ORD")},
+                                                       {QStringLiteral("cf"), QStringLiteral("0")},
+                                                       {QStringLiteral("ord"), QJsonArray{detail}}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+QString eveLine(const QString &type)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("EVE")},
+                                                       {QStringLiteral("type"), type}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+QByteArray simCertificatePem()
+{
+    QFile f(SimProcess::certificatePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PushServiceTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sim = new SimProcess;
+        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("100")});
+    }
+    static void TearDownTestSuite()
+    {
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(started) << sim->errorText().toStdString();
+        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        setAppDelegate(&delegate);
+    }
+    void TearDown() override
+    {
+        if (service)
+            service->stopService();
+        service.reset();
+        processMainEvents(20);
+        setAppDelegate(nullptr);
+    }
+
+    PushService &makeService(const QByteArray &pem = simCertificatePem())
+    {
+        service = std::make_unique<PushService>(sim->pushUrl(), pem);
+        return *service;
+    }
+
+    // connect, login, filtering on a worker thread (the calls block).
+    bool openSession(const QStringList &codes, NSCustomResult *failed = nullptr)
+    {
+        PushService &s = *service;
+        return runOnWorker([&] {
+            NSCustomResult r;
+            const bool ok = s.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                          QStringLiteral("TESTAPI1"), &r) &&
+                            s.loginPush(QStringLiteral("demo01"), &r) && s.filteringPush(codes, &r);
+            if (failed)
+                *failed = r;
+            return ok;
+        });
+    }
+
+    // The whole start, up to the service's "ARS" (the beacon check running).
+    void startStreaming(const QStringList &codes = {QStringLiteral("999")})
+    {
+        ASSERT_TRUE(openSession(codes));
+        ASSERT_TRUE(service->startWithHandler(collector.handler()));
+        ASSERT_TRUE(waitUntil([&] { return service->isCheckingBeacon(); })) << "no ARS";
+    }
+
+    void push(const QString &line)
+    {
+        ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line}}).json.value("sent").toInt(), 1);
+    }
+    void pushFault(const QString &mode, const QString &text = {})
+    {
+        ASSERT_TRUE(sim->post(QStringLiteral("sim/push-fault"), {{QStringLiteral("mode"), mode}, {QStringLiteral("text"), text}})
+                        .json.value("ok")
+                        .toBool());
+    }
+    QList<QJsonObject> recorded(const QString &method, const QString &path) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value("requests").toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o.value("method").toString() == method && o.value("path").toString() == path)
+                out.append(o);
+        }
+        return out;
+    }
+    int clientBeaconsSent() const
+    {
+        int n = 0;
+        for (const QJsonObject &o : recorded(QStringLiteral("WS"), QStringLiteral("/push-server-ws/wsock")))
+            n += o.value("body").toString() == u"{\"kind\":\"BCN\"}";
+        return n;
+    }
+
+    static inline SimProcess *sim = nullptr;
+    static inline bool started = false;
+    PushDelegate delegate;
+    Collector collector;
+    std::unique_ptr<PushService> service;
+};
+
+} // namespace
+
+TEST(PushServiceKeyTest, AuthenticationKeyIsLowercaseMd5OfTheFourJoined)
+{
+    struct Case
+    {
+        const char *company, *apiKey, *seed, *session, *expected;
+    };
+    const Case cases[] = {
+        {"1", "TESTAPI1", "5eed", "0123456789abcdef", "192315475aa91397637bf9474682cfd2"},
+        // UTF-8 bytes of the joined text
+        {"1", "ABCDEFGH", "seed-\xc3\xbc", "sess", "a6afc4bd97d4a75d28d9ce8f59054c2d"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PushService::authKeyFor(QString::fromUtf8(c.company), QString::fromUtf8(c.apiKey),
+                                          QString::fromUtf8(c.seed), QString::fromUtf8(c.session)),
+                  QString::fromLatin1(c.expected));
+}
+
+TEST(PushServiceKeyTest, StreamEndpointIsOnThePushHost)
+{
+    const QPair<const char *, const char *> cases[] = {
+        {"https://127.0.0.1:18443/push/", "wss://127.0.0.1:18443/push-server-ws/wsock"},
+        {"https://push.example.test/push-server-ws/", "wss://push.example.test/push-server-ws/wsock"},
+    };
+    for (const auto &[base, expected] : cases)
+        EXPECT_EQ(PushService::webSocketUrlFor(QUrl(QString::fromLatin1(base))).toString(),
+                  QString::fromLatin1(expected));
+}
+
+TEST_F(PushServiceTest, ControlCallsCarryKeyCookieAndPairsInOrder)
+{
+    makeService();
+    const QStringList codes{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("12")};
+    ASSERT_TRUE(openSession(codes));
+    ASSERT_TRUE(service->pushSessionId().has_value());
+    ASSERT_TRUE(service->pushAuthKey().has_value());
+    EXPECT_EQ(service->pushAuthKey()->size(), 32);
+
+    const QList<QJsonObject> connects = recorded(QStringLiteral("POST"), QStringLiteral("/push/control/connect"));
+    const QList<QJsonObject> logins = recorded(QStringLiteral("POST"), QStringLiteral("/push/control/login"));
+    const QList<QJsonObject> filters = recorded(QStringLiteral("POST"), QStringLiteral("/push/control/filtering"));
+    ASSERT_EQ(connects.size(), 1);
+    ASSERT_EQ(logins.size(), 1);
+    ASSERT_EQ(filters.size(), 1);
+
+    const QJsonObject cbody = connects[0].value("json").toObject();
+    EXPECT_EQ(cbody.value("companyId").toString(), u"1");
+    EXPECT_EQ(cbody.value("channel").toString(), u"12");
+    EXPECT_EQ(cbody.value("appliVer").toString(), u"1.0.0");
+    EXPECT_EQ(cbody.value("apiKey").toString(), u"TESTAPI1");
+    EXPECT_FALSE(connects[0].value("headers").toObject().contains("authorization"));
+
+    for (const QJsonObject &r : {logins[0], filters[0]}) {
+        const QJsonObject h = r.value("headers").toObject();
+        EXPECT_EQ(h.value("authorization").toString(), *service->pushAuthKey());
+        EXPECT_EQ(r.value("json").toObject().value("sessionId").toString(), *service->pushSessionId());
+        // The cookie handed out by the connect reply goes back with the later calls.
+        ASSERT_TRUE(delegate.state.cookiePush().has_value());
+        EXPECT_EQ(h.value("cookie").toString(), QStringLiteral("bcp=") + *delegate.state.cookiePush());
+    }
+    EXPECT_EQ(logins[0].value("json").toObject().value("userId").toString(), u"demo01");
+    QStringList sent;
+    for (const QJsonValue &v : filters[0].value("json").toObject().value("symbolCodes").toArray())
+        sent.append(v.toString());
+    EXPECT_EQ(sent, codes);
+    EXPECT_FALSE(delegate.state.needCacheCookie());
+}
+
+TEST_F(PushServiceTest, RefusedConnectFailsWithTheServiceTextAndClearsTheSession)
+{
+    makeService();
+    ASSERT_TRUE(openSession({QStringLiteral("1")}));
+    ASSERT_TRUE(service->pushSessionId().has_value());
+
+    ASSERT_TRUE(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), QStringLiteral("push/control/connect")},
+                                                         {QStringLiteral("mode"), QStringLiteral("result")},
+                                                         {QStringLiteral("result"), QStringLiteral("WRMA_PUSH_0001")},
+                                                         {QStringLiteral("message"), QStringLiteral("接続 拒否")}})
+                    .json.value("ok")
+                    .toBool());
+    NSCustomResult r;
+    EXPECT_FALSE(openSession({QStringLiteral("1")}, &r));
+    EXPECT_EQ(r.result.value_or(QString()), u"WRMA_PUSH_0001");
+    EXPECT_EQ(r.message.value_or(QString()), QStringLiteral("接続 拒否"));
+    EXPECT_FALSE(service->pushSessionId().has_value());
+    EXPECT_FALSE(service->pushAuthKey().has_value());
+    // The sequence stopped at the failed call.
+    EXPECT_EQ(recorded(QStringLiteral("POST"), QStringLiteral("/push/control/login")).size(), 1);
+}
+
+TEST_F(PushServiceTest, AuthenticatedStreamDeliversRatesAndExecutionsOnTheirQueues)
+{
+    makeService();
+    startStreaming({QStringLiteral("1"), QStringLiteral("9")});
+
+    const QList<QJsonObject> frames = recorded(QStringLiteral("WS"), QStringLiteral("/push-server-ws/wsock"));
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames[0].value("body").toString(),
+              QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}")
+                  .arg(*service->pushAuthKey(), *service->pushSessionId()));
+
+    // Rates of the walk: only the filtered pairs, live, on the general queue.
+    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 4; }));
+    for (const Received &r : collector.items()) {
+        EXPECT_TRUE(r.what.startsWith(u"MKT:1:") || r.what.startsWith(u"MKT:9:")) << r.what.toStdString();
+        EXPECT_FALSE(r.temporary);
+        EXPECT_EQ(r.queue, kGeneralQueue);
+    }
+
+    push(ordLine(QStringLiteral("ORD-1")));
+    push(eveLine(QStringLiteral("2")));
+    ASSERT_TRUE(waitUntil([&] {
+        return collector.whats().contains(u"ORD:ORD-1") && collector.whats().contains(u"EVE:2");
+    }));
+    for (const Received &r : collector.items()) {
+        if (r.what == u"ORD:ORD-1")
+            EXPECT_EQ(r.queue, kOrdQueue);
+        if (r.what == u"EVE:2")
+            EXPECT_EQ(r.queue, kGeneralQueue);
+    }
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0);
+}
+
+TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder)
+{
+    makeService();
+    delegate.finishPull = false;
+    startStreaming();
+
+    push(mktLine(QStringLiteral("A,t,2,3,1;B,t,6,7,2")));
+    push(ordLine(QStringLiteral("O1")));
+    push(eveLine(QStringLiteral("10")));
+    processMainEvents(300);
+    EXPECT_EQ(collector.size(), 0) << "handed on before the initial load ended";
+
+    delegate.finishPull = true;
+    push(mktLine(QStringLiteral("C,t,4,5,3")));
+    const QStringList replayed{QStringLiteral("MKT:A:2:3"), QStringLiteral("MKT:B:6:7"), QStringLiteral("ORD:O1"),
+                               QStringLiteral("EVE:10"), QStringLiteral("MKT:C:4:5")};
+    ASSERT_TRUE(waitUntil([&] { return collector.size() >= replayed.size(); }));
+    EXPECT_EQ(collector.whats(), replayed);
+    for (const Received &r : collector.items()) {
+        EXPECT_TRUE(r.temporary) << r.what.toStdString();
+        EXPECT_EQ(r.queue, kGeneralQueue) << r.what.toStdString();
+    }
+
+    // From then on: live, executions on their own queue.
+    push(ordLine(QStringLiteral("O2")));
+    push(mktLine(QStringLiteral("D,t,8,9,4")));
+    ASSERT_TRUE(waitUntil([&] { return collector.size() >= replayed.size() + 2; }));
+    const QList<Received> all = collector.items();
+    for (qsizetype i = replayed.size(); i < all.size(); ++i) {
+        EXPECT_FALSE(all[i].temporary) << all[i].what.toStdString();
+        EXPECT_EQ(all[i].queue, all[i].what == u"ORD:O2" ? kOrdQueue : kGeneralQueue);
+    }
+}
+
+TEST_F(PushServiceTest, LineCutAcrossFramesGivesOneRecord)
+{
+    makeService();
+    startStreaming();
+    const QString line = mktLine(QStringLiteral("E,t,1.5,1.6,9"));
+    const qsizetype half = line.size() / 2;
+    pushFault(QStringLiteral("halfLine"), line.left(half));
+    processMainEvents(200);
+    EXPECT_EQ(collector.size(), 0);
+    // The rest arrives with its newline in the next frame.
+    ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line.mid(half)}}).json.value("sent").toInt(), 1);
+    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 1; }));
+    EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:E:1.5:1.6")});
+}
+
+TEST_F(PushServiceTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
+{
+    makeService();
+    // 25 checks of 20 ms: the time-out half a second after the last beacon.
+    service->setBeaconTimings({20, 100, 25});
+    startStreaming();
+    pushFault(QStringLiteral("stopBeacons"));
+
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1500) {
+        push(QStringLiteral("{\"kind\":\"BCN\"}"));
+        processMainEvents(100);
+    }
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0) << "timed out while beacons arrived";
+    EXPECT_TRUE(service->isCheckingBeacon());
+    EXPECT_GE(clientBeaconsSent(), 5) << "our own beacon was not sent every 100 ms";
+
+    // No more beacons.
+    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
+    processMainEvents(300);
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 1);
+    EXPECT_TRUE(delegate.allOnMainThread());
+}
+
+TEST_F(PushServiceTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
+{
+    for (const QString mode : {QStringLiteral("drop"), QStringLiteral("close")}) {
+        SCOPED_TRACE(mode.toStdString());
+        PushDelegate fresh;
+        setAppDelegate(&fresh);
+        makeService();
+        startStreaming();
+        pushFault(mode);
+        ASSERT_TRUE(waitUntil([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
+        EXPECT_FALSE(service->isCheckingBeacon());
+        processMainEvents(200);
+        EXPECT_EQ(fresh.count(QStringLiteral("heartbeat")), 1) << "reported twice";
+        EXPECT_EQ(fresh.count(QStringLiteral("push")), 0);
+        EXPECT_TRUE(fresh.allOnMainThread());
+        service->stopService();
+        service.reset();
+        setAppDelegate(&delegate);
+    }
+}
+
+TEST_F(PushServiceTest, StreamThatCannotBeVerifiedIsNotUsed)
+{
+    // Without the service's certificate trusted, the handshake must fail.
+    makeService(QByteArray());
+    ASSERT_TRUE(service->startWithHandler(collector.handler()));
+    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 5000));
+    EXPECT_TRUE(recorded(QStringLiteral("WEBSOCKET"), QStringLiteral("/push-server-ws/wsock")).isEmpty());
+    EXPECT_EQ(collector.size(), 0);
+}
+
+TEST_F(PushServiceTest, StopIsQuietAndARestartWatchesTheBeaconAgain)
+{
+    makeService();
+    service->setBeaconTimings({20, 50, 25});
+    startStreaming();
+    service->stopService();
+    EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
+    EXPECT_TRUE(waitUntil([&] { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt() == 0; }));
+    const int beaconsAtStop = clientBeaconsSent();
+    processMainEvents(800);
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0) << "a stop the client asked for ended the session";
+    EXPECT_EQ(clientBeaconsSent(), beaconsAtStop) << "a timer fired after the stop";
+
+    // The start sequence again: a new session, a new stream, a new check.
+    const OptionalText oldSession = service->pushSessionId();
+    startStreaming();
+    EXPECT_NE(service->pushSessionId(), oldSession);
+    EXPECT_TRUE(service->isCheckingBeacon());
+}
+
+TEST_F(PushServiceTest, ErrLineShowsThePushErrorBoxOnceAndTheCloseAfterItNoMore)
+{
+    makeService();
+    startStreaming();
+    push(QStringLiteral("{\"kind\":\"ERR\",\"code\":\"X\",\"message\":\"session ended elsewhere\"}"));
+    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("push")) > 0; }));
+    EXPECT_EQ(delegate.lastText(QStringLiteral("push")), u"session ended elsewhere");
+    pushFault(QStringLiteral("close"));
+    processMainEvents(400);
+    EXPECT_EQ(delegate.count(QStringLiteral("push")), 1);
+    EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0);
+    EXPECT_TRUE(delegate.allOnMainThread());
+}
