@@ -3,6 +3,7 @@
 #include "UiTestDoubles.h"
 #include "ui/DesignSettingData.h"
 #include "ui/ImageSellBuyManager.h"
+#include "ui/SideImage.h"
 #include "ui/ThemeUtils.h"
 #include "core/LocalizedText.h"
 
@@ -142,3 +143,16 @@ TEST_F(SellBuyBadges, ALongWordIsCentredAndOverflowsTheBox)
 }
 
 } // namespace
+
+TEST_F(SellBuyBadges, SideCodesPickTheListBadge)
+{
+    ImageSellBuyManager::applyColorForImageSellBuy(m_set);
+    auto &manager = ImageSellBuyManager::sharedInstance();
+    EXPECT_EQ(sideImage(QStringLiteral("1")), manager.imageWithType(1));
+    EXPECT_EQ(sideImage(QStringLiteral("2")), manager.imageWithType(0));
+    EXPECT_GT(countNear(sideImage(QStringLiteral("1")), kBuyFill), 0);
+    for (const OptionalText &other : {OptionalText(), OptionalText(QStringLiteral("3")), OptionalText(QString())})
+        EXPECT_TRUE(sideImage(other).isNull());
+    EXPECT_EQ(columnCellImage(QStringLiteral("2"), 8), manager.imageWithType(0));
+    EXPECT_TRUE(columnCellImage(QStringLiteral("2"), 7).isNull());
+}

@@ -1,0 +1,330 @@
+// Drawn boxes and coloured buttons: their pixels in both themes, and a
+// gallery of every control of the kit written as pictures.
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPainter>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "UiTestDoubles.h"
+#include "ui/BoxTitleColor.h"
+#include "ui/ColorDataBases.h"
+#include "ui/CustomColorButton.h"
+#include "ui/CustomColorPopUpButtonCell.h"
+#include "ui/CustomColorsNSView.h"
+#include "ui/CustomDisableButtonCell.h"
+#include "ui/CustomDisablePopUpButtonCell.h"
+#include "ui/CustomNSTextFieldCellNotification.h"
+#include "ui/CustomNotifyButton.h"
+#include "ui/CustomViewLikeNSBox.h"
+#include "ui/CustomViewSurroundedSoundSetting.h"
+#include "ui/SeperatorView.h"
+#include "ui/SliderCustom.h"
+#include "ui/TWIButton.h"
+#include "ui/TextStepperTrail.h"
+#include "ui/TextStepperView.h"
+#include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/TrailButtonCell.h"
+#include "ui/TransparentView.h"
+
+namespace {
+
+// The widget's own drawing on a transparent picture.
+QImage paint(QWidget &w, QSize size)
+{
+    w.resize(size);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y);
+}
+
+bool near(QRgb a, QColor b, int tolerance = 3)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
+           qAbs(qBlue(a) - b.blue()) <= tolerance && qAlpha(a) > 200;
+}
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+class DrawnControls : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        uitest::installFakeSettings();
+        uitest::loadTheme(GetParam());
+    }
+    void TearDown() override { uitest::loadTheme(0); }
+};
+
+} // namespace
+
+TEST(CustomColorsNSView, DrawsOnlyWhatIsEnabledAndEdgesAfterAFrameAreThin)
+{
+    CustomColorsNSView view;
+    QImage image = paint(view, {40, 40});
+    EXPECT_EQ(distinctColours(image), 1);
+    EXPECT_EQ(qAlpha(rgbAt(image, 20, 20)), 0);
+
+    view.enabledRectStrokeColor = true;
+    view.rectStrokeColor = Qt::red;
+    view.defaultStrokeWidth = 4;
+    view.enabledTopStrokeColor = true;
+    view.topStrokeColor = Qt::blue;
+    image = paint(view, {40, 40});
+    EXPECT_TRUE(near(rgbAt(image, 20, 0), Qt::blue));
+    EXPECT_TRUE(near(rgbAt(image, 20, 1), Qt::red)); // the frame shows below a one-point top line
+    EXPECT_TRUE(near(rgbAt(image, 1, 20), Qt::red));
+    EXPECT_EQ(qAlpha(rgbAt(image, 20, 20)), 0);
+
+    // Without a frame the lines take the default width.
+    view.enabledRectStrokeColor = false;
+    image = paint(view, {40, 40});
+    EXPECT_TRUE(near(rgbAt(image, 20, 1), Qt::blue));
+    EXPECT_EQ(qAlpha(rgbAt(image, 20, 3)), 0);
+
+    view.enabledFillColor = true;
+    view.fillColor = Qt::green;
+    image = paint(view, {40, 40});
+    EXPECT_TRUE(near(rgbAt(image, 20, 20), Qt::green));
+}
+
+TEST(CustomViewLikeNSBox, TheTopLineLeavesAGapBehindTheTitle)
+{
+    const auto g = CustomViewLikeNSBox::titledFrameGeometry(QRectF(0, 0, 200, 100), QSizeF(40, 15), true);
+    EXPECT_DOUBLE_EQ(g.frame.top(), 8.5); // half of 15 rounded, then aligned to the pixel
+    EXPECT_DOUBLE_EQ(g.gapStart - g.frame.x(), 10);
+    EXPECT_DOUBLE_EQ(g.gapEnd - g.frame.x(), 60);
+    EXPECT_DOUBLE_EQ(g.titleRect.x() - g.frame.x(), 15);
+    EXPECT_DOUBLE_EQ(g.titleRect.center().y(), 8.0);
+    const auto unrounded = CustomViewLikeNSBox::titledFrameGeometry(QRectF(0, 0, 200, 100), QSizeF(40, 15), false);
+    EXPECT_DOUBLE_EQ(unrounded.frame.top(), 8.0);
+
+    CustomViewLikeNSBox box;
+    box.borderBoxColor = Qt::red;
+    QImage image = paint(box, {200, 100});
+    EXPECT_TRUE(near(rgbAt(image, 30, 0), Qt::red)); // no title: a closed frame
+    EXPECT_TRUE(near(rgbAt(image, 199, 50), Qt::red));
+
+    box.titleBox = QStringLiteral("Auto");
+    box.titleBoxColor = Qt::transparent;
+    image = paint(box, {200, 100});
+    const QSizeF title = QFontMetricsF(CustomViewLikeNSBox::titleFont(13)).size(Qt::TextSingleLine, "Auto");
+    const auto drawn = CustomViewLikeNSBox::titledFrameGeometry(QRectF(0, 0, 200, 100), title, true);
+    const int lineY = int(drawn.frame.top());
+    EXPECT_TRUE(near(rgbAt(image, 5, lineY), Qt::red));
+    EXPECT_EQ(qAlpha(rgbAt(image, int(drawn.gapStart) + 2, lineY)), 0);
+    EXPECT_EQ(qAlpha(rgbAt(image, int(drawn.gapEnd) - 2, lineY)), 0);
+    EXPECT_TRUE(near(rgbAt(image, int(drawn.gapEnd) + 3, lineY), Qt::red));
+    EXPECT_EQ(qAlpha(rgbAt(image, 100, 2)), 0); // nothing above the line
+}
+
+TEST(CustomViewSurroundedSoundSetting, DrawsNothingUntilTitleAndColourAreSet)
+{
+    CustomViewSurroundedSoundSetting view;
+    view.setTitleSoundSetting(QStringLiteral("Deal"));
+    EXPECT_EQ(distinctColours(paint(view, {120, 60})), 1);
+    view.setTextColorSoundsetting(Qt::white);
+    const QImage image = paint(view, {120, 60});
+    EXPECT_TRUE(near(rgbAt(image, 119, 40), CustomViewSurroundedSoundSetting::borderColor(), 2));
+}
+
+TEST(CustomColorPopUpButtonCell, AHiddenCellIsOnlyItsColourAndIgnoresClicks)
+{
+    CustomColorPopUpButtonCell cell;
+    cell.addItems({"USD/JPY", "EUR/JPY"});
+    cell.setHiddenView(true, QColor(10, 200, 30));
+    EXPECT_FALSE(cell.isEnabled());
+    const QImage image = paint(cell, {100, 24});
+    EXPECT_EQ(distinctColours(image), 1);
+    EXPECT_TRUE(near(rgbAt(image, 50, 12), QColor(10, 200, 30)));
+    cell.setHiddenView(false, Qt::red);
+    EXPECT_TRUE(cell.isEnabled());
+    EXPECT_FALSE(cell.backgroundColorCell());
+    EXPECT_GT(distinctColours(paint(cell, {100, 24})), 2);
+}
+
+TEST(CustomDisableButtonCell, ADisabledTitleFallsBackToTheLoginScreensColour)
+{
+    uitest::installFakeSettings();
+    uitest::loadTheme(0);
+    EXPECT_EQ(CustomDisableButtonCell::titleColor(true), QColor(0, 0, 0));
+    EXPECT_EQ(CustomDisableButtonCell::titleColor(false), *ColorDataBases::textColorDisableButton());
+    ColorDataBases::installColorDatabases(QVariantMap{{"General", QVariantMap{}}});
+    EXPECT_EQ(CustomDisableButtonCell::titleColor(false), QColor(0x8C, 0x8C, 0x8C));
+    uitest::loadTheme(0);
+}
+
+TEST(CustomColorButtonCell, DrawsTheGradientOnlyWithBothBaseColours)
+{
+    QImage image(120, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    CustomColorButtonCell cell;
+    cell.colorEnable = QColor(200, 100, 50);
+    EXPECT_FALSE(cell.drawBezelWithFrame(&painter, QRectF(0, 0, 120, 40), true, false));
+    cell.colorDisable = QColor(90, 90, 90);
+    EXPECT_TRUE(cell.drawBezelWithFrame(&painter, QRectF(0, 0, 120, 40), true, false));
+    painter.end();
+    EXPECT_EQ(qAlpha(rgbAt(image, 3, 20)), 0); // outside the inset bezel
+    EXPECT_TRUE(near(rgbAt(image, 60, 20), CustomColorButtonCell::darker(QColor(200, 100, 50), 30.0 / 255), 6));
+    EXPECT_TRUE(near(rgbAt(image, 60, 10), QColor(200, 100, 50), 6)); // above the band
+}
+
+TEST(TWIButton, ASetBackgroundMakesTheSolidFixedColourBezel)
+{
+    TWIButton button(QStringLiteral("OK"), Qt::red);
+    button.setBackgroundColor(Qt::red);
+    const QImage image = paint(button, {80, 30});
+    EXPECT_TRUE(near(rgbAt(image, 2, 2), TWIButtonCell::solidFrameColor()));
+    EXPECT_EQ(button.text(), "OK");
+}
+
+TEST(CustomNotifyButton, PulsesBetweenStartAndStop)
+{
+    CustomNotifyButton button(QStringLiteral("News"));
+    EXPECT_FALSE(button.isAnimating());
+    button.startAnimation();
+    EXPECT_TRUE(button.isAnimating());
+    button.stopAnimation();
+    EXPECT_FALSE(button.isAnimating());
+    EXPECT_DOUBLE_EQ(button.bgLayerOpacity(), 1.0);
+}
+
+TEST_P(DrawnControls, ThemeColoursOfSeparatorCornerAndFramedField)
+{
+    SeperatorView separator;
+    QImage image = paint(separator, {20, 10});
+    EXPECT_TRUE(near(rgbAt(image, 2, 5), SeperatorView::leftColor(), 1));
+    EXPECT_TRUE(near(rgbAt(image, 17, 5), SeperatorView::rightColor(), 1));
+    EXPECT_EQ(SeperatorView::leftColor(), GetParam() == 0 ? QColor(20, 30, 60) : QColor(250, 250, 250));
+
+    TransparentView corner;
+    image = paint(corner, {20, 20});
+    EXPECT_TRUE(near(rgbAt(image, 5, 5), *ColorDataBases::colorTheme(), 1));
+    EXPECT_EQ(qAlpha(rgbAt(image, 19, 5)), 0);
+    EXPECT_EQ(qAlpha(rgbAt(image, 5, 0)), 0);
+
+    CustomNSTextFieldCellNotification field;
+    image = paint(field, {100, 24});
+    EXPECT_TRUE(near(rgbAt(image, 0, 12), GetParam() == 0 ? QColor(Qt::black) : QColor(Qt::lightGray), 60));
+}
+
+TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
+{
+    QWidget gallery;
+    auto *grid = new QGridLayout(&gallery);
+    QPalette palette = gallery.palette();
+    const QColor background(128, 0, 128); // a colour neither theme uses
+    palette.setColor(QPalette::Window, background);
+    gallery.setPalette(palette);
+    gallery.setAutoFillBackground(true);
+    QList<QPair<QString, QWidget *>> controls;
+    const auto add = [&](const QString &name, QWidget *w, QSize size) {
+        w->setMinimumSize(size);
+        controls.append({name, w});
+        const int index = int(controls.size()) - 1;
+        grid->addWidget(new QLabel(name, &gallery), index / 3 * 2, index % 3);
+        grid->addWidget(w, index / 3 * 2 + 1, index % 3);
+    };
+
+    auto *stepper = new TextStepperView(&gallery);
+    stepper->setValueNum(1200);
+    add("TextStepperView", stepper, {120, 24});
+    auto *trail = new TextStepperTrail(&gallery);
+    trail->setStrFormat("%6.3f");
+    trail->setIncrementValue(0.001);
+    trail->setIntDigit(3);
+    trail->setValueNum(1.5);
+    add("TextStepperTrail", trail, {120, 24});
+    auto *orderSetting = new TextStepperViewForOrderSetting(&gallery);
+    orderSetting->setValue(QStringLiteral("-1"));
+    add("TextStepperViewForOrderSetting", orderSetting, {120, 24});
+    auto *colors = new CustomColorsNSView(&gallery);
+    colors->enabledFillColor = true;
+    colors->fillColor = ColorDataBases::colorTableBackground().value_or(Qt::white);
+    colors->enabledBottomStrokeColor = colors->enabledTopStrokeColor = true;
+    colors->topStrokeColor = colors->bottomStrokeColor = ColorDataBases::colorBorderAndLine().value_or(Qt::black);
+    add("CustomColorsNSView", colors, {120, 40});
+    add("TransparentView", new TransparentView(&gallery), {40, 40});
+    add("SeperatorView", new SeperatorView(&gallery), {120, 6});
+    auto *box = new CustomViewLikeNSBox(&gallery);
+    box->titleBox = QStringLiteral("Settlement");
+    box->titleBoxColor = ColorDataBases::colorString().value_or(Qt::white);
+    box->borderBoxColor = ColorDataBases::colorBorderAndLine().value_or(Qt::black);
+    add("CustomViewLikeNSBox", box, {160, 60});
+    auto *sound = new CustomViewSurroundedSoundSetting(&gallery);
+    sound->setTitleSoundSetting(QStringLiteral("Deal sound"));
+    sound->setTextColorSoundsetting(ColorDataBases::colorString().value_or(Qt::white));
+    add("CustomViewSurroundedSoundSetting", sound, {160, 60});
+    auto *groupBox = new QGroupBox(&gallery);
+    setTitleColor(groupBox, QStringLiteral("Group"), ColorDataBases::colorString().value_or(Qt::white));
+    add("BoxTitleColor", groupBox, {120, 50});
+    auto *slider = new SliderCustom(Qt::Horizontal, &gallery);
+    slider->setValue(40);
+    add("SliderCustom", slider, {120, 24});
+    auto *colorPopUp = new CustomColorPopUpButtonCell(&gallery);
+    colorPopUp->addItems({"USD/JPY", "EUR/JPY"});
+    add("CustomColorPopUpButtonCell", colorPopUp, {120, 24});
+    auto *hiddenPopUp = new CustomColorPopUpButtonCell(&gallery);
+    hiddenPopUp->addItem("USD/JPY");
+    hiddenPopUp->setHiddenView(true, ColorDataBases::colorTableBackground().value_or(Qt::white));
+    add("CustomColorPopUpButtonCell hidden", hiddenPopUp, {120, 24});
+    auto *disabledButton = new CustomDisableButtonCell(QStringLiteral("Disabled"), &gallery);
+    disabledButton->setEnabled(false);
+    add("CustomDisableButtonCell", disabledButton, {120, 28});
+    auto *disabledPopUp = new CustomDisablePopUpButtonCell(&gallery);
+    disabledPopUp->addItem("Disabled");
+    disabledPopUp->setEnabled(false);
+    add("CustomDisablePopUpButtonCell", disabledPopUp, {120, 24});
+    auto *framed = new CustomNSTextFieldCellNotification(&gallery);
+    framed->setText("Notice");
+    add("CustomNSTextFieldCellNotification", framed, {120, 24});
+    auto *twi = new TWIButton(QStringLiteral("TWI"), Qt::red, &gallery);
+    twi->setBackgroundColor(Qt::red);
+    add("TWIButton", twi, {120, 28});
+    auto *colorButton = new CustomColorButton(QStringLiteral("Settle all"), &gallery);
+    colorButton->setBackgroundColorForEnable(QColor(200, 60, 60), QColor(120, 120, 120), QColor(250, 120, 120));
+    add("CustomColorButton", colorButton, {140, 44});
+    auto *notify = new CustomNotifyButton(QStringLiteral("Notice"), &gallery);
+    add("CustomNotifyButton", notify, {120, 28});
+    add("TrailButtonCell", new TrailButtonCell(QStringLiteral("Trail"), &gallery), {120, 28});
+
+    gallery.adjustSize();
+    QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    if (folder.isEmpty())
+        folder = QDir::temp().filePath(QStringLiteral("cvn-test-output"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString theme = GetParam() == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+
+    const QImage whole = gallery.grab().toImage();
+    EXPECT_GT(distinctColours(whole), 20);
+    const QString path = QDir(folder).filePath(QStringLiteral("input-controls-%1.png").arg(theme));
+    ASSERT_TRUE(whole.save(path)) << path.toStdString();
+    EXPECT_FALSE(QImage(path).isNull());
+
+    for (const auto &[name, widget] : controls) {
+        const QImage picture = whole.copy(widget->geometry());
+        const bool drawn = distinctColours(picture) > 1 || !near(picture.pixel(0, 0), background, 0);
+        EXPECT_TRUE(drawn) << name.toStdString() << " is blank in the " << theme.toStdString()
+                                               << " theme";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, DrawnControls, ::testing::Values(0, 1));
