@@ -489,6 +489,25 @@ PushManager::DealingList PushManager::tempArrDealingList() const
 // ---------------------------------------------------------------------------
 // Profit-and-loss summary and margin
 
+namespace {
+
+// Runs on a thread of its own; the result is stored on the GUI thread while
+// the dispatcher still exists.
+void requestProfitLossSummary(const PushManager::Services &services, DataProvider *cache,
+                              const std::shared_ptr<std::atomic<bool>> &alive)
+{
+    if (!services.getProfitLossSummary)
+        return;
+    const bool calendarBase = services.isCalendarBase ? services.isCalendarBase() : false;
+    const std::optional<ProfitLossSummaryResultDto> summary = services.getProfitLossSummary(calendarBase);
+    platform::runOnMain([alive, cache, summary] {
+        if (*alive)
+            cache->setProfitlossSummary(summary);
+    });
+}
+
+} // namespace
+
 void PushManager::scheduleProfitLossSummary(qsizetype detailCount)
 {
     const double delay = detailCount < 31 ? 1.5 : 3.0;
@@ -503,7 +522,12 @@ void PushManager::scheduleProfitLossSummary(qsizetype detailCount)
             if (!*alive || tick != m_profitLossSummaryTick)
                 return;
             ++m_summaryRequests;
-            std::thread([this] { startRequestProfitLossSummary(); }).detach();
+            Services services;
+            {
+                std::lock_guard lock(m_servicesMutex);
+                services = m_services;
+            }
+            std::thread(requestProfitLossSummary, std::move(services), m_cache, alive).detach();
         });
     });
 }
@@ -515,16 +539,7 @@ void PushManager::startRequestProfitLossSummary()
         std::lock_guard lock(m_servicesMutex);
         services = m_services;
     }
-    const auto alive = m_alive;
-    DataProvider *cache = m_cache;
-    if (!services.getProfitLossSummary)
-        return;
-    const bool calendarBase = services.isCalendarBase ? services.isCalendarBase() : false;
-    const std::optional<ProfitLossSummaryResultDto> summary = services.getProfitLossSummary(calendarBase);
-    platform::runOnMain([alive, cache, summary] {
-        if (*alive)
-            cache->setProfitlossSummary(summary);
-    });
+    requestProfitLossSummary(services, m_cache, m_alive);
 }
 
 void PushManager::updateMagrinInquiry(bool replay)
