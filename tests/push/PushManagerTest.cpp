@@ -315,6 +315,47 @@ TEST_F(PushManagerTest, LiveExecutionBetweenReplayedRatesIsReportedWhileTheRates
     EXPECT_EQ(log.whats(QStringLiteral("orderWindow")), QStringList{QStringLiteral("showDealtMessage 80")});
 }
 
+TEST_F(PushManagerTest, DealsBeyondTheOppositePositionsAreMarkedAsOpening)
+{
+    // The fixture holds one sell lot of pair 2 (P3).
+    auto window = make<FakeOrderWindow>(QStringLiteral("window"), QStringLiteral("EUR/USD"));
+    QMutex mutex;
+    QStringList positionIds;
+    window->onDeal = [&](const push::OrderDetails &details) {
+        QStringList ids;
+        for (const PushOrderDetail &d : details)
+            ids.append(d.positionId ? *d.positionId : QStringLiteral("<none>"));
+        QMutexLocker l(&mutex);
+        positionIds.append(ids.join(QLatin1Char(',')));
+    };
+    registry.addOrderWindow(List::Order, window);
+    const struct
+    {
+        const char *details;
+        const char *expected;
+    } cases[] = {
+        // One detail is never marked, whatever its lots.
+        {R"({"id":"1","s":"2","bs":"1","eq":"5","os":"4","pid":"X1"})", "X1"},
+        // The detail that crosses the opposite lots, and every later one of that side.
+        {R"({"id":"2","s":"2","bs":"1","eq":"1","os":"4","pid":"A"},{"id":"3","s":"2","bs":"1","eq":"1","os":"4","pid":"B"},)"
+         R"({"id":"4","s":"2","bs":"1","eq":"1","os":"4","pid":"C"})",
+         "A,,"},
+        // Without opposite positions every deal opens one; details without a position are left alone.
+        {R"({"id":"5","s":"2","bs":"2","eq":"3","os":"4","pid":"D"},{"id":"6","s":"1","bs":"1","eq":"3","os":"4","pid":"E"},)"
+         R"({"id":"7","s":"2","bs":"1","eq":"1","os":"4"})",
+         ",,<none>"},
+    };
+    for (const auto &c : cases) {
+        {
+            QMutexLocker l(&mutex);
+            positionIds.clear();
+        }
+        handle(execution(QStringLiteral(R"({"kind":"ORD","ord":[%1]})").arg(QLatin1String(c.details)).toUtf8().constData()));
+        QMutexLocker l(&mutex);
+        EXPECT_EQ(positionIds, QStringList{QLatin1String(c.expected)}) << c.details;
+    }
+}
+
 TEST_F(PushManagerTest, EventsAskForTheirBoxesOnTheGuiThread)
 {
     auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));

@@ -192,9 +192,15 @@ struct FakeOrderWindow : OrderWindowPushReceiver, Recorder
         if (onUpdate)
             onUpdate();
     }
-    void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
+    void showDealtMessage(const push::OrderDetails &details) override
+    {
+        rec(QStringLiteral("showDealtMessage ") + detailsText(details));
+        if (onDeal)
+            onDeal(details);
+    }
     QString pair;
     std::function<void()> onUpdate;
+    std::function<void(const push::OrderDetails &)> onDeal;
 };
 
 struct FakeQuickOrder : QuickOrderPushReceiver, Recorder
