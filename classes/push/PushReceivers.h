@@ -6,7 +6,10 @@
 // guards the fields it shares with the GUI thread.
 //
 // A list argument given as nothing means "read the data cache's copy for the
-// screens yourself".
+// screens yourself". The state queries (isDisplaying, isShowing,
+// positionSymbolCode, currencyPair, currencyPairShown, the one-click flags)
+// are asked on push threads: receivers answer them from copies they keep
+// under their own lock, never from their views.
 #include <QList>
 #include <QString>
 #include <optional>
