@@ -151,6 +151,9 @@ struct Calculation::Conversion
     double conversionAsk = 1;
     QString conversionBidText;
     QString conversionAskText;
+    // The evaluation prices of a buy and of a sell, with the pair's digits.
+    QString bidText;
+    QString askText;
 };
 
 void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, PositionList &positionUpdated)
@@ -217,28 +220,22 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
                 }
             }
         }
+        if (c.value) {
+            c.bidText = formatFixed(c.digits, c.bid);
+            c.askText = formatFixed(c.digits, c.ask);
+        }
         return *byCode.insert(key, c);
     };
 
-    QList<QPair<qsizetype, DataProvider::PositionRow>> writes;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        const auto &stored = positions.at(i);
-        if (!stored)
-            continue;
-        const Conversion &c = conversionOf(stored->symbolCode);
-        if (!c.value)
-            continue;
-        const double exec = leadingDouble(stored->execPrice);
-        const qint64 qty = leadingInt64(stored->exitPossibleQty);
-        const qint64 swap = leadingInt64(stored->openSwapProfitLoss);
-        const bool buy = leadingInt(stored->side) == Buy;
-        const double diff = buy ? c.bid - exec : exec - c.ask;
-        const double evaluation = buy ? c.bid : c.ask;
-
-        auto row = std::make_shared<PositionSearchDtos>(*stored);
-        row->pipProfitLoss = formatFixed(0, std::round(pow10(c.digits) * diff));
+    // Values one row; the new row's facts go to the position book.
+    auto revalue = [&](const PositionSearchDtos &stored, const PositionFacts &f, const Conversion &c,
+                       PositionFacts &written) {
+        const bool buy = f.side == Buy;
+        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
+        auto row = std::make_shared<PositionSearchDtos>(stored);
+        row->pipProfitLoss = wholeText(std::round(pow10(c.digits) * diff));
         const double unit = c.lotAmount * diff;
-        const double amount = double(qty) * unit;
+        const double amount = double(f.qty) * unit;
         double yen;
         if (amount >= 0) {
             yen = amount * c.conversionBid + 1e-8;
@@ -249,12 +246,54 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
             row->yenConvertRate = c.conversionAskText;
             row->profitLossUnit = unit * c.conversionAsk;
         }
-        row->unfixedYenProfitLoss = formatFixed(0, std::trunc(yen));
-        row->totalProfitLoss = int64Text(swap + leadingInt64(row->unfixedYenProfitLoss));
-        row->evaluationPrice = formatFixed(c.digits, evaluation);
-        DataProvider::PositionRow written = row;
-        writes.append({i, written});
-        positionUpdated.append(written);
+        const double whole = std::trunc(yen);
+        const QString unfixed = wholeText(whole);
+        row->unfixedYenProfitLoss = unfixed;
+        written = f;
+        written.total = f.swap + wholeValue(whole, unfixed);
+        row->totalProfitLoss = int64Text(written.total);
+        row->evaluationPrice = buy ? c.bidText : c.askText;
+        return DataProvider::PositionRow(std::move(row));
+    };
+
+    QList<QPair<qsizetype, DataProvider::PositionRow>> writes;
+    if (m_positionBook.sync(positions)) {
+        // Only the rows of the pairs the rate moves are visited.
+        std::vector<qsizetype> moved;
+        const QStringList &codes = m_positionBook.codes();
+        // Copies: the hash behind conversionOf may move its values.
+        std::vector<Conversion> conversions(size_t(codes.size()));
+        for (qsizetype c = 0; c < codes.size(); ++c) {
+            conversions[size_t(c)] = conversionOf(codes.at(c));
+            if (!conversions[size_t(c)].value)
+                continue;
+            const auto &rows = m_positionBook.rowsOf(c);
+            moved.insert(moved.end(), rows.begin(), rows.end());
+        }
+        std::sort(moved.begin(), moved.end());
+        writes.reserve(qsizetype(moved.size()));
+        for (const qsizetype i : moved) {
+            const auto &stored = positions.at(i);
+            const Conversion &c = conversions[size_t(m_positionBook.codeIndex(*stored->symbolCode))];
+            PositionFacts facts;
+            DataProvider::PositionRow written = revalue(*stored, m_positionBook.facts(i), c, facts);
+            m_positionBook.replaced(i, written, facts);
+            writes.append({i, written});
+            positionUpdated.append(written);
+        }
+    } else {
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const auto &stored = positions.at(i);
+            if (!stored)
+                continue;
+            const Conversion &c = conversionOf(stored->symbolCode);
+            if (!c.value)
+                continue;
+            PositionFacts facts;
+            DataProvider::PositionRow written = revalue(*stored, positionFacts(*stored), c, facts);
+            writes.append({i, written});
+            positionUpdated.append(written);
+        }
     }
     // One refresh of the screens' copy for the whole rate.
     if (!writes.isEmpty())

@@ -19,6 +19,7 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
+#include "push/CalculationBook.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
@@ -115,6 +116,11 @@ public:
 
 private:
     struct Conversion;
+    // The fixed-rate recomputation of the given pairs from every position of
+    // those pairs, through the position book.
+    void positionSumFixRateFromBook(const QStringList &symbolCodes);
+    template <class RowsOf>
+    void fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf);
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;
@@ -123,4 +129,19 @@ private:
     mutable platform::LockObject m_calculationLock;
     mutable platform::LockObject m_posListDicLock;
     QHash<QString, QString> m_posListDic;
+    // Parsed position rows of the last snapshot (under the calculation lock).
+    mutable calc::PositionBook m_positionBook;
+    // Per pair, the inputs and the texts of the last rate-driven summary
+    // refresh, so a pair the rate did not move is neither formatted nor
+    // written again.
+    struct SummaryMemo
+    {
+        QByteArray sums;
+        int digits = 0;
+        RateRow rate;
+        OtcPositionSummaryDtos row;
+    };
+    QHash<QString, SummaryMemo> m_summaryMemo;
+    // Open order lots per pair of the last order snapshot.
+    calc::OrderLotsBook m_orderLotsBook;
 };

@@ -29,10 +29,13 @@ double legPrice(const OrderSearchDtos *leg)
     }
 }
 
-void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, const OrderMarginContext &context)
+// The fixed-rate margin text of a group's first row, or nothing when the row
+// keeps its margin.
+std::optional<QString> fixedRateMarginText(const OrderSearchDtos &first, const OrderSearchDtos *second,
+                                           const OrderMarginContext &context)
 {
     if (leadingInt(first.orderDiv) != 1 || !Calculation::isOpenOrderStatus(first.orderStatus))
-        return;
+        return std::nullopt;
     double price = 0;
     const int subId = leadingInt(first.orderSubId);
     if (subId == 1) {
@@ -66,7 +69,7 @@ void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, cons
 
     const auto pair = context.pairs.code(first.symbolCode);
     if (!pair)
-        return;
+        return std::nullopt;
     const double lotAmount = double(leadingInt64(pair->lotAmount));
     const double marginRate = leadingDouble(pair->marginRate);
     const QString text = textOrEmpty(pair->symbolText);
@@ -76,14 +79,19 @@ void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, cons
         const auto row = conversionPair ? context.rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
         // Without the conversion rate the order keeps the margin it had.
         if (!row || isEmpty(row->bidRate))
-            return;
+            return std::nullopt;
         conversion = leadingDouble(row->bidRate);
     }
     if (price == 0)
-        return;
+        return std::nullopt;
     const double qty = double(leadingInt64(first.orderQty));
-    first.orderRequiredMargin =
-        int64Text(saturatingTrunc(std::ceil(conversion * (lotAmount * (qty * (price * marginRate))))));
+    return int64Text(saturatingTrunc(std::ceil(conversion * (lotAmount * (qty * (price * marginRate))))));
+}
+
+void fixedRateMargin(OrderSearchDtos &first, const OrderSearchDtos *second, const OrderMarginContext &context)
+{
+    if (auto margin = fixedRateMarginText(first, second, context))
+        first.orderRequiredMargin = std::move(*margin);
 }
 
 void groupWalk(QList<OrderSearchDtos> &orders, const OrderMarginContext &context)
@@ -134,24 +142,71 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 codes.insert(*pair->symbolCode);
         }
     }
-    QList<OrderSearchDtos> copies;
+    // The orders of those pairs, in the order of the group walk (a stable
+    // sort by orderId, then orderSubId).
+    OrderList matched;
     for (const auto &order : m_cache->getSoftArrOrderListForCalculating()) {
         if (order && order->symbolCode && codes.contains(*order->symbolCode))
-            copies.append(*order);
+            matched.append(order);
     }
-    if (copies.isEmpty())
+    if (matched.isEmpty())
         return;
-    const QList<OrderSearchDtos> before = copies;
+    std::stable_sort(matched.begin(), matched.end(),
+                     [](const DataProvider::OrderRow &a, const DataProvider::OrderRow &b) { return a->compare(*b) < 0; });
+    bool uniqueNames = true;
+    for (qsizetype i = 1; i < matched.size() && uniqueNames; ++i)
+        uniqueNames = matched.at(i - 1)->compare(*matched.at(i)) != 0;
     const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
-    groupWalk(copies, context);
-    // Only rows whose margin moved go back (the others are equal copies).
-    QHash<QPair<QString, QString>, OptionalText> previous;
-    for (const auto &o : before)
-        previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
     OrderList changed;
-    for (const auto &o : copies) {
-        if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
-            changed.append(std::make_shared<const OrderSearchDtos>(o));
+    if (uniqueNames) {
+        // Only a group's first row can take a new margin; only a row whose
+        // margin moved is copied and goes back.
+        qsizetype i = 0;
+        while (i < matched.size()) {
+            const OrderSearchDtos &first = *matched.at(i);
+            const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
+            qsizetype legs = 1;
+            bool computed = true;
+            switch (leadingInt(first.orderSubId)) {
+            case 1:
+                next = nullptr;
+                break;
+            case 11:
+            case 4:
+                legs = 2;
+                break;
+            case 13:
+                legs = 3;
+                break;
+            default:
+                computed = false;
+                break;
+            }
+            if (computed) {
+                const std::optional<QString> margin = fixedRateMarginText(first, next, context);
+                if (margin && first.orderRequiredMargin != *margin) {
+                    auto copy = std::make_shared<OrderSearchDtos>(first);
+                    copy->orderRequiredMargin = *margin;
+                    changed.append(std::move(copy));
+                }
+            }
+            i += legs;
+        }
+    } else {
+        QList<OrderSearchDtos> copies;
+        copies.reserve(matched.size());
+        for (const auto &order : matched)
+            copies.append(*order);
+        const QList<OrderSearchDtos> before = copies;
+        groupWalk(copies, context);
+        // Only rows whose margin moved go back (the others are equal copies).
+        QHash<QPair<QString, QString>, OptionalText> previous;
+        for (const auto &o : before)
+            previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
+        for (const auto &o : copies) {
+            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
+                changed.append(std::make_shared<const OrderSearchDtos>(o));
+        }
     }
     if (!changed.isEmpty())
         m_cache->arrOrderListForCalculatingUpdateRelated(changed);
@@ -199,16 +254,53 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const PairIndex pairs(pairList);
     const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
 
-    // 1. Margin the open new orders would add. The orders of each pair and of
-    // each order number are gathered once, in list order.
-    QHash<QString, QList<qsizetype>> ordersOfPair;
-    QHash<QString, QList<qsizetype>> legsOfOrder;
-    for (qsizetype i = 0; i < orders.size(); ++i) {
-        if (!orders.at(i))
-            continue;
-        ordersOfPair[textOrEmpty(orders.at(i)->symbolCode)].append(i);
-        legsOfOrder[textOrEmpty(orders.at(i)->orderId)].append(i);
-    }
+    // 1. Margin the open new orders would add. The open order lots of each
+    // pair depend on the orders only; they are counted again only when an
+    // order changed in a field the count reads.
+    const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(orders, [](const OrderList &list) {
+        // The orders of each pair and of each order number, in list order.
+        QHash<QString, QList<qsizetype>> ordersOfPair;
+        QHash<QString, QList<qsizetype>> legsOfOrder;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list.at(i))
+                continue;
+            ordersOfPair[textOrEmpty(list.at(i)->symbolCode)].append(i);
+            legsOfOrder[textOrEmpty(list.at(i)->orderId)].append(i);
+        }
+        OrderLotsBook::Lots lots;
+        for (auto pair = ordersOfPair.cbegin(); pair != ordersOfPair.cend(); ++pair) {
+            qint64 sellOrdered = 0;
+            qint64 buyOrdered = 0;
+            QSet<qsizetype> skipped;
+            for (const qsizetype i : pair.value()) {
+                if (skipped.contains(i))
+                    continue;
+                const OrderSearchDtos &order = *list.at(i);
+                const int subId = leadingInt(order.orderSubId);
+                if (subId == 11 || subId == 12) {
+                    // The other leg of an OCO pair on the same side is not
+                    // counted again, wherever it stands in the list.
+                    for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
+                        if (j <= i)
+                            continue;
+                        if (list.at(j)->orderId == order.orderId) {
+                            if (list.at(j)->buySellType == order.buySellType)
+                                skipped.insert(j);
+                            break;
+                        }
+                    }
+                }
+                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
+                    if (leadingInt(order.buySellType) == Sell)
+                        sellOrdered += leadingInt64(order.orderQty);
+                    else
+                        buyOrdered += leadingInt64(order.orderQty);
+                }
+            }
+            lots.insert(pair.key(), {sellOrdered, buyOrdered});
+        }
+        return lots;
+    });
     QHash<QString, qsizetype> summaryOfPair;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows.at(i).symbolCode && !summaryOfPair.contains(*rows.at(i).symbolCode))
@@ -230,34 +322,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             buyHeld = leadingInt64(row.buyExitPossibleQty);
             held = leadingInt64(row.orderRequiredMargin);
         }
-        qint64 sellOrdered = 0;
-        qint64 buyOrdered = 0;
-        QSet<qsizetype> skipped;
-        for (const qsizetype i : ordersOfPair.value(code)) {
-            if (skipped.contains(i))
-                continue;
-            const OrderSearchDtos &order = *orders.at(i);
-            const int subId = leadingInt(order.orderSubId);
-            if (subId == 11 || subId == 12) {
-                // The other leg of an OCO pair on the same side is not
-                // counted again, wherever it stands in the list.
-                for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
-                    if (j <= i)
-                        continue;
-                    if (orders.at(j)->orderId == order.orderId) {
-                        if (orders.at(j)->buySellType == order.buySellType)
-                            skipped.insert(j);
-                        break;
-                    }
-                }
-            }
-            if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                if (leadingInt(order.buySellType) == Sell)
-                    sellOrdered += leadingInt64(order.orderQty);
-                else
-                    buyOrdered += leadingInt64(order.orderQty);
-            }
-        }
+        const auto [sellOrdered, buyOrdered] = orderedLots.value(code, {0, 0});
         const qint64 sellTotal = sellHeld + sellOrdered;
         const qint64 buyTotal = buyHeld + buyOrdered;
         onOrder += (buyTotal < sellTotal ? sellTotal * sellPerLot : buyTotal * buyPerLot) - held;
@@ -275,16 +340,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     qint64 swapWithoutLock = 0;
     qint64 profitLoss = 0;
     qint64 profitLossWithoutLock = 0;
-    for (const auto &p : positions) {
-        if (!p)
+    const bool booked = m_positionBook.sync(positions);
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (!positions.at(i))
             continue;
-        const qint64 s = leadingInt64(p->openSwapProfitLoss);
-        const qint64 pl = leadingInt64(p->totalProfitLoss);
-        swap += s;
-        profitLoss += pl;
-        if (p->positionLockStatus != 1) {
-            swapWithoutLock += s;
-            profitLossWithoutLock += pl;
+        const PositionFacts &f = m_positionBook.facts(i);
+        swap += f.swap;
+        profitLoss += f.total;
+        if (!f.locked) {
+            swapWithoutLock += f.swap;
+            profitLossWithoutLock += f.total;
         }
     }
     account.openSwapProfitLoss = int64Text(swap);
@@ -301,53 +366,79 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
     {
-        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
         const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
         bool ratesKnown = true;
         double total = 0;
         double buyNotional = 0;
         double sellNotional = 0;
-        OptionalText current;
-        bool started = false;
         DataProvider::RateRow pairRate;
         DataProvider::MarketConditionRow pairRecord;
         double conversion = 1;
-        for (const PositionSearchDtos *p : sorted) {
-            if (!started || p->symbolCode != current) {
-                if (started)
-                    total += std::max(buyNotional, sellNotional);
-                buyNotional = sellNotional = 0;
-                started = true;
-                current = p->symbolCode;
-                pairRate = current ? rates.first.value(*current) : nullptr;
-                pairRecord = pairs.code(current);
-                conversion = 1;
-                if (!hasPrices(pairRate))
-                    ratesKnown = false;
-                const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
-                if (!text.isEmpty() && !containsJPY(text)) {
-                    const QString conversionText = yenConversionText(text);
-                    if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = leadingDouble(rate->_bidRate);
-                    } else {
-                        const auto conversionPair = pairs.text(conversionText);
-                        const auto row =
-                            conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
-                        if (row && !isEmpty(row->bidRate))
-                            conversion = leadingDouble(row->bidRate);
-                        else
-                            ratesKnown = false;
-                    }
+        // At the first position of a pair: its rate, record and conversion.
+        auto startPair = [&](const OptionalText &code) {
+            pairRate = code ? rates.first.value(*code) : nullptr;
+            pairRecord = pairs.code(code);
+            conversion = 1;
+            if (!hasPrices(pairRate))
+                ratesKnown = false;
+            const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
+            if (!text.isEmpty() && !containsJPY(text)) {
+                const QString conversionText = yenConversionText(text);
+                if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
+                    conversion = leadingDouble(rate->_bidRate);
+                } else {
+                    const auto conversionPair = pairs.text(conversionText);
+                    const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+                    if (row && !isEmpty(row->bidRate))
+                        conversion = leadingDouble(row->bidRate);
+                    else
+                        ratesKnown = false;
                 }
             }
-            if (!pairRate || !pairRecord)
-                continue;
-            const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
-            const double lots = double(leadingInt64(p->exitPossibleQty));
-            if (leadingInt(p->side) == Buy)
-                buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
-            else
-                sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+        };
+        if (booked) {
+            // The book's pairs in code order; buys, then sells, in list order.
+            const QStringList &codes = m_positionBook.codes();
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                if (c > 0)
+                    total += std::max(buyNotional, sellNotional);
+                buyNotional = sellNotional = 0;
+                startPair(codes.at(c));
+                if (!pairRate || !pairRecord)
+                    continue;
+                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+                const double bid = leadingDouble(pairRate->bidRate);
+                const double ask = leadingDouble(pairRate->askRate);
+                for (const qsizetype i : m_positionBook.rowsOf(c)) {
+                    const PositionFacts &f = m_positionBook.facts(i);
+                    if (f.side == Buy)
+                        buyNotional += lotAmount * (double(f.qty) * bid) * conversion;
+                    else
+                        sellNotional += lotAmount * (double(f.qty) * ask) * conversion;
+                }
+            }
+        } else {
+            const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+            OptionalText current;
+            bool started = false;
+            for (const PositionSearchDtos *p : sorted) {
+                if (!started || p->symbolCode != current) {
+                    if (started)
+                        total += std::max(buyNotional, sellNotional);
+                    buyNotional = sellNotional = 0;
+                    started = true;
+                    current = p->symbolCode;
+                    startPair(current);
+                }
+                if (!pairRate || !pairRecord)
+                    continue;
+                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+                const double lots = double(leadingInt64(p->exitPossibleQty));
+                if (leadingInt(p->side) == Buy)
+                    buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
+                else
+                    sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+            }
         }
         total += std::max(buyNotional, sellNotional);
         // While a rate it needs is missing the leverage keeps its last figure.

@@ -27,6 +27,26 @@ struct PairSums
         double notionalWithoutLock = 0;
     } sell, buy;
 
+    void add(const PositionFacts &f)
+    {
+        total += f.total;
+        swap += f.swap;
+        if (!f.locked)
+            totalWithoutLock += f.total;
+        Side *s = f.side == Sell ? &sell : f.side == Buy ? &buy : nullptr;
+        if (!s)
+            return;
+        const double notional = double(f.qty) * f.exec;
+        s->profitLoss += f.total;
+        s->lots += f.qty;
+        s->notional += notional;
+        if (!f.locked) {
+            s->profitLossWithoutLock += f.total;
+            s->lotsWithoutLock += f.qty;
+            s->notionalWithoutLock += notional;
+        }
+    }
+
     void add(const PositionSearchDtos &p)
     {
         const qint64 profitLoss = leadingInt64(p.totalProfitLoss);
@@ -51,6 +71,9 @@ struct PairSums
         }
     }
 };
+
+// Compared byte for byte by the refresh's memo: no padding inside.
+static_assert(sizeof(PairSums) == 15 * sizeof(qint64));
 
 QString averageText(double notional, qint64 lots, int digits)
 {
@@ -104,6 +127,28 @@ void writePips(OtcPositionSummaryDtos &row, const DataProvider::RateRow &rate, i
     row.buyPipProfitLoss = pipText(buyAverage, scale, leadingDouble(rate->bidRate) - buyAverage);
 }
 
+// The fields the rate-driven refresh writes.
+#define CVN_REFRESHED_FIELDS(F)                                                                                        \
+    F(sellPositionProfitLoss) F(sellUnfixedYenProfit) F(buyPositionProfitLoss) F(buyUnfixedYenProfit)                  \
+    F(totalPositionProfitLoss) F(totalOpenSwapProfitLoss) F(totalPositionProfitLossWithoutLockPosition)               \
+    F(sellPositionProfitLossWithoutLockPosition) F(buyPositionProfitLossWithoutLockPosition) F(sellExecPrice)         \
+    F(buyExecPrice) F(sellPipProfitLoss) F(buyPipProfitLoss)
+
+bool sameRefreshedFields(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
+{
+#define CVN_SAME(field) &&a.field == b.field
+    return true CVN_REFRESHED_FIELDS(CVN_SAME);
+#undef CVN_SAME
+}
+
+void copyRefreshedFields(OtcPositionSummaryDtos &to, const OtcPositionSummaryDtos &from)
+{
+#define CVN_COPY(field) to.field = from.field;
+    CVN_REFRESHED_FIELDS(CVN_COPY)
+#undef CVN_COPY
+}
+#undef CVN_REFRESHED_FIELDS
+
 // First row index per pair code.
 QHash<QString, qsizetype> summaryIndex(const DataProvider::SummaryRowList &rows)
 {
@@ -139,34 +184,64 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     if (!positions.isEmpty() && !rows.isEmpty()) {
         // Sorted by pair code, then side (a stable sort keeps the list order
         // inside a pair, so the sums add up in a fixed order).
-        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
         const QHash<QString, qsizetype> index = summaryIndex(rows);
         QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
         auto finish = [&](const OptionalText &code, const PairSums &sums) {
             const auto it = index.constFind(textOrEmpty(code));
             if (!code || it == index.constEnd())
                 return;
-            OtcPositionSummaryDtos row = rows.at(*it);
             const auto pair = pairs.code(code);
             const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+            const DataProvider::RateRow rate = m_cache->getRateBySymbolCode(*code, false);
+            const QByteArray sumBytes(reinterpret_cast<const char *>(&sums), sizeof(PairSums));
+            const OtcPositionSummaryDtos &stored = rows.at(*it);
+            // Same sums, digits and rate row as last time: the same texts.
+            if (hasPrices(rate)) {
+                const auto memo = m_summaryMemo.constFind(*code);
+                if (memo != m_summaryMemo.constEnd() && memo->digits == digits && memo->rate == rate
+                    && memo->sums == sumBytes) {
+                    if (sameRefreshedFields(stored, memo->row))
+                        return;
+                    OtcPositionSummaryDtos row = stored;
+                    copyRefreshedFields(row, memo->row);
+                    writes.append({*it, row});
+                    return;
+                }
+            }
+            OtcPositionSummaryDtos row = stored;
             writeProfitLoss(row, sums);
             row.sellExecPrice = averageText(sums.sell.notional, sums.sell.lots, digits);
             row.buyExecPrice = averageText(sums.buy.notional, sums.buy.lots, digits);
-            writePips(row, m_cache->getRateBySymbolCode(*code, false), digits);
+            writePips(row, rate, digits);
+            if (hasPrices(rate))
+                m_summaryMemo.insert(*code, SummaryMemo{sumBytes, digits, rate, row});
             writes.append({*it, row});
         };
-        PairSums sums;
-        OptionalText current = sorted.first()->symbolCode;
-        for (const PositionSearchDtos *p : sorted) {
-            if (p->symbolCode != current) {
-                finish(current, sums);
-                sums = PairSums();
-                current = p->symbolCode;
+        if (m_positionBook.sync(positions)) {
+            // The book's pairs in code order, each pair's rows by side.
+            const QStringList &codes = m_positionBook.codes();
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                PairSums sums;
+                for (const qsizetype i : m_positionBook.rowsOf(c))
+                    sums.add(m_positionBook.facts(i));
+                finish(codes.at(c), sums);
             }
-            sums.add(*p);
+        } else {
+            const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+            PairSums sums;
+            OptionalText current = sorted.first()->symbolCode;
+            for (const PositionSearchDtos *p : sorted) {
+                if (p->symbolCode != current) {
+                    finish(current, sums);
+                    sums = PairSums();
+                    current = p->symbolCode;
+                }
+                sums.add(*p);
+            }
+            finish(current, sums);
         }
-        finish(current, sums);
-        m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+        if (!writes.isEmpty())
+            m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
     }
 
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
@@ -185,6 +260,14 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     }
     if (related.isEmpty())
         return;
+    if (m_positionBook.sync(positions)) {
+        const bool any = (rate._symbolCode && m_positionBook.codeIndex(*rate._symbolCode) >= 0)
+            || std::any_of(related.cbegin(), related.cend(),
+                           [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
+        if (any)
+            positionSumFixRateFromBook(related);
+        return;
+    }
     PositionList relatedPositions;
     for (const auto &p : positions) {
         if (p && ((p->symbolCode && p->symbolCode == rate._symbolCode) || related.contains(textOrEmpty(p->symbolCode))))
@@ -193,18 +276,63 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     calculatingPositionSumFixRate(related, relatedPositions, nullptr);
 }
 
+namespace {
+
+// The positions of one pair as the fixed-rate recomputation walks them.
+struct PairRows
+{
+    const std::vector<qsizetype> *indices = nullptr; // through the book
+    const calc::PositionBook *book = nullptr;
+    QList<const PositionSearchDtos *> rows;          // or parsed here
+
+    template <class F>
+    void each(F &&f) const
+    {
+        if (indices) {
+            for (const qsizetype i : *indices)
+                f(book->facts(i));
+        } else {
+            for (const PositionSearchDtos *p : rows)
+                f(calc::positionFacts(*p));
+        }
+    }
+};
+
+} // namespace
+
 void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
                                                 SummaryRowList *positionSumUpdate)
 {
     platform::Locker locker(m_calculationLock);
     if (useRelatedPositionList.isEmpty())
         return;
+    const auto groups = byCode(useRelatedPositionList);
+    fixRateRecomputation(symbolCodes, positionSumUpdate, [&](const QString &code) {
+        PairRows rows;
+        rows.rows = groups.value(code);
+        return rows;
+    });
+}
+
+void Calculation::positionSumFixRateFromBook(const QStringList &symbolCodes)
+{
+    static const std::vector<qsizetype> none;
+    fixRateRecomputation(symbolCodes, nullptr, [&](const QString &code) {
+        PairRows rows;
+        rows.book = &m_positionBook;
+        const qsizetype c = m_positionBook.codeIndex(code);
+        rows.indices = c >= 0 ? &m_positionBook.rowsOf(c) : &none;
+        return rows;
+    });
+}
+
+template <class RowsOf>
+void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf)
+{
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
     const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
     const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
-    const auto groups = byCode(useRelatedPositionList);
-
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
     for (const QString &code : symbolCodes) {
         const auto pair = pairs.code(code);
@@ -226,16 +354,15 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, 
         PairSums sums;
         qint64 buyMargin = 0;
         qint64 sellMargin = 0;
-        for (const PositionSearchDtos *p : groups.value(code)) {
-            sums.add(*p);
-            const double lots = double(leadingInt64(p->exitPossibleQty));
-            const double margin =
-                std::ceil(lots * (leadingDouble(p->execPrice) * marginRate) * double(lotAmount) * conversion - 1e-8);
-            if (leadingInt(p->side) == Buy)
+        rowsOf(code).each([&](const PositionFacts &p) {
+            sums.add(p);
+            const double lots = double(p.qty);
+            const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
+            if (p.side == Buy)
                 buyMargin += saturatingTrunc(margin);
             else
                 sellMargin += saturatingTrunc(margin);
-        }
+        });
 
         const auto it = index.constFind(code);
         if (it == index.constEnd())

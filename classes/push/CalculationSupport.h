@@ -35,6 +35,22 @@ inline QString yenConversionText(const QString &pairText) { return quoteOf(pairT
 
 inline QString int64Text(qint64 v) { return QString::number(v); } // "%lli"
 
+// "%.0f" of a whole number (a rounded or truncated value), and that text read
+// back as a 64-bit integer, without going through the text when the value is
+// exactly representable.
+inline QString wholeText(double v)
+{
+    if (v == 0)
+        return std::signbit(v) ? QStringLiteral("-0") : QStringLiteral("0");
+    if (std::fabs(v) < 9.0e15)
+        return QString::number(qint64(v));
+    return formatFixed(0, v);
+}
+inline qint64 wholeValue(double v, const QString &text)
+{
+    return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(text);
+}
+
 inline double pow10(int digits) { return std::pow(10.0, digits); }
 
 // A decimal text of the value cut toward minus infinity after maxFraction

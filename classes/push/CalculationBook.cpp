@@ -1,0 +1,123 @@
+#include "push/CalculationBook.h"
+#include "core/NumberText.h"
+
+namespace calc {
+
+PositionFacts positionFacts(const PositionSearchDtos &row)
+{
+    PositionFacts f;
+    f.qty = leadingInt64(row.exitPossibleQty);
+    f.swap = leadingInt64(row.openSwapProfitLoss);
+    f.total = leadingInt64(row.totalProfitLoss);
+    f.exec = leadingDouble(row.execPrice);
+    f.side = leadingInt(row.side);
+    f.locked = row.positionLockStatus == 1;
+    return f;
+}
+
+namespace {
+
+bool regularRow(const DataProvider::PositionRow &row)
+{
+    return row && row->symbolCode && !row->symbolCode->isEmpty() && row->side
+        && (*row->side == u"1" || *row->side == u"2");
+}
+
+} // namespace
+
+bool PositionBook::sync(const DataProvider::PositionList &snapshot)
+{
+    if (snapshot.size() != m_rows.size()) {
+        rebuild(snapshot);
+        return m_regular;
+    }
+    for (qsizetype i = 0; i < snapshot.size(); ++i) {
+        const auto &row = snapshot.at(i);
+        if (row.get() == m_rows.at(i).get())
+            continue;
+        const auto &old = m_rows.at(i);
+        if (!m_regular || !regularRow(row) || !old || row->symbolCode != old->symbolCode || row->side != old->side) {
+            rebuild(snapshot);
+            return m_regular;
+        }
+        m_rows[i] = row;
+        m_facts[size_t(i)] = positionFacts(*row);
+    }
+    return m_regular;
+}
+
+void PositionBook::replaced(qsizetype i, const DataProvider::PositionRow &row, const PositionFacts &facts)
+{
+    if (i < 0 || i >= m_rows.size())
+        return;
+    m_rows[i] = row;
+    m_facts[size_t(i)] = facts;
+}
+
+void PositionBook::rebuild(const DataProvider::PositionList &snapshot)
+{
+    // Facts of rows already known are kept.
+    QHash<const PositionSearchDtos *, qsizetype> known;
+    known.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i))
+            known.insert(m_rows.at(i).get(), i);
+    }
+    std::vector<PositionFacts> facts(size_t(snapshot.size()));
+    m_regular = true;
+    for (qsizetype i = 0; i < snapshot.size(); ++i) {
+        const auto &row = snapshot.at(i);
+        if (!regularRow(row)) {
+            m_regular = false;
+            if (!row)
+                continue;
+        }
+        const auto it = known.constFind(row.get());
+        facts[size_t(i)] = it != known.constEnd() ? m_facts[size_t(*it)] : positionFacts(*row);
+    }
+    m_rows = snapshot;
+    m_facts = std::move(facts);
+    m_codes.clear();
+    m_codeIndex.clear();
+    m_groups.clear();
+    if (!m_regular)
+        return;
+    for (const auto &row : snapshot) {
+        if (!m_codeIndex.contains(*row->symbolCode)) {
+            m_codeIndex.insert(*row->symbolCode, 0);
+            m_codes.append(*row->symbolCode);
+        }
+    }
+    std::sort(m_codes.begin(), m_codes.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    for (qsizetype c = 0; c < m_codes.size(); ++c)
+        m_codeIndex[m_codes.at(c)] = c;
+    m_groups.assign(size_t(m_codes.size()), {});
+    for (const char16_t side : {u'1', u'2'}) {
+        for (qsizetype i = 0; i < snapshot.size(); ++i) {
+            const auto &row = snapshot.at(i);
+            if (row->side->at(0) == side)
+                m_groups[size_t(m_codeIndex.value(*row->symbolCode))].push_back(i);
+        }
+    }
+}
+
+bool OrderLotsBook::current(const DataProvider::OrderList &snapshot)
+{
+    if (!m_valid || snapshot.size() != m_rows.size())
+        return false;
+    for (qsizetype i = 0; i < snapshot.size(); ++i) {
+        const auto &row = snapshot.at(i);
+        const auto &old = m_rows.at(i);
+        if (row.get() == old.get())
+            continue;
+        if (!row || !old || row->orderId != old->orderId || row->orderSubId != old->orderSubId
+            || row->symbolCode != old->symbolCode || row->orderStatus != old->orderStatus
+            || row->orderDiv != old->orderDiv || row->buySellType != old->buySellType || row->orderQty != old->orderQty)
+            return false;
+        m_rows[i] = row;
+    }
+    return true;
+}
+
+} // namespace calc

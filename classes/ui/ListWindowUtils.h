@@ -1,0 +1,74 @@
+#pragma once
+// Functions the lists and windows of every screen share: themed headers and
+// the list font size, scroll-view fixes, the right-click menu of lists, the
+// server-time text, the test of centrally handled result codes and a few
+// small drawing helpers. Nothing is kept; each reads the current settings.
+// Main thread.
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include "platform/Types.h"
+
+class QAbstractScrollArea;
+class QMenu;
+class QTableView;
+class QWidget;
+class CVNTableHeaderView;
+class TableCellDelegate;
+class QColor;
+
+// ---- Tables and scroll views ----
+
+// The table's header as a CVNTableHeaderView (installed, keeping the section
+// sizes, when it is another header).
+CVNTableHeaderView *cvnHeaderOf(QTableView *table);
+// Themed header cells that keep the current title, font and colour.
+void applyCustomHeaderCells(QTableView *table);
+// Themed header cells in the theme's text colour; with the flag centred and
+// in the menu font size, else in the current header font.
+void applyThemedHeaderCells(QTableView *table, bool useMenuFontSize);
+// Data fonts at the menu font size; every column width times fontSizeScale.
+void applyTableFontSize(QTableView *table);
+// Header and data fonts in the application font at the menu font size; a
+// column whose font size changes is widened by the ratio of the new size to
+// the last one (1 when the last size is unknown).
+void applyTableFontSettings(QTableView *table, QWidget *viewToRedisplay = nullptr);
+// A new CVNTableHeaderView as high as the menu font size + 13, keeping the
+// columns; the column at the left of the visible part is scrolled into view.
+void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay = nullptr);
+// A standard header 22 points high and the application font at 12 points.
+void setupTableHeader(QTableView *table);
+// The horizontal scroller only when the columns are wider than what shows;
+// a companion list beside it follows.
+void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion = nullptr);
+// Hides every descendant whose class is named "NSBannerView".
+void hideBannerSubviews(QWidget *view);
+// No rubber-band overshoot for kinetic scrolling.
+void disableScrollElasticity(QAbstractScrollArea *scrollView);
+// The right-click menu of a list at a global position: only over a row
+// below rowCount and over a column; an unselected row is first selected
+// alone (also in the companion list). YES when the menu was shown.
+bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype rowCount, QMenu *menu,
+                          const QPoint &globalPos);
+// Sets the cell's text colour (the table and the row are not used).
+void setFieldTextColor(QTableView *table, int row, TableCellDelegate *cell, const QColor &colour);
+// The column's data font (the table's when the column has no font of its own).
+QFont columnDataFont(const QTableView *table, int column);
+void setColumnDataFont(QTableView *table, int column, const QFont &font);
+
+// ---- Others ----
+
+// Where serverNowText finds the signed-in user's server offset in seconds
+// (the service client installs it; 0 until then).
+void setServerTimeOffsetSource(std::function<double()> source);
+// The server's current time as "yy/MM/dd HH:mm:ss".
+QString serverNowText();
+// YES for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
+// every code beginning with "E" or "F", "WCDA_COMMON_0003" and "WRMA_SORRY_0001".
+bool isHandledServerError(const OptionalText &code);
+// The largest font size (in steps of 0.1 from the current one) at which the
+// control's content fits its frame; nothing changes when none fits.
+void shrinkFontToFit(QWidget *control);
+// A filled w x h triangle in a design colour: 0 up, 1 down, other right.
+QImage makeArrowImage(int type, double width, double height);
