@@ -43,6 +43,7 @@ struct NetworkMonitor::Shared
     Handler unreachable;
     bool notifying = false;
     bool isReachable = true;
+    bool useSystemBackend = true;
     // Receives the backend's signal on the GUI thread while notifying.
     QPointer<QObject> receiver;
 
@@ -79,6 +80,13 @@ std::unique_ptr<NetworkMonitor> NetworkMonitor::reachabilityForInternetConnectio
 
 NetworkMonitor::NetworkMonitor() : d(std::make_shared<Shared>()) {}
 
+std::unique_ptr<NetworkMonitor> NetworkMonitor::withoutSystemBackendForTesting()
+{
+    auto monitor = std::make_unique<NetworkMonitor>();
+    monitor->d->useSystemBackend = false;
+    return monitor;
+}
+
 NetworkMonitor::~NetworkMonitor()
 {
     stopNotifier();
@@ -108,6 +116,8 @@ bool NetworkMonitor::startNotifier()
         if (d->notifying)
             return d->receiver != nullptr;
         d->notifying = true;
+        if (!d->useSystemBackend)
+            return false;
     }
     bool watched = false;
     std::shared_ptr<Shared> shared = d;

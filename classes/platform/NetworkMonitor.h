@@ -26,6 +26,8 @@ public:
     static std::unique_ptr<NetworkMonitor> reachabilityForInternetConnection();
 
     NetworkMonitor();
+    // Tests: a monitor that never asks the system (only simulated changes).
+    static std::unique_ptr<NetworkMonitor> withoutSystemBackendForTesting();
     ~NetworkMonitor();   // stops notifying
     NetworkMonitor(const NetworkMonitor &) = delete;
     NetworkMonitor &operator=(const NetworkMonitor &) = delete;
