@@ -125,7 +125,6 @@ InitialDataLoader::InitialDataLoader(Dependencies dependencies) : m_deps(std::mo
 InitialDataLoader::~InitialDataLoader()
 {
     m_cancelled = true;
-    openStartupGate();
     stopTimerGetNotification();
     QThread *thread = nullptr;
     {
@@ -141,25 +140,11 @@ InitialDataLoader::~InitialDataLoader()
     }
 }
 
-void InitialDataLoader::openStartupGate()
+void InitialDataLoader::setFinishPull(bool value)
 {
-    {
-        std::lock_guard<std::mutex> l(m_gateMutex);
-        m_startupComplete = true;
-    }
-    m_gateOpened.notify_all();
-}
-
-void InitialDataLoader::waitForStartup()
-{
-    std::unique_lock<std::mutex> l(m_gateMutex);
-    if (m_startupComplete)
-        return;
-    m_state = State::WaitingForStartup;
-    if (!m_gateOpened.wait_for(l, std::chrono::seconds(10), [this] { return m_startupComplete; })) {
-        writeLog(QStringLiteral("Load: "), QStringLiteral("waiting for the start-up to complete"), true);
-        m_gateOpened.wait(l, [this] { return m_startupComplete; });
-    }
+    m_isFinishPullAtInitial = value;
+    if (m_deps.setIsFinishPullAtInitial)
+        m_deps.setIsFinishPullAtInitial(value);
 }
 
 void InitialDataLoader::joinFinishedThread()
@@ -272,7 +257,10 @@ void InitialDataLoader::advance(InitialLoadView *view)
 
 bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
 {
-    waitForStartup();
+    if (m_deps.waitUntilStartupComplete) {
+        m_state = State::WaitingForStartup;
+        m_deps.waitUntilStartupComplete();
+    }
     if (m_cancelled)
         return false;
     m_state = State::Loading;
@@ -331,7 +319,7 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
         if (!checked(errorMsg, view))
             return false;
         advance(view);
-        m_isFinishPullAtInitial = false;
+        setFinishPull(false);
     }
 
     // 6. Account (never stops the load).
@@ -416,7 +404,7 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
     }
 
     // 15. From now on pushed records are processed; the held ones replay.
-    m_isFinishPullAtInitial = true;
+    setFinishPull(true);
 
     // 16. Order settings and the configured default pairs.
     OrderSettings::restore();

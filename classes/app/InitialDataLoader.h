@@ -15,7 +15,6 @@
 #include <QList>
 #include <QStringList>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,6 +24,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/ServerSavedSettingDto.h"
 #include "app/InitialDataLoading.h"
+#include "app/InitialLoadView.h"
 #include "platform/Lock.h"
 
 class Calculation;
@@ -34,7 +34,7 @@ class QThread;
 class SettingInfo;
 class WebService;
 
-class InitialDataLoader : public InitialDataLoading
+class InitialDataLoader
 {
 public:
     using PairList = QList<std::shared_ptr<const MarketConditionDtos>>;
@@ -54,20 +54,29 @@ public:
         std::function<SettingInfo *()> settingInfo;
         // The main window fetches the notices again (notice-poll thread).
         std::function<void()> getDataNotify;
+        // Returns once the start-up has read the settings store, the user
+        // settings and the stored pair list (an automatic login starts the
+        // load before that). Without one the load does not wait.
+        std::function<void()> waitUntilStartupComplete;
+        // The application delegate's flag that lets the push layer process
+        // records (NO from the push start until the last data step).
+        std::function<void(bool)> setIsFinishPullAtInitial;
     };
 
     enum class State { Idle, WaitingForStartup, Loading, Failed, HandedOver, Finished };
 
     explicit InitialDataLoader(Dependencies dependencies);
-    ~InitialDataLoader() override;
+    ~InitialDataLoader();
     InitialDataLoader(const InitialDataLoader &) = delete;
     InitialDataLoader &operator=(const InitialDataLoader &) = delete;
 
-    // ---- InitialDataLoading ----
-    void openStartupGate() override;
-    void startInitialLoad(const LoginInputs &inputs, InitialLoadView *view) override;
-    bool isFinishPullAtInitial() const override { return m_isFinishPullAtInitial.load(); }
-    void stopTimerGetNotification() override;
+    // Starts the load on a new thread. The view must outlive the load.
+    // Ignored while a load of this object is still running (its poll included).
+    void startInitialLoad(const LoginInputs &inputs, InitialLoadView *view);
+    // The load's own copy of the flag it hands to setIsFinishPullAtInitial.
+    bool isFinishPullAtInitial() const { return m_isFinishPullAtInitial.load(); }
+    // Ends the notice poll; the load thread then finishes. Any thread.
+    void stopTimerGetNotification();
 
     // Failed, HandedOver (poll running) or Finished (poll ended) once a load
     // has ended.
@@ -113,7 +122,7 @@ public:
 private:
     // The load thread's body; answers whether it handed over.
     bool doLoad(const LoginInputs &inputs, InitialLoadView *view);
-    void waitForStartup();
+    void setFinishPull(bool value);
     SettingInfo *settings() const;
     Calculation &calculation();
     // The step's check: an "OK" result, or the load stops with the error shown.
@@ -135,11 +144,6 @@ private:
     platform::Atomic<std::optional<QStringList>> m_arrBusinessDayList;
     platform::Atomic<std::optional<NoticeList>> m_notificationList;
     platform::Atomic<std::optional<NoticeList>> m_notificationListCustomer;
-
-    // The start-up gate.
-    mutable std::mutex m_gateMutex;
-    std::condition_variable m_gateOpened;
-    bool m_startupComplete = false;
 
     std::mutex m_threadMutex;
     QThread *m_thread = nullptr;

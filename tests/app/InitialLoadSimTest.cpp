@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
@@ -164,6 +166,10 @@ protected:
                 ++pollsOnLoadThread;
             ++polls;
         };
+        deps.waitUntilStartupComplete = [this] {
+            std::unique_lock<std::mutex> l(gateMutex);
+            gateOpened.wait(l, [this] { return startupComplete; });
+        };
         loader = std::make_unique<InitialDataLoader>(deps);
         delegate.loader = loader.get();
 
@@ -186,6 +192,7 @@ protected:
         if (loader)
             loader->stopTimerGetNotification();
         delegate.loader = nullptr;
+        completeStartup();
         loader.reset();
         starter.reset();
         push.reset();
@@ -213,7 +220,7 @@ protected:
     // Starts the load (gate open) and waits for it to fail or hand over.
     void runLoad()
     {
-        loader->openStartupGate();
+        completeStartup();
         loader->startInitialLoad(inputs(), &view);
         ASSERT_TRUE(loader->waitUntilLoaded(20000));
     }
@@ -272,6 +279,19 @@ protected:
     std::atomic<int> warningsOnMain{0};
     std::atomic<int> polls{0};
     std::atomic<int> pollsOnLoadThread{0};
+
+    // The start-up's completion, as the application delegate reports it.
+    void completeStartup()
+    {
+        {
+            std::lock_guard<std::mutex> l(gateMutex);
+            startupComplete = true;
+        }
+        gateOpened.notify_all();
+    }
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool startupComplete = false;
 };
 
 SimProcess *InitialLoadSimTest::sim = nullptr;
@@ -366,7 +386,7 @@ TEST_F(InitialLoadSimTest, AFailingStepStopsTheLoadAndShowsItsMessage)
         arm({{QStringLiteral("path"), path}, {QStringLiteral("mode"), QStringLiteral("result")},
              {QStringLiteral("result"), QString::fromLatin1(c.result)}, {QStringLiteral("message"), QStringLiteral("stepfailed")}});
         RecordingLoadView failing;
-        loader->openStartupGate();
+        completeStartup();
         loader->startInitialLoad(inputs(), &failing);
         ASSERT_TRUE(loader->waitUntilLoaded(20000));
         EXPECT_EQ(loader->state(), InitialDataLoader::State::Failed);
@@ -511,7 +531,7 @@ TEST_F(InitialLoadSimTest, TheLoadWaitsForTheStartUpToComplete)
     EXPECT_EQ(loader->state(), InitialDataLoader::State::WaitingForStartup);
     EXPECT_TRUE(requestPaths().isEmpty());
     EXPECT_TRUE(view.steps().isEmpty());
-    loader->openStartupGate();
+    completeStartup();
     ASSERT_TRUE(loader->waitUntilLoaded(20000));
     EXPECT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
 }

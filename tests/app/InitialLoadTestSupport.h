@@ -8,7 +8,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include "app/InitialDataLoading.h"
+#include "app/InitialLoadView.h"
 
 class RecordingLoadView : public InitialLoadView
 {
