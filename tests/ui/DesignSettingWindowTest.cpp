@@ -118,7 +118,7 @@ TEST_F(DesignSettingWindow, OpensOnTheRequestedPageWithItsRows)
     EXPECT_EQ(*std::max_element(covered.begin(), covered.end()), DesignSettingData::kThemeColorCount - 1);
 
     // Switching pages by the list.
-    win.tableLeftPart()->setCurrentRow(2);
+    win.tableLeftPart()->setCurrentCell(2, 0);
     EXPECT_EQ(win.currentView(), win.streammingOrderView());
     EXPECT_EQ(win.box()->title(), localizedString("DSS_STREAMING_ORDER"));
 }
