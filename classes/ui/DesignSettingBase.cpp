@@ -117,7 +117,9 @@ void DesignSettingBase::reloadData()
             if (rowColour)
                 item->setBackground(*rowColour);
         }
-        m_arrData[i]->setBackgroundColor(rowColour.value_or(QColor()));
+        // The colour rows themselves stay transparent: their cell paints the
+        // row colour beneath them. An opaque row would keep its cell from
+        // being redrawn, and the row would no longer follow the cell.
     }
 }
 

@@ -88,6 +88,7 @@ CVNTableHeaderView *cvnHeaderOf(QTableView *table)
     const SectionSnapshot sections(old, columnCount(table));
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
     table->setHorizontalHeader(header);
     sections.applyTo(header);
     return header;
