@@ -9,8 +9,11 @@
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
 #include "app/CVNApplication.h"
+#include "app/LoginInitialDataLoading.h"
 #include "app/LoginWinCtrl.h"
 #include "app/MainWinCtrHandle.h"
+#include "app/MainWindowHandOver.h"
+#include "app/PushStarter.h"
 #include "app/Relauncher.h"
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
@@ -24,6 +27,8 @@
 #include "platform/SystemConsole.h"
 #include "push/CoreSettingsBridge.h"
 #include "push/DataProvider.h"
+#include "push/PushManager.h"
+#include "push/PushService.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ConfirmDlgCtrl.h"
 #include "ui/ModalWindow.h"
@@ -32,18 +37,6 @@ namespace {
 
 const QString kSettingFileUnreadable =
     QStringLiteral("個人設定ファイルの読み込みに失敗しました。ファイルの初期化を実行しログインします");
-
-// Until the initial load exists, a finished login only says so.
-class InitialLoadNotAvailable final : public InitialDataLoading
-{
-public:
-    void startInitialLoad(LoginWinCtrl *, const LoginInputs &) override
-    {
-        writeLog(QString(), QStringLiteral("Login done; the initial data load is not available in this build."),
-                 true);
-        platform::writeToSystemConsole(QStringLiteral("Login done; the initial data load is not available."));
-    }
-};
 
 // Runs the call on the main thread, waiting, when made from another thread.
 template <class F>
@@ -71,14 +64,19 @@ AppDelegate::AppDelegate(Options options)
         m_ownRelauncher = std::make_unique<ProcessRelauncher>();
         m_relauncher = m_ownRelauncher.get();
     }
-    if (!m_options.initialDataLoading)
-        m_pendingLoad = std::make_unique<InitialLoadNotAvailable>();
 }
 
 AppDelegate::~AppDelegate()
 {
     if (m_loginWinCrl)
         m_loginWinCrl->waitForLoginThread();
+    // The load and its notice poll end first, then the push session.
+    m_loginLoad.reset();
+    if (m_pushStarter)
+        m_pushStarter->stopService();
+    m_pushStarter.reset();
+    m_pushManager.reset();
+    m_pushService.reset();
     m_loginWinCrl.reset();
     m_errorBox.reset();
     m_disconectWarningBox.reset();
@@ -142,6 +140,7 @@ void AppDelegate::applicationWillFinishLaunching()
         m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl);
     else
         m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl, m_options.trustedCertificatePem);
+    createPushAndLoad(pushUrl);
 
     showLogin(store->isAutoLogin());
 
@@ -151,6 +150,50 @@ void AppDelegate::applicationWillFinishLaunching()
 
     m_appState->loadMarketCondition();
     markStartupComplete();
+}
+
+void AppDelegate::createPushAndLoad(const QUrl &pushUrl)
+{
+    if (m_options.trustedCertificatePem.isEmpty())
+        m_pushService = std::make_unique<PushService>(pushUrl);
+    else
+        m_pushService = std::make_unique<PushService>(pushUrl, m_options.trustedCertificatePem);
+    // After the service client: the dispatch reads its pair lookups.
+    m_pushManager = std::make_unique<PushManager>(m_dataProvider.get());
+    m_pushManager->setServices(PushManager::servicesOf(m_service.get()));
+
+    PushStarter::Hooks hooks;
+    PushManager *manager = m_pushManager.get();
+    hooks.pushHandler = [manager] { return manager->handler(); };
+    hooks.startTimerUpdateUI = [manager] { manager->startTimerUpdateUI(); };
+    hooks.stopTimerUpdateUI = [manager] { manager->stopTimerUpdateUI(); };
+    hooks.performLogOut = [this] {
+        if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
+            mainWindow->performLogOut();
+    };
+    hooks.showDisconectWarningBox = [this] { showDisconectWarningBox(); };
+    hooks.stopTimerGetNotification = [this] {
+        if (m_loginLoad)
+            m_loginLoad->stopTimerGetNotification();
+    };
+    hooks.appliVer = [this] { return m_checkAppliVer; };
+    m_pushStarter = std::make_unique<PushStarter>(m_service.get(), m_pushService.get(), m_dataProvider.get(), hooks);
+    if (!m_pushServiceStopper)
+        m_pushServiceStopper = [this] { m_pushStarter->stopService(); };
+
+    LoginInitialDataLoading::Dependencies deps;
+    deps.loader.service = m_service.get();
+    deps.loader.cache = m_dataProvider.get();
+    deps.loader.startService = [this](NSCustomResult &errorMsg) { return m_pushStarter->startService(errorMsg); };
+    deps.loader.calculation = &m_pushManager->calculator();
+    deps.loader.getDataNotify = [this] {
+        if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
+            mainWindow->getDataNotify();
+    };
+    deps.loader.waitUntilStartupComplete = [this] { waitUntilStartupComplete(); };
+    deps.loader.setIsFinishPullAtInitial = [this](bool value) { setIsFinishPullAtInitial(value); };
+    deps.mainWindow = [this] { return m_options.mainWindowHandOver; };
+    m_loginLoad = std::make_unique<LoginInitialDataLoading>(std::move(deps));
 }
 
 void AppDelegate::showLogin(bool automatic)
@@ -335,7 +378,7 @@ WebService *AppDelegate::service()
 
 InitialDataLoading *AppDelegate::initialDataLoading()
 {
-    return m_options.initialDataLoading ? m_options.initialDataLoading : m_pendingLoad.get();
+    return m_options.initialDataLoading ? m_options.initialDataLoading : m_loginLoad.get();
 }
 
 void AppDelegate::terminateApplication()
@@ -369,6 +412,13 @@ void AppDelegate::stopService()
         m_pushServiceStopper();
 }
 
+void AppDelegate::setAllowedStartService(bool allowed)
+{
+    m_isAllowedStartService = allowed;
+    if (m_pushStarter)
+        m_pushStarter->setIsAllowedStartService(allowed);
+}
+
 void AppDelegate::runSessionEndingDialog(const SessionDialog &d)
 {
     if (onMainThread([this, d] { runSessionEndingDialog(d); }))
@@ -378,7 +428,7 @@ void AppDelegate::runSessionEndingDialog(const SessionDialog &d)
     if (d.logPrefix)
         writeLog(*d.logPrefix, d.logText, true);
     m_isShowingErrorDlg = true;
-    m_isAllowedStartService = false;
+    setAllowedStartService(false);
     if (d.clearMargin && m_mainWinCtr)
         m_mainWinCtr->clearMarginInfo();
     stopService();
@@ -413,7 +463,7 @@ void AppDelegate::runSessionEndingDialog(const SessionDialog &d)
         relogin();
         break;
     }
-    m_isAllowedStartService = true;
+    setAllowedStartService(true);
     m_isShowingErrorDlg = false;
 }
 

@@ -26,8 +26,13 @@ class AppState;
 class ConfirmDlgCtrl;
 class CoreSettingsBridge;
 class DataProvider;
+class LoginInitialDataLoading;
 class LoginWinCtrl;
 class MainWinCtrHandle;
+class MainWindowHandOver;
+class PushManager;
+class PushService;
+class PushStarter;
 class Relauncher;
 class WebService;
 
@@ -47,8 +52,11 @@ public:
         QByteArray trustedCertificatePem;
         // Not owned; nullptr: the process relauncher.
         Relauncher *relauncher = nullptr;
-        // Not owned; nullptr: the load is reported as not available.
+        // Not owned; nullptr: the delegate's own load (LoginInitialDataLoading).
         InitialDataLoading *initialDataLoading = nullptr;
+        // Not owned; what follows the load (nullptr: the load ends at the
+        // login window).
+        MainWindowHandOver *mainWindowHandOver = nullptr;
         // The login window's banner page (the build's when empty).
         std::optional<QUrl> bannerUrl;
     };
@@ -89,7 +97,8 @@ public:
     void showLoginDialog();
     void restartApp();
     void relaunch();
-    // Stops the push service once (the push layer installs the work).
+    // Stops the push service once (by default the push start's stop; see
+    // setPushServiceStopper).
     void stopService();
     void setPushServiceStopper(std::function<void()> stopper) { m_pushServiceStopper = std::move(stopper); }
 
@@ -114,6 +123,12 @@ public:
     MainWinCtrHandle *mainWinCtr() const { return m_mainWinCtr; }
     // Not owned; set when the main window is built.
     void setMainWinCtr(MainWinCtrHandle *mainWinCtr) { m_mainWinCtr = mainWinCtr; }
+    // The push objects and the load of the run (made at start-up).
+    PushManager *pushManager() const { return m_pushManager.get(); }
+    PushService *pushService() const { return m_pushService.get(); }
+    PushStarter *pushStarter() const { return m_pushStarter.get(); }
+    LoginInitialDataLoading *loginInitialDataLoading() const { return m_loginLoad.get(); }
+    MainWindowHandOver *mainWindowHandOver() const { return m_options.mainWindowHandOver; }
     QString appliVer() const { return m_appliVer; }
     int OSXversionMajor() const { return m_osVersionMajor; }
     int OSXversionMinor() const { return m_osVersionMinor; }
@@ -151,11 +166,13 @@ private:
     void endSessionAndRelaunch(bool autoLogin);
     void startupFailed();
     void markStartupComplete();
+    void createPushAndLoad(const QUrl &pushUrl);
+    // The delegate's flag and the push start's, which the network monitor reads.
+    void setAllowedStartService(bool allowed);
 
     Options m_options;
     std::unique_ptr<Relauncher> m_ownRelauncher;
     Relauncher *m_relauncher = nullptr;
-    std::unique_ptr<InitialDataLoading> m_pendingLoad;
 
     // Replaced only on the main thread during start-up; read by other threads
     // after the start-up gate has opened.
@@ -163,6 +180,10 @@ private:
     std::unique_ptr<WebService> m_service;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<CoreSettingsBridge> m_settingsBridge;
+    std::unique_ptr<PushService> m_pushService;
+    std::unique_ptr<PushManager> m_pushManager;
+    std::unique_ptr<PushStarter> m_pushStarter;
+    std::unique_ptr<LoginInitialDataLoading> m_loginLoad;
     std::unique_ptr<LoginWinCtrl> m_loginWinCrl;
     MainWinCtrHandle *m_mainWinCtr = nullptr;
 

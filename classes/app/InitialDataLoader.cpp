@@ -267,16 +267,10 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
     WebService &service = *m_deps.service;
     DataProvider &cache = *m_deps.cache;
 
-    // 1. The login inputs. The credentials go through the store's credential
-    // rule: the password is kept in the file only when the user asked for it.
-    if (SettingInfo *store = settings()) {
-        store->setIsSaveUsername(inputs.isSaveUsername);
-        store->setIsSavePassword(inputs.isSavePassword);
-        store->rememberLoginCredentials(inputs.username, inputs.password);
-        store->setThemeType(inputs.themeType);
-        store->setLanguageType(inputs.languageType);
-        store->saveSettingsToFile();
-    }
+    // 1. The login inputs (the password reaches the file only when the user
+    // asked for it).
+    if (SettingInfo *store = settings())
+        inputs.writeToStore(*store);
     advance(view);
 
     // 2. Server-saved setting.

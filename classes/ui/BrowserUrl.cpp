@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QMutex>
 #include "core/Log.h"
+#include "platform/MainThread.h"
 
 namespace BrowserUrl {
 
@@ -11,21 +12,32 @@ namespace {
 QMutex g_openerMutex;
 std::function<bool(const QUrl &)> g_opener;
 
-} // namespace
-
-std::optional<QUrl> browserUrlFor(const QUrl &given)
+std::optional<QUrl> permitted(const QUrl &given)
 {
-    if (!given.isValid() || given.host().isEmpty()) {
-        writeLog(QStringLiteral("Refused URL: "), given.toDisplayString(), true);
+    if (!given.isValid() || given.host().isEmpty())
         return std::nullopt;
-    }
     QUrl url = given;
     const QString scheme = url.scheme().toLower();
     if (scheme == u"http")
         url.setScheme(QStringLiteral("https"));
-    else if (scheme != u"https") {
-        writeLog(QStringLiteral("Refused URL: "), given.toDisplayString(), true);
+    else if (scheme != u"https")
         return std::nullopt;
+    return url;
+}
+
+} // namespace
+
+std::optional<QUrl> allowedUrl(const QString &text)
+{
+    return permitted(QUrl(text.trimmed(), QUrl::StrictMode));
+}
+
+std::optional<QUrl> browserUrlFor(const QUrl &given)
+{
+    std::optional<QUrl> url = permitted(given);
+    if (!url) {
+        // Only the scheme is logged: the address may carry a one-time token.
+        writeLog(QStringLiteral("Refused URL: "), QStringLiteral("scheme \"%1\"").arg(given.scheme()), true);
     }
     return url;
 }
@@ -47,7 +59,9 @@ bool openInBrowser(const QUrl &url)
     }
     if (opener)
         return opener(*allowed);
-    return QDesktopServices::openUrl(*allowed);
+    bool opened = false;
+    platform::runOnMainAndWait([&opened, target = *allowed] { opened = QDesktopServices::openUrl(target); });
+    return opened;
 }
 
 bool openInBrowser(const QString &text)

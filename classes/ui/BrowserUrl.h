@@ -2,7 +2,7 @@
 // Opening pages in the user's default browser. Only web pages leave the
 // program: a "http" address is upgraded to "https", a "https" address opens,
 // and any other scheme (file, javascript, custom handlers, none at all) is
-// refused and logged. GUI thread.
+// refused and logged. Any thread (the desktop is asked on the GUI thread).
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -10,7 +10,9 @@
 
 namespace BrowserUrl {
 
-// The address to hand to the browser, or nothing when it must not be opened.
+// The address to hand to the browser, or nothing when it must not be opened
+// (allowedUrl answers quietly; browserUrlFor logs a refusal).
+std::optional<QUrl> allowedUrl(const QString &text);
 std::optional<QUrl> browserUrlFor(const QString &text);
 std::optional<QUrl> browserUrlFor(const QUrl &url);
 
@@ -20,7 +22,7 @@ bool openInBrowser(const QString &text);
 bool openInBrowser(const QUrl &url);
 
 // Tests: where allowed addresses go instead of the desktop (an empty
-// function restores the desktop).
+// function restores the desktop). Shared with setBrowserOpenerForTesting.
 void setOpenerForTesting(std::function<bool(const QUrl &)> opener);
 
 } // namespace BrowserUrl

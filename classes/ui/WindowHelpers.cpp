@@ -4,14 +4,11 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
-#include <QMutex>
 #include <QPointer>
 #include <QSet>
-#include "core/Log.h"
-#include "platform/MainThread.h"
-#include "ui/ImageSellBuyManager.h"
+#include "ui/BrowserUrl.h"
+#include "ui/SideImage.h"
 
 namespace {
 
@@ -70,9 +67,6 @@ private:
     QList<QPointer<QWidget>> m_locked;
 };
 
-QMutex g_openerMutex;
-std::function<bool(const QUrl &)> g_opener;
-
 } // namespace
 
 void lockWindowInput(QWidget *viewOrButton)
@@ -100,51 +94,27 @@ bool isWindowInputLocked(const QWidget *widget)
 
 std::optional<QUrl> browserSafeUrl(const QString &urlText)
 {
-    QUrl url(urlText.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http"))
-        url.setScheme(QStringLiteral("https"));
-    else if (scheme != QLatin1String("https"))
-        return std::nullopt;
-    return url;
+    return BrowserUrl::allowedUrl(urlText);
 }
 
 bool openURLInBrowserWithBounds(const QString &urlText, double left, double top, double right, double bottom)
 {
+    // The desktop gives no portable way to place another program's window.
     Q_UNUSED(left);
     Q_UNUSED(top);
     Q_UNUSED(right);
     Q_UNUSED(bottom);
-    const std::optional<QUrl> url = browserSafeUrl(urlText);
-    if (!url) {
-        // Only the scheme is logged: the address may carry a one-time token.
-        writeLog(QStringLiteral("Open URL refused: "),
-                 QStringLiteral("scheme \"%1\"").arg(QUrl(urlText.trimmed()).scheme()), true);
-        return false;
-    }
-    std::function<bool(const QUrl &)> opener;
-    {
-        QMutexLocker l(&g_openerMutex);
-        opener = g_opener;
-    }
-    if (opener)
-        return opener(*url);
-    bool opened = false;
-    platform::runOnMainAndWait([&opened, target = *url] { opened = QDesktopServices::openUrl(target); });
-    return opened;
+    return BrowserUrl::openInBrowser(urlText);
 }
 
 void setBrowserOpenerForTesting(std::function<bool(const QUrl &)> opener)
 {
-    QMutexLocker l(&g_openerMutex);
-    g_opener = std::move(opener);
+    BrowserUrl::setOpenerForTesting(std::move(opener));
 }
 
 QImage sideBadgeImage(int side)
 {
-    return ImageSellBuyManager::sharedInstance().imageWithType(side == 2 ? 0 : 1);
+    return sideImage(side == 2 ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
 void reloadTableRow(QAbstractItemView *table, int row)
