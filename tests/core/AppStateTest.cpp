@@ -103,22 +103,10 @@ protected:
         platform::setSoundBackend(&m_backend);
         m_state.setSoundPreview(&m_preview);
         m_state.setStoredPairListHolder(&m_holder);
-        // The built-in standard sounds, beside the program as the bundle holds them.
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-        QDir().mkpath(folder);
-        for (const char *name : {"contract.wav", "alert.wav"}) {
-            const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-            if (!QFileInfo::exists(path)) {
-                QFile f(path);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                m_madeFiles.append(path);
-            }
-        }
+        // The built-in standard sounds come from the bundle's resources.
     }
     void TearDown() override
     {
-        for (const QString &path : m_madeFiles)
-            QFile::remove(path);
         platform::setSoundBackend(nullptr);
         SoundSetting::reset();
         OrderSettingsTest::TearDown();
@@ -135,7 +123,6 @@ protected:
     FakePreview m_preview;
     FakeHolder m_holder;
     AppState m_state;
-    QStringList m_madeFiles;
 };
 
 } // namespace
