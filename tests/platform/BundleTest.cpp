@@ -62,8 +62,10 @@ TEST(Bundle, FindsCompiledInResourcesByNameAndType)
 
 TEST(Bundle, AFileBesideTheExecutableComesBeforeTheCompiledInOne)
 {
+    // A resource no other test reads: test programs run side by side in one
+    // folder, so a file put beside them is seen by all of them.
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-    const QString file = dir + QStringLiteral("/config.xml");
+    const QString file = dir + QStringLiteral("/se03-a.wav");
     ASSERT_FALSE(QFileInfo::exists(file));
     ASSERT_TRUE(QDir().mkpath(dir));
     {
@@ -71,8 +73,9 @@ TEST(Bundle, AFileBesideTheExecutableComesBeforeTheCompiledInOne)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("installed copy");
     }
-    const QString path = Bundle::resourcePath(QStringLiteral("config"), QStringLiteral("xml"));
-    const auto bytes = Bundle::readResource(QStringLiteral("config"), QStringLiteral("xml"));
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral(":/se03-a.wav")));
+    const QString path = Bundle::resourcePath(QStringLiteral("se03-a"), QStringLiteral("wav"));
+    const auto bytes = Bundle::readResource(QStringLiteral("se03-a"), QStringLiteral("wav"));
     QFile::remove(file);
     QDir().rmdir(dir);
     EXPECT_EQ(path, file);
