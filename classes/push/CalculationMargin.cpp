@@ -153,59 +153,62 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         return;
     std::stable_sort(matched.begin(), matched.end(),
                      [](const DataProvider::OrderRow &a, const DataProvider::OrderRow &b) { return a->compare(*b) < 0; });
+    const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    // The walk of the group sort: only a group's first row can take a new
+    // margin (its other legs are only read).
+    std::vector<std::optional<QString>> margins(size_t(matched.size()));
+    for (qsizetype i = 0; i < matched.size();) {
+        const OrderSearchDtos &first = *matched.at(i);
+        const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
+        qsizetype legs = 1;
+        bool computed = true;
+        switch (leadingInt(first.orderSubId)) {
+        case 1:
+            next = nullptr;
+            break;
+        case 11:
+        case 4:
+            legs = 2;
+            break;
+        case 13:
+            legs = 3;
+            break;
+        default:
+            computed = false;
+            break;
+        }
+        if (computed)
+            margins[size_t(i)] = fixedRateMarginText(first, next, context);
+        i += legs;
+    }
     bool uniqueNames = true;
     for (qsizetype i = 1; i < matched.size() && uniqueNames; ++i)
         uniqueNames = matched.at(i - 1)->compare(*matched.at(i)) != 0;
-    const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    auto withMargin = [&](qsizetype i) -> DataProvider::OrderRow {
+        if (!margins[size_t(i)])
+            return matched.at(i);
+        auto copy = std::make_shared<OrderSearchDtos>(*matched.at(i));
+        copy->orderRequiredMargin = *margins[size_t(i)];
+        return copy;
+    };
     OrderList changed;
     if (uniqueNames) {
-        // Only a group's first row can take a new margin; only a row whose
-        // margin moved is copied and goes back.
-        qsizetype i = 0;
-        while (i < matched.size()) {
-            const OrderSearchDtos &first = *matched.at(i);
-            const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
-            qsizetype legs = 1;
-            bool computed = true;
-            switch (leadingInt(first.orderSubId)) {
-            case 1:
-                next = nullptr;
-                break;
-            case 11:
-            case 4:
-                legs = 2;
-                break;
-            case 13:
-                legs = 3;
-                break;
-            default:
-                computed = false;
-                break;
-            }
-            if (computed) {
-                const std::optional<QString> margin = fixedRateMarginText(first, next, context);
-                if (margin && first.orderRequiredMargin != *margin) {
-                    auto copy = std::make_shared<OrderSearchDtos>(first);
-                    copy->orderRequiredMargin = *margin;
-                    changed.append(std::move(copy));
-                }
-            }
-            i += legs;
+        // Only a row whose margin moved is copied and goes back.
+        for (qsizetype i = 0; i < matched.size(); ++i) {
+            if (margins[size_t(i)] && matched.at(i)->orderRequiredMargin != *margins[size_t(i)])
+                changed.append(withMargin(i));
         }
     } else {
-        QList<OrderSearchDtos> copies;
-        copies.reserve(matched.size());
-        for (const auto &order : matched)
-            copies.append(*order);
-        const QList<OrderSearchDtos> before = copies;
-        groupWalk(copies, context);
-        // Only rows whose margin moved go back (the others are equal copies).
+        // With rows sharing a name, a row goes back when its new margin
+        // differs from the stored margin of the last row of its name.
         QHash<QPair<QString, QString>, OptionalText> previous;
-        for (const auto &o : before)
-            previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
-        for (const auto &o : copies) {
-            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
-                changed.append(std::make_shared<const OrderSearchDtos>(o));
+        for (const auto &o : matched)
+            previous.insert({textOrEmpty(o->orderId), textOrEmpty(o->orderSubId)}, o->orderRequiredMargin);
+        for (qsizetype i = 0; i < matched.size(); ++i) {
+            const OrderSearchDtos &o = *matched.at(i);
+            const OptionalText &now = margins[size_t(i)] ? margins[size_t(i)] : o.orderRequiredMargin;
+            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != now)
+                changed.append(withMargin(i));
         }
     }
     if (!changed.isEmpty())
