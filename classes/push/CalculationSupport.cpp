@@ -1,4 +1,5 @@
 #include "push/CalculationSupport.h"
+#include <QDateTime>
 #include <QLocale>
 
 namespace calc {
@@ -57,6 +58,46 @@ QString floorDecimal(double value, int maxFraction, int minFraction)
     if (negative && !zero)
         result.prepend(u'-');
     return result;
+}
+
+namespace {
+
+std::optional<QDateTime> serverTime(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    QString digits = *text;
+    digits.remove(u'.');
+    QDateTime time;
+    switch (digits.size()) {
+    case 8:
+        time = QDateTime(QDate::fromString(digits, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+        break;
+    case 12:
+        time = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmm"));
+        break;
+    case 14:
+        time = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmmss"));
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+} // namespace
+
+bool isReadableServerTime(const OptionalText &text) { return serverTime(text).has_value(); }
+
+std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText &b)
+{
+    const auto ta = serverTime(a);
+    const auto tb = serverTime(b);
+    if (!ta || !tb)
+        return std::nullopt;
+    return *ta < *tb ? -1 : *tb < *ta ? 1 : 0;
 }
 
 PairIndex::PairIndex(const DataProvider::MarketConditionList &pairs)

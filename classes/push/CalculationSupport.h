@@ -82,6 +82,14 @@ inline bool hasPrices(const DataProvider::RateRow &row)
     return row && !isEmpty(row->bidRate) && !isEmpty(row->askRate);
 }
 
+// Server times ("yyyy.MM.dd.HH.mm.ss", "yyyy.MM.dd.HH.mm" or "yyyy.MM.dd",
+// dots optional) read as local times of the machine. Readable: the text
+// names an existing local time. The order of two times: below, at or above
+// zero as the first is earlier, the same or later; nothing when either is
+// unreadable.
+bool isReadableServerTime(const OptionalText &text);
+std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText &b);
+
 } // namespace calc
 
 namespace calc {
