@@ -1,6 +1,9 @@
 #include "push/CalculationSupport.h"
 #include <QDateTime>
 #include <QLocale>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 namespace calc {
 
@@ -87,12 +90,113 @@ std::optional<QDateTime> serverTime(const OptionalText &text)
     return time;
 }
 
+// The wall-clock fields of a server time made only of digits and dots,
+// plainly inside the calendar: the digits as one number (yyyyMMddHHmmss)
+// and the day. Anything else is left to the date parser.
+struct WallTime
+{
+    qint64 key = 0;
+    QDate day;
+};
+
+std::optional<WallTime> wallTime(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    int digits[14];
+    int count = 0;
+    for (const QChar c : *text) {
+        if (c == u'.')
+            continue;
+        if (c < u'0' || c > u'9' || count == 14)
+            return std::nullopt;
+        digits[count++] = c.unicode() - u'0';
+    }
+    if (count != 8 && count != 12 && count != 14)
+        return std::nullopt;
+    for (int i = count; i < 14; ++i)
+        digits[i] = 0;
+    auto field = [&](int at, int width) {
+        int v = 0;
+        for (int i = at; i < at + width; ++i)
+            v = v * 10 + digits[i];
+        return v;
+    };
+    const int year = field(0, 4);
+    const int month = field(4, 2);
+    const int day = field(6, 2);
+    const int hour = field(8, 2);
+    const int minute = field(10, 2);
+    const int second = field(12, 2);
+    if (year < 1971 || year > 2099 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    WallTime w;
+    for (int i = 0; i < 14; ++i)
+        w.key = w.key * 10 + digits[i];
+    w.day = date;
+    return w;
+}
+
+// True when the machine's local time runs at one offset from the start of
+// the day to the start of the next (no daylight-saving change that day), so
+// every wall time of the day exists once and wall times of such days order
+// as their instants do (next days share their midnight; days further apart
+// are more than a day apart, more than any offset change). The answer for
+// the last few days is kept per thread, for the zone named by TZ, for a
+// minute (the zone file behind an unset TZ may be replaced meanwhile).
+bool steadyDay(const QDate &day)
+{
+    struct Known
+    {
+        qint64 julian = 0;
+        bool steady = false;
+        std::chrono::steady_clock::time_point checked;
+    };
+    thread_local Known known[4];
+    thread_local int next = 0;
+    thread_local std::string zone;
+    thread_local bool zoneSet = false;
+
+    const char *tz = std::getenv("TZ");
+    if (bool(tz) != zoneSet || (tz && zone != tz)) {
+        zoneSet = tz != nullptr;
+        zone = tz ? tz : "";
+        for (Known &k : known)
+            k.julian = 0;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const qint64 julian = day.toJulianDay();
+    for (const Known &k : known) {
+        if (k.julian == julian && now - k.checked < std::chrono::minutes(1))
+            return k.steady;
+    }
+    const QDateTime start(day, QTime(0, 0));
+    const QDateTime end(day.addDays(1), QTime(0, 0));
+    const bool steady = start.isValid() && end.isValid() && start.offsetFromUtc() == end.offsetFromUtc()
+        && start.msecsTo(end) == qint64(86400000);
+    known[next] = Known{julian, steady, now};
+    next = (next + 1) % 4;
+    return steady;
+}
+
 } // namespace
 
-bool isReadableServerTime(const OptionalText &text) { return serverTime(text).has_value(); }
+bool isReadableServerTime(const OptionalText &text)
+{
+    if (const auto w = wallTime(text); w && steadyDay(w->day))
+        return true;
+    return serverTime(text).has_value();
+}
 
 std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText &b)
 {
+    const auto wa = wallTime(a);
+    const auto wb = wallTime(b);
+    if (wa && wb && steadyDay(wa->day) && steadyDay(wb->day))
+        return wa->key < wb->key ? -1 : wb->key < wa->key ? 1 : 0;
     const auto ta = serverTime(a);
     const auto tb = serverTime(b);
     if (!ta || !tb)

@@ -97,6 +97,10 @@ TEST(ServerTimeOrder, AroundDaylightSavingChanges)
         {"UTC", ".2024.01.05.", "2024.01.05", 0},
         {"Asia/Tokyo", "2024.01.05.10.00.00", "2024.01.05.09.59.59", 1},
         {"Asia/Tokyo", "2024.01.05", "2024.01.05.00.00.00", 0},
+        // The same day in a zone without and again in one with the change.
+        {"UTC", "2024.03.31.02.30.00", "2024.03.31.03.10.00", -1},
+        {"Europe/Berlin", "2024.03.31.02.30.00", "2024.03.31.03.10.00", Unreadable},
+        {"UTC", "2024.03.31.02.30.00", "2024.03.31.03.10.00", -1},
     };
     for (const Case &c : cases) {
         ZoneGuard zone(c.zone);
