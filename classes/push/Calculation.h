@@ -20,6 +20,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
 #include "push/CalculationBook.h"
+#include "push/CalculationSupport.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
@@ -144,4 +145,9 @@ private:
     QHash<QString, SummaryMemo> m_summaryMemo;
     // Open order lots per pair of the last order snapshot.
     calc::OrderLotsBook m_orderLotsBook;
+    // The orders the rate-driven margin refresh visits.
+    calc::OrderMarginBook m_orderMarginBook;
+    // Lookup tables of the last pair list and rate list seen.
+    mutable calc::PairIndexCache m_pairIndex;
+    mutable calc::RateIndexCache m_rateIndex;
 };

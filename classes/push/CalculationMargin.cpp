@@ -132,37 +132,127 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         return;
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    QSet<QString> codes;
-    if (rate._symbolCode)
-        codes.insert(*rate._symbolCode);
-    if (containsJPY(pushedText)) {
-        const QString base = baseOf(pushedText);
-        for (const auto &pair : pairList) {
-            if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
-                codes.insert(*pair->symbolCode);
+    m_orderMarginBook.sync(m_cache->getSoftArrOrderListForCalculating(), pairList);
+    // The orders of the pairs the rate moves (its own, and for a yen pair the
+    // crosses quoted in its base currency), in the order of the group walk.
+    const QString key = rate._symbolCode
+        ? QString::number(rate._symbolCode->size()) + u':' + *rate._symbolCode + pushedText
+        : u'-' + pushedText;
+    const OrderMarginBook::Walk &walk = m_orderMarginBook.walk(key, [&] {
+        QSet<QString> codes;
+        if (rate._symbolCode)
+            codes.insert(*rate._symbolCode);
+        if (containsJPY(pushedText)) {
+            const QString base = baseOf(pushedText);
+            for (const auto &pair : pairList) {
+                if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
+                    codes.insert(*pair->symbolCode);
+            }
+        }
+        return codes;
+    });
+    if (walk.rows.empty())
+        return;
+    const DataProvider::OrderList &orders = m_orderMarginBook.rows();
+    const PairIndex pairs = m_pairIndex.of(pairList);
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+
+    // Per pair of the walk: what its margins read of the pair and the rates.
+    struct PairMargin
+    {
+        bool known = false; // the pair record and, off yen, the conversion rate
+        double lotAmount = 0;
+        double marginRate = 0;
+        double conversion = 1;
+        bool rated = false; // the pair has a rate row
+        double ask = 0;
+        double bid = 0;
+    };
+    std::vector<PairMargin> pairMargins(size_t(walk.codes.size()));
+    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
+        PairMargin &m = pairMargins[size_t(c)];
+        const QString &code = walk.codes.at(c);
+        if (const auto row = rates.first.value(code)) {
+            m.rated = true;
+            m.ask = leadingDouble(row->askRate);
+            m.bid = leadingDouble(row->bidRate);
+        }
+        const auto pair = pairs.byCode.value(code);
+        if (!pair)
+            continue;
+        m.lotAmount = double(leadingInt64(pair->lotAmount));
+        m.marginRate = leadingDouble(pair->marginRate);
+        const QString text = textOrEmpty(pair->symbolText);
+        m.known = true;
+        if (!containsJPY(text)) {
+            const auto conversionPair = pairs.text(yenConversionText(text));
+            const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+            // Without the conversion rate the orders keep the margins they had.
+            if (!row || isEmpty(row->bidRate))
+                m.known = false;
+            else
+                m.conversion = leadingDouble(row->bidRate);
         }
     }
-    // The orders of those pairs, in the order of the group walk (a stable
-    // sort by orderId, then orderSubId).
-    OrderList matched;
-    for (const auto &order : m_cache->getSoftArrOrderListForCalculating()) {
-        if (order && order->symbolCode && codes.contains(*order->symbolCode))
-            matched.append(order);
-    }
-    if (matched.isEmpty())
-        return;
-    std::stable_sort(matched.begin(), matched.end(),
-                     [](const DataProvider::OrderRow &a, const DataProvider::OrderRow &b) { return a->compare(*b) < 0; });
-    const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    auto legPrice = [&](const OrderFacts *leg) {
+        if (!leg)
+            return 1.0;
+        switch (leg->orderType) {
+        case 2:
+            return leg->price;
+        case 3:
+            return leg->trigger;
+        default:
+            return 1.0;
+        }
+    };
+    // The fixed-rate margin of a group's first row, or nothing when it keeps its margin.
+    auto marginText = [&](size_t k, const OrderFacts *second) -> std::optional<QString> {
+        const OrderFacts &f = m_orderMarginBook.facts(walk.rows[k]);
+        if (f.orderDiv != 1 || !f.open)
+            return std::nullopt;
+        const PairMargin &m = pairMargins[size_t(walk.slot[k])];
+        double price = 0;
+        if (f.subId == 1) {
+            switch (f.orderType) {
+            case 1:
+            case 10:
+                if (m.rated && f.side == Buy)
+                    price = m.ask;
+                else if (m.rated && f.side == Sell)
+                    price = m.bid;
+                break;
+            case 2:
+            case 11:
+                price = f.price;
+                break;
+            case 3:
+            case 12:
+                price = f.trigger;
+                break;
+            default:
+                break;
+            }
+        } else if (f.subId == 11) {
+            price = std::max(legPrice(&f), legPrice(second));
+        } else {
+            price = f.priceEmpty ? 0 : f.price;
+        }
+        if (!m.known || price == 0)
+            return std::nullopt;
+        const double qty = double(f.qty);
+        return int64Text(saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate))))));
+    };
+
     // The walk of the group sort: only a group's first row can take a new
     // margin (its other legs are only read).
-    std::vector<std::optional<QString>> margins(size_t(matched.size()));
-    for (qsizetype i = 0; i < matched.size();) {
-        const OrderSearchDtos &first = *matched.at(i);
-        const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
-        qsizetype legs = 1;
+    const size_t count = walk.rows.size();
+    std::vector<std::optional<QString>> margins(count);
+    for (size_t i = 0; i < count;) {
+        const OrderFacts *next = i + 1 < count ? &m_orderMarginBook.facts(walk.rows[i + 1]) : nullptr;
+        size_t legs = 1;
         bool computed = true;
-        switch (leadingInt(first.orderSubId)) {
+        switch (m_orderMarginBook.facts(walk.rows[i]).subId) {
         case 1:
             next = nullptr;
             break;
@@ -178,37 +268,30 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             break;
         }
         if (computed)
-            margins[size_t(i)] = fixedRateMarginText(first, next, context);
+            margins[i] = marginText(i, next);
         i += legs;
     }
-    bool uniqueNames = true;
-    for (qsizetype i = 1; i < matched.size() && uniqueNames; ++i)
-        uniqueNames = matched.at(i - 1)->compare(*matched.at(i)) != 0;
-    auto withMargin = [&](qsizetype i) -> DataProvider::OrderRow {
-        if (!margins[size_t(i)])
-            return matched.at(i);
-        auto copy = std::make_shared<OrderSearchDtos>(*matched.at(i));
-        copy->orderRequiredMargin = *margins[size_t(i)];
+    auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
+        const DataProvider::OrderRow &stored = orders.at(walk.rows[k]);
+        if (!margins[k])
+            return stored;
+        auto copy = std::make_shared<OrderSearchDtos>(*stored);
+        copy->orderRequiredMargin = *margins[k];
         return copy;
     };
     OrderList changed;
-    if (uniqueNames) {
-        // Only a row whose margin moved is copied and goes back.
-        for (qsizetype i = 0; i < matched.size(); ++i) {
-            if (margins[size_t(i)] && matched.at(i)->orderRequiredMargin != *margins[size_t(i)])
-                changed.append(withMargin(i));
-        }
-    } else {
-        // With rows sharing a name, a row goes back when its new margin
-        // differs from the stored margin of the last row of its name.
-        QHash<QPair<QString, QString>, OptionalText> previous;
-        for (const auto &o : matched)
-            previous.insert({textOrEmpty(o->orderId), textOrEmpty(o->orderSubId)}, o->orderRequiredMargin);
-        for (qsizetype i = 0; i < matched.size(); ++i) {
-            const OrderSearchDtos &o = *matched.at(i);
-            const OptionalText &now = margins[size_t(i)] ? margins[size_t(i)] : o.orderRequiredMargin;
-            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != now)
-                changed.append(withMargin(i));
+    for (size_t k = 0; k < count; ++k) {
+        const OrderSearchDtos &o = *orders.at(walk.rows[k]);
+        if (walk.uniqueNames) {
+            // Only a row whose margin moved is copied and goes back.
+            if (margins[k] && o.orderRequiredMargin != *margins[k])
+                changed.append(withMargin(k));
+        } else {
+            // With rows sharing a name, a row goes back when its new margin
+            // differs from the stored margin of the last row of its name.
+            const OptionalText &before = orders.at(walk.rows[size_t(walk.lastOfName[k])])->orderRequiredMargin;
+            if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
+                changed.append(withMargin(k));
         }
     }
     if (!changed.isEmpty())

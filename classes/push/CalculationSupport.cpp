@@ -231,6 +231,52 @@ RateIndex::RateIndex(const DataProvider::RateList &rates)
     }
 }
 
+PairIndex PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
+{
+    if (!m_index || pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
+        m_index.emplace(pairs);
+        m_pairs = pairs;
+    }
+    return *m_index;
+}
+
+RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
+{
+    if (m_index && rates.size() == m_rates.size()) {
+        bool same = true;
+        for (qsizetype i = 0; i < rates.size() && same; ++i) {
+            const auto &row = rates.at(i);
+            const auto &old = m_rates.at(i);
+            if (row.get() == old.get())
+                continue;
+            same = row && old && row->symbolCode == old->symbolCode;
+            if (!same || !row->symbolCode)
+                continue;
+            if (m_firstAt.value(*row->symbolCode, -1) == i)
+                m_index->first.insert(*row->symbolCode, row);
+            if (m_lastAt.value(*row->symbolCode, -1) == i)
+                m_index->last.insert(*row->symbolCode, row);
+        }
+        if (same) {
+            m_rates = rates;
+            return *m_index;
+        }
+    }
+    m_index.emplace(rates);
+    m_rates = rates;
+    m_firstAt.clear();
+    m_lastAt.clear();
+    for (qsizetype i = 0; i < rates.size(); ++i) {
+        const auto &row = rates.at(i);
+        if (!row || !row->symbolCode)
+            continue;
+        if (!m_firstAt.contains(*row->symbolCode))
+            m_firstAt.insert(*row->symbolCode, i);
+        m_lastAt.insert(*row->symbolCode, i);
+    }
+    return *m_index;
+}
+
 } // namespace calc
 
 namespace calc {

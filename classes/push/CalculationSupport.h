@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
 #include "push/DataProvider.h"
@@ -74,6 +75,33 @@ struct RateIndex
     QHash<QString, DataProvider::RateRow> first;
     QHash<QString, DataProvider::RateRow> last;
     explicit RateIndex(const DataProvider::RateList &rates);
+};
+
+// The index of the last list seen, built again only when another list comes
+// (the cache holds the list, so its storage cannot be reused meanwhile). An
+// index is handed out as a shared copy.
+class PairIndexCache
+{
+public:
+    PairIndex of(const DataProvider::MarketConditionList &pairs);
+
+private:
+    DataProvider::MarketConditionList m_pairs;
+    std::optional<PairIndex> m_index;
+};
+
+// For rate lists: a list that differs only in rows replaced by rows of the
+// same code is brought up to date in place.
+class RateIndexCache
+{
+public:
+    RateIndex of(const DataProvider::RateList &rates);
+
+private:
+    DataProvider::RateList m_rates;
+    std::optional<RateIndex> m_index;
+    QHash<QString, qsizetype> m_firstAt;
+    QHash<QString, qsizetype> m_lastAt;
 };
 
 // Both prices of a rate row present and not empty.
