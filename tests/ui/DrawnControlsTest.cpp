@@ -19,6 +19,9 @@
 #include "ui/CustomColorButton.h"
 #include "ui/CustomColorPopUpButtonCell.h"
 #include "ui/CustomColorsNSView.h"
+#include "ui/CustomComboBoxCell.h"
+#include "ui/CustomHighlightCell.h"
+#include "ui/CalendarThemeManager.h"
 #include "ui/CustomDisableButtonCell.h"
 #include "ui/CustomDisablePopUpButtonCell.h"
 #include "ui/CustomNSTextFieldCellNotification.h"
@@ -31,6 +34,7 @@
 #include "ui/TextStepperTrail.h"
 #include "ui/TextStepperView.h"
 #include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/TextFieldVertical.h"
 #include "ui/TrailButtonCell.h"
 #include "ui/TransparentView.h"
 
@@ -330,6 +334,17 @@ TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
     hiddenKnob->setHideKnob(true);
     add("CVNScroller knob hidden", scroller(hiddenKnob), {16, 120});
     add("CustomScroller", scroller(new CustomScroller(Qt::Vertical, &gallery)), {16, 120});
+    CalendarThemeManager::reset(); // the arrow takes the theme just loaded
+    auto *combo = new CustomComboBoxCell(&gallery);
+    combo->addItems({"Shift-JIS", "UTF-8"});
+    add("CustomComboBoxCell", combo, {140, 26});
+    auto *highlight = new CustomHighlightCell(QStringLiteral("Highlight"), &gallery);
+    highlight->setBordered(true);
+    highlight->setBackgroundColor(ColorDataBases::colorTableBackground());
+    add("CustomHighlightCell", highlight, {140, 22});
+    auto *vertical = new TextFieldVertical(QStringLiteral("Centred"), &gallery);
+    vertical->setAutoFillBackground(true);
+    add("TextFieldVertical", vertical, {120, 40});
 
     gallery.adjustSize();
     QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
