@@ -301,8 +301,8 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
 {
     platform::Locker locker(m_calculationLock);
-    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
-                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     groupWalk(orders, context);
 }
 
@@ -310,15 +310,15 @@ void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &firs
                                                            const OrderSearchDtos *) const
 {
     platform::Locker locker(m_calculationLock);
-    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
-                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     fixedRateMargin(first, second, context);
 }
 
 void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
 {
     platform::Locker locker(m_calculationLock);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(order.symbolCode);
     const OptionalText perLotText =
         pair ? (leadingInt(order.buySellType) == Buy ? pair->buyMargin : pair->sellMargin) : std::nullopt;
@@ -337,8 +337,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-    const PairIndex pairs(pairList);
-    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex pairs = m_pairIndex.of(pairList);
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
 
     // 1. Margin the open new orders would add. The open order lots of each
     // pair depend on the orders only; they are counted again only when an

@@ -179,7 +179,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     platform::Locker locker(m_calculationLock);
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
 
     if (!positions.isEmpty() && !rows.isEmpty()) {
         // Sorted by pair code, then side (a stable sort keeps the list order
@@ -331,8 +331,8 @@ void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRo
 {
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
-    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
     for (const QString &code : symbolCodes) {
         const auto pair = pairs.code(code);
@@ -390,7 +390,7 @@ void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes
         return;
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto groups = byCode(positions);
 
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
