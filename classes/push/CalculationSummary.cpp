@@ -134,9 +134,18 @@ void writePips(OtcPositionSummaryDtos &row, const DataProvider::RateRow &rate, i
     F(sellPositionProfitLossWithoutLockPosition) F(buyPositionProfitLossWithoutLockPosition) F(sellExecPrice)         \
     F(buyExecPrice) F(sellPipProfitLoss) F(buyPipProfitLoss)
 
+// Equal texts; a text shared with the other (a row copied from the memo) is
+// known equal without reading it.
+bool sameText(const OptionalText &a, const OptionalText &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return (a->constData() == b->constData() && a->size() == b->size()) || *a == *b;
+}
+
 bool sameRefreshedFields(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
 {
-#define CVN_SAME(field) &&a.field == b.field
+#define CVN_SAME(field) &&sameText(a.field, b.field)
     return true CVN_REFRESHED_FIELDS(CVN_SAME);
 #undef CVN_SAME
 }

@@ -17,6 +17,19 @@ struct OrderName
     bool operator==(const OrderName &o) const { return *id == *o.id && *subId == *o.subId; }
 };
 
+// One of 64 bits from the length and the last two characters of an order
+// number (an unset number has its own bit): rows whose marks differ differ
+// in their names.
+quint64 nameMark(const OptionalText &id)
+{
+    if (!id)
+        return 1;
+    const qsizetype n = id->size();
+    const unsigned last = n > 0 ? id->at(n - 1).unicode() : 0;
+    const unsigned before = n > 1 ? id->at(n - 2).unicode() : 0;
+    return quint64(2) << ((unsigned(n) * 31u + last * 7u + before * 3u) % 63u);
+}
+
 size_t partHash(const OptionalText &t) { return t ? qHash(*t) : size_t(0x5eed); }
 size_t qHash(const OrderName &n, size_t seed) { return qHashMulti(seed, partHash(*n.id), partHash(*n.subId)); }
 
@@ -206,13 +219,17 @@ void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows
     // empty text); the last given row of a name wins, as when they are
     // applied one after the other.
     QHash<OrderName, OrderRow> byName;
+    quint64 present = 0;
     for (const OrderRow &row : rows) {
-        if (row)
+        if (row) {
             byName.insert(OrderName{&row->orderId, &row->orderSubId}, row);
+            present |= nameMark(row->orderId);
+        }
     }
     if (!byName.isEmpty()) {
         for (OrderRow &stored : m_orderList.calculating) {
-            if (!stored)
+            // A stored order whose number leaves another mark is none of them.
+            if (!stored || !(present & nameMark(stored->orderId)))
                 continue;
             const auto it = byName.constFind(OrderName{&stored->orderId, &stored->orderSubId});
             if (it != byName.constEnd())
