@@ -393,12 +393,13 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             summaryOfPair.insert(*rows.at(i).symbolCode, i);
     }
     qint64 onOrder = 0;
-    for (const auto &pair : pairList) {
+    for (qsizetype p = 0; p < pairList.size(); ++p) {
+        const auto &pair = pairList.at(p);
         if (!pair)
             continue;
         const QString code = textOrEmpty(pair->symbolCode);
-        const qint64 sellPerLot = leadingInt64(pair->sellMargin);
-        const qint64 buyPerLot = leadingInt64(pair->buyMargin);
+        const qint64 sellPerLot = pairs.perLot.at(p).sell;
+        const qint64 buyPerLot = pairs.perLot.at(p).buy;
         qint64 sellHeld = 0;
         qint64 buyHeld = 0;
         qint64 held = 0;
@@ -460,6 +461,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         DataProvider::RateRow pairRate;
         DataProvider::MarketConditionRow pairRecord;
         double conversion = 1;
+        double pairLotAmount = 0;
         // At the first position of a pair: its rate, record and conversion.
         auto startPair = [&](const OptionalText &code) {
             pairRate = code ? rates.first.value(*code) : nullptr;
@@ -467,13 +469,15 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             conversion = 1;
             if (!hasPrices(pairRate))
                 ratesKnown = false;
-            const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
-            if (!text.isEmpty() && !containsJPY(text)) {
-                const QString conversionText = yenConversionText(text);
-                if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
+            if (!pairRecord)
+                return;
+            const PairIndex::Conversion &known = *pairs.conversionOf.constFind(*code);
+            pairLotAmount = double(known.lotAmount);
+            if (known.offYen) {
+                if (pushedText == known.conversionText && rate && !isEmpty(rate->_bidRate)) {
                     conversion = leadingDouble(rate->_bidRate);
                 } else {
-                    const auto conversionPair = pairs.text(conversionText);
+                    const auto &conversionPair = known.conversionPair;
                     const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
                     if (row && !isEmpty(row->bidRate))
                         conversion = leadingDouble(row->bidRate);
@@ -492,7 +496,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 startPair(codes.at(c));
                 if (!pairRate || !pairRecord)
                     continue;
-                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+                const double lotAmount = pairLotAmount;
                 const double bid = leadingDouble(pairRate->bidRate);
                 const double ask = leadingDouble(pairRate->askRate);
                 for (const qsizetype i : m_positionBook.rowsOf(c)) {

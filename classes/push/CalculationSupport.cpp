@@ -216,6 +216,21 @@ PairIndex::PairIndex(const DataProvider::MarketConditionList &pairs)
         if (pair->symbolText && !byText.contains(*pair->symbolText))
             byText.insert(*pair->symbolText, pair);
     }
+    perLot.reserve(pairs.size());
+    for (const auto &pair : pairs)
+        perLot.append(pair ? PerLot{leadingInt64(pair->sellMargin), leadingInt64(pair->buyMargin)} : PerLot());
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        const auto &pair = it.value();
+        Conversion c;
+        c.lotAmount = leadingInt64(pair->lotAmount);
+        const QString text = textOrEmpty(pair->symbolText);
+        c.offYen = !text.isEmpty() && !containsJPY(text);
+        if (c.offYen) {
+            c.conversionText = yenConversionText(text);
+            c.conversionPair = byText.value(c.conversionText);
+        }
+        conversionOf.insert(it.key(), c);
+    }
 }
 
 RateIndex::RateIndex(const DataProvider::RateList &rates)

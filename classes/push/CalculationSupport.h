@@ -65,6 +65,22 @@ struct PairIndex
 {
     QHash<QString, DataProvider::MarketConditionRow> byCode;
     QHash<QString, DataProvider::MarketConditionRow> byText;
+    // Read once per list: per list entry its margins per lot; per code (of
+    // its first record) the lot amount and, off yen, the yen conversion pair.
+    struct PerLot
+    {
+        qint64 sell = 0;
+        qint64 buy = 0;
+    };
+    QList<PerLot> perLot;
+    struct Conversion
+    {
+        qint64 lotAmount = 0;
+        bool offYen = false;                           // a text without "JPY"
+        QString conversionText;                        // off yen: its conversion pair's text
+        DataProvider::MarketConditionRow conversionPair; // off yen: that pair's record, if any
+    };
+    QHash<QString, Conversion> conversionOf;
     explicit PairIndex(const DataProvider::MarketConditionList &pairs);
     DataProvider::MarketConditionRow code(const OptionalText &c) const { return c ? byCode.value(*c) : nullptr; }
     DataProvider::MarketConditionRow text(const QString &t) const { return byText.value(t); }
