@@ -174,8 +174,9 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         const QString &code = walk.codes.at(c);
         if (const auto row = rates.first.value(code)) {
             m.rated = true;
-            m.ask = leadingDouble(row->askRate);
-            m.bid = leadingDouble(row->bidRate);
+            const auto prices = m_rateIndex.prices(row);
+            m.ask = prices.ask;
+            m.bid = prices.bid;
         }
         const auto pair = pairs.byCode.value(code);
         if (!pair)
@@ -191,7 +192,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             if (!row || isEmpty(row->bidRate))
                 m.known = false;
             else
-                m.conversion = leadingDouble(row->bidRate);
+                m.conversion = m_rateIndex.prices(row).bid;
         }
     }
     auto legPrice = [&](const OrderFacts *leg) {
@@ -480,7 +481,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                     const auto &conversionPair = known.conversionPair;
                     const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
                     if (row && !isEmpty(row->bidRate))
-                        conversion = leadingDouble(row->bidRate);
+                        conversion = m_rateIndex.prices(row).bid;
                     else
                         ratesKnown = false;
                 }
@@ -497,8 +498,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (!pairRate || !pairRecord)
                     continue;
                 const double lotAmount = pairLotAmount;
-                const double bid = leadingDouble(pairRate->bidRate);
-                const double ask = leadingDouble(pairRate->askRate);
+                const auto [bid, ask] = m_rateIndex.prices(pairRate);
                 for (const qsizetype i : m_positionBook.rowsOf(c)) {
                     const PositionFacts &f = m_positionBook.facts(i);
                     if (f.side == Buy)

@@ -265,7 +265,11 @@ RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
             if (row.get() == old.get())
                 continue;
             same = row && old && row->symbolCode == old->symbolCode;
-            if (!same || !row->symbolCode)
+            if (!same)
+                continue;
+            m_prices.remove(old.get());
+            m_prices.insert(row.get(), read(*row));
+            if (!row->symbolCode)
                 continue;
             if (m_firstAt.value(*row->symbolCode, -1) == i)
                 m_index->first.insert(*row->symbolCode, row);
@@ -279,6 +283,11 @@ RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
     }
     m_index.emplace(rates);
     m_rates = rates;
+    m_prices.clear();
+    for (const auto &row : rates) {
+        if (row)
+            m_prices.insert(row.get(), read(*row));
+    }
     m_firstAt.clear();
     m_lastAt.clear();
     for (qsizetype i = 0; i < rates.size(); ++i) {
@@ -290,6 +299,19 @@ RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
         m_lastAt.insert(*row->symbolCode, i);
     }
     return *m_index;
+}
+
+RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)
+{
+    return Prices{leadingDouble(row.bidRate), leadingDouble(row.askRate)};
+}
+
+RateIndexCache::Prices RateIndexCache::prices(const DataProvider::RateRow &row) const
+{
+    if (!row)
+        return Prices();
+    const auto it = m_prices.constFind(row.get());
+    return it != m_prices.constEnd() ? *it : read(*row);
 }
 
 } // namespace calc

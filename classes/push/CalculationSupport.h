@@ -113,8 +113,19 @@ class RateIndexCache
 public:
     RateIndex of(const DataProvider::RateList &rates);
 
+    // The bid and ask of a row read as numbers (leadingDouble), kept for the
+    // rows of the last list.
+    struct Prices
+    {
+        double bid = 0;
+        double ask = 0;
+    };
+    Prices prices(const DataProvider::RateRow &row) const;
+
 private:
+    static Prices read(const PriceAndQuotationDtos &row);
     DataProvider::RateList m_rates;
+    QHash<const PriceAndQuotationDtos *, Prices> m_prices;
     std::optional<RateIndex> m_index;
     QHash<QString, qsizetype> m_firstAt;
     QHash<QString, qsizetype> m_lastAt;
