@@ -119,6 +119,25 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     return f;
 }
 
+namespace {
+
+bool sharedText(const OptionalText &a, const OptionalText &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->constData() == b->constData() && a->size() == b->size();
+}
+
+bool sameFactTexts(const OrderSearchDtos &a, const OrderSearchDtos &b)
+{
+    return sharedText(a.orderDiv, b.orderDiv) && sharedText(a.orderSubId, b.orderSubId)
+        && sharedText(a.orderType, b.orderType) && sharedText(a.buySellType, b.buySellType)
+        && sharedText(a.orderStatus, b.orderStatus) && sharedText(a.orderPrice, b.orderPrice)
+        && sharedText(a.triggerPrice, b.triggerPrice) && sharedText(a.orderQty, b.orderQty);
+}
+
+} // namespace
+
 void OrderMarginBook::sync(const DataProvider::OrderList &snapshot, const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
@@ -139,8 +158,11 @@ void OrderMarginBook::sync(const DataProvider::OrderList &snapshot, const DataPr
             rebuild(snapshot);
             return;
         }
+        // A row copied from the old one with another margin shares the
+        // texts its facts are read from.
+        if (!sameFactTexts(*row, *old))
+            m_facts[size_t(i)] = orderFacts(*row);
         m_rows[i] = row;
-        m_facts[size_t(i)] = orderFacts(*row);
     }
 }
 
