@@ -16,6 +16,7 @@
 // (and the summary pips, the pair margin and the leverage theirs).
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
@@ -137,7 +138,7 @@ private:
     // written again.
     struct SummaryMemo
     {
-        QByteArray sums;
+        std::array<char, 15 * sizeof(qint64)> sums{};
         int digits = 0;
         RateRow rate;
         OtcPositionSummaryDtos row;

@@ -1,5 +1,6 @@
 // The position summary: sums, averages, pips and the margin of each pair.
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include "platform/Format.h"
 #include "push/Calculation.h"
@@ -202,7 +203,8 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             const auto pair = pairs.code(code);
             const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
             const DataProvider::RateRow rate = m_cache->getRateBySymbolCode(*code, false);
-            const QByteArray sumBytes(reinterpret_cast<const char *>(&sums), sizeof(PairSums));
+            std::array<char, sizeof(PairSums)> sumBytes;
+            std::memcpy(sumBytes.data(), &sums, sizeof(PairSums));
             const OtcPositionSummaryDtos &stored = rows.at(*it);
             // Same sums, digits and rate row as last time: the same texts.
             if (hasPrices(rate)) {
