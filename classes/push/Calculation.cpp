@@ -162,7 +162,7 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     if (positions.isEmpty())
         return;
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
     const double pushedBid = leadingDouble(rate._bidRate);
     const double pushedAsk = leadingDouble(rate._askRate);
@@ -306,13 +306,13 @@ void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const Positio
     const double qty = leadingDouble(row.exitPossibleQty);
     const double swap = leadingDouble(row.openSwapProfitLoss);
 
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(row.symbolCode);
     const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
     const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
     const double lotAmount = pair ? leadingDouble(pair->lotAmount) : 0;
 
-    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
     const RateRow own = row.symbolCode ? rates.first.value(*row.symbolCode) : nullptr;
 
     bool known = hasPrices(own);

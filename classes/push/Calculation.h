@@ -16,10 +16,12 @@
 // (and the summary pips, the pair margin and the leverage theirs).
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
 #include "push/CalculationBook.h"
+#include "push/CalculationSupport.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
@@ -136,7 +138,7 @@ private:
     // written again.
     struct SummaryMemo
     {
-        QByteArray sums;
+        std::array<char, 15 * sizeof(qint64)> sums{};
         int digits = 0;
         RateRow rate;
         OtcPositionSummaryDtos row;
@@ -144,4 +146,9 @@ private:
     QHash<QString, SummaryMemo> m_summaryMemo;
     // Open order lots per pair of the last order snapshot.
     calc::OrderLotsBook m_orderLotsBook;
+    // The orders the rate-driven margin refresh visits.
+    calc::OrderMarginBook m_orderMarginBook;
+    // Lookup tables of the last pair list and rate list seen.
+    mutable calc::PairIndexCache m_pairIndex;
+    mutable calc::RateIndexCache m_rateIndex;
 };

@@ -9,6 +9,7 @@
 // calculation itself writes are entered with their known figures. Only used
 // under the calculation lock.
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <vector>
 #include "push/DataProvider.h"
@@ -61,6 +62,64 @@ private:
     QStringList m_codes;
     QHash<QString, qsizetype> m_codeIndex;
     std::vector<std::vector<qsizetype>> m_groups;
+};
+
+// What the margin of an order reads of its row, parsed.
+struct OrderFacts
+{
+    int orderDiv = 0;
+    int subId = 0;
+    int orderType = 0;
+    int side = 0;
+    bool open = false; // an open order status
+    bool priceEmpty = true;
+    double price = 0;   // orderPrice
+    double trigger = 0; // triggerPrice
+    qint64 qty = 0;     // orderQty
+};
+
+OrderFacts orderFacts(const OrderSearchDtos &row);
+
+// The orders a rate's margin refresh visits, per pushed pair: the rows of
+// the pairs it moves in the order of the group walk (a stable sort by
+// orderId, then orderSubId), kept while no order changes in its name or
+// pair and the pair list stays the same; and the parsed facts of every row.
+class OrderMarginBook
+{
+public:
+    struct Walk
+    {
+        std::vector<qsizetype> rows; // row indices in walk order
+        std::vector<qsizetype> slot; // per walk row: its pair's index in codes
+        QStringList codes;
+        bool uniqueNames = true;
+        // Only with repeated names: per walk row, the last walk row of its name.
+        std::vector<qsizetype> lastOfName;
+    };
+
+    void sync(const DataProvider::OrderList &snapshot, const DataProvider::MarketConditionList &pairs);
+    const DataProvider::OrderList &rows() const { return m_rows; }
+    const OrderFacts &facts(qsizetype i) const { return m_facts[size_t(i)]; }
+    // The walk for a key; codes() gives the set of pair codes it visits
+    // when the walk is not known yet.
+    template <class Codes>
+    const Walk &walk(const QString &key, Codes &&codes)
+    {
+        auto it = m_walks.find(key);
+        if (it == m_walks.end())
+            it = m_walks.insert(key, makeWalk(codes()));
+        return *it;
+    }
+
+private:
+    void rebuild(const DataProvider::OrderList &snapshot);
+    Walk makeWalk(const QSet<QString> &codes) const;
+
+    DataProvider::OrderList m_rows;
+    DataProvider::MarketConditionList m_pairs;
+    std::vector<OrderFacts> m_facts;
+    QHash<QString, Walk> m_walks;
+    bool m_valid = false;
 };
 
 // The lots of open new orders per pair code (sell, buy) as the account

@@ -1,5 +1,4 @@
 // The day bars of the data cache and the bar series of the loaded charts.
-#include <QDateTime>
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
 #include "push/ChartFeed.h"
@@ -8,38 +7,11 @@ using namespace calc;
 
 namespace {
 
-// A server time ("yyyy.MM.dd.HH.mm.ss" and its shorter forms) as a date.
-std::optional<QDateTime> serverTime(const OptionalText &text)
-{
-    if (!text)
-        return std::nullopt;
-    QString digits = *text;
-    digits.remove(u'.');
-    QDateTime time;
-    switch (digits.size()) {
-    case 8:
-        time = QDateTime(QDate::fromString(digits, QStringLiteral("yyyyMMdd")), QTime(0, 0));
-        break;
-    case 12:
-        time = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmm"));
-        break;
-    case 14:
-        time = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmmss"));
-        break;
-    default:
-        return std::nullopt;
-    }
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
 // True only when both times are readable and the first is later.
 bool isLater(const OptionalText &a, const OptionalText &b)
 {
-    const auto ta = serverTime(a);
-    const auto tb = serverTime(b);
-    return ta && tb && *ta > *tb;
+    const auto order = compareServerTimes(a, b);
+    return order && *order > 0;
 }
 
 } // namespace
@@ -79,7 +51,6 @@ void Calculation::proccessChartWithRate(const RateRow &row)
     platform::Locker locker(m_calculationLock);
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
-    const auto time = serverTime(row->calcTime);
     const auto series = ChartDataProvider::getDataProvider()->chartDataPocketsWithSymbolCode(*row->symbolCode);
     for (const auto &pocket : series) {
         if (!pocket || !pocket->savedData)
@@ -91,10 +62,11 @@ void Calculation::proccessChartWithRate(const RateRow &row)
         const ChartRateRow copy = std::make_shared<const PriceAndQuotationDtos>(*row);
         if (saved.isFirstCaculatedData) {
             saved.isFirstCaculatedData = false;
-            for (qsizetype i = 0; time && i < saved.cachedRate.size(); ++i) {
+            const bool timed = isReadableServerTime(row->calcTime);
+            for (qsizetype i = 0; timed && i < saved.cachedRate.size(); ++i) {
                 const auto &held = saved.cachedRate.at(i);
-                const auto heldTime = held ? serverTime(held->calcTime) : std::nullopt;
-                if (heldTime && *heldTime < *time) {
+                const auto order = held ? compareServerTimes(held->calcTime, row->calcTime) : std::nullopt;
+                if (order && *order < 0) {
                     saved.cachedRate.insert(i + 1, copy);
                     break;
                 }

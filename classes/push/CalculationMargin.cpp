@@ -132,80 +132,167 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         return;
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    QSet<QString> codes;
-    if (rate._symbolCode)
-        codes.insert(*rate._symbolCode);
-    if (containsJPY(pushedText)) {
-        const QString base = baseOf(pushedText);
-        for (const auto &pair : pairList) {
-            if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
-                codes.insert(*pair->symbolCode);
+    m_orderMarginBook.sync(m_cache->getSoftArrOrderListForCalculating(), pairList);
+    // The orders of the pairs the rate moves (its own, and for a yen pair the
+    // crosses quoted in its base currency), in the order of the group walk.
+    const QString key = rate._symbolCode
+        ? QString::number(rate._symbolCode->size()) + u':' + *rate._symbolCode + pushedText
+        : u'-' + pushedText;
+    const OrderMarginBook::Walk &walk = m_orderMarginBook.walk(key, [&] {
+        QSet<QString> codes;
+        if (rate._symbolCode)
+            codes.insert(*rate._symbolCode);
+        if (containsJPY(pushedText)) {
+            const QString base = baseOf(pushedText);
+            for (const auto &pair : pairList) {
+                if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
+                    codes.insert(*pair->symbolCode);
+            }
+        }
+        return codes;
+    });
+    if (walk.rows.empty())
+        return;
+    const DataProvider::OrderList &orders = m_orderMarginBook.rows();
+    const PairIndex pairs = m_pairIndex.of(pairList);
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+
+    // Per pair of the walk: what its margins read of the pair and the rates.
+    struct PairMargin
+    {
+        bool known = false; // the pair record and, off yen, the conversion rate
+        double lotAmount = 0;
+        double marginRate = 0;
+        double conversion = 1;
+        bool rated = false; // the pair has a rate row
+        double ask = 0;
+        double bid = 0;
+    };
+    std::vector<PairMargin> pairMargins(size_t(walk.codes.size()));
+    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
+        PairMargin &m = pairMargins[size_t(c)];
+        const QString &code = walk.codes.at(c);
+        if (const auto row = rates.first.value(code)) {
+            m.rated = true;
+            const auto prices = m_rateIndex.prices(row);
+            m.ask = prices.ask;
+            m.bid = prices.bid;
+        }
+        const auto pair = pairs.byCode.value(code);
+        if (!pair)
+            continue;
+        m.lotAmount = double(leadingInt64(pair->lotAmount));
+        m.marginRate = leadingDouble(pair->marginRate);
+        const QString text = textOrEmpty(pair->symbolText);
+        m.known = true;
+        if (!containsJPY(text)) {
+            const auto conversionPair = pairs.text(yenConversionText(text));
+            const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+            // Without the conversion rate the orders keep the margins they had.
+            if (!row || isEmpty(row->bidRate))
+                m.known = false;
+            else
+                m.conversion = m_rateIndex.prices(row).bid;
         }
     }
-    // The orders of those pairs, in the order of the group walk (a stable
-    // sort by orderId, then orderSubId).
-    OrderList matched;
-    for (const auto &order : m_cache->getSoftArrOrderListForCalculating()) {
-        if (order && order->symbolCode && codes.contains(*order->symbolCode))
-            matched.append(order);
-    }
-    if (matched.isEmpty())
-        return;
-    std::stable_sort(matched.begin(), matched.end(),
-                     [](const DataProvider::OrderRow &a, const DataProvider::OrderRow &b) { return a->compare(*b) < 0; });
-    bool uniqueNames = true;
-    for (qsizetype i = 1; i < matched.size() && uniqueNames; ++i)
-        uniqueNames = matched.at(i - 1)->compare(*matched.at(i)) != 0;
-    const OrderMarginContext context{PairIndex(pairList), RateIndex(m_cache->getSoftArrRateListForCalculating())};
-    OrderList changed;
-    if (uniqueNames) {
-        // Only a group's first row can take a new margin; only a row whose
-        // margin moved is copied and goes back.
-        qsizetype i = 0;
-        while (i < matched.size()) {
-            const OrderSearchDtos &first = *matched.at(i);
-            const OrderSearchDtos *next = i + 1 < matched.size() ? matched.at(i + 1).get() : nullptr;
-            qsizetype legs = 1;
-            bool computed = true;
-            switch (leadingInt(first.orderSubId)) {
+    auto legPrice = [&](const OrderFacts *leg) {
+        if (!leg)
+            return 1.0;
+        switch (leg->orderType) {
+        case 2:
+            return leg->price;
+        case 3:
+            return leg->trigger;
+        default:
+            return 1.0;
+        }
+    };
+    // The fixed-rate margin of a group's first row, or nothing when it keeps its margin.
+    auto marginText = [&](size_t k, const OrderFacts *second) -> std::optional<QString> {
+        const OrderFacts &f = m_orderMarginBook.facts(walk.rows[k]);
+        if (f.orderDiv != 1 || !f.open)
+            return std::nullopt;
+        const PairMargin &m = pairMargins[size_t(walk.slot[k])];
+        double price = 0;
+        if (f.subId == 1) {
+            switch (f.orderType) {
             case 1:
-                next = nullptr;
+            case 10:
+                if (m.rated && f.side == Buy)
+                    price = m.ask;
+                else if (m.rated && f.side == Sell)
+                    price = m.bid;
                 break;
+            case 2:
             case 11:
-            case 4:
-                legs = 2;
+                price = f.price;
                 break;
-            case 13:
-                legs = 3;
+            case 3:
+            case 12:
+                price = f.trigger;
                 break;
             default:
-                computed = false;
                 break;
             }
-            if (computed) {
-                const std::optional<QString> margin = fixedRateMarginText(first, next, context);
-                if (margin && first.orderRequiredMargin != *margin) {
-                    auto copy = std::make_shared<OrderSearchDtos>(first);
-                    copy->orderRequiredMargin = *margin;
-                    changed.append(std::move(copy));
-                }
-            }
-            i += legs;
+        } else if (f.subId == 11) {
+            price = std::max(legPrice(&f), legPrice(second));
+        } else {
+            price = f.priceEmpty ? 0 : f.price;
         }
-    } else {
-        QList<OrderSearchDtos> copies;
-        copies.reserve(matched.size());
-        for (const auto &order : matched)
-            copies.append(*order);
-        const QList<OrderSearchDtos> before = copies;
-        groupWalk(copies, context);
-        // Only rows whose margin moved go back (the others are equal copies).
-        QHash<QPair<QString, QString>, OptionalText> previous;
-        for (const auto &o : before)
-            previous.insert({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}, o.orderRequiredMargin);
-        for (const auto &o : copies) {
-            if (previous.value({textOrEmpty(o.orderId), textOrEmpty(o.orderSubId)}) != o.orderRequiredMargin)
-                changed.append(std::make_shared<const OrderSearchDtos>(o));
+        if (!m.known || price == 0)
+            return std::nullopt;
+        const double qty = double(f.qty);
+        return int64Text(saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate))))));
+    };
+
+    // The walk of the group sort: only a group's first row can take a new
+    // margin (its other legs are only read).
+    const size_t count = walk.rows.size();
+    std::vector<std::optional<QString>> margins(count);
+    for (size_t i = 0; i < count;) {
+        const OrderFacts *next = i + 1 < count ? &m_orderMarginBook.facts(walk.rows[i + 1]) : nullptr;
+        size_t legs = 1;
+        bool computed = true;
+        switch (m_orderMarginBook.facts(walk.rows[i]).subId) {
+        case 1:
+            next = nullptr;
+            break;
+        case 11:
+        case 4:
+            legs = 2;
+            break;
+        case 13:
+            legs = 3;
+            break;
+        default:
+            computed = false;
+            break;
+        }
+        if (computed)
+            margins[i] = marginText(i, next);
+        i += legs;
+    }
+    auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
+        const DataProvider::OrderRow &stored = orders.at(walk.rows[k]);
+        if (!margins[k])
+            return stored;
+        auto copy = std::make_shared<OrderSearchDtos>(*stored);
+        copy->orderRequiredMargin = *margins[k];
+        return copy;
+    };
+    OrderList changed;
+    for (size_t k = 0; k < count; ++k) {
+        const OrderSearchDtos &o = *orders.at(walk.rows[k]);
+        if (walk.uniqueNames) {
+            // Only a row whose margin moved is copied and goes back.
+            if (margins[k] && o.orderRequiredMargin != *margins[k])
+                changed.append(withMargin(k));
+        } else {
+            // With rows sharing a name, a row goes back when its new margin
+            // differs from the stored margin of the last row of its name.
+            const OptionalText &before = orders.at(walk.rows[size_t(walk.lastOfName[k])])->orderRequiredMargin;
+            if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
+                changed.append(withMargin(k));
         }
     }
     if (!changed.isEmpty())
@@ -215,8 +302,8 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
 {
     platform::Locker locker(m_calculationLock);
-    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
-                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     groupWalk(orders, context);
 }
 
@@ -224,15 +311,15 @@ void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &firs
                                                            const OrderSearchDtos *) const
 {
     platform::Locker locker(m_calculationLock);
-    const OrderMarginContext context{PairIndex(m_cache->getSoftArrMarketConditionServerForCalculating()),
-                                     RateIndex(m_cache->getSoftArrRateListForCalculating())};
+    const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
+                                     m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     fixedRateMargin(first, second, context);
 }
 
 void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
 {
     platform::Locker locker(m_calculationLock);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(order.symbolCode);
     const OptionalText perLotText =
         pair ? (leadingInt(order.buySellType) == Buy ? pair->buyMargin : pair->sellMargin) : std::nullopt;
@@ -251,8 +338,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-    const PairIndex pairs(pairList);
-    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex pairs = m_pairIndex.of(pairList);
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
 
     // 1. Margin the open new orders would add. The open order lots of each
     // pair depend on the orders only; they are counted again only when an
@@ -307,12 +394,13 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             summaryOfPair.insert(*rows.at(i).symbolCode, i);
     }
     qint64 onOrder = 0;
-    for (const auto &pair : pairList) {
+    for (qsizetype p = 0; p < pairList.size(); ++p) {
+        const auto &pair = pairList.at(p);
         if (!pair)
             continue;
         const QString code = textOrEmpty(pair->symbolCode);
-        const qint64 sellPerLot = leadingInt64(pair->sellMargin);
-        const qint64 buyPerLot = leadingInt64(pair->buyMargin);
+        const qint64 sellPerLot = pairs.perLot.at(p).sell;
+        const qint64 buyPerLot = pairs.perLot.at(p).buy;
         qint64 sellHeld = 0;
         qint64 buyHeld = 0;
         qint64 held = 0;
@@ -374,6 +462,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         DataProvider::RateRow pairRate;
         DataProvider::MarketConditionRow pairRecord;
         double conversion = 1;
+        double pairLotAmount = 0;
         // At the first position of a pair: its rate, record and conversion.
         auto startPair = [&](const OptionalText &code) {
             pairRate = code ? rates.first.value(*code) : nullptr;
@@ -381,16 +470,18 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             conversion = 1;
             if (!hasPrices(pairRate))
                 ratesKnown = false;
-            const QString text = pairRecord ? textOrEmpty(pairRecord->symbolText) : QString();
-            if (!text.isEmpty() && !containsJPY(text)) {
-                const QString conversionText = yenConversionText(text);
-                if (pushedText == conversionText && rate && !isEmpty(rate->_bidRate)) {
+            if (!pairRecord)
+                return;
+            const PairIndex::Conversion &known = *pairs.conversionOf.constFind(*code);
+            pairLotAmount = double(known.lotAmount);
+            if (known.offYen) {
+                if (pushedText == known.conversionText && rate && !isEmpty(rate->_bidRate)) {
                     conversion = leadingDouble(rate->_bidRate);
                 } else {
-                    const auto conversionPair = pairs.text(conversionText);
+                    const auto &conversionPair = known.conversionPair;
                     const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
                     if (row && !isEmpty(row->bidRate))
-                        conversion = leadingDouble(row->bidRate);
+                        conversion = m_rateIndex.prices(row).bid;
                     else
                         ratesKnown = false;
                 }
@@ -406,9 +497,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 startPair(codes.at(c));
                 if (!pairRate || !pairRecord)
                     continue;
-                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
-                const double bid = leadingDouble(pairRate->bidRate);
-                const double ask = leadingDouble(pairRate->askRate);
+                const double lotAmount = pairLotAmount;
+                const auto [bid, ask] = m_rateIndex.prices(pairRate);
                 for (const qsizetype i : m_positionBook.rowsOf(c)) {
                     const PositionFacts &f = m_positionBook.facts(i);
                     if (f.side == Buy)

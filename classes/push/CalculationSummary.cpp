@@ -1,5 +1,6 @@
 // The position summary: sums, averages, pips and the margin of each pair.
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include "platform/Format.h"
 #include "push/Calculation.h"
@@ -134,9 +135,18 @@ void writePips(OtcPositionSummaryDtos &row, const DataProvider::RateRow &rate, i
     F(sellPositionProfitLossWithoutLockPosition) F(buyPositionProfitLossWithoutLockPosition) F(sellExecPrice)         \
     F(buyExecPrice) F(sellPipProfitLoss) F(buyPipProfitLoss)
 
+// Equal texts; a text shared with the other (a row copied from the memo) is
+// known equal without reading it.
+bool sameText(const OptionalText &a, const OptionalText &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return (a->constData() == b->constData() && a->size() == b->size()) || *a == *b;
+}
+
 bool sameRefreshedFields(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
 {
-#define CVN_SAME(field) &&a.field == b.field
+#define CVN_SAME(field) &&sameText(a.field, b.field)
     return true CVN_REFRESHED_FIELDS(CVN_SAME);
 #undef CVN_SAME
 }
@@ -179,7 +189,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     platform::Locker locker(m_calculationLock);
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
 
     if (!positions.isEmpty() && !rows.isEmpty()) {
         // Sorted by pair code, then side (a stable sort keeps the list order
@@ -193,7 +203,8 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
             const auto pair = pairs.code(code);
             const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
             const DataProvider::RateRow rate = m_cache->getRateBySymbolCode(*code, false);
-            const QByteArray sumBytes(reinterpret_cast<const char *>(&sums), sizeof(PairSums));
+            std::array<char, sizeof(PairSums)> sumBytes;
+            std::memcpy(sumBytes.data(), &sums, sizeof(PairSums));
             const OtcPositionSummaryDtos &stored = rows.at(*it);
             // Same sums, digits and rate row as last time: the same texts.
             if (hasPrices(rate)) {
@@ -331,8 +342,8 @@ void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRo
 {
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
-    const RateIndex rates(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
     for (const QString &code : symbolCodes) {
         const auto pair = pairs.code(code);
@@ -390,7 +401,7 @@ void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes
         return;
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto groups = byCode(positions);
 
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
 #include "push/DataProvider.h"
@@ -64,6 +65,22 @@ struct PairIndex
 {
     QHash<QString, DataProvider::MarketConditionRow> byCode;
     QHash<QString, DataProvider::MarketConditionRow> byText;
+    // Read once per list: per list entry its margins per lot; per code (of
+    // its first record) the lot amount and, off yen, the yen conversion pair.
+    struct PerLot
+    {
+        qint64 sell = 0;
+        qint64 buy = 0;
+    };
+    QList<PerLot> perLot;
+    struct Conversion
+    {
+        qint64 lotAmount = 0;
+        bool offYen = false;                           // a text without "JPY"
+        QString conversionText;                        // off yen: its conversion pair's text
+        DataProvider::MarketConditionRow conversionPair; // off yen: that pair's record, if any
+    };
+    QHash<QString, Conversion> conversionOf;
     explicit PairIndex(const DataProvider::MarketConditionList &pairs);
     DataProvider::MarketConditionRow code(const OptionalText &c) const { return c ? byCode.value(*c) : nullptr; }
     DataProvider::MarketConditionRow text(const QString &t) const { return byText.value(t); }
@@ -76,11 +93,57 @@ struct RateIndex
     explicit RateIndex(const DataProvider::RateList &rates);
 };
 
+// The index of the last list seen, built again only when another list comes
+// (the cache holds the list, so its storage cannot be reused meanwhile). An
+// index is handed out as a shared copy.
+class PairIndexCache
+{
+public:
+    PairIndex of(const DataProvider::MarketConditionList &pairs);
+
+private:
+    DataProvider::MarketConditionList m_pairs;
+    std::optional<PairIndex> m_index;
+};
+
+// For rate lists: a list that differs only in rows replaced by rows of the
+// same code is brought up to date in place.
+class RateIndexCache
+{
+public:
+    RateIndex of(const DataProvider::RateList &rates);
+
+    // The bid and ask of a row read as numbers (leadingDouble), kept for the
+    // rows of the last list.
+    struct Prices
+    {
+        double bid = 0;
+        double ask = 0;
+    };
+    Prices prices(const DataProvider::RateRow &row) const;
+
+private:
+    static Prices read(const PriceAndQuotationDtos &row);
+    DataProvider::RateList m_rates;
+    QHash<const PriceAndQuotationDtos *, Prices> m_prices;
+    std::optional<RateIndex> m_index;
+    QHash<QString, qsizetype> m_firstAt;
+    QHash<QString, qsizetype> m_lastAt;
+};
+
 // Both prices of a rate row present and not empty.
 inline bool hasPrices(const DataProvider::RateRow &row)
 {
     return row && !isEmpty(row->bidRate) && !isEmpty(row->askRate);
 }
+
+// Server times ("yyyy.MM.dd.HH.mm.ss", "yyyy.MM.dd.HH.mm" or "yyyy.MM.dd",
+// dots optional) read as local times of the machine. Readable: the text
+// names an existing local time. The order of two times: below, at or above
+// zero as the first is earlier, the same or later; nothing when either is
+// unreadable.
+bool isReadableServerTime(const OptionalText &text);
+std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText &b);
 
 } // namespace calc
 

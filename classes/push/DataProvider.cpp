@@ -9,6 +9,30 @@ bool sameOrder(const OrderSearchDtos &a, const OrderSearchDtos &b)
     return a.orderId == b.orderId && a.orderSubId == b.orderSubId;
 }
 
+// The two-part name of an order row, pointing into a row the caller keeps.
+struct OrderName
+{
+    const OptionalText *id;
+    const OptionalText *subId;
+    bool operator==(const OrderName &o) const { return *id == *o.id && *subId == *o.subId; }
+};
+
+// One of 64 bits from the length and the last two characters of an order
+// number (an unset number has its own bit): rows whose marks differ differ
+// in their names.
+quint64 nameMark(const OptionalText &id)
+{
+    if (!id)
+        return 1;
+    const qsizetype n = id->size();
+    const unsigned last = n > 0 ? id->at(n - 1).unicode() : 0;
+    const unsigned before = n > 1 ? id->at(n - 2).unicode() : 0;
+    return quint64(2) << ((unsigned(n) * 31u + last * 7u + before * 3u) % 63u);
+}
+
+size_t partHash(const OptionalText &t) { return t ? qHash(*t) : size_t(0x5eed); }
+size_t qHash(const OrderName &n, size_t seed) { return qHashMulti(seed, partHash(*n.id), partHash(*n.subId)); }
+
 bool samePosition(const PositionSearchDtos &a, const PositionSearchDtos &b) { return a.positionId == b.positionId; }
 bool sameRate(const PriceAndQuotationDtos &a, const PriceAndQuotationDtos &b) { return a.symbolCode == b.symbolCode; }
 bool sameSummaryRow(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
@@ -191,19 +215,23 @@ void DataProvider::arrOrderListForCalculatingAddObject(const OrderRow &row)
 void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows)
 {
     platform::Locker locker(m_orderList.lock);
-    // Index the given rows by their two-part name; the last given row of a
-    // name wins, as when they are applied one after the other.
-    auto part = [](const OptionalText &t) { return t ? QStringLiteral("+") + *t : QStringLiteral("-"); };
-    QHash<QPair<QString, QString>, OrderRow> byName;
+    // Index the given rows by their two-part name (an unset part is not the
+    // empty text); the last given row of a name wins, as when they are
+    // applied one after the other.
+    QHash<OrderName, OrderRow> byName;
+    quint64 present = 0;
     for (const OrderRow &row : rows) {
-        if (row)
-            byName.insert({part(row->orderId), part(row->orderSubId)}, row);
+        if (row) {
+            byName.insert(OrderName{&row->orderId, &row->orderSubId}, row);
+            present |= nameMark(row->orderId);
+        }
     }
     if (!byName.isEmpty()) {
         for (OrderRow &stored : m_orderList.calculating) {
-            if (!stored)
+            // A stored order whose number leaves another mark is none of them.
+            if (!stored || !(present & nameMark(stored->orderId)))
                 continue;
-            const auto it = byName.constFind({part(stored->orderId), part(stored->orderSubId)});
+            const auto it = byName.constFind(OrderName{&stored->orderId, &stored->orderSubId});
             if (it != byName.constEnd())
                 stored = *it;
         }
