@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CVN_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
 # The push-path benchmark in its short mode: it prints figures, it is not a test of time.
 "$build/bin/push_path_bench" --short
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300
