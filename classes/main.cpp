@@ -1,21 +1,31 @@
-// The client's entry point. The start-up sequence and the login window come
-// with the application delegate; until then this opens nothing.
-#include <QApplication>
-#include <QTextStream>
+// The client's entry point: the application object, the application
+// delegate's start-up (settings store, login window), the event loop, and
+// the clean-up before the process ends or relaunches.
 #include "BuildConfig.h"
+#include "app/AppDelegate.h"
+#include "app/CVNApplication.h"
 #include "core/Log.h"
 #include "platform/SerialQueue.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::shortVersionString));
-    QTextStream(stdout) << BuildConfig::productTitle << ' ' << BuildConfig::shortVersionString
-                        << ": the login window is not built yet; nothing to open.\n";
+    CVNApplication app(argc, argv);
+    CVNApplication::setApplicationName(QStringLiteral("Corvane"));
+    CVNApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::shortVersionString));
+    CVNApplication::setQuitOnLastWindowClosed(false);
+
+    int status = 0;
+    {
+        AppDelegate delegate;
+        setAppDelegate(&delegate);
+        delegate.applicationWillFinishLaunching();
+        status = CVNApplication::exec();
+        delegate.applicationWillTerminate();
+        setAppDelegate(nullptr);
+    }
     // Every queued log line reaches its file and every named queue stops
     // before the process ends.
     flushLogQueue();
     platform::SerialQueue::shutdownAll();
-    return 0;
+    return status;
 }

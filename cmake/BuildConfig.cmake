@@ -3,6 +3,7 @@
 # local trading service in sim/; a broker build sets every one of them.
 set(CVN_SERVICE_BASE_URL "https://127.0.0.1:18443/fx/" CACHE STRING "Trading service base URL (test value)")
 set(CVN_SERVICE_FREE_URL "https://127.0.0.1:18443/free/" CACHE STRING "Public pages base URL (test value)")
+set(CVN_BANNER_URL "https://127.0.0.1:18443/free/banner" CACHE STRING "Page shown in the login window's banner (test value)")
 set(CVN_PUSH_BASE_URL "https://127.0.0.1:18443/push/" CACHE STRING "Push service base URL (test value)")
 set(CVN_API_KEY "TESTAPI1" CACHE STRING "8-character API key sent at login and push connect (test value)")
 set(CVN_SETTINGS_KEY "TestOnlySettingsKey0123456789abc" CACHE STRING "32-character settings-store key (test value)")

@@ -15,4 +15,5 @@ if [ -x "$sim" ]; then
 else
     echo "The local trading service is not built yet; the client starts without it."
 fi
+echo "Log in as demo01 (or demo02 / demo03 for the agreement step), password demo-pass."
 "$build/bin/corvane"

@@ -58,7 +58,18 @@ bool isBackgroundTag(const OptionalText &screenId)
         && (*screenId == ConnectionUtils::newTelopRequestId || *screenId == ConnectionUtils::heartBeatRequestId);
 }
 
-QSslConfiguration sslConfigurationTrusting(const QByteArray &pem)
+OptionalText bcpCookieOf(const QList<QNetworkCookie> &cookies)
+{
+    for (const QNetworkCookie &c : cookies) {
+        if (c.name() == "bcp")
+            return QString::fromUtf8(c.value());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QSslConfiguration ConnectionUtils::sslConfigurationTrusting(const QByteArray &pem)
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
     // The system's list is read once per process.
@@ -71,17 +82,6 @@ QSslConfiguration sslConfigurationTrusting(const QByteArray &pem)
     conf.setProtocol(QSsl::SecureProtocols);
     return conf;
 }
-
-OptionalText bcpCookieOf(const QList<QNetworkCookie> &cookies)
-{
-    for (const QNetworkCookie &c : cookies) {
-        if (c.name() == "bcp")
-            return QString::fromUtf8(c.value());
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ConnectionUtils::ConnectionUtils() : ConnectionUtils(QByteArray(BuildConfig::trustedCertificatePem)) {}
 

@@ -87,6 +87,10 @@ public:
     const QString &errorcode0005() const { return m_errorcode0005; }
     const QString &errorcode0006() const { return m_errorcode0006; }
 
+    // TLS settings trusting the system's certificates and the given PEM
+    // certificate(s), with the peer checked.
+    static QSslConfiguration sslConfigurationTrusting(const QByteArray &pem);
+
     // The keys whose values never reach the log, wherever they occur.
     static const QStringList &maskedKeys();
     static QJsonValue maskedForLog(const QJsonValue &value);

@@ -52,6 +52,21 @@ void AppDelegateInterface::showHeartBeatTimeoutWarningBox()
     qWarning().noquote() << "push heartbeat timed out";
 }
 
+void AppDelegateInterface::showMaintenaceFishedMessageBox()
+{
+    qWarning().noquote() << "maintenance finished";
+}
+
+int AppDelegateInterface::showServerSavedSettingBox(const QString &title, const QString &message, const QString &)
+{
+    qWarning().noquote() << "server-saved setting changed:" << title << message;
+    return 0;
+}
+
+void AppDelegateInterface::serverSavedSettingChanged()
+{
+}
+
 SharedRequestState &AppDelegateInterface::requestState()
 {
     // One state for the process unless a delegate keeps its own.

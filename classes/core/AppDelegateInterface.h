@@ -41,6 +41,19 @@ public:
     // message, and the lost heartbeat (main thread; the caller waits).
     virtual void showPushErrorBox(const QString &message);
     virtual void showHeartBeatTimeoutWarningBox();
+
+    // The box that ends the session when a maintenance has finished (main
+    // thread; the caller waits).
+    virtual void showMaintenaceFishedMessageBox();
+
+    // The box telling that the settings saved on the server were changed
+    // elsewhere: shown modally at floating level over the main window with
+    // the given texts. Main thread. Answers how it was closed: 1 the OK
+    // button, 0 the window's close button (the default answers 0).
+    virtual int showServerSavedSettingBox(const QString &title, const QString &message, const QString &okButton);
+    // Logs out saving the settings, after the box above was closed with OK.
+    // Main thread.
+    virtual void serverSavedSettingChanged();
 };
 
 // The installed delegate, or the default one. Never null.

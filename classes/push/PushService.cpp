@@ -28,18 +28,6 @@ namespace {
 
 const QString kPushResponse = QStringLiteral("Push response: ");
 
-QSslConfiguration streamSslConfiguration(const QByteArray &pem)
-{
-    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates();
-    if (!pem.trimmed().isEmpty())
-        trusted += QSslCertificate::fromData(pem, QSsl::Pem);
-    conf.setCaCertificates(trusted);
-    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    conf.setProtocol(QSsl::SecureProtocols);
-    return conf;
-}
-
 // The base with a closing "/", so that the control paths resolve below it.
 QUrl directoryUrl(const QUrl &url)
 {
@@ -195,7 +183,7 @@ void PushService::startWebSocket()
 {
     stopWebSocket();
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
-    socket->setSslConfiguration(streamSslConfiguration(m_trustedCertificatePem));
+    socket->setSslConfiguration(ConnectionUtils::sslConfigurationTrusting(m_trustedCertificatePem));
     connect(socket, &QWebSocket::connected, this, &PushService::webSocketDidOpen);
     connect(socket, &QWebSocket::textMessageReceived, this, &PushService::webSocketDidReceiveMessage);
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,

@@ -4,14 +4,10 @@
 #include <QPushButton>
 
 #include "ui/ModalLessShow_p.h"
-#include "ui/ModalWindow.h"
 
 AlertDlgCtrl::AlertDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage)
+    : AlertDialogBase(alertTitle, alertMessage, QStringLiteral("OK"))
 {
-    if (alertTitle)
-        m_title = *alertTitle;
-    if (alertMessage)
-        m_message = *alertMessage;
 }
 
 AlertDlgCtrl::AlertDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
@@ -19,7 +15,7 @@ AlertDlgCtrl::AlertDlgCtrl(const OptionalText &alertTitle, const OptionalText &a
     : AlertDlgCtrl(alertTitle, alertMessage)
 {
     if (alertButtonOk)
-        m_buttonOk = *alertButtonOk;
+        setLcAlertButtonOk(*alertButtonOk);
 }
 
 AlertDlgCtrl::AlertDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
@@ -33,19 +29,15 @@ AlertDlgCtrl::AlertDlgCtrl(const OptionalText &alertTitle, const OptionalText &a
                            const OptionalText &alertButtonOk, int callId)
     : AlertDlgCtrl(alertTitle, alertMessage, alertButtonOk)
 {
-    m_callId = callId;
+    setLcAlertCallId(callId);
 }
 
 void AlertDlgCtrl::windowDidLoad()
 {
-    imgViewIcon()->setPixmap(m_icon);
-    setWindowTitle(m_title);
-    lblAlertMessage()->setText(m_message);
-    m_btnCancel = addButton(QStringLiteral("Cancel"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    showTextsInWindow();
+    m_btnCancel = addNamedButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"));
     m_btnCancel->setVisible(m_showsCancel);
-    m_btnOk = addButton(m_buttonOk);
-    m_btnOk->setObjectName(QStringLiteral("btnOk"));
+    m_btnOk = addNamedButton(lcAlertButtonOk(), QStringLiteral("btnOk"));
     m_btnOk->setDefault(true);
     connect(m_btnOk, &QPushButton::clicked, this, &AlertDlgCtrl::actOk);
     connect(m_btnCancel, &QPushButton::clicked, this, &AlertDlgCtrl::actCancel);
@@ -81,37 +73,32 @@ void AlertDlgCtrl::windowWillClose()
     // Copies: a delegate may release the dialog in its first callback.
     AlertDelegate *delegate = m_delegate;
     const OptionalText tag = m_alertTag;
-    if (m_callId == -1)
+    const int callId = lcAlertCallId();
+    if (callId == -1)
         delegate->actOkClickedOnAlertDlgCtrl();
     else
-        delegate->actOkClickedOnAlertDlgCtrl(m_callId);
+        delegate->actOkClickedOnAlertDlgCtrl(callId);
     delegate->onCloseAlertWithTag(tag.value_or(QString()));
 }
 
 void AlertDlgCtrl::showAlertWindow(QWidget *parent)
 {
-    if (!ModalLessShow::onGuiThread(this))
+    if (!prepareToShow())
         return;
-    loadWindow();
     m_buttonResult = 2;
     m_buttonResult2 = ClosedByCloseButton;
-    setWindowModality(Qt::ApplicationModal);
-    attachWindowAboveParent(this, parent);
-    centerWindowOnWindow(this, parent);
-    showModalWindowAboveParent(this, parent);
+    runModalAbove(parent);
 }
 
 void AlertDlgCtrl::showAlertWindowWithTarget(QObject *target)
 {
-    auto *widget = qobject_cast<QWidget *>(target);
-    showAlertWindow(widget ? widget->window() : nullptr);
+    showAlertWindow(windowOfTarget(target));
 }
 
 void AlertDlgCtrl::showLessModelAlertWindow(QWidget *parent)
 {
-    if (!ModalLessShow::onGuiThread(this))
+    if (!prepareToShow())
         return;
-    loadWindow();
     m_buttonResult = 2;
     m_buttonResult2 = ClosedByCloseButton;
     m_parentWindow = parent;

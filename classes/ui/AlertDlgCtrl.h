@@ -8,10 +8,10 @@
 #include <QString>
 
 #include "platform/Types.h"
+#include "ui/AlertDialogBase.h"
 #include "ui/DialogDelegates.h"
-#include "ui/MessageDialogBase.h"
 
-class AlertDlgCtrl : public MessageDialogBase
+class AlertDlgCtrl : public AlertDialogBase
 {
     Q_OBJECT
 public:
@@ -35,16 +35,6 @@ public:
     // on its own otherwise) and returns at once.
     void showLessModelAlertWindow(QWidget *parent);
 
-    QString lcAlertTitle() const { return m_title; }
-    void setLcAlertTitle(const QString &t) { m_title = t; }
-    QString lcAlertMesage() const { return m_message; }
-    void setLcAlertMesage(const QString &t) { m_message = t; }
-    QString lcAlertButtonOk() const { return m_buttonOk; }
-    void setLcAlertButtonOk(const QString &t) { m_buttonOk = t; }
-    int lcAlertCallId() const { return m_callId; }
-    void setLcAlertCallId(int id) { m_callId = id; }
-    QPixmap imgIcon() const { return m_icon; }
-    void setImageIcon(const QPixmap &icon) { m_icon = icon; }
     bool needSetColorBg() const { return m_needSetColorBg; }
     void setNeedSetColorBg(bool v) { m_needSetColorBg = v; }
     // Shows the Cancel button (hidden unless asked for).
@@ -75,11 +65,6 @@ protected:
     void windowWillClose() override;
 
 private:
-    QString m_title;
-    QString m_message;
-    QString m_buttonOk = QStringLiteral("OK");
-    int m_callId = -1;
-    QPixmap m_icon = defaultIcon();
     bool m_needSetColorBg = true;
     bool m_showsCancel = false;
     int m_buttonResult = 2;

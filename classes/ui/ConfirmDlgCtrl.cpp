@@ -3,23 +3,19 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/NotificationCenter.h"
-#include "ui/ModalLessShow_p.h"
-#include "ui/ModalWindow.h"
 #include "ui/TooltipSetting.h"
 
 ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
                                const OptionalText &alertButtonOk, const OptionalText &alertButtonCancel)
+    : AlertDialogBase(alertTitle, alertMessage, QStringLiteral("Ok"))
 {
-    if (alertTitle)
-        m_title = *alertTitle;
-    if (alertMessage)
-        m_message = *alertMessage;
     if (alertButtonOk)
-        m_buttonOk = *alertButtonOk;
-    if (alertButtonCancel)
-        m_buttonCancel = *alertButtonCancel;
+        setLcAlertButtonOk(*alertButtonOk);
+    takeText(m_buttonCancel, alertButtonCancel);
 }
 
 ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalText &alertMessage,
@@ -38,7 +34,7 @@ ConfirmDlgCtrl::ConfirmDlgCtrl(const OptionalText &alertTitle, const OptionalTex
                                const OptionalText &alertTooltipOk, const OptionalText &alertTooltipCancel, int callId)
     : ConfirmDlgCtrl(alertTitle, alertMessage, alertButtonOk, alertButtonCancel, alertTooltipOk, alertTooltipCancel)
 {
-    m_callId = callId;
+    setLcAlertCallId(callId);
 }
 
 ConfirmDlgCtrl::~ConfirmDlgCtrl()
@@ -49,13 +45,9 @@ ConfirmDlgCtrl::~ConfirmDlgCtrl()
 
 void ConfirmDlgCtrl::windowDidLoad()
 {
-    imgViewIcon()->setPixmap(m_icon);
-    setWindowTitle(m_title);
-    lblAlertMessage()->setText(m_message);
-    m_btnCancel = addButton(m_buttonCancel);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnOK = addButton(m_buttonOk);
-    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+    showTextsInWindow();
+    m_btnCancel = addNamedButton(m_buttonCancel, QStringLiteral("btnCancel"));
+    m_btnOK = addNamedButton(lcAlertButtonOk(), QStringLiteral("btnOK"));
     connect(m_btnOK, &QPushButton::clicked, this, &ConfirmDlgCtrl::actOk);
     connect(m_btnCancel, &QPushButton::clicked, this, &ConfirmDlgCtrl::actCancel);
     paintThemeColors({lblAlertMessage()});
@@ -121,33 +113,29 @@ void ConfirmDlgCtrl::windowWillClose()
     ConfirmDelegate *delegate = m_delegate;
     if (!delegate)
         return;
+    const int callId = lcAlertCallId();
     if (m_buttonResult == AnsweredCancel) {
-        if (m_callId == -1)
+        if (callId == -1)
             delegate->actCancelClickedOnConfirmDlgCtrl();
         else
-            delegate->actCancelClickedOnConfirmDlgCtrl(m_callId);
+            delegate->actCancelClickedOnConfirmDlgCtrl(callId);
     } else if (m_buttonResult == AnsweredOk) {
-        if (m_callId == -1)
+        if (callId == -1)
             delegate->actOkClickedOnConfirmDlgCtrl();
         else
-            delegate->actOkClickedOnConfirmDlgCtrl(m_callId);
+            delegate->actOkClickedOnConfirmDlgCtrl(callId);
     }
 }
 
 void ConfirmDlgCtrl::showConfirmWindow(QWidget *parent)
 {
-    if (!ModalLessShow::onGuiThread(this))
+    if (!prepareToShow())
         return;
-    loadWindow();
     m_buttonResult = NotAnswered;
-    setWindowModality(Qt::ApplicationModal);
-    attachWindowAboveParent(this, parent);
-    centerWindowOnWindow(this, parent);
-    showModalWindowAboveParent(this, parent);
+    runModalAbove(parent);
 }
 
 void ConfirmDlgCtrl::showAlertWindowWithTarget(QObject *target)
 {
-    auto *widget = qobject_cast<QWidget *>(target);
-    showConfirmWindow(widget ? widget->window() : nullptr);
+    showConfirmWindow(windowOfTarget(target));
 }

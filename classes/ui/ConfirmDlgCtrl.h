@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "platform/Types.h"
+#include "ui/AlertDialogBase.h"
 #include "ui/DialogDelegates.h"
-#include "ui/MessageDialogBase.h"
 
-class ConfirmDlgCtrl : public MessageDialogBase
+class ConfirmDlgCtrl : public AlertDialogBase
 {
     Q_OBJECT
 public:
@@ -35,22 +35,12 @@ public:
     // Sets or clears the button tooltips from the tooltip setting.
     void changeToolTip();
 
-    QString lcAlertTitle() const { return m_title; }
-    void setLcAlertTitle(const QString &t) { m_title = t; }
-    QString lcAlertMesage() const { return m_message; }
-    void setLcAlertMesage(const QString &t) { m_message = t; }
-    QString lcAlertButtonOk() const { return m_buttonOk; }
-    void setLcAlertButtonOk(const QString &t) { m_buttonOk = t; }
     QString lcAlertButtonCancel() const { return m_buttonCancel; }
     void setLcAlertButtonCancel(const QString &t) { m_buttonCancel = t; }
     OptionalText lcAlertTooltipOk() const { return m_tooltipOk; }
     void setLcAlertTooltipOk(const OptionalText &t) { m_tooltipOk = t; }
     OptionalText lcAlertTooltipCancel() const { return m_tooltipCancel; }
     void setLcAlertTooltipCancel(const OptionalText &t) { m_tooltipCancel = t; }
-    int lcAlertCallId() const { return m_callId; }
-    void setLcAlertCallId(int id) { m_callId = id; }
-    QPixmap imgIcon() const { return m_icon; }
-    void setImageIcon(const QPixmap &icon) { m_icon = icon; }
     int firstFocusControl() const { return m_firstFocusControl; }
     void setFirstFocusControl(int v) { m_firstFocusControl = v; }
 
@@ -73,14 +63,9 @@ protected:
     void escapePressed() override;
 
 private:
-    QString m_title;
-    QString m_message;
-    QString m_buttonOk = QStringLiteral("Ok");
     QString m_buttonCancel = QStringLiteral("Cancel");
     OptionalText m_tooltipOk = QString();
     OptionalText m_tooltipCancel = QString();
-    int m_callId = -1;
-    QPixmap m_icon = defaultIcon();
     int m_firstFocusControl = FocusDefault;
     int m_buttonResult = NotAnswered;
     ConfirmDelegate *m_delegate = nullptr;

@@ -6,9 +6,11 @@
 
 #include "core/LocalizedText.h"
 #include "ui/ColorDataBases.h"
+#include "ui/CustomViewCell.h"
 #include "ui/CustomColorWell.h"
 #include "ui/DesignSettingData.h"
 #include "ui/DesignSettingViewCustom.h"
+#include "ui/ListWindowUtils.h"
 
 namespace {
 
@@ -38,6 +40,21 @@ DesignSettingBase::DesignSettingBase(DesignSettingData *designSettingData, QWidg
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setShowGrid(false);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    disableScrollElasticity(m_table);
+    // The colour rows are hosted by the "content" column's cell, which moves
+    // them into the list when they are first drawn.
+    auto *content = new CustomViewCell(m_table);
+    content->setWillDisplayCell([this](TableCellDelegate *cell, const QModelIndex &index) {
+        auto *host = static_cast<CustomViewCell *>(cell);
+        const int row = index.row();
+        host->extView = row >= 0 && row < m_arrData.size() ? m_arrData[row] : nullptr;
+        host->bgColor = ColorDataBases::colorRowOddEvenList(row % 2 == 0);
+    });
+    m_table->setItemDelegateForColumn(kContentColumn, content);
+    applyCustomHeaderCells(m_table);
+    setupTableHeader(m_table);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int, int, int) { updateTableScrollers(m_table); });
     if (const OptionalColor bg = ColorDataBases::colorTableBackground()) {
         QPalette p = m_table->palette();
         p.setColor(QPalette::Base, *bg);
@@ -48,7 +65,13 @@ DesignSettingBase::DesignSettingBase(DesignSettingData *designSettingData, QWidg
     layout->addWidget(m_table);
 }
 
-DesignSettingBase::~DesignSettingBase() = default;
+DesignSettingBase::~DesignSettingBase()
+{
+    // Rows never drawn are not in the list yet.
+    for (DesignSettingViewCustom *row : std::as_const(m_arrData))
+        if (!row->parentWidget())
+            delete row;
+}
 
 void DesignSettingBase::createRows()
 {
@@ -62,7 +85,6 @@ void DesignSettingBase::createRows()
         auto *title = new QTableWidgetItem;
         title->setFlags(Qt::ItemIsEnabled);
         m_table->setItem(i, kTitleColumn, title);
-        m_table->setCellWidget(i, kContentColumn, row);
     }
     reloadData();
 }
@@ -95,7 +117,9 @@ void DesignSettingBase::reloadData()
             if (rowColour)
                 item->setBackground(*rowColour);
         }
-        m_arrData[i]->setBackgroundColor(rowColour.value_or(QColor()));
+        // The colour rows themselves stay transparent: their cell paints the
+        // row colour beneath them. An opaque row would keep its cell from
+        // being redrawn, and the row would no longer follow the cell.
     }
 }
 
@@ -127,4 +151,4 @@ void DesignSettingBase::applyColor(DesignSettingData *data)
     }
 }
 
-void DesignSettingBase::viewDidResize() { m_table->updateGeometry(); }
+void DesignSettingBase::viewDidResize() { updateTableScrollers(m_table); }

@@ -2,7 +2,8 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "ui/DesignSettingRatePanelViewCtrl.h"
 #include "ui/DesignSettingStreammingOrderViewCtrl.h"
 #include "ui/DialogThemeColors.h"
+#include "ui/ListWindowUtils.h"
 #include "ui/ThemeUtils.h"
 #include "ui/TooltipSetting.h"
 
@@ -67,14 +69,25 @@ void DesignSettingWinCtrl::windowDidLoad()
         setWindowIcon(icon);
     setWindowTitle(localizedString(QStringLiteral("DSS_TITLE")));
 
-    m_tableLeftPart = new QListWidget(this);
+    m_tableLeftPart = new QTableWidget(int(std::size(kPageTitleKeys)), 1, this);
     m_tableLeftPart->setObjectName(QStringLiteral("tableLeftPart"));
     m_tableLeftPart->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableLeftPart->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableLeftPart->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableLeftPart->setShowGrid(false);
     m_tableLeftPart->setFixedWidth(180);
+    m_tableLeftPart->setHorizontalHeaderLabels({QString()});
+    m_tableLeftPart->horizontalHeader()->setStretchLastSection(true);
+    m_tableLeftPart->verticalHeader()->setVisible(false);
+    m_tableLeftPart->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tableLeftPart->verticalHeader()->setDefaultSectionSize(kPageListRowHeight);
     for (int i = 0; i < int(std::size(kPageTitleKeys)); ++i) {
-        auto *item = new QListWidgetItem(pageTitle(i), m_tableLeftPart);
-        item->setSizeHint(QSize(0, kPageListRowHeight));
+        auto *item = new QTableWidgetItem(pageTitle(i));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        m_tableLeftPart->setItem(i, 0, item);
     }
+    disableScrollElasticity(m_tableLeftPart);
+    applyCustomHeaderCells(m_tableLeftPart);
     {
         // Selected rows in the theme's highlight; others black on white.
         QPalette p = m_tableLeftPart->palette();
@@ -142,7 +155,7 @@ void DesignSettingWinCtrl::windowDidLoad()
     m_box->setTitle(pageTitle(RatePanelPage));
     setTitleColour(m_box, themeTextColour());
 
-    connect(m_tableLeftPart, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_tableLeftPart, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         // The page list is never left without a selection.
         if (row < 0)
             selectRow(0);
@@ -164,9 +177,9 @@ int DesignSettingWinCtrl::selectedRow() const { return m_tableLeftPart->currentR
 
 void DesignSettingWinCtrl::selectRow(int row)
 {
-    if (row < 0 || row >= m_tableLeftPart->count())
+    if (row < 0 || row >= m_tableLeftPart->rowCount())
         row = 0;
-    m_tableLeftPart->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_tableLeftPart->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 DesignSettingBase *DesignSettingWinCtrl::currentView() const { return m_arrView.value(selectedRow()); }

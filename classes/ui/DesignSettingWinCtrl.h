@@ -17,7 +17,7 @@
 class DesignSettingBase;
 class DesignSettingData;
 class QGroupBox;
-class QListWidget;
+class QTableWidget;
 class QPushButton;
 
 class DesignSettingWinCtrl : public QDialog
@@ -43,7 +43,7 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
-    QListWidget *tableLeftPart() const { return m_tableLeftPart; }
+    QTableWidget *tableLeftPart() const { return m_tableLeftPart; }
     QGroupBox *box() const { return m_box; }
     QWidget *viewDisplay() const { return m_viewDisplay; }
     QPushButton *btnDefault() const { return m_btnDefault; }
@@ -75,7 +75,7 @@ private:
     int m_initialIdx = 0;
     std::unique_ptr<DesignSettingData> m_designData;
     QList<DesignSettingBase *> m_arrView;
-    QListWidget *m_tableLeftPart = nullptr;
+    QTableWidget *m_tableLeftPart = nullptr;
     QGroupBox *m_box = nullptr;
     QWidget *m_viewDisplay = nullptr;
     QPushButton *m_btnDefault = nullptr;

@@ -19,6 +19,7 @@
 #include "ui/HeaderTableCellCustom.h"
 #include "ui/TableCellDelegate.h"
 #include "ui/ThemeUtils.h"
+#include "ui/TransparentView.h"
 #include "ui/UiSettingsHooks.h"
 
 namespace {
@@ -87,6 +88,7 @@ CVNTableHeaderView *cvnHeaderOf(QTableView *table)
     const SectionSnapshot sections(old, columnCount(table));
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
     table->setHorizontalHeader(header);
     sections.applyTo(header);
     return header;
@@ -240,17 +242,55 @@ void setupTableHeader(QTableView *table)
 {
     if (!table)
         return;
+    constexpr int kHeaderHeight = 22;
     QHeaderView *old = table->horizontalHeader();
     const int count = columnCount(table);
     const SectionSnapshot sections(old, count);
-    auto *header = new QHeaderView(Qt::Horizontal, table);
+    // The header cells belong to the columns: a header that carries some
+    // passes them on to the new one.
+    QHash<int, std::shared_ptr<TableHeaderCell>> cells;
+    if (auto *oldCvn = qobject_cast<CVNTableHeaderView *>(old))
+        for (int c = 0; c < count; ++c)
+            if (auto cell = oldCvn->headerCell(c))
+                cells.insert(c, cell);
+    QHeaderView *header = nullptr;
+    if (cells.isEmpty()) {
+        header = new QHeaderView(Qt::Horizontal, table);
+        header->setFixedHeight(kHeaderHeight);
+    } else {
+        auto *cvn = new CVNTableHeaderView(table);
+        cvn->setFixedHeaderHeight(kHeaderHeight);
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            cvn->setHeaderCell(it.key(), it.value());
+        header = cvn;
+    }
     header->setSectionsClickable(true);
-    header->setFixedHeight(22);
+    header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
     table->setHorizontalHeader(header);
     sections.applyTo(header);
+
+    // The corner view above the vertical scroller, as high as the header;
+    // a second call replaces the first one's.
+    delete tableCornerView(table);
+    TransparentView *corner = newTransparentView();
+    corner->setObjectName(QStringLiteral("cornerView"));
+    corner->setFixedHeight(kHeaderHeight);
+    table->addScrollBarWidget(corner, Qt::AlignTop);
+
     const QFont f = UiSettings::appFontWithSize(12);
     for (int c = 0; c < count; ++c)
         setColumnDataFont(table, c, f);
+}
+
+TransparentView *tableCornerView(QTableView *table)
+{
+    if (!table)
+        return nullptr;
+    for (QWidget *w : table->scrollBarWidgets(Qt::AlignTop))
+        if (auto *corner = qobject_cast<TransparentView *>(w); corner && corner->objectName() == QLatin1String("cornerView"))
+            return corner;
+    return nullptr;
 }
 
 void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion)
@@ -315,6 +355,8 @@ bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype ro
     menu->popup(globalPos);
     return true;
 }
+
+TransparentView *newTransparentView(QWidget *parent) { return new TransparentView(parent); }
 
 void setServerTimeOffsetSource(std::function<double()> source) { offsetSource() = std::move(source); }
 

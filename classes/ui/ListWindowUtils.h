@@ -17,6 +17,7 @@ class QWidget;
 class CVNTableHeaderView;
 class TableCellDelegate;
 class QColor;
+class TransparentView;
 
 // ---- Tables and scroll views ----
 
@@ -37,8 +38,12 @@ void applyTableFontSettings(QTableView *table, QWidget *viewToRedisplay = nullpt
 // A new CVNTableHeaderView as high as the menu font size + 13, keeping the
 // columns; the column at the left of the visible part is scrolled into view.
 void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay = nullptr);
-// A standard header 22 points high and the application font at 12 points.
+// A header 22 points high, a TransparentView as the corner view above the
+// vertical scroller and the application font at 12 points in every column.
+// Header cells the columns carry (applyCustomHeaderCells) stay with them.
 void setupTableHeader(QTableView *table);
+// The corner view setupTableHeader installed (null when none).
+TransparentView *tableCornerView(QTableView *table);
 // The horizontal scroller only when the columns are wider than what shows;
 // a companion list beside it follows.
 void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion = nullptr);
@@ -58,6 +63,9 @@ QFont columnDataFont(const QTableView *table, int column);
 void setColumnDataFont(QTableView *table, int column, const QFont &font);
 
 // ---- Others ----
+
+// A new TransparentView (owned by the caller, or by the parent when given).
+TransparentView *newTransparentView(QWidget *parent = nullptr);
 
 // Where serverNowText finds the signed-in user's server offset in seconds
 // (the service client installs it; 0 until then).

@@ -1,6 +1,8 @@
 #include "ui/Validate100Character.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision Validate100Character::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    return proposed.size() <= 100 ? Decision::accept() : Decision::refuse();
+    return FormatterRules::atMostCharacters(proposed, 100);
 }

@@ -1,6 +1,8 @@
 #include "ui/Validate128Character.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision Validate128Character::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    return proposed.size() <= 128 ? Decision::accept() : Decision::refuse();
+    return FormatterRules::atMostCharacters(proposed, 128);
 }

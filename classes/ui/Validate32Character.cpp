@@ -1,6 +1,8 @@
 #include "ui/Validate32Character.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision Validate32Character::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    return proposed.size() <= 32 ? Decision::accept() : Decision::refuse();
+    return FormatterRules::atMostCharacters(proposed, 32);
 }

@@ -1,10 +1,8 @@
 #include "ui/ValidateIntFrom0To999.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision ValidateIntFrom0To999::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    if (proposed.startsWith(QLatin1String("00")))
-        return Decision::refuse();
-    if (matchesWhole(proposed, QStringLiteral(R"((^0[0-9]{0,9}|[0-9]{0,9}))")) && proposed.size() < 4)
-        return Decision::accept();
-    return Decision::refuse();
+    return FormatterRules::noDoubleZeroUpTo(proposed, QStringLiteral(R"((^0[0-9]{0,9}|[0-9]{0,9}))"), 3);
 }

@@ -1,10 +1,8 @@
 #include "ui/ValidateIntFromMinus999999999To999999999.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision ValidateIntFromMinus999999999To999999999::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    if (proposed.startsWith(QLatin1String("00")))
-        return Decision::refuse();
-    if (matchesWhole(proposed, QStringLiteral(R"((^-?[0-9]{0,9}|[0-9]{0,9}))")) && proposed.size() < 10)
-        return Decision::accept();
-    return Decision::refuse();
+    return FormatterRules::noDoubleZeroUpTo(proposed, QStringLiteral(R"((^-?[0-9]{0,9}|[0-9]{0,9}))"), 9);
 }

@@ -1,10 +1,8 @@
 #include "ui/ValidatePossitiveDouble5dot5.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision ValidatePossitiveDouble5dot5::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    if (proposed.isEmpty())
-        return Decision::accept();
-    if (proposed == QLatin1String("00"))
-        return Decision::refuse();
-    return matchesWhole(proposed, QStringLiteral(R"((^0[0-9]{0,5}|[0-9]{0,5})(|(\.{1}[0-9]{0,5})))")) ? Decision::accept() : Decision::refuse();
+    return FormatterRules::positiveDecimal(proposed, 5, 5);
 }

@@ -1,10 +1,8 @@
 #include "ui/ValidatePossitiveDouble8dot2.h"
 
+#include "ui/FormatterRules.h"
+
 CustomNSFormatter::Decision ValidatePossitiveDouble8dot2::isPartialStringValid(const QString &proposed, const QString &) const
 {
-    if (proposed.isEmpty())
-        return Decision::accept();
-    if (proposed == QLatin1String("00"))
-        return Decision::refuse();
-    return matchesWhole(proposed, QStringLiteral(R"((^0[0-9]{0,8}|[0-9]{0,8})(|(\.{1}[0-9]{0,2})))")) ? Decision::accept() : Decision::refuse();
+    return FormatterRules::positiveDecimal(proposed, 8, 2);
 }

@@ -4,9 +4,9 @@
 // closes, the delegate (if any) hears its one callback.
 #include "platform/Types.h"
 #include "ui/DialogDelegates.h"
-#include "ui/MessageDialogBase.h"
+#include "ui/WarningBoxBase.h"
 
-class WarningLargerBox : public MessageDialogBase
+class WarningLargerBox : public WarningBoxBase
 {
     Q_OBJECT
 public:
@@ -16,13 +16,11 @@ public:
 
     OptionalText warning() const { return m_warning; }
     void setWarning(const OptionalText &t) { m_warning = t; }
-    OptionalText title() const { return m_title; }
-    void setTitle(const OptionalText &t) { m_title = t; }
     WarningLargerBoxDelegate *delegate() const { return m_delegate; }
     void setDelegate(WarningLargerBoxDelegate *d) { m_delegate = d; }
 
     QLabel *lbLargerBox() const { return lblAlertMessage(); }
-    QPushButton *btnLargerBox() const { return m_btnOk; }
+    QPushButton *btnLargerBox() const { return okButton(); }
 
 public slots:
     void actBtnOkLargerBox() { close(); }
@@ -35,7 +33,5 @@ protected:
 
 private:
     OptionalText m_warning;
-    OptionalText m_title;
     WarningLargerBoxDelegate *m_delegate = nullptr;
-    QPushButton *m_btnOk = nullptr;
 };

@@ -4,9 +4,9 @@
 // However it closes, the delegate (if any) hears its one callback.
 #include "platform/Types.h"
 #include "ui/DialogDelegates.h"
-#include "ui/MessageDialogBase.h"
+#include "ui/WarningBoxBase.h"
 
-class WarningMediumBox : public MessageDialogBase
+class WarningMediumBox : public WarningBoxBase
 {
     Q_OBJECT
 public:
@@ -19,8 +19,6 @@ public:
     void setWarningAbove(const OptionalText &t) { m_warningAbove = t; }
     OptionalText warningUnder() const { return m_warningUnder; }
     void setWarningUnder(const OptionalText &t) { m_warningUnder = t; }
-    OptionalText title() const { return m_title; }
-    void setTitle(const OptionalText &t) { m_title = t; }
     OptionalText stringForBtnOk() const { return m_stringForBtnOk; }
     void setStringForBtnOk(const OptionalText &t) { m_stringForBtnOk = t; }
     WarningMediumBoxDelegate *delegate() const { return m_delegate; }
@@ -28,7 +26,7 @@ public:
 
     QLabel *lbAboveMediumBox() const { return lblAlertMessage(); }
     QLabel *lbUnderMediumBox() const { return m_lbUnder; }
-    QPushButton *btnOkMediumBox() const { return m_btnOk; }
+    QPushButton *btnOkMediumBox() const { return okButton(); }
 
 public slots:
     void actBtnOkClick() { close(); }
@@ -42,9 +40,7 @@ protected:
 private:
     OptionalText m_warningAbove;
     OptionalText m_warningUnder;
-    OptionalText m_title;
     OptionalText m_stringForBtnOk;
     WarningMediumBoxDelegate *m_delegate = nullptr;
     QLabel *m_lbUnder = nullptr;
-    QPushButton *m_btnOk = nullptr;
 };

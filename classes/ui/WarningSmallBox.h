@@ -5,9 +5,9 @@
 // However it closes, the delegate (if any) hears its one callback.
 #include "platform/Types.h"
 #include "ui/DialogDelegates.h"
-#include "ui/MessageDialogBase.h"
+#include "ui/WarningBoxBase.h"
 
-class WarningSmallBox : public MessageDialogBase
+class WarningSmallBox : public WarningBoxBase
 {
     Q_OBJECT
 public:
@@ -18,15 +18,13 @@ public:
 
     OptionalText warning() const { return m_warning; }
     void setWarning(const OptionalText &t) { m_warning = t; }
-    OptionalText title() const { return m_title; }
-    void setTitle(const OptionalText &t) { m_title = t; }
     OptionalText titleBtnOk() const { return m_titleBtnOk; }
     void setTitleBtnOk(const OptionalText &t) { m_titleBtnOk = t; }
     WarningSmallBoxDelegate *delegate() const { return m_delegate; }
     void setDelegate(WarningSmallBoxDelegate *d) { m_delegate = d; }
 
     QLabel *lbSmallBox() const { return lblAlertMessage(); }
-    QPushButton *btnOkSmallBox() const { return m_btnOk; }
+    QPushButton *btnOkSmallBox() const { return okButton(); }
 
 public slots:
     void actBtnOkClick() { close(); }
@@ -39,8 +37,6 @@ protected:
 
 private:
     OptionalText m_warning;
-    OptionalText m_title;
     OptionalText m_titleBtnOk;
     WarningSmallBoxDelegate *m_delegate = nullptr;
-    QPushButton *m_btnOk = nullptr;
 };

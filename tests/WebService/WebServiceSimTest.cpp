@@ -29,35 +29,26 @@ QJsonObject obj(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toObject();
 }
 
-QByteArray certificatePem()
-{
-    QFile file(SimProcess::certificatePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QString kScreen = QStringLiteral("TestWinCtrl\\run");
 
-class WebServiceSimTest : public ::testing::Test
+class WebServiceSimTest : public SimSuiteTest<WebServiceSimTest>
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    static QStringList simArguments()
     {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
+        return {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")};
     }
 
+protected:
     void SetUp() override
     {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setAppDelegate(&delegate);
         setDataProvider(&cache);
-        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(), certificatePem());
+        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
+                                               SimProcess::certificatePem());
         NSCustomResult envelope;
         const QString code = WebService::applicationVersionCode();
         user = runOnWorker([&] {
@@ -82,16 +73,11 @@ protected:
     }
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
 
-    static SimProcess *sim;
-    static bool started;
     RecordingDelegate delegate;
     DataProvider cache;
     std::unique_ptr<WebService> service;
     std::optional<UserInfoDto> user;
 };
-
-SimProcess *WebServiceSimTest::sim = nullptr;
-bool WebServiceSimTest::started = false;
 
 // State carried from one operation of the table to the next.
 struct Carried

@@ -158,29 +158,17 @@ QString eveLine(const QString &type)
                                  .toJson(QJsonDocument::Compact));
 }
 
-QByteArray simCertificatePem()
+class PushServiceTest : public SimSuiteTest<PushServiceTest>
 {
-    QFile f(SimProcess::certificatePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("100")}; }
 
-class PushServiceTest : public ::testing::Test
-{
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("100")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setAppDelegate(&delegate);
     }
     void TearDown() override
@@ -192,7 +180,7 @@ protected:
         setAppDelegate(nullptr);
     }
 
-    PushService &makeService(const QByteArray &pem = simCertificatePem())
+    PushService &makeService(const QByteArray &pem = SimProcess::certificatePem())
     {
         service = std::make_unique<PushService>(sim->pushUrl(), pem);
         return *service;
@@ -249,8 +237,6 @@ protected:
         return n;
     }
 
-    static inline SimProcess *sim = nullptr;
-    static inline bool started = false;
     PushDelegate delegate;
     Collector collector;
     std::unique_ptr<PushService> service;
@@ -465,7 +451,8 @@ TEST_F(PushServiceTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
         startStreaming();
         pushFault(mode);
         ASSERT_TRUE(waitUntil([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
-        EXPECT_FALSE(service->isCheckingBeacon());
+        // The check ends on its own queue; the box may be up a moment before.
+        EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
         processMainEvents(200);
         EXPECT_EQ(fresh.count(QStringLiteral("heartbeat")), 1) << "reported twice";
         EXPECT_EQ(fresh.count(QStringLiteral("push")), 0);

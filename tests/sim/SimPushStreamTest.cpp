@@ -70,25 +70,12 @@ public:
     QList<QSslError> sslErrors;
 };
 
-class SimPushStreamTest : public ::testing::Test
+class SimPushStreamTest : public SimSuiteTest<SimPushStreamTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("100")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
-    }
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("100")}; }
 
+protected:
     // Runs the three control calls; returns {push session id, auth key}.
     QPair<QString, QString> openPushSession(const QStringList &codes)
     {
@@ -129,13 +116,7 @@ protected:
         u.setPath(QStringLiteral("/push-server-ws/wsock"));
         return u;
     }
-
-    static SimProcess *sim;
-    static bool started;
 };
-
-SimProcess *SimPushStreamTest::sim = nullptr;
-bool SimPushStreamTest::started = false;
 
 TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines)
 {

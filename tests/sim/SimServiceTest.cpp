@@ -43,26 +43,16 @@ QJsonObject newOrderLeg(const QString &type, const QString &qty, const QString &
     return leg;
 }
 
-class SimServiceTest : public ::testing::Test
+class SimServiceTest : public SimSuiteTest<SimServiceTest>
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    // Still rates keep prices and fills reproducible within a test.
+    static QStringList simArguments()
     {
-        sim = new SimProcess;
-        // Still rates keep prices and fills reproducible within a test.
-        started = sim->start({QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        return {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")};
     }
 
+protected:
     QJsonObject call(const QString &servicePath, QJsonObject body, const QString &session)
     {
         if (!session.isNull())
@@ -101,13 +91,7 @@ protected:
     {
         return sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
     }
-
-    static SimProcess *sim;
-    static bool started;
 };
-
-SimProcess *SimServiceTest::sim = nullptr;
-bool SimServiceTest::started = false;
 
 TEST_F(SimServiceTest, TlsVerifiesWithTheTestCertificateAndFailsWithoutIt)
 {

@@ -32,6 +32,12 @@ QString SimProcess::certificatePath()
     return QStringLiteral(CVN_SOURCE_DIR "/sim/certs/test-server.crt");
 }
 
+QByteArray SimProcess::certificatePem()
+{
+    QFile file(certificatePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QSslConfiguration SimProcess::trustingConfiguration()
 {
     QSslConfiguration conf = QSslConfiguration::defaultConfiguration();

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 struct SimHttpReply {
     int status = 0;
     QByteArray body;
@@ -51,6 +53,8 @@ public:
     QString errorText() const { return m_error; }
 
     static QString certificatePath();
+    // The test certificate's PEM text (empty when it cannot be read).
+    static QByteArray certificatePem();
     // TLS settings that trust the test certificate, with peer verification on.
     static QSslConfiguration trustingConfiguration();
 
@@ -70,4 +74,32 @@ private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
     QString m_error;
+};
+
+// A fixture whose tests share one running service: started once for the
+// suite with Derived::simArguments(), cleared before each test. A fixture
+// with more to set up calls SimSuiteTest::SetUp() first and stops on a fatal
+// failure.
+template <class Derived>
+class SimSuiteTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sim = new SimProcess;
+        started = sim->start(Derived::simArguments());
+    }
+    static void TearDownTestSuite()
+    {
+        delete sim;
+        sim = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(started) << sim->errorText().toStdString();
+        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+    }
+
+    static inline SimProcess *sim = nullptr;
+    static inline bool started = false;
 };

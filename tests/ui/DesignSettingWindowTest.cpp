@@ -9,7 +9,15 @@
 #include "core/LocalizedText.h"
 #include "core/StoreTestSupport.h"
 #include "platform/NotificationCenter.h"
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include "ui/CVNTableHeaderView.h"
 #include "ui/ColorDataBases.h"
+#include "ui/CustomViewCell.h"
+#include "ui/HeaderTableCellCustom.h"
+#include "ui/ListWindowUtils.h"
+#include "ui/TransparentView.h"
 #include "ui/CustomColorWell.h"
 #include "ui/DesignSettingBase.h"
 #include "ui/DesignSettingData.h"
@@ -118,7 +126,7 @@ TEST_F(DesignSettingWindow, OpensOnTheRequestedPageWithItsRows)
     EXPECT_EQ(*std::max_element(covered.begin(), covered.end()), DesignSettingData::kThemeColorCount - 1);
 
     // Switching pages by the list.
-    win.tableLeftPart()->setCurrentRow(2);
+    win.tableLeftPart()->setCurrentCell(2, 0);
     EXPECT_EQ(win.currentView(), win.streammingOrderView());
     EXPECT_EQ(win.box()->title(), localizedString("DSS_STREAMING_ORDER"));
 }
@@ -247,6 +255,55 @@ TEST_F(DesignSettingWindow, TooltipOfTheDefaultButtonFollowsTheMenuSetting)
     platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification);
     EXPECT_EQ(win.btnDefault()->toolTip(), localizedString("DSS_DEFAULT_BUTTON_TOOLTIP"));
     TooltipSetting::setSource({});
+}
+
+TEST_F(DesignSettingWindow, ListsUseThemedHeadersAndHostTheColourRowsInTheirCells)
+{
+    DesignSettingWinCtrl win(DesignSettingWinCtrl::ListScreenPage);
+    win.resize(700, 420);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+
+    // The page list: themed header cells.
+    auto *listHeader = qobject_cast<CVNTableHeaderView *>(win.tableLeftPart()->horizontalHeader());
+    ASSERT_NE(listHeader, nullptr);
+    EXPECT_NE(dynamic_cast<HeaderTableCellCustom *>(listHeader->headerCell(0).get()), nullptr);
+
+    for (DesignSettingBase *page : win.arrView()) {
+        SCOPED_TRACE(page->objectName().toStdString() + std::to_string(page->numberOfRowsInTableView()));
+        QTableWidget *table = page->table();
+        // Themed cells with the column titles, on the fixed 22-point header with its corner view.
+        auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader());
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(header->headerCell(1), nullptr);
+        EXPECT_EQ(header->headerCell(0)->title, localizedString("DSS_SETTING_ITEM"));
+        EXPECT_EQ(header->headerCell(1)->title, localizedString("DSS_COLOR"));
+        EXPECT_EQ(header->sizeHint().height(), 22);
+        EXPECT_NE(tableCornerView(table), nullptr);
+        EXPECT_NE(qobject_cast<CustomViewCell *>(table->itemDelegateForColumn(1)), nullptr);
+        EXPECT_TRUE(header->stretchLastSection()); // the colour column fills the list
+    }
+
+    // The shown page's rows sit in their "content" cells once drawn, and
+    // follow the cells when the title column is widened.
+    DesignSettingBase *page = win.currentView();
+    QTableWidget *table = page->table();
+    table->viewport()->repaint();
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        QWidget *row = page->arrData().at(r);
+        EXPECT_EQ(row->parentWidget(), table->viewport());
+        EXPECT_EQ(row->geometry(), table->visualRect(table->model()->index(r, 1)));
+    }
+    table->setColumnWidth(0, table->columnWidth(0) + 30);
+    table->viewport()->repaint();
+    EXPECT_EQ(page->arrData().at(0)->geometry(), table->visualRect(table->model()->index(0, 1)));
+
+    // A title column wider than the list brings the horizontal scroller.
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setColumnWidth(0, table->width() + 200);
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 class DesignSettingWindowRendering : public DesignSettingWindow, public ::testing::WithParamInterface<int>

@@ -11,10 +11,17 @@
 
 #include "UiTestDoubles.h"
 #include "ui/BoxTitleColor.h"
+#include "ui/CVNHyperLinkButton.h"
+#include "ui/CVNScroller.h"
+#include "ui/LeftMouseContextMenuButton.h"
+#include "ui/LeftMouseContextMenuImageView.h"
 #include "ui/ColorDataBases.h"
 #include "ui/CustomColorButton.h"
 #include "ui/CustomColorPopUpButtonCell.h"
 #include "ui/CustomColorsNSView.h"
+#include "ui/CustomComboBoxCell.h"
+#include "ui/CustomHighlightCell.h"
+#include "ui/CalendarThemeManager.h"
 #include "ui/CustomDisableButtonCell.h"
 #include "ui/CustomDisablePopUpButtonCell.h"
 #include "ui/CustomNSTextFieldCellNotification.h"
@@ -27,6 +34,7 @@
 #include "ui/TextStepperTrail.h"
 #include "ui/TextStepperView.h"
 #include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/TextFieldVertical.h"
 #include "ui/TrailButtonCell.h"
 #include "ui/TransparentView.h"
 
@@ -305,6 +313,38 @@ TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
     auto *notify = new CustomNotifyButton(QStringLiteral("Notice"), &gallery);
     add("CustomNotifyButton", notify, {120, 28});
     add("TrailButtonCell", new TrailButtonCell(QStringLiteral("Trail"), &gallery), {120, 28});
+    add("LeftMouseContextMenuButton", new LeftMouseContextMenuButton(QStringLiteral("Gear"), &gallery), {80, 28});
+    auto *icon = new LeftMouseContextMenuImageView(&gallery);
+    QPixmap iconPixmap(24, 24);
+    iconPixmap.fill(ColorDataBases::colorString().value_or(Qt::white));
+    icon->setPixmap(iconPixmap);
+    add("LeftMouseContextMenuImageView", icon, {24, 24});
+    auto *link = new CVNHyperLinkButton(QStringLiteral("https://example.com"), &gallery);
+    link->setText(QStringLiteral("Chart tutorial"));
+    link->updateButtonTitle();
+    add("CVNHyperLinkButton", link, link->size());
+    const auto scroller = [&](QScrollBar *bar) {
+        bar->setRange(0, 100);
+        bar->setPageStep(40);
+        bar->setValue(30);
+        return bar;
+    };
+    add("CVNScroller", scroller(new CVNScroller(Qt::Vertical, &gallery)), {16, 120});
+    auto *hiddenKnob = new CVNScroller(Qt::Vertical, &gallery);
+    hiddenKnob->setHideKnob(true);
+    add("CVNScroller knob hidden", scroller(hiddenKnob), {16, 120});
+    add("CustomScroller", scroller(new CustomScroller(Qt::Vertical, &gallery)), {16, 120});
+    CalendarThemeManager::reset(); // the arrow takes the theme just loaded
+    auto *combo = new CustomComboBoxCell(&gallery);
+    combo->addItems({"Shift-JIS", "UTF-8"});
+    add("CustomComboBoxCell", combo, {140, 26});
+    auto *highlight = new CustomHighlightCell(QStringLiteral("Highlight"), &gallery);
+    highlight->setBordered(true);
+    highlight->setBackgroundColor(ColorDataBases::colorTableBackground());
+    add("CustomHighlightCell", highlight, {140, 22});
+    auto *vertical = new TextFieldVertical(QStringLiteral("Centred"), &gallery);
+    vertical->setAutoFillBackground(true);
+    add("TextFieldVertical", vertical, {120, 40});
 
     gallery.adjustSize();
     QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");

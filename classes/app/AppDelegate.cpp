@@ -1,0 +1,523 @@
+#include "app/AppDelegate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+#include "BuildConfig.h"
+#include "WebService/WebService.h"
+#include "app/CVNApplication.h"
+#include "app/LoginWinCtrl.h"
+#include "app/MainWinCtrHandle.h"
+#include "app/Relauncher.h"
+#include "core/AppState.h"
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "core/PullErrorTable.h"
+#include "core/SettingInfo.h"
+#include "core/settings/OrderSettings.h"
+#include "platform/Bundle.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/SystemConsole.h"
+#include "push/CoreSettingsBridge.h"
+#include "push/DataProvider.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ConfirmDlgCtrl.h"
+#include "ui/ModalWindow.h"
+
+namespace {
+
+const QString kSettingFileUnreadable =
+    QStringLiteral("個人設定ファイルの読み込みに失敗しました。ファイルの初期化を実行しログインします");
+
+// Until the initial load exists, a finished login only says so.
+class InitialLoadNotAvailable final : public InitialDataLoading
+{
+public:
+    void startInitialLoad(LoginWinCtrl *, const LoginInputs &) override
+    {
+        writeLog(QString(), QStringLiteral("Login done; the initial data load is not available in this build."),
+                 true);
+        platform::writeToSystemConsole(QStringLiteral("Login done; the initial data load is not available."));
+    }
+};
+
+// Runs the call on the main thread, waiting, when made from another thread.
+template <class F>
+bool onMainThread(F &&f)
+{
+    if (platform::isMainThread())
+        return false;
+    platform::runOnMainAndWait(std::forward<F>(f));
+    return true;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : AppDelegate(Options{})
+{
+}
+
+AppDelegate::AppDelegate(Options options)
+    : m_options(std::move(options))
+{
+    if (m_options.relauncher) {
+        m_relauncher = m_options.relauncher;
+    } else {
+        m_ownRelauncher = std::make_unique<ProcessRelauncher>();
+        m_relauncher = m_ownRelauncher.get();
+    }
+    if (!m_options.initialDataLoading)
+        m_pendingLoad = std::make_unique<InitialLoadNotAvailable>();
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (m_loginWinCrl)
+        m_loginWinCrl->waitForLoginThread();
+    m_loginWinCrl.reset();
+    m_errorBox.reset();
+    m_disconectWarningBox.reset();
+    m_settingsBridge.reset();
+    if (m_appState)
+        m_appState->setStoredPairListHolder(nullptr);
+    if (m_dataProvider && ::dataProvider() == m_dataProvider.get())
+        setDataProvider(nullptr);
+    m_service.reset();
+    m_appState.reset();
+    m_dataProvider.reset();
+    if (appDelegate() == this)
+        setAppDelegate(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    loadAppVersion();
+    m_tempArrScreenSaved.clear();
+    m_logMode = readLogMode();
+    writeAppInfoToFile();
+
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const QString path = SettingInfo::settingFilePathForUser();
+    if (!store) {
+        writeLog(QStringLiteral("Load: "), path, true);
+        startupFailed();
+        markStartupComplete();
+        return;
+    }
+    if (!path.isNull() && QFile::exists(path))
+        platform::writeToSystemConsole(QStringLiteral("*** SettingFile: ") + path);
+
+    m_requestState.setNeedCacheCookie(false);
+    if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
+        app->setInitialToolTipDelay(50);
+
+    m_appActived = true;
+    m_stoppedService = false;
+    getColorSpace();
+    registerNotifications();
+    getOSXVersion();
+
+    m_isShowingErrorDlg = false;
+    m_isShowinfWarningBox = false;
+    m_isAllowedStartService = true;
+    m_isFinishPullAtInitial = false;
+
+    m_dataProvider = std::make_unique<DataProvider>();
+    setDataProvider(m_dataProvider.get());
+    m_appState = std::make_unique<AppState>();
+    m_settingsBridge = std::make_unique<CoreSettingsBridge>(m_appState.get());
+    const QUrl serviceUrl = m_options.serviceUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::serviceBaseUrl))
+                                                           : m_options.serviceUrl;
+    const QUrl pushUrl =
+        m_options.pushUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::pushBaseUrl)) : m_options.pushUrl;
+    if (m_options.trustedCertificatePem.isEmpty())
+        m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl);
+    else
+        m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl, m_options.trustedCertificatePem);
+
+    showLogin(store->isAutoLogin());
+
+    store->setIsAutoLogin(false);
+    store->setIsInitialMenuClicked(false);
+    store->saveSettingsToFile();
+
+    m_appState->loadMarketCondition();
+    markStartupComplete();
+}
+
+void AppDelegate::showLogin(bool automatic)
+{
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    const bool initialMenuClicked = store && store->isInitialMenuClicked();
+    m_loginWinCrl = std::make_unique<LoginWinCtrl>(QStringLiteral("LoginWinCtrl"), initialMenuClicked);
+    m_loginWinCrl->setDelegate(this);
+    if (m_options.bannerUrl)
+        m_loginWinCrl->setBannerUrl(*m_options.bannerUrl);
+    m_loginWinCrl->showWindow();
+    if (automatic && !initialMenuClicked)
+        m_loginWinCrl->loginClick();
+    if (!store)
+        return;
+    if (store->dataWasBackup())
+        store->restoreUserSettingWithUserId(QString());
+    else
+        store->updateUserSettingWithUserId(QString());
+}
+
+void AppDelegate::loadAppVersion()
+{
+    m_checkAppliVer =
+        WebService::applicationVersionCode(platform::Bundle::infoValue(QStringLiteral("CFBundleShortVersionString")));
+    m_appliVer = m_checkAppliVer;
+}
+
+void AppDelegate::writeAppInfoToFile()
+{
+    writeLog(QString(), platform::format(QStringLiteral("OS           : %@"), QSysInfo::prettyProductName()), true);
+    writeLog(QString(),
+             platform::format(QStringLiteral("Build Version: %@ CheckAppVersion: %@"),
+                              QStringLiteral(__DATE__ " " __TIME__), m_checkAppliVer),
+             true);
+    writeLog(QString(), platform::format(QStringLiteral("Pull address : %@"), QString::fromUtf8(BuildConfig::serviceBaseUrl)),
+             true);
+    writeLog(QString(), platform::format(QStringLiteral("Push address : %@"), QString::fromUtf8(BuildConfig::pushBaseUrl)),
+             true);
+}
+
+std::pair<int, int> AppDelegate::versionNumbers(const QString &versionText)
+{
+    const QStringList parts = versionText.trimmed().split(u'.');
+    auto number = [&parts](int i) {
+        bool ok = false;
+        const int v = parts.value(i).toInt(&ok);
+        return ok ? v : 0;
+    };
+    return {number(0), number(1)};
+}
+
+void AppDelegate::getOSXVersion()
+{
+    const auto [major, minor] = versionNumbers(QSysInfo::productVersion());
+    m_osVersionMajor = major;
+    m_osVersionMinor = minor;
+    writePrivateLog(platform::format(QStringLiteral("%@, %d, %d"), QStringLiteral("getOSXVersion"), major, minor));
+}
+
+void AppDelegate::registerNotifications()
+{
+    // A change of displays or of the primary display renews the colour space.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::screenAdded, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::screenRemoved, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { m_appActived = state == Qt::ApplicationActive; });
+    }
+}
+
+QColorSpace AppDelegate::newSystemColorSpace()
+{
+    // The displays give no colour profile here; the device space is sRGB.
+    return QColorSpace(QColorSpace::SRgb);
+}
+
+void AppDelegate::getColorSpace()
+{
+    QMutexLocker lock(&m_colorMutex);
+    m_colorspace = newSystemColorSpace();
+}
+
+QColorSpace AppDelegate::colorspace() const
+{
+    QMutexLocker lock(&m_colorMutex);
+    return m_colorspace;
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (!m_loginWinCrl)
+        return;
+    const auto settings = OrderSettings::getOrderSettings();
+    const bool save = settings && settings->quitSetting() && settings->quitSetting()->saveSetting;
+    m_loginWinCrl->updateLoginWinSetting(save);
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool)
+{
+    if (m_mainWinCtr && m_mainWinCtr->isMinimizing()) {
+        if (QWidget *window = m_mainWinCtr->window()) {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    return true;
+}
+
+void AppDelegate::markStartupComplete()
+{
+    QMutexLocker lock(&m_startupMutex);
+    m_startupComplete = true;
+    m_startupDone.wakeAll();
+}
+
+bool AppDelegate::isStartupComplete() const
+{
+    QMutexLocker lock(&m_startupMutex);
+    return m_startupComplete;
+}
+
+void AppDelegate::waitUntilStartupComplete()
+{
+    if (platform::isMainThread()) {
+        // The main thread runs the start-up itself; it never waits for it.
+        return;
+    }
+    QMutexLocker lock(&m_startupMutex);
+    while (!m_startupComplete)
+        m_startupDone.wait(&m_startupMutex);
+}
+
+void AppDelegate::startupFailed()
+{
+    const SettingInfo::OpenError why = SettingInfo::openError();
+    QString message = kSettingFileUnreadable;
+    m_quitInsteadOfRelaunch = false;
+    if (why == SettingInfo::OpenError::UnreadableFile) {
+        // Kept aside rather than deleted, so that nothing is lost.
+        const OptionalText movedTo = SettingInfo::moveUnreadableFileAside();
+        if (movedTo) {
+            writeLog(QStringLiteral("Load: "), QStringLiteral("unreadable settings file moved to ") + *movedTo, true);
+        } else if (QFile::exists(SettingInfo::settingFilePathForUser())) {
+            // It would be found again at the next start: do not relaunch
+            // for ever.
+            m_quitInsteadOfRelaunch = true;
+        }
+    } else {
+        m_quitInsteadOfRelaunch = true;
+    }
+    if (m_quitInsteadOfRelaunch) {
+        const QString folder = platform::StandardFolders::preferencesFolder();
+        message = platform::format(localizedString(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE")),
+                                   folder.isEmpty() ? SettingInfo::settingFilePathForUser() : folder);
+        writeLog(QStringLiteral("Load: "), SettingInfo::openErrorDetail(), true);
+    }
+    m_errorBox = std::make_unique<AlertDlgCtrl>(localizedString(QStringLiteral("ERR_TITLE")), message,
+                                                localizedString(QStringLiteral("TITLE_OK")), false);
+    m_errorBox->setDelegate(this);
+    // Centred on the screen, without a modal session.
+    m_errorBox->showLessModelAlertWindow(nullptr);
+}
+
+void AppDelegate::actOkClickedOnAlertDlgCtrl()
+{
+    if (m_quitInsteadOfRelaunch)
+        terminateApplication();
+    else
+        restartApp();
+}
+
+// ---------------------------------------------------------------------------
+// Delegate services
+
+WebService *AppDelegate::service()
+{
+    return m_service.get();
+}
+
+InitialDataLoading *AppDelegate::initialDataLoading()
+{
+    return m_options.initialDataLoading ? m_options.initialDataLoading : m_pendingLoad.get();
+}
+
+void AppDelegate::terminateApplication()
+{
+    m_relauncher->terminateApplication();
+}
+
+// ---------------------------------------------------------------------------
+// Result codes and session-ending boxes
+
+OptionalText AppDelegate::processPullError(const OptionalText &code)
+{
+    return ::processPullError(code);
+}
+
+bool AppDelegate::canShowErrorBox() const
+{
+    return !m_isShowingErrorDlg && m_mainWinCtr;
+}
+
+bool AppDelegate::canShowWarningBox() const
+{
+    return !m_isShowinfWarningBox && m_mainWinCtr;
+}
+
+void AppDelegate::stopService()
+{
+    if (m_stoppedService.exchange(true))
+        return;
+    if (m_pushServiceStopper)
+        m_pushServiceStopper();
+}
+
+void AppDelegate::runSessionEndingDialog(const SessionDialog &d)
+{
+    if (onMainThread([this, d] { runSessionEndingDialog(d); }))
+        return;
+    if (!canShowErrorBox())
+        return;
+    if (d.logPrefix)
+        writeLog(*d.logPrefix, d.logText, true);
+    m_isShowingErrorDlg = true;
+    m_isAllowedStartService = false;
+    if (d.clearMargin && m_mainWinCtr)
+        m_mainWinCtr->clearMarginInfo();
+    stopService();
+
+    QWidget *parent = m_mainWinCtr ? m_mainWinCtr->window() : nullptr;
+    bool yes = false;
+    if (d.confirmation) {
+        m_disconectWarningBox = std::make_unique<ConfirmDlgCtrl>(
+            localizedString(d.titleKey), d.message, localizedString(d.okKey), localizedString(d.cancelKey));
+        m_disconectWarningBox->loadWindow();
+        m_disconectWarningBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_disconectWarningBox->showConfirmWindow(parent);
+        yes = m_disconectWarningBox->buttonResult() == ConfirmDlgCtrl::AnsweredOk;
+    } else {
+        m_errorBox = std::make_unique<AlertDlgCtrl>(localizedString(d.titleKey), d.message, localizedString(d.okKey));
+        m_errorBox->loadWindow();
+        m_errorBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_errorBox->showAlertWindow(parent);
+    }
+
+    switch (d.followUp) {
+    case FollowUp::ShowLoginDialog:
+        showLoginDialog();
+        break;
+    case FollowUp::ReloginOnYes:
+        if (yes)
+            relogin();
+        else
+            showLoginDialog();
+        break;
+    case FollowUp::Relogin:
+        relogin();
+        break;
+    }
+    m_isAllowedStartService = true;
+    m_isShowingErrorDlg = false;
+}
+
+void AppDelegate::showCommonErrorBox(const QString &text)
+{
+    runSessionEndingDialog({QStringLiteral("Pull Exception: "), text, false, QStringLiteral("ERR_TITLE"), text,
+                            QStringLiteral("TITLE_OK"), QString(), FollowUp::ShowLoginDialog, false});
+}
+
+void AppDelegate::showPullErrorBox(const QString &text)
+{
+    runSessionEndingDialog({QStringLiteral("Pull Exception: "), localizedString(QStringLiteral("DDN_message")),
+                            false, QStringLiteral("ERR_TITLE"), text, QStringLiteral("TITLE_OK"), QString(),
+                            FollowUp::ShowLoginDialog, false});
+}
+
+void AppDelegate::showPushErrorBox(const QString &text)
+{
+    const QString message =
+        platform::format(QStringLiteral("%@ %@"), text, localizedString(QStringLiteral("PUSH_ERR_SUFFIX")));
+    runSessionEndingDialog({QStringLiteral("Push Exception: "), localizedString(QStringLiteral("DDN_message")), true,
+                            QStringLiteral("ERR_TITLE"), message, QStringLiteral("DDN_btnYes"),
+                            QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppDelegate::showDisconectWarningBox()
+{
+    const QString message = localizedString(QStringLiteral("DDN_message"));
+    runSessionEndingDialog({QStringLiteral("Disconnect:"), message, true, QStringLiteral("DDN_title"), message,
+                            QStringLiteral("DDN_btnYes"), QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppDelegate::showHeartBeatTimeoutWarningBox()
+{
+    const QString message = localizedString(QStringLiteral("PUSH_ERR_HEART_BEAT_TIME_OUT"));
+    runSessionEndingDialog({QStringLiteral("Push Exception: "), message, true, QStringLiteral("DDN_title"), message,
+                            QStringLiteral("DDN_btnYes"), QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppDelegate::showMaintenaceFishedMessageBox()
+{
+    runSessionEndingDialog({std::nullopt, QString(), false, QStringLiteral("TITLE_AFTER_MAINTENANCE_FINISHED"),
+                            localizedString(QStringLiteral("MSG_AFTER_MAINTENANCE_FINISHED")),
+                            QStringLiteral("TITLE_OK"), QString(), FollowUp::Relogin, true});
+}
+
+void AppDelegate::showParseJsonError(const QString &message)
+{
+    if (onMainThread([this, message] { showParseJsonError(message); }))
+        return;
+    writeLog(QStringLiteral("Pull Exception: "), message, true);
+    if (!canShowWarningBox())
+        return;
+    m_isShowinfWarningBox = true;
+    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_PROCCESS_TITLE")), message);
+    box.loadWindow();
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.showAlertWindow(m_mainWinCtr ? m_mainWinCtr->window() : nullptr);
+    m_isShowinfWarningBox = false;
+}
+
+// ---------------------------------------------------------------------------
+// Relaunch
+
+void AppDelegate::endSessionAndRelaunch(bool autoLogin)
+{
+    if (SettingInfo *store = SettingInfo::existingSettingInfo()) {
+        store->setIsAutoLogin(autoLogin);
+        store->setDataWasBackup(true);
+        // The temporary user id and password of this session, for the next
+        // login window (the password is held for this one hand-over only).
+        store->prepareRelaunchCredentials();
+        store->setIsSaveTmpUserPass(true);
+        store->saveSettingsToFile();
+    }
+    if (m_mainWinCtr)
+        m_mainWinCtr->saveAllSettings();
+    restartApp();
+}
+
+void AppDelegate::relogin()
+{
+    endSessionAndRelaunch(true);
+}
+
+void AppDelegate::showLoginDialog()
+{
+    endSessionAndRelaunch(false);
+}
+
+void AppDelegate::restartApp()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    relaunch();
+}
+
+void AppDelegate::relaunch()
+{
+    m_relauncher->waitBeforeRelaunch();
+    flushLogQueue();
+    const QStringList arguments{platform::Bundle::executablePath(),
+                                platform::format(QStringLiteral("%d"), static_cast<int>(QCoreApplication::applicationPid()))};
+    m_relauncher->startRelaunchProgram(platform::Bundle::relaunchProgramPath(), arguments);
+    // The application ends whether or not the helper could be started.
+    m_relauncher->terminateApplication();
+}

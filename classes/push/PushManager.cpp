@@ -1,0 +1,620 @@
+// The dispatch of pushed records: rates, executions and events.
+#include "push/PushManager.h"
+
+#include "WebService/WebService.h"
+#include "core/AppDelegateInterface.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/settings/OrderSettings.h"
+#include "platform/MainThread.h"
+#include "platform/SystemConsole.h"
+#include "push/CommonUtils.h"
+#include "push/PushOrderPositionData.h"
+
+#include <QHash>
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+// The order windows can be this many at once (three of each of the four
+// classes, and three quick-order windows); each gets its own lane.
+constexpr int kOrderQueueWidth = 15;
+
+QString textOf(const OptionalText &t)
+{
+    return t.value_or(QString());
+}
+
+} // namespace
+
+const QStringList &PushManager::screenQueueNames()
+{
+    static const QStringList names{
+        QStringLiteral("Corvane.Chart.Push.RefreshData"), QStringLiteral("Corvane.Chart.Push.UpdateRate"),
+        QStringLiteral("Corvane.Order.Push"),             QStringLiteral("Corvane.CloseOrder.Push"),
+        QStringLiteral("Corvane.SwapPoint.Push"),         QStringLiteral("Corvane.PackageCloseOrder.Push"),
+        QStringLiteral("Corvane.MainWin.Push"),           QStringLiteral("Corvane.PositionSummary.Push"),
+        QStringLiteral("Corvane.RatePanel.Push"),         QStringLiteral("Corvane.RateList.Push"),
+        QStringLiteral("Corvane.OrderList.Push"),         QStringLiteral("Corvane.PositionList.Push"),
+        QStringLiteral("Corvane.Margin.Push"),            QStringLiteral("Corvane.AllCloseOrder.Push"),
+        QStringLiteral("Corvane.MultiCloseOrder.Push"),   QStringLiteral("Corvane.DealingAuto.Push"),
+        QStringLiteral("Corvane.PackageOrder.Push"),
+    };
+    return names;
+}
+
+QString PushManager::updateUIQueueName()
+{
+    return QStringLiteral("Corvane.updateUIQueue.Push");
+}
+
+PushManager::Services PushManager::servicesOf(WebService *service)
+{
+    Services s;
+    if (!service)
+        return s;
+    s.getAccountInfo = [service] { return service->getAccountInfo(); };
+    s.getProfitLossSummary = [service](bool calendarBase) -> std::optional<ProfitLossSummaryResultDto> {
+        NSCustomResult errorMsg;
+        return service->getProfitLossSummaryServiceWithCalendarBase(calendarBase, errorMsg);
+    };
+    s.isCalendarBase = [] {
+        const auto settings = OrderSettings::getOrderSettings();
+        const auto bar = settings ? settings->marginStatusBarSetting() : nullptr;
+        return bar ? bar->isCalendarBase : false;
+    };
+    return s;
+}
+
+PushManager::PushManager(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
+                         CalculationServices *services)
+    : m_cache(cache)
+    , m_receivers(receivers)
+    , m_pairs(pairs)
+    , m_calculator(cache, pairs, services)
+    , m_alive(std::make_shared<std::atomic<bool>>(true))
+    , m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
+{
+    // Made in the order of their names; the order queue is the lane queue above.
+    static constexpr Queue order[] = {RefreshDataChart, Chart,       CloseOrder,    SwapPoint,       PackageCloseOrder,
+                                      TradeScreen,      PositionSum, RatePanel,     RateList,        OrderList,
+                                      PositionList,     Margin,      AllCloseOrder, MultiCloseOrder, DealingAuto,
+                                      PackageOrder};
+    const QStringList &names = screenQueueNames();
+    int n = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i) == m_orderQueue.name())
+            continue;
+        m_queues[order[n++]] = std::make_unique<platform::OperationQueue>(names.at(i), 1);
+    }
+}
+
+PushManager::~PushManager()
+{
+    *m_alive = false;
+    stopTimerUpdateUI();
+    waitUntilScreenQueuesIdle();
+}
+
+void PushManager::setServices(Services services)
+{
+    std::lock_guard lock(m_servicesMutex);
+    m_services = std::move(services);
+}
+
+PushRecordHandler PushManager::handler()
+{
+    return [this](PushRecord record, bool temporaryData) { pushHandler(std::move(record), temporaryData); };
+}
+
+void PushManager::pushHandler(PushRecord record, bool temporaryData)
+{
+    if (auto *rate = std::get_if<RatePushData>(&record))
+        handleRate(std::move(*rate), temporaryData);
+    else if (auto *event = std::get_if<EventNotificationPushData>(&record))
+        handleEvent(*event, temporaryData);
+    else if (auto *execution = std::get_if<DealtingNotificationData>(&record))
+        handleExecution(std::move(*execution), temporaryData);
+    if (!temporaryData)
+        m_liveSince = true;
+}
+
+void PushManager::waitUntilScreenQueuesIdle()
+{
+    // Twice: an operation of one queue may have queued on another.
+    for (int round = 0; round < 2; ++round) {
+        for (auto &queue : m_queues)
+            if (queue)
+                queue->waitUntilAllOperationsAreFinished();
+        m_orderQueue.waitUntilAllOperationsAreFinished();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Queued calls
+
+void PushManager::add(Queue queue, std::function<void()> task)
+{
+    m_queues[queue]->addOperation(std::move(task));
+}
+
+// ---------------------------------------------------------------------------
+// Lookups and shared state
+
+PushManager::MarketConditionRow PushManager::getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const
+{
+    return m_pairs->searchMarketConditionFromCode(symbolCode);
+}
+
+PushManager::RateRow PushManager::getLastPriceAndQuotationDtos(const QString &symbolCode) const
+{
+    const DataProvider::RateList rates = m_cache->getSoftArrRateListForCalculating();
+    for (auto it = rates.crbegin(); it != rates.crend(); ++it)
+        if (*it && (*it)->symbolCode == symbolCode)
+            return *it;
+    return nullptr;
+}
+
+std::shared_ptr<const RatePushData> PushManager::currentRatePush() const
+{
+    std::lock_guard lock(m_currentRateMutex);
+    return m_currentRatePush;
+}
+
+void PushManager::setCurrentRatePush(std::shared_ptr<const RatePushData> rate)
+{
+    std::lock_guard lock(m_currentRateMutex);
+    m_currentRatePush = std::move(rate);
+}
+
+QStringList PushManager::cachedSymbolCodeUpdate() const
+{
+    std::lock_guard lock(m_cachedSymbolCodeMutex);
+    return m_cachedSymbolCodeUpdate;
+}
+
+// ---------------------------------------------------------------------------
+// Rates
+
+void PushManager::handleRate(RatePushData rate, bool replay)
+{
+    const QString code = textOf(rate._symbolCode);
+    rate.marketCondition = getCurrencyPairInformationFromSymbolCode(code);
+    if (rate.marketCondition) {
+        rate._askRate = CommonUtils::makeRate(rate._askRate, rate.marketCondition->decimalEffectiveDigit);
+        rate._bidRate = CommonUtils::makeRate(rate._bidRate, rate.marketCondition->decimalEffectiveDigit);
+    }
+    setCurrentRatePush(std::make_shared<const RatePushData>(rate));
+
+    const RateRow oldRow = getLastPriceAndQuotationDtos(code);
+    // While replaying only the rate row and the day bar change.
+    const RateRow newRow = m_calculator.calculatingRateChain(rate, replay);
+    if (!newRow || replay)
+        return;
+
+    if (const auto mainWindow = m_receivers->receiver<MainWindowPushReceiver>())
+        mainWindow->checkChartAlert(newRow, oldRow);
+
+    fanOutRate(newRow);
+
+    std::lock_guard lock(m_cachedSymbolCodeMutex);
+    const QString rowCode = textOf(newRow->symbolCode);
+    if (!m_cachedSymbolCodeUpdate.contains(rowCode))
+        m_cachedSymbolCodeUpdate.append(rowCode);
+}
+
+void PushManager::fanOutRate(const RateRow &row)
+{
+    const PushReceiverRegistry &r = *m_receivers;
+    const QString code = textOf(row->symbolCode);
+    const QString pairText = textOf(row->currpairText);
+
+    if (r.checkExistScreen(ScreenKind::RatePanel))
+        toScreens<RatePanelPushReceiver>(RatePanel, [row](RatePanelPushReceiver &s) { s.onRateUpdated(row); });
+    if (r.checkExistScreen(ScreenKind::RateList))
+        toScreens<RateListPushReceiver>(RateList, [row](RateListPushReceiver &s) { s.onRateUpdated(row); });
+    if (r.receiver<PackageOrderPushReceiver>())
+        toDialog<PackageOrderPushReceiver>(PackageOrder, [row](PackageOrderPushReceiver &v) { v.onRateUpdated(row); });
+
+    for (const auto &window : r.quickOrderWindows()) {
+        const auto w = window.lock();
+        if (w && w->currencyPair() == pairText)
+            toQuickOrderWindow(window, [row](QuickOrderPushReceiver &q) { q.updateRate(row); });
+    }
+    using List = PushReceiverRegistry::OrderWindowList;
+    for (List list : {List::Order, List::RepeatDesignated, List::Change, List::ChangeRepeatDesignated}) {
+        for (const auto &window : r.orderWindows(list)) {
+            const auto w = window.lock();
+            if (w && w->currencyPairShown() == pairText)
+                toOrderWindow(list, window, [row](OrderWindowPushReceiver &o) { o.updateRate(row); });
+        }
+    }
+
+    if (const auto d = r.receiver<CloseOrderPushReceiver>(); d && d->isDisplaying() && d->positionSymbolCode() == code)
+        toDialog<CloseOrderPushReceiver>(CloseOrder, [row](CloseOrderPushReceiver &c) { c.refreshRateData(row); });
+    if (const auto d = r.receiver<ChangeCloseOrderPushReceiver>();
+        d && d->isDisplaying() && d->positionSymbolCode() == code)
+        toDialog<ChangeCloseOrderPushReceiver>(CloseOrder,
+                                               [row](ChangeCloseOrderPushReceiver &c) { c.refreshRateData(row); });
+    if (const auto d = r.receiver<PackageCloseOrderPushReceiver>();
+        d && d->isShowing() && d->positionSymbolCode() == code)
+        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
+                                                [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); });
+
+    if (r.checkExistScreen(ScreenKind::Chart) && r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
+        toScreens<ChartPushReceiver>(Chart, [row](ChartPushReceiver &c) { c.onRateUpdated(row); });
+}
+
+// ---------------------------------------------------------------------------
+// Executions
+
+void PushManager::markOpeningDeals(QList<PushOrderDetail> &details) const
+{
+    QHash<QString, std::shared_ptr<PushOrderPositionData>> tallies;
+    for (PushOrderDetail &detail : details) {
+        if (!detail.positionId || detail.positionId->isEmpty())
+            continue;
+        const QString code = textOf(detail.symbolCode);
+        std::shared_ptr<PushOrderPositionData> &tally = tallies[code];
+        if (!tally)
+            tally = std::make_shared<PushOrderPositionData>(code, m_cache);
+        tally->addObject(detail);
+        if (tally->checkPushOrderIsOpen(detail))
+            detail.positionId = QStringLiteral("");
+    }
+}
+
+std::shared_ptr<const RatePushData> PushManager::rateForAccountFigures()
+{
+    if (auto rate = currentRatePush())
+        return rate;
+    const DataProvider::RateList rates = m_cache->getSoftArrRateListForCalculating();
+    if (rates.isEmpty() || !rates.first())
+        return nullptr;
+    RatePushData made = RatePushData::initWithRate(*rates.first());
+    made.marketCondition = m_pairs->searchMarketConditionFromCode(textOf(made._symbolCode));
+    auto shared = std::make_shared<const RatePushData>(std::move(made));
+    setCurrentRatePush(shared);
+    return shared;
+}
+
+void PushManager::handleExecution(DealtingNotificationData execution, bool replay)
+{
+    if (leadingInt(execution.cashUpdateFlag) == 1)
+        updateMagrinInquiry(replay);
+
+    QList<PushOrderDetail> &details = execution.arrayPushOrderDetail;
+    const QList<PushPositionSettlement> &settled = execution.arrayPushPositionSetlement;
+    if (details.size() > 1)
+        markOpeningDeals(details);
+
+    std::shared_ptr<const RatePushData> rate;
+    if (!details.isEmpty() || !settled.isEmpty())
+        rate = rateForAccountFigures();
+    const Calculation::ExecutionBatchResult batch = m_calculator.calculatingExecutionBatch(execution, rate.get());
+
+    if (!details.isEmpty()) {
+        processingPushDealingHistory(batch.settleDealings, details.size(), false, replay);
+        if (!m_receivers->checkExistScreen(ScreenKind::DealingAuto))
+            scheduleProfitLossSummary(details.size());
+    }
+    if (!settled.isEmpty() && !replay)
+        onUpdatedPositionList(batch.positions);
+    if (!details.isEmpty() && !replay)
+        onOrderListUpdated(details, batch.orders);
+    if (!details.isEmpty())
+        processingPushDealingHistory(batch.openDealings, details.size(), true, replay);
+}
+
+// Positions changed (the list), or added or removed (nothing).
+void PushManager::onUpdatedPositionList(const std::optional<push::PositionList> &changed)
+{
+    const PushReceiverRegistry &r = *m_receivers;
+    const std::nullopt_t none = std::nullopt;
+    if (r.checkExistScreen(ScreenKind::PositionAndOrderList)) {
+        if (changed) {
+            toScreens<PositionAndOrderListPushReceiver>(
+                PositionList, [list = *changed](PositionAndOrderListPushReceiver &s) { s.updateListInScreen(list); });
+        } else {
+            toScreens<PositionAndOrderListPushReceiver>(PositionList,
+                                                        [](PositionAndOrderListPushReceiver &s) { s.refreshUI(); });
+            toDialog<SwapPointTransferPushReceiver>(
+                SwapPoint, [none](SwapPointTransferPushReceiver &d) { d.refreshSwapPointData(none); });
+        }
+    }
+
+    if (r.checkExistScreen(ScreenKind::PositionSummary))
+        toScreens<PositionSummaryPushReceiver>(PositionSum, [](PositionSummaryPushReceiver &s) { s.refreshUI(); });
+    for (const auto &window : r.quickOrderWindows())
+        toQuickOrderWindow(window, [none](QuickOrderPushReceiver &q) { q.updatePosition(none); });
+    if (const auto d = r.receiver<AllCloseOrderPushReceiver>(); d && d->isShowing())
+        toDialog<AllCloseOrderPushReceiver>(AllCloseOrder, [none](AllCloseOrderPushReceiver &a) { a.refreshGUI(none); });
+    if (r.checkExistScreen(ScreenKind::Chart))
+        toScreens<ChartPushReceiver>(RefreshDataChart, [](ChartPushReceiver &c) { c.refreshUI(); });
+    if (const auto d = r.receiver<PackageCloseOrderPushReceiver>(); d && d->isShowing())
+        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
+                                                [none](PackageCloseOrderPushReceiver &p) { p.refreshPosList(none); });
+    if (const auto d = r.receiver<MultiCloseOrderPushReceiver>(); d && d->isWindowLoadedAndVisible())
+        toDialog<MultiCloseOrderPushReceiver>(MultiCloseOrder,
+                                              [none](MultiCloseOrderPushReceiver &m) { m.refreshGUI(none); });
+    if (const auto d = r.receiver<SwapPointTransferPushReceiver>(); d && d->isWindowLoadedAndVisible())
+        toDialog<SwapPointTransferPushReceiver>(SwapPoint,
+                                                [none](SwapPointTransferPushReceiver &s) { s.refreshSwapPointData(none); });
+}
+
+// Deal reports, then the order lists (changed rows, or nothing when orders
+// were added or removed).
+void PushManager::onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed)
+{
+    const PushReceiverRegistry &r = *m_receivers;
+    using List = PushReceiverRegistry::OrderWindowList;
+    for (const auto &window : r.orderWindows(List::Order))
+        toOrderWindow(List::Order, window, [details](OrderWindowPushReceiver &o) { o.showDealtMessage(details); });
+    if (const auto d = r.receiver<CloseOrderPushReceiver>(); d && d->isDisplaying())
+        toDialog<CloseOrderPushReceiver>(CloseOrder, [details](CloseOrderPushReceiver &c) { c.showDealtMessage(details); });
+    if (const auto oneClick = r.receiver<OneClickDealPushReceiver>();
+        oneClick && (oneClick->oneClickCloseInProgress() || oneClick->oneClickOrderInProgress()))
+        oneClick->staticShowDealtMessage(details);
+    if (r.checkExistInCurrentScreen(ScreenKind::PositionAndOrderList))
+        toScreensInSelectedTab<PositionAndOrderListPushReceiver>(
+            PositionList, [details](PositionAndOrderListPushReceiver &s) { s.showDealtMessage(details); });
+    if (r.checkExistInCurrentScreen(ScreenKind::PositionSummary))
+        toScreensInSelectedTab<PositionSummaryPushReceiver>(
+            PositionList, [details](PositionSummaryPushReceiver &s) { s.showDealtMessage(details); });
+    if (const auto d = r.receiver<PackageCloseOrderPushReceiver>(); d && d->isShowing())
+        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
+                                                [details](PackageCloseOrderPushReceiver &p) { p.showDealtMessage(details); });
+    toDialog<PackageOrderDealPushReceiver>(PackageOrder,
+                                           [details](PackageOrderDealPushReceiver &p) { p.showDealtMessage(details); });
+    // At once: a quick-order window may hold this queue while it finishes
+    // handling the reply of its own order.
+    for (const auto &window : r.quickOrderWindows())
+        if (const auto w = window.lock())
+            w->showDealtMessage(details);
+
+    if (r.checkExistScreen(ScreenKind::OrderList)) {
+        if (changed)
+            toScreens<OrderListPushReceiver>(OrderList,
+                                             [list = *changed](OrderListPushReceiver &s) { s.updateListInScreen(list); });
+        else
+            toScreens<OrderListPushReceiver>(OrderList, [list = m_cache->getSoftArrOrderListForUpdatingUI()](
+                                                            OrderListPushReceiver &s) { s.refreshUIWithData(list); });
+    }
+    if (r.checkExistScreen(ScreenKind::Chart))
+        toScreens<ChartPushReceiver>(RefreshDataChart, [](ChartPushReceiver &c) { c.refreshUIWithData(std::nullopt); });
+    if (r.checkExistScreen(ScreenKind::PositionAndOrderList))
+        toScreens<PositionAndOrderListPushReceiver>(PositionList, [](PositionAndOrderListPushReceiver &s) { s.refreshUI(); });
+}
+
+// ---------------------------------------------------------------------------
+// Today's dealings
+
+namespace {
+
+// Newest first: by the execution date, then position, then order (texts).
+bool dealingNewerFirst(const DataProvider::DealingRow &a, const DataProvider::DealingRow &b)
+{
+    const auto key = [](const DataProvider::DealingRow &row) {
+        const ContractSearchDtos &d = row->dto();
+        const QString date = textOf(d.settleExecDate).isEmpty() ? textOf(d.newsExecDate) : textOf(d.settleExecDate);
+        return std::make_tuple(date, textOf(d.positionId), textOf(d.orderId));
+    };
+    return key(a) > key(b);
+}
+
+bool sameDealing(const DataProvider::DealingRow &a, const DataProvider::DealingRow &b)
+{
+    return textOf(a->dto().positionId) == textOf(b->dto().positionId) &&
+           textOf(a->dto().orderId) == textOf(b->dto().orderId);
+}
+
+} // namespace
+
+void PushManager::processingPushDealingHistory(const std::optional<DealingList> &made, qsizetype detailCount, bool isOpen,
+                                               bool replay)
+{
+    Q_UNUSED(isOpen);
+    m_autoDealingDelay = detailCount < 31 ? 1.5 : 3.0;
+    const int state = m_statePullDealingAuto.load();
+    if (state == 0)
+        return;
+    DealingList rows;
+    for (const auto &row : made.value_or(DealingList()))
+        if (row)
+            rows.append(row);
+    if (state == 1) {
+        if (rows.isEmpty())
+            return;
+        std::lock_guard lock(m_tempDealingMutex);
+        m_tempArrDealingList = rows + m_tempArrDealingList;
+        return;
+    }
+    if (rows.isEmpty())
+        return;
+    DealingList list = m_cache->getSoftArrDealingListForCalculating();
+    {
+        std::lock_guard lock(m_tempDealingMutex);
+        if (!m_tempArrDealingList.isEmpty()) {
+            DealingList remaining;
+            for (const auto &row : std::as_const(m_tempArrDealingList)) {
+                const bool present = std::any_of(list.cbegin(), list.cend(),
+                                                 [&](const DataProvider::DealingRow &held) { return held && sameDealing(held, row); });
+                if (!present)
+                    remaining.append(row);
+            }
+            list = remaining + list;
+            m_tempArrDealingList.clear();
+        }
+    }
+    if (rows.size() > 1)
+        std::stable_sort(rows.begin(), rows.end(), dealingNewerFirst);
+    list = rows + list;
+    m_cache->setSoftArrDealingListForCalculating(list);
+    if (!replay)
+        toScreens<DealingAutoPushReceiver>(DealingAuto, [](DealingAutoPushReceiver &s) { s.refreshUI(); });
+}
+
+void PushManager::startPullDealingAuto()
+{
+    int idle = 0;
+    m_statePullDealingAuto.compare_exchange_strong(idle, 1);
+    ++m_countWindowDealingAuto;
+}
+
+void PushManager::endPullDealingAuto()
+{
+    int pulling = 1;
+    m_statePullDealingAuto.compare_exchange_strong(pulling, 2);
+}
+
+void PushManager::closeWindowDealingAuto()
+{
+    const qint64 before = m_countWindowDealingAuto.fetch_sub(1);
+    if (before > 1)
+        return;
+    m_countWindowDealingAuto = 0;
+    m_statePullDealingAuto = 0;
+    m_cache->arrDealingListForCalculatingRemoveAllObjects();
+    std::lock_guard lock(m_tempDealingMutex);
+    m_tempArrDealingList.clear();
+}
+
+PushManager::DealingList PushManager::tempArrDealingList() const
+{
+    std::lock_guard lock(m_tempDealingMutex);
+    return m_tempArrDealingList;
+}
+
+// ---------------------------------------------------------------------------
+// Profit-and-loss summary and margin
+
+namespace {
+
+// Runs on a thread of its own; the result is stored on the GUI thread while
+// the dispatcher still exists.
+void requestProfitLossSummary(const PushManager::Services &services, DataProvider *cache,
+                              const std::shared_ptr<std::atomic<bool>> &alive)
+{
+    if (!services.getProfitLossSummary)
+        return;
+    const bool calendarBase = services.isCalendarBase ? services.isCalendarBase() : false;
+    const std::optional<ProfitLossSummaryResultDto> summary = services.getProfitLossSummary(calendarBase);
+    platform::runOnMain([alive, cache, summary] {
+        if (*alive)
+            cache->setProfitlossSummary(summary);
+    });
+}
+
+} // namespace
+
+void PushManager::scheduleProfitLossSummary(qsizetype detailCount)
+{
+    const double delay = detailCount < 31 ? 1.5 : 3.0;
+    platform::writeToSystemConsole(QString::asprintf("Delay: %f", delay));
+    const auto alive = m_alive;
+    platform::runOnMain([this, alive, delay] {
+        if (!*alive)
+            return;
+        // A newer execution voids the pending request.
+        const quint64 tick = ++m_profitLossSummaryTick;
+        platform::runOnMainAfter(int(delay * 1000), [this, alive, tick] {
+            if (!*alive || tick != m_profitLossSummaryTick)
+                return;
+            ++m_summaryRequests;
+            Services services;
+            {
+                std::lock_guard lock(m_servicesMutex);
+                services = m_services;
+            }
+            std::thread(requestProfitLossSummary, std::move(services), m_cache, alive).detach();
+        });
+    });
+}
+
+void PushManager::startRequestProfitLossSummary()
+{
+    Services services;
+    {
+        std::lock_guard lock(m_servicesMutex);
+        services = m_services;
+    }
+    requestProfitLossSummary(services, m_cache, m_alive);
+}
+
+void PushManager::updateMagrinInquiry(bool replay)
+{
+    std::function<std::optional<AccountMarginInfoDto>()> query;
+    {
+        std::lock_guard lock(m_servicesMutex);
+        query = m_services.getAccountInfo;
+    }
+    if (query) {
+        if (const std::optional<AccountMarginInfoDto> account = query())
+            m_cache->setAccountDetailForCalculating(*account);
+    }
+    onUpdatedMargin(replay);
+}
+
+void PushManager::onUpdatedMargin(bool replay)
+{
+    if (replay)
+        return;
+    const push::AccountFigures account = m_cache->getAccountDetailForUpdatingUI();
+    toDialog<MainWindowPushReceiver>(TradeScreen, [account](MainWindowPushReceiver &m) { m.refreshMainWinUI(account); });
+    if (m_receivers->checkExistScreen(ScreenKind::MarginStatus))
+        toScreens<MarginStatusPushReceiver>(Margin, [account](MarginStatusPushReceiver &s) { s.refreshUIWithData(account); });
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void PushManager::handleEvent(const EventNotificationPushData &event, bool replay)
+{
+    const int status = leadingInt(event._status);
+    switch (leadingInt(event._type)) {
+    case EventNotificationPushData::MarginChanged:
+        add(Margin, [this, replay] { updateMagrinInquiry(replay); });
+        break;
+    case EventNotificationPushData::ServiceState:
+        if (status == 1) {
+            platform::writeToSystemConsole(QStringLiteral("offline notification"));
+        } else if (status == 2) {
+            platform::writeToSystemConsole(QStringLiteral("online notification"));
+            showMaintenanceFinishedBox();
+        }
+        break;
+    case EventNotificationPushData::MarketState:
+        if (status == 2)
+            platform::writeToSystemConsole(QStringLiteral("market open"));
+        else if (status == 3)
+            platform::writeToSystemConsole(QStringLiteral("market close"));
+        break;
+    case EventNotificationPushData::AutoSettlementChanged:
+        m_cache->setAutoSettlementSettingSearchDtoForCalculating(event.autoSettlementSetting());
+        break;
+    case EventNotificationPushData::ServerSettingChanged:
+        showServerSavedSettingBox();
+        break;
+    default:
+        break;
+    }
+}
+
+void PushManager::showMaintenanceFinishedBox()
+{
+    platform::runOnMainAndWait([] { appDelegate()->showMaintenaceFishedMessageBox(); });
+}
+
+// The box is made and shown on the GUI thread; the receive queue goes on.
+void PushManager::showServerSavedSettingBox()
+{
+    platform::runOnMain([] {
+        AppDelegateInterface *delegate = appDelegate();
+        const int closedWith = delegate->showServerSavedSettingBox(localizedString(QStringLiteral("Server_Saved_Setting_Title")),
+                                                                   localizedString(QStringLiteral("Server_Saved_Setting_Msg")),
+                                                                   localizedString(QStringLiteral("Server_Saved_Setting_OkButton")));
+        if (closedWith != 0)
+            delegate->serverSavedSettingChanged();
+    });
+}

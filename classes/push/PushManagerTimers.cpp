@@ -1,0 +1,141 @@
+// The two UI timers of the push dispatch: snapshots to the lists once a
+// second, chart redraws of the moved pairs twice a second.
+#include "push/PushManager.h"
+
+#include <chrono>
+
+struct PushManager::TimerState
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopped = false;
+};
+
+namespace {
+
+constexpr auto kSnapshotInterval = std::chrono::milliseconds(1000);
+constexpr auto kChartInterval = std::chrono::milliseconds(500);
+
+} // namespace
+
+void PushManager::startTimerUpdateUI()
+{
+    std::lock_guard lock(m_timerMutex);
+    if (m_timerState)
+        return; // one pair of timers at a time
+    m_updateUIQueue = std::make_unique<platform::OperationQueue>(updateUIQueueName(), 1);
+    auto state = std::make_shared<TimerState>();
+    m_timerState = state;
+    m_updateUIQueue->addOperation([this, state] {
+        using Clock = std::chrono::steady_clock;
+        auto nextSnapshot = Clock::now() + kSnapshotInterval;
+        auto nextChart = Clock::now() + kChartInterval;
+        std::unique_lock l(state->mutex);
+        while (!state->stopped) {
+            const auto due = std::min(nextSnapshot, nextChart);
+            if (state->wake.wait_until(l, due, [&] { return state->stopped; }))
+                break;
+            l.unlock();
+            const auto now = Clock::now();
+            if (now >= nextChart) {
+                updateChartScreen();
+                nextChart = std::max(nextChart + kChartInterval, now);
+            }
+            if (now >= nextSnapshot) {
+                copyDataAndUpdateUI();
+                nextSnapshot = std::max(nextSnapshot + kSnapshotInterval, now);
+            }
+            l.lock();
+        }
+    });
+}
+
+void PushManager::stopTimerUpdateUI()
+{
+    std::unique_ptr<platform::OperationQueue> queue;
+    {
+        std::lock_guard lock(m_timerMutex);
+        if (m_timerState) {
+            std::lock_guard l(m_timerState->mutex);
+            m_timerState->stopped = true;
+            m_timerState->wake.notify_all();
+        }
+        m_timerState.reset();
+        if (m_updateUIQueue)
+            m_updateUIQueue->cancelAllOperations();
+        queue = std::move(m_updateUIQueue);
+    }
+    // Waits for a tick that is running to end.
+    queue.reset();
+}
+
+bool PushManager::isTimerUpdateUIRunning() const
+{
+    std::lock_guard lock(m_timerMutex);
+    return m_timerState != nullptr;
+}
+
+void PushManager::copyDataAndUpdateUI()
+{
+    if (!m_liveSince.load())
+        return;
+    const push::OrderList orders = m_cache->getSoftArrOrderListForUpdatingUI();
+    const push::PositionList positions = m_cache->getSoftArrPositionListForUpdatingUI();
+    const push::SummaryRowList summary = m_cache->getSoftArrOtcPositionSummaryDtosForUpdatingUI();
+    const push::AccountFigures account = m_cache->getAccountDetailForUpdatingUI();
+    const PushReceiverRegistry &r = *m_receivers;
+
+    if (r.checkExistScreen(ScreenKind::OrderList))
+        toScreens<OrderListPushReceiver>(OrderList, [orders](OrderListPushReceiver &s) { s.updateListInScreen(orders); });
+    if (r.checkExistScreen(ScreenKind::PositionAndOrderList))
+        toScreens<PositionAndOrderListPushReceiver>(PositionList, [](PositionAndOrderListPushReceiver &s) { s.refreshUI(); });
+    toDialog<MainWindowPushReceiver>(TradeScreen, [account](MainWindowPushReceiver &m) { m.refreshMainWinUI(account); });
+    if (r.checkExistScreen(ScreenKind::MarginStatus))
+        toScreens<MarginStatusPushReceiver>(Margin, [](MarginStatusPushReceiver &s) { s.refreshUIWithData(std::nullopt); });
+    if (r.checkExistScreen(ScreenKind::PositionSummary))
+        toScreens<PositionSummaryPushReceiver>(PositionSum,
+                                               [summary](PositionSummaryPushReceiver &s) { s.updateListInScreen(summary); });
+
+    for (const auto &window : r.quickOrderWindows())
+        toQuickOrderWindow(window, [summary](QuickOrderPushReceiver &q) { q.updatePosition(summary); });
+
+    if (const auto d = r.receiver<AllCloseOrderPushReceiver>(); d && d->isShowing() && !summary.isEmpty()) {
+        const auto rate = currentRatePush();
+        const bool hasPair = rate && std::any_of(summary.cbegin(), summary.cend(), [&](const OtcPositionSummaryDtos &row) {
+                                 return row.symbolCode == rate->_symbolCode;
+                             });
+        if (hasPair)
+            toDialog<AllCloseOrderPushReceiver>(AllCloseOrder,
+                                                [summary](AllCloseOrderPushReceiver &a) { a.refreshGUI(summary); });
+    }
+
+    if (const auto d = r.receiver<CloseOrderPushReceiver>(); d && d->isWindowLoadedAndVisible())
+        toDialog<CloseOrderPushReceiver>(CloseOrder, [positions](CloseOrderPushReceiver &c) { c.refreshPosList(positions); });
+    if (const auto d = r.receiver<ChangeCloseOrderPushReceiver>(); d && d->isDisplaying())
+        toDialog<ChangeCloseOrderPushReceiver>(CloseOrder,
+                                               [positions](ChangeCloseOrderPushReceiver &c) { c.refreshPosList(positions); });
+    if (const auto d = r.receiver<MultiCloseOrderPushReceiver>(); d && d->isWindowLoadedAndVisible())
+        toDialog<MultiCloseOrderPushReceiver>(MultiCloseOrder,
+                                              [positions](MultiCloseOrderPushReceiver &m) { m.refreshGUI(positions); });
+    if (const auto d = r.receiver<PackageCloseOrderPushReceiver>(); d && d->isShowing())
+        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
+                                                [positions](PackageCloseOrderPushReceiver &p) { p.refreshPosList(positions); });
+
+    if (r.checkExistScreen(ScreenKind::Chart))
+        toScreens<ChartPushReceiver>(RefreshDataChart, [data = push::ChartRefreshData{orders, positions}](ChartPushReceiver &c) {
+            c.refreshUIWithData(data);
+        });
+}
+
+void PushManager::updateChartScreen()
+{
+    if (!m_liveSince.load())
+        return; // the moved pairs stay listed
+    const PushReceiverRegistry &r = *m_receivers;
+    std::lock_guard lock(m_cachedSymbolCodeMutex);
+    for (const QString &code : std::as_const(m_cachedSymbolCodeUpdate)) {
+        if (r.checkExistScreen(ScreenKind::Chart) && r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
+            toScreens<ChartPushReceiver>(Chart, [code](ChartPushReceiver &c) { c.redrawWithNewData(code); });
+    }
+    m_cachedSymbolCodeUpdate.clear();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Opening pages in the user's default browser. Only web pages leave the
+// program: a "http" address is upgraded to "https", a "https" address opens,
+// and any other scheme (file, javascript, custom handlers, none at all) is
+// refused and logged. GUI thread.
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace BrowserUrl {
+
+// The address to hand to the browser, or nothing when it must not be opened.
+std::optional<QUrl> browserUrlFor(const QString &text);
+std::optional<QUrl> browserUrlFor(const QUrl &url);
+
+// Opens the address in the default browser when browserUrlFor allows it.
+// Answers whether it was handed to the browser.
+bool openInBrowser(const QString &text);
+bool openInBrowser(const QUrl &url);
+
+// Tests: where allowed addresses go instead of the desktop (an empty
+// function restores the desktop).
+void setOpenerForTesting(std::function<bool(const QUrl &)> opener);
+
+} // namespace BrowserUrl

@@ -1,0 +1,52 @@
+// Which addresses may be handed to the browser.
+#include <gtest/gtest.h>
+
+#include "ui/BrowserUrl.h"
+
+TEST(BrowserUrlTest, WebPagesOnlyWithHttpUpgraded)
+{
+    struct Case
+    {
+        const char *given;
+        const char *expected; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"https://example.com/a?b=1", "https://example.com/a?b=1"},
+        {"http://example.com/a", "https://example.com/a"},
+        {"HTTP://Example.com/x", "https://example.com/x"},
+        {"http://example.com:8080/p", "https://example.com:8080/p"},
+        // A text that only contains "https" elsewhere is still upgraded.
+        {"http://example.com/?next=https", "https://example.com/?next=https"},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"ftp://example.com/file", nullptr},
+        {"corvane-cmd://run", nullptr},
+        {"mailto:someone@example.com", nullptr},
+        {"example.com/page", nullptr},
+        {"", nullptr},
+        {"https://", nullptr},
+    };
+    for (const Case &c : cases) {
+        const auto url = BrowserUrl::browserUrlFor(QString::fromUtf8(c.given));
+        if (!c.expected) {
+            EXPECT_FALSE(url.has_value()) << c.given;
+        } else {
+            ASSERT_TRUE(url.has_value()) << c.given;
+            EXPECT_EQ(url->toString(), QString::fromUtf8(c.expected)) << c.given;
+        }
+    }
+}
+
+TEST(BrowserUrlTest, RefusedAddressesNeverReachTheOpener)
+{
+    QList<QUrl> opened;
+    BrowserUrl::setOpenerForTesting([&opened](const QUrl &u) {
+        opened.append(u);
+        return true;
+    });
+    EXPECT_FALSE(BrowserUrl::openInBrowser(QStringLiteral("file:///tmp/x")));
+    EXPECT_TRUE(BrowserUrl::openInBrowser(QStringLiteral("http://example.com/")));
+    BrowserUrl::setOpenerForTesting({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}

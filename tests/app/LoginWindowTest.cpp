@@ -1,0 +1,308 @@
+// The login window on its own: its look from the configuration, the
+// offscreen renders in both themes and languages, the error box and the
+// banner, the progress texts, the login button and the first focus.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTextBrowser>
+
+#include "AppTestSupport.h"
+#include "app/LoginProgressView.h"
+#include "app/LoginWinCtrlDelegate.h"
+#include "core/LocalizedText.h"
+
+using namespace apptest;
+
+namespace {
+
+class LoginWindowTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        store = SettingInfo::getSettingInfo();
+        ASSERT_NE(store, nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        AppFixture::TearDown();
+    }
+
+    LoginWinCtrl &open(const std::optional<LoginConfig> &config = std::nullopt, bool initialize = false)
+    {
+        window = std::make_unique<LoginWinCtrl>(QStringLiteral("LoginWinCtrl"), initialize);
+        window->setBannerUrl(QUrl());
+        if (config)
+            window->setLoginConfig(*config);
+        window->showWindow();
+        return *window;
+    }
+
+    static LoginConfig config(bool showTheme, bool showLanguage)
+    {
+        LoginConfig c;
+        c.title = QStringLiteral("Corvane");
+        c.arrThemeItems = {QStringLiteral("Blue"), QStringLiteral("White")};
+        c.arrLangItems = {QStringLiteral("日本語"), QStringLiteral("English")};
+        c.showSelectTheme = showTheme;
+        c.showSelectLanguage = showLanguage;
+        return c;
+    }
+
+    SettingInfo *store = nullptr;
+    std::unique_ptr<LoginWinCtrl> window;
+};
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+TEST_F(LoginWindowTest, RendersInBothThemesAndLanguagesWithTheirTexts)
+{
+    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    for (int theme : {0, 1}) {
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
+            store->setThemeType(theme);
+            store->setLanguageType(language);
+            LoginWinCtrl &w = open();
+            QTest::qWait(150);
+
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
+            EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
+            EXPECT_EQ(w.languageCmb->currentIndex(), language);
+            EXPECT_EQ(w.themestyleCmb->count(), 2);
+            EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
+            EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
+            EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
+            EXPECT_EQ(w.lblCopyright->text(), localizedString(QStringLiteral("LGW_COPYRIGHT_FERROW")));
+            EXPECT_FALSE(w.lblCopyright->text().isEmpty());
+            EXPECT_NE(w.lblCopyright->text(), QStringLiteral("LGW_COPYRIGHT_FERROW"));
+
+            const QImage image = w.grab().toImage();
+            ASSERT_FALSE(image.isNull());
+            EXPECT_GT(distinctColours(image), 8);
+            if (!outDir.isEmpty()) {
+                QDir().mkpath(outDir);
+                const QString file = QStringLiteral("%1/login-window-%2-%3.png")
+                                         .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
+                                              language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
+                EXPECT_TRUE(image.save(file));
+            }
+            window.reset();
+        }
+    }
+}
+
+TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
+{
+    struct Case
+    {
+        bool theme;
+        bool language;
+        int lowered;
+    };
+    const int full = [&] {
+        LoginWinCtrl &w = open(config(true, true));
+        const int h = w.height();
+        window.reset();
+        return h;
+    }();
+    for (const Case &c : {Case{false, false, 44}, Case{false, true, 44}, Case{true, false, 44}}) {
+        SCOPED_TRACE(testing::Message() << c.theme << c.language);
+        LoginWinCtrl &w = open(config(c.theme, c.language));
+        EXPECT_EQ(w.height(), full - c.lowered);
+        EXPECT_EQ(w.themestyleCmb->isVisible(), c.theme);
+        EXPECT_EQ(w.lbTheme->isVisible(), c.theme);
+        EXPECT_EQ(w.languageCmb->isVisible(), c.language);
+        EXPECT_EQ(w.progressView->height(), LoginWinCtrl::kWindowHeight - c.lowered);
+        EXPECT_LT(w.loginBtn->geometry().bottom(), w.centralWidget()->height());
+        window.reset();
+    }
+}
+
+TEST_F(LoginWindowTest, ErrorBoxTakesItsHeightFromTheBannerOnce)
+{
+    LoginWinCtrl &w = open();
+    const int banner = w.wvHTMLbanner->height();
+    w.showErrorTextBox();
+    w.showErrorTextBox();
+    EXPECT_EQ(w.wvHTMLbanner->height(), banner - LoginWinCtrl::kErrorBoxHeight);
+    EXPECT_TRUE(w.errorScrollview->isVisible());
+    w.hideErorTextBox();
+    w.hideErorTextBox();
+    EXPECT_EQ(w.wvHTMLbanner->height(), banner);
+    EXPECT_FALSE(w.errorScrollview->isVisible());
+
+    // No text at all shows the connection error.
+    w.showError(std::nullopt);
+    EXPECT_EQ(w.errorTF->toPlainText(), QStringLiteral("接続エラー"));
+    EXPECT_TRUE(w.errorTF->isReadOnly());
+}
+
+TEST_F(LoginWindowTest, LoginButtonNeedsBothFields)
+{
+    LoginWinCtrl &w = open();
+    EXPECT_FALSE(w.loginBtn->isEnabled());
+    w.usernameTF->setText(QStringLiteral("demo01"));
+    EXPECT_FALSE(w.loginBtn->isEnabled());
+    w.passwordSTF->setText(QStringLiteral("x"));
+    EXPECT_TRUE(w.loginBtn->isEnabled());
+    w.passwordSTF->clear();
+    EXPECT_FALSE(w.loginBtn->isEnabled());
+    QTest::keyClicks(w.passwordSTF, QStringLiteral("y"));
+    EXPECT_TRUE(w.loginBtn->isEnabled());
+}
+
+TEST_F(LoginWindowTest, SavedUserIdWithoutSavedPasswordFocusesThePassword)
+{
+    struct Case
+    {
+        bool saveUser;
+        bool savePassword;
+        bool passwordFocused;
+    };
+    for (const Case &c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.saveUser << c.savePassword);
+        store->setIsSaveUsername(c.saveUser);
+        store->setIsSavePassword(c.savePassword);
+        store->rememberLoginCredentials(QStringLiteral("demo01"), QStringLiteral("demo-pass"));
+        LoginWinCtrl &w = open();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(waitFor([&] { return w.usernameTF->hasFocus() || w.passwordSTF->hasFocus(); }, 2000));
+        EXPECT_EQ(w.passwordSTF->hasFocus(), c.passwordFocused);
+        EXPECT_EQ(w.usernameTF->text(), c.saveUser ? QStringLiteral("demo01") : QString());
+        EXPECT_EQ(w.passwordSTF->text(), c.savePassword ? QStringLiteral("demo-pass") : QString());
+        EXPECT_EQ(w.isSaveUserBtn->isChecked(), c.saveUser);
+        window.reset();
+    }
+}
+
+TEST_F(LoginWindowTest, ProgressAdvancesThroughItsTextsAndStopsAtTheEnd)
+{
+    const QStringList expected{QStringLiteral("マスタ取得中...(1-1)"), QStringLiteral("マスタ取得中...(1-2)"),
+                               QStringLiteral("マスタ取得中...(2-1)"), QStringLiteral("マスタ取得中...(2-2)"),
+                               QStringLiteral("マスタ取得中...(2-3)"), QStringLiteral("マスタ取得中...(2-4)"),
+                               QStringLiteral("マスタ取得中...(2-5)"), QStringLiteral("サーバ接続中..."),
+                               QStringLiteral("サーバ接続中..."),     QStringLiteral("サーバ接続中...")};
+    EXPECT_EQ(LoginWinCtrl::progressStatusText(0), QStringLiteral("ログイン"));
+    LoginWinCtrl &w = open();
+    w.progressView->progressBar->setRange(0, 10);
+    w.progressView->progressBar->setValue(0);
+    for (int n = 1; n <= 10; ++n) {
+        w.updateProgressBar();
+        EXPECT_EQ(w.progressView->statusTF->text(), expected.at(n - 1)) << n;
+        EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("%1％完了").arg(n * 10)) << n;
+    }
+    // Past the end it stays at the maximum.
+    w.updateProgressBar();
+    EXPECT_EQ(w.progressView->progressBar->value(), 10);
+    EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("100％完了"));
+}
+
+TEST_F(LoginWindowTest, AgreementTextIsFittedToTheLabel)
+{
+    LoginWinCtrl &w = open();
+    const double before = w.lblInformation->font().pointSizeF();
+    w.setAgreementText(QStringLiteral("短い説明"));
+    EXPECT_NEAR(w.lblInformation->font().pointSizeF(), before, 0.05);
+
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("取引約款が改定されました。内容をご確認のうえ同意してください。\n");
+    w.setAgreementText(longText);
+    const double reduced = w.lblInformation->font().pointSizeF();
+    EXPECT_LT(reduced, before - 0.5);
+    EXPECT_EQ(w.lblInformation->text(), longText);
+}
+
+TEST_F(LoginWindowTest, BannerLinksGoToTheBrowserAsWebPagesOnly)
+{
+    LoginWinCtrl &w = open();
+    w.setBannerUrl(QUrl(QStringLiteral("https://127.0.0.1:18443/free/banner")));
+    EXPECT_TRUE(w.decidePolicyForNavigation(QUrl(QStringLiteral("https://127.0.0.1:18443/free/banner"))));
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_FALSE(w.decidePolicyForNavigation(QUrl(QStringLiteral("http://example.com/news"))));
+    EXPECT_FALSE(w.decidePolicyForNavigation(QUrl(QStringLiteral("file:///etc/passwd"))));
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first(), QUrl(QStringLiteral("https://example.com/news")));
+}
+
+namespace {
+
+class TerminationRecorder : public LoginWinCtrlDelegate
+{
+public:
+    WebService *service() override { return nullptr; }
+    QString checkAppliVer() const override { return QString(); }
+    OptionalText processPullError(const OptionalText &) override { return std::nullopt; }
+    void waitUntilStartupComplete() override {}
+    InitialDataLoading *initialDataLoading() override { return nullptr; }
+    void terminateApplication() override { ++terminations; }
+    int terminations = 0;
+};
+
+} // namespace
+
+TEST_F(LoginWindowTest, ClosingByTheUserEndsTheApplicationButTheHandOverDoesNot)
+{
+    TerminationRecorder recorder;
+    LoginWinCtrl &w = open();
+    w.setDelegate(&recorder);
+    w.close();
+    EXPECT_EQ(recorder.terminations, 1);
+    EXPECT_TRUE(w.isVisible());
+    w.closeWindow();
+    EXPECT_EQ(recorder.terminations, 2);
+
+    w.closeLoginWindow();
+    EXPECT_EQ(recorder.terminations, 2);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(LoginWindowTest, LoginInputsKeepThePasswordInTheFileOnlyWhenAskedTo)
+{
+    for (bool savePassword : {false, true}) {
+        SCOPED_TRACE(savePassword);
+        LoginInputs inputs;
+        inputs.username = inputs.usernameTmp = QStringLiteral("demo01");
+        inputs.password = inputs.passwordTmp = QStringLiteral("demo-pass");
+        inputs.themeType = 1;
+        inputs.languageType = 1;
+        inputs.isSaveUsername = true;
+        inputs.isSavePassword = savePassword;
+        ASSERT_TRUE(inputs.writeToStore(*store));
+        EXPECT_EQ(store->sessionPassword().value_or(QString()), QStringLiteral("demo-pass"));
+
+        SettingInfo *reread = reopenStore();
+        ASSERT_NE(reread, nullptr);
+        EXPECT_EQ(reread->themeType(), 1);
+        EXPECT_EQ(reread->languageType(), 1);
+        EXPECT_TRUE(reread->isSaveUsername());
+        EXPECT_EQ(SettingInfo::decryptStoredText(reread->username().value_or(QString())).value_or(QString()),
+                  QStringLiteral("demo01"));
+        const QString storedPassword =
+            SettingInfo::decryptStoredText(reread->password().value_or(QString())).value_or(QString());
+        EXPECT_EQ(storedPassword, savePassword ? QStringLiteral("demo-pass") : QString());
+        const QString storedTmp =
+            SettingInfo::decryptStoredText(reread->passwordTmp().value_or(QString())).value_or(QString());
+        EXPECT_TRUE(storedTmp.isEmpty());
+        store = reread;
+    }
+}

@@ -1,0 +1,470 @@
+// The push dispatch with recording receivers: which receiver gets which
+// record on which named queue, order per window, closed windows, replayed
+// records, the timers, events, today's dealings and the delayed summary.
+#include "push/PushManager.h"
+
+#include "CalculationFixture.h"
+#include "PushReceiverFakes.h"
+#include "platform/SerialQueue.h"
+
+#include <QJsonDocument>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kReceive = QStringLiteral("Test.Receive");
+
+class PushManagerTest : public ::testing::Test
+{
+protected:
+    PushManagerTest() : delegate(log), receiveQueue(kReceive)
+    {
+        setAppDelegate(&delegate);
+        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        PushManager::Services s;
+        s.getAccountInfo = [this]() -> std::optional<AccountMarginInfoDto> {
+            log.add(QStringLiteral("service"), QStringLiteral("getAccountInfo"));
+            AccountMarginInfoDto a;
+            a.cashAmount = QStringLiteral("2000000");
+            return a;
+        };
+        s.getProfitLossSummary = [this](bool) -> std::optional<ProfitLossSummaryResultDto> {
+            log.add(QStringLiteral("service"), QStringLiteral("getProfitLossSummary"));
+            return std::nullopt;
+        };
+        manager->setServices(s);
+    }
+    ~PushManagerTest() override
+    {
+        manager.reset();
+        setAppDelegate(nullptr);
+    }
+
+    // Hands the record over as the push connection does: on a receive queue.
+    void handle(PushRecord record, bool replay = false)
+    {
+        receiveQueue.sync([&] { manager->pushHandler(std::move(record), replay); });
+        manager->waitUntilScreenQueuesIdle();
+    }
+    RatePushData rate(const char *code, const char *bid, const char *ask)
+    {
+        return RatePushData::initWithString(
+            QStringLiteral("%1,2024.01.05.10.00.01,%2,%3,1").arg(QLatin1String(code), QLatin1String(ask), QLatin1String(bid)));
+    }
+    DealtingNotificationData execution(const char *json)
+    {
+        return DealtingNotificationData::initWithData(jsonObject(json), &m.lookup);
+    }
+    EventNotificationPushData event(const char *type, const char *status = "")
+    {
+        return EventNotificationPushData::initWithData(
+            QJsonObject{{QStringLiteral("kind"), QStringLiteral("EVE")}, {QStringLiteral("type"), QLatin1String(type)},
+                        {QStringLiteral("status"), QLatin1String(status)}});
+    }
+    template <class T, class... A>
+    std::shared_ptr<T> make(A &&...args)
+    {
+        return std::make_shared<T>(log, std::forward<A>(args)...);
+    }
+    static QStringList sorted(QList<PushCall> calls)
+    {
+        QStringList out;
+        for (const PushCall &c : calls)
+            out.append(c.who + QLatin1Char('|') + c.what + QLatin1Char('|') + c.thread);
+        out.sort();
+        return out;
+    }
+
+    MarketFixture m;
+    CallLog log;
+    RecordingPushDelegate delegate;
+    PushReceiverRegistry registry;
+    platform::SerialQueue receiveQueue;
+    std::unique_ptr<PushManager> manager;
+};
+
+using List = PushReceiverRegistry::OrderWindowList;
+
+TEST_F(PushManagerTest, LiveRateReachesTheReceiversOfItsPairOnTheirQueues)
+{
+    auto rateList = make<FakeRateList>(QStringLiteral("rateList"));
+    auto ratePanel = make<FakeRatePanel>(QStringLiteral("ratePanel"));
+    auto chartA = make<FakeChart>(QStringLiteral("chartA"), QStringLiteral("1"));
+    auto chartB = make<FakeChart>(QStringLiteral("chartB"), QStringLiteral("1"));
+    auto chartC = make<FakeChart>(QStringLiteral("chartC"), QStringLiteral("3"));
+    auto chartD = make<FakeChart>(QStringLiteral("chartD"), QStringLiteral("2"));
+    auto orderUsd = make<FakeOrderWindow>(QStringLiteral("orderUSD"), QStringLiteral("USD/JPY"));
+    auto repeatUsd = make<FakeOrderWindow>(QStringLiteral("repeatUSD"), QStringLiteral("USD/JPY"));
+    auto changeEur = make<FakeOrderWindow>(QStringLiteral("changeEUR"), QStringLiteral("EUR/USD"));
+    auto quickUsd = make<FakeQuickOrder>(QStringLiteral("quickUSD"), QStringLiteral("USD/JPY"));
+    auto quickEur = make<FakeQuickOrder>(QStringLiteral("quickEUR"), QStringLiteral("EUR/USD"));
+    auto closeUsd = make<FakeCloseOrder>(QStringLiteral("closeOrder"), QStringLiteral("1"));
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    registry.addScreen(0, std::static_pointer_cast<RateListPushReceiver>(rateList));
+    registry.addScreen(1, std::static_pointer_cast<RatePanelPushReceiver>(ratePanel));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chartA));
+    registry.addScreen(1, std::static_pointer_cast<ChartPushReceiver>(chartB));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chartC));
+    registry.addScreen(1, std::static_pointer_cast<ChartPushReceiver>(chartD));
+    registry.setSelectedTab(0);
+    registry.addOrderWindow(List::Order, orderUsd);
+    registry.addOrderWindow(List::RepeatDesignated, repeatUsd);
+    registry.addOrderWindow(List::Change, changeEur);
+    registry.addQuickOrderWindow(quickUsd);
+    registry.addQuickOrderWindow(quickEur);
+    registry.setReceiver<CloseOrderPushReceiver>(closeUsd);
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+
+    // The bid is cut to the pair's three decimals, not rounded.
+    handle(rate("1", "150.1239", "150.1269"));
+    const QString row = QStringLiteral("1:150.123");
+    const QStringList expected{
+        QStringLiteral("rateList|onRateUpdated %1|Corvane.RateList.Push").arg(row),
+        QStringLiteral("ratePanel|onRateUpdated %1|Corvane.RatePanel.Push").arg(row),
+        // A chart of the selected tab shows the pair: every chart gets the rate.
+        QStringLiteral("chartA|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
+        QStringLiteral("chartB|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
+        QStringLiteral("chartC|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
+        QStringLiteral("chartD|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
+        QStringLiteral("orderUSD|updateRate %1|Corvane.Order.Push").arg(row),
+        QStringLiteral("repeatUSD|updateRate %1|Corvane.Order.Push").arg(row),
+        QStringLiteral("quickUSD|updateRate %1|Corvane.Order.Push").arg(row),
+        QStringLiteral("closeOrder|refreshRateData %1|Corvane.CloseOrder.Push").arg(row),
+        // The price alerts are checked at once, with the row before this rate.
+        QStringLiteral("main|checkChartAlert %1 1:150.000|%2").arg(row, kReceive),
+    };
+    QStringList want = expected;
+    want.sort();
+    EXPECT_EQ(sorted(log.calls()), want);
+    EXPECT_EQ(m.cache.getRateBySymbolCode(QStringLiteral("1"), false)->bidRate, u"150.123");
+    EXPECT_EQ(manager->cachedSymbolCodeUpdate(), QStringList{QStringLiteral("1")});
+
+    // A pair that only a chart of another tab shows: no chart hears of it.
+    log.clear();
+    handle(rate("2", "1.10111", "1.10122"));
+    for (const PushCall &c : log.calls())
+        EXPECT_FALSE(c.who.startsWith(u"chart")) << c.who.toStdString();
+    EXPECT_EQ(log.whats(QStringLiteral("changeEUR")), QStringList{QStringLiteral("updateRate 2:1.10111")});
+    EXPECT_EQ(log.whats(QStringLiteral("quickEUR")), QStringList{QStringLiteral("updateRate 2:1.10111")});
+    EXPECT_TRUE(log.of(QStringLiteral("closeOrder")).isEmpty());
+}
+
+TEST_F(PushManagerTest, ReplayedRateChangesOnlyTheRowAndTheTimersWaitForTheFirstLiveRecord)
+{
+    auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
+    auto rateList = make<FakeRateList>(QStringLiteral("rateList"));
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chart));
+    registry.addScreen(0, std::static_pointer_cast<RateListPushReceiver>(rateList));
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+
+    handle(rate("1", "151.000", "151.003"), true);
+    EXPECT_EQ(m.cache.getRateBySymbolCode(QStringLiteral("1"), false)->bidRate, u"151.000");
+    EXPECT_TRUE(manager->isTemporaryData());
+    EXPECT_TRUE(manager->cachedSymbolCodeUpdate().isEmpty());
+    manager->copyDataAndUpdateUI();
+    manager->updateChartScreen();
+    manager->waitUntilScreenQueuesIdle();
+    EXPECT_TRUE(log.calls().isEmpty()) << log.calls().first().what.toStdString();
+
+    // Live: five rates of one pair give one redraw at the next chart tick.
+    for (const char *bid : {"151.001", "151.002", "151.003", "151.004", "151.005"})
+        handle(rate("1", bid, "151.010"));
+    EXPECT_FALSE(manager->isTemporaryData());
+    EXPECT_EQ(log.of(QStringLiteral("rateList")).size(), 5);
+    log.clear();
+    manager->updateChartScreen();
+    manager->updateChartScreen();
+    manager->copyDataAndUpdateUI();
+    manager->waitUntilScreenQueuesIdle();
+    const QStringList want{QStringLiteral("chart|redraw 1|Corvane.Chart.Push.UpdateRate"),
+                           QStringLiteral("chart|refreshUIWithData 3/3|Corvane.Chart.Push.RefreshData"),
+                           QStringLiteral("main|refreshMainWinUI 1000000|Corvane.MainWin.Push")};
+    EXPECT_EQ(sorted(log.calls()), want);
+}
+
+TEST_F(PushManagerTest, EachOrderWindowGetsItsRatesInOrderAndASlowOneHoldsUpNoOther)
+{
+    auto slow = make<FakeOrderWindow>(QStringLiteral("slow"), QStringLiteral("USD/JPY"));
+    auto fast = make<FakeOrderWindow>(QStringLiteral("fast"), QStringLiteral("USD/JPY"));
+    Gate gate;
+    std::atomic<bool> fastDoneWhileSlowWaited{false};
+    std::atomic<int> slowCalls{0};
+    slow->onUpdate = [&] {
+        if (slowCalls++ == 0)
+            fastDoneWhileSlowWaited = waitUntil([&] { return log.of(QStringLiteral("fast")).size() == 10; }, 5000);
+    };
+    registry.addOrderWindow(List::Order, slow);
+    registry.addOrderWindow(List::Change, fast);
+
+    QStringList want;
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray bid = QStringLiteral("150.%1").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        receiveQueue.sync([&] { manager->pushHandler(rate("1", bid.constData(), "150.500"), false); });
+        want.append(QStringLiteral("updateRate 1:") + QString::fromLatin1(bid));
+    }
+    manager->waitUntilScreenQueuesIdle();
+    EXPECT_TRUE(fastDoneWhileSlowWaited.load());
+    EXPECT_EQ(log.whats(QStringLiteral("fast")), want);
+    EXPECT_EQ(log.whats(QStringLiteral("slow")), want);
+    for (const PushCall &c : log.calls())
+        EXPECT_EQ(c.thread, u"Corvane.Order.Push");
+}
+
+TEST_F(PushManagerTest, WindowClosedWhileItsCallsWaitGetsNoMore)
+{
+    auto window = make<FakeOrderWindow>(QStringLiteral("window"), QStringLiteral("USD/JPY"));
+    auto quick = make<FakeQuickOrder>(QStringLiteral("quick"), QStringLiteral("USD/JPY"));
+    Gate gate;
+    bool first = true;
+    window->onUpdate = [&] {
+        if (std::exchange(first, false))
+            gate.wait();
+    };
+    registry.addOrderWindow(List::Order, window);
+    registry.addQuickOrderWindow(quick);
+    for (const char *bid : {"150.101", "150.102", "150.103"})
+        receiveQueue.sync([&] { manager->pushHandler(rate("1", bid, "150.500"), false); });
+    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("window")).size() == 1; }));
+
+    // Closed while its first call runs, with two more queued.
+    registry.removeOrderWindow(List::Order, window.get());
+    std::weak_ptr<FakeQuickOrder> quickGone = quick;
+    registry.removeQuickOrderWindow(quick.get());
+    gate.open();
+    manager->waitUntilScreenQueuesIdle();
+    EXPECT_EQ(log.whats(QStringLiteral("window")), QStringList{QStringLiteral("updateRate 1:150.101")});
+
+    // Nothing is queued for a window that has gone.
+    quick.reset();
+    log.clear();
+    handle(rate("1", "150.104", "150.500"));
+    EXPECT_TRUE(quickGone.expired());
+    EXPECT_TRUE(log.calls().isEmpty());
+}
+
+TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDealSound)
+{
+    auto orderWindow = make<FakeOrderWindow>(QStringLiteral("orderWindow"), QStringLiteral("EUR/USD"));
+    auto quick = make<FakeQuickOrder>(QStringLiteral("quick"), QStringLiteral("EUR/USD"));
+    auto closeOrder = make<FakeCloseOrder>(QStringLiteral("closeOrder"), QStringLiteral("2"));
+    auto positions = make<FakePositionList>(QStringLiteral("positions"));
+    auto otherTab = make<FakePositionList>(QStringLiteral("positionsOtherTab"));
+    auto oneClick = make<FakeOneClick>(QStringLiteral("oneClick"));
+    auto runner = make<FakePackageOrderRunner>(QStringLiteral("packageRunner"));
+    registry.addOrderWindow(List::Order, orderWindow);
+    registry.addQuickOrderWindow(quick);
+    registry.setReceiver<CloseOrderPushReceiver>(closeOrder);
+    registry.addScreen(0, std::static_pointer_cast<PositionAndOrderListPushReceiver>(positions));
+    registry.addScreen(1, std::static_pointer_cast<PositionAndOrderListPushReceiver>(otherTab));
+    registry.setReceiver<OneClickDealPushReceiver>(oneClick);
+    registry.setReceiver<PackageOrderDealPushReceiver>(runner);
+
+    const char *newPosition =
+        R"({"kind":"ORD","cf":"0","ord":[{"id":"70","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P9"}],
+            "pos":[{"id":"P9","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})";
+    handle(execution(newPosition));
+    const auto dealt = [&](const QString &who) {
+        QStringList out;
+        for (const PushCall &c : log.of(who))
+            if (c.what.contains(u"howDealtMessage"))
+                out.append(c.what + QLatin1Char('|') + c.thread);
+        return out;
+    };
+    const struct
+    {
+        const char *who;
+        QString expected;
+    } cases[] = {
+        {"orderWindow", QStringLiteral("showDealtMessage 70|Corvane.Order.Push")},
+        {"closeOrder", QStringLiteral("showDealtMessage 70|Corvane.CloseOrder.Push")},
+        {"positions", QStringLiteral("showDealtMessage 70|Corvane.PositionList.Push")},
+        {"packageRunner", QStringLiteral("showDealtMessage 70|Corvane.PackageOrder.Push")},
+        // At once on the receive queue.
+        {"oneClick", QStringLiteral("staticShowDealtMessage 70|") + kReceive},
+        {"quick", QStringLiteral("showDealtMessage 70|") + kReceive},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dealt(QLatin1String(c.who)), QStringList{c.expected}) << c.who;
+    // Only the selected tab's position list reports deals; every tab's is refreshed.
+    EXPECT_TRUE(dealt(QStringLiteral("positionsOtherTab")).isEmpty());
+    EXPECT_TRUE(log.whats(QStringLiteral("positionsOtherTab")).contains(u"refreshUI"));
+    EXPECT_EQ(log.whats(QStringLiteral("quick")).count(u"updatePosition none"), 1);
+    EXPECT_EQ(m.services.sounds, 1);
+    ASSERT_TRUE(m.storedPosition("P9"));
+
+    // Replayed: the data changes and the sound plays, but no window is told.
+    log.clear();
+    handle(execution(R"({"kind":"ORD","cf":"0","ord":[{"id":"71","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","pid":"P10"}],
+                         "pos":[{"id":"P10","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
+           true);
+    EXPECT_TRUE(m.storedPosition("P10"));
+    EXPECT_EQ(m.services.sounds, 2);
+    for (const PushCall &c : log.calls())
+        EXPECT_EQ(c.who, u"service") << c.who.toStdString() << " " << c.what.toStdString();
+}
+
+TEST_F(PushManagerTest, LiveExecutionBetweenReplayedRatesIsReportedWhileTheRatesStayQuiet)
+{
+    auto orderWindow = make<FakeOrderWindow>(QStringLiteral("orderWindow"), QStringLiteral("USD/JPY"));
+    registry.addOrderWindow(List::Order, orderWindow);
+    handle(rate("1", "150.201", "150.300"), true);
+    handle(execution(R"({"kind":"ORD","ord":[{"id":"80","s":"1","bs":"1","eq":"1","os":"4"}]})"), false);
+    handle(rate("1", "150.202", "150.300"), true);
+    EXPECT_EQ(log.whats(QStringLiteral("orderWindow")), QStringList{QStringLiteral("showDealtMessage 80")});
+}
+
+TEST_F(PushManagerTest, DealsBeyondTheOppositePositionsAreMarkedAsOpening)
+{
+    // The fixture holds one sell lot of pair 2 (P3).
+    auto window = make<FakeOrderWindow>(QStringLiteral("window"), QStringLiteral("EUR/USD"));
+    QMutex mutex;
+    QStringList positionIds;
+    window->onDeal = [&](const push::OrderDetails &details) {
+        QStringList ids;
+        for (const PushOrderDetail &d : details)
+            ids.append(d.positionId ? *d.positionId : QStringLiteral("<none>"));
+        QMutexLocker l(&mutex);
+        positionIds.append(ids.join(QLatin1Char(',')));
+    };
+    registry.addOrderWindow(List::Order, window);
+    const struct
+    {
+        const char *details;
+        const char *expected;
+    } cases[] = {
+        // One detail is never marked, whatever its lots.
+        {R"({"id":"1","s":"2","bs":"1","eq":"5","os":"4","pid":"X1"})", "X1"},
+        // The detail that crosses the opposite lots, and every later one of that side.
+        {R"({"id":"2","s":"2","bs":"1","eq":"1","os":"4","pid":"A"},{"id":"3","s":"2","bs":"1","eq":"1","os":"4","pid":"B"},)"
+         R"({"id":"4","s":"2","bs":"1","eq":"1","os":"4","pid":"C"})",
+         "A,,"},
+        // Without opposite positions every deal opens one; details without a position are left alone.
+        {R"({"id":"5","s":"2","bs":"2","eq":"3","os":"4","pid":"D"},{"id":"6","s":"1","bs":"1","eq":"3","os":"4","pid":"E"},)"
+         R"({"id":"7","s":"2","bs":"1","eq":"1","os":"4"})",
+         ",,<none>"},
+    };
+    for (const auto &c : cases) {
+        {
+            QMutexLocker l(&mutex);
+            positionIds.clear();
+        }
+        handle(execution(QStringLiteral(R"({"kind":"ORD","ord":[%1]})").arg(QLatin1String(c.details)).toUtf8().constData()));
+        QMutexLocker l(&mutex);
+        EXPECT_EQ(positionIds, QStringList{QLatin1String(c.expected)}) << c.details;
+    }
+}
+
+TEST_F(PushManagerTest, EventsAskForTheirBoxesOnTheGuiThread)
+{
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    const struct
+    {
+        const char *type, *status;
+        int boxAnswer;
+        QStringList expected; // who|what|thread, sorted
+    } cases[] = {
+        {"12", "", 1,
+         {QStringLiteral("delegate|serverSavedSettingBox Server_Saved_Setting_Title|main"),
+          QStringLiteral("delegate|serverSavedSettingChanged|main")}},
+        // Closed with the window's close button: no logout.
+        {"12", "", 0, {QStringLiteral("delegate|serverSavedSettingBox Server_Saved_Setting_Title|main")}},
+        {"9", "1", 1, {}},
+        {"9", "2", 1, {QStringLiteral("delegate|maintenanceFinished|main")}},
+        {"10", "2", 1, {}},
+        {"2", "", 1,
+         {QStringLiteral("main|refreshMainWinUI 2000000|Corvane.MainWin.Push"),
+          QStringLiteral("service|getAccountInfo|Corvane.Margin.Push")}},
+        {"99", "1", 1, {}},
+    };
+    for (const auto &c : cases) {
+        log.clear();
+        delegate.boxAnswer = c.boxAnswer;
+        handle(event(c.type, c.status));
+        pumpMainEvents();
+        manager->waitUntilScreenQueuesIdle();
+        QStringList got = sorted(log.calls());
+        // The box title comes from the string tables when they are loaded.
+        for (QString &g : got)
+            if (g.startsWith(u"delegate|serverSavedSettingBox "))
+                g = QStringLiteral("delegate|serverSavedSettingBox Server_Saved_Setting_Title|main");
+        EXPECT_EQ(got, c.expected) << "type " << c.type << " status " << c.status;
+    }
+}
+
+TEST_F(PushManagerTest, TodaysDealingsStayUntilTheLastScreenCloses)
+{
+    ContractSearchDtos dto = ContractSearchDtos::init();
+    dto.positionId = QStringLiteral("P1");
+    m.cache.setSoftArrDealingListForCalculating({std::make_shared<const DealingHistoryModel>(dto)});
+    manager->startPullDealingAuto();
+    manager->startPullDealingAuto();
+    EXPECT_EQ(manager->statePullDealingAuto(), 1);
+    manager->endPullDealingAuto();
+    EXPECT_EQ(manager->statePullDealingAuto(), 2);
+    manager->closeWindowDealingAuto();
+    EXPECT_EQ(manager->statePullDealingAuto(), 2);
+    EXPECT_EQ(m.cache.getSoftArrDealingListForCalculating().size(), 1);
+    manager->closeWindowDealingAuto();
+    EXPECT_EQ(manager->statePullDealingAuto(), 0);
+    EXPECT_EQ(manager->countWindowDealingAuto(), 0);
+    EXPECT_TRUE(m.cache.getSoftArrDealingListForCalculating().isEmpty());
+}
+
+TEST_F(PushManagerTest, BurstOfExecutionsGivesOneDelayedSummaryRequest)
+{
+    for (const char *id : {"90", "91", "92"})
+        handle(execution(QStringLiteral(R"({"kind":"ORD","ord":[{"id":"%1","s":"1","bs":"1","eq":"1","os":"4"}]})")
+                             .arg(QLatin1String(id))
+                             .toUtf8()
+                             .constData()));
+    EXPECT_DOUBLE_EQ(manager->autoDealingDelay(), 1.5);
+    ASSERT_TRUE(waitUntil([&] { return !log.whats(QStringLiteral("service")).isEmpty(); }, 4000));
+    pumpMainEvents(400);
+    EXPECT_EQ(log.whats(QStringLiteral("service")), QStringList{QStringLiteral("getProfitLossSummary")});
+    EXPECT_EQ(manager->profitLossSummaryRequestCount(), 1);
+
+    // With a today's-dealings screen open, that screen asks for the summary itself.
+    struct QuietDealingScreen : DealingAutoPushReceiver
+    {
+        void refreshUI() override {}
+    };
+    auto dealing = std::make_shared<QuietDealingScreen>();
+    registry.addScreen(0, std::static_pointer_cast<DealingAutoPushReceiver>(dealing));
+    handle(execution(R"({"kind":"ORD","ord":[{"id":"93","s":"1","bs":"1","eq":"1","os":"4"}]})"));
+    pumpMainEvents(1900);
+    EXPECT_EQ(manager->profitLossSummaryRequestCount(), 1);
+}
+
+TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
+{
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    manager->startTimerUpdateUI();
+    manager->startTimerUpdateUI();
+    EXPECT_TRUE(manager->isTimerUpdateUIRunning());
+    pumpMainEvents(1200);
+    EXPECT_TRUE(log.calls().isEmpty()) << "ticked before the first live record";
+
+    handle(rate("1", "150.301", "150.400"));
+    log.clear();
+    pumpMainEvents(2300);
+    manager->stopTimerUpdateUI();
+    const int ticks = int(log.of(QStringLiteral("main")).size());
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 3) << "more than one pair of timers";
+    for (const PushCall &c : log.of(QStringLiteral("main")))
+        EXPECT_EQ(c.thread, u"Corvane.MainWin.Push");
+
+    pumpMainEvents(1200);
+    manager->waitUntilScreenQueuesIdle();
+    EXPECT_EQ(log.of(QStringLiteral("main")).size(), ticks);
+    // A new start after the stop works.
+    manager->startTimerUpdateUI();
+    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("main")).size() > ticks; }, 3000));
+    manager->stopTimerUpdateUI();
+}
+
+} // namespace

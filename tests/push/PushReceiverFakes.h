@@ -1,0 +1,284 @@
+#pragma once
+// Receivers that record every call they get: who, what, and on which thread.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include "core/AppDelegateInterface.h"
+#include "platform/MainThread.h"
+#include "push/PushReceivers.h"
+
+struct PushCall
+{
+    QString who;
+    QString what;
+    QString thread;
+};
+
+class CallLog
+{
+public:
+    void add(const QString &who, const QString &what)
+    {
+        QMutexLocker l(&m_mutex);
+        m_calls.append({who, what, platform::isMainThread() ? QStringLiteral("main") : QThread::currentThread()->objectName()});
+    }
+    QList<PushCall> calls() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_calls;
+    }
+    QList<PushCall> of(const QString &who) const
+    {
+        QList<PushCall> out;
+        for (const PushCall &c : calls())
+            if (c.who == who)
+                out.append(c);
+        return out;
+    }
+    QStringList whats(const QString &who) const
+    {
+        QStringList out;
+        for (const PushCall &c : of(who))
+            out.append(c.what);
+        return out;
+    }
+    void clear()
+    {
+        QMutexLocker l(&m_mutex);
+        m_calls.clear();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<PushCall> m_calls;
+};
+
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+inline QString rateText(const push::RateRow &row)
+{
+    return row ? row->symbolCode.value_or(QString()) + QLatin1Char(':') + row->bidRate.value_or(QString()) : QStringLiteral("-");
+}
+
+inline QString detailsText(const push::OrderDetails &details)
+{
+    QStringList ids;
+    for (const PushOrderDetail &d : details)
+        ids.append(d.orderId.value_or(QString()));
+    return ids.join(QLatin1Char(','));
+}
+
+// Lets queued GUI-thread work run for a while.
+inline void pumpMainEvents(int ms = 50)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    } while (t.elapsed() < ms);
+}
+
+// A latch a receiver can wait on (with a time-out, so a fault cannot hang the tests).
+class Gate
+{
+public:
+    void open()
+    {
+        std::lock_guard l(m);
+        opened = true;
+        cv.notify_all();
+    }
+    bool wait(int ms = 5000)
+    {
+        std::unique_lock l(m);
+        return cv.wait_for(l, std::chrono::milliseconds(ms), [this] { return opened; });
+    }
+
+private:
+    std::mutex m;
+    std::condition_variable cv;
+    bool opened = false;
+};
+
+struct Recorder
+{
+    Recorder(CallLog &log, QString name) : log(log), name(std::move(name)) {}
+    void rec(const QString &what) const { log.add(name, what); }
+    CallLog &log;
+    QString name;
+};
+
+struct FakeRateList : RateListPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void onRateUpdated(const push::RateRow &rate) override { rec(QStringLiteral("onRateUpdated ") + rateText(rate)); }
+};
+
+struct FakeRatePanel : RatePanelPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void onRateUpdated(const push::RateRow &rate) override { rec(QStringLiteral("onRateUpdated ") + rateText(rate)); }
+};
+
+struct FakeChart : ChartPushReceiver, Recorder
+{
+    FakeChart(CallLog &log, QString name, QString code) : Recorder(log, std::move(name)), code(std::move(code)) {}
+    void onRateUpdated(const push::RateRow &rate) override { rec(QStringLiteral("onRateUpdated ") + rateText(rate)); }
+    void redrawWithNewData(const QString &symbolCode) override { rec(QStringLiteral("redraw ") + symbolCode); }
+    void refreshUI() override { rec(QStringLiteral("refreshUI")); }
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &data) override
+    {
+        rec(data ? QStringLiteral("refreshUIWithData %1/%2").arg(data->orderList.size()).arg(data->positionList.size())
+                 : QStringLiteral("refreshUIWithData none"));
+    }
+    bool checkScreenIsMatchCurrency(const QString &symbolCode) const override { return symbolCode == code; }
+    QString code;
+};
+
+struct FakePositionList : PositionAndOrderListPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void updateListInScreen(const push::PositionList &positions) override
+    {
+        rec(QStringLiteral("updateListInScreen %1").arg(positions.size()));
+    }
+    void refreshUI() override { rec(QStringLiteral("refreshUI")); }
+    void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
+};
+
+struct FakeOrderList : OrderListPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void updateListInScreen(const push::OrderList &orders) override { rec(QStringLiteral("updateListInScreen %1").arg(orders.size())); }
+    void refreshUIWithData(const push::OrderList &orders) override { rec(QStringLiteral("refreshUIWithData %1").arg(orders.size())); }
+};
+
+struct FakeMainWindow : MainWindowPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void refreshMainWinUI(const push::AccountFigures &account) override
+    {
+        rec(QStringLiteral("refreshMainWinUI ") + (account ? account->cashAmount.value_or(QString()) : QStringLiteral("none")));
+    }
+    void checkChartAlert(const push::RateRow &newRate, const push::RateRow &oldRate) override
+    {
+        rec(QStringLiteral("checkChartAlert ") + rateText(newRate) + QLatin1Char(' ') + rateText(oldRate));
+    }
+};
+
+struct FakeOrderWindow : OrderWindowPushReceiver, Recorder
+{
+    FakeOrderWindow(CallLog &log, QString name, QString pair) : Recorder(log, std::move(name)), pair(std::move(pair)) {}
+    QString currencyPairShown() const override { return pair; }
+    void updateRate(const push::RateRow &rate) override
+    {
+        rec(QStringLiteral("updateRate ") + rateText(rate));
+        if (onUpdate)
+            onUpdate();
+    }
+    void showDealtMessage(const push::OrderDetails &details) override
+    {
+        rec(QStringLiteral("showDealtMessage ") + detailsText(details));
+        if (onDeal)
+            onDeal(details);
+    }
+    QString pair;
+    std::function<void()> onUpdate;
+    std::function<void(const push::OrderDetails &)> onDeal;
+};
+
+struct FakeQuickOrder : QuickOrderPushReceiver, Recorder
+{
+    FakeQuickOrder(CallLog &log, QString name, QString pair) : Recorder(log, std::move(name)), pair(std::move(pair)) {}
+    QString currencyPair() const override { return pair; }
+    void updateRate(const push::RateRow &rate) override { rec(QStringLiteral("updateRate ") + rateText(rate)); }
+    void updatePosition(const std::optional<push::SummaryRowList> &summary) override
+    {
+        rec(summary ? QStringLiteral("updatePosition %1").arg(summary->size()) : QStringLiteral("updatePosition none"));
+    }
+    void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
+    QString pair;
+};
+
+struct FakeCloseOrder : CloseOrderPushReceiver, Recorder
+{
+    FakeCloseOrder(CallLog &log, QString name, QString code) : Recorder(log, std::move(name)), code(std::move(code)) {}
+    bool isDisplaying() const override { return displaying; }
+    bool isWindowLoadedAndVisible() const override { return displaying; }
+    QString positionSymbolCode() const override { return code; }
+    void refreshRateData(const push::RateRow &rate) override { rec(QStringLiteral("refreshRateData ") + rateText(rate)); }
+    void refreshPosList(const std::optional<push::PositionList> &positions) override
+    {
+        rec(positions ? QStringLiteral("refreshPosList %1").arg(positions->size()) : QStringLiteral("refreshPosList none"));
+    }
+    void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
+    QString code;
+    bool displaying = true;
+};
+
+struct FakeOneClick : OneClickDealPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    bool oneClickOrderInProgress() const override { return orderInProgress; }
+    bool oneClickCloseInProgress() const override { return false; }
+    void staticShowDealtMessage(const push::OrderDetails &details) override
+    {
+        rec(QStringLiteral("staticShowDealtMessage ") + detailsText(details));
+    }
+    bool orderInProgress = true;
+};
+
+struct FakePackageOrderRunner : PackageOrderDealPushReceiver, Recorder
+{
+    using Recorder::Recorder;
+    void showDealtMessage(const push::OrderDetails &details) override { rec(QStringLiteral("showDealtMessage ") + detailsText(details)); }
+};
+
+// Records the boxes the push layer asks for, and on which thread. The push
+// error box follows the delegate's rules: nothing before the main window
+// exists, one box at a time.
+class RecordingPushDelegate : public AppDelegateInterface
+{
+public:
+    explicit RecordingPushDelegate(CallLog &log) : m_log(log) {}
+    void showParseJsonError(const QString &message) override { m_log.add(QStringLiteral("delegate"), QStringLiteral("parse ") + message); }
+    int logMode() const override { return 0; }
+    void showPushErrorBox(const QString &message) override
+    {
+        if (!mainWindowExists || boxOpen)
+            return;
+        boxOpen = true;
+        m_log.add(QStringLiteral("delegate"), QStringLiteral("pushError ") + message);
+    }
+    void showHeartBeatTimeoutWarningBox() override { m_log.add(QStringLiteral("delegate"), QStringLiteral("heartbeat")); }
+    void showMaintenaceFishedMessageBox() override { m_log.add(QStringLiteral("delegate"), QStringLiteral("maintenanceFinished")); }
+    int showServerSavedSettingBox(const QString &title, const QString &, const QString &) override
+    {
+        m_log.add(QStringLiteral("delegate"), QStringLiteral("serverSavedSettingBox ") + title);
+        return boxAnswer;
+    }
+    void serverSavedSettingChanged() override { m_log.add(QStringLiteral("delegate"), QStringLiteral("serverSavedSettingChanged")); }
+
+    bool mainWindowExists = true;
+    bool boxOpen = false;
+    int boxAnswer = 1;
+
+private:
+    CallLog &m_log;
+};
