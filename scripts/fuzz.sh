@@ -13,7 +13,7 @@ jobs=${CVN_JOBS:-$(nproc)}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 if [ "${CVN_FUZZ_SKIP_BUILD:-0}" != 1 ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+    cmake -S "$root" -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCVN_FUZZ=ON \
         -DCVN_BUILD_TESTS=OFF -DCVN_BUILD_SIM=OFF -DCVN_BUILD_BENCH=OFF >/dev/null
     cmake --build "$build" --parallel "$jobs"
