@@ -1,6 +1,8 @@
 // The readers of the service's number and date texts. The input is up to
 // three texts separated by zero bytes: a value, a format or digit count, and
 // a second format; the raw bytes also go in as a double.
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include "FuzzSupport.h"
 #include "core/NumberText.h"
@@ -20,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString second = QString::fromUtf8(parts.value(1));
     const QString third = QString::fromUtf8(parts.value(2));
 
-    // Numbers.
+    // Numbers. The int reading is the 64-bit one saturated to int.
     const double value = leadingDouble(text);
-    (void)leadingInt64(text);
-    (void)leadingInt(text);
+    const qint64 whole = leadingInt64(text);
+    FUZZ_CHECK(leadingInt(text) == int(std::clamp<qint64>(whole, INT_MIN, INT_MAX)));
     (void)leadingDouble(OptionalText());
     const int digits = leadingInt(second);
     (void)formatFixed(digits % 40, value);
@@ -38,7 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     (void)decimalText(text);
     (void)decimalText(text, second);
-    (void)groupedIntegerText(text);
+    // Grouping only inserts separators into the leading integer.
+    const QString grouped = groupedIntegerText(text);
+    if (!text.trimmed().isEmpty())
+        FUZZ_CHECK(QString(grouped).remove(u',') == QString::number(leadingInt64(QString(text).remove(u','))));
 
     // Texts.
     (void)stringFromUTF8Data(bytes);
