@@ -19,8 +19,7 @@ build=${CVN_BUILD_DIR:-$root/build}
 # One instrumented build serves both: clang with the sanitizers and the fuzz
 # coverage, so the suite, the fuzz corpora (as tests) and the fuzz runs share it.
 asan=${CVN_ASAN_BUILD_DIR:-$root/build-asan}
-CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh" \
-    -DCMAKE_CXX_COMPILER=clang++ -DCVN_FUZZ=ON
+CXX=clang++ CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
 seconds=${CVN_FUZZ_SECONDS:-15}
 if [ "$seconds" != 0 ]; then
     CVN_FUZZ_BUILD_DIR="$asan" CVN_FUZZ_SKIP_BUILD=1 "$root/scripts/fuzz.sh" "$seconds"
