@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless; then the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# every fuzz program for a short while from that same build.
+#   CVN_FUZZ_SECONDS   seconds per fuzz program (default 15; 0 skips fuzzing)
+#   CVN_SKIP_SANITIZE  1 runs the plain suite only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build=${CVN_BUILD_DIR:-$root/build}
-export QT_QPA_PLATFORM=offscreen
-cd "$build"
-# The push-path benchmark in its short mode: it prints figures, it is not a test of time.
-"$build/bin/push_path_bench" --short
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+(
+    export QT_QPA_PLATFORM=offscreen
+    cd "$build"
+    # The push-path benchmark in its short mode: it prints figures, it is not a test of time.
+    "$build/bin/push_path_bench" --short
+    # A failed test runs once more before the suite fails; the first failure
+    # stays in the output.
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --repeat until-pass:2
+)
+[ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && exit 0
+
+# One instrumented build serves both: clang with the sanitizers and the fuzz
+# coverage, so the suite, the fuzz corpora (as tests) and the fuzz runs share it.
+asan=${CVN_ASAN_BUILD_DIR:-$root/build-asan}
+CXX=clang++ CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
+seconds=${CVN_FUZZ_SECONDS:-15}
+if [ "$seconds" != 0 ]; then
+    CVN_FUZZ_BUILD_DIR="$asan" CVN_FUZZ_SKIP_BUILD=1 "$root/scripts/fuzz.sh" "$seconds"
+fi

@@ -726,7 +726,9 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
     // The logout above ended the session; sign in again.
     ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
     SetUp();
-    for (const auto &[call, path] : family) {
+    for (const auto &entry : family) {
+        const auto call = entry.first; // a plain name: clang 14 cannot capture structured bindings
+        const auto path = entry.second;
         SCOPED_TRACE(path);
         NSCustomResult envelope;
         const OptionalText url = runOnWorker([&] { return (service.get()->*call)(envelope, kScreen); });

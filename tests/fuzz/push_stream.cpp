@@ -1,0 +1,57 @@
+// The push stream: frames as they arrive (byte 0xFF separates frames in the
+// input, since it never occurs in UTF-8 text), cut into lines with the carry
+// between frames, each line parsed and read by every record reader.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include "FuzzSupport.h"
+#include "push/PushLineSplitter.h"
+#include "push/PushRecord.h"
+#include "support/FakePairLookup.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzStartApplication();
+    // Pairs the execution records look up; they stay for the whole run.
+    static FakePairLookup *pairs = new FakePairLookup;
+    pairs->add(QStringLiteral("1"), QStringLiteral("USD/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
+    pairs->add(QStringLiteral("2"), QStringLiteral("EUR/USD"), QStringLiteral("10000"), QStringLiteral("5"));
+    pairs->add(QStringLiteral("9"), QStringLiteral("ZAR/JPY"), QStringLiteral("10000"), QStringLiteral("0"));
+    pairs->add(QStringLiteral("7"), QStringLiteral("BAD/PAIR"), QStringLiteral("x"), QStringLiteral("-40"));
+    return 0;
+}
+
+static void readLine(const QJsonObject &line)
+{
+    PushData base;
+    base.initWithData(line);
+    (void)pushErrorMessage(line);
+    // Every reader on every line: a line of one kind carrying the keys of
+    // another must not hurt either.
+    const QString kinds[] = {PushKind::Market, PushKind::Event, PushKind::Order,
+                             line.value(QLatin1String("kind")).toString()};
+    for (const QString &kind : kinds) {
+        for (const PushRecord &record : pushRecordsOfLine(kind, line)) {
+            (void)isExecution(record);
+            if (const auto *event = std::get_if<EventNotificationPushData>(&record))
+                (void)event->autoSettlementSetting();
+        }
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    PushLineSplitter splitter;
+    const QList<QByteArray> frames = fuzzBytes(data, size).split('\xff');
+    for (const QByteArray &frame : frames) {
+        for (const QString &line : splitter.split(QString::fromUtf8(frame))) {
+            FUZZ_CHECK(PushLineSplitter::braceBalance(line) == 0);
+            const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+            if (doc.isObject())
+                readLine(doc.object());
+        }
+        const QString carry = splitter.carry();
+        FUZZ_CHECK(carry.size() <= PushLineSplitter::MaxCarryLength);
+        FUZZ_CHECK(carry.isEmpty() || PushLineSplitter::braceBalance(carry) > 0);
+    }
+    return 0;
+}
