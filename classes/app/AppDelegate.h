@@ -88,10 +88,10 @@ public:
     bool canShowWarningBox() const;
     void showCommonErrorBox(const QString &text) override;
     void showPullErrorBox(const QString &text) override;
-    void showPushErrorBox(const QString &text);
+    void showPushErrorBox(const QString &text) override;
     void showDisconectWarningBox();
-    void showHeartBeatTimeoutWarningBox();
-    void showMaintenaceFishedMessageBox();
+    void showHeartBeatTimeoutWarningBox() override;
+    void showMaintenaceFishedMessageBox() override;
     void showParseJsonError(const QString &message) override;
     void relogin();
     void showLoginDialog();
@@ -138,7 +138,7 @@ public:
     bool isShowingErrorDlg() const { return m_isShowingErrorDlg; }
     bool isShowinfWarningBox() const { return m_isShowinfWarningBox; }
     bool isAllowedStartService() const { return m_isAllowedStartService.load(); }
-    bool isFinishPullAtInitial() const { return m_isFinishPullAtInitial.load(); }
+    bool isFinishPullAtInitial() const override { return m_isFinishPullAtInitial.load(); }
     void setIsFinishPullAtInitial(bool value) { m_isFinishPullAtInitial = value; }
     bool stoppedService() const { return m_stoppedService.load(); }
     QVariantList &tempArrScreenSaved() { return m_tempArrScreenSaved; }
