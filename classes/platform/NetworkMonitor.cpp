@@ -125,7 +125,9 @@ bool NetworkMonitor::startNotifier()
         QNetworkInformation *info = networkInformation();
         if (!info)
             return;
-        auto *receiver = new QObject;
+        // Owned by the information object, so it goes with it at exit even
+        // when a queued deletion never ran.
+        auto *receiver = new QObject(info);
         {
             QMutexLocker l(&shared->mutex);
             shared->isReachable = isReachableState(info->reachability());
@@ -151,6 +153,10 @@ void NetworkMonitor::stopNotifier()
         d->receiver = nullptr;
     }
     if (receiver) {
+        if (isMainThread()) {
+            delete receiver.data();
+            return;
+        }
         // Never waits: this may run inside a handler the GUI thread waits for.
         runOnMain([receiver] {
             if (receiver)
