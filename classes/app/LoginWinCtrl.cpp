@@ -1,4 +1,5 @@
 #include "app/LoginWinCtrl.h"
+#include "app/InitialLoadView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -571,31 +572,12 @@ void LoginWinCtrl::displayError(const OptionalText &text)
 
 QString LoginWinCtrl::progressStatusText(int value)
 {
-    switch (value) {
-    case 0:
-        return QStringLiteral("ログイン");
-    case 1:
-        return QStringLiteral("マスタ取得中...(1-1)");
-    case 2:
-        return QStringLiteral("マスタ取得中...(1-2)");
-    case 3:
-        return QStringLiteral("マスタ取得中...(2-1)");
-    case 4:
-        return QStringLiteral("マスタ取得中...(2-2)");
-    case 5:
-        return QStringLiteral("マスタ取得中...(2-3)");
-    case 6:
-        return QStringLiteral("マスタ取得中...(2-4)");
-    case 7:
-        return QStringLiteral("マスタ取得中...(2-5)");
-    default:
-        return QStringLiteral("サーバ接続中...");
-    }
+    return LoadProgress::statusText(value);
 }
 
 QString LoginWinCtrl::progressPercentText(int value)
 {
-    return platform::format(QStringLiteral("%i％完了"), value * 10);
+    return LoadProgress::percentText(value);
 }
 
 void LoginWinCtrl::updateProgressBar()
