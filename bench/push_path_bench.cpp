@@ -1,7 +1,9 @@
 // Pushed "MKT" lines through parse, data cache, rate row, position valuation,
 // position summary and account margin, beside the bare JSON parse of the same
 // lines. 40 pairs (half quoted in yen), 1,000 open orders, and 0, 100, 1,000
-// and 5,000 positions (half in crosses). "--short" runs a few seconds.
+// and 5,000 positions (half in crosses). "--short" runs a few seconds;
+// "--positions N" runs one of the four sizes only; "--steps" prints the
+// mean time of each step instead.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include "WebService/MarketConditionLookup.h"
 #include "core/NumberText.h"
@@ -145,6 +148,48 @@ QList<QByteArray> makeLines(const Market &m, int count)
     return lines;
 }
 
+// Mean time of each step of the chain, called one by one as the chain calls them.
+void runSteps(int positions, int count)
+{
+    Market m(positions);
+    const QList<QByteArray> lines = makeLines(m, count);
+    const char *names[] = {"parse", "rate row", "day bar", "chart", "order margins", "positions", "summary", "account"};
+    double total[8] = {};
+    auto lap = [](std::chrono::steady_clock::time_point &t) {
+        const auto now = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - t).count();
+        t = now;
+        return us;
+    };
+    for (const QByteArray &line : lines) {
+        auto t = std::chrono::steady_clock::now();
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        for (RatePushData rate : RatePushData::listFromLine(object)) {
+            rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
+            total[0] += lap(t);
+            platform::Locker locker(m.calc->calculationLock());
+            const auto row = m.calc->calculatingRatePushForRateData(rate);
+            total[1] += lap(t);
+            m.calc->updateOHCL(rate);
+            total[2] += lap(t);
+            m.calc->calculatingRatePushForChart(row);
+            total[3] += lap(t);
+            m.calc->calculatingRatePushForOrderList(rate);
+            total[4] += lap(t);
+            m.calc->calculatingRatePushForPositionList(rate);
+            total[5] += lap(t);
+            m.calc->calculatingRatePushForPositionSummary(rate);
+            total[6] += lap(t);
+            m.calc->calculatingRatePushForMargin(&rate);
+            total[7] += lap(t);
+        }
+    }
+    std::printf("positions %5d  mean us per rate:", positions);
+    for (int i = 0; i < 8; ++i)
+        std::printf("  %s %.2f", names[i], total[i] / count);
+    std::printf("\n");
+}
+
 void run(int positions, int count)
 {
     Market m(positions);
@@ -185,12 +230,27 @@ void run(int positions, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool brief = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+    bool brief = false;
+    bool steps = false;
+    int only = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--short") == 0)
+            brief = true;
+        else if (std::strcmp(argv[i], "--steps") == 0)
+            steps = true;
+        else if (std::strcmp(argv[i], "--positions") == 0 && i + 1 < argc)
+            only = std::atoi(argv[++i]);
+    }
     for (const int positions : {0, 100, 1000, 5000}) {
+        if (only >= 0 && positions != only)
+            continue;
         int count = brief ? 2000 : 20000;
         if (positions >= 5000)
             count /= 4;
-        run(positions, count);
+        if (steps)
+            runSteps(positions, count);
+        else
+            run(positions, count);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include <QByteArray>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -55,7 +56,24 @@ double leadingDouble(const QString &text)
             i = j;
         }
     }
-    // QByteArray::toDouble reads in the C locale whatever the process locale is.
+    // The number read in the C locale whatever the process locale is; both
+    // readers below round correctly, so they give the same value.
+    const qsizetype length = i - start;
+    if (length < 64) {
+        char latin[64];
+        qsizetype n = 0;
+        for (qsizetype k = start; k < i; ++k) {
+            if (k == start && text.at(k) == u'+')
+                continue; // from_chars takes no plus sign
+            latin[n++] = char(text.at(k).unicode());
+        }
+        if (n > 0 && latin[n - 1] == '.')
+            --n;
+        double value = 0;
+        const auto [end, error] = std::from_chars(latin, latin + n, value);
+        if (error == std::errc() && end == latin + n)
+            return value;
+    }
     QByteArray number = text.mid(start, i - start).toLatin1();
     if (number.endsWith('.'))
         number.chop(1);
@@ -124,6 +142,14 @@ int leadingInt(const OptionalText &text)
 
 QString formatFixed(int digits, double value)
 {
+    // "%.*f" without going through the formatter: to_chars writes the same
+    // correctly rounded digits as printf in the C locale.
+    if (std::isfinite(value) && digits >= 0 && digits <= 40) {
+        char buffer[400];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+        if (error == std::errc())
+            return QString::fromLatin1(buffer, end - buffer);
+    }
     return platform::format(QStringLiteral("%.*f"), digits < 0 ? 0 : digits, value);
 }
 

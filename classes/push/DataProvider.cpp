@@ -135,8 +135,9 @@ DataProvider::RateList DataProvider::getDeepArrRateListForUpdatingUI() const
 {
     platform::Locker locker(m_rateList.lock);
     RateList copies;
-    copies.reserve(m_rateList.ui.size());
-    for (const RateRow &row : m_rateList.ui)
+    const RateList &ui = m_rateList.uiView();
+    copies.reserve(ui.size());
+    for (const RateRow &row : ui)
         copies.append(row ? std::make_shared<const PriceAndQuotationDtos>(*row) : row);
     return copies;
 }
@@ -144,12 +145,12 @@ DataProvider::RateList DataProvider::getDeepArrRateListForUpdatingUI() const
 void DataProvider::arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index, const RateRow &row)
 {
     platform::Locker locker(m_rateList.lock);
+    m_rateList.beginWrite();
     if (replaceByKey(m_rateList.calculating, index, row, sameRate) >= 0 && row->symbolCode) {
         // The rate list's lock is always taken before the dictionary's.
         platform::Locker dicLocker(m_rateDicLock);
         m_rateDic.insert(*row->symbolCode, row);
     }
-    m_rateList.ui = m_rateList.calculating;
 }
 
 void DataProvider::setSoftArrMarketConditionServerForCalculating(const MarketConditionList &rows)
@@ -193,28 +194,29 @@ DataProvider::PositionList DataProvider::getSoftArrPositionListForUpdatingUI() c
 void DataProvider::arrOrderListForCalculatingReplaceObjectAtIndex(qsizetype index, const OrderRow &row)
 {
     platform::Locker locker(m_orderList.lock);
+    m_orderList.beginWrite();
     replaceByKey(m_orderList.calculating, index, row, sameOrder);
-    m_orderList.ui = m_orderList.calculating;
 }
 
 void DataProvider::arrOrderListForCalculatingRemoveObject(const OrderRow &row)
 {
     platform::Locker locker(m_orderList.lock);
+    m_orderList.beginWrite();
     removeByKey(m_orderList.calculating, row, sameOrder);
-    m_orderList.ui = m_orderList.calculating;
 }
 
 void DataProvider::arrOrderListForCalculatingAddObject(const OrderRow &row)
 {
     platform::Locker locker(m_orderList.lock);
+    m_orderList.beginWrite();
     if (row)
         m_orderList.calculating.append(row);
-    m_orderList.ui = m_orderList.calculating;
 }
 
 void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows)
 {
     platform::Locker locker(m_orderList.lock);
+    m_orderList.beginWrite();
     // Index the given rows by their two-part name (an unset part is not the
     // empty text); the last given row of a name wins, as when they are
     // applied one after the other.
@@ -236,37 +238,36 @@ void DataProvider::arrOrderListForCalculatingUpdateRelated(const OrderList &rows
                 stored = *it;
         }
     }
-    m_orderList.ui = m_orderList.calculating;
 }
 
 void DataProvider::arrPositionListForCalculatingReplaceObjectAtIndex(qsizetype index, const PositionRow &row)
 {
     platform::Locker locker(m_positionList.lock);
+    m_positionList.beginWrite();
     replaceByKey(m_positionList.calculating, index, row, samePosition);
-    m_positionList.ui = m_positionList.calculating;
 }
 
 void DataProvider::arrPositionListForCalculatingReplaceObjects(const QList<QPair<qsizetype, PositionRow>> &rows)
 {
     platform::Locker locker(m_positionList.lock);
+    m_positionList.beginWrite();
     for (const auto &[index, row] : rows)
         replaceByKey(m_positionList.calculating, index, row, samePosition);
-    m_positionList.ui = m_positionList.calculating;
 }
 
 void DataProvider::arrPositionListForCalculatingRemoveObject(const PositionRow &row)
 {
     platform::Locker locker(m_positionList.lock);
+    m_positionList.beginWrite();
     removeByKey(m_positionList.calculating, row, samePosition);
-    m_positionList.ui = m_positionList.calculating;
 }
 
 void DataProvider::arrPositionListForCalculatingAddObject(const PositionRow &row)
 {
     platform::Locker locker(m_positionList.lock);
+    m_positionList.beginWrite();
     if (row)
         m_positionList.calculating.append(row);
-    m_positionList.ui = m_positionList.calculating;
 }
 
 void DataProvider::setSoftArrDealingListForCalculating(const DealingList &rows) { m_dealingList.set(rows); }
@@ -286,8 +287,8 @@ DataProvider::DealingList DataProvider::getSoftArrDealingListForUpdatingUI() con
 void DataProvider::arrDealingListForCalculatingRemoveAllObjects()
 {
     platform::Locker locker(m_dealingList.lock);
+    m_dealingList.beginWrite();
     m_dealingList.calculating.clear();
-    m_dealingList.ui = m_dealingList.calculating;
 }
 
 void DataProvider::setAccountDetailForCalculating(const AccountMarginInfoDto &account) { m_account.set(account); }
@@ -315,43 +316,44 @@ DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForCa
 DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForUpdatingUI() const
 {
     platform::Locker locker(m_positionSummary.lock);
-    return m_positionSummary.ui ? m_positionSummary.ui->otcPositionDtos : SummaryRowList();
+    const auto &ui = m_positionSummary.uiView();
+    return ui ? ui->otcPositionDtos : SummaryRowList();
 }
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjectAtIndex(qsizetype index,
                                                                               const OtcPositionSummaryDtos &row)
 {
     platform::Locker locker(m_positionSummary.lock);
+    m_positionSummary.beginWrite();
     if (m_positionSummary.calculating)
         replaceByKey(m_positionSummary.calculating->otcPositionDtos, index, row, sameSummaryRow);
-    m_positionSummary.ui = m_positionSummary.calculating;
 }
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingReplaceObjects(
     const QList<QPair<qsizetype, OtcPositionSummaryDtos>> &rows)
 {
     platform::Locker locker(m_positionSummary.lock);
+    m_positionSummary.beginWrite();
     if (m_positionSummary.calculating) {
         for (const auto &[index, row] : rows)
             replaceByKey(m_positionSummary.calculating->otcPositionDtos, index, row, sameSummaryRow);
     }
-    m_positionSummary.ui = m_positionSummary.calculating;
 }
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingRemoveObjectAtIndex(qsizetype index)
 {
     platform::Locker locker(m_positionSummary.lock);
+    m_positionSummary.beginWrite();
     if (m_positionSummary.calculating && index >= 0 && index < m_positionSummary.calculating->otcPositionDtos.size())
         m_positionSummary.calculating->otcPositionDtos.removeAt(index);
-    m_positionSummary.ui = m_positionSummary.calculating;
 }
 
 void DataProvider::arrOtcPositionSummaryDtosForCalculatingAddObject(const OtcPositionSummaryDtos &row)
 {
     platform::Locker locker(m_positionSummary.lock);
+    m_positionSummary.beginWrite();
     if (m_positionSummary.calculating)
         m_positionSummary.calculating->otcPositionDtos.append(row);
-    m_positionSummary.ui = m_positionSummary.calculating;
 }
 
 void DataProvider::setProfitlossSummary(const std::optional<ProfitLossSummaryResultDto> &summary)
@@ -371,15 +373,15 @@ DataProvider::OHLCList DataProvider::getSoftChartOHLCDataForUpdatingUI() const {
 void DataProvider::chartOHLCDataForCalculatingRemoveAllObjects()
 {
     platform::Locker locker(m_chartOHLC.lock);
+    m_chartOHLC.beginWrite();
     m_chartOHLC.calculating.clear();
-    m_chartOHLC.ui = m_chartOHLC.calculating;
 }
 
 void DataProvider::chartOHLCDataForCalculatingAddObject(const OHLCData &bar)
 {
     platform::Locker locker(m_chartOHLC.lock);
+    m_chartOHLC.beginWrite();
     m_chartOHLC.calculating.append(std::make_shared<const OHLCData>(bar));
-    m_chartOHLC.ui = m_chartOHLC.calculating;
 }
 
 void DataProvider::setMarketStatus(const MarketStatus &status) { m_marketStatus.set(status); }

@@ -188,8 +188,8 @@ public:
                 continue;
             auto changed = std::make_shared<OHLCData>(*row);
             f(*changed);
+            m_chartOHLC.beginWrite();
             m_chartOHLC.calculating[i] = std::move(changed);
-            m_chartOHLC.ui = m_chartOHLC.calculating;
             return true;
         }
         return false;
@@ -201,18 +201,47 @@ public:
 
 private:
     // One data set: its lock, the calculating copy and the screens' copy.
+    //
+    // Every change of the calculating copy refreshes the screens' copy, so
+    // the two are equal whenever the lock is free. The screens' copy is
+    // therefore taken from the calculating one when a screen first asks for
+    // it after a change (an implicitly shared copy), and dropped when a
+    // change begins: a change made while no screen holds the copy writes in
+    // place instead of copying the whole list.
     template <class T>
     struct DataSet
     {
         mutable platform::LockObject lock;
         T calculating{};
-        T ui{};
+        // Valid while uiStale is false (under the lock).
+        mutable T ui{};
+        mutable bool uiStale = false;
+        // Counts the changes of the calculating copy.
+        quint64 generation = 1;
 
+        // Called under the lock before the calculating copy is changed.
+        void beginWrite()
+        {
+            if (!uiStale) {
+                ui = T{};
+                uiStale = true;
+            }
+            ++generation;
+        }
+        // The screens' copy, under the lock.
+        const T &uiView() const
+        {
+            if (uiStale) {
+                ui = calculating;
+                uiStale = false;
+            }
+            return ui;
+        }
         void set(const T &value)
         {
             platform::Locker locker(lock);
+            beginWrite();
             calculating = value;
-            ui = value;
         }
         T getCalculating() const
         {
@@ -222,7 +251,7 @@ private:
         T getUi() const
         {
             platform::Locker locker(lock);
-            return ui;
+            return uiView();
         }
     };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include "core/NumberText.h"
+#include "platform/Format.h"
+#include <QRandomGenerator>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -72,6 +75,36 @@ TEST(NumberText, FixedTextHasExactlyTheGivenDecimals)
     EXPECT_EQ(formatFixed(2, 1.005 + 1e-9), QStringLiteral("1.01"));
     EXPECT_EQ(formatFixed(0, 110.4), QStringLiteral("110"));
     EXPECT_EQ(formatFixed(-1, 110.4), QStringLiteral("110"));
+}
+
+// The fast paths must give exactly what the C library gives: the figures
+// of every rate are written and read through them.
+TEST(NumberText, FixedTextAndReadingAgreeWithTheCLibraryOnRandomValues)
+{
+    QRandomGenerator random(20261221);
+    const double specials[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 1e-9, -1e-9, 9.0e15, 1e300, -1e300, 123456.0005};
+    auto check = [](double value, int digits) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.*f", digits, value);
+        const QString text = formatFixed(digits, value);
+        ASSERT_EQ(text, QString::fromLatin1(expected)) << digits;
+        ASSERT_EQ(leadingDouble(text), std::strtod(expected, nullptr)) << expected;
+    };
+    for (const double value : specials) {
+        for (int digits = 0; digits <= 12; ++digits)
+            check(value, digits);
+    }
+    for (int n = 0; n < 20000; ++n) {
+        const double magnitude = std::pow(10.0, random.bounded(-6, 9));
+        const double value = (random.generateDouble() - 0.5) * magnitude;
+        check(value, random.bounded(0, 11));
+    }
+    for (const char *text : {"+1.25", "-0.000", "007.50", "1.7976931348623157e308", "4.9e-324", "1e999", "-1e999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(leadingDouble(QString::fromLatin1(text)), std::strtod(text, nullptr));
+    }
+    EXPECT_EQ(formatFixed(2, std::numeric_limits<double>::infinity()),
+              platform::format(QStringLiteral("%.*f"), 2, std::numeric_limits<double>::infinity()));
 }
 
 } // namespace
