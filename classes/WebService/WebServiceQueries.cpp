@@ -370,7 +370,7 @@ std::optional<WebService::RateList> WebService::getInitPriceListAndSettings(cons
         const OptionalText digits = pair ? pair->decimalEffectiveDigit : std::nullopt;
         price.bidRate = CommonUtils::makeRate(price.bidRate, digits);
         price.askRate = CommonUtils::makeRate(price.askRate, digits);
-        auto row = std::make_shared<const PriceAndQuotationDtos>(std::move(price));
+        auto row = std::make_shared<PriceAndQuotationDtos>(std::move(price));
         dataProvider()->setRateBySymbolCode(code, row);
         rows.append(row);
     }

@@ -455,11 +455,11 @@ void InitialDataLoader::getDataFromService(int kind, NSCustomResult &errorMsg)
             return;
         DataProvider::PositionList positionRows;
         for (const PositionSearchDtos &row : positions)
-            positionRows.append(std::make_shared<const PositionSearchDtos>(row));
+            positionRows.append(std::make_shared<PositionSearchDtos>(row));
         DataProvider::OrderList orderRows;
         if (orders) {
             for (const OrderSearchDtos &row : *orders)
-                orderRows.append(std::make_shared<const OrderSearchDtos>(row));
+                orderRows.append(std::make_shared<OrderSearchDtos>(row));
         }
         cache.setSoftArrPositionListForCalculating(positionRows);
         cache.setSoftArrOrderListForCalculating(orderRows);

@@ -39,7 +39,7 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(c
         sound = false;
         if (!previous && !gone) {
             calcualatingNewPosition(row);
-            auto added = std::make_shared<const PositionSearchDtos>(row);
+            auto added = std::make_shared<PositionSearchDtos>(row);
             m_cache->arrPositionListForCalculatingAddObject(added);
             {
                 platform::Locker dicLocker(m_posListDicLock);
@@ -64,7 +64,7 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(c
         } else {
             calcualatingNewPosition(row, previous.get());
             sound = row.exitPossibleQty != previous->exitPossibleQty;
-            auto replaced = std::make_shared<const PositionSearchDtos>(row);
+            auto replaced = std::make_shared<PositionSearchDtos>(row);
             m_cache->arrPositionListForCalculatingReplaceObjectAtIndex(index, replaced);
             changed.append(replaced);
             if (!touched.contains(*row.symbolCode))
@@ -120,7 +120,7 @@ std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QL
             }
         }
         const bool open = isOpenOrderStatus(order.orderStatus);
-        auto row = std::make_shared<const OrderSearchDtos>(order);
+        auto row = std::make_shared<OrderSearchDtos>(order);
         if (index >= 0 && open) {
             m_cache->arrOrderListForCalculatingReplaceObjectAtIndex(index, row);
             changed.append(row);
@@ -183,7 +183,7 @@ std::optional<Calculation::DealingList> Calculation::calculatingDealingList(cons
             dealing.settleType = QStringLiteral("2");
         }
         if (opening == isOpen)
-            rows.append(std::make_shared<const DealingHistoryModel>(dealing));
+            rows.append(std::make_shared<DealingHistoryModel>(dealing));
     }
     if (rows.isEmpty())
         return std::nullopt;

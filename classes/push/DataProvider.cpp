@@ -109,7 +109,7 @@ DataProvider::RateRow DataProvider::getRateBySymbolCode(const QString &symbolCod
     const RateRow row = m_rateDic.value(symbolCode);
     if (!row || !isCopy)
         return row;
-    return std::make_shared<const PriceAndQuotationDtos>(*row);
+    return std::make_shared<PriceAndQuotationDtos>(*row);
 }
 
 void DataProvider::setRateBySymbolCode(const QString &symbolCode, RateRow row)
@@ -138,7 +138,7 @@ DataProvider::RateList DataProvider::getDeepArrRateListForUpdatingUI() const
     const RateList &ui = m_rateList.uiView();
     copies.reserve(ui.size());
     for (const RateRow &row : ui)
-        copies.append(row ? std::make_shared<const PriceAndQuotationDtos>(*row) : row);
+        copies.append(row ? std::make_shared<PriceAndQuotationDtos>(*row) : row);
     return copies;
 }
 
@@ -277,7 +277,7 @@ void DataProvider::setDeepArrDealingListForCalculating(const DealingList &rows)
     DealingList copies;
     copies.reserve(rows.size());
     for (const DealingRow &row : rows)
-        copies.append(row ? std::make_shared<const DealingHistoryModel>(*row) : row);
+        copies.append(row ? std::make_shared<DealingHistoryModel>(*row) : row);
     m_dealingList.set(copies);
 }
 
@@ -381,7 +381,7 @@ void DataProvider::chartOHLCDataForCalculatingAddObject(const OHLCData &bar)
 {
     platform::Locker locker(m_chartOHLC.lock);
     m_chartOHLC.beginWrite();
-    m_chartOHLC.calculating.append(std::make_shared<const OHLCData>(bar));
+    m_chartOHLC.calculating.append(std::make_shared<OHLCData>(bar));
 }
 
 void DataProvider::setMarketStatus(const MarketStatus &status) { m_marketStatus.set(status); }

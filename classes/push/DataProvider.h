@@ -195,6 +195,31 @@ public:
         return false;
     }
 
+    // ---- Changes in place, for the calculation ----
+    //
+    // Each runs f(calculating, generation) under the set's lock as one change
+    // of the calculating copy, after which the screens see the new state.
+    // generation is the set's change count after this change (every change
+    // of a set adds one, so the count before it is generation - 1): a caller
+    // that keeps facts about a set can tell whether anybody else changed it
+    // since its own last change. Rows are changed through writableRow(). f
+    // must not take another set's lock except the rate dictionary's, and
+    // must not wait for another thread.
+    template <class F>
+    decltype(auto) editPositionListForCalculating(F &&f) { return m_positionList.edit(std::forward<F>(f)); }
+    template <class F>
+    decltype(auto) editOrderListForCalculating(F &&f) { return m_orderList.edit(std::forward<F>(f)); }
+    template <class F>
+    decltype(auto) editPositionSummaryForCalculating(F &&f) { return m_positionSummary.edit(std::forward<F>(f)); }
+    template <class F>
+    decltype(auto) editAccountDetailForCalculating(F &&f) { return m_account.edit(std::forward<F>(f)); }
+    // The change counts of the sets (see above).
+    quint64 positionListGeneration() const { return m_positionList.currentGeneration(); }
+    quint64 orderListGeneration() const { return m_orderList.currentGeneration(); }
+    quint64 positionSummaryGeneration() const { return m_positionSummary.currentGeneration(); }
+    quint64 accountDetailGeneration() const { return m_account.currentGeneration(); }
+    quint64 rateListGeneration() const { return m_rateList.currentGeneration(); }
+
     // Market state.
     void setMarketStatus(const MarketStatus &status);
     std::optional<MarketStatus> marketStatus() const;
@@ -243,6 +268,18 @@ private:
             beginWrite();
             calculating = value;
         }
+        template <class F>
+        decltype(auto) edit(F &&f)
+        {
+            platform::Locker locker(lock);
+            beginWrite();
+            return f(calculating, generation);
+        }
+        quint64 currentGeneration() const
+        {
+            platform::Locker locker(lock);
+            return generation;
+        }
         T getCalculating() const
         {
             platform::Locker locker(lock);
@@ -271,6 +308,20 @@ private:
     DataSet<DealingList> m_dealingList;
     DataSet<std::optional<AutoSettlementSettingSearchDto>> m_autoSettlement;
 };
+
+// The row in a list slot made writable inside one of the cache's edits: the
+// row itself while the slot holds the only reference to it (then no screen's
+// copy and no snapshot can reach it, and nobody can take one while the set's
+// lock is held), otherwise a copy, put in the slot. Rows are always made as
+// non-const objects (make_shared<T>), so changing one through the slot is
+// sound. The slot must hold a row.
+template <class T>
+T &writableRow(std::shared_ptr<const T> &slot)
+{
+    if (slot.use_count() != 1)
+        slot = std::make_shared<T>(*slot);
+    return const_cast<T &>(*slot);
+}
 
 // The process-wide data cache: the one the application delegate installed,
 // or an empty cache until then. Never null.

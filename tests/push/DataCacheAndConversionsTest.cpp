@@ -83,6 +83,37 @@ TEST_F(DataCacheFixture, AListTakenBeforeAReplaceStillShowsTheOldRows)
     EXPECT_EQ(cache.getSoftArrPositionListForUpdatingUI().size(), 4);
 }
 
+// An edit changes a row in place only while nobody else can see it: a
+// screen's copy or a snapshot taken before keeps the row it was taken with.
+TEST_F(DataCacheFixture, AnEditChangesARowInPlaceOnlyWhileNobodyElseHoldsIt)
+{
+    auto edit = [&](const char *total) {
+        return cache.editPositionListForCalculating([&](DataProvider::PositionList &rows, quint64 generation) {
+            writableRow(rows[0]).totalProfitLoss = t(total);
+            return generation;
+        });
+    };
+    const quint64 before = cache.positionListGeneration();
+    const PositionSearchDtos *alone = cache.getSoftArrPositionListForCalculating()[0].get();
+    EXPECT_EQ(edit("10"), before + 1);
+    EXPECT_EQ(cache.positionListGeneration(), before + 1);
+    EXPECT_EQ(cache.getSoftArrPositionListForCalculating()[0].get(), alone); // nobody held it: in place
+
+    const auto screen = cache.getSoftArrPositionListForUpdatingUI();
+    const auto snapshot = cache.getSoftArrPositionListForCalculating();
+    edit("20");
+    EXPECT_EQ(screen[0]->totalProfitLoss, t("10"));
+    EXPECT_EQ(snapshot[0]->totalProfitLoss, t("10"));
+    EXPECT_EQ(cache.getSoftArrPositionListForCalculating()[0]->totalProfitLoss, t("20"));
+    EXPECT_EQ(cache.getSoftArrPositionListForUpdatingUI()[0]->totalProfitLoss, t("20"));
+    EXPECT_NE(cache.getSoftArrPositionListForCalculating()[0].get(), screen[0].get());
+
+    // A plain replace counts as a change too.
+    const quint64 edited = cache.positionListGeneration();
+    cache.arrPositionListForCalculatingReplaceObjectAtIndex(0, position("P1", "1", "1", "1"));
+    EXPECT_EQ(cache.positionListGeneration(), edited + 1);
+}
+
 TEST_F(DataCacheFixture, RateDictionaryHandsOutSharedRowsOrCopies)
 {
     const auto row = rate("1", "USD/JPY", "110.0", "110.1");
