@@ -8,6 +8,7 @@
 
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
+#include "app/CalculationServicesBridge.h"
 #include "app/CVNApplication.h"
 #include "app/LoginInitialDataLoading.h"
 #include "app/LoginWinCtrl.h"
@@ -81,6 +82,7 @@ AppDelegate::~AppDelegate()
     m_errorBox.reset();
     m_disconectWarningBox.reset();
     m_settingsBridge.reset();
+    m_calculationServices.reset();
     if (m_appState)
         m_appState->setStoredPairListHolder(nullptr);
     if (m_dataProvider && ::dataProvider() == m_dataProvider.get())
@@ -140,6 +142,8 @@ void AppDelegate::applicationWillFinishLaunching()
         m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl);
     else
         m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl, m_options.trustedCertificatePem);
+    // Before the push side exists: its calculation takes the services when made.
+    m_calculationServices = std::make_unique<CalculationServicesBridge>(m_service.get(), m_appState.get());
     createPushAndLoad(pushUrl);
 
     showLogin(store->isAutoLogin());

@@ -35,6 +35,7 @@ class PushService;
 class PushStarter;
 class Relauncher;
 class WebService;
+class CalculationServicesBridge;
 
 class AppDelegate : public QObject,
                     public AppDelegateInterface,
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<WebService> m_service;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<CoreSettingsBridge> m_settingsBridge;
+    std::unique_ptr<CalculationServicesBridge> m_calculationServices;
     std::unique_ptr<PushService> m_pushService;
     std::unique_ptr<PushManager> m_pushManager;
     std::unique_ptr<PushStarter> m_pushStarter;

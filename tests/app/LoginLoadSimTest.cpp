@@ -20,6 +20,7 @@
 #include "core/AppState.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
+#include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
 #include "ui/ColorDataBases.h"
@@ -169,6 +170,10 @@ TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTh
     EXPECT_EQ(atHandOver.size(), 14);
     EXPECT_EQ(delegate.dataProvider()->getSoftArrMarketConditionServerForCalculating().size(), 14);
     EXPECT_TRUE(delegate.dataProvider()->getAccountDetailForCalculating().has_value());
+    // The live calculation follows the account's margin system and ratios as loaded.
+    EXPECT_EQ(calculationServices()->currencyPairMarginCalculationSystem(), 2);
+    EXPECT_EQ(calculationServices()->currencyPairMarginCalculationSystem(),
+              delegate.service()->currencyPairMarginCalculationSystem());
     EXPECT_EQ(requestCount(QStringLiteral("push/control/filtering")), 1);
     EXPECT_EQ(requestCount(QStringLiteral("autoSettlementService/getSetting")), 1);
     EXPECT_NE(delegate.pushStarter()->internetReachable(), nullptr);
