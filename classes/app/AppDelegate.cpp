@@ -136,12 +136,14 @@ void AppDelegate::applicationWillFinishLaunching()
     m_settingsBridge = std::make_unique<CoreSettingsBridge>(m_appState.get());
     const QUrl serviceUrl = m_options.serviceUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::serviceBaseUrl))
                                                            : m_options.serviceUrl;
+    const QUrl freeUrl =
+        m_options.freeUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::serviceFreeUrl)) : m_options.freeUrl;
     const QUrl pushUrl =
         m_options.pushUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::pushBaseUrl)) : m_options.pushUrl;
     if (m_options.trustedCertificatePem.isEmpty())
-        m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl);
+        m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl);
     else
-        m_service = std::make_unique<WebService>(serviceUrl, serviceUrl, pushUrl, m_options.trustedCertificatePem);
+        m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl, m_options.trustedCertificatePem);
     // Before the push side exists: its calculation takes the services when made.
     m_calculationServices = std::make_unique<CalculationServicesBridge>(m_service.get(), m_appState.get());
     createPushAndLoad(pushUrl);

@@ -48,6 +48,7 @@ public:
     {
         // Endpoints of the service client (the build's when empty).
         QUrl serviceUrl;
+        QUrl freeUrl;
         QUrl pushUrl;
         // Extra trusted certificates (PEM) for the service client.
         QByteArray trustedCertificatePem;
