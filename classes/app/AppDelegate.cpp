@@ -76,8 +76,10 @@ AppDelegate::~AppDelegate()
     if (m_pushStarter)
         m_pushStarter->stopService();
     m_pushStarter.reset();
-    m_pushManager.reset();
+    // The push service's receive queues call the dispatcher: the service
+    // (which ends its queues, waiting for a record being handled) goes first.
     m_pushService.reset();
+    m_pushManager.reset();
     m_loginWinCrl.reset();
     m_errorBox.reset();
     m_disconectWarningBox.reset();
