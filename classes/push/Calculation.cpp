@@ -221,6 +221,39 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
     m_leverageValid = false;
 }
 
+namespace {
+
+// The parts of a position row the valuation reads and writes.
+void prefetchRow(const PositionSearchDtos *row)
+{
+    if (!row)
+        return;
+    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16); // the counts in front of the row
+    __builtin_prefetch(&row->totalProfitLoss);
+    __builtin_prefetch(&row->pipProfitLoss);
+    __builtin_prefetch(&row->evaluationPrice);
+    __builtin_prefetch(&row->unfixedYenProfitLoss);
+    __builtin_prefetch(&row->yenConvertRate);
+    __builtin_prefetch(&row->profitLossUnit);
+}
+
+void prefetchText(const OptionalText &text)
+{
+    if (text)
+        __builtin_prefetch(text->constData(), 1);
+}
+
+void prefetchTexts(const PositionSearchDtos *row)
+{
+    if (!row)
+        return;
+    prefetchText(row->pipProfitLoss);
+    prefetchText(row->unfixedYenProfitLoss);
+    prefetchText(row->totalProfitLoss);
+}
+
+} // namespace
+
 void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
 {
     const DataProvider::MarketConditionList pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
@@ -349,7 +382,15 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 if (!conversion.value)
                     continue;
                 const double scale = pow10(conversion.digits);
-                for (const qsizetype i : m_positionBook.rowsOf(c)) {
+                const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
+                const size_t count = rows.size();
+                for (size_t k = 0; k < count; ++k) {
+                    // The rows lie apart in memory: fetch the next ones, then their texts, ahead.
+                    if (k + 8 < count)
+                        prefetchRow(positions.at(rows[k + 8]).get());
+                    if (k + 4 < count)
+                        prefetchTexts(positions.at(rows[k + 4]).get());
+                    const qsizetype i = rows[k];
                     m_positionBook.setTotal(i, revalue(positions[i], m_positionBook.facts(i), conversion, scale));
                     if (positionUpdated)
                         written.push_back(i);
