@@ -2,6 +2,7 @@
 #include "push/Calculation.h"
 #include "platform/Format.h"
 #include "push/CalculationSupport.h"
+#include "push/CalculationText.h"
 
 using namespace calc;
 
@@ -116,27 +117,38 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
 void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
 {
     platform::Locker locker(m_calculationLock);
+    // The summary and account steps of this chain know the rate row just
+    // written by it.
+    m_chainStep = true;
+    m_chainRateGeneration = m_cache->rateListGeneration();
+    m_chainCode = rate._symbolCode;
     const QString code = textOrEmpty(rate._symbolCode);
     const QString text = symbolTextFromCode(rate._symbolCode);
     bool revalue = false;
     {
         platform::Locker dicLocker(m_posListDicLock);
-        if (!containsJPY(text)) {
-            revalue = m_posListDic.contains(code);
-        } else {
-            const QString base = rate.marketCondition ? baseOf(textOrEmpty(rate.marketCondition->symbolText)) : QString();
-            for (auto it = m_posListDic.constBegin(); it != m_posListDic.constEnd() && !revalue; ++it) {
-                if (containsJPY(it.value()))
-                    revalue = it.key() == code;
-                else
-                    revalue = !base.isEmpty() && base == quoteOf(it.value());
+        if (!m_gateValid || !m_gateDic.isSharedWith(m_posListDic)) {
+            // The quote currencies of the crosses among the pairs with positions.
+            m_gateDic = m_posListDic;
+            m_gateQuotes.clear();
+            for (auto it = m_gateDic.constBegin(); it != m_gateDic.constEnd(); ++it) {
+                if (!containsJPY(it.value()))
+                    m_gateQuotes.insert(quoteOf(it.value()));
             }
+            m_gateValid = true;
+        }
+        if (!containsJPY(text)) {
+            revalue = m_gateDic.contains(code);
+        } else {
+            // A yen pair moves its own positions and the crosses quoted in its base.
+            const QString base = rate.marketCondition ? baseOf(textOrEmpty(rate.marketCondition->symbolText)) : QString();
+            const auto own = m_gateDic.constFind(code);
+            revalue = (own != m_gateDic.constEnd() && containsJPY(own.value()))
+                || (!base.isEmpty() && m_gateQuotes.contains(base));
         }
     }
-    if (revalue) {
-        PositionList updated;
-        calculatingRatePushForPositionList(rate, updated);
-    }
+    if (revalue)
+        revaluePositions(rate, nullptr);
 }
 
 // How the positions of one pair are valued against the pushed rate.
@@ -159,10 +171,92 @@ struct Calculation::Conversion
 void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, PositionList &positionUpdated)
 {
     platform::Locker locker(m_calculationLock);
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-    if (positions.isEmpty())
+    revaluePositions(rate, &positionUpdated);
+}
+
+void Calculation::syncPositionBook()
+{
+    const quint64 generation = m_cache->positionListGeneration();
+    if (generation == m_positionGeneration && m_positionGeneration != 0)
         return;
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    // The count is read before the list: a change in between only makes
+    // the next look read the list again.
+    m_positionBook.rebuild(m_cache->getSoftArrPositionListForCalculating());
+    m_positionGeneration = generation;
+}
+
+void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
+{
+    if (m_codeFactsEpoch == m_positionBook.epoch() && pairs.constData() == m_codeFactsPairs.constData()
+        && pairs.size() == m_codeFactsPairs.size())
+        return;
+    m_codeFactsEpoch = m_positionBook.epoch();
+    m_codeFactsPairs = pairs;
+    const PairIndex index = m_pairIndex.of(pairs);
+    const QStringList &codes = m_positionBook.codes();
+    m_codeFacts.assign(size_t(codes.size()), CodeFacts());
+    m_codesByConversionText.clear();
+    m_codesByConversionCode.clear();
+    for (qsizetype c = 0; c < codes.size(); ++c) {
+        CodeFacts &f = m_codeFacts[size_t(c)];
+        f.pair = index.byCode.value(codes.at(c));
+        if (!f.pair)
+            continue;
+        f.text = textOrEmpty(f.pair->symbolText);
+        f.jpy = containsJPY(f.text);
+        f.quote = quoteOf(f.text);
+        f.digits = leadingInt(f.pair->decimalEffectiveDigit);
+        f.lotAmount = double(leadingInt64(f.pair->lotAmount));
+        const PairIndex::Conversion &known = *index.conversionOf.constFind(codes.at(c));
+        f.lotAmountWhole = known.lotAmount;
+        f.offYen = known.offYen;
+        if (f.offYen) {
+            f.conversionText = known.conversionText;
+            if (known.conversionPair)
+                f.conversionCode = textOrEmpty(known.conversionPair->symbolCode);
+            m_codesByConversionText[f.conversionText].push_back(c);
+            m_codesByConversionCode[textOrEmpty(f.conversionCode)].push_back(c);
+        }
+    }
+    m_leverageValid = false;
+}
+
+namespace {
+
+// The parts of a position row the valuation reads and writes.
+void prefetchRow(const PositionSearchDtos *row)
+{
+    if (!row)
+        return;
+    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16); // the counts in front of the row
+    __builtin_prefetch(&row->totalProfitLoss);
+    __builtin_prefetch(&row->pipProfitLoss);
+    __builtin_prefetch(&row->evaluationPrice);
+    __builtin_prefetch(&row->unfixedYenProfitLoss);
+    __builtin_prefetch(&row->yenConvertRate);
+    __builtin_prefetch(&row->profitLossUnit);
+}
+
+void prefetchText(const OptionalText &text)
+{
+    if (text)
+        __builtin_prefetch(text->constData(), 1);
+}
+
+void prefetchTexts(const PositionSearchDtos *row)
+{
+    if (!row)
+        return;
+    prefetchText(row->pipProfitLoss);
+    prefetchText(row->unfixedYenProfitLoss);
+    prefetchText(row->totalProfitLoss);
+}
+
+} // namespace
+
+void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
+{
+    const DataProvider::MarketConditionList pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
     const double pushedBid = leadingDouble(rate._bidRate);
     const double pushedAsk = leadingDouble(rate._askRate);
@@ -192,12 +286,9 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
         return true;
     };
 
-    QHash<QString, Conversion> byCode;
-    auto conversionOf = [&](const OptionalText &code) -> const Conversion & {
-        const QString key = textOrEmpty(code);
-        auto it = byCode.constFind(key);
-        if (it != byCode.constEnd())
-            return *it;
+    // The valuation of a pair (pair: its record, or null); facts: where the
+    // evaluation texts of its last valuation are kept, if anywhere.
+    auto conversionFor = [&](const OptionalText &code, const DataProvider::MarketConditionRow &pair, CodeFacts *facts) {
         Conversion c;
         if (code && code == rate._symbolCode) {
             c.bid = pushedBid;
@@ -205,7 +296,7 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
             c.digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
             c.lotAmount = rate.marketCondition ? double(leadingInt64(rate.marketCondition->lotAmount)) : 0;
             c.value = convert(c, pushedText);
-        } else if (const auto pair = pairs.code(code)) {
+        } else if (pair) {
             const QString pairText = textOrEmpty(pair->symbolText);
             if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
                 c.digits = leadingInt(pair->decimalEffectiveDigit);
@@ -220,84 +311,115 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, P
                 }
             }
         }
-        if (c.value) {
-            c.bidText = formatFixed(c.digits, c.bid);
-            c.askText = formatFixed(c.digits, c.ask);
+        if (!c.value)
+            return c;
+        if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
+            && sameBits(facts->textAsk, c.ask)) {
+            c.bidText = facts->bidText;
+            c.askText = facts->askText;
+            return c;
         }
-        return *byCode.insert(key, c);
+        c.bidText = formatFixed(c.digits, c.bid);
+        c.askText = formatFixed(c.digits, c.ask);
+        if (facts) {
+            facts->textsValid = true;
+            facts->textDigits = c.digits;
+            facts->textBid = c.bid;
+            facts->textAsk = c.ask;
+            facts->bidText = c.bidText;
+            facts->askText = c.askText;
+        }
+        return c;
     };
 
-    // Values one row; the new row's facts go to the position book.
-    auto revalue = [&](const PositionSearchDtos &stored, const PositionFacts &f, const Conversion &c,
-                       PositionFacts &written) {
+    // Values one stored row in place (a copy when anybody else holds it);
+    // the new total profit and loss.
+    auto revalue = [](DataProvider::PositionRow &slot, const PositionFacts &f, const Conversion &c, double scale) {
+        PositionSearchDtos &row = writableRow(slot);
         const bool buy = f.side == Buy;
         const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-        auto row = std::make_shared<PositionSearchDtos>(stored);
-        row->pipProfitLoss = wholeText(std::round(pow10(c.digits) * diff));
+        setWholeText(row.pipProfitLoss, std::round(scale * diff));
         const double unit = c.lotAmount * diff;
         const double amount = double(f.qty) * unit;
         double yen;
         if (amount >= 0) {
             yen = amount * c.conversionBid + 1e-8;
-            row->yenConvertRate = c.conversionBidText;
-            row->profitLossUnit = unit * c.conversionBid;
+            setText(row.yenConvertRate, c.conversionBidText);
+            row.profitLossUnit = unit * c.conversionBid;
         } else {
             yen = amount * c.conversionAsk - 1e-8;
-            row->yenConvertRate = c.conversionAskText;
-            row->profitLossUnit = unit * c.conversionAsk;
+            setText(row.yenConvertRate, c.conversionAskText);
+            row.profitLossUnit = unit * c.conversionAsk;
         }
         const double whole = std::trunc(yen);
-        const QString unfixed = wholeText(whole);
-        row->unfixedYenProfitLoss = unfixed;
-        written = f;
-        written.total = f.swap + wholeValue(whole, unfixed);
-        row->totalProfitLoss = int64Text(written.total);
-        row->evaluationPrice = buy ? c.bidText : c.askText;
-        return DataProvider::PositionRow(std::move(row));
+        setWholeText(row.unfixedYenProfitLoss, whole);
+        const qint64 total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
+        setInt64Text(row.totalProfitLoss, total);
+        setText(row.evaluationPrice, buy ? c.bidText : c.askText);
+        return total;
     };
 
-    QList<QPair<qsizetype, DataProvider::PositionRow>> writes;
-    if (m_positionBook.sync(positions)) {
-        // Only the rows of the pairs the rate moves are visited.
-        std::vector<qsizetype> moved;
-        const QStringList &codes = m_positionBook.codes();
-        // Copies: the hash behind conversionOf may move its values.
-        std::vector<Conversion> conversions(size_t(codes.size()));
-        for (qsizetype c = 0; c < codes.size(); ++c) {
-            conversions[size_t(c)] = conversionOf(codes.at(c));
-            if (!conversions[size_t(c)].value)
-                continue;
-            const auto &rows = m_positionBook.rowsOf(c);
-            moved.insert(moved.end(), rows.begin(), rows.end());
+    m_cache->editPositionListForCalculating([&](PositionList &positions, quint64 generation) {
+        if (generation - 1 != m_positionGeneration || m_positionGeneration == 0)
+            m_positionBook.rebuild(positions);
+        m_positionGeneration = generation;
+        if (positions.isEmpty())
+            return;
+        std::vector<qsizetype> written;
+        if (m_positionBook.regular()) {
+            // Only the rows of the pairs the rate moves are visited: the
+            // pushed pair, and for a yen pair the crosses quoted in its base.
+            syncCodeFacts(pairList);
+            const qsizetype pushed = rate._symbolCode ? m_positionBook.codeIndex(*rate._symbolCode) : -1;
+            const bool pushedYen = containsJPY(pushedText);
+            const QString base = pushedYen ? baseOf(pushedText) : QString();
+            const QStringList &codes = m_positionBook.codes();
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                CodeFacts &facts = m_codeFacts[size_t(c)];
+                if (c != pushed && !(pushedYen && facts.pair && !facts.jpy && facts.quote == base))
+                    continue;
+                const Conversion conversion = conversionFor(codes.at(c), facts.pair, &facts);
+                if (!conversion.value)
+                    continue;
+                const double scale = pow10(conversion.digits);
+                const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
+                const size_t count = rows.size();
+                for (size_t k = 0; k < count; ++k) {
+                    // The rows lie apart in memory: fetch the next ones, then their texts, ahead.
+                    if (k + 8 < count)
+                        prefetchRow(positions.at(rows[k + 8]).get());
+                    if (k + 4 < count)
+                        prefetchTexts(positions.at(rows[k + 4]).get());
+                    const qsizetype i = rows[k];
+                    m_positionBook.setTotal(i, revalue(positions[i], m_positionBook.facts(i), conversion, scale));
+                    if (positionUpdated)
+                        written.push_back(i);
+                }
+            }
+            std::sort(written.begin(), written.end());
+        } else {
+            const PairIndex pairs = m_pairIndex.of(pairList);
+            QHash<QString, Conversion> byCode;
+            for (qsizetype i = 0; i < positions.size(); ++i) {
+                if (!positions.at(i))
+                    continue;
+                const OptionalText &code = positions.at(i)->symbolCode;
+                auto it = byCode.constFind(textOrEmpty(code));
+                if (it == byCode.constEnd())
+                    it = byCode.insert(textOrEmpty(code), conversionFor(code, pairs.code(code), nullptr));
+                if (!it->value)
+                    continue;
+                const PositionFacts facts = positionFacts(*positions.at(i));
+                m_positionBook.setTotal(i, revalue(positions[i], facts, *it, pow10(it->digits)));
+                if (positionUpdated)
+                    written.push_back(i);
+            }
         }
-        std::sort(moved.begin(), moved.end());
-        writes.reserve(qsizetype(moved.size()));
-        for (const qsizetype i : moved) {
-            const auto &stored = positions.at(i);
-            const Conversion &c = conversions[size_t(m_positionBook.codeIndex(*stored->symbolCode))];
-            PositionFacts facts;
-            DataProvider::PositionRow written = revalue(*stored, m_positionBook.facts(i), c, facts);
-            m_positionBook.replaced(i, written, facts);
-            writes.append({i, written});
-            positionUpdated.append(written);
+        if (positionUpdated) {
+            for (const qsizetype i : written)
+                positionUpdated->append(positions.at(i));
         }
-    } else {
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            const auto &stored = positions.at(i);
-            if (!stored)
-                continue;
-            const Conversion &c = conversionOf(stored->symbolCode);
-            if (!c.value)
-                continue;
-            PositionFacts facts;
-            DataProvider::PositionRow written = revalue(*stored, positionFacts(*stored), c, facts);
-            writes.append({i, written});
-            positionUpdated.append(written);
-        }
-    }
-    // One refresh of the screens' copy for the whole rate.
-    if (!writes.isEmpty())
-        m_cache->arrPositionListForCalculatingReplaceObjects(writes);
+    });
 }
 
 void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous) const

@@ -15,12 +15,14 @@
 // its yen conversion rate are known; until then it keeps its last figures
 // (and the summary pips, the pair margin and the leverage theirs).
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
 #include "push/CalculationBook.h"
+#include "push/CalculationFacts.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
@@ -118,9 +120,6 @@ public:
 
 private:
     struct Conversion;
-    // The fixed-rate recomputation of the given pairs from every position of
-    // those pairs, through the position book.
-    void positionSumFixRateFromBook(const QStringList &symbolCodes);
     template <class RowsOf>
     void fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf);
     QString symbolTextFromCode(const OptionalText &code) const;
@@ -131,19 +130,70 @@ private:
     mutable platform::LockObject m_calculationLock;
     mutable platform::LockObject m_posListDicLock;
     QHash<QString, QString> m_posListDic;
-    // Parsed position rows of the last snapshot (under the calculation lock).
-    mutable calc::PositionBook m_positionBook;
-    // Per pair, the inputs and the texts of the last rate-driven summary
-    // refresh, so a pair the rate did not move is neither formatted nor
-    // written again.
-    struct SummaryMemo
-    {
-        std::array<char, 15 * sizeof(qint64)> sums{};
-        int digits = 0;
-        RateRow rate;
-        OtcPositionSummaryDtos row;
-    };
-    QHash<QString, SummaryMemo> m_summaryMemo;
+    // ---- Kept facts of the position valuation, the summary and the account
+    // figures (push/CalculationFacts.h), under the calculation lock ----
+    void revaluePositions(const RatePushData &rate, PositionList *updated);
+    // The book brought to the stored list when anybody else changed it.
+    void syncPositionBook();
+    // The per-code facts brought to the book and the pair list.
+    void syncCodeFacts(const DataProvider::MarketConditionList &pairs);
+    // The summary rows' facts started afresh from the stored rows.
+    void resetSummaryFacts(const SummaryRowList &rows, quint64 generation);
+    // The summary facts brought to the stored rows when anybody else changed them.
+    void syncSummaryFacts();
+    // The pair-list entries brought to the pair list and the summary rows.
+    void syncPairEntries(const DataProvider::MarketConditionList &pairs);
+    // Which rate rows moved since a step last looked (lastSeen: the rate
+    // list's change count it saw): none, only the pushed pair's (the chain's
+    // own rate row, written right before), or possibly any.
+    enum class RateMoves { None, Pushed, All };
+    RateMoves rateMoves(quint64 &lastSeen, const RatePushData *rate);
+    // Set by the position step of a chain: the rate list's change count
+    // after the chain's rate row, and the pushed code.
+    bool m_chainStep = false;
+    quint64 m_chainRateGeneration = 0;
+    OptionalText m_chainCode;
+    void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
+                         const DataProvider::RateList *rates);
+    // Parsed position rows of the list as it stood at m_positionGeneration.
+    calc::PositionBook m_positionBook;
+    quint64 m_positionGeneration = 0;
+    std::vector<calc::CodeFacts> m_codeFacts;
+    quint64 m_codeFactsEpoch = 0;
+    DataProvider::MarketConditionList m_codeFactsPairs;
+    // The pair map as last read for the valuation's gate, and the quotes of its crosses.
+    QHash<QString, QString> m_gateDic;
+    QSet<QString> m_gateQuotes;
+    bool m_gateValid = false;
+    // Summary rows as they stood at m_summaryGeneration.
+    quint64 m_summaryGeneration = 0;
+    quint64 m_summaryEpoch = 0;
+    std::vector<calc::SummaryRowFacts> m_summaryFacts;
+    QHash<QString, qsizetype> m_summaryIndex;
+    std::vector<qsizetype> m_summaryRowOfCode;
+    quint64 m_summaryCodesEpoch = 0;
+    quint64 m_summaryCodesSummaryEpoch = 0;
+    quint64 m_summaryRateGeneration = 0;
+    // The pair list's entries for the account figures.
+    std::vector<calc::PairEntryFacts> m_pairEntries;
+    QHash<QString, qsizetype> m_firstEntryOfCode;
+    DataProvider::MarketConditionList m_pairEntriesList;
+    quint64 m_pairEntriesSummaryEpoch = 0;
+    calc::OrderLotsBook::Lots m_accountLots;
+    bool m_accountLotsValid = false;
+    // The account record as it stood at m_accountGeneration.
+    quint64 m_accountGeneration = 0;
+    double m_accountCash = 0;
+    qint64 m_accountPayment = 0;
+    quint64 m_accountRateGeneration = 0;
+    quint64 m_leverageEpoch = 0;
+    bool m_leverageValid = false;
+    std::vector<qsizetype> m_leverageFromPush;
+    QHash<QString, std::vector<qsizetype>> m_codesByConversionText;
+    QHash<QString, std::vector<qsizetype>> m_codesByConversionCode;
+    std::array<qint64, 13> m_accountWritten{};
+    std::array<double, 2> m_accountRatios{};
+    quint32 m_accountKnown = 0;
     // Open order lots per pair of the last order snapshot.
     calc::OrderLotsBook m_orderLotsBook;
     // The orders the rate-driven margin refresh visits.

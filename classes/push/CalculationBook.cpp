@@ -25,66 +25,92 @@ bool regularRow(const DataProvider::PositionRow &row)
         && (*row->side == u"1" || *row->side == u"2");
 }
 
+// Exact sums whatever the sign of a change (integers wrap as the sums of
+// all rows would).
+inline void addTo(qint64 &sum, qint64 delta) { sum = qint64(quint64(sum) + quint64(delta)); }
+
 } // namespace
 
-bool PositionBook::sync(const DataProvider::PositionList &snapshot)
+void PairSums::add(const PositionFacts &f)
 {
-    if (snapshot.size() != m_rows.size()) {
-        rebuild(snapshot);
-        return m_regular;
-    }
-    for (qsizetype i = 0; i < snapshot.size(); ++i) {
-        const auto &row = snapshot.at(i);
-        if (row.get() == m_rows.at(i).get())
-            continue;
-        const auto &old = m_rows.at(i);
-        if (!m_regular || !regularRow(row) || !old || row->symbolCode != old->symbolCode || row->side != old->side) {
-            rebuild(snapshot);
-            return m_regular;
-        }
-        m_rows[i] = row;
-        m_facts[size_t(i)] = positionFacts(*row);
-    }
-    return m_regular;
-}
-
-void PositionBook::replaced(qsizetype i, const DataProvider::PositionRow &row, const PositionFacts &facts)
-{
-    if (i < 0 || i >= m_rows.size())
+    total += f.total;
+    swap += f.swap;
+    if (!f.locked)
+        totalWithoutLock += f.total;
+    Side *s = f.side == 2 ? &sell : f.side == 1 ? &buy : nullptr;
+    if (!s)
         return;
-    m_rows[i] = row;
-    m_facts[size_t(i)] = facts;
+    const double notional = double(f.qty) * f.exec;
+    s->profitLoss += f.total;
+    s->lots += f.qty;
+    s->notional += notional;
+    if (!f.locked) {
+        s->profitLossWithoutLock += f.total;
+        s->lotsWithoutLock += f.qty;
+        s->notionalWithoutLock += notional;
+    }
 }
 
-void PositionBook::rebuild(const DataProvider::PositionList &snapshot)
+void PairSums::add(const PositionSearchDtos &p)
 {
-    // Facts of rows already known are kept.
-    QHash<const PositionSearchDtos *, qsizetype> known;
-    known.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (m_rows.at(i))
-            known.insert(m_rows.at(i).get(), i);
+    PositionFacts f;
+    f.total = leadingInt64(p.totalProfitLoss);
+    f.swap = leadingInt64(p.openSwapProfitLoss);
+    f.locked = p.positionLockStatus == 1;
+    f.side = leadingInt(p.side);
+    if (f.side == 1 || f.side == 2) {
+        f.qty = leadingInt64(p.exitPossibleQty);
+        f.exec = leadingDouble(p.execPrice);
     }
-    std::vector<PositionFacts> facts(size_t(snapshot.size()));
+    add(f);
+}
+
+void PairSums::moveTotal(const PositionFacts &f, qint64 delta)
+{
+    addTo(total, delta);
+    if (!f.locked)
+        addTo(totalWithoutLock, delta);
+    Side *s = f.side == 2 ? &sell : f.side == 1 ? &buy : nullptr;
+    if (!s)
+        return;
+    addTo(s->profitLoss, delta);
+    if (!f.locked)
+        addTo(s->profitLossWithoutLock, delta);
+}
+
+void PositionBook::rebuild(const DataProvider::PositionList &list)
+{
+    ++m_epoch;
+    const size_t n = size_t(list.size());
+    m_facts.assign(n, PositionFacts());
+    m_present.assign(n, 0);
     m_regular = true;
-    for (qsizetype i = 0; i < snapshot.size(); ++i) {
-        const auto &row = snapshot.at(i);
-        if (!regularRow(row)) {
+    m_totals = Totals();
+    for (size_t i = 0; i < n; ++i) {
+        const auto &row = list.at(qsizetype(i));
+        if (!regularRow(row))
             m_regular = false;
-            if (!row)
-                continue;
+        if (!row)
+            continue;
+        const PositionFacts f = positionFacts(*row);
+        m_facts[i] = f;
+        m_present[i] = 1;
+        m_totals.swap += f.swap;
+        m_totals.total += f.total;
+        if (!f.locked) {
+            m_totals.swapWithoutLock += f.swap;
+            m_totals.totalWithoutLock += f.total;
         }
-        const auto it = known.constFind(row.get());
-        facts[size_t(i)] = it != known.constEnd() ? m_facts[size_t(*it)] : positionFacts(*row);
     }
-    m_rows = snapshot;
-    m_facts = std::move(facts);
     m_codes.clear();
     m_codeIndex.clear();
     m_groups.clear();
+    m_codeOf.clear();
+    m_sums.clear();
+    m_sumsVersion.clear();
     if (!m_regular)
         return;
-    for (const auto &row : snapshot) {
+    for (const auto &row : list) {
         if (!m_codeIndex.contains(*row->symbolCode)) {
             m_codeIndex.insert(*row->symbolCode, 0);
             m_codes.append(*row->symbolCode);
@@ -94,14 +120,39 @@ void PositionBook::rebuild(const DataProvider::PositionList &snapshot)
               [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
     for (qsizetype c = 0; c < m_codes.size(); ++c)
         m_codeIndex[m_codes.at(c)] = c;
+    m_codeOf.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        m_codeOf[i] = m_codeIndex.value(*list.at(qsizetype(i))->symbolCode);
     m_groups.assign(size_t(m_codes.size()), {});
     for (const char16_t side : {u'1', u'2'}) {
-        for (qsizetype i = 0; i < snapshot.size(); ++i) {
-            const auto &row = snapshot.at(i);
-            if (row->side->at(0) == side)
-                m_groups[size_t(m_codeIndex.value(*row->symbolCode))].push_back(i);
+        for (size_t i = 0; i < n; ++i) {
+            if (list.at(qsizetype(i))->side->at(0) == side)
+                m_groups[size_t(m_codeOf[i])].push_back(qsizetype(i));
         }
     }
+    m_sums.assign(size_t(m_codes.size()), PairSums());
+    for (size_t c = 0; c < m_groups.size(); ++c) {
+        for (const qsizetype i : m_groups[c])
+            m_sums[c].add(m_facts[size_t(i)]);
+    }
+    m_sumsVersion.assign(size_t(m_codes.size()), ++m_version);
+}
+
+void PositionBook::setTotal(qsizetype i, qint64 total)
+{
+    PositionFacts &f = m_facts[size_t(i)];
+    const qint64 delta = qint64(quint64(total) - quint64(f.total));
+    f.total = total;
+    if (delta == 0)
+        return;
+    addTo(m_totals.total, delta);
+    if (!f.locked)
+        addTo(m_totals.totalWithoutLock, delta);
+    if (!m_regular)
+        return;
+    const size_t c = size_t(m_codeOf[size_t(i)]);
+    m_sums[c].moveTotal(f, delta);
+    m_sumsVersion[c] = ++m_version;
 }
 
 OrderFacts orderFacts(const OrderSearchDtos &row)

@@ -1,13 +1,12 @@
 #pragma once
 // What the calculation reads of the position and order rows, parsed once per
-// row object instead of once per rate, and the positions grouped by pair.
+// row instead of once per rate, and the positions grouped by pair.
 //
-// Rows are immutable and shared by pointer, so a row object always holds the
-// same texts: the book describes one snapshot of a list (the row pointers it
-// holds keep those objects alive, so an address is never reused) and is
-// brought up to date by comparing pointers with a fresh snapshot. Rows the
-// calculation itself writes are entered with their known figures. Only used
-// under the calculation lock.
+// The position book holds no row: it describes the position list as it
+// stood at one change of the list (the caller keeps the list's change count
+// with it and reads the book again when anybody else changed the list), and
+// the calculation's own writes keep it current. The order books compare
+// row pointers with a fresh snapshot. Only used under the calculation lock.
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -28,40 +27,84 @@ struct PositionFacts
 
 PositionFacts positionFacts(const PositionSearchDtos &row);
 
+// The sums of one pair's positions, as the summary adds them.
+struct PairSums
+{
+    qint64 total = 0;
+    qint64 swap = 0;
+    qint64 totalWithoutLock = 0;
+    struct Side
+    {
+        qint64 profitLoss = 0;
+        qint64 profitLossWithoutLock = 0;
+        qint64 lots = 0;
+        qint64 lotsWithoutLock = 0;
+        double notional = 0;
+        double notionalWithoutLock = 0;
+    } sell, buy;
+
+    void add(const PositionFacts &f);
+    void add(const PositionSearchDtos &p);
+    // A position's total changed by delta (the notionals do not move).
+    void moveTotal(const PositionFacts &f, qint64 delta);
+};
+
 class PositionBook
 {
 public:
-    // Brings the book to the snapshot. True when the rows are regular: every
-    // row present with a non-empty pair code and a side text of "1" or "2"
-    // (only then are the groups below valid; otherwise callers take the
-    // row-by-row way).
-    bool sync(const DataProvider::PositionList &snapshot);
+    // Reads the list afresh. Regular: every row present with a non-empty pair
+    // code and a side text of "1" or "2" (only then are the groups and pair
+    // sums below valid; otherwise callers take the row-by-row way).
+    void rebuild(const DataProvider::PositionList &list);
+    bool regular() const { return m_regular; }
+    // Counts the rebuilds, so a reader can tell its facts of the groups are stale.
+    quint64 epoch() const { return m_epoch; }
 
-    // After the calculation stored row at index i in place of the row the
-    // book holds there (same positionId, code and side).
-    void replaced(qsizetype i, const DataProvider::PositionRow &row, const PositionFacts &facts);
-
-    const DataProvider::PositionList &rows() const { return m_rows; }
+    qsizetype size() const { return qsizetype(m_facts.size()); }
+    // Facts of row i (zeros for an absent row).
     const PositionFacts &facts(qsizetype i) const { return m_facts[size_t(i)]; }
-    qsizetype size() const { return m_rows.size(); }
+    bool present(qsizetype i) const { return m_present[size_t(i)]; }
 
-    // Pair codes of the positions in text order.
+    // The calculation wrote a new total profit and loss into row i.
+    void setTotal(qsizetype i, qint64 total);
+
+    // Pair codes of the positions in text order (regular lists only).
     const QStringList &codes() const { return m_codes; }
     // Row indices of one pair: its buys in list order, then its sells in list
     // order (the order of a stable sort by code, then side text).
     const std::vector<qsizetype> &rowsOf(qsizetype codeIndex) const { return m_groups[size_t(codeIndex)]; }
     // Index of a code in codes(), or -1.
     qsizetype codeIndex(const QString &code) const { return m_codeIndex.value(code, -1); }
+    // The pair of row i (regular lists only).
+    qsizetype codeOf(qsizetype i) const { return m_codeOf[size_t(i)]; }
+    // A pair's sums, added in the order of rowsOf.
+    const PairSums &sums(qsizetype codeIndex) const { return m_sums[size_t(codeIndex)]; }
+    // Counts the changes of a pair's sums.
+    quint64 sumsVersion(qsizetype codeIndex) const { return m_sumsVersion[size_t(codeIndex)]; }
+
+    // Over every present row.
+    struct Totals
+    {
+        qint64 swap = 0;
+        qint64 swapWithoutLock = 0;
+        qint64 total = 0;
+        qint64 totalWithoutLock = 0;
+    };
+    const Totals &totals() const { return m_totals; }
 
 private:
-    void rebuild(const DataProvider::PositionList &snapshot);
-
-    DataProvider::PositionList m_rows;
     std::vector<PositionFacts> m_facts;
+    std::vector<char> m_present;
     bool m_regular = false;
+    quint64 m_epoch = 0;
+    quint64 m_version = 0;
     QStringList m_codes;
     QHash<QString, qsizetype> m_codeIndex;
     std::vector<std::vector<qsizetype>> m_groups;
+    std::vector<qsizetype> m_codeOf;
+    std::vector<PairSums> m_sums;
+    std::vector<quint64> m_sumsVersion;
+    Totals m_totals;
 };
 
 // What the margin of an order reads of its row, parsed.

@@ -1,8 +1,10 @@
 // The account's margin figures and the margin of open orders.
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
+#include "push/CalculationText.h"
 
 using namespace calc;
 
@@ -327,142 +329,267 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
     order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
 }
 
+void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
+{
+    if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
+        || m_pairEntries.size() != size_t(pairs.size())) {
+        m_pairEntriesList = pairs;
+        m_pairEntries.assign(size_t(pairs.size()), PairEntryFacts());
+        m_firstEntryOfCode.clear();
+        for (qsizetype p = 0; p < pairs.size(); ++p) {
+            const auto &pair = pairs.at(p);
+            PairEntryFacts &e = m_pairEntries[size_t(p)];
+            if (!pair)
+                continue;
+            e.present = true;
+            e.hasCode = pair->symbolCode.has_value();
+            e.code = textOrEmpty(pair->symbolCode);
+            e.sellPerLot = leadingInt64(pair->sellMargin);
+            e.buyPerLot = leadingInt64(pair->buyMargin);
+            e.quote = quoteOf(textOrEmpty(pair->symbolText));
+            if (!m_firstEntryOfCode.contains(e.code))
+                m_firstEntryOfCode.insert(e.code, p);
+        }
+        m_pairEntriesSummaryEpoch = 0;
+        m_accountLotsValid = false;
+    }
+    if (m_pairEntriesSummaryEpoch != m_summaryEpoch) {
+        for (PairEntryFacts &e : m_pairEntries)
+            e.summaryRow = e.present && e.hasCode ? m_summaryIndex.value(e.code, -1) : -1;
+        m_pairEntriesSummaryEpoch = m_summaryEpoch;
+    }
+}
+
+Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushData *rate)
+{
+    const quint64 generation = m_cache->rateListGeneration();
+    RateMoves moves = RateMoves::All;
+    if (generation == lastSeen && lastSeen != 0)
+        moves = RateMoves::None;
+    else if (lastSeen != 0 && generation == lastSeen + 1 && rate && m_chainStep && generation == m_chainRateGeneration
+             && rate->_symbolCode == m_chainCode)
+        moves = RateMoves::Pushed; // the chain's own rate row is the one change since
+    lastSeen = generation;
+    return moves;
+}
+
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     platform::Locker locker(m_calculationLock);
-    std::optional<AccountMarginInfoDto> stored = m_cache->getAccountDetailForCalculating();
-    if (!stored)
-        return;
-    AccountMarginInfoDto &account = *stored;
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-    const PairIndex pairs = m_pairIndex.of(pairList);
-    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+    syncPositionBook();
+    syncSummaryFacts();
+    syncPairEntries(pairList);
+    const PositionBook &book = m_positionBook;
 
     // 1. Margin the open new orders would add. The open order lots of each
     // pair depend on the orders only; they are counted again only when an
     // order changed in a field the count reads.
-    const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(orders, [](const OrderList &list) {
-        // The orders of each pair and of each order number, in list order.
-        QHash<QString, QList<qsizetype>> ordersOfPair;
-        QHash<QString, QList<qsizetype>> legsOfOrder;
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (!list.at(i))
-                continue;
-            ordersOfPair[textOrEmpty(list.at(i)->symbolCode)].append(i);
-            legsOfOrder[textOrEmpty(list.at(i)->orderId)].append(i);
-        }
-        OrderLotsBook::Lots lots;
-        for (auto pair = ordersOfPair.cbegin(); pair != ordersOfPair.cend(); ++pair) {
-            qint64 sellOrdered = 0;
-            qint64 buyOrdered = 0;
-            QSet<qsizetype> skipped;
-            for (const qsizetype i : pair.value()) {
-                if (skipped.contains(i))
+    {
+        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
+        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(orders, [](const OrderList &list) {
+            // The orders of each pair and of each order number, in list order.
+            QHash<QString, QList<qsizetype>> ordersOfPair;
+            QHash<QString, QList<qsizetype>> legsOfOrder;
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (!list.at(i))
                     continue;
-                const OrderSearchDtos &order = *list.at(i);
-                const int subId = leadingInt(order.orderSubId);
-                if (subId == 11 || subId == 12) {
-                    // The other leg of an OCO pair on the same side is not
-                    // counted again, wherever it stands in the list.
-                    for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
-                        if (j <= i)
-                            continue;
-                        if (list.at(j)->orderId == order.orderId) {
-                            if (list.at(j)->buySellType == order.buySellType)
-                                skipped.insert(j);
-                            break;
+                ordersOfPair[textOrEmpty(list.at(i)->symbolCode)].append(i);
+                legsOfOrder[textOrEmpty(list.at(i)->orderId)].append(i);
+            }
+            OrderLotsBook::Lots lots;
+            for (auto pair = ordersOfPair.cbegin(); pair != ordersOfPair.cend(); ++pair) {
+                qint64 sellOrdered = 0;
+                qint64 buyOrdered = 0;
+                QSet<qsizetype> skipped;
+                for (const qsizetype i : pair.value()) {
+                    if (skipped.contains(i))
+                        continue;
+                    const OrderSearchDtos &order = *list.at(i);
+                    const int subId = leadingInt(order.orderSubId);
+                    if (subId == 11 || subId == 12) {
+                        // The other leg of an OCO pair on the same side is not
+                        // counted again, wherever it stands in the list.
+                        for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
+                            if (j <= i)
+                                continue;
+                            if (list.at(j)->orderId == order.orderId) {
+                                if (list.at(j)->buySellType == order.buySellType)
+                                    skipped.insert(j);
+                                break;
+                            }
                         }
                     }
+                    if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
+                        if (leadingInt(order.buySellType) == Sell)
+                            sellOrdered += leadingInt64(order.orderQty);
+                        else
+                            buyOrdered += leadingInt64(order.orderQty);
+                    }
                 }
-                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                    if (leadingInt(order.buySellType) == Sell)
-                        sellOrdered += leadingInt64(order.orderQty);
-                    else
-                        buyOrdered += leadingInt64(order.orderQty);
-                }
+                lots.insert(pair.key(), {sellOrdered, buyOrdered});
             }
-            lots.insert(pair.key(), {sellOrdered, buyOrdered});
+            return lots;
+        });
+        // The lots per pair entry, looked up again only when the count changed.
+        bool same = m_accountLotsValid;
+        if constexpr (requires { orderedLots.isSharedWith(m_accountLots); })
+            same = same && orderedLots.isSharedWith(m_accountLots);
+        else
+            same = same && orderedLots == m_accountLots;
+        if (!same) {
+            m_accountLots = orderedLots;
+            m_accountLotsValid = true;
+            for (PairEntryFacts &e : m_pairEntries) {
+                if (!e.present)
+                    continue;
+                const auto [sellOrdered, buyOrdered] = orderedLots.value(e.code, {0, 0});
+                e.sellOrdered = sellOrdered;
+                e.buyOrdered = buyOrdered;
+            }
         }
-        return lots;
-    });
-    QHash<QString, qsizetype> summaryOfPair;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).symbolCode && !summaryOfPair.contains(*rows.at(i).symbolCode))
-            summaryOfPair.insert(*rows.at(i).symbolCode, i);
     }
     qint64 onOrder = 0;
-    for (qsizetype p = 0; p < pairList.size(); ++p) {
-        const auto &pair = pairList.at(p);
-        if (!pair)
+    for (const PairEntryFacts &e : m_pairEntries) {
+        if (!e.present)
             continue;
-        const QString code = textOrEmpty(pair->symbolCode);
-        const qint64 sellPerLot = pairs.perLot.at(p).sell;
-        const qint64 buyPerLot = pairs.perLot.at(p).buy;
         qint64 sellHeld = 0;
         qint64 buyHeld = 0;
         qint64 held = 0;
-        if (const auto it = summaryOfPair.constFind(code); pair->symbolCode && it != summaryOfPair.constEnd()) {
-            const OtcPositionSummaryDtos &row = rows.at(*it);
-            sellHeld = leadingInt64(row.sellExitPossibleQty);
-            buyHeld = leadingInt64(row.buyExitPossibleQty);
-            held = leadingInt64(row.orderRequiredMargin);
+        if (e.summaryRow >= 0) {
+            const SummaryRowFacts &k = m_summaryFacts[size_t(e.summaryRow)];
+            sellHeld = k.heldSell;
+            buyHeld = k.heldBuy;
+            held = k.heldMargin;
         }
-        const auto [sellOrdered, buyOrdered] = orderedLots.value(code, {0, 0});
-        const qint64 sellTotal = sellHeld + sellOrdered;
-        const qint64 buyTotal = buyHeld + buyOrdered;
-        onOrder += (buyTotal < sellTotal ? sellTotal * sellPerLot : buyTotal * buyPerLot) - held;
+        const qint64 sellTotal = sellHeld + e.sellOrdered;
+        const qint64 buyTotal = buyHeld + e.buyOrdered;
+        onOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
     }
-    account.onOrderRequirdMargin = int64Text(onOrder);
 
     // 2. Margin of the positions.
     qint64 required = 0;
-    for (const auto &row : rows)
-        required += leadingInt64(row.orderRequiredMargin);
-    account.orderRequiredMargin = int64Text(required);
+    for (const SummaryRowFacts &k : m_summaryFacts)
+        required += k.heldMargin;
 
     // 3-4. Swap and profit and loss, with and without locked positions.
-    qint64 swap = 0;
-    qint64 swapWithoutLock = 0;
-    qint64 profitLoss = 0;
-    qint64 profitLossWithoutLock = 0;
-    const bool booked = m_positionBook.sync(positions);
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        if (!positions.at(i))
-            continue;
-        const PositionFacts &f = m_positionBook.facts(i);
-        swap += f.swap;
-        profitLoss += f.total;
-        if (!f.locked) {
-            swapWithoutLock += f.swap;
-            profitLossWithoutLock += f.total;
-        }
-    }
-    account.openSwapProfitLoss = int64Text(swap);
-    account.openSwapProfitLossWithoutLockPosition = int64Text(swapWithoutLock);
-    account.positionProfitLoss = int64Text(profitLoss);
-    account.positionProfitLossWithoutLockPosition = int64Text(profitLossWithoutLock);
-
-    // 5-6. Received margin and maintenance ratio.
-    const double cash = leadingDouble(account.cashAmount);
-    const qint64 received = saturatingTrunc(cash + double(profitLoss));
-    account.receivedMargin = int64Text(received);
-    const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
-    account.marginMaintenanceRatio = floorDecimal(ratio, 2, 0);
+    const PositionBook::Totals &totals = book.totals();
+    const qint64 profitLoss = totals.total;
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
-    {
-        const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
-        bool ratesKnown = true;
-        double total = 0;
+    const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
+    bool ratesKnown = true;
+    double total = 0;
+    const RateMoves moves = rateMoves(m_accountRateGeneration, rate);
+    m_chainStep = false;
+    if (book.regular()) {
+        syncCodeFacts(pairList);
+        const QStringList &codes = book.codes();
+        const bool all = moves == RateMoves::All || !m_leverageValid || m_leverageEpoch != book.epoch();
+        m_leverageEpoch = book.epoch();
+        m_leverageValid = true;
+        std::vector<qsizetype> visit;
+        if (all) {
+            visit.resize(size_t(codes.size()));
+            std::iota(visit.begin(), visit.end(), qsizetype(0));
+        } else {
+            // The pushed pair, the pairs converting through it, and the
+            // pairs that converted through the last pushed rate itself.
+            visit = m_leverageFromPush;
+            if (rate && rate->_symbolCode) {
+                const qsizetype pushed = book.codeIndex(*rate->_symbolCode);
+                if (pushed >= 0)
+                    visit.push_back(pushed);
+                const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
+                if (byCode != m_codesByConversionCode.constEnd())
+                    visit.insert(visit.end(), byCode->begin(), byCode->end());
+            }
+            const auto byText = m_codesByConversionText.constFind(pushedText);
+            if (byText != m_codesByConversionText.constEnd())
+                visit.insert(visit.end(), byText->begin(), byText->end());
+        }
+        m_leverageFromPush.clear();
+        if (!visit.empty()) {
+            const DataProvider::RateList rateList = m_cache->getSoftArrRateListForCalculating();
+            QHash<QString, RateRow> firstRows;
+            if (all) {
+                for (const auto &row : rateList) {
+                    if (row && row->symbolCode && !firstRows.contains(*row->symbolCode))
+                        firstRows.insert(*row->symbolCode, row);
+                }
+            }
+            auto firstRow = [&](const QString &code) -> RateRow {
+                if (all)
+                    return firstRows.value(code);
+                for (const auto &row : rateList) {
+                    if (row && row->symbolCode && *row->symbolCode == code)
+                        return row;
+                }
+                return nullptr;
+            };
+            for (const qsizetype c : visit) {
+                CodeFacts &f = m_codeFacts[size_t(c)];
+                const RateRow pairRate = firstRow(codes.at(c));
+                bool known = hasPrices(pairRate);
+                double conversion = 1;
+                bool fromPush = false;
+                if (f.pair && f.offYen) {
+                    if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
+                        conversion = leadingDouble(rate->_bidRate);
+                        fromPush = true;
+                    } else {
+                        const RateRow row = f.conversionCode ? firstRow(*f.conversionCode) : nullptr;
+                        if (row && !isEmpty(row->bidRate))
+                            conversion = leadingDouble(row->bidRate);
+                        else
+                            known = false;
+                    }
+                }
+                if (fromPush)
+                    m_leverageFromPush.push_back(c);
+                const bool rated = pairRate && f.pair;
+                const double bid = rated ? leadingDouble(pairRate->bidRate) : 0;
+                const double ask = rated ? leadingDouble(pairRate->askRate) : 0;
+                f.known = known;
+                if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
+                    && sameBits(f.conversion, conversion))
+                    continue;
+                double buyNotional = 0;
+                double sellNotional = 0;
+                if (rated) {
+                    const double lotAmount = double(f.lotAmountWhole);
+                    for (const qsizetype i : book.rowsOf(c)) {
+                        const PositionFacts &p = book.facts(i);
+                        if (p.side == Buy)
+                            buyNotional += lotAmount * (double(p.qty) * bid) * conversion;
+                        else
+                            sellNotional += lotAmount * (double(p.qty) * ask) * conversion;
+                    }
+                }
+                f.leverageValid = true;
+                f.rated = rated;
+                f.bid = bid;
+                f.ask = ask;
+                f.conversion = conversion;
+                f.term = std::max(buyNotional, sellNotional);
+            }
+        }
+        // The pair terms added in code order.
+        for (qsizetype c = 0; c < codes.size(); ++c) {
+            const CodeFacts &f = m_codeFacts[size_t(c)];
+            total += f.term;
+            ratesKnown = ratesKnown && f.known;
+        }
+    } else {
+        m_leverageValid = false;
+        const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+        const PairIndex pairs = m_pairIndex.of(pairList);
+        const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         double buyNotional = 0;
         double sellNotional = 0;
         DataProvider::RateRow pairRate;
         DataProvider::MarketConditionRow pairRecord;
         double conversion = 1;
-        double pairLotAmount = 0;
         // At the first position of a pair: its rate, record and conversion.
         auto startPair = [&](const OptionalText &code) {
             pairRate = code ? rates.first.value(*code) : nullptr;
@@ -473,7 +600,6 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             if (!pairRecord)
                 return;
             const PairIndex::Conversion &known = *pairs.conversionOf.constFind(*code);
-            pairLotAmount = double(known.lotAmount);
             if (known.offYen) {
                 if (pushedText == known.conversionText && rate && !isEmpty(rate->_bidRate)) {
                     conversion = leadingDouble(rate->_bidRate);
@@ -487,65 +613,87 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 }
             }
         };
-        if (booked) {
-            // The book's pairs in code order; buys, then sells, in list order.
-            const QStringList &codes = m_positionBook.codes();
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                if (c > 0)
+        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+        OptionalText current;
+        bool started = false;
+        for (const PositionSearchDtos *p : sorted) {
+            if (!started || p->symbolCode != current) {
+                if (started)
                     total += std::max(buyNotional, sellNotional);
                 buyNotional = sellNotional = 0;
-                startPair(codes.at(c));
-                if (!pairRate || !pairRecord)
-                    continue;
-                const double lotAmount = pairLotAmount;
-                const auto [bid, ask] = m_rateIndex.prices(pairRate);
-                for (const qsizetype i : m_positionBook.rowsOf(c)) {
-                    const PositionFacts &f = m_positionBook.facts(i);
-                    if (f.side == Buy)
-                        buyNotional += lotAmount * (double(f.qty) * bid) * conversion;
-                    else
-                        sellNotional += lotAmount * (double(f.qty) * ask) * conversion;
-                }
+                started = true;
+                current = p->symbolCode;
+                startPair(current);
             }
-        } else {
-            const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
-            OptionalText current;
-            bool started = false;
-            for (const PositionSearchDtos *p : sorted) {
-                if (!started || p->symbolCode != current) {
-                    if (started)
-                        total += std::max(buyNotional, sellNotional);
-                    buyNotional = sellNotional = 0;
-                    started = true;
-                    current = p->symbolCode;
-                    startPair(current);
-                }
-                if (!pairRate || !pairRecord)
-                    continue;
-                const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
-                const double lots = double(leadingInt64(p->exitPossibleQty));
-                if (leadingInt(p->side) == Buy)
-                    buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
-                else
-                    sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
-            }
+            if (!pairRate || !pairRecord)
+                continue;
+            const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+            const double lots = double(leadingInt64(p->exitPossibleQty));
+            if (leadingInt(p->side) == Buy)
+                buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
+            else
+                sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
         }
         total += std::max(buyNotional, sellNotional);
-        // While a rate it needs is missing the leverage keeps its last figure.
-        if (ratesKnown) {
-            const double value = received != 0 ? total / double(received) * 100 : 0;
-            account.nowLeverage = floorDecimal(std::floor(value) / 100, 2, 0);
-        }
     }
 
-    // 8-11. What remains free, what can be paid out, the thresholds.
-    const qint64 deduction = onOrder + required + leadingInt64(account.paymentScheduledAmount);
-    account.orderCapacity = int64Text(received - deduction);
-    account.paymentPossibleAmount = int64Text(saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
-    account.alarmBaseAmount =
-        int64Text(saturatingTrunc(std::round(m_services->currencyPairAlertRatio() * double(required))));
-    account.lossCutBaseAmount =
-        int64Text(saturatingTrunc(std::round(m_services->currencyPairLossCutRatio() * double(required))));
+    const double alertRatio = m_services->currencyPairAlertRatio();
+    const double lossCutRatio = m_services->currencyPairLossCutRatio();
+    m_cache->editAccountDetailForCalculating([&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
+        if (!stored) {
+            m_accountGeneration = 0;
+            return;
+        }
+        AccountMarginInfoDto &account = *stored;
+        if (generation - 1 != m_accountGeneration || m_accountGeneration == 0) {
+            m_accountCash = leadingDouble(account.cashAmount);
+            m_accountPayment = leadingInt64(account.paymentScheduledAmount);
+            m_accountKnown = 0;
+        }
+        m_accountGeneration = generation;
+        // A figure's text, written when it differs from the one last written.
+        auto put = [&](int slot, OptionalText &field, qint64 value) {
+            const quint32 bit = quint32(1) << slot;
+            if ((m_accountKnown & bit) && m_accountWritten[size_t(slot)] == value)
+                return;
+            setInt64Text(field, value);
+            m_accountWritten[size_t(slot)] = value;
+            m_accountKnown |= bit;
+        };
+        auto putDecimal = [&](int slot, int ratioSlot, OptionalText &field, double value) {
+            const quint32 bit = quint32(1) << slot;
+            if ((m_accountKnown & bit) && sameBits(m_accountRatios[size_t(ratioSlot)], value))
+                return;
+            setFloorDecimalText(field, value, 2, 0);
+            m_accountRatios[size_t(ratioSlot)] = value;
+            m_accountKnown |= bit;
+        };
+        put(0, account.onOrderRequirdMargin, onOrder);
+        put(1, account.orderRequiredMargin, required);
+        put(2, account.openSwapProfitLoss, totals.swap);
+        put(3, account.openSwapProfitLossWithoutLockPosition, totals.swapWithoutLock);
+        put(4, account.positionProfitLoss, profitLoss);
+        put(5, account.positionProfitLossWithoutLockPosition, totals.totalWithoutLock);
 
-    m_cache->setAccountDetailForCalculating(account);
+        // 5-6. Received margin and maintenance ratio.
+        const double cash = m_accountCash;
+        const qint64 received = saturatingTrunc(cash + double(profitLoss));
+        put(6, account.receivedMargin, received);
+        const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
+        putDecimal(13, 0, account.marginMaintenanceRatio, ratio);
+
+        // 7. While a rate it needs is missing the leverage keeps its last figure.
+        if (ratesKnown) {
+            const double value = received != 0 ? total / double(received) * 100 : 0;
+            putDecimal(14, 1, account.nowLeverage, std::floor(value) / 100);
+        }
+
+        // 8-11. What remains free, what can be paid out, the thresholds.
+        const qint64 deduction = onOrder + required + m_accountPayment;
+        put(7, account.orderCapacity, received - deduction);
+        put(8, account.paymentPossibleAmount,
+            saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
+        put(9, account.alarmBaseAmount, saturatingTrunc(std::round(alertRatio * double(required))));
+        put(10, account.lossCutBaseAmount, saturatingTrunc(std::round(lossCutRatio * double(required))));
+    });
 }

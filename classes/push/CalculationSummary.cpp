@@ -5,76 +5,13 @@
 #include "platform/Format.h"
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
+#include "push/CalculationText.h"
 
 using namespace calc;
 
 namespace {
 
 bool isLocked(const PositionSearchDtos &p) { return p.positionLockStatus == 1; }
-
-// The sums of one pair's positions.
-struct PairSums
-{
-    qint64 total = 0;
-    qint64 swap = 0;
-    qint64 totalWithoutLock = 0;
-    struct Side
-    {
-        qint64 profitLoss = 0;
-        qint64 profitLossWithoutLock = 0;
-        qint64 lots = 0;
-        qint64 lotsWithoutLock = 0;
-        double notional = 0;
-        double notionalWithoutLock = 0;
-    } sell, buy;
-
-    void add(const PositionFacts &f)
-    {
-        total += f.total;
-        swap += f.swap;
-        if (!f.locked)
-            totalWithoutLock += f.total;
-        Side *s = f.side == Sell ? &sell : f.side == Buy ? &buy : nullptr;
-        if (!s)
-            return;
-        const double notional = double(f.qty) * f.exec;
-        s->profitLoss += f.total;
-        s->lots += f.qty;
-        s->notional += notional;
-        if (!f.locked) {
-            s->profitLossWithoutLock += f.total;
-            s->lotsWithoutLock += f.qty;
-            s->notionalWithoutLock += notional;
-        }
-    }
-
-    void add(const PositionSearchDtos &p)
-    {
-        const qint64 profitLoss = leadingInt64(p.totalProfitLoss);
-        const bool locked = isLocked(p);
-        total += profitLoss;
-        swap += leadingInt64(p.openSwapProfitLoss);
-        if (!locked)
-            totalWithoutLock += profitLoss;
-        const int side = leadingInt(p.side);
-        Side *s = side == Sell ? &sell : side == Buy ? &buy : nullptr;
-        if (!s)
-            return;
-        const qint64 lots = leadingInt64(p.exitPossibleQty);
-        const double notional = double(lots) * leadingDouble(p.execPrice);
-        s->profitLoss += profitLoss;
-        s->lots += lots;
-        s->notional += notional;
-        if (!locked) {
-            s->profitLossWithoutLock += profitLoss;
-            s->lotsWithoutLock += lots;
-            s->notionalWithoutLock += notional;
-        }
-    }
-};
-
-// Compared byte for byte by the refresh's memo: no padding inside.
-static_assert(sizeof(PairSums) == 15 * sizeof(qint64));
 
 QString averageText(double notional, qint64 lots, int digits)
 {
@@ -128,37 +65,6 @@ void writePips(OtcPositionSummaryDtos &row, const DataProvider::RateRow &rate, i
     row.buyPipProfitLoss = pipText(buyAverage, scale, leadingDouble(rate->bidRate) - buyAverage);
 }
 
-// The fields the rate-driven refresh writes.
-#define CVN_REFRESHED_FIELDS(F)                                                                                        \
-    F(sellPositionProfitLoss) F(sellUnfixedYenProfit) F(buyPositionProfitLoss) F(buyUnfixedYenProfit)                  \
-    F(totalPositionProfitLoss) F(totalOpenSwapProfitLoss) F(totalPositionProfitLossWithoutLockPosition)               \
-    F(sellPositionProfitLossWithoutLockPosition) F(buyPositionProfitLossWithoutLockPosition) F(sellExecPrice)         \
-    F(buyExecPrice) F(sellPipProfitLoss) F(buyPipProfitLoss)
-
-// Equal texts; a text shared with the other (a row copied from the memo) is
-// known equal without reading it.
-bool sameText(const OptionalText &a, const OptionalText &b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return (a->constData() == b->constData() && a->size() == b->size()) || *a == *b;
-}
-
-bool sameRefreshedFields(const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b)
-{
-#define CVN_SAME(field) &&sameText(a.field, b.field)
-    return true CVN_REFRESHED_FIELDS(CVN_SAME);
-#undef CVN_SAME
-}
-
-void copyRefreshedFields(OtcPositionSummaryDtos &to, const OtcPositionSummaryDtos &from)
-{
-#define CVN_COPY(field) to.field = from.field;
-    CVN_REFRESHED_FIELDS(CVN_COPY)
-#undef CVN_COPY
-}
-#undef CVN_REFRESHED_FIELDS
-
 // First row index per pair code.
 QHash<QString, qsizetype> summaryIndex(const DataProvider::SummaryRowList &rows)
 {
@@ -184,60 +90,173 @@ QHash<QString, QList<const PositionSearchDtos *>> byCode(const DataProvider::Pos
 
 } // namespace
 
+namespace {
+
+// The texts the summary writes from its figures, each written only when
+// its figure differs from the one the row is known to hold.
+void putProfitLoss(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
+{
+    const bool all = !k.profitLoss;
+    if (all || k.sellProfitLoss != s.sell.profitLoss) {
+        setInt64Text(row.sellPositionProfitLoss, s.sell.profitLoss);
+        setInt64Text(row.sellUnfixedYenProfit, s.sell.profitLoss);
+    }
+    if (all || k.buyProfitLoss != s.buy.profitLoss) {
+        setInt64Text(row.buyPositionProfitLoss, s.buy.profitLoss);
+        setInt64Text(row.buyUnfixedYenProfit, s.buy.profitLoss);
+    }
+    if (all || k.total != s.total)
+        setInt64Text(row.totalPositionProfitLoss, s.total);
+    if (all || k.swap != s.swap)
+        setInt64Text(row.totalOpenSwapProfitLoss, s.swap);
+    if (all || k.totalWithoutLock != s.totalWithoutLock)
+        setInt64Text(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
+    if (all || k.sellWithoutLock != s.sell.profitLossWithoutLock)
+        setInt64Text(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
+    if (all || k.buyWithoutLock != s.buy.profitLossWithoutLock)
+        setInt64Text(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
+    k.profitLoss = true;
+    k.sellProfitLoss = s.sell.profitLoss;
+    k.buyProfitLoss = s.buy.profitLoss;
+    k.total = s.total;
+    k.swap = s.swap;
+    k.totalWithoutLock = s.totalWithoutLock;
+    k.sellWithoutLock = s.sell.profitLossWithoutLock;
+    k.buyWithoutLock = s.buy.profitLossWithoutLock;
+}
+
+// The average opening price text; true when its value may have changed.
+bool putAverage(OptionalText &field, SummaryRowFacts::Average &k, double notional, qint64 lots, int digits)
+{
+    if (k.known && sameBits(k.notional, notional) && k.lots == lots && k.digits == digits)
+        return false;
+    setFloorDecimalText(field, lots != 0 ? notional / double(lots) : notional, digits, digits);
+    k.known = true;
+    k.notional = notional;
+    k.lots = lots;
+    k.digits = digits;
+    k.value = leadingDouble(field);
+    return true;
+}
+
+void putQuantities(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
+{
+    const bool all = !k.quantities;
+    if (all || k.sellLots != s.sell.lots)
+        setInt64Text(row.sellExitPossibleQty, s.sell.lots);
+    if (all || k.buyLots != s.buy.lots)
+        setInt64Text(row.buyExitPossibleQty, s.buy.lots);
+    if (all || k.sellLotsWithoutLock != s.sell.lotsWithoutLock)
+        setInt64Text(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
+    if (all || k.buyLotsWithoutLock != s.buy.lotsWithoutLock)
+        setInt64Text(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
+    k.quantities = true;
+    k.sellLots = k.heldSell = s.sell.lots;
+    k.buyLots = k.heldBuy = s.buy.lots;
+    k.sellLotsWithoutLock = s.sell.lotsWithoutLock;
+    k.buyLotsWithoutLock = s.buy.lotsWithoutLock;
+}
+
+int pipValue(double average, double scale, double difference)
+{
+    if (average <= 0)
+        return 0;
+    const double pips = std::round(scale * difference);
+    return pips >= 2147483647.0 ? 2147483647 : pips <= -2147483648.0 ? int(-2147483647 - 1) : int(pips);
+}
+
+// The pips of the average prices against the pair's rate (k.bid, k.ask as
+// read); without a rate the row keeps its pips.
+void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
+{
+    if (!k.rated)
+        return;
+    const double scale = pow10(digits);
+    const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
+    const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
+    const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
+    const int buy = pipValue(buyAverage, scale, k.bid - buyAverage);
+    if (!k.pips || k.sellPips != sell)
+        setInt64Text(row.sellPipProfitLoss, sell);
+    if (!k.pips || k.buyPips != buy)
+        setInt64Text(row.buyPipProfitLoss, buy);
+    k.pips = true;
+    k.sellPips = sell;
+    k.buyPips = buy;
+}
+
+} // namespace
+
+void Calculation::resetSummaryFacts(const SummaryRowList &rows, quint64 generation)
+{
+    m_summaryFacts.assign(size_t(rows.size()), SummaryRowFacts());
+    m_summaryIndex.clear();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const OtcPositionSummaryDtos &row = rows.at(i);
+        SummaryRowFacts &k = m_summaryFacts[size_t(i)];
+        k.held = true;
+        k.heldSell = leadingInt64(row.sellExitPossibleQty);
+        k.heldBuy = leadingInt64(row.buyExitPossibleQty);
+        k.heldMargin = leadingInt64(row.orderRequiredMargin);
+        if (row.symbolCode && !m_summaryIndex.contains(*row.symbolCode))
+            m_summaryIndex.insert(*row.symbolCode, i);
+    }
+    ++m_summaryEpoch;
+    m_summaryGeneration = generation;
+}
+
+void Calculation::syncSummaryFacts()
+{
+    const quint64 generation = m_cache->positionSummaryGeneration();
+    if (generation == m_summaryGeneration && m_summaryGeneration != 0)
+        return;
+    // The count is read before the rows (a change in between only makes the
+    // next look read them again).
+    resetSummaryFacts(m_cache->getSoftArrOtcPositionSummaryDtosForCalculating(), generation);
+}
+
 void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
 {
     platform::Locker locker(m_calculationLock);
-    const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-    const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
+    syncPositionBook();
+    syncPairEntries(pairList);
 
-    if (!positions.isEmpty() && !rows.isEmpty()) {
-        // Sorted by pair code, then side (a stable sort keeps the list order
-        // inside a pair, so the sums add up in a fixed order).
-        const QHash<QString, qsizetype> index = summaryIndex(rows);
-        QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
-        auto finish = [&](const OptionalText &code, const PairSums &sums) {
-            const auto it = index.constFind(textOrEmpty(code));
-            if (!code || it == index.constEnd())
-                return;
-            const auto pair = pairs.code(code);
-            const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
-            const DataProvider::RateRow rate = m_cache->getRateBySymbolCode(*code, false);
-            std::array<char, sizeof(PairSums)> sumBytes;
-            std::memcpy(sumBytes.data(), &sums, sizeof(PairSums));
-            const OtcPositionSummaryDtos &stored = rows.at(*it);
-            // Same sums, digits and rate row as last time: the same texts.
-            if (hasPrices(rate)) {
-                const auto memo = m_summaryMemo.constFind(*code);
-                if (memo != m_summaryMemo.constEnd() && memo->digits == digits && memo->rate == rate
-                    && memo->sums == sumBytes) {
-                    if (sameRefreshedFields(stored, memo->row))
-                        return;
-                    OtcPositionSummaryDtos row = stored;
-                    copyRefreshedFields(row, memo->row);
-                    writes.append({*it, row});
+    // Under the fixed-rate system a pair's margin moves with its yen
+    // conversion pair only: a yen pair's rate recomputes the crosses quoted
+    // in its base currency.
+    const bool fixedRate = m_services->currencyPairMarginCalculationSystem() == FixedRateSystem;
+    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    QStringList related;
+    if (fixedRate && containsJPY(pushedText)) {
+        const QString base = baseOf(pushedText);
+        for (const PairEntryFacts &e : m_pairEntries) {
+            if (e.present && e.quote == base)
+                related.append(e.code);
+        }
+    }
+
+    if (!m_positionBook.regular()) {
+        // Irregular rows: every pair summed afresh from a snapshot.
+        const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
+        const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
+        const PairIndex pairs = m_pairIndex.of(pairList);
+        if (!positions.isEmpty() && !rows.isEmpty()) {
+            const QHash<QString, qsizetype> index = summaryIndex(rows);
+            QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
+            auto finish = [&](const OptionalText &code, const PairSums &sums) {
+                const auto it = index.constFind(textOrEmpty(code));
+                if (!code || it == index.constEnd())
                     return;
-                }
-            }
-            OtcPositionSummaryDtos row = stored;
-            writeProfitLoss(row, sums);
-            row.sellExecPrice = averageText(sums.sell.notional, sums.sell.lots, digits);
-            row.buyExecPrice = averageText(sums.buy.notional, sums.buy.lots, digits);
-            writePips(row, rate, digits);
-            if (hasPrices(rate))
-                m_summaryMemo.insert(*code, SummaryMemo{sumBytes, digits, rate, row});
-            writes.append({*it, row});
-        };
-        if (m_positionBook.sync(positions)) {
-            // The book's pairs in code order, each pair's rows by side.
-            const QStringList &codes = m_positionBook.codes();
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                PairSums sums;
-                for (const qsizetype i : m_positionBook.rowsOf(c))
-                    sums.add(m_positionBook.facts(i));
-                finish(codes.at(c), sums);
-            }
-        } else {
+                const auto pair = pairs.code(code);
+                const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+                OtcPositionSummaryDtos row = rows.at(*it);
+                writeProfitLoss(row, sums);
+                row.sellExecPrice = averageText(sums.sell.notional, sums.sell.lots, digits);
+                row.buyExecPrice = averageText(sums.buy.notional, sums.buy.lots, digits);
+                writePips(row, m_cache->getRateBySymbolCode(*code, false), digits);
+                writes.append({*it, row});
+            };
             const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
             PairSums sums;
             OptionalText current = sorted.first()->symbolCode;
@@ -250,43 +269,187 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
                 sums.add(*p);
             }
             finish(current, sums);
+            if (!writes.isEmpty())
+                m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
         }
-        if (!writes.isEmpty())
-            m_cache->arrOtcPositionSummaryDtosForCalculatingReplaceObjects(writes);
+        if (related.isEmpty())
+            return;
+        PositionList relatedPositions;
+        for (const auto &p : positions) {
+            if (p && ((p->symbolCode && p->symbolCode == rate._symbolCode) || related.contains(textOrEmpty(p->symbolCode))))
+                relatedPositions.append(p);
+        }
+        calculatingPositionSumFixRate(related, relatedPositions, nullptr);
+        return;
     }
 
-    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
-        return;
-    // Under the fixed-rate system a pair's margin moves with its yen
-    // conversion pair only: a yen pair's rate recomputes the crosses quoted
-    // in its base currency.
-    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    QStringList related;
-    if (containsJPY(pushedText)) {
-        const QString base = baseOf(pushedText);
-        for (const auto &pair : m_cache->getSoftArrMarketConditionServerForCalculating()) {
-            if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
-                related.append(*pair->symbolCode);
-        }
-    }
-    if (related.isEmpty())
-        return;
-    if (m_positionBook.sync(positions)) {
-        const bool any = (rate._symbolCode && m_positionBook.codeIndex(*rate._symbolCode) >= 0)
+    bool recompute = false;
+    if (!related.isEmpty()) {
+        recompute = (rate._symbolCode && m_positionBook.codeIndex(*rate._symbolCode) >= 0)
             || std::any_of(related.cbegin(), related.cend(),
                            [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
-        if (any)
-            positionSumFixRateFromBook(related);
+    }
+    if (m_positionBook.size() == 0 && !recompute)
         return;
-    }
-    PositionList relatedPositions;
-    for (const auto &p : positions) {
-        if (p && ((p->symbolCode && p->symbolCode == rate._symbolCode) || related.contains(textOrEmpty(p->symbolCode))))
-            relatedPositions.append(p);
-    }
-    calculatingPositionSumFixRate(related, relatedPositions, nullptr);
+    // The rate list for the conversion rates of the recomputed margins.
+    const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
+    summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
 }
 
+void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
+                                  const QStringList &related, const DataProvider::RateList *rates)
+{
+    syncCodeFacts(pairList);
+    const PositionBook &book = m_positionBook;
+    // Unless only the pushed pair's rate row moved, every pair's rate is read again.
+    const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
+    const qsizetype pushed = rate._symbolCode ? book.codeIndex(*rate._symbolCode) : -1;
+    std::optional<PairIndex> pairIndex;
+    if (!related.isEmpty())
+        pairIndex.emplace(m_pairIndex.of(pairList));
+
+    m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
+        if (!summary) {
+            m_summaryGeneration = 0;
+            return;
+        }
+        SummaryRowList &rows = summary->otcPositionDtos;
+        bool full = rateGap;
+        if (generation - 1 != m_summaryGeneration || m_summaryGeneration == 0
+            || m_summaryFacts.size() != size_t(rows.size())) {
+            resetSummaryFacts(rows, generation - 1);
+            full = true;
+        }
+        m_summaryGeneration = generation;
+        if (m_summaryCodesEpoch != book.epoch() || m_summaryCodesSummaryEpoch != m_summaryEpoch
+            || m_summaryRowOfCode.size() != size_t(book.codes().size())) {
+            m_summaryCodesEpoch = book.epoch();
+            m_summaryCodesSummaryEpoch = m_summaryEpoch;
+            m_summaryRowOfCode.assign(size_t(book.codes().size()), -1);
+            for (qsizetype c = 0; c < book.codes().size(); ++c)
+                m_summaryRowOfCode[size_t(c)] = m_summaryIndex.value(book.codes().at(c), -1);
+            full = true;
+        }
+        if (full) {
+            for (SummaryRowFacts &k : m_summaryFacts)
+                k.rateRead = false;
+        }
+        // The pair's rate for the pips, read again only when it may have moved.
+        auto readRate = [&](SummaryRowFacts &k, const QString &code, bool ownRate) {
+            if (k.rateRead && !ownRate)
+                return;
+            const RateRow row = m_cache->getRateBySymbolCode(code, false);
+            k.rateRead = true;
+            k.rated = hasPrices(row);
+            if (k.rated) {
+                k.bid = leadingDouble(row->bidRate);
+                k.ask = leadingDouble(row->askRate);
+            }
+        };
+
+        // The pairs whose sums or rate moved.
+        if (book.size() > 0 && !rows.isEmpty()) {
+            const QStringList &codes = book.codes();
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                const qsizetype r = m_summaryRowOfCode[size_t(c)];
+                if (r < 0)
+                    continue;
+                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
+                if (!full && c != pushed && k.sumsVersion == book.sumsVersion(c))
+                    continue;
+                const int digits = m_codeFacts[size_t(c)].digits;
+                const PairSums &sums = book.sums(c);
+                OtcPositionSummaryDtos &row = rows[r];
+                putProfitLoss(row, k, sums);
+                k.sumsVersion = book.sumsVersion(c);
+                bool moved = putAverage(row.sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots, digits);
+                moved = putAverage(row.buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots, digits) || moved;
+                if (!moved && !full && c != pushed && k.pips)
+                    continue;
+                readRate(k, codes.at(c), c == pushed);
+                putPips(row, k, digits);
+            }
+        }
+
+        // The fixed-rate recomputation of the related pairs from every
+        // position of those pairs.
+        for (const QString &code : related) {
+            const qsizetype r = m_summaryIndex.value(code, -1);
+            if (r < 0)
+                continue;
+            const PairIndex &pairs = *pairIndex;
+            const auto pair = pairs.byCode.value(code);
+            const double marginRate = pair ? leadingDouble(pair->marginRate) : 0;
+            const qint64 lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
+            const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
+            const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+            double conversion = 1;
+            bool conversionKnown = true;
+            if (!text.isEmpty() && !containsJPY(text)) {
+                const auto conversionPair = pairs.text(yenConversionText(text));
+                RateRow last;
+                if (conversionPair && rates) {
+                    const QString conversionCode = textOrEmpty(conversionPair->symbolCode);
+                    for (qsizetype i = rates->size() - 1; i >= 0 && !last; --i) {
+                        const RateRow &candidate = rates->at(i);
+                        if (candidate && candidate->symbolCode && *candidate->symbolCode == conversionCode)
+                            last = candidate;
+                    }
+                }
+                conversionKnown = last && !isEmpty(last->bidRate);
+                if (conversionKnown)
+                    conversion = leadingDouble(last->bidRate);
+            }
+            const qsizetype c = book.codeIndex(code);
+            static const PairSums none;
+            const PairSums &sums = c >= 0 ? book.sums(c) : none;
+            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
+            if (!k.marginsKnown || k.marginsEpoch != book.epoch() || !sameBits(k.marginConversion, conversion)
+                || !sameBits(k.marginRate, marginRate) || k.marginLotAmount != lotAmount) {
+                qint64 buyMargin = 0;
+                qint64 sellMargin = 0;
+                if (c >= 0) {
+                    for (const qsizetype i : book.rowsOf(c)) {
+                        const PositionFacts &p = book.facts(i);
+                        const double lots = double(p.qty);
+                        const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
+                        if (p.side == Buy)
+                            buyMargin += saturatingTrunc(margin);
+                        else
+                            sellMargin += saturatingTrunc(margin);
+                    }
+                }
+                k.marginsKnown = true;
+                k.marginsEpoch = book.epoch();
+                k.marginConversion = conversion;
+                k.marginRate = marginRate;
+                k.marginLotAmount = lotAmount;
+                k.buyMargin = buyMargin;
+                k.sellMargin = sellMargin;
+            }
+            OtcPositionSummaryDtos &row = rows[r];
+            putProfitLoss(row, k, sums);
+            k.sumsVersion = 0; // written from the recomputation, not from the book's pair
+            putQuantities(row, k, sums);
+            putAverage(row.sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots, digits);
+            putAverage(row.sellExecPriceWithoutLock, k.sellAverageWithoutLock, sums.sell.notionalWithoutLock,
+                       sums.sell.lotsWithoutLock, digits);
+            putAverage(row.buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots, digits);
+            putAverage(row.buyExecPriceWithoutLock, k.buyAverageWithoutLock, sums.buy.notionalWithoutLock,
+                       sums.buy.lotsWithoutLock, digits);
+            readRate(k, code, full || (rate._symbolCode && *rate._symbolCode == code));
+            putPips(row, k, digits);
+            // Without the conversion rate the pair keeps the margin it had.
+            if (conversionKnown) {
+                const qint64 margin = std::max(k.buyMargin, k.sellMargin);
+                if (!k.margin || k.marginValue != margin)
+                    setInt64Text(row.orderRequiredMargin, margin);
+                k.margin = true;
+                k.marginValue = k.heldMargin = margin;
+            }
+        }
+    });
+}
 namespace {
 
 // The positions of one pair as the fixed-rate recomputation walks them.
@@ -321,18 +484,6 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, 
     fixRateRecomputation(symbolCodes, positionSumUpdate, [&](const QString &code) {
         PairRows rows;
         rows.rows = groups.value(code);
-        return rows;
-    });
-}
-
-void Calculation::positionSumFixRateFromBook(const QStringList &symbolCodes)
-{
-    static const std::vector<qsizetype> none;
-    fixRateRecomputation(symbolCodes, nullptr, [&](const QString &code) {
-        PairRows rows;
-        rows.book = &m_positionBook;
-        const qsizetype c = m_positionBook.codeIndex(code);
-        rows.indices = c >= 0 ? &m_positionBook.rowsOf(c) : &none;
         return rows;
     });
 }

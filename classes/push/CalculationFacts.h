@@ -1,0 +1,106 @@
+#pragma once
+// What the rate chain keeps between two rates about the positions, the
+// position summary and the account figures, so a rate only revisits the
+// pairs it moves. Every part is tagged with the change count of the data set
+// it describes and read afresh when anybody else changed that set. Only used
+// under the calculation lock.
+#include <QHash>
+#include <QString>
+#include <vector>
+#include "push/CalculationBook.h"
+
+namespace calc {
+
+// Per pair code of the position book: what its record says and what the
+// last rate made of it.
+struct CodeFacts
+{
+    DataProvider::MarketConditionRow pair; // first record of the code, or null
+    QString text;
+    bool jpy = false;
+    QString quote;
+    int digits = 0;
+    double lotAmount = 0;
+    // Account leverage: the lot amount as an integer, off yen the conversion pair.
+    qint64 lotAmountWhole = 0;
+    bool offYen = false;
+    QString conversionText;
+    OptionalText conversionCode; // code of the conversion pair's record, if any
+
+    // Evaluation texts of the last valuation.
+    bool textsValid = false;
+    int textDigits = 0;
+    double textBid = 0;
+    double textAsk = 0;
+    QString bidText;
+    QString askText;
+
+    // Leverage inputs and term of the last evaluation.
+    bool leverageValid = false;
+    bool rated = false;      // the pair has a rate row
+    bool known = true;       // its rate and, off yen, its conversion rate are known
+    bool fromPush = false;   // the conversion was the pushed rate's own bid
+    double bid = 0;
+    double ask = 0;
+    double conversion = 1;
+    double term = 0;
+};
+
+// The figures one summary row's texts are known to hold (what the
+// calculation last wrote there), and its quantities and margin as read.
+struct SummaryRowFacts
+{
+    bool profitLoss = false;
+    qint64 sellProfitLoss = 0, buyProfitLoss = 0, total = 0, swap = 0, totalWithoutLock = 0,
+           sellWithoutLock = 0, buyWithoutLock = 0;
+    quint64 sumsVersion = 0; // of the book's pair the texts above were written from
+
+    struct Average
+    {
+        bool known = false;
+        double notional = 0;
+        qint64 lots = 0;
+        int digits = 0;
+        double value = 0; // the text read back
+    } sellAverage, buyAverage, sellAverageWithoutLock, buyAverageWithoutLock;
+
+    bool pips = false;
+    int sellPips = 0, buyPips = 0;
+    // The pair's rate as last read for the pips (while the rate list saw no other change).
+    bool rateRead = false;
+    bool rated = false;
+    double bid = 0, ask = 0;
+
+    bool quantities = false;
+    qint64 sellLots = 0, buyLots = 0, sellLotsWithoutLock = 0, buyLotsWithoutLock = 0;
+
+    bool margin = false;
+    qint64 marginValue = 0;
+
+    // Read by the account figures: sellExitPossibleQty, buyExitPossibleQty,
+    // orderRequiredMargin as numbers.
+    bool held = false;
+    qint64 heldSell = 0, heldBuy = 0, heldMargin = 0;
+
+    // The last fixed-rate margins of the pair's positions and their inputs.
+    bool marginsKnown = false;
+    quint64 marginsEpoch = 0;
+    double marginConversion = 0, marginRate = 0;
+    qint64 marginLotAmount = 0;
+    qint64 buyMargin = 0, sellMargin = 0;
+};
+
+// Per entry of the service's pair list, for the margin of open orders.
+struct PairEntryFacts
+{
+    QString code;
+    bool present = false;
+    bool hasCode = false;
+    qint64 sellPerLot = 0, buyPerLot = 0;
+    qsizetype summaryRow = -1;
+    qint64 sellOrdered = 0, buyOrdered = 0;
+    // The cross pairs this entry's text makes related to a yen pair.
+    QString quote;
+};
+
+} // namespace calc

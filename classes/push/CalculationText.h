@@ -1,0 +1,40 @@
+#pragma once
+// Number texts written straight into the text fields of rows the calculation
+// changes in place: the figure is formatted into a small buffer and compared
+// with the stored text; only a text that differs is written, over the old
+// characters when the string is not shared and has room (a shared string is
+// copied first, so nobody else's text changes).
+#include <QString>
+#include <cstring>
+#include "platform/Types.h"
+
+namespace calc {
+
+// Each returns true when the field changed.
+
+// The field set to the text (shared, not copied).
+bool setText(OptionalText &field, const QString &text);
+// "%lli" of the value.
+bool setInt64Text(OptionalText &field, qint64 value);
+// What wholeText(value) gives.
+bool setWholeText(OptionalText &field, double value);
+
+// The same text as floorDecimal(value, maxFraction, minFraction), without
+// the general formatter for values a double holds with its whole part exact.
+QString floorDecimalText(double value, int maxFraction, int minFraction);
+bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int minFraction);
+
+} // namespace calc
+
+namespace calc {
+// The same double, bit for bit (a cached figure is reused only for exactly
+// the same input: -0 and 0 differ, a NaN equals itself).
+inline bool sameBits(double a, double b)
+{
+    quint64 x, y;
+    static_assert(sizeof x == sizeof a);
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+} // namespace calc

@@ -1,0 +1,242 @@
+// What the rate chain keeps between two rates (parsed positions, pair sums,
+// summary and account figures, texts written in place) must never show:
+// after a loader replaced a data set, the chain gives what a calculation
+// that kept nothing gives; a copy a screen holds keeps its figures; the
+// in-place decimal texts equal the general ones.
+#include <random>
+#include "core/NumberText.h"
+#include "push/CalculationFixture.h"
+#include "push/CalculationSupport.h"
+#include "push/CalculationText.h"
+
+namespace {
+
+QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+
+// Every figure of the positions, the summary rows and the account.
+QString figures(const DataProvider &cache)
+{
+    QString out;
+    for (const auto &p : cache.getSoftArrPositionListForCalculating()) {
+        out += QStringLiteral("P %1 %2 %3 %4 %5 %6 %7 %8\n")
+                   .arg(text(p->positionId), text(p->pipProfitLoss), text(p->yenConvertRate), text(p->unfixedYenProfitLoss),
+                        text(p->totalProfitLoss), text(p->evaluationPrice))
+                   .arg(p->profitLossUnit, 0, 'g', 17)
+                   .arg(p->positionLockStatus);
+    }
+    for (const auto &r : cache.getSoftArrOtcPositionSummaryDtosForCalculating()) {
+        out += QStringList{text(r.symbolCode), text(r.buyExitPossibleQty), text(r.buyExecPrice), text(r.buyPipProfitLoss),
+                           text(r.buyPositionProfitLoss), text(r.sellExitPossibleQty), text(r.sellExecPrice),
+                           text(r.sellPipProfitLoss), text(r.sellPositionProfitLoss), text(r.totalPositionProfitLoss),
+                           text(r.totalOpenSwapProfitLoss), text(r.orderRequiredMargin),
+                           text(r.totalPositionProfitLossWithoutLockPosition), text(r.buyExecPriceWithoutLock),
+                           text(r.sellExecPriceWithoutLock)}
+                   .join(u' ')
+            + u'\n';
+    }
+    if (const auto a = cache.getAccountDetailForCalculating()) {
+        out += QStringList{text(a->receivedMargin), text(a->marginMaintenanceRatio), text(a->positionProfitLoss),
+                           text(a->openSwapProfitLoss), text(a->orderRequiredMargin), text(a->onOrderRequirdMargin),
+                           text(a->orderCapacity), text(a->paymentPossibleAmount), text(a->alarmBaseAmount),
+                           text(a->lossCutBaseAmount), text(a->nowLeverage)}
+                   .join(u' ');
+    }
+    return out;
+}
+
+// The same data in another cache (rows copied), with a calculation that
+// has seen nothing yet.
+void cloneInto(const MarketFixture &from, MarketFixture &to)
+{
+    to.services.system = from.services.system;
+    DataProvider::RateList rates;
+    for (const auto &r : from.cache.getSoftArrRateListForCalculating()) {
+        rates.append(std::make_shared<PriceAndQuotationDtos>(*r));
+        to.cache.setRateBySymbolCode(*r->symbolCode, rates.last());
+    }
+    to.cache.setSoftArrRateListForCalculating(rates);
+    DataProvider::PositionList positions;
+    for (const auto &p : from.cache.getSoftArrPositionListForCalculating())
+        positions.append(std::make_shared<PositionSearchDtos>(*p));
+    to.cache.setSoftArrPositionListForCalculating(positions);
+    DataProvider::OrderList orders;
+    for (const auto &o : from.cache.getSoftArrOrderListForCalculating())
+        orders.append(std::make_shared<OrderSearchDtos>(*o));
+    to.cache.setSoftArrOrderListForCalculating(orders);
+    to.cache.setSoftPositionSummaryForCalculating(*from.cache.getSoftPositionSummaryForCalculating());
+    to.cache.setAccountDetailForCalculating(*from.cache.getAccountDetailForCalculating());
+    to.calc = std::make_unique<Calculation>(&to.cache, &to.lookup, &to.services);
+    to.calc->getDistinctSymbolCode();
+}
+
+class CalculationKeptFacts : public ::testing::TestWithParam<int>
+{
+};
+
+// Loaders replace whole sets between two rates: the same count of
+// positions in the same pairs and sides but other lots, prices and swaps,
+// summary rows with other quantities and margins, an account with other
+// cash. The next rates must read them.
+TEST_P(CalculationKeptFacts, ReplacedSetsBetweenRatesAreReadAgain)
+{
+    MarketFixture m;
+    m.services.system = GetParam();
+    const RatePushData rates[] = {m.rate("1", "150.120", "150.124"), m.rate("2", "1.10150", "1.10160"),
+                                  m.rate("3", "165.100", "165.105"), m.rate("1", "150.080", "150.084")};
+    for (const auto &r : rates)
+        m.calc->calculatingRateChain(r, false);
+
+    struct Case
+    {
+        const char *name;
+        std::function<void(MarketFixture &)> load;
+    };
+    const Case cases[] = {
+        {"positions",
+         [](MarketFixture &f) {
+             f.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P1", "1", "1", "5", "149.500", "40"),
+                                                          MarketFixture::position("P2", "1", "1", "1", "150.500", "-7", 1),
+                                                          MarketFixture::position("P3", "2", "2", "3", "1.09000", "3")});
+         }},
+        {"positions in other pairs",
+         [](MarketFixture &f) {
+             f.cache.setSoftArrPositionListForCalculating({MarketFixture::position("P7", "2", "1", "2", "1.10500"),
+                                                          MarketFixture::position("P8", "3", "2", "4", "166.000", "11")});
+             f.calc->getDistinctSymbolCode();
+         }},
+        {"summary",
+         [](MarketFixture &f) {
+             PositionSummaryDto summary;
+             summary.otcPositionDtos = {MarketFixture::summaryRow("2", "4", "1", "123456"),
+                                        MarketFixture::summaryRow("1", "0", "9", "777")};
+             f.cache.setSoftPositionSummaryForCalculating(summary);
+         }},
+        {"account",
+         [](MarketFixture &f) {
+             AccountMarginInfoDto account = *f.cache.getAccountDetailForCalculating();
+             account.cashAmount = txt("2500000");
+             account.paymentScheduledAmount = txt("3000");
+             account.receivedMargin = txt("1");
+             f.cache.setAccountDetailForCalculating(account);
+         }},
+        {"rates",
+         [](MarketFixture &f) {
+             auto rates = f.cache.getSoftArrRateListForCalculating();
+             for (auto &r : rates) {
+                 auto copy = std::make_shared<PriceAndQuotationDtos>(*r);
+                 copy->bidRate = formatFixed(*r->symbolCode == u"2" ? 5 : 3, leadingDouble(r->bidRate) * 1.01);
+                 copy->askRate = formatFixed(*r->symbolCode == u"2" ? 5 : 3, leadingDouble(r->askRate) * 1.01);
+                 f.cache.setRateBySymbolCode(*r->symbolCode, copy);
+                 r = copy;
+             }
+             f.cache.setSoftArrRateListForCalculating(rates);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.load(m);
+        MarketFixture fresh;
+        cloneInto(m, fresh);
+        for (const RatePushData &r : {m.rate("2", "1.10170", "1.10180"), m.rate("1", "150.050", "150.054")}) {
+            m.calc->calculatingRateChain(r, false);
+            fresh.calc->calculatingRateChain(r, false);
+            EXPECT_EQ(figures(m.cache), figures(fresh.cache));
+        }
+    }
+}
+
+// A screen's copy and a snapshot taken before a rate keep their figures
+// while the chain changes the rows in place; the next rate after the screen
+// let go changes them in place again.
+TEST_P(CalculationKeptFacts, CopiesTakenBeforeARateKeepTheirFigures)
+{
+    MarketFixture m;
+    m.services.system = GetParam();
+    m.calc->calculatingRateChain(m.rate("1", "150.120", "150.124"), false);
+    m.calc->calculatingRateChain(m.rate("2", "1.10150", "1.10160"), false);
+
+    const auto screenPositions = m.cache.getSoftArrPositionListForUpdatingUI();
+    const auto heldRow = m.cache.getSoftArrPositionListForCalculating().at(0);
+    const auto screenSummary = m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI();
+    const auto screenAccount = m.cache.getAccountDetailForUpdatingUI();
+    auto positionTexts = [](const DataProvider::PositionList &list) {
+        QStringList out;
+        for (const auto &p : list)
+            out << text(p->pipProfitLoss) + u' ' + text(p->totalProfitLoss) + u' ' + text(p->evaluationPrice);
+        return out;
+    };
+    auto summaryTexts = [](const DataProvider::SummaryRowList &rows) {
+        QStringList out;
+        for (const auto &r : rows)
+            out << text(r.buyPositionProfitLoss) + u' ' + text(r.buyPipProfitLoss) + u' ' + text(r.orderRequiredMargin);
+        return out;
+    };
+    const QStringList positionsBefore = positionTexts(screenPositions);
+    const QString heldBefore = text(heldRow->totalProfitLoss);
+    const QStringList summaryBefore = summaryTexts(screenSummary);
+    const QString accountBefore = text(screenAccount->positionProfitLoss) + text(screenAccount->nowLeverage);
+
+    m.calc->calculatingRateChain(m.rate("1", "151.000", "151.004"), false);
+
+    EXPECT_EQ(positionTexts(screenPositions), positionsBefore);
+    EXPECT_EQ(text(heldRow->totalProfitLoss), heldBefore);
+    EXPECT_EQ(summaryTexts(screenSummary), summaryBefore);
+    EXPECT_EQ(text(screenAccount->positionProfitLoss) + text(screenAccount->nowLeverage), accountBefore);
+    // The calculating copies moved, and the screens see the new figures now.
+    EXPECT_NE(positionTexts(m.cache.getSoftArrPositionListForUpdatingUI()), positionsBefore);
+    EXPECT_NE(summaryTexts(m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()), summaryBefore);
+    EXPECT_NE(text(m.cache.getAccountDetailForUpdatingUI()->positionProfitLoss), text(screenAccount->positionProfitLoss));
+
+    // The same figures as a calculation that kept nothing.
+    MarketFixture fresh;
+    cloneInto(m, fresh);
+    const RatePushData next = m.rate("1", "150.500", "150.504");
+    m.calc->calculatingRateChain(next, false);
+    fresh.calc->calculatingRateChain(next, false);
+    EXPECT_EQ(figures(m.cache), figures(fresh.cache));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptFacts, ::testing::Values(1, 2));
+
+TEST(CalculationText, FloorDecimalTextsEqualTheGeneralOnes)
+{
+    std::vector<double> values{0,        -0.0,      0.1 + 0.2, 1.0 / 3,  -1.0 / 3, 2.5,       -2.5,     0.005,
+                               -0.005,   0.0049999, 99.999,    -99.999,  1e-7,     -1e-7,     5e-324,   -5e-324,
+                               123456.7, -0.001,    -0.0001,   -9.995,   1e15,     -8.9e15,   9.1e15,   1e22,
+                               -1e23,    150.1255,  1.10005,   -0.999999, 0.999999, 12.3456789};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, double(int(random() % 14)) - 6);
+        values.push_back((double(random() % 2000001) - 1000000.0) / 1000000.0 * magnitude);
+    }
+    for (const double v : values) {
+        for (const auto [maxFraction, minFraction] : {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
+            const QString expected = calc::floorDecimal(v, maxFraction, minFraction);
+            ASSERT_EQ(calc::floorDecimalText(v, maxFraction, minFraction), expected) << v << ' ' << maxFraction;
+            OptionalText field = QStringLiteral("old");
+            calc::setFloorDecimalText(field, v, maxFraction, minFraction);
+            ASSERT_EQ(field, expected);
+        }
+    }
+}
+
+TEST(CalculationText, WholeAndIntegerTextsWrittenInPlace)
+{
+    for (const double v : {0.0, -0.0, 1.0, -1.0, 12345.0, -9.0e15, 8.99e15, 9.5e15, -1e300}) {
+        OptionalText field;
+        calc::setWholeText(field, v);
+        EXPECT_EQ(field, calc::wholeText(v)) << v;
+        // Over a longer and a shorter text, and over a text shared with another.
+        OptionalText longer = QStringLiteral("-123456789012345678");
+        const QString shared = *longer;
+        calc::setWholeText(longer, v);
+        EXPECT_EQ(longer, calc::wholeText(v));
+        EXPECT_EQ(shared, QStringLiteral("-123456789012345678"));
+    }
+    OptionalText field = QStringLiteral("42");
+    EXPECT_FALSE(calc::setInt64Text(field, 42));
+    EXPECT_TRUE(calc::setInt64Text(field, std::numeric_limits<qint64>::min()));
+    EXPECT_EQ(field, QString::number(std::numeric_limits<qint64>::min()));
+}
+
+} // namespace
