@@ -143,6 +143,14 @@ public:
         bool computed = false;
         qint64 margin = 0;
     };
+    // One row's part of it: the new margin, or else the margin text of row from.
+    struct RowWrite
+    {
+        qsizetype row = 0;
+        qsizetype from = 0;
+        bool computed = false;
+        qint64 margin = 0;
+    };
 
     // True while the book describes the list at this change count.
     bool current(quint64 generation) const { return m_valid && generation == m_generation; }
@@ -178,6 +186,8 @@ public:
         value = s.margin;
         return s.known;
     }
+    // Starts loading what storedMargin reads of a row.
+    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_stored[size_t(i)]); }
     // The stored margins of two rows are the same text.
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
     void marginWritten(qsizetype i, qint64 value)
@@ -207,6 +217,7 @@ public:
     std::vector<std::pair<bool, qint64>> &margins() { return m_margins; }
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
+    std::vector<RowWrite> &rowWrites() { return m_rowWrites; }
 
 private:
     struct Entry
@@ -237,6 +248,7 @@ private:
     QHash<WalkKey, Walk> m_walks;
     std::vector<std::pair<bool, qint64>> m_margins;
     std::vector<NameWrite> m_pending;
+    std::vector<RowWrite> m_rowWrites;
     quint64 m_generation = 0;
     bool m_regular = true;
     bool m_valid = false;

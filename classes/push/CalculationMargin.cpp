@@ -264,22 +264,28 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateIndex &rates, const Ra
 }
 
 // The rows a rate writes are scattered over memory the rest of the chain
-// has walked through since: their loads are started together, the rows
-// first, then the margin texts, instead of one after the other.
-void prefetchRows(const DataProvider::OrderList &list, const OrderMarginBook &book)
+// has walked through since, so each write would wait for its row, then for
+// its margin text. The loads are started some writes ahead instead: the row
+// (its reference counts and its margin field) a full distance ahead, the
+// margin text half the distance ahead, once the row has come.
+template <class Write>
+void writeAhead(const DataProvider::OrderList &list, const std::vector<OrderMarginBook::RowWrite> &writes, Write &&write)
 {
-    for (const OrderMarginBook::NameWrite &w : book.pending()) {
-        for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
-            const char *row = reinterpret_cast<const char *>(list.at(*m).get());
+    constexpr size_t Ahead = 16;
+    constexpr size_t Half = Ahead / 2;
+    const size_t n = writes.size();
+    for (size_t k = 0; k < n + Ahead; ++k) {
+        if (k < n) {
+            const char *row = reinterpret_cast<const char *>(list.at(writes[k].row).get());
             __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
             __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
         }
-    }
-    for (const OrderMarginBook::NameWrite &w : book.pending()) {
-        for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
-            if (const OptionalText &margin = list.at(*m)->orderRequiredMargin)
+        if (k >= Half && k - Half < n) {
+            if (const OptionalText &margin = list.at(writes[k - Half].row)->orderRequiredMargin)
                 __builtin_prefetch(margin->constData());
         }
+        if (k >= Ahead)
+            write(writes[k - Ahead]);
     }
 }
 
@@ -392,7 +398,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         walkGroups(walk, [&](size_t k, qint64 margin) { margins[k] = {true, margin}; });
         auto &pending = book.pending();
         pending.clear();
+        for (size_t k = 0; k < count && k < 8; ++k)
+            book.prefetchStored(walk.rows[k].row);
         for (size_t k = 0; k < count;) {
+            if (k + 8 < count)
+                book.prefetchStored(walk.rows[k + 8].row);
             const size_t last = size_t(walk.rows[k].lastOfName);
             const qsizetype before = walk.rows[last].row;
             qint64 stored = 0;
@@ -430,31 +440,37 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             else
                 book.pending().clear();
         }
-        prefetchRows(list, book);
+        // Rows of a name holding the same texts each take the margin in place.
+        auto &rowWrites = book.rowWrites();
+        rowWrites.clear();
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            const qsizetype *begin = book.membersBegin(w.group);
-            const qsizetype *end = book.membersEnd(w.group);
-            if (book.uniform(w.group)) {
-                // Rows holding the same texts: each takes the margin in place.
-                for (const qsizetype *m = begin; m != end; ++m) {
-                    if (w.computed) {
-                        writeInt64Text(writableRow(list[*m]).orderRequiredMargin, w.margin);
-                        book.marginWritten(*m, w.margin);
-                    } else if (*m != w.winner) {
-                        const OptionalText text = list.at(w.winner)->orderRequiredMargin;
-                        writableRow(list[*m]).orderRequiredMargin = text;
-                        book.marginCopied(w.winner, *m);
-                    }
-                }
+            if (!book.uniform(w.group))
                 continue;
+            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+                if (w.computed || *m != w.winner)
+                    rowWrites.push_back({*m, w.winner, w.computed, w.margin});
             }
-            // Rows of one name holding other texts all take the winner row.
+        }
+        writeAhead(list, rowWrites, [&](const OrderMarginBook::RowWrite &r) {
+            OptionalText &margin = writableRow(list[r.row]).orderRequiredMargin;
+            if (r.computed) {
+                writeInt64Text(margin, r.margin);
+                book.marginWritten(r.row, r.margin);
+            } else {
+                margin = list.at(r.from)->orderRequiredMargin;
+                book.marginCopied(r.from, r.row);
+            }
+        });
+        // Rows of a name holding other texts all take the winner row.
+        for (const OrderMarginBook::NameWrite &w : book.pending()) {
+            if (book.uniform(w.group))
+                continue;
             if (w.computed) {
                 writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
                 book.marginWritten(w.winner, w.margin);
             }
             const DataProvider::OrderRow winnerRow = list.at(w.winner);
-            for (const qsizetype *m = begin; m != end; ++m) {
+            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
                 if (*m == w.winner)
                     continue;
                 list[*m] = winnerRow;
