@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
+#include "push/OrderMarginText.h"
 
 namespace calc {
 
@@ -170,119 +171,129 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     return f;
 }
 
-namespace {
-
-bool sharedText(const OptionalText &a, const OptionalText &b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a->constData() == b->constData() && a->size() == b->size();
-}
-
-bool sameFactTexts(const OrderSearchDtos &a, const OrderSearchDtos &b)
-{
-    return sharedText(a.orderDiv, b.orderDiv) && sharedText(a.orderSubId, b.orderSubId)
-        && sharedText(a.orderType, b.orderType) && sharedText(a.buySellType, b.buySellType)
-        && sharedText(a.orderStatus, b.orderStatus) && sharedText(a.orderPrice, b.orderPrice)
-        && sharedText(a.triggerPrice, b.triggerPrice) && sharedText(a.orderQty, b.orderQty);
-}
-
-} // namespace
-
-void OrderMarginBook::sync(const DataProvider::OrderList &snapshot, const DataProvider::MarketConditionList &pairs)
+void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
         m_pairs = pairs;
         m_walks.clear();
     }
-    if (!m_valid || snapshot.size() != m_rows.size()) {
-        rebuild(snapshot);
-        return;
-    }
-    for (qsizetype i = 0; i < snapshot.size(); ++i) {
-        const auto &row = snapshot.at(i);
-        const auto &old = m_rows.at(i);
-        if (row.get() == old.get())
-            continue;
-        if (!row || !old || row->orderId != old->orderId || row->orderSubId != old->orderSubId
-            || row->symbolCode != old->symbolCode) {
-            rebuild(snapshot);
-            return;
-        }
-        // A row copied from the old one with another margin shares the
-        // texts its facts are read from.
-        if (!sameFactTexts(*row, *old))
-            m_facts[size_t(i)] = orderFacts(*row);
-        m_rows[i] = row;
-    }
 }
 
-void OrderMarginBook::rebuild(const DataProvider::OrderList &snapshot)
+void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 generation)
 {
-    m_rows = snapshot;
-    m_facts.assign(size_t(snapshot.size()), OrderFacts());
-    for (qsizetype i = 0; i < snapshot.size(); ++i) {
-        if (snapshot.at(i))
-            m_facts[size_t(i)] = orderFacts(*snapshot.at(i));
+    m_entries.assign(size_t(list.size()), Entry());
+    m_stored.assign(size_t(list.size()), Stored());
+    m_sorted.clear();
+    m_sorted.reserve(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const auto &row = list.at(i);
+        if (!row)
+            continue;
+        Entry &e = m_entries[size_t(i)];
+        e.present = true;
+        e.facts = orderFacts(*row);
+        e.hasCode = row->symbolCode.has_value();
+        if (e.hasCode)
+            e.code = *row->symbolCode;
+        Stored &stored = m_stored[size_t(i)];
+        stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
+        if (!stored.known)
+            e.otherMargin = row->orderRequiredMargin;
+        m_sorted.push_back(i);
     }
+    // The group sort of the whole list once: a walk's order is its rows' ranks.
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                     [&](qsizetype a, qsizetype b) { return list.at(a)->compare(*list.at(b)) < 0; });
+    m_groupStart.clear();
+    m_uniform.clear();
+    m_regular = true;
+    for (size_t k = 0; k < m_sorted.size(); ++k) {
+        const OrderSearchDtos &row = *list.at(m_sorted[k]);
+        if (k == 0 || list.at(m_sorted[k - 1])->compare(row) != 0) {
+            m_groupStart.push_back(qsizetype(k));
+            m_uniform.push_back(1);
+        } else {
+            const qsizetype first = m_sorted[size_t(m_groupStart.back())];
+            const OrderSearchDtos &head = *list.at(first);
+            if (head.orderId.has_value() != row.orderId.has_value()
+                || head.orderSubId.has_value() != row.orderSubId.has_value())
+                m_regular = false;
+            // Rows of one name are known to agree only when they are one row.
+            if (list.at(first).get() != list.at(m_sorted[k]).get())
+                m_uniform.back() = 0;
+        }
+        Entry &e = m_entries[size_t(m_sorted[k])];
+        e.rank = int(k);
+        e.group = int(m_groupStart.size()) - 1;
+    }
+    m_groupStart.push_back(qsizetype(m_sorted.size()));
     m_walks.clear();
+    m_generation = generation;
     m_valid = true;
+}
+
+bool OrderMarginBook::sameStoredMargin(qsizetype a, qsizetype b) const
+{
+    if (a == b)
+        return true;
+    const Stored &x = m_stored[size_t(a)];
+    const Stored &y = m_stored[size_t(b)];
+    if (x.known || y.known)
+        return x.known && y.known && x.margin == y.margin;
+    return m_entries[size_t(a)].otherMargin == m_entries[size_t(b)].otherMargin;
+}
+
+void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
+{
+    const Entry &source = m_entries[size_t(from)];
+    Entry &target = m_entries[size_t(to)];
+    target.facts = source.facts;
+    target.code = source.code;
+    target.hasCode = source.hasCode;
+    marginCopied(from, to);
+    m_walks.clear();
+}
+
+void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
+{
+    m_stored[size_t(to)] = m_stored[size_t(from)];
+    m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
 }
 
 OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) const
 {
     Walk walk;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const auto &order = m_rows.at(i);
-        if (order && order->symbolCode && codes.contains(*order->symbolCode))
-            walk.rows.push_back(i);
+    std::vector<qsizetype> rows;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries[i];
+        if (e.present && e.hasCode && codes.contains(e.code))
+            rows.push_back(qsizetype(i));
     }
-    std::stable_sort(walk.rows.begin(), walk.rows.end(),
-                     [&](qsizetype a, qsizetype b) { return m_rows.at(a)->compare(*m_rows.at(b)) < 0; });
-    QHash<QString, qsizetype> slotOf;
-    walk.slot.reserve(walk.rows.size());
-    for (const qsizetype i : walk.rows) {
-        const QString &code = *m_rows.at(i)->symbolCode;
-        auto it = slotOf.constFind(code);
+    std::sort(rows.begin(), rows.end(),
+              [&](qsizetype a, qsizetype b) { return m_entries[size_t(a)].rank < m_entries[size_t(b)].rank; });
+    QHash<QString, int> slotOf;
+    walk.rows.resize(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const Entry &e = m_entries[size_t(rows[k])];
+        auto it = slotOf.constFind(e.code);
         if (it == slotOf.constEnd()) {
-            it = slotOf.insert(code, walk.codes.size());
-            walk.codes.append(code);
+            it = slotOf.insert(e.code, int(walk.codes.size()));
+            walk.codes.append(e.code);
         }
-        walk.slot.push_back(*it);
+        WalkRow &w = walk.rows[k];
+        w.facts = e.facts;
+        w.row = rows[k];
+        w.slot = *it;
     }
-    for (size_t k = 1; k < walk.rows.size() && walk.uniqueNames; ++k)
-        walk.uniqueNames = m_rows.at(walk.rows[k - 1])->compare(*m_rows.at(walk.rows[k])) != 0;
-    if (!walk.uniqueNames) {
-        auto name = [&](size_t k) {
-            const auto &o = *m_rows.at(walk.rows[k]);
-            return QPair<QString, QString>(textOrEmpty(o.orderId), textOrEmpty(o.orderSubId));
-        };
-        QHash<QPair<QString, QString>, qsizetype> last;
-        for (size_t k = 0; k < walk.rows.size(); ++k)
-            last.insert(name(k), qsizetype(k));
-        walk.lastOfName.resize(walk.rows.size());
-        for (size_t k = 0; k < walk.rows.size(); ++k)
-            walk.lastOfName[k] = last.value(name(k));
+    // The rows of a name are neighbours in the walk.
+    const size_t count = rows.size();
+    for (size_t k = count; k-- > 0;) {
+        const bool sameAsNext = k + 1 < count && group(rows[k]) == group(rows[k + 1]);
+        walk.rows[k].lastOfName = sameAsNext ? walk.rows[k + 1].lastOfName : int(k);
+        if (sameAsNext)
+            walk.uniqueNames = false;
     }
     return walk;
-}
-
-bool OrderLotsBook::current(const DataProvider::OrderList &snapshot)
-{
-    if (!m_valid || snapshot.size() != m_rows.size())
-        return false;
-    for (qsizetype i = 0; i < snapshot.size(); ++i) {
-        const auto &row = snapshot.at(i);
-        const auto &old = m_rows.at(i);
-        if (row.get() == old.get())
-            continue;
-        if (!row || !old || row->orderId != old->orderId || row->orderSubId != old->orderSubId
-            || row->symbolCode != old->symbolCode || row->orderStatus != old->orderStatus
-            || row->orderDiv != old->orderDiv || row->buySellType != old->buySellType || row->orderQty != old->orderQty)
-            return false;
-        m_rows[i] = row;
-    }
-    return true;
 }
 
 } // namespace calc

@@ -123,30 +123,131 @@ struct OrderFacts
 
 OrderFacts orderFacts(const OrderSearchDtos &row);
 
-// The orders a rate's margin refresh visits, per pushed pair: the rows of
-// the pairs it moves in the order of the group walk (a stable sort by
-// orderId, then orderSubId), kept while no order changes in its name or
-// pair and the pair list stays the same; and the parsed facts of every row.
+// The order rows the rate-driven margin refresh reads, parsed, for the order
+// list as it stood at one change count of the set: per row its facts, its
+// pair code, its stored margin and its place in the group walk (a stable
+// sort by orderId, then orderSubId); the rows sharing a name; per pushed pair
+// the rows the refresh visits. The book holds no row and no list (either
+// would make every write of the refresh copy it): its row indices are valid
+// only while the set's change count is the one the book was built at or last
+// wrote. Only used under the calculation lock.
 class OrderMarginBook
 {
 public:
+    // What the margins of one pair of a walk read of the pair record (fixed
+    // while the pair list stays) and of the rates (per rate).
+    struct PairMargin
+    {
+        bool hasPair = false; // the pair has a record
+        double lotAmount = 0;
+        double marginRate = 0;
+        bool offYen = false; // its text has no "JPY": converted into yen
+        // Off yen: the code of its yen conversion pair, when that pair has a record.
+        std::optional<QString> conversionCode;
+        // Per rate: the pair's rate row and the conversion bid.
+        bool known = false; // the pair record and, off yen, the conversion rate
+        double conversion = 1;
+        bool rated = false; // the pair has a rate row
+        double ask = 0;
+        double bid = 0;
+    };
+    // One row of a walk: the row's facts (the walk is made again whenever
+    // the facts of a row change), its list index, its pair's index in the
+    // walk's codes and the last walk row of its name (the rows of a name
+    // stand together in the walk).
+    struct WalkRow
+    {
+        OrderFacts facts;
+        qsizetype row = 0;
+        int slot = 0;
+        int lastOfName = 0;
+    };
     struct Walk
     {
-        std::vector<qsizetype> rows; // row indices in walk order
-        std::vector<qsizetype> slot; // per walk row: its pair's index in codes
+        std::vector<WalkRow> rows; // in walk order
         QStringList codes;
+        // Per code; filled by the refresh when empty.
+        std::vector<PairMargin> pairs;
         bool uniqueNames = true;
-        // Only with repeated names: per walk row, the last walk row of its name.
-        std::vector<qsizetype> lastOfName;
+    };
+    // A walk is named by the pushed pair's code and its pair text.
+    struct WalkKey
+    {
+        OptionalText code;
+        QString pairText;
+        bool operator==(const WalkKey &o) const { return code == o.code && pairText == o.pairText; }
+    };
+    // One name's change of a rate: every row of the name takes the winner
+    // row, with the new margin when computed.
+    struct NameWrite
+    {
+        qsizetype winner = 0;
+        int group = 0;
+        bool computed = false;
+        qint64 margin = 0;
+    };
+    // One row's part of it: the new margin, or else the margin text of row from.
+    struct RowWrite
+    {
+        qsizetype row = 0;
+        qsizetype from = 0;
+        bool computed = false;
+        qint64 margin = 0;
     };
 
-    void sync(const DataProvider::OrderList &snapshot, const DataProvider::MarketConditionList &pairs);
-    const DataProvider::OrderList &rows() const { return m_rows; }
-    const OrderFacts &facts(qsizetype i) const { return m_facts[size_t(i)]; }
+    // True while the book describes the list at this change count.
+    bool current(quint64 generation) const { return m_valid && generation == m_generation; }
+    quint64 generation() const { return m_generation; }
+    // Reads the list, which stands at the given change count (or later).
+    void rebuild(const DataProvider::OrderList &list, quint64 generation);
+    void invalidate() { m_valid = false; }
+    // The book's own change produced this count (the book entered what it
+    // changed through the calls below).
+    void written(quint64 generation) { m_generation = generation; }
+    // Forgets the walks when another pair list comes.
+    void pairsSeen(const DataProvider::MarketConditionList &pairs);
+    void clearWalks() { m_walks.clear(); }
+
+    // Rows of one name (orderId and orderSubId as texts, an unset part as "")
+    // also agree in which parts are unset: then the rows a row written back
+    // by name replaces are the rows of its group.
+    bool regular() const { return m_regular; }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    const OrderFacts &facts(qsizetype i) const { return m_entries[size_t(i)].facts; }
+    int group(qsizetype i) const { return m_entries[size_t(i)].group; }
+    // The rows of a group in list order.
+    const qsizetype *membersBegin(int group) const { return m_sorted.data() + m_groupStart[size_t(group)]; }
+    const qsizetype *membersEnd(int group) const { return m_sorted.data() + m_groupStart[size_t(group) + 1]; }
+    // Every row of the group holds the same texts but maybe the margin.
+    bool uniform(int group) const { return m_uniform[size_t(group)] != 0; }
+    void setUniform(int group) { m_uniform[size_t(group)] = 1; }
+
+    // The stored margin of a row when it is a whole-number text.
+    bool storedMargin(qsizetype i, qint64 &value) const
+    {
+        const Stored &s = m_stored[size_t(i)];
+        value = s.margin;
+        return s.known;
+    }
+    // Starts loading what storedMargin reads of a row.
+    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_stored[size_t(i)]); }
+    // The stored margins of two rows are the same text.
+    bool sameStoredMargin(qsizetype a, qsizetype b) const;
+    void marginWritten(qsizetype i, qint64 value)
+    {
+        m_stored[size_t(i)] = Stored{value, true};
+        m_entries[size_t(i)].otherMargin.reset();
+    }
+    // Row to now holds the texts of row from (the same name); the walks are
+    // made again.
+    void rowCopied(qsizetype from, qsizetype to);
+    // Row to's margin is now the text of row from's.
+    void marginCopied(qsizetype from, qsizetype to);
+
     // The walk for a key; codes() gives the set of pair codes it visits
-    // when the walk is not known yet.
+    // when the walk is not known yet. Valid until the next rebuild.
     template <class Codes>
-    const Walk &walk(const QString &key, Codes &&codes)
+    Walk &walk(const WalkKey &key, Codes &&codes)
     {
         auto it = m_walks.find(key);
         if (it == m_walks.end())
@@ -154,41 +255,87 @@ public:
         return *it;
     }
 
+    // Room of the refresh, kept to save allocations: per walk row its new
+    // margin, when computed; the names the rate changes.
+    std::vector<std::pair<bool, qint64>> &margins() { return m_margins; }
+    std::vector<NameWrite> &pending() { return m_pending; }
+    const std::vector<NameWrite> &pending() const { return m_pending; }
+    std::vector<RowWrite> &rowWrites() { return m_rowWrites; }
+
 private:
-    void rebuild(const DataProvider::OrderList &snapshot);
+    struct Entry
+    {
+        OrderFacts facts;
+        QString code; // symbolCode, when hasCode
+        // A stored margin that is no whole-number text (an unset one included).
+        OptionalText otherMargin;
+        int rank = 0;  // place in the group sort
+        int group = 0; // rows with one name share it
+        bool present = false;
+        bool hasCode = false;
+    };
+    // Apart from the entries, as the refresh reads them for every row it visits.
+    struct Stored
+    {
+        qint64 margin = 0;
+        bool known = false; // a whole-number text
+    };
     Walk makeWalk(const QSet<QString> &codes) const;
 
-    DataProvider::OrderList m_rows;
+    std::vector<Entry> m_entries;
+    std::vector<Stored> m_stored;
+    std::vector<qsizetype> m_sorted;     // row indices by rank
+    std::vector<qsizetype> m_groupStart; // per group its first place in m_sorted, and the end
+    std::vector<char> m_uniform;
     DataProvider::MarketConditionList m_pairs;
-    std::vector<OrderFacts> m_facts;
-    QHash<QString, Walk> m_walks;
+    QHash<WalkKey, Walk> m_walks;
+    std::vector<std::pair<bool, qint64>> m_margins;
+    std::vector<NameWrite> m_pending;
+    std::vector<RowWrite> m_rowWrites;
+    quint64 m_generation = 0;
+    bool m_regular = true;
     bool m_valid = false;
 };
 
+inline size_t qHash(const OrderMarginBook::WalkKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.code ? qHash(*key.code) : size_t(0x5eed), key.code.has_value(), key.pairText);
+}
+
 // The lots of open new orders per pair code (sell, buy) as the account
-// figures count them, kept while no order changes in a field the count reads
-// (the rate path only rewrites margins).
+// figures count them, kept while the order list changes only in the margins
+// the rate path writes (which the count does not read). Validated by the
+// order list's change count, so it holds no list.
 class OrderLotsBook
 {
 public:
     using Lots = QHash<QString, std::pair<qint64, qint64>>;
-    // compute(snapshot) gives the lots of a snapshot from scratch.
+    // compute(list) gives the lots of a list from scratch; the list is taken
+    // from the cache only when the count must be made again.
     template <class Compute>
-    const Lots &lots(const DataProvider::OrderList &snapshot, Compute &&compute)
+    const Lots &lots(const DataProvider &cache, Compute &&compute)
     {
-        if (!current(snapshot)) {
-            m_lots = compute(snapshot);
-            m_rows = snapshot;
+        // The count is read before the list: a change between the two makes
+        // the next call count again.
+        const quint64 generation = cache.orderListGeneration();
+        if (!m_valid || generation != m_generation) {
+            m_lots = compute(cache.getSoftArrOrderListForCalculating());
+            m_generation = generation;
             m_valid = true;
         }
         return m_lots;
     }
+    // The rate path's change that only rewrote order margins produced this
+    // change count.
+    void marginsWritten(quint64 generation)
+    {
+        if (m_valid && m_generation + 1 == generation)
+            m_generation = generation;
+    }
 
 private:
-    bool current(const DataProvider::OrderList &snapshot);
-
-    DataProvider::OrderList m_rows;
     Lots m_lots;
+    quint64 m_generation = 0;
     bool m_valid = false;
 };
 

@@ -1,10 +1,12 @@
 // The account's margin figures and the margin of open orders.
 #include <QSet>
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
+#include "push/OrderMarginText.h"
 
 using namespace calc;
 
@@ -127,135 +129,73 @@ void groupWalk(QList<OrderSearchDtos> &orders, const OrderMarginContext &context
 
 } // namespace
 
-void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
+namespace {
+
+double factsLegPrice(const OrderFacts *leg)
 {
-    platform::Locker locker(m_calculationLock);
-    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
-        return;
-    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    m_orderMarginBook.sync(m_cache->getSoftArrOrderListForCalculating(), pairList);
-    // The orders of the pairs the rate moves (its own, and for a yen pair the
-    // crosses quoted in its base currency), in the order of the group walk.
-    const QString key = rate._symbolCode
-        ? QString::number(rate._symbolCode->size()) + u':' + *rate._symbolCode + pushedText
-        : u'-' + pushedText;
-    const OrderMarginBook::Walk &walk = m_orderMarginBook.walk(key, [&] {
-        QSet<QString> codes;
-        if (rate._symbolCode)
-            codes.insert(*rate._symbolCode);
-        if (containsJPY(pushedText)) {
-            const QString base = baseOf(pushedText);
-            for (const auto &pair : pairList) {
-                if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
-                    codes.insert(*pair->symbolCode);
-            }
-        }
-        return codes;
-    });
-    if (walk.rows.empty())
-        return;
-    const DataProvider::OrderList &orders = m_orderMarginBook.rows();
-    const PairIndex pairs = m_pairIndex.of(pairList);
-    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
-
-    // Per pair of the walk: what its margins read of the pair and the rates.
-    struct PairMargin
-    {
-        bool known = false; // the pair record and, off yen, the conversion rate
-        double lotAmount = 0;
-        double marginRate = 0;
-        double conversion = 1;
-        bool rated = false; // the pair has a rate row
-        double ask = 0;
-        double bid = 0;
-    };
-    std::vector<PairMargin> pairMargins(size_t(walk.codes.size()));
-    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
-        PairMargin &m = pairMargins[size_t(c)];
-        const QString &code = walk.codes.at(c);
-        if (const auto row = rates.first.value(code)) {
-            m.rated = true;
-            const auto prices = m_rateIndex.prices(row);
-            m.ask = prices.ask;
-            m.bid = prices.bid;
-        }
-        const auto pair = pairs.byCode.value(code);
-        if (!pair)
-            continue;
-        m.lotAmount = double(leadingInt64(pair->lotAmount));
-        m.marginRate = leadingDouble(pair->marginRate);
-        const QString text = textOrEmpty(pair->symbolText);
-        m.known = true;
-        if (!containsJPY(text)) {
-            const auto conversionPair = pairs.text(yenConversionText(text));
-            const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
-            // Without the conversion rate the orders keep the margins they had.
-            if (!row || isEmpty(row->bidRate))
-                m.known = false;
-            else
-                m.conversion = m_rateIndex.prices(row).bid;
-        }
+    if (!leg)
+        return 1;
+    switch (leg->orderType) {
+    case 2:
+        return leg->price;
+    case 3:
+        return leg->trigger;
+    default:
+        return 1;
     }
-    auto legPrice = [&](const OrderFacts *leg) {
-        if (!leg)
-            return 1.0;
-        switch (leg->orderType) {
-        case 2:
-            return leg->price;
-        case 3:
-            return leg->trigger;
-        default:
-            return 1.0;
-        }
-    };
-    // The fixed-rate margin of a group's first row, or nothing when it keeps its margin.
-    auto marginText = [&](size_t k, const OrderFacts *second) -> std::optional<QString> {
-        const OrderFacts &f = m_orderMarginBook.facts(walk.rows[k]);
-        if (f.orderDiv != 1 || !f.open)
-            return std::nullopt;
-        const PairMargin &m = pairMargins[size_t(walk.slot[k])];
-        double price = 0;
-        if (f.subId == 1) {
-            switch (f.orderType) {
-            case 1:
-            case 10:
-                if (m.rated && f.side == Buy)
-                    price = m.ask;
-                else if (m.rated && f.side == Sell)
-                    price = m.bid;
-                break;
-            case 2:
-            case 11:
-                price = f.price;
-                break;
-            case 3:
-            case 12:
-                price = f.trigger;
-                break;
-            default:
-                break;
-            }
-        } else if (f.subId == 11) {
-            price = std::max(legPrice(&f), legPrice(second));
-        } else {
-            price = f.priceEmpty ? 0 : f.price;
-        }
-        if (!m.known || price == 0)
-            return std::nullopt;
-        const double qty = double(f.qty);
-        return int64Text(saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate))))));
-    };
+}
 
-    // The walk of the group sort: only a group's first row can take a new
-    // margin (its other legs are only read).
+// The fixed-rate margin of a group's first row, or nothing when it keeps its margin.
+std::optional<qint64> marginValue(const OrderFacts &f, const OrderFacts *second, const OrderMarginBook::PairMargin &m)
+{
+    if (f.orderDiv != 1 || !f.open)
+        return std::nullopt;
+    double price = 0;
+    if (f.subId == 1) {
+        switch (f.orderType) {
+        case 1:
+        case 10:
+            if (m.rated && f.side == Buy)
+                price = m.ask;
+            else if (m.rated && f.side == Sell)
+                price = m.bid;
+            break;
+        case 2:
+        case 11:
+            price = f.price;
+            break;
+        case 3:
+        case 12:
+            price = f.trigger;
+            break;
+        default:
+            break;
+        }
+    } else if (f.subId == 11) {
+        price = std::max(factsLegPrice(&f), factsLegPrice(second));
+    } else {
+        price = f.priceEmpty ? 0 : f.price;
+    }
+    if (!m.known || price == 0)
+        return std::nullopt;
+    const double qty = double(f.qty);
+    return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
+}
+
+// The walk of the group sort: only a group's first row can take a new margin
+// (its other legs are only read). f(k, margin) for every walk row k that
+// takes one.
+template <class F>
+void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
+{
     const size_t count = walk.rows.size();
-    std::vector<std::optional<QString>> margins(count);
+    const OrderMarginBook::WalkRow *rows = walk.rows.data();
     for (size_t i = 0; i < count;) {
-        const OrderFacts *next = i + 1 < count ? &m_orderMarginBook.facts(walk.rows[i + 1]) : nullptr;
+        const OrderFacts &first = rows[i].facts;
+        const OrderFacts *next = i + 1 < count ? &rows[i + 1].facts : nullptr;
         size_t legs = 1;
         bool computed = true;
-        switch (m_orderMarginBook.facts(walk.rows[i]).subId) {
+        switch (first.subId) {
         case 1:
             next = nullptr;
             break;
@@ -270,35 +210,287 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             computed = false;
             break;
         }
-        if (computed)
-            margins[i] = marginText(i, next);
+        if (computed) {
+            if (const auto margin = marginValue(first, next, walk.pairs[size_t(rows[i].slot)]))
+                f(i, *margin);
+        }
         i += legs;
     }
-    auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
-        const DataProvider::OrderRow &stored = orders.at(walk.rows[k]);
-        if (!margins[k])
-            return stored;
-        auto copy = std::make_shared<OrderSearchDtos>(*stored);
-        copy->orderRequiredMargin = *margins[k];
-        return copy;
-    };
-    OrderList changed;
-    for (size_t k = 0; k < count; ++k) {
-        const OrderSearchDtos &o = *orders.at(walk.rows[k]);
-        if (walk.uniqueNames) {
-            // Only a row whose margin moved is copied and goes back.
-            if (margins[k] && o.orderRequiredMargin != *margins[k])
-                changed.append(withMargin(k));
-        } else {
-            // With rows sharing a name, a row goes back when its new margin
-            // differs from the stored margin of the last row of its name.
-            const OptionalText &before = orders.at(walk.rows[size_t(walk.lastOfName[k])])->orderRequiredMargin;
-            if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
-                changed.append(withMargin(k));
+}
+
+// What the margins of a walk's pairs read of the pair records.
+void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
+{
+    walk.pairs.assign(size_t(walk.codes.size()), OrderMarginBook::PairMargin());
+    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
+        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+        const auto pair = pairs.byCode.value(walk.codes.at(c));
+        if (!pair)
+            continue;
+        m.hasPair = true;
+        m.lotAmount = double(leadingInt64(pair->lotAmount));
+        m.marginRate = leadingDouble(pair->marginRate);
+        const QString text = textOrEmpty(pair->symbolText);
+        m.offYen = !containsJPY(text);
+        if (m.offYen) {
+            if (const auto conversionPair = pairs.text(yenConversionText(text)))
+                m.conversionCode = textOrEmpty(conversionPair->symbolCode);
         }
     }
-    if (!changed.isEmpty())
-        m_cache->arrOrderListForCalculatingUpdateRelated(changed);
+}
+
+// What they read of the rates.
+void readPairRates(OrderMarginBook::Walk &walk, const RateIndex &rates, const RateIndexCache &prices)
+{
+    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
+        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+        m.rated = false;
+        m.ask = m.bid = 0;
+        if (const auto row = rates.first.value(walk.codes.at(c))) {
+            m.rated = true;
+            const auto p = prices.prices(row);
+            m.ask = p.ask;
+            m.bid = p.bid;
+        }
+        m.known = m.hasPair;
+        m.conversion = 1;
+        if (m.hasPair && m.offYen) {
+            const auto row = m.conversionCode ? rates.first.value(*m.conversionCode) : nullptr;
+            // Without the conversion rate the orders keep the margins they had.
+            if (!row || isEmpty(row->bidRate))
+                m.known = false;
+            else
+                m.conversion = prices.prices(row).bid;
+        }
+    }
+}
+
+// The rows a rate writes are scattered over memory the rest of the chain
+// has walked through since, so each write would wait for its row, then for
+// its margin text. The loads are started some writes ahead instead: the row
+// (its reference counts and its margin field) a full distance ahead, the
+// margin text half the distance ahead, once the row has come.
+template <class Write>
+void writeAhead(const DataProvider::OrderList &list, const std::vector<OrderMarginBook::RowWrite> &writes, Write &&write)
+{
+    constexpr size_t Ahead = 16;
+    constexpr size_t Half = Ahead / 2;
+    const size_t n = writes.size();
+    for (size_t k = 0; k < n + Ahead; ++k) {
+        if (k < n) {
+            const char *row = reinterpret_cast<const char *>(list.at(writes[k].row).get());
+            __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
+            __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
+        }
+        if (k >= Half && k - Half < n) {
+            if (const OptionalText &margin = list.at(writes[k - Half].row)->orderRequiredMargin)
+                __builtin_prefetch(margin->constData());
+        }
+        if (k >= Ahead)
+            write(writes[k - Ahead]);
+    }
+}
+
+} // namespace
+
+void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
+{
+    platform::Locker locker(m_calculationLock);
+    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
+        return;
+    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
+    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    OrderMarginBook &book = m_orderMarginBook;
+    book.pairsSeen(pairList);
+    // The orders of the pairs the rate moves (its own, and for a yen pair the
+    // crosses quoted in its base currency), in the order of the group walk.
+    const OrderMarginBook::WalkKey key{rate._symbolCode, pushedText};
+    auto codesOf = [&] {
+        QSet<QString> codes;
+        if (rate._symbolCode)
+            codes.insert(*rate._symbolCode);
+        if (containsJPY(pushedText)) {
+            const QString base = baseOf(pushedText);
+            for (const auto &pair : pairList) {
+                if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
+                    codes.insert(*pair->symbolCode);
+            }
+        }
+        return codes;
+    };
+    // The rate list is read before the order list's edit (which must not
+    // take another set's lock), once.
+    std::optional<RateIndex> rates;
+    auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
+        OrderMarginBook::Walk &walk = book.walk(key, codesOf);
+        if (walk.rows.empty())
+            return nullptr;
+        if (walk.pairs.size() != size_t(walk.codes.size()))
+            readPairRecords(walk, m_pairIndex.of(pairList));
+        if (!rates) {
+            if (!mayReadRates)
+                return nullptr;
+            rates.emplace(m_rateIndex.of(m_cache->getSoftArrRateListForCalculating()));
+        }
+        readPairRates(walk, *rates, m_rateIndex);
+        return &walk;
+    };
+
+    // Today's way for a list with rows sharing a name: the changed rows go
+    // back by name, every stored row of a name taking the given row.
+    auto refreshByName = [&](const OrderList &orders) {
+        const OrderMarginBook::Walk *walk = walkOf(true);
+        if (!walk)
+            return;
+        const size_t count = walk->rows.size();
+        std::vector<std::optional<QString>> margins(count);
+        walkGroups(*walk, [&](size_t k, qint64 margin) { margins[k] = int64Text(margin); });
+        auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
+            const DataProvider::OrderRow &stored = orders.at(walk->rows[k].row);
+            if (!margins[k])
+                return stored;
+            auto copy = std::make_shared<OrderSearchDtos>(*stored);
+            copy->orderRequiredMargin = *margins[k];
+            return copy;
+        };
+        OrderList changed;
+        for (size_t k = 0; k < count; ++k) {
+            const OrderSearchDtos &o = *orders.at(walk->rows[k].row);
+            if (walk->uniqueNames) {
+                if (margins[k] && o.orderRequiredMargin != *margins[k])
+                    changed.append(withMargin(k));
+            } else {
+                // A row goes back when its new margin differs from the stored
+                // margin of the last row of its name.
+                const OptionalText &before = orders.at(walk->rows[size_t(walk->rows[k].lastOfName)].row)->orderRequiredMargin;
+                if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
+                    changed.append(withMargin(k));
+            }
+        }
+        if (!changed.isEmpty()) {
+            m_cache->arrOrderListForCalculatingUpdateRelated(changed);
+            book.invalidate();
+        }
+    };
+    auto refreshFromSnapshot = [&] {
+        const quint64 seen = m_cache->orderListGeneration();
+        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
+        book.rebuild(orders, seen);
+        refreshByName(orders);
+    };
+
+    // The book is read again only when somebody else changed the list.
+    const quint64 seen = m_cache->orderListGeneration();
+    if (!book.current(seen) || !book.regular()) {
+        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
+        book.rebuild(orders, seen);
+        if (!book.regular()) {
+            refreshByName(orders);
+            return;
+        }
+    }
+    // The names whose rows change, by the rule of the write-back by name: a
+    // row goes back when its margin (the new one, or else its stored one)
+    // differs from the stored margin of the last row of its name in the
+    // walk, and every row of a name takes the last row of it that goes back.
+    auto plan = [&](const OrderMarginBook::Walk &walk) {
+        const size_t count = walk.rows.size();
+        auto &margins = book.margins();
+        margins.assign(count, {false, 0});
+        walkGroups(walk, [&](size_t k, qint64 margin) { margins[k] = {true, margin}; });
+        auto &pending = book.pending();
+        pending.clear();
+        for (size_t k = 0; k < count && k < 8; ++k)
+            book.prefetchStored(walk.rows[k].row);
+        for (size_t k = 0; k < count;) {
+            if (k + 8 < count)
+                book.prefetchStored(walk.rows[k + 8].row);
+            const size_t last = size_t(walk.rows[k].lastOfName);
+            const qsizetype before = walk.rows[last].row;
+            qint64 stored = 0;
+            const bool storedKnown = book.storedMargin(before, stored);
+            size_t winner = count;
+            for (size_t j = k; j <= last; ++j) {
+                const bool changed = margins[j].first ? !(storedKnown && stored == margins[j].second)
+                                                      : !book.sameStoredMargin(walk.rows[j].row, before);
+                if (changed)
+                    winner = j;
+            }
+            if (winner != count) {
+                const qsizetype i = walk.rows[winner].row;
+                pending.push_back({i, book.group(i), margins[winner].first, margins[winner].second});
+            }
+            k = last + 1;
+        }
+    };
+    const OrderMarginBook::Walk *walk = walkOf(true);
+    if (!walk)
+        return;
+    plan(*walk);
+    if (book.pending().empty())
+        return;
+    bool byName = false;
+    bool rowsReplaced = false;
+    const quint64 written = m_cache->editOrderListForCalculating([&](OrderList &list, quint64 generation) {
+        if (generation - 1 != book.generation()) {
+            // Somebody else changed the list since it was read.
+            book.rebuild(list, generation - 1);
+            byName = !book.regular();
+            const OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
+            if (again)
+                plan(*again);
+            else
+                book.pending().clear();
+        }
+        // Rows of a name holding the same texts each take the margin in place.
+        auto &rowWrites = book.rowWrites();
+        rowWrites.clear();
+        for (const OrderMarginBook::NameWrite &w : book.pending()) {
+            if (!book.uniform(w.group))
+                continue;
+            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+                if (w.computed || *m != w.winner)
+                    rowWrites.push_back({*m, w.winner, w.computed, w.margin});
+            }
+        }
+        writeAhead(list, rowWrites, [&](const OrderMarginBook::RowWrite &r) {
+            OptionalText &margin = writableRow(list[r.row]).orderRequiredMargin;
+            if (r.computed) {
+                writeInt64Text(margin, r.margin);
+                book.marginWritten(r.row, r.margin);
+            } else {
+                margin = list.at(r.from)->orderRequiredMargin;
+                book.marginCopied(r.from, r.row);
+            }
+        });
+        // Rows of a name holding other texts all take the winner row.
+        for (const OrderMarginBook::NameWrite &w : book.pending()) {
+            if (book.uniform(w.group))
+                continue;
+            if (w.computed) {
+                writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
+                book.marginWritten(w.winner, w.margin);
+            }
+            const DataProvider::OrderRow winnerRow = list.at(w.winner);
+            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+                if (*m == w.winner)
+                    continue;
+                list[*m] = winnerRow;
+                book.rowCopied(w.winner, *m);
+            }
+            book.setUniform(w.group);
+            rowsReplaced = true;
+        }
+        book.written(generation);
+        return generation;
+    });
+    if (byName) {
+        refreshFromSnapshot();
+        return;
+    }
+    // Margins are not what the order lots count; rows taken over by name may be.
+    if (!rowsReplaced)
+        m_orderLotsBook.marginsWritten(written);
 }
 
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
@@ -329,50 +521,6 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
     order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
 }
 
-void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
-{
-    if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
-        || m_pairEntries.size() != size_t(pairs.size())) {
-        m_pairEntriesList = pairs;
-        m_pairEntries.assign(size_t(pairs.size()), PairEntryFacts());
-        m_firstEntryOfCode.clear();
-        for (qsizetype p = 0; p < pairs.size(); ++p) {
-            const auto &pair = pairs.at(p);
-            PairEntryFacts &e = m_pairEntries[size_t(p)];
-            if (!pair)
-                continue;
-            e.present = true;
-            e.hasCode = pair->symbolCode.has_value();
-            e.code = textOrEmpty(pair->symbolCode);
-            e.sellPerLot = leadingInt64(pair->sellMargin);
-            e.buyPerLot = leadingInt64(pair->buyMargin);
-            e.quote = quoteOf(textOrEmpty(pair->symbolText));
-            if (!m_firstEntryOfCode.contains(e.code))
-                m_firstEntryOfCode.insert(e.code, p);
-        }
-        m_pairEntriesSummaryEpoch = 0;
-        m_accountLotsValid = false;
-    }
-    if (m_pairEntriesSummaryEpoch != m_summaryEpoch) {
-        for (PairEntryFacts &e : m_pairEntries)
-            e.summaryRow = e.present && e.hasCode ? m_summaryIndex.value(e.code, -1) : -1;
-        m_pairEntriesSummaryEpoch = m_summaryEpoch;
-    }
-}
-
-Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushData *rate)
-{
-    const quint64 generation = m_cache->rateListGeneration();
-    RateMoves moves = RateMoves::All;
-    if (generation == lastSeen && lastSeen != 0)
-        moves = RateMoves::None;
-    else if (lastSeen != 0 && generation == lastSeen + 1 && rate && m_chainStep && generation == m_chainRateGeneration
-             && rate->_symbolCode == m_chainCode)
-        moves = RateMoves::Pushed; // the chain's own rate row is the one change since
-    lastSeen = generation;
-    return moves;
-}
-
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     platform::Locker locker(m_calculationLock);
@@ -386,8 +534,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     // pair depend on the orders only; they are counted again only when an
     // order changed in a field the count reads.
     {
-        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
-        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(orders, [](const OrderList &list) {
+        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache, [](const OrderList &list) {
             // The orders of each pair and of each order number, in list order.
             QHash<QString, QList<qsizetype>> ordersOfPair;
             QHash<QString, QList<qsizetype>> legsOfOrder;
