@@ -300,7 +300,8 @@ std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText 
 {
     const auto wa = wallTime(a);
     const auto wb = wallTime(b);
-    if (wa && wb && steadyDay(wa->day) && steadyDay(wb->day))
+    // (Two times of one day ask about the day once.)
+    if (wa && wb && steadyDay(wa->day) && (wb->day == wa->day || steadyDay(wb->day)))
         return wa->key < wb->key ? -1 : wb->key < wa->key ? 1 : 0;
     const auto ta = serverTime(a);
     const auto tb = serverTime(b);
