@@ -29,23 +29,35 @@ double leadingDouble(const QString &text)
 {
     qsizetype i = skipBlanks(text);
     const qsizetype start = i;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-'))
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
         ++i;
+    }
+    // The digits as one whole number while it fits (at most 19 digits).
+    quint64 mantissa = 0;
     qsizetype digits = 0;
+    qsizetype fractionDigits = 0;
     while (i < text.size() && isDigit(text.at(i))) {
+        if (digits < 19)
+            mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
         ++i;
         ++digits;
     }
     if (i < text.size() && text.at(i) == u'.') {
         ++i;
         while (i < text.size() && isDigit(text.at(i))) {
+            if (digits < 19)
+                mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
             ++i;
             ++digits;
+            ++fractionDigits;
         }
     }
     if (digits == 0)
         return 0.0;
     // An exponent counts only when at least one digit follows it.
+    bool exponent = false;
     if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
         qsizetype j = i + 1;
         if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-'))
@@ -54,7 +66,17 @@ double leadingDouble(const QString &text)
             while (j < text.size() && isDigit(text.at(j)))
                 ++j;
             i = j;
+            exponent = true;
         }
+    }
+    // A whole number of at most 2^53 over a power of ten up to 10^22: both
+    // are exact doubles, so their quotient is the correctly rounded value of
+    // the text, as the readers below give it.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!exponent && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22) {
+        const double value = double(mantissa) / powers[fractionDigits];
+        return negative ? -value : value;
     }
     // The number read in the C locale whatever the process locale is; both
     // readers below round correctly, so they give the same value.

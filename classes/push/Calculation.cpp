@@ -1,5 +1,6 @@
 // Rate rows and position valuation, and the two whole chains.
 #include "push/Calculation.h"
+#include <charconv>
 #include "platform/Format.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
@@ -68,49 +69,104 @@ Calculation::ExecutionBatchResult Calculation::calculatingExecutionBatch(const D
     return result;
 }
 
+namespace {
+
+// Sets the field to the "%.*f" text of the value (formatFixed), keeping the
+// text it holds, or taking the candidate's, when that is the same text.
+// True when the text is the candidate's.
+bool setFixed(OptionalText &field, int digits, double value, const OptionalText &candidate)
+{
+    if (!std::isfinite(value) || digits < 0 || digits > 40) {
+        field = formatFixed(digits, value);
+        return false;
+    }
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    if (error != std::errc()) {
+        field = formatFixed(digits, value);
+        return false;
+    }
+    const QLatin1StringView text(buffer, end - buffer);
+    const bool same = candidate && *candidate == text;
+    if (field && *field == text)
+        return same;
+    if (same)
+        field = candidate;
+    else
+        field = QString(text);
+    return same;
+}
+
+} // namespace
+
+double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
+{
+    if (!text)
+        return 0.0;
+    if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
+        memo.text = *text;
+        memo.value = leadingDouble(*text);
+    }
+    return memo.value;
+}
+
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate)
 {
     platform::Locker locker(m_calculationLock);
     if (!rate._symbolCode)
         return nullptr;
-    const DataProvider::RateList rates = m_cache->getSoftArrRateListForCalculating();
-    qsizetype index = -1;
-    for (qsizetype i = 0; i < rates.size(); ++i) {
-        if (rates.at(i) && rates.at(i)->symbolCode == rate._symbolCode) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
-        return nullptr;
-
-    auto row = std::make_shared<PriceAndQuotationDtos>(*rates.at(index));
+    const QString &code = *rate._symbolCode;
     const int digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
-    const double ask = leadingDouble(rate._askRate);
-    const double bid = leadingDouble(rate._bidRate);
-    const double close = leadingDouble(row->previousClosePrice);
+    const double ask = readPrice(m_pushedAsk, rate._askRate);
+    const double bid = readPrice(m_pushedBid, rate._bidRate);
+    const auto pair = m_pairs->searchMarketConditionFromCode(code);
 
-    if (isEmpty(row->openPrice))
-        row->openPrice = rate._bidRate;
-    // The day's high follows the bid, the low the ask.
-    if (isEmpty(row->highPrice) || bid > leadingDouble(row->highPrice)) {
-        row->highPrice = formatFixed(digits, bid);
-        row->highTime = rate._calcTime;
-    }
-    if (isEmpty(row->lowPrice) || leadingDouble(row->lowPrice) > ask) {
-        row->lowPrice = formatFixed(digits, ask);
-        row->lowTime = rate._calcTime;
-    }
-    row->askRate = formatFixed(digits, ask);
-    row->bidRate = formatFixed(digits, bid);
-    row->changeRatio = formatFixed(digits, bid - close);
-    row->calcTime = rate._calcTime;
-    const auto pair = row->symbolCode ? m_pairs->searchMarketConditionFromCode(*row->symbolCode) : nullptr;
-    row->currpairText = pair ? pair->symbolText : std::nullopt;
-    row->seq = rate._seq;
-
-    RateRow stored = row;
-    m_cache->arrRateListForCalculatingReplaceObjectAtIndex(index, stored);
+    // The first row of the code, found under the list's lock.
+    qsizetype index = -1;
+    auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
+        if (generation != m_rateSlotsGeneration) {
+            m_rateSlots.clear();
+            for (qsizetype i = rates.size() - 1; i >= 0; --i) { // the first slot of a code wins
+                if (rates.at(i) && rates.at(i)->symbolCode)
+                    m_rateSlots.insert(*rates.at(i)->symbolCode, i);
+            }
+            m_rateFigures = QList<RateSlotFigures>(rates.size());
+            m_rateSlotsGeneration = generation;
+        }
+        index = m_rateSlots.value(code, -1);
+        return index;
+    };
+    auto make = [&](const PriceAndQuotationDtos &stored) -> RateRow {
+        RateSlotFigures &figures = m_rateFigures[index];
+        if (figures.row != &stored)
+            figures = {&stored, leadingDouble(stored.previousClosePrice), leadingDouble(stored.highPrice),
+                       leadingDouble(stored.lowPrice)};
+        auto row = std::make_shared<PriceAndQuotationDtos>(stored);
+        if (isEmpty(row->openPrice))
+            row->openPrice = rate._bidRate;
+        const bool askAsPushed = setFixed(row->askRate, digits, ask, rate._askRate);
+        const bool bidAsPushed = setFixed(row->bidRate, digits, bid, rate._bidRate);
+        // The day's high follows the bid, the low the ask.
+        if (isEmpty(row->highPrice) || bid > figures.high) {
+            row->highPrice = row->bidRate;
+            row->highTime = rate._calcTime;
+            figures.high = bidAsPushed ? bid : leadingDouble(row->highPrice);
+        }
+        if (isEmpty(row->lowPrice) || figures.low > ask) {
+            row->lowPrice = row->askRate;
+            row->lowTime = rate._calcTime;
+            figures.low = askAsPushed ? ask : leadingDouble(row->lowPrice);
+        }
+        setFixed(row->changeRatio, digits, bid - figures.close, std::nullopt);
+        row->calcTime = rate._calcTime;
+        row->currpairText = pair ? pair->symbolText : std::nullopt;
+        row->seq = rate._seq;
+        figures.row = row.get();
+        return row;
+    };
+    RateRow stored = m_cache->replaceRateForCalculating(find, make);
+    if (stored)
+        ++m_rateSlotsGeneration; // this change keeps every code in its slot
     return stored;
 }
 

@@ -198,6 +198,44 @@ private:
     calc::OrderLotsBook m_orderLotsBook;
     // The orders the rate-driven margin refresh visits.
     calc::OrderMarginBook m_orderMarginBook;
+    // ---- Rate rows and day bars (calculatingRatePushForRateData, updateOHCL) ----
+    // A text read as a number once: the text is held, so while another
+    // field shares its storage it is the same text.
+    struct ReadPrice
+    {
+        QString text;
+        double value = 0;
+    };
+    static double readPrice(ReadPrice &memo, const OptionalText &text);
+    ReadPrice m_pushedAsk;
+    ReadPrice m_pushedBid;
+    // The first slot of each code in the calculating rate list and the bar
+    // list, and the figures read from the row or bar in a slot. Both are
+    // valid while the list's change count is the one kept beside them
+    // (nobody else changed the list since); a slot's figures belong to the
+    // row or bar they name.
+    struct RateSlotFigures
+    {
+        const PriceAndQuotationDtos *row = nullptr;
+        double close = 0;
+        double high = 0;
+        double low = 0;
+    };
+    QHash<QString, qsizetype> m_rateSlots;
+    QList<RateSlotFigures> m_rateFigures;
+    quint64 m_rateSlotsGeneration = 0;
+    struct BarSlotFigures
+    {
+        const OHLCData *bar = nullptr;
+        double askHigh = 0;
+        double askLow = 0;
+        double bidHigh = 0;
+        double bidLow = 0;
+    };
+    QHash<QString, qsizetype> m_barSlots;
+    QList<BarSlotFigures> m_barFigures;
+    quint64 m_barSlotsGeneration = 0;
+    // ---- end of rate rows and day bars ----
     // Lookup tables of the last pair list and rate list seen.
     mutable calc::PairIndexCache m_pairIndex;
     mutable calc::RateIndexCache m_rateIndex;

@@ -21,23 +21,55 @@ void Calculation::updateOHCL(const RatePushData &rate)
     platform::Locker locker(m_calculationLock);
     if (!rate._symbolCode)
         return;
-    const double ask = leadingDouble(rate._askRate);
-    const double bid = leadingDouble(rate._bidRate);
-    m_cache->updateChartOHLCData(*rate._symbolCode, [&](OHLCData &bar) {
-        if (ask > leadingDouble(bar.askHighPrice))
+    const QString &code = *rate._symbolCode;
+    const double ask = readPrice(m_pushedAsk, rate._askRate);
+    const double bid = readPrice(m_pushedBid, rate._bidRate);
+
+    // The first bar of the code, found under the list's lock.
+    qsizetype index = -1;
+    auto find = [&](const DataProvider::OHLCList &bars, quint64 generation) -> qsizetype {
+        if (generation != m_barSlotsGeneration) {
+            m_barSlots.clear();
+            for (qsizetype i = bars.size() - 1; i >= 0; --i) { // the first slot of a code wins
+                if (bars.at(i) && bars.at(i)->symbolCode)
+                    m_barSlots.insert(*bars.at(i)->symbolCode, i);
+            }
+            m_barFigures = QList<BarSlotFigures>(bars.size());
+            m_barSlotsGeneration = generation;
+        }
+        index = m_barSlots.value(code, -1);
+        return index;
+    };
+    auto update = [&](OHLCData &bar) {
+        BarSlotFigures &figures = m_barFigures[index];
+        if (figures.bar != &bar)
+            figures = {&bar, leadingDouble(bar.askHighPrice), leadingDouble(bar.askLowPrice),
+                       leadingDouble(bar.bidHighPrice), leadingDouble(bar.bidLowPrice)};
+        // A price set from the pushed text reads as the pushed figure.
+        if (ask > figures.askHigh) {
             bar.askHighPrice = rate._askRate;
-        if (leadingDouble(bar.askLowPrice) > ask)
+            figures.askHigh = ask;
+        }
+        if (figures.askLow > ask) {
             bar.askLowPrice = rate._askRate;
-        if (bid > leadingDouble(bar.bidHighPrice))
+            figures.askLow = ask;
+        }
+        if (bid > figures.bidHigh) {
             bar.bidHighPrice = rate._bidRate;
-        if (leadingDouble(bar.bidLowPrice) > bid)
+            figures.bidHigh = bid;
+        }
+        if (figures.bidLow > bid) {
             bar.bidLowPrice = rate._bidRate;
+            figures.bidLow = bid;
+        }
         if (!isLater(bar.logTime, rate._calcTime)) {
             bar.askClosePrice = rate._askRate;
             bar.bidClosePrice = rate._bidRate;
             bar.logTime = rate._calcTime;
         }
-    });
+    };
+    if (m_cache->editChartOHLCBarForCalculating(find, update))
+        ++m_barSlotsGeneration; // this change keeps every code in its slot
 }
 
 void Calculation::calculatingRatePushForChart(const RateRow &row)

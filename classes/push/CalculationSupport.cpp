@@ -1,11 +1,78 @@
 #include "push/CalculationSupport.h"
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace calc {
+
+namespace {
+
+// The whole number of units of 10^-decimals written as a decimal text with
+// trailing zeros dropped down to minFraction decimals.
+QString unitsText(qint64 units, int decimals, int minFraction)
+{
+    char digits[24];
+    const bool negative = units < 0;
+    const auto written = std::to_chars(digits, digits + sizeof digits, negative ? -units : units);
+    const int count = int(written.ptr - digits);
+    char out[64];
+    int length = 0;
+    if (negative)
+        out[length++] = '-';
+    if (count > decimals) {
+        std::memcpy(out + length, digits, size_t(count - decimals));
+        length += count - decimals;
+    } else {
+        out[length++] = '0';
+    }
+    // The decimals, with leading zeros when the number is below one.
+    char fraction[24];
+    for (int i = 0; i < decimals; ++i) {
+        const int at = count - decimals + i;
+        fraction[i] = at < 0 ? '0' : digits[at];
+    }
+    int kept = decimals;
+    while (kept > minFraction && fraction[kept - 1] == '0')
+        --kept;
+    if (kept > 0) {
+        out[length++] = '.';
+        std::memcpy(out + length, fraction, size_t(kept));
+        length += kept;
+    }
+    return QString::fromLatin1(out, length);
+}
+
+// The floor of the value's shortest decimal form at the given decimals, as
+// a count of units, when it can be told from the value times the power of
+// ten alone: the product is well inside 2^40 and either clearly between two
+// whole numbers (the shortest form then lies between them too), or a whole
+// number whose units read back as the value itself (then that is the
+// shortest form). Nothing when neither holds.
+std::optional<qint64> floorUnits(double value, int decimals)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (decimals >= int(std::size(powers)))
+        return std::nullopt;
+    const double scaled = value * powers[decimals];
+    if (!(std::fabs(scaled) < 0x1p40))
+        return std::nullopt;
+    // Both roundings (the value's shortest form, the product) stay far below this.
+    const double margin = std::max(1.0, std::fabs(scaled)) * 0x1p-48;
+    const double nearest = std::nearbyint(scaled);
+    if (std::fabs(scaled - nearest) > margin)
+        return qint64(std::floor(scaled));
+    if (nearest / powers[decimals] == value)
+        return qint64(nearest);
+    return std::nullopt;
+}
+
+} // namespace
 
 QString floorDecimal(double value, int maxFraction, int minFraction)
 {
@@ -13,53 +80,91 @@ QString floorDecimal(double value, int maxFraction, int minFraction)
         return QStringLiteral("0");
     maxFraction = std::max(0, maxFraction);
     minFraction = std::clamp(minFraction, 0, maxFraction);
-    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    const bool negative = text.startsWith(u'-');
-    if (negative)
-        text.remove(0, 1);
-    QString whole = text;
-    QString fraction;
-    const qsizetype dot = text.indexOf(u'.');
-    if (dot >= 0) {
-        whole = text.left(dot);
-        fraction = text.mid(dot + 1);
+    if (const auto units = floorUnits(value, maxFraction))
+        return unitsText(*units, maxFraction, minFraction);
+
+    // The shortest exact digits of the magnitude and the place of the point:
+    // the value is 0.d1d2...dn times 10^point.
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific);
+    if (written.ec != std::errc())
+        return QStringLiteral("0");
+    char digits[24];
+    int count = 0;
+    const char *p = shortest;
+    for (; p != written.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
     }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), written.ptr, exponent);
+    const int point = value == 0 ? 1 : exponent + 1;
+
+    // Whole part ("0" below one) and fraction as the shortest plain text has them.
+    const int wholeCount = point > 0 ? point : 1;
+    const int fractionCount = point >= count ? 0 : count - point;
+    auto wholeDigit = [&](int i) { return point <= 0 ? '0' : i < count ? digits[i] : '0'; };
+    auto fractionDigit = [&](int i) {
+        const int at = point + i; // index into digits
+        return at < 0 ? '0' : digits[at];
+    };
+
+    const int kept = std::min(fractionCount, maxFraction);
     bool cutSomething = false;
-    if (fraction.size() > maxFraction) {
-        for (qsizetype i = maxFraction; i < fraction.size(); ++i)
-            cutSomething = cutSomething || fraction.at(i) != u'0';
-        fraction.truncate(maxFraction);
+    for (int i = kept; i < fractionCount && !cutSomething; ++i)
+        cutSomething = fractionDigit(i) != '0';
+
+    // The whole digits and the kept decimals in one buffer, with a spare
+    // place in front for a carry and room for the padding.
+    const size_t needed = size_t(wholeCount) + size_t(std::max(kept, minFraction)) + 2;
+    char local[512];
+    std::unique_ptr<char[]> heap;
+    char *buffer = local;
+    if (needed > sizeof local) {
+        heap.reset(new char[needed]);
+        buffer = heap.get();
     }
+    char *number = buffer + 1;
+    int length = 0;
+    for (int i = 0; i < wholeCount; ++i)
+        number[length++] = wholeDigit(i);
+    for (int i = 0; i < kept; ++i)
+        number[length++] = fractionDigit(i);
+    int whole = wholeCount;
+    const bool negative = std::signbit(value);
     if (negative && cutSomething) {
         // Floor of a negative value: one more unit in the last kept decimal.
-        QString digits = whole + fraction;
-        qsizetype i = digits.size() - 1;
-        while (i >= 0) {
-            if (digits.at(i) == u'9') {
-                digits[i] = u'0';
-                --i;
-            } else {
-                digits[i] = QChar(digits.at(i).unicode() + 1);
-                break;
-            }
+        int i = length - 1;
+        while (i >= 0 && number[i] == '9')
+            number[i--] = '0';
+        if (i >= 0) {
+            ++number[i];
+        } else {
+            *--number = '1';
+            ++length;
+            ++whole;
         }
-        if (i < 0)
-            digits.prepend(u'1');
-        whole = digits.left(digits.size() - fraction.size());
-        fraction = digits.right(fraction.size());
     }
-    while (fraction.size() > minFraction && fraction.endsWith(u'0'))
-        fraction.chop(1);
-    while (fraction.size() < minFraction)
-        fraction.append(u'0');
-    QString result = whole.isEmpty() ? QStringLiteral("0") : whole;
-    if (!fraction.isEmpty())
-        result += u'.' + fraction;
+    int fraction = length - whole;
+    while (fraction > minFraction && number[whole + fraction - 1] == '0')
+        --fraction;
+    while (fraction < minFraction)
+        number[whole + fraction++] = '0';
+
     bool zero = true;
-    for (const QChar c : result)
-        zero = zero && (c == u'0' || c == u'.');
+    for (int i = 0; i < whole + fraction && zero; ++i)
+        zero = number[i] == '0';
+    QString result(qsizetype(negative && !zero) + whole + (fraction > 0 ? fraction + 1 : 0), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
     if (negative && !zero)
-        result.prepend(u'-');
+        *out++ = u'-';
+    for (int i = 0; i < whole; ++i)
+        *out++ = char16_t(number[i]);
+    if (fraction > 0) {
+        *out++ = u'.';
+        for (int i = 0; i < fraction; ++i)
+            *out++ = char16_t(number[whole + i]);
+    }
     return result;
 }
 
@@ -195,7 +300,8 @@ std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText 
 {
     const auto wa = wallTime(a);
     const auto wb = wallTime(b);
-    if (wa && wb && steadyDay(wa->day) && steadyDay(wb->day))
+    // (Two times of one day ask about the day once.)
+    if (wa && wb && steadyDay(wa->day) && (wb->day == wa->day || steadyDay(wb->day)))
         return wa->key < wb->key ? -1 : wb->key < wa->key ? 1 : 0;
     const auto ta = serverTime(a);
     const auto tb = serverTime(b);

@@ -31,6 +31,20 @@
 // elements are edited by the pair-selection dialog, so they are held mutable.
 class MarketCondition;
 
+// The row in a list slot made writable inside one of the cache's edits: the
+// row itself while the slot holds the only reference to it (then no screen's
+// copy and no snapshot can reach it, and nobody can take one while the set's
+// lock is held), otherwise a copy, put in the slot. Rows are always made as
+// non-const objects (make_shared<T>), so changing one through the slot is
+// sound. The slot must hold a row.
+template <class T>
+T &writableRow(std::shared_ptr<const T> &slot)
+{
+    if (slot.use_count() != 1)
+        slot = std::make_shared<T>(*slot);
+    return const_cast<T &>(*slot);
+}
+
 class DataProvider
 {
 public:
@@ -89,6 +103,34 @@ public:
     // replaced row is also stored in the rate dictionary. The screens' copy
     // is refreshed in every case.
     void arrRateListForCalculatingReplaceObjectAtIndex(qsizetype index, const RateRow &row);
+
+    // For the calculation: replaces one row of the calculating rate list
+    // under the list's lock, without a snapshot of the list. find(list,
+    // generation) names the slot (the list's change count so far, see the
+    // edits below); -1, a slot out of range or an empty slot changes nothing.
+    // make(row) gives the new row for the slot's row (null: nothing changes);
+    // it goes in the slot and, when it has a code, in the rate dictionary, as
+    // one change. Returns the new row, or null. find and make must not call
+    // the cache.
+    template <class Find, class Make>
+    RateRow replaceRateForCalculating(Find &&find, Make &&make)
+    {
+        platform::Locker locker(m_rateList.lock);
+        const qsizetype index = find(std::as_const(m_rateList.calculating), m_rateList.generation);
+        if (index < 0 || index >= m_rateList.calculating.size() || !m_rateList.calculating.at(index))
+            return nullptr;
+        RateRow row = make(*m_rateList.calculating.at(index));
+        if (!row)
+            return nullptr;
+        m_rateList.beginWrite();
+        m_rateList.calculating[index] = row;
+        if (row->symbolCode) {
+            // The rate list's lock is always taken before the dictionary's.
+            platform::Locker dicLocker(m_rateDicLock);
+            m_rateDic.insert(*row->symbolCode, row);
+        }
+        return row;
+    }
 
     // The service's pair list.
     void setSoftArrMarketConditionServerForCalculating(const MarketConditionList &rows);
@@ -193,6 +235,23 @@ public:
             return true;
         }
         return false;
+    }
+
+    // For the calculation: runs f on one bar of the calculating list, made
+    // writable (writableRow), under the list's lock, as one change of the
+    // list. find(list, generation) names the slot as for
+    // replaceRateForCalculating; false when it names no bar (nothing
+    // changes). f must not call the cache.
+    template <class Find, class F>
+    bool editChartOHLCBarForCalculating(Find &&find, F &&f)
+    {
+        platform::Locker locker(m_chartOHLC.lock);
+        const qsizetype index = find(std::as_const(m_chartOHLC.calculating), m_chartOHLC.generation);
+        if (index < 0 || index >= m_chartOHLC.calculating.size() || !m_chartOHLC.calculating.at(index))
+            return false;
+        m_chartOHLC.beginWrite();
+        f(writableRow(m_chartOHLC.calculating[index]));
+        return true;
     }
 
     // ---- Changes in place, for the calculation ----
@@ -308,20 +367,6 @@ private:
     DataSet<DealingList> m_dealingList;
     DataSet<std::optional<AutoSettlementSettingSearchDto>> m_autoSettlement;
 };
-
-// The row in a list slot made writable inside one of the cache's edits: the
-// row itself while the slot holds the only reference to it (then no screen's
-// copy and no snapshot can reach it, and nobody can take one while the set's
-// lock is held), otherwise a copy, put in the slot. Rows are always made as
-// non-const objects (make_shared<T>), so changing one through the slot is
-// sound. The slot must hold a row.
-template <class T>
-T &writableRow(std::shared_ptr<const T> &slot)
-{
-    if (slot.use_count() != 1)
-        slot = std::make_shared<T>(*slot);
-    return const_cast<T &>(*slot);
-}
 
 // The process-wide data cache: the one the application delegate installed,
 // or an empty cache until then. Never null.

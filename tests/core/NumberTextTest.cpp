@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -105,6 +106,37 @@ TEST(NumberText, FixedTextAndReadingAgreeWithTheCLibraryOnRandomValues)
     }
     EXPECT_EQ(formatFixed(2, std::numeric_limits<double>::infinity()),
               platform::format(QStringLiteral("%.*f"), 2, std::numeric_limits<double>::infinity()));
+}
+
+// Plain decimal texts of every length around the limits of the exact
+// quotient (19 digits, 2^53, 22 decimals) read as the C library reads them.
+TEST(NumberText, ReadingPlainDecimalsAgreesWithTheCLibraryAtEveryLength)
+{
+    QRandomGenerator random(20240105);
+    for (int n = 0; n < 50000; ++n) {
+        const int length = random.bounded(1, 26);
+        std::string text = random.bounded(3) == 0 ? "-" : "";
+        const int point = random.bounded(0, length + 1);
+        for (int k = 0; k < length; ++k) {
+            if (k == point && k > 0)
+                text += '.';
+            // Mostly nines and zeros near the top of the range, else any digit.
+            text += char('0' + (random.bounded(4) == 0 ? (random.bounded(2) ? 9 : 0) : random.bounded(10)));
+        }
+        if (random.bounded(8) == 0)
+            text += "e";
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(leadingDouble(QString::fromStdString(text)), expected) << text;
+    }
+    for (const char *text : {"9007199254740992", "9007199254740993", "9007199254740993.0", "0.9007199254740993",
+                             "1234567890123456789", "12345678901234567890", "0.0000000000000000000001",
+                             "0.00000000000000000000001", "-0", "-0.0", "5e", "5e+", "1.5E3"}) {
+        SCOPED_TRACE(text);
+        const double expected = std::strtod(text, nullptr);
+        const double actual = leadingDouble(QString::fromLatin1(text));
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(std::signbit(actual), std::signbit(expected));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Records built from captured-style pushed lines, and lines with keys missing.
 #include <gtest/gtest.h>
+#include <QLocale>
 #include "support/FakePairLookup.h"
 #include "push/DealtingNotificationData.h"
 #include "push/EventNotificationPushData.h"
@@ -44,6 +45,75 @@ TEST_F(PushRecords, RateLineGivesOneRecordPerPieceInOrder)
         EXPECT_FALSE(rates[i]._seq);
     }
     EXPECT_TRUE(RatePushData::listFromLine(jsonObject(R"({"kind":"MKT"})")).isEmpty());
+}
+
+// The records of a line as splitting "r" at ";" and each piece at "," makes them.
+QList<RatePushData> splitReference(const QJsonObject &line)
+{
+    QList<RatePushData> rates;
+    const QJsonValue r = line.value(QLatin1StringView("r"));
+    if (r.isUndefined() || r.isNull() || r.isArray() || r.isObject())
+        return rates;
+    const QString text = r.isString() ? r.toString() : r.isBool() ? QString::number(r.toBool() ? 1 : 0)
+                                                                   : QString::number(r.toDouble(), 'f', QLocale::FloatingPointShortest);
+    for (const QString &piece : text.split(u';')) {
+        RatePushData rate;
+        rate._kind = QStringLiteral("MKT");
+        const QStringList parts = piece.split(u',');
+        if (parts.size() >= 5) {
+            rate._symbolCode = parts[0];
+            rate._calcTime = parts[1];
+            rate._askRate = parts[2];
+            rate._bidRate = parts[3];
+            rate._seq = parts[4];
+        }
+        rates.append(rate);
+    }
+    return rates;
+}
+
+TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
+{
+    const char *lines[] = {
+        R"({"kind":"MKT","r":""})",
+        R"({"kind":"MKT","r":";"})",
+        R"({"kind":"MKT","r":";1,t,2,3,4"})",
+        R"({"kind":"MKT","r":",,,,"})",
+        R"({"kind":"MKT","r":"1,,2,,;,,,"})",
+        R"({"kind":"MKT","r":"1,t,2,3,4,5,6,7;2,t,2,3;3,t,2,3,4;;"})",
+        R"({"kind":"MKT","r":"1,t,2,3,4,"})",
+        R"({"kind":"MKT","r":"é,t,2,3,4;日,t,2,3,4"})",
+        R"({"kind":"MKT","r":150})",
+        R"({"kind":"MKT","r":null})",
+        R"({"kind":"MKT","r":["1,t,2,3,4"]})",
+    };
+    for (const char *text : lines) {
+        const QJsonObject line = jsonObject(text);
+        const QList<RatePushData> expected = splitReference(line);
+        const QList<RatePushData> actual = RatePushData::listFromLine(line);
+        ASSERT_EQ(actual.size(), expected.size()) << text;
+        for (qsizetype i = 0; i < actual.size(); ++i) {
+            const RatePushData &a = actual[i];
+            const RatePushData &e = expected[i];
+            EXPECT_EQ(a._kind, e._kind) << text;
+            const OptionalText RatePushData::*fields[] = {&RatePushData::_symbolCode, &RatePushData::_calcTime,
+                                                          &RatePushData::_askRate, &RatePushData::_bidRate,
+                                                          &RatePushData::_seq};
+            for (auto field : fields) {
+                ASSERT_EQ(bool(a.*field), bool(e.*field)) << text << " piece " << i;
+                if (a.*field) {
+                    EXPECT_EQ(*(a.*field), *(e.*field)) << text << " piece " << i;
+                    EXPECT_EQ((a.*field)->isNull(), (e.*field)->isNull()) << text << " piece " << i;
+                }
+            }
+        }
+        if (!expected.isEmpty()) {
+            const QString piece = line.value(QLatin1StringView("r")).toString().section(u';', 0, 0);
+            const RatePushData single = RatePushData::initWithString(piece);
+            EXPECT_EQ(single._symbolCode, expected[0]._symbolCode) << text;
+            EXPECT_EQ(single._seq, expected[0]._seq) << text;
+        }
+    }
 }
 
 TEST_F(PushRecords, RateFromRateRowCarriesOnlyCodeAndPrices)

@@ -1,0 +1,148 @@
+// The char-buffer number texts of the calculation against the QString-based
+// forms they replaced, on seeded random tables.
+#include <gtest/gtest.h>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include "push/CalculationSupport.h"
+
+namespace {
+
+// The former floorDecimal, kept as the reference.
+QString referenceFloorDecimal(double value, int maxFraction, int minFraction)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    maxFraction = std::max(0, maxFraction);
+    minFraction = std::clamp(minFraction, 0, maxFraction);
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    QString whole = text;
+    QString fraction;
+    const qsizetype dot = text.indexOf(u'.');
+    if (dot >= 0) {
+        whole = text.left(dot);
+        fraction = text.mid(dot + 1);
+    }
+    bool cutSomething = false;
+    if (fraction.size() > maxFraction) {
+        for (qsizetype i = maxFraction; i < fraction.size(); ++i)
+            cutSomething = cutSomething || fraction.at(i) != u'0';
+        fraction.truncate(maxFraction);
+    }
+    if (negative && cutSomething) {
+        QString digits = whole + fraction;
+        qsizetype i = digits.size() - 1;
+        while (i >= 0) {
+            if (digits.at(i) == u'9') {
+                digits[i] = u'0';
+                --i;
+            } else {
+                digits[i] = QChar(digits.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            digits.prepend(u'1');
+        whole = digits.left(digits.size() - fraction.size());
+        fraction = digits.right(fraction.size());
+    }
+    while (fraction.size() > minFraction && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    while (fraction.size() < minFraction)
+        fraction.append(u'0');
+    QString result = whole.isEmpty() ? QStringLiteral("0") : whole;
+    if (!fraction.isEmpty())
+        result += u'.' + fraction;
+    bool zero = true;
+    for (const QChar c : result)
+        zero = zero && (c == u'0' || c == u'.');
+    if (negative && !zero)
+        result.prepend(u'-');
+    return result;
+}
+
+// A value of one of the shapes the figures take, or an awkward one.
+double randomValue(QRandomGenerator &random)
+{
+    const double sign = random.bounded(2) ? -1.0 : 1.0;
+    switch (random.bounded(10)) {
+    case 0: // a price or a ratio with a few decimals
+        return sign * double(random.bounded(10000000)) / std::pow(10.0, random.bounded(8));
+    case 1: // runs of nines that carry when cut
+        return sign * (std::pow(10.0, random.bounded(6)) - std::pow(10.0, -int(random.bounded(1, 12))));
+    case 2: // below the last kept decimal: cuts to zero (or to minus one unit)
+        return sign * std::pow(10.0, -int(random.bounded(3, 20))) * random.bounded(1, 10);
+    case 3: // huge
+        return sign * std::pow(10.0, random.bounded(15, 309)) * (1 + random.generateDouble());
+    case 4: // tiny, down to the denormals
+        return sign * std::pow(10.0, -int(random.bounded(20, 308))) * (1 + random.generateDouble());
+    case 5: { // any finite bit pattern
+        double v;
+        do {
+            const quint64 bits = random.generate64();
+            std::memcpy(&v, &bits, sizeof v);
+        } while (!std::isfinite(v));
+        return v;
+    }
+    case 6: // whole numbers and halves
+        return sign * double(random.bounded(1000000)) / 2;
+    case 7: // a quotient, as leverages and averages are made
+        return sign * double(random.bounded(1, 100000000)) / double(random.bounded(1, 100000));
+    case 8: { // a few units of the last place away from a short decimal
+        double v = sign * double(random.bounded(100000000)) / std::pow(10.0, random.bounded(9));
+        for (int steps = random.bounded(-3, 4); steps != 0; steps += steps > 0 ? -1 : 1)
+            v = std::nextafter(v, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+        return v;
+    }
+    default: // zero of either sign, and the smallest values
+        switch (random.bounded(4)) {
+        case 0:
+            return 0.0;
+        case 1:
+            return -0.0;
+        case 2:
+            return sign * std::numeric_limits<double>::denorm_min();
+        default:
+            return sign * std::numeric_limits<double>::max();
+        }
+    }
+}
+
+TEST(NumberTextEquivalence, FloorDecimalWritesWhatTheFormerTextFormWrote)
+{
+    QRandomGenerator random(20240105);
+    int failures = 0;
+    for (int n = 0; n < 300000 && failures < 10; ++n) {
+        const double value = randomValue(random);
+        const int maxFraction = int(random.bounded(-2, 14));
+        const int minFraction = int(random.bounded(-2, 16));
+        const QString expected = referenceFloorDecimal(value, maxFraction, minFraction);
+        const QString actual = calc::floorDecimal(value, maxFraction, minFraction);
+        if (actual != expected) {
+            ++failures;
+            ADD_FAILURE() << "value " << QByteArray::number(value, 'g', 17).constData() << " max " << maxFraction
+                          << " min " << minFraction << ": " << actual.toStdString() << " != " << expected.toStdString();
+        }
+    }
+    // Fixed corners: carries through every digit, cuts to zero, no finite value.
+    const struct
+    {
+        double value;
+        int maxFraction;
+        int minFraction;
+    } corners[] = {{-9.999, 2, 0}, {-99.9999, 0, 0}, {-0.001, 2, 2}, {0.001, 2, 2}, {-0.0, 3, 3}, {-1e-300, 5, 0},
+                   {1e300, 2, 2}, {-1.5, 0, 0}, {123.456, 2, 5}, {-123.456, 40, 40},
+                   {std::numeric_limits<double>::quiet_NaN(), 2, 2}, {-std::numeric_limits<double>::infinity(), 2, 2},
+                   {-5e-324, 330, 330}, {1.0 / 3, 600, 600}};
+    for (const auto &c : corners)
+        EXPECT_EQ(calc::floorDecimal(c.value, c.maxFraction, c.minFraction),
+                  referenceFloorDecimal(c.value, c.maxFraction, c.minFraction))
+            << c.value << " " << c.maxFraction << " " << c.minFraction;
+}
+
+} // namespace
