@@ -521,6 +521,50 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
     order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
 }
 
+void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
+{
+    if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
+        || m_pairEntries.size() != size_t(pairs.size())) {
+        m_pairEntriesList = pairs;
+        m_pairEntries.assign(size_t(pairs.size()), PairEntryFacts());
+        m_firstEntryOfCode.clear();
+        for (qsizetype p = 0; p < pairs.size(); ++p) {
+            const auto &pair = pairs.at(p);
+            PairEntryFacts &e = m_pairEntries[size_t(p)];
+            if (!pair)
+                continue;
+            e.present = true;
+            e.hasCode = pair->symbolCode.has_value();
+            e.code = textOrEmpty(pair->symbolCode);
+            e.sellPerLot = leadingInt64(pair->sellMargin);
+            e.buyPerLot = leadingInt64(pair->buyMargin);
+            e.quote = quoteOf(textOrEmpty(pair->symbolText));
+            if (!m_firstEntryOfCode.contains(e.code))
+                m_firstEntryOfCode.insert(e.code, p);
+        }
+        m_pairEntriesSummaryEpoch = 0;
+        m_accountLotsValid = false;
+    }
+    if (m_pairEntriesSummaryEpoch != m_summaryEpoch) {
+        for (PairEntryFacts &e : m_pairEntries)
+            e.summaryRow = e.present && e.hasCode ? m_summaryIndex.value(e.code, -1) : -1;
+        m_pairEntriesSummaryEpoch = m_summaryEpoch;
+    }
+}
+
+Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushData *rate)
+{
+    const quint64 generation = m_cache->rateListGeneration();
+    RateMoves moves = RateMoves::All;
+    if (generation == lastSeen && lastSeen != 0)
+        moves = RateMoves::None;
+    else if (lastSeen != 0 && generation == lastSeen + 1 && rate && m_chainStep && generation == m_chainRateGeneration
+             && rate->_symbolCode == m_chainCode)
+        moves = RateMoves::Pushed; // the chain's own rate row is the one change since
+    lastSeen = generation;
+    return moves;
+}
+
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     platform::Locker locker(m_calculationLock);
