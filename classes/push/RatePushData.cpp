@@ -57,23 +57,59 @@ RatePushData RatePushData::initWithRate(const PriceAndQuotationDtos &row)
 QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 {
     QList<RatePushData> rates;
-    const OptionalText r = JsonFields::textOf(line.value(QLatin1StringView("r")));
+    OptionalText r = JsonFields::textOf(line.value(QLatin1StringView("r")));
     if (!r)
         return rates;
-    // The pieces between the ";" (an empty text is one empty piece), read
-    // without splitting the text into lists first.
-    const QChar *const end = r->constData() + r->size();
-    const QChar *start = r->constData();
+    if (r->isEmpty()) {
+        rates.append(initWithString(*r)); // one piece without fields
+        return rates;
+    }
+    // The pieces between the ";" are read in place. The line's own copy of
+    // "r" is one block; every field is a text over its part of that block,
+    // sharing it as copies of a text do (a text changed while it shares
+    // the block is copied out first), and the separator after each field
+    // becomes its terminating zero.
+    QChar *const begin = r->data(); // unshared from here on
+    QChar *const end = begin + r->size();
+    QString::DataPointer &block = r->data_ptr();
+    QChar *start = begin;
     for (;;) {
+        QChar *cuts[5];
+        int found = 0;
+        QChar *p = start;
+        for (; p != end; ++p) {
+            const char16_t c = p->unicode();
+            if (c == u',') {
+                if (found < 5)
+                    cuts[found++] = p;
+            } else if (c == u';') {
+                break;
+            }
+        }
         RatePushData rate;
         rate._kind = PushKind::Market;
-        const QChar *stop = readPiece(rate, start, end, true);
+        if (found >= 4) {
+            if (found == 4)
+                cuts[4] = p;
+            OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
+            QChar *from = start;
+            for (int i = 0; i < 5; ++i) {
+                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cuts[i] - from);
+                part.ref();
+                fields[i]->emplace(std::move(part));
+                from = cuts[i] + 1;
+            }
+            for (QChar *cut : cuts) {
+                if (cut != end) // the end of the block has its zero already
+                    *cut = QChar(u'\0');
+            }
+        }
         if (rates.isEmpty())
-            rates.reserve(stop == end ? 1 : 2 + std::count(stop + 1, end, QChar(u';')));
+            rates.reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
         rates.append(std::move(rate));
-        if (stop == end)
+        if (p == end)
             break;
-        start = stop + 1;
+        start = p + 1;
     }
     return rates;
 }
