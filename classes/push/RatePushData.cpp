@@ -4,35 +4,29 @@
 
 namespace {
 
-// Reads the piece that starts at begin and ends at the first ";" or at end,
-// and returns where it stopped. The five fields are filled when the piece has
-// at least five ","-separated fields (the texts a split at "," gives); else
-// they stay without value.
-const QChar *readPiece(RatePushData &rate, const QChar *begin, const QChar *end, bool stopAtSemicolon)
+// Fills the five fields from the piece when it has at least five
+// ","-separated fields (the texts a split at "," gives); else they stay
+// without value.
+void readPiece(RatePushData &rate, const QString &piece)
 {
+    const QChar *const begin = piece.constData();
+    const QChar *const end = begin + piece.size();
     const QChar *cuts[5];
     int found = 0;
-    const QChar *p = begin;
-    for (; p != end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == u',') {
-            if (found < 5)
-                cuts[found++] = p;
-        } else if (c == u';' && stopAtSemicolon) {
-            break;
-        }
+    for (const QChar *p = begin; p != end && found < 5; ++p) {
+        if (*p == u',')
+            cuts[found++] = p;
     }
     if (found < 4)
-        return p;
+        return;
     if (found == 4)
-        cuts[4] = p;
+        cuts[4] = end;
     OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
     const QChar *start = begin;
     for (int i = 0; i < 5; ++i) {
         fields[i]->emplace(start, cuts[i] - start);
         start = cuts[i] + 1;
     }
-    return p;
 }
 
 } // namespace
@@ -41,7 +35,7 @@ RatePushData RatePushData::initWithString(const QString &piece)
 {
     RatePushData rate;
     rate._kind = PushKind::Market;
-    readPiece(rate, piece.constData(), piece.constData() + piece.size(), false);
+    readPiece(rate, piece);
     return rate;
 }
 
