@@ -1,9 +1,11 @@
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include <QByteArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <iterator>
 
 namespace {
 
@@ -162,16 +164,56 @@ int leadingInt(const OptionalText &text)
     return text ? leadingInt(*text) : 0;
 }
 
+qsizetype writeFixed(char *buffer, qsizetype size, int digits, double value)
+{
+    if (!std::isfinite(value) || digits < 0 || digits > 40)
+        return -1;
+    // Few decimals of a value well inside 2^40 units: the value times the
+    // power of ten is off the exact product by less than the margin, so
+    // where it is not that close to a half unit it rounds as the exact
+    // product does.
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (digits < int(std::size(powers)) && size >= 64) {
+        const double scaled = std::fabs(value) * powers[digits];
+        if (scaled < 0x1p40) {
+            const double below = std::floor(scaled);
+            const double part = scaled - below;
+            const double margin = std::max(1.0, scaled) * 0x1p-48;
+            if (std::fabs(part - 0.5) > margin) {
+                const quint64 units = quint64(below) + (part > 0.5 ? 1 : 0);
+                char figures[24];
+                const auto written = std::to_chars(figures, figures + sizeof figures, units);
+                int count = int(written.ptr - figures);
+                qsizetype length = 0;
+                if (std::signbit(value))
+                    buffer[length++] = '-';
+                // At least one whole digit: leading zeros below one.
+                const int whole = count > digits ? count - digits : 1;
+                const int zeros = count > digits ? 0 : digits + 1 - count;
+                int at = 0;
+                for (int i = 0; i < whole; ++i)
+                    buffer[length++] = i < zeros ? '0' : figures[at++];
+                if (digits > 0) {
+                    buffer[length++] = '.';
+                    for (int i = whole; i < whole + digits; ++i)
+                        buffer[length++] = i < zeros ? '0' : figures[at++];
+                }
+                return length;
+            }
+        }
+    }
+    const auto [end, error] = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, digits);
+    return error == std::errc() ? end - buffer : -1;
+}
+
 QString formatFixed(int digits, double value)
 {
     // "%.*f" without going through the formatter: to_chars writes the same
     // correctly rounded digits as printf in the C locale.
-    if (std::isfinite(value) && digits >= 0 && digits <= 40) {
-        char buffer[400];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
-        if (error == std::errc())
-            return QString::fromLatin1(buffer, end - buffer);
-    }
+    char buffer[400];
+    const qsizetype length = writeFixed(buffer, sizeof buffer, digits, value);
+    if (length >= 0)
+        return QString::fromLatin1(buffer, length);
     return platform::format(QStringLiteral("%.*f"), digits < 0 ? 0 : digits, value);
 }
 

@@ -21,6 +21,10 @@ int leadingInt(const OptionalText &text);
 // Fixed-point text with exactly `digits` decimals, rounded to nearest ("%.*f").
 // A negative digit count writes no decimals.
 QString formatFixed(int digits, double value);
+// The same text written into a buffer of the given size: its length, or -1
+// when the value is not finite, the digit count is not 0 to 40, or the text
+// does not fit (formatFixed then writes it through the formatter).
+qsizetype writeFixed(char *buffer, qsizetype size, int digits, double value);
 
 // Yen truncation: moves the value 1e-8 away from zero, then cuts toward zero,
 // so a product that lands just below a whole number still counts as it.

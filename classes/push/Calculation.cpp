@@ -1,6 +1,5 @@
 // Rate rows and position valuation, and the two whole chains.
 #include "push/Calculation.h"
-#include <charconv>
 #include "platform/Format.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
@@ -71,30 +70,44 @@ Calculation::ExecutionBatchResult Calculation::calculatingExecutionBatch(const D
 
 namespace {
 
-// Sets the field to the "%.*f" text of the value (formatFixed), keeping the
-// text it holds, or taking the candidate's, when that is the same text.
-// True when the text is the candidate's.
-bool setFixed(OptionalText &field, int digits, double value, const OptionalText &candidate)
+// The number's "%.*f" text (formatFixed) in a buffer.
+struct FixedText
 {
-    if (!std::isfinite(value) || digits < 0 || digits > 40) {
-        field = formatFixed(digits, value);
-        return false;
-    }
     char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
-    if (error != std::errc()) {
-        field = formatFixed(digits, value);
-        return false;
+    qsizetype size = -1; // -1: the text is formatFixed's own
+    FixedText(int digits, double value)
+        : size(writeFixed(buffer, sizeof buffer, digits, value))
+    {
     }
-    const QLatin1StringView text(buffer, end - buffer);
-    const bool same = candidate && *candidate == text;
-    if (field && *field == text)
-        return same;
-    if (same)
-        field = candidate;
-    else
-        field = QString(text);
-    return same;
+    bool is(const OptionalText &text) const
+    {
+        if (size < 0 || !text || text->size() != size)
+            return false;
+        const QChar *p = text->constData();
+        for (qsizetype i = 0; i < size; ++i) {
+            if (p[i].unicode() != char16_t(uchar(buffer[i])))
+                return false;
+        }
+        return true;
+    }
+};
+
+// Sets the field to the number's "%.*f" text: the text of the first of the
+// candidates that holds it, else a new text. True when it is the first's.
+bool setFixed(OptionalText &field, int digits, double value, const OptionalText &first, const OptionalText &second)
+{
+    const FixedText text(digits, value);
+    if (text.size < 0) {
+        field = formatFixed(digits, value);
+    } else if (text.is(first)) {
+        field = first;
+        return true;
+    } else if (text.is(second)) {
+        field = second;
+    } else {
+        field = QString::fromLatin1(text.buffer, text.size);
+    }
+    return false;
 }
 
 } // namespace
@@ -141,28 +154,46 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         if (figures.row != &stored)
             figures = {&stored, leadingDouble(stored.previousClosePrice), leadingDouble(stored.highPrice),
                        leadingDouble(stored.lowPrice)};
-        auto row = std::make_shared<PriceAndQuotationDtos>(stored);
-        if (isEmpty(row->openPrice))
-            row->openPrice = rate._bidRate;
-        const bool askAsPushed = setFixed(row->askRate, digits, ask, rate._askRate);
-        const bool bidAsPushed = setFixed(row->bidRate, digits, bid, rate._bidRate);
+        // The new row, field by field: the stored row's fields but those the
+        // rate sets (a field added to the row must be added here).
+        static_assert(sizeof(PriceAndQuotationDtos) == 18 * sizeof(OptionalText) + sizeof(qint64));
+        auto made = std::make_shared<PriceAndQuotationDtos>();
+        PriceAndQuotationDtos &row = *made;
+        row.symbolCode = stored.symbolCode;
+        row.seq = rate._seq;
+        // Prices as pushed when they have the pair's digits already.
+        const bool askAsPushed = setFixed(row.askRate, digits, ask, rate._askRate, stored.askRate);
+        const bool bidAsPushed = setFixed(row.bidRate, digits, bid, rate._bidRate, stored.bidRate);
+        setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
+        row.openPrice = isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice;
         // The day's high follows the bid, the low the ask.
-        if (isEmpty(row->highPrice) || bid > figures.high) {
-            row->highPrice = row->bidRate;
-            row->highTime = rate._calcTime;
-            figures.high = bidAsPushed ? bid : leadingDouble(row->highPrice);
+        if (isEmpty(stored.highPrice) || bid > figures.high) {
+            row.highPrice = row.bidRate;
+            row.highTime = rate._calcTime;
+            figures.high = bidAsPushed ? bid : leadingDouble(row.highPrice);
+        } else {
+            row.highPrice = stored.highPrice;
+            row.highTime = stored.highTime;
         }
-        if (isEmpty(row->lowPrice) || figures.low > ask) {
-            row->lowPrice = row->askRate;
-            row->lowTime = rate._calcTime;
-            figures.low = askAsPushed ? ask : leadingDouble(row->lowPrice);
+        if (isEmpty(stored.lowPrice) || figures.low > ask) {
+            row.lowPrice = row.askRate;
+            row.lowTime = rate._calcTime;
+            figures.low = askAsPushed ? ask : leadingDouble(row.lowPrice);
+        } else {
+            row.lowPrice = stored.lowPrice;
+            row.lowTime = stored.lowTime;
         }
-        setFixed(row->changeRatio, digits, bid - figures.close, std::nullopt);
-        row->calcTime = rate._calcTime;
-        row->currpairText = pair ? pair->symbolText : std::nullopt;
-        row->seq = rate._seq;
-        figures.row = row.get();
-        return row;
+        row.closePrice = stored.closePrice;
+        row.previousClosePrice = stored.previousClosePrice;
+        row.calcTime = rate._calcTime;
+        row.strUnit = stored.strUnit;
+        row.currpairText = pair ? pair->symbolText : std::nullopt;
+        row.strRateTimeHigh = stored.strRateTimeHigh;
+        row.strRateTimeLow = stored.strRateTimeLow;
+        row.strTimeCal = stored.strTimeCal;
+        row.lot = stored.lot;
+        figures.row = made.get();
+        return made;
     };
     RateRow stored = m_cache->replaceRateForCalculating(find, make);
     if (stored)

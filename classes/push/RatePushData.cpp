@@ -4,35 +4,29 @@
 
 namespace {
 
-// Reads the piece that starts at begin and ends at the first ";" or at end,
-// and returns where it stopped. The five fields are filled when the piece has
-// at least five ","-separated fields (the texts a split at "," gives); else
-// they stay without value.
-const QChar *readPiece(RatePushData &rate, const QChar *begin, const QChar *end, bool stopAtSemicolon)
+// Fills the five fields from the piece when it has at least five
+// ","-separated fields (the texts a split at "," gives); else they stay
+// without value.
+void readPiece(RatePushData &rate, const QString &piece)
 {
+    const QChar *const begin = piece.constData();
+    const QChar *const end = begin + piece.size();
     const QChar *cuts[5];
     int found = 0;
-    const QChar *p = begin;
-    for (; p != end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == u',') {
-            if (found < 5)
-                cuts[found++] = p;
-        } else if (c == u';' && stopAtSemicolon) {
-            break;
-        }
+    for (const QChar *p = begin; p != end && found < 5; ++p) {
+        if (*p == u',')
+            cuts[found++] = p;
     }
     if (found < 4)
-        return p;
+        return;
     if (found == 4)
-        cuts[4] = p;
+        cuts[4] = end;
     OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
     const QChar *start = begin;
     for (int i = 0; i < 5; ++i) {
         fields[i]->emplace(start, cuts[i] - start);
         start = cuts[i] + 1;
     }
-    return p;
 }
 
 } // namespace
@@ -41,7 +35,7 @@ RatePushData RatePushData::initWithString(const QString &piece)
 {
     RatePushData rate;
     rate._kind = PushKind::Market;
-    readPiece(rate, piece.constData(), piece.constData() + piece.size(), false);
+    readPiece(rate, piece);
     return rate;
 }
 
@@ -57,23 +51,59 @@ RatePushData RatePushData::initWithRate(const PriceAndQuotationDtos &row)
 QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 {
     QList<RatePushData> rates;
-    const OptionalText r = JsonFields::textOf(line.value(QLatin1StringView("r")));
+    OptionalText r = JsonFields::textOf(line.value(QLatin1StringView("r")));
     if (!r)
         return rates;
-    // The pieces between the ";" (an empty text is one empty piece), read
-    // without splitting the text into lists first.
-    const QChar *const end = r->constData() + r->size();
-    const QChar *start = r->constData();
+    if (r->isEmpty()) {
+        rates.append(initWithString(*r)); // one piece without fields
+        return rates;
+    }
+    // The pieces between the ";" are read in place. The line's own copy of
+    // "r" is one block; every field is a text over its part of that block,
+    // sharing it as copies of a text do (a text changed while it shares
+    // the block is copied out first), and the separator after each field
+    // becomes its terminating zero.
+    QChar *const begin = r->data(); // unshared from here on
+    QChar *const end = begin + r->size();
+    QString::DataPointer &block = r->data_ptr();
+    QChar *start = begin;
     for (;;) {
+        QChar *cuts[5];
+        int found = 0;
+        QChar *p = start;
+        for (; p != end; ++p) {
+            const char16_t c = p->unicode();
+            if (c == u',') {
+                if (found < 5)
+                    cuts[found++] = p;
+            } else if (c == u';') {
+                break;
+            }
+        }
         RatePushData rate;
         rate._kind = PushKind::Market;
-        const QChar *stop = readPiece(rate, start, end, true);
+        if (found >= 4) {
+            if (found == 4)
+                cuts[4] = p;
+            OptionalText *fields[5] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
+            QChar *from = start;
+            for (int i = 0; i < 5; ++i) {
+                QString::DataPointer part(block.d_ptr(), reinterpret_cast<char16_t *>(from), cuts[i] - from);
+                part.ref();
+                fields[i]->emplace(std::move(part));
+                from = cuts[i] + 1;
+            }
+            for (QChar *cut : cuts) {
+                if (cut != end) // the end of the block has its zero already
+                    *cut = QChar(u'\0');
+            }
+        }
         if (rates.isEmpty())
-            rates.reserve(stop == end ? 1 : 2 + std::count(stop + 1, end, QChar(u';')));
+            rates.reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
         rates.append(std::move(rate));
-        if (stop == end)
+        if (p == end)
             break;
-        start = stop + 1;
+        start = p + 1;
     }
     return rates;
 }

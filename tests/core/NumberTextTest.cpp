@@ -139,4 +139,23 @@ TEST(NumberText, ReadingPlainDecimalsAgreesWithTheCLibraryAtEveryLength)
     }
 }
 
+// Values at and next to a half of the last written decimal, where the
+// rounding of the scaled value decides the text.
+TEST(NumberText, FixedTextNextToHalvesAgreesWithTheCLibrary)
+{
+    QRandomGenerator random(5150);
+    for (int n = 0; n < 100000; ++n) {
+        const int digits = random.bounded(0, 13);
+        const double units = double(random.bounded(0, 2000000000)) * (random.bounded(2) ? 1 : 1000);
+        double value = (units + 0.5) / std::pow(10.0, digits);
+        for (int steps = random.bounded(-2, 3); steps != 0; steps += steps > 0 ? -1 : 1)
+            value = std::nextafter(value, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+        if (random.bounded(2))
+            value = -value;
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.*f", digits, value);
+        ASSERT_EQ(formatFixed(digits, value), QString::fromLatin1(expected)) << expected << " " << digits;
+    }
+}
+
 } // namespace

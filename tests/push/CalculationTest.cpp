@@ -315,6 +315,61 @@ TEST_F(CalculationTest, DayBarFollowsRatesAndOlderRatesLeaveTheClose)
     EXPECT_EQ(stored->logTime, txt("2024.01.05.10.00.05"));
 }
 
+// The rate row and the day bar keep where each pair's row is; a list
+// replaced by a loader meanwhile (reordered, a code twice) is looked at anew,
+// and a copy a screen took earlier never changes.
+TEST_F(CalculationTest, RateRowAndDayBarFollowListsReplacedMeanwhile)
+{
+    OHLCData bar;
+    bar.symbolCode = txt("1");
+    bar.askHighPrice = bar.askLowPrice = bar.bidHighPrice = bar.bidLowPrice = txt("150.000");
+    bar.logTime = txt("2024.01.05.10.00.00");
+    cache.chartOHLCDataForCalculatingAddObject(bar);
+    ASSERT_TRUE(calc->calculatingRatePushForRateData(rate("1", "150.100", "150.103")));
+    calc->updateOHCL(rate("1", "150.100", "150.103"));
+    const auto rowsSeen = cache.getSoftArrRateListForUpdatingUI();
+    const auto barsSeen = cache.getSoftChartOHLCDataForUpdatingUI();
+
+    // Reordered, with a second row of code 1 after the first.
+    const DataProvider::RateList rates{rateRow("3", "165.000", "165.005", "164.000"),
+                                       rateRow("1", "151.000", "151.003", "150.000"),
+                                       rateRow("1", "9.000", "9.003", "9.000")};
+    cache.setSoftArrRateListForCalculating(rates);
+    OHLCData other = bar;
+    other.symbolCode = txt("3");
+    OHLCData first = bar;
+    first.bidHighPrice = txt("151.500");
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<OHLCData>(other), std::make_shared<OHLCData>(first),
+                                              std::make_shared<OHLCData>(bar)});
+
+    const auto row = calc->calculatingRatePushForRateData(rate("1", "151.200", "151.203"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->changeRatio, txt("1.200")); // against the close of the new list's first row of code 1
+    EXPECT_EQ(row->highPrice, txt("151.200"));
+    const auto list = cache.getSoftArrRateListForCalculating();
+    EXPECT_EQ(list.at(1), row);
+    EXPECT_EQ(list.at(2)->bidRate, txt("9.000"));
+    EXPECT_EQ(list.at(0)->bidRate, txt("165.000"));
+    EXPECT_EQ(cache.getRateBySymbolCode(QStringLiteral("1"), false), row);
+    calc->updateOHCL(rate("1", "151.200", "151.203", "2024.01.05.10.00.09"));
+    const auto bars = cache.getSoftChartOHLCDataForCalculating();
+    EXPECT_EQ(bars.at(1)->bidHighPrice, txt("151.500")); // the first bar of code 1, whose high stays
+    EXPECT_EQ(bars.at(1)->bidClosePrice, txt("151.200"));
+    EXPECT_FALSE(bars.at(2)->bidClosePrice);
+    EXPECT_FALSE(bars.at(0)->bidClosePrice);
+
+    // Later rates reuse the kept slots and what was read of the rows.
+    const auto next = calc->calculatingRatePushForRateData(rate("1", "151.100", "151.103"));
+    EXPECT_EQ(next->highPrice, txt("151.200"));
+    EXPECT_EQ(next->lowPrice, txt("151.103"));
+    EXPECT_EQ(cache.getSoftArrRateListForCalculating().at(1), next);
+
+    // What the screens took before any of this is as it was.
+    EXPECT_EQ(rowsSeen.at(0)->bidRate, txt("150.100"));
+    EXPECT_EQ(barsSeen.at(0)->bidClosePrice, txt("150.100"));
+    EXPECT_EQ(barsSeen.at(0)->bidHighPrice, txt("150.100"));
+}
+
 } // namespace
 
 namespace {

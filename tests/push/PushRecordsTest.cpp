@@ -116,6 +116,38 @@ TEST_F(PushRecords, RateLineReadsEveryPieceAsASplitAtTheSeparatorsWould)
     }
 }
 
+// The fields of a line share one block of text: each must still behave as
+// a text of its own (terminated, and changed without touching the others).
+TEST_F(PushRecords, RateFieldsAreIndependentTexts)
+{
+    const QJsonObject line = jsonObject(R"({"kind":"MKT","r":"12,2024.01.05.10.00.01,150.123,150.120,77,x;13,t,1.5,1.4,78"})");
+    QList<RatePushData> rates = RatePushData::listFromLine(line);
+    ASSERT_EQ(rates.size(), 2);
+    for (const RatePushData &rate : rates) {
+        for (const OptionalText *field : {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq}) {
+            ASSERT_TRUE(*field);
+            EXPECT_EQ((*field)->utf16()[(*field)->size()], 0) << (*field)->toStdString();
+        }
+    }
+    rates[0]._symbolCode->append(QStringLiteral("-more-text-than-the-block-had-room-for"));
+    rates[0]._askRate->replace(0, 3, QStringLiteral("9"));
+    EXPECT_EQ(rates[0]._symbolCode, t("12-more-text-than-the-block-had-room-for"));
+    EXPECT_EQ(rates[0]._askRate, t("9.123"));
+    EXPECT_EQ(rates[0]._calcTime, t("2024.01.05.10.00.01"));
+    EXPECT_EQ(rates[0]._bidRate, t("150.120"));
+    EXPECT_EQ(rates[0]._seq, t("77"));
+    EXPECT_EQ(rates[1]._symbolCode, t("13"));
+    EXPECT_EQ(rates[1]._seq, t("78"));
+
+    // The last text left over the block may change in place.
+    QString seq = *rates[1]._seq;
+    rates.clear();
+    seq.append(QStringLiteral("9"));
+    seq.prepend(QStringLiteral("0"));
+    EXPECT_EQ(seq, QStringLiteral("0789"));
+    EXPECT_EQ(seq.utf16()[seq.size()], 0);
+}
+
 TEST_F(PushRecords, RateFromRateRowCarriesOnlyCodeAndPrices)
 {
     PriceAndQuotationDtos row;
