@@ -20,6 +20,27 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+// The fields of a pushed rate are texts over one block of the line: each
+// ends with its zero, and changing one leaves the others as they were.
+static void checkRateFields(RatePushData rate)
+{
+    OptionalText *fields[] = {&rate._symbolCode, &rate._calcTime, &rate._askRate, &rate._bidRate, &rate._seq};
+    QStringList before;
+    for (OptionalText *field : fields) {
+        if (*field)
+            FUZZ_CHECK(field->value().utf16()[field->value().size()] == 0);
+        before.append(*field ? QString(field->value().constData(), field->value().size()) : QString());
+    }
+    for (int changed = 0; changed < 5; ++changed) {
+        if (!*fields[changed])
+            continue;
+        fields[changed]->value().append(QStringLiteral(",;x"));
+        before[changed] += QStringLiteral(",;x");
+        for (int i = 0; i < 5; ++i)
+            FUZZ_CHECK(*fields[i] ? fields[i]->value() == before.at(i) : before.at(i).isNull());
+    }
+}
+
 static void readLine(const QJsonObject &line)
 {
     PushData base;
@@ -32,6 +53,8 @@ static void readLine(const QJsonObject &line)
     for (const QString &kind : kinds) {
         for (const PushRecord &record : pushRecordsOfLine(kind, line)) {
             (void)isExecution(record);
+            if (const auto *rate = std::get_if<RatePushData>(&record))
+                checkRateFields(*rate);
             if (const auto *event = std::get_if<EventNotificationPushData>(&record))
                 (void)event->autoSettlementSetting();
         }
