@@ -15,8 +15,8 @@ namespace {
 // What one order-margin computation reads, taken once per operation.
 struct OrderMarginContext
 {
-    PairIndex pairs;
-    RateIndex rates;
+    const PairIndex &pairs;
+    const RateIndex &rates;
 };
 
 double legPrice(const OrderSearchDtos *leg)
@@ -320,7 +320,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // The rate list is read before the order list's edit (which must not
     // take another set's lock), once.
-    std::optional<RateIndex> rates;
+    const RateIndex *rates = nullptr;
     auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
         OrderMarginBook::Walk &walk = book.walk(key, codesOf);
         if (walk.rows.empty())
@@ -330,7 +330,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         if (!rates) {
             if (!mayReadRates)
                 return nullptr;
-            rates.emplace(m_rateIndex.of(m_cache->getSoftArrRateListForCalculating()));
+            rates = &m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         }
         readPairRates(walk, *rates, m_rateIndex);
         return &walk;
@@ -513,7 +513,7 @@ void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &firs
 void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
 {
     platform::Locker locker(m_calculationLock);
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(order.symbolCode);
     const OptionalText perLotText =
         pair ? (leadingInt(order.buySellType) == Buy ? pair->buyMargin : pair->sellMargin) : std::nullopt;
@@ -774,8 +774,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     } else {
         m_leverageValid = false;
         const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-        const PairIndex pairs = m_pairIndex.of(pairList);
-        const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+        const PairIndex &pairs = m_pairIndex.of(pairList);
+        const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         double buyNotional = 0;
         double sellNotional = 0;
         DataProvider::RateRow pairRate;

@@ -352,7 +352,7 @@ RateIndex::RateIndex(const DataProvider::RateList &rates)
     }
 }
 
-PairIndex PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
+const PairIndex &PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
 {
     if (!m_index || pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
         m_index.emplace(pairs);
@@ -361,50 +361,59 @@ PairIndex PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
     return *m_index;
 }
 
-RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
+const RateIndex &RateIndexCache::of(const DataProvider::RateList &rates)
 {
-    if (m_index && rates.size() == m_rates.size()) {
-        bool same = true;
-        for (qsizetype i = 0; i < rates.size() && same; ++i) {
-            const auto &row = rates.at(i);
-            const auto &old = m_rates.at(i);
-            if (row.get() == old.get())
-                continue;
-            same = row && old && row->symbolCode == old->symbolCode;
-            if (!same)
-                continue;
-            m_prices.remove(old.get());
-            m_prices.insert(row.get(), read(*row));
-            if (!row->symbolCode)
-                continue;
-            if (m_firstAt.value(*row->symbolCode, -1) == i)
-                m_index->first.insert(*row->symbolCode, row);
-            if (m_lastAt.value(*row->symbolCode, -1) == i)
-                m_index->last.insert(*row->symbolCode, row);
-        }
-        if (same) {
-            m_rates = rates;
+    if (!m_index || size_t(rates.size()) != m_rows.size()) {
+        rebuild(rates);
+        return *m_index;
+    }
+    const DataProvider::RateRow *given = rates.constData();
+    const size_t n = m_rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = given[i];
+        DataProvider::RateRow &old = m_rows[i];
+        if (row.get() == old.get())
+            continue;
+        if (!row || !old || row->symbolCode != old->symbolCode) {
+            rebuild(rates);
             return *m_index;
         }
+        m_prices.remove(old.get());
+        m_prices.insert(row.get(), read(*row));
+        if (row->symbolCode) {
+            if (m_firstOfCode[i])
+                m_index->first.insert(*row->symbolCode, row);
+            if (m_lastOfCode[i])
+                m_index->last.insert(*row->symbolCode, row);
+        }
+        old = row;
     }
+    return *m_index;
+}
+
+void RateIndexCache::rebuild(const DataProvider::RateList &rates)
+{
     m_index.emplace(rates);
-    m_rates = rates;
+    m_rows.assign(rates.cbegin(), rates.cend());
     m_prices.clear();
     for (const auto &row : rates) {
         if (row)
             m_prices.insert(row.get(), read(*row));
     }
-    m_firstAt.clear();
-    m_lastAt.clear();
-    for (qsizetype i = 0; i < rates.size(); ++i) {
-        const auto &row = rates.at(i);
+    const size_t n = m_rows.size();
+    m_firstOfCode.assign(n, 0);
+    m_lastOfCode.assign(n, 0);
+    QHash<QString, size_t> lastAt;
+    for (size_t i = 0; i < n; ++i) {
+        const auto &row = m_rows[i];
         if (!row || !row->symbolCode)
             continue;
-        if (!m_firstAt.contains(*row->symbolCode))
-            m_firstAt.insert(*row->symbolCode, i);
-        m_lastAt.insert(*row->symbolCode, i);
+        if (!lastAt.contains(*row->symbolCode))
+            m_firstOfCode[i] = 1;
+        lastAt.insert(*row->symbolCode, i);
     }
-    return *m_index;
+    for (const size_t i : std::as_const(lastAt))
+        m_lastOfCode[i] = 1;
 }
 
 RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)

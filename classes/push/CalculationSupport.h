@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 #include <optional>
+#include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
 #include "push/DataProvider.h"
@@ -94,12 +95,13 @@ struct RateIndex
 };
 
 // The index of the last list seen, built again only when another list comes
-// (the cache holds the list, so its storage cannot be reused meanwhile). An
-// index is handed out as a shared copy.
+// (the cache holds the list, so its storage cannot be reused meanwhile). The
+// index handed out stays valid until the next call; callers keep it within
+// one step (under the calculation lock) only.
 class PairIndexCache
 {
 public:
-    PairIndex of(const DataProvider::MarketConditionList &pairs);
+    const PairIndex &of(const DataProvider::MarketConditionList &pairs);
 
 private:
     DataProvider::MarketConditionList m_pairs;
@@ -107,11 +109,14 @@ private:
 };
 
 // For rate lists: a list that differs only in rows replaced by rows of the
-// same code is brought up to date in place.
+// same code is brought up to date in place, touching only the replaced rows.
+// The cache keeps the rows of the last list (so their addresses stay theirs)
+// but not the list itself (which would make the next write of the list copy
+// it). The index handed out stays valid until the next call.
 class RateIndexCache
 {
 public:
-    RateIndex of(const DataProvider::RateList &rates);
+    const RateIndex &of(const DataProvider::RateList &rates);
 
     // The bid and ask of a row read as numbers (leadingDouble), kept for the
     // rows of the last list.
@@ -124,11 +129,13 @@ public:
 
 private:
     static Prices read(const PriceAndQuotationDtos &row);
-    DataProvider::RateList m_rates;
+    void rebuild(const DataProvider::RateList &rates);
+    std::vector<DataProvider::RateRow> m_rows; // per slot of the last list
+    // Per slot: the slot holds the first / the last row of its code.
+    std::vector<char> m_firstOfCode;
+    std::vector<char> m_lastOfCode;
     QHash<const PriceAndQuotationDtos *, Prices> m_prices;
     std::optional<RateIndex> m_index;
-    QHash<QString, qsizetype> m_firstAt;
-    QHash<QString, qsizetype> m_lastAt;
 };
 
 // Both prices of a rate row present and not empty.
