@@ -1,6 +1,7 @@
 // The account's margin figures and the margin of open orders.
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <numeric>
 #include "push/Calculation.h"
@@ -393,42 +394,98 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     // row goes back when its margin (the new one, or else its stored one)
     // differs from the stored margin of the last row of its name in the
     // walk, and every row of a name takes the last row of it that goes back.
-    auto plan = [&](const OrderMarginBook::Walk &walk) {
+    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t k) {
         const size_t count = walk.rows.size();
-        auto &margins = book.margins();
-        margins.assign(count, {false, 0});
-        walkGroups(walk, [&](size_t k, qint64 margin) { margins[k] = {true, margin}; });
-        auto &pending = book.pending();
-        pending.clear();
-        for (size_t k = 0; k < count && k < 8; ++k)
-            book.prefetchStored(walk.rows[k].row);
-        for (size_t k = 0; k < count;) {
-            if (k + 8 < count)
-                book.prefetchStored(walk.rows[k + 8].row);
-            const size_t last = size_t(walk.rows[k].lastOfName);
-            const qsizetype before = walk.rows[last].row;
-            qint64 stored = 0;
-            const bool storedKnown = book.storedMargin(before, stored);
-            size_t winner = count;
-            for (size_t j = k; j <= last; ++j) {
-                const bool changed = margins[j].first ? !(storedKnown && stored == margins[j].second)
-                                                      : !book.sameStoredMargin(walk.rows[j].row, before);
-                if (changed)
-                    winner = j;
+        const size_t last = size_t(walk.rows[k].lastOfName);
+        const qsizetype before = walk.rows[last].row;
+        qint64 stored = 0;
+        const bool storedKnown = book.storedMargin(before, stored);
+        size_t winner = count;
+        std::optional<qint64> winnerMargin;
+        for (size_t j = k; j <= last; ++j) {
+            const OrderMarginBook::WalkRow &r = walk.rows[j];
+            std::optional<qint64> margin;
+            if (r.computed)
+                margin = marginValue(r.facts, r.hasSecond ? &walk.rows[j + 1].facts : nullptr, walk.pairs[size_t(r.slot)]);
+            const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
+            if (changed) {
+                winner = j;
+                winnerMargin = margin;
             }
-            if (winner != count) {
-                const qsizetype i = walk.rows[winner].row;
-                pending.push_back({i, book.group(i), margins[winner].first, margins[winner].second});
-            }
-            k = last + 1;
+        }
+        if (winner != count) {
+            const qsizetype i = walk.rows[winner].row;
+            book.pending().push_back({i, book.group(i), winnerMargin.has_value(), winnerMargin.value_or(0)});
+            book.pendingNames().push_back(int(k));
         }
     };
-    const OrderMarginBook::Walk *walk = walkOf(true);
+    auto sameBits = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+    // The names to visit: all of them at the walk's first refresh; later the
+    // names the last refresh changed and those reading a code whose figures
+    // or rows changed since (only the market orders' names when only the
+    // pair's own rate moved).
+    OrderMarginBook::Walk *planned = nullptr;
+    quint64 plannedEpoch = 0;
+    auto plan = [&](OrderMarginBook::Walk &walk) {
+        planned = &walk;
+        plannedEpoch = book.walksEpoch();
+        book.pending().clear();
+        book.pendingNames().clear();
+        const size_t count = walk.rows.size();
+        std::vector<int> &candidates = book.candidates();
+        candidates.clear();
+        bool all = !walk.ran;
+        if (!all) {
+            candidates = walk.changedNames;
+            for (size_t c = 0; c < walk.pairs.size(); ++c) {
+                const OrderMarginBook::PairMargin &now = walk.pairs[c];
+                const OrderMarginBook::PairMargin &was = walk.seenPairs[c];
+                const bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+                const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
+                const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
+                    && sameBits(now.bid, was.bid);
+                const std::vector<int> *names = !conversionKept ? &walk.namesOf[c]
+                    : !rateKept                                ? &walk.marketNamesOf[c]
+                                                               : nullptr;
+                if (names)
+                    candidates.insert(candidates.end(), names->begin(), names->end());
+            }
+            all = candidates.size() * 2 > size_t(walk.nameCount);
+        }
+        if (all) {
+            for (size_t k = 0; k < count && k < 8; ++k)
+                book.prefetchStored(walk.rows[k].row);
+            for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
+                if (k + 8 < count)
+                    book.prefetchStored(walk.rows[k + 8].row);
+                visitName(walk, k);
+            }
+            return;
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const int k : candidates)
+            book.prefetchStored(walk.rows[size_t(k)].row);
+        for (const int k : candidates)
+            visitName(walk, size_t(k));
+    };
+    // What the refresh of a walk read, once its changes are in the book.
+    auto settle = [&](OrderMarginBook::Walk &walk) {
+        walk.seenPairs = walk.pairs;
+        walk.seenWrites.resize(walk.codeIds.size());
+        for (size_t c = 0; c < walk.codeIds.size(); ++c)
+            walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
+        walk.changedNames = book.pendingNames();
+        walk.ran = true;
+    };
+    OrderMarginBook::Walk *walk = walkOf(true);
     if (!walk)
         return;
     plan(*walk);
-    if (book.pending().empty())
+    if (book.pending().empty()) {
+        settle(*walk);
         return;
+    }
     bool byName = false;
     bool rowsReplaced = false;
     const quint64 written = m_cache->editOrderListForCalculating([&](OrderList &list, quint64 generation) {
@@ -436,7 +493,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             // Somebody else changed the list since it was read.
             book.rebuild(list, generation - 1);
             byName = !book.regular();
-            const OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
+            OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
             if (again)
                 plan(*again);
             else
@@ -482,6 +539,9 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             rowsReplaced = true;
         }
         book.written(generation);
+        // (Rows taken over by name made the walks again.)
+        if (planned && book.walksEpoch() == plannedEpoch)
+            settle(*planned);
         return generation;
     });
     if (byName) {
