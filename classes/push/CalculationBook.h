@@ -187,6 +187,10 @@ public:
         // unchanged stays so while neither its pair's figures it reads nor
         // any row of its codes changed since.
         bool ran = false;
+        // Per code the rate list slots of its rate row and of its conversion
+        // pair's (-1: none), found for the rate list layout given.
+        quint64 rateLayout = 0;
+        std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
         std::vector<PairMargin> seenPairs;
         std::vector<quint64> seenWrites;
         std::vector<int> changedNames;

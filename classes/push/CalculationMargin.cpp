@@ -241,27 +241,37 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 }
 
 // What they read of the rates.
-void readPairRates(OrderMarginBook::Walk &walk, const RateIndex &rates, const RateIndexCache &prices)
+void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
 {
-    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+    const size_t count = size_t(walk.codes.size());
+    if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
+        walk.rateSlots.resize(count);
+        for (size_t c = 0; c < count; ++c) {
+            const OrderMarginBook::PairMargin &m = walk.pairs[c];
+            walk.rateSlots[c] = {rates.firstSlot(walk.codes.at(qsizetype(c))),
+                                 m.conversionCode ? rates.firstSlot(*m.conversionCode) : -1};
+        }
+        walk.rateLayout = rates.layout();
+    }
+    for (size_t c = 0; c < count; ++c) {
+        OrderMarginBook::PairMargin &m = walk.pairs[c];
+        const auto [own, conversion] = walk.rateSlots[c];
         m.rated = false;
         m.ask = m.bid = 0;
-        if (const auto row = rates.first.value(walk.codes.at(c))) {
+        if (own >= 0) {
             m.rated = true;
-            const auto p = prices.prices(row);
+            const auto &p = rates.pricesAt(own);
             m.ask = p.ask;
             m.bid = p.bid;
         }
         m.known = m.hasPair;
         m.conversion = 1;
         if (m.hasPair && m.offYen) {
-            const auto row = m.conversionCode ? rates.first.value(*m.conversionCode) : nullptr;
             // Without the conversion rate the orders keep the margins they had.
-            if (!row || isEmpty(row->bidRate))
+            if (conversion < 0 || rates.bidEmptyAt(conversion))
                 m.known = false;
             else
-                m.conversion = prices.prices(row).bid;
+                m.conversion = rates.pricesAt(conversion).bid;
         }
     }
 }
@@ -333,7 +343,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 return nullptr;
             rates = &m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         }
-        readPairRates(walk, *rates, m_rateIndex);
+        readPairRates(walk, m_rateIndex);
         return &walk;
     };
 

@@ -363,7 +363,10 @@ const PairIndex &PairIndexCache::of(const DataProvider::MarketConditionList &pai
 
 const RateIndex &RateIndexCache::of(const DataProvider::RateList &rates)
 {
-    if (!m_index || size_t(rates.size()) != m_rows.size()) {
+    // The index's entries are written through the slots only while nobody
+    // shares the index's hashes.
+    if (!m_index || size_t(rates.size()) != m_rows.size() || !m_index->first.isDetached()
+        || !m_index->last.isDetached()) {
         rebuild(rates);
         return *m_index;
     }
@@ -378,14 +381,13 @@ const RateIndex &RateIndexCache::of(const DataProvider::RateList &rates)
             rebuild(rates);
             return *m_index;
         }
-        m_prices.remove(old.get());
-        m_prices.insert(row.get(), read(*row));
-        if (row->symbolCode) {
-            if (m_firstOfCode[i])
-                m_index->first.insert(*row->symbolCode, row);
-            if (m_lastOfCode[i])
-                m_index->last.insert(*row->symbolCode, row);
-        }
+        Slot &slot = m_slots[i];
+        slot.prices = read(*row);
+        slot.bidEmpty = isEmpty(row->bidRate);
+        if (slot.first)
+            *slot.first = row;
+        if (slot.last)
+            *slot.last = row;
         old = row;
     }
     return *m_index;
@@ -393,27 +395,30 @@ const RateIndex &RateIndexCache::of(const DataProvider::RateList &rates)
 
 void RateIndexCache::rebuild(const DataProvider::RateList &rates)
 {
+    ++m_layout;
     m_index.emplace(rates);
     m_rows.assign(rates.cbegin(), rates.cend());
-    m_prices.clear();
-    for (const auto &row : rates) {
-        if (row)
-            m_prices.insert(row.get(), read(*row));
-    }
     const size_t n = m_rows.size();
-    m_firstOfCode.assign(n, 0);
-    m_lastOfCode.assign(n, 0);
+    m_slots.assign(n, Slot());
+    m_firstAt.clear();
     QHash<QString, size_t> lastAt;
     for (size_t i = 0; i < n; ++i) {
         const auto &row = m_rows[i];
-        if (!row || !row->symbolCode)
+        if (!row)
             continue;
-        if (!lastAt.contains(*row->symbolCode))
-            m_firstOfCode[i] = 1;
+        m_slots[i].prices = read(*row);
+        m_slots[i].bidEmpty = isEmpty(row->bidRate);
+        if (!row->symbolCode)
+            continue;
+        if (!m_firstAt.contains(*row->symbolCode))
+            m_firstAt.insert(*row->symbolCode, qsizetype(i));
         lastAt.insert(*row->symbolCode, i);
     }
-    for (const size_t i : std::as_const(lastAt))
-        m_lastOfCode[i] = 1;
+    // (The index gains no key from now on, so its entries stay where they are.)
+    for (auto it = m_firstAt.cbegin(); it != m_firstAt.cend(); ++it)
+        m_slots[size_t(it.value())].first = &m_index->first[it.key()];
+    for (auto it = lastAt.cbegin(); it != lastAt.cend(); ++it)
+        m_slots[it.value()].last = &m_index->last[it.key()];
 }
 
 RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)
@@ -423,10 +428,7 @@ RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)
 
 RateIndexCache::Prices RateIndexCache::prices(const DataProvider::RateRow &row) const
 {
-    if (!row)
-        return Prices();
-    const auto it = m_prices.constFind(row.get());
-    return it != m_prices.constEnd() ? *it : read(*row);
+    return row ? read(*row) : Prices();
 }
 
 } // namespace calc

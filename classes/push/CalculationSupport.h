@@ -109,17 +109,17 @@ private:
 };
 
 // For rate lists: a list that differs only in rows replaced by rows of the
-// same code is brought up to date in place, touching only the replaced rows.
-// The cache keeps the rows of the last list (so their addresses stay theirs)
-// but not the list itself (which would make the next write of the list copy
-// it). The index handed out stays valid until the next call.
+// same code is brought up to date in place, touching only the replaced rows
+// (no hash is searched for them). The cache keeps the rows of the last list
+// (so their addresses stay theirs) but not the list itself (which would make
+// the next write of the list copy it). The index handed out stays valid
+// until the next call.
 class RateIndexCache
 {
 public:
     const RateIndex &of(const DataProvider::RateList &rates);
 
-    // The bid and ask of a row read as numbers (leadingDouble), kept for the
-    // rows of the last list.
+    // The bid and ask of a row read as numbers (leadingDouble).
     struct Prices
     {
         double bid = 0;
@@ -127,15 +127,33 @@ public:
     };
     Prices prices(const DataProvider::RateRow &row) const;
 
+    // The slots of the last list: counts the times the list was read afresh
+    // (a slot found before names another row when the count moved), the
+    // slot of a code's first row (-1: none), and per slot its row (null for
+    // an empty slot), whether that row's bid is unset or empty, and its prices.
+    quint64 layout() const { return m_layout; }
+    qsizetype firstSlot(const QString &code) const { return m_firstAt.value(code, -1); }
+    const DataProvider::RateRow &rowAt(qsizetype slot) const { return m_rows[size_t(slot)]; }
+    bool bidEmptyAt(qsizetype slot) const { return m_slots[size_t(slot)].bidEmpty; }
+    const Prices &pricesAt(qsizetype slot) const { return m_slots[size_t(slot)].prices; }
+
 private:
     static Prices read(const PriceAndQuotationDtos &row);
     void rebuild(const DataProvider::RateList &rates);
+    struct Slot
+    {
+        Prices prices;
+        bool bidEmpty = true;
+        // The index's entry of the slot's code when the slot holds its code's
+        // first / last row.
+        DataProvider::RateRow *first = nullptr;
+        DataProvider::RateRow *last = nullptr;
+    };
     std::vector<DataProvider::RateRow> m_rows; // per slot of the last list
-    // Per slot: the slot holds the first / the last row of its code.
-    std::vector<char> m_firstOfCode;
-    std::vector<char> m_lastOfCode;
-    QHash<const PriceAndQuotationDtos *, Prices> m_prices;
+    std::vector<Slot> m_slots;
+    QHash<QString, qsizetype> m_firstAt;
     std::optional<RateIndex> m_index;
+    quint64 m_layout = 0;
 };
 
 // Both prices of a rate row present and not empty.
