@@ -279,7 +279,7 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
         return;
     m_codeFactsEpoch = m_positionBook.epoch();
     m_codeFactsPairs = pairs;
-    const PairIndex index = m_pairIndex.of(pairs);
+    const PairIndex &index = m_pairIndex.of(pairs);
     const QStringList &codes = m_positionBook.codes();
     m_codeFacts.assign(size_t(codes.size()), CodeFacts());
     m_codesByConversionText.clear();
@@ -485,7 +485,7 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             }
             std::sort(written.begin(), written.end());
         } else {
-            const PairIndex pairs = m_pairIndex.of(pairList);
+            const PairIndex &pairs = m_pairIndex.of(pairList);
             QHash<QString, Conversion> byCode;
             for (qsizetype i = 0; i < positions.size(); ++i) {
                 if (!positions.at(i))
@@ -515,13 +515,13 @@ void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const Positio
     const double qty = leadingDouble(row.exitPossibleQty);
     const double swap = leadingDouble(row.openSwapProfitLoss);
 
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(row.symbolCode);
     const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
     const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
     const double lotAmount = pair ? leadingDouble(pair->lotAmount) : 0;
 
-    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+    const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
     const RateRow own = row.symbolCode ? rates.first.value(*row.symbolCode) : nullptr;
 
     bool known = hasPrices(own);

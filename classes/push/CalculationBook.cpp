@@ -175,7 +175,7 @@ void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
         m_pairs = pairs;
-        m_walks.clear();
+        clearWalks();
     }
 }
 
@@ -185,6 +185,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
     m_stored.assign(size_t(list.size()), Stored());
     m_sorted.clear();
     m_sorted.reserve(size_t(list.size()));
+    m_codeIds.clear();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const auto &row = list.at(i);
         if (!row)
@@ -193,14 +194,20 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
         e.present = true;
         e.facts = orderFacts(*row);
         e.hasCode = row->symbolCode.has_value();
-        if (e.hasCode)
+        if (e.hasCode) {
             e.code = *row->symbolCode;
+            auto id = m_codeIds.constFind(e.code);
+            if (id == m_codeIds.constEnd())
+                id = m_codeIds.insert(e.code, int(m_codeIds.size()));
+            e.codeId = *id;
+        }
         Stored &stored = m_stored[size_t(i)];
         stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
         if (!stored.known)
             e.otherMargin = row->orderRequiredMargin;
         m_sorted.push_back(i);
     }
+    m_codeWrites.assign(size_t(m_codeIds.size()), 0);
     // The group sort of the whole list once: a walk's order is its rows' ranks.
     std::stable_sort(m_sorted.begin(), m_sorted.end(),
                      [&](qsizetype a, qsizetype b) { return list.at(a)->compare(*list.at(b)) < 0; });
@@ -227,7 +234,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
         e.group = int(m_groupStart.size()) - 1;
     }
     m_groupStart.push_back(qsizetype(m_sorted.size()));
-    m_walks.clear();
+    clearWalks();
     m_generation = generation;
     m_valid = true;
 }
@@ -250,14 +257,17 @@ void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
     target.facts = source.facts;
     target.code = source.code;
     target.hasCode = source.hasCode;
+    countWrite(to);
+    target.codeId = source.codeId;
     marginCopied(from, to);
-    m_walks.clear();
+    clearWalks();
 }
 
 void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 {
     m_stored[size_t(to)] = m_stored[size_t(from)];
     m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
+    countWrite(to);
 }
 
 OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) const
@@ -292,6 +302,53 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
         walk.rows[k].lastOfName = sameAsNext ? walk.rows[k + 1].lastOfName : int(k);
         if (sameAsNext)
             walk.uniqueNames = false;
+    }
+    // The legs of the group walk: the first row of a group takes a margin,
+    // reading the next row as its second leg; the group's other legs are
+    // passed over.
+    for (size_t k = 0; k < count;) {
+        WalkRow &w = walk.rows[k];
+        size_t legs = 1;
+        switch (w.facts.subId) {
+        case 1:
+            w.computed = true;
+            w.market = w.facts.orderType == 1 || w.facts.orderType == 10;
+            break;
+        case 11:
+        case 4:
+            w.computed = true;
+            w.hasSecond = k + 1 < count;
+            legs = 2;
+            break;
+        case 13:
+            w.computed = true;
+            w.hasSecond = k + 1 < count;
+            legs = 3;
+            break;
+        default:
+            break;
+        }
+        k += legs;
+    }
+    // Per code the names that read it.
+    const size_t codeCount = size_t(walk.codes.size());
+    walk.codeIds.resize(codeCount);
+    for (size_t c = 0; c < codeCount; ++c)
+        walk.codeIds[c] = m_codeIds.value(walk.codes.at(qsizetype(c)), -1);
+    walk.namesOf.assign(codeCount, {});
+    walk.marketNamesOf.assign(codeCount, {});
+    for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
+        ++walk.nameCount;
+        const size_t last = size_t(walk.rows[k].lastOfName);
+        for (size_t j = k; j <= last; ++j) {
+            const WalkRow &w = walk.rows[j];
+            std::vector<int> &names = walk.namesOf[size_t(w.slot)];
+            if (names.empty() || names.back() != int(k))
+                names.push_back(int(k));
+            std::vector<int> &market = walk.marketNamesOf[size_t(w.slot)];
+            if (w.market && (market.empty() || market.back() != int(k)))
+                market.push_back(int(k));
+        }
     }
     return walk;
 }

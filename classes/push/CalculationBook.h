@@ -161,6 +161,13 @@ public:
         qsizetype row = 0;
         int slot = 0;
         int lastOfName = 0;
+        // The group walk computes a margin for this row (the first row of a
+        // group), reading the next row as its second leg when hasSecond.
+        bool computed = false;
+        bool hasSecond = false;
+        // That margin reads the pair's rate (a market order), not only its
+        // conversion.
+        bool market = false;
     };
     struct Walk
     {
@@ -169,6 +176,24 @@ public:
         // Per code; filled by the refresh when empty.
         std::vector<PairMargin> pairs;
         bool uniqueNames = true;
+        // Per code: its code number in the book, the names (their first walk
+        // row) with a row of it, and the names with a market row of it.
+        std::vector<int> codeIds;
+        std::vector<std::vector<int>> namesOf;
+        std::vector<std::vector<int>> marketNamesOf;
+        int nameCount = 0;
+        // What the walk's last refresh read: per code the rates and the
+        // code's write count after it; the names it changed. A name it left
+        // unchanged stays so while neither its pair's figures it reads nor
+        // any row of its codes changed since.
+        bool ran = false;
+        // Per code the rate list slots of its rate row and of its conversion
+        // pair's (-1: none), found for the rate list layout given.
+        quint64 rateLayout = 0;
+        std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
+        std::vector<PairMargin> seenPairs;
+        std::vector<quint64> seenWrites;
+        std::vector<int> changedNames;
     };
     // A walk is named by the pushed pair's code and its pair text.
     struct WalkKey
@@ -206,7 +231,16 @@ public:
     void written(quint64 generation) { m_generation = generation; }
     // Forgets the walks when another pair list comes.
     void pairsSeen(const DataProvider::MarketConditionList &pairs);
-    void clearWalks() { m_walks.clear(); }
+    void clearWalks()
+    {
+        m_walks.clear();
+        ++m_walksEpoch;
+    }
+    // Counts the times the walks were forgotten (a walk taken before is gone
+    // when the count moved).
+    quint64 walksEpoch() const { return m_walksEpoch; }
+    // Counts the margins written into rows of a code (a code number of the book).
+    quint64 codeWrites(int codeId) const { return codeId < 0 ? 0 : m_codeWrites[size_t(codeId)]; }
 
     // Rows of one name (orderId and orderSubId as texts, an unset part as "")
     // also agree in which parts are unset: then the rows a row written back
@@ -237,6 +271,7 @@ public:
     {
         m_stored[size_t(i)] = Stored{value, true};
         m_entries[size_t(i)].otherMargin.reset();
+        countWrite(i);
     }
     // Row to now holds the texts of row from (the same name); the walks are
     // made again.
@@ -261,6 +296,9 @@ public:
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
     std::vector<RowWrite> &rowWrites() { return m_rowWrites; }
+    // The walk rows starting the names of pending(), and the names to visit.
+    std::vector<int> &pendingNames() { return m_pendingNames; }
+    std::vector<int> &candidates() { return m_candidates; }
 
 private:
     struct Entry
@@ -271,6 +309,7 @@ private:
         OptionalText otherMargin;
         int rank = 0;  // place in the group sort
         int group = 0; // rows with one name share it
+        int codeId = -1; // the code's number, when hasCode
         bool present = false;
         bool hasCode = false;
     };
@@ -281,6 +320,11 @@ private:
         bool known = false; // a whole-number text
     };
     Walk makeWalk(const QSet<QString> &codes) const;
+    void countWrite(qsizetype i)
+    {
+        if (const int id = m_entries[size_t(i)].codeId; id >= 0)
+            ++m_codeWrites[size_t(id)];
+    }
 
     std::vector<Entry> m_entries;
     std::vector<Stored> m_stored;
@@ -292,6 +336,11 @@ private:
     std::vector<std::pair<bool, qint64>> m_margins;
     std::vector<NameWrite> m_pending;
     std::vector<RowWrite> m_rowWrites;
+    std::vector<int> m_pendingNames;
+    std::vector<int> m_candidates;
+    QHash<QString, int> m_codeIds;
+    std::vector<quint64> m_codeWrites;
+    quint64 m_walksEpoch = 0;
     quint64 m_generation = 0;
     bool m_regular = true;
     bool m_valid = false;

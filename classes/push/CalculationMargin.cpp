@@ -1,6 +1,7 @@
 // The account's margin figures and the margin of open orders.
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <numeric>
 #include "push/Calculation.h"
@@ -15,8 +16,8 @@ namespace {
 // What one order-margin computation reads, taken once per operation.
 struct OrderMarginContext
 {
-    PairIndex pairs;
-    RateIndex rates;
+    const PairIndex &pairs;
+    const RateIndex &rates;
 };
 
 double legPrice(const OrderSearchDtos *leg)
@@ -240,27 +241,37 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 }
 
 // What they read of the rates.
-void readPairRates(OrderMarginBook::Walk &walk, const RateIndex &rates, const RateIndexCache &prices)
+void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
 {
-    for (qsizetype c = 0; c < walk.codes.size(); ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+    const size_t count = size_t(walk.codes.size());
+    if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
+        walk.rateSlots.resize(count);
+        for (size_t c = 0; c < count; ++c) {
+            const OrderMarginBook::PairMargin &m = walk.pairs[c];
+            walk.rateSlots[c] = {rates.firstSlot(walk.codes.at(qsizetype(c))),
+                                 m.conversionCode ? rates.firstSlot(*m.conversionCode) : -1};
+        }
+        walk.rateLayout = rates.layout();
+    }
+    for (size_t c = 0; c < count; ++c) {
+        OrderMarginBook::PairMargin &m = walk.pairs[c];
+        const auto [own, conversion] = walk.rateSlots[c];
         m.rated = false;
         m.ask = m.bid = 0;
-        if (const auto row = rates.first.value(walk.codes.at(c))) {
+        if (own >= 0) {
             m.rated = true;
-            const auto p = prices.prices(row);
+            const auto &p = rates.pricesAt(own);
             m.ask = p.ask;
             m.bid = p.bid;
         }
         m.known = m.hasPair;
         m.conversion = 1;
         if (m.hasPair && m.offYen) {
-            const auto row = m.conversionCode ? rates.first.value(*m.conversionCode) : nullptr;
             // Without the conversion rate the orders keep the margins they had.
-            if (!row || isEmpty(row->bidRate))
+            if (conversion < 0 || rates.bidEmptyAt(conversion))
                 m.known = false;
             else
-                m.conversion = prices.prices(row).bid;
+                m.conversion = rates.pricesAt(conversion).bid;
         }
     }
 }
@@ -320,7 +331,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // The rate list is read before the order list's edit (which must not
     // take another set's lock), once.
-    std::optional<RateIndex> rates;
+    const RateIndex *rates = nullptr;
     auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
         OrderMarginBook::Walk &walk = book.walk(key, codesOf);
         if (walk.rows.empty())
@@ -330,9 +341,9 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         if (!rates) {
             if (!mayReadRates)
                 return nullptr;
-            rates.emplace(m_rateIndex.of(m_cache->getSoftArrRateListForCalculating()));
+            rates = &m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         }
-        readPairRates(walk, *rates, m_rateIndex);
+        readPairRates(walk, m_rateIndex);
         return &walk;
     };
 
@@ -393,42 +404,98 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     // row goes back when its margin (the new one, or else its stored one)
     // differs from the stored margin of the last row of its name in the
     // walk, and every row of a name takes the last row of it that goes back.
-    auto plan = [&](const OrderMarginBook::Walk &walk) {
+    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t k) {
         const size_t count = walk.rows.size();
-        auto &margins = book.margins();
-        margins.assign(count, {false, 0});
-        walkGroups(walk, [&](size_t k, qint64 margin) { margins[k] = {true, margin}; });
-        auto &pending = book.pending();
-        pending.clear();
-        for (size_t k = 0; k < count && k < 8; ++k)
-            book.prefetchStored(walk.rows[k].row);
-        for (size_t k = 0; k < count;) {
-            if (k + 8 < count)
-                book.prefetchStored(walk.rows[k + 8].row);
-            const size_t last = size_t(walk.rows[k].lastOfName);
-            const qsizetype before = walk.rows[last].row;
-            qint64 stored = 0;
-            const bool storedKnown = book.storedMargin(before, stored);
-            size_t winner = count;
-            for (size_t j = k; j <= last; ++j) {
-                const bool changed = margins[j].first ? !(storedKnown && stored == margins[j].second)
-                                                      : !book.sameStoredMargin(walk.rows[j].row, before);
-                if (changed)
-                    winner = j;
+        const size_t last = size_t(walk.rows[k].lastOfName);
+        const qsizetype before = walk.rows[last].row;
+        qint64 stored = 0;
+        const bool storedKnown = book.storedMargin(before, stored);
+        size_t winner = count;
+        std::optional<qint64> winnerMargin;
+        for (size_t j = k; j <= last; ++j) {
+            const OrderMarginBook::WalkRow &r = walk.rows[j];
+            std::optional<qint64> margin;
+            if (r.computed)
+                margin = marginValue(r.facts, r.hasSecond ? &walk.rows[j + 1].facts : nullptr, walk.pairs[size_t(r.slot)]);
+            const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
+            if (changed) {
+                winner = j;
+                winnerMargin = margin;
             }
-            if (winner != count) {
-                const qsizetype i = walk.rows[winner].row;
-                pending.push_back({i, book.group(i), margins[winner].first, margins[winner].second});
-            }
-            k = last + 1;
+        }
+        if (winner != count) {
+            const qsizetype i = walk.rows[winner].row;
+            book.pending().push_back({i, book.group(i), winnerMargin.has_value(), winnerMargin.value_or(0)});
+            book.pendingNames().push_back(int(k));
         }
     };
-    const OrderMarginBook::Walk *walk = walkOf(true);
+    auto sameBits = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+    // The names to visit: all of them at the walk's first refresh; later the
+    // names the last refresh changed and those reading a code whose figures
+    // or rows changed since (only the market orders' names when only the
+    // pair's own rate moved).
+    OrderMarginBook::Walk *planned = nullptr;
+    quint64 plannedEpoch = 0;
+    auto plan = [&](OrderMarginBook::Walk &walk) {
+        planned = &walk;
+        plannedEpoch = book.walksEpoch();
+        book.pending().clear();
+        book.pendingNames().clear();
+        const size_t count = walk.rows.size();
+        std::vector<int> &candidates = book.candidates();
+        candidates.clear();
+        bool all = !walk.ran;
+        if (!all) {
+            candidates = walk.changedNames;
+            for (size_t c = 0; c < walk.pairs.size(); ++c) {
+                const OrderMarginBook::PairMargin &now = walk.pairs[c];
+                const OrderMarginBook::PairMargin &was = walk.seenPairs[c];
+                const bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+                const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
+                const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
+                    && sameBits(now.bid, was.bid);
+                const std::vector<int> *names = !conversionKept ? &walk.namesOf[c]
+                    : !rateKept                                ? &walk.marketNamesOf[c]
+                                                               : nullptr;
+                if (names)
+                    candidates.insert(candidates.end(), names->begin(), names->end());
+            }
+            all = candidates.size() * 2 > size_t(walk.nameCount);
+        }
+        if (all) {
+            for (size_t k = 0; k < count && k < 8; ++k)
+                book.prefetchStored(walk.rows[k].row);
+            for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
+                if (k + 8 < count)
+                    book.prefetchStored(walk.rows[k + 8].row);
+                visitName(walk, k);
+            }
+            return;
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const int k : candidates)
+            book.prefetchStored(walk.rows[size_t(k)].row);
+        for (const int k : candidates)
+            visitName(walk, size_t(k));
+    };
+    // What the refresh of a walk read, once its changes are in the book.
+    auto settle = [&](OrderMarginBook::Walk &walk) {
+        walk.seenPairs = walk.pairs;
+        walk.seenWrites.resize(walk.codeIds.size());
+        for (size_t c = 0; c < walk.codeIds.size(); ++c)
+            walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
+        walk.changedNames = book.pendingNames();
+        walk.ran = true;
+    };
+    OrderMarginBook::Walk *walk = walkOf(true);
     if (!walk)
         return;
     plan(*walk);
-    if (book.pending().empty())
+    if (book.pending().empty()) {
+        settle(*walk);
         return;
+    }
     bool byName = false;
     bool rowsReplaced = false;
     const quint64 written = m_cache->editOrderListForCalculating([&](OrderList &list, quint64 generation) {
@@ -436,7 +503,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             // Somebody else changed the list since it was read.
             book.rebuild(list, generation - 1);
             byName = !book.regular();
-            const OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
+            OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
             if (again)
                 plan(*again);
             else
@@ -482,6 +549,9 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             rowsReplaced = true;
         }
         book.written(generation);
+        // (Rows taken over by name made the walks again.)
+        if (planned && book.walksEpoch() == plannedEpoch)
+            settle(*planned);
         return generation;
     });
     if (byName) {
@@ -513,7 +583,7 @@ void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &firs
 void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
 {
     platform::Locker locker(m_calculationLock);
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(order.symbolCode);
     const OptionalText perLotText =
         pair ? (leadingInt(order.buySellType) == Buy ? pair->buyMargin : pair->sellMargin) : std::nullopt;
@@ -774,8 +844,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     } else {
         m_leverageValid = false;
         const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-        const PairIndex pairs = m_pairIndex.of(pairList);
-        const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+        const PairIndex &pairs = m_pairIndex.of(pairList);
+        const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
         double buyNotional = 0;
         double sellNotional = 0;
         DataProvider::RateRow pairRate;

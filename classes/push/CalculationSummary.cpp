@@ -240,7 +240,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
         // Irregular rows: every pair summed afresh from a snapshot.
         const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
         const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
-        const PairIndex pairs = m_pairIndex.of(pairList);
+        const PairIndex &pairs = m_pairIndex.of(pairList);
         if (!positions.isEmpty() && !rows.isEmpty()) {
             const QHash<QString, qsizetype> index = summaryIndex(rows);
             QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
@@ -304,9 +304,9 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
     const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
     const qsizetype pushed = rate._symbolCode ? book.codeIndex(*rate._symbolCode) : -1;
-    std::optional<PairIndex> pairIndex;
+    const PairIndex *pairIndex = nullptr;
     if (!related.isEmpty())
-        pairIndex.emplace(m_pairIndex.of(pairList));
+        pairIndex = &m_pairIndex.of(pairList);
 
     m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
         if (!summary) {
@@ -493,8 +493,8 @@ void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRo
 {
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
-    const RateIndex rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;
     for (const QString &code : symbolCodes) {
         const auto pair = pairs.code(code);
@@ -552,7 +552,7 @@ void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes
         return;
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
-    const PairIndex pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
+    const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto groups = byCode(positions);
 
     QList<QPair<qsizetype, OtcPositionSummaryDtos>> writes;

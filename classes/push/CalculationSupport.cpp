@@ -352,7 +352,7 @@ RateIndex::RateIndex(const DataProvider::RateList &rates)
     }
 }
 
-PairIndex PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
+const PairIndex &PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
 {
     if (!m_index || pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {
         m_index.emplace(pairs);
@@ -361,50 +361,64 @@ PairIndex PairIndexCache::of(const DataProvider::MarketConditionList &pairs)
     return *m_index;
 }
 
-RateIndex RateIndexCache::of(const DataProvider::RateList &rates)
+const RateIndex &RateIndexCache::of(const DataProvider::RateList &rates)
 {
-    if (m_index && rates.size() == m_rates.size()) {
-        bool same = true;
-        for (qsizetype i = 0; i < rates.size() && same; ++i) {
-            const auto &row = rates.at(i);
-            const auto &old = m_rates.at(i);
-            if (row.get() == old.get())
-                continue;
-            same = row && old && row->symbolCode == old->symbolCode;
-            if (!same)
-                continue;
-            m_prices.remove(old.get());
-            m_prices.insert(row.get(), read(*row));
-            if (!row->symbolCode)
-                continue;
-            if (m_firstAt.value(*row->symbolCode, -1) == i)
-                m_index->first.insert(*row->symbolCode, row);
-            if (m_lastAt.value(*row->symbolCode, -1) == i)
-                m_index->last.insert(*row->symbolCode, row);
-        }
-        if (same) {
-            m_rates = rates;
+    // The index's entries are written through the slots only while nobody
+    // shares the index's hashes.
+    if (!m_index || size_t(rates.size()) != m_rows.size() || !m_index->first.isDetached()
+        || !m_index->last.isDetached()) {
+        rebuild(rates);
+        return *m_index;
+    }
+    const DataProvider::RateRow *given = rates.constData();
+    const size_t n = m_rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = given[i];
+        DataProvider::RateRow &old = m_rows[i];
+        if (row.get() == old.get())
+            continue;
+        if (!row || !old || row->symbolCode != old->symbolCode) {
+            rebuild(rates);
             return *m_index;
         }
-    }
-    m_index.emplace(rates);
-    m_rates = rates;
-    m_prices.clear();
-    for (const auto &row : rates) {
-        if (row)
-            m_prices.insert(row.get(), read(*row));
-    }
-    m_firstAt.clear();
-    m_lastAt.clear();
-    for (qsizetype i = 0; i < rates.size(); ++i) {
-        const auto &row = rates.at(i);
-        if (!row || !row->symbolCode)
-            continue;
-        if (!m_firstAt.contains(*row->symbolCode))
-            m_firstAt.insert(*row->symbolCode, i);
-        m_lastAt.insert(*row->symbolCode, i);
+        Slot &slot = m_slots[i];
+        slot.prices = read(*row);
+        slot.bidEmpty = isEmpty(row->bidRate);
+        if (slot.first)
+            *slot.first = row;
+        if (slot.last)
+            *slot.last = row;
+        old = row;
     }
     return *m_index;
+}
+
+void RateIndexCache::rebuild(const DataProvider::RateList &rates)
+{
+    ++m_layout;
+    m_index.emplace(rates);
+    m_rows.assign(rates.cbegin(), rates.cend());
+    const size_t n = m_rows.size();
+    m_slots.assign(n, Slot());
+    m_firstAt.clear();
+    QHash<QString, size_t> lastAt;
+    for (size_t i = 0; i < n; ++i) {
+        const auto &row = m_rows[i];
+        if (!row)
+            continue;
+        m_slots[i].prices = read(*row);
+        m_slots[i].bidEmpty = isEmpty(row->bidRate);
+        if (!row->symbolCode)
+            continue;
+        if (!m_firstAt.contains(*row->symbolCode))
+            m_firstAt.insert(*row->symbolCode, qsizetype(i));
+        lastAt.insert(*row->symbolCode, i);
+    }
+    // (The index gains no key from now on, so its entries stay where they are.)
+    for (auto it = m_firstAt.cbegin(); it != m_firstAt.cend(); ++it)
+        m_slots[size_t(it.value())].first = &m_index->first[it.key()];
+    for (auto it = lastAt.cbegin(); it != lastAt.cend(); ++it)
+        m_slots[it.value()].last = &m_index->last[it.key()];
 }
 
 RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)
@@ -414,10 +428,7 @@ RateIndexCache::Prices RateIndexCache::read(const PriceAndQuotationDtos &row)
 
 RateIndexCache::Prices RateIndexCache::prices(const DataProvider::RateRow &row) const
 {
-    if (!row)
-        return Prices();
-    const auto it = m_prices.constFind(row.get());
-    return it != m_prices.constEnd() ? *it : read(*row);
+    return row ? read(*row) : Prices();
 }
 
 } // namespace calc

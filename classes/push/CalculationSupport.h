@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 #include <optional>
+#include <vector>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "core/NumberText.h"
 #include "push/DataProvider.h"
@@ -94,12 +95,13 @@ struct RateIndex
 };
 
 // The index of the last list seen, built again only when another list comes
-// (the cache holds the list, so its storage cannot be reused meanwhile). An
-// index is handed out as a shared copy.
+// (the cache holds the list, so its storage cannot be reused meanwhile). The
+// index handed out stays valid until the next call; callers keep it within
+// one step (under the calculation lock) only.
 class PairIndexCache
 {
 public:
-    PairIndex of(const DataProvider::MarketConditionList &pairs);
+    const PairIndex &of(const DataProvider::MarketConditionList &pairs);
 
 private:
     DataProvider::MarketConditionList m_pairs;
@@ -107,14 +109,17 @@ private:
 };
 
 // For rate lists: a list that differs only in rows replaced by rows of the
-// same code is brought up to date in place.
+// same code is brought up to date in place, touching only the replaced rows
+// (no hash is searched for them). The cache keeps the rows of the last list
+// (so their addresses stay theirs) but not the list itself (which would make
+// the next write of the list copy it). The index handed out stays valid
+// until the next call.
 class RateIndexCache
 {
 public:
-    RateIndex of(const DataProvider::RateList &rates);
+    const RateIndex &of(const DataProvider::RateList &rates);
 
-    // The bid and ask of a row read as numbers (leadingDouble), kept for the
-    // rows of the last list.
+    // The bid and ask of a row read as numbers (leadingDouble).
     struct Prices
     {
         double bid = 0;
@@ -122,13 +127,33 @@ public:
     };
     Prices prices(const DataProvider::RateRow &row) const;
 
+    // The slots of the last list: counts the times the list was read afresh
+    // (a slot found before names another row when the count moved), the
+    // slot of a code's first row (-1: none), and per slot its row (null for
+    // an empty slot), whether that row's bid is unset or empty, and its prices.
+    quint64 layout() const { return m_layout; }
+    qsizetype firstSlot(const QString &code) const { return m_firstAt.value(code, -1); }
+    const DataProvider::RateRow &rowAt(qsizetype slot) const { return m_rows[size_t(slot)]; }
+    bool bidEmptyAt(qsizetype slot) const { return m_slots[size_t(slot)].bidEmpty; }
+    const Prices &pricesAt(qsizetype slot) const { return m_slots[size_t(slot)].prices; }
+
 private:
     static Prices read(const PriceAndQuotationDtos &row);
-    DataProvider::RateList m_rates;
-    QHash<const PriceAndQuotationDtos *, Prices> m_prices;
-    std::optional<RateIndex> m_index;
+    void rebuild(const DataProvider::RateList &rates);
+    struct Slot
+    {
+        Prices prices;
+        bool bidEmpty = true;
+        // The index's entry of the slot's code when the slot holds its code's
+        // first / last row.
+        DataProvider::RateRow *first = nullptr;
+        DataProvider::RateRow *last = nullptr;
+    };
+    std::vector<DataProvider::RateRow> m_rows; // per slot of the last list
+    std::vector<Slot> m_slots;
     QHash<QString, qsizetype> m_firstAt;
-    QHash<QString, qsizetype> m_lastAt;
+    std::optional<RateIndex> m_index;
+    quint64 m_layout = 0;
 };
 
 // Both prices of a rate row present and not empty.
