@@ -153,6 +153,8 @@ private:
     bool m_chainStep = false;
     quint64 m_chainRateGeneration = 0;
     OptionalText m_chainCode;
+    // The codes a pushed yen pair makes related under the fixed-rate system.
+    const QStringList &relatedCodes(const RatePushData &rate);
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
                          const DataProvider::RateList *rates);
     // Parsed position rows of the list as it stood at m_positionGeneration.
@@ -194,6 +196,24 @@ private:
     std::array<qint64, 13> m_accountWritten{};
     std::array<double, 2> m_accountRatios{};
     quint32 m_accountKnown = 0;
+    // Per pushed pair text, the codes its rate makes related under the
+    // fixed-rate system (from m_pairEntries; forgotten with them).
+    QHash<QString, QStringList> m_relatedOfText;
+    // Counts the changes of what the account's margins read of the summary
+    // facts and the pair entries (held lots and margins, per-lot margins,
+    // ordered lots); the account keeps its sums while it stays.
+    quint64 m_heldVersion = 1;
+    quint64 m_accountHeldSeen = 0;
+    qint64 m_accountOnOrder = 0;
+    qint64 m_accountRequired = 0;
+    // The leverage's rate rows: per book code the slot of its first rate row
+    // and of its conversion pair's (-1: none), found again whenever any rate
+    // row may have moved; the pair terms' total while no term changes.
+    std::vector<qsizetype> m_leverageRateSlot;
+    std::vector<qsizetype> m_leverageConversionSlot;
+    bool m_leverageTotalValid = false;
+    double m_leverageTotal = 0;
+    bool m_leverageRatesKnown = true;
     // Open order lots per pair of the last order snapshot.
     calc::OrderLotsBook m_orderLotsBook;
     // The orders the rate-driven margin refresh visits.

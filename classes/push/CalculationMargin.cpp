@@ -614,11 +614,14 @@ void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs
         }
         m_pairEntriesSummaryEpoch = 0;
         m_accountLotsValid = false;
+        m_relatedOfText.clear();
+        ++m_heldVersion;
     }
     if (m_pairEntriesSummaryEpoch != m_summaryEpoch) {
         for (PairEntryFacts &e : m_pairEntries)
             e.summaryRow = e.present && e.hasCode ? m_summaryIndex.value(e.code, -1) : -1;
         m_pairEntriesSummaryEpoch = m_summaryEpoch;
+        ++m_heldVersion;
     }
 }
 
@@ -649,46 +652,50 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     // order changed in a field the count reads.
     {
         const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache, [](const OrderList &list) {
-            // The orders of each pair and of each order number, in list order.
-            QHash<QString, QList<qsizetype>> ordersOfPair;
-            QHash<QString, QList<qsizetype>> legsOfOrder;
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                if (!list.at(i))
-                    continue;
-                ordersOfPair[textOrEmpty(list.at(i)->symbolCode)].append(i);
-                legsOfOrder[textOrEmpty(list.at(i)->orderId)].append(i);
-            }
-            OrderLotsBook::Lots lots;
-            for (auto pair = ordersOfPair.cbegin(); pair != ordersOfPair.cend(); ++pair) {
-                qint64 sellOrdered = 0;
-                qint64 buyOrdered = 0;
-                QSet<qsizetype> skipped;
-                for (const qsizetype i : pair.value()) {
-                    if (skipped.contains(i))
+            // Per pair, in list order, the open new orders' lots; the next
+            // leg of an OCO pair (the first later row of the same order
+            // number) on the same side and pair is not counted again,
+            // wherever it stands in the list.
+            const qsizetype n = list.size();
+            std::vector<qsizetype> nextLeg(size_t(n), -1);
+            {
+                QHash<QString, qsizetype> laterOfId;
+                qsizetype laterWithoutId = -1;
+                laterOfId.reserve(n);
+                for (qsizetype i = n - 1; i >= 0; --i) {
+                    if (!list.at(i))
                         continue;
-                    const OrderSearchDtos &order = *list.at(i);
-                    const int subId = leadingInt(order.orderSubId);
-                    if (subId == 11 || subId == 12) {
-                        // The other leg of an OCO pair on the same side is not
-                        // counted again, wherever it stands in the list.
-                        for (const qsizetype j : legsOfOrder.value(textOrEmpty(order.orderId))) {
-                            if (j <= i)
-                                continue;
-                            if (list.at(j)->orderId == order.orderId) {
-                                if (list.at(j)->buySellType == order.buySellType)
-                                    skipped.insert(j);
-                                break;
-                            }
-                        }
-                    }
-                    if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                        if (leadingInt(order.buySellType) == Sell)
-                            sellOrdered += leadingInt64(order.orderQty);
-                        else
-                            buyOrdered += leadingInt64(order.orderQty);
+                    const OptionalText &id = list.at(i)->orderId;
+                    if (id) {
+                        qsizetype &later = laterOfId[*id];
+                        nextLeg[size_t(i)] = later - 1;
+                        later = i + 1;
+                    } else {
+                        nextLeg[size_t(i)] = laterWithoutId;
+                        laterWithoutId = i;
                     }
                 }
-                lots.insert(pair.key(), {sellOrdered, buyOrdered});
+            }
+            std::vector<char> skipped(size_t(n), 0);
+            OrderLotsBook::Lots lots;
+            for (qsizetype i = 0; i < n; ++i) {
+                if (!list.at(i) || skipped[size_t(i)])
+                    continue;
+                const OrderSearchDtos &order = *list.at(i);
+                auto &pairLots = lots[textOrEmpty(order.symbolCode)];
+                const int subId = leadingInt(order.orderSubId);
+                if (subId == 11 || subId == 12) {
+                    const qsizetype j = nextLeg[size_t(i)];
+                    if (j >= 0 && list.at(j)->buySellType == order.buySellType
+                        && textOrEmpty(list.at(j)->symbolCode) == textOrEmpty(order.symbolCode))
+                        skipped[size_t(j)] = 1;
+                }
+                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
+                    if (leadingInt(order.buySellType) == Sell)
+                        pairLots.first += leadingInt64(order.orderQty);
+                    else
+                        pairLots.second += leadingInt64(order.orderQty);
+                }
             }
             return lots;
         });
@@ -708,9 +715,14 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 e.sellOrdered = sellOrdered;
                 e.buyOrdered = buyOrdered;
             }
+            ++m_heldVersion;
         }
     }
-    qint64 onOrder = 0;
+    // 1-2. The sums are integers: made again only when an input changed.
+    if (m_accountHeldSeen != m_heldVersion) {
+        m_accountHeldSeen = m_heldVersion;
+        m_accountOnOrder = 0;
+        m_accountRequired = 0;
     for (const PairEntryFacts &e : m_pairEntries) {
         if (!e.present)
             continue;
@@ -725,13 +737,15 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         }
         const qint64 sellTotal = sellHeld + e.sellOrdered;
         const qint64 buyTotal = buyHeld + e.buyOrdered;
-        onOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
+        m_accountOnOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
     }
 
     // 2. Margin of the positions.
-    qint64 required = 0;
     for (const SummaryRowFacts &k : m_summaryFacts)
-        required += k.heldMargin;
+        m_accountRequired += k.heldMargin;
+    }
+    const qint64 onOrder = m_accountOnOrder;
+    const qint64 required = m_accountRequired;
 
     // 3-4. Swap and profit and loss, with and without locked positions.
     const PositionBook::Totals &totals = book.totals();
@@ -770,28 +784,46 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 visit.insert(visit.end(), byText->begin(), byText->end());
         }
         m_leverageFromPush.clear();
+        bool termsChanged = all || !m_leverageTotalValid;
         if (!visit.empty()) {
             const DataProvider::RateList rateList = m_cache->getSoftArrRateListForCalculating();
-            QHash<QString, RateRow> firstRows;
-            if (all) {
-                for (const auto &row : rateList) {
-                    if (row && row->symbolCode && !firstRows.contains(*row->symbolCode))
-                        firstRows.insert(*row->symbolCode, row);
+            if (all || m_leverageRateSlot.size() != size_t(codes.size())) {
+                // The first slot of each code (rows keep their slots while
+                // only the pushed pair's row is replaced).
+                QHash<QString, qsizetype> firstSlots;
+                firstSlots.reserve(rateList.size());
+                for (qsizetype i = 0; i < rateList.size(); ++i) {
+                    const RateRow &row = rateList.at(i);
+                    if (row && row->symbolCode && !firstSlots.contains(*row->symbolCode))
+                        firstSlots.insert(*row->symbolCode, i);
+                }
+                m_leverageRateSlot.assign(size_t(codes.size()), -1);
+                m_leverageConversionSlot.assign(size_t(codes.size()), -1);
+                for (qsizetype c = 0; c < codes.size(); ++c) {
+                    m_leverageRateSlot[size_t(c)] = firstSlots.value(codes.at(c), -1);
+                    const OptionalText &conversionCode = m_codeFacts[size_t(c)].conversionCode;
+                    if (conversionCode)
+                        m_leverageConversionSlot[size_t(c)] = firstSlots.value(*conversionCode, -1);
                 }
             }
-            auto firstRow = [&](const QString &code) -> RateRow {
-                if (all)
-                    return firstRows.value(code);
+            // The first row of a code, at its slot when the slot still holds it.
+            auto firstRow = [&](const QString &code, qsizetype slot) -> const PriceAndQuotationDtos * {
+                if (slot >= 0 && slot < rateList.size()) {
+                    const RateRow &row = rateList.at(slot);
+                    if (row && row->symbolCode
+                        && (row->symbolCode->constData() == code.constData() || *row->symbolCode == code))
+                        return row.get();
+                }
                 for (const auto &row : rateList) {
                     if (row && row->symbolCode && *row->symbolCode == code)
-                        return row;
+                        return row.get();
                 }
                 return nullptr;
             };
             for (const qsizetype c : visit) {
                 CodeFacts &f = m_codeFacts[size_t(c)];
-                const RateRow pairRate = firstRow(codes.at(c));
-                bool known = hasPrices(pairRate);
+                const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
+                bool known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
                 double conversion = 1;
                 bool fromPush = false;
                 if (f.pair && f.offYen) {
@@ -799,7 +831,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                         conversion = leadingDouble(rate->_bidRate);
                         fromPush = true;
                     } else {
-                        const RateRow row = f.conversionCode ? firstRow(*f.conversionCode) : nullptr;
+                        const PriceAndQuotationDtos *row =
+                            f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
                         if (row && !isEmpty(row->bidRate))
                             conversion = leadingDouble(row->bidRate);
                         else
@@ -811,10 +844,13 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 const bool rated = pairRate && f.pair;
                 const double bid = rated ? leadingDouble(pairRate->bidRate) : 0;
                 const double ask = rated ? leadingDouble(pairRate->askRate) : 0;
+                if (f.known != known)
+                    termsChanged = true;
                 f.known = known;
                 if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
                     && sameBits(f.conversion, conversion))
                     continue;
+                termsChanged = true;
                 double buyNotional = 0;
                 double sellNotional = 0;
                 if (rated) {
@@ -835,14 +871,22 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 f.term = std::max(buyNotional, sellNotional);
             }
         }
-        // The pair terms added in code order.
-        for (qsizetype c = 0; c < codes.size(); ++c) {
-            const CodeFacts &f = m_codeFacts[size_t(c)];
-            total += f.term;
-            ratesKnown = ratesKnown && f.known;
+        // The pair terms added in code order (again only when a term changed).
+        if (termsChanged) {
+            m_leverageTotal = 0;
+            m_leverageRatesKnown = true;
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                const CodeFacts &f = m_codeFacts[size_t(c)];
+                m_leverageTotal += f.term;
+                m_leverageRatesKnown = m_leverageRatesKnown && f.known;
+            }
+            m_leverageTotalValid = true;
         }
+        total = m_leverageTotal;
+        ratesKnown = m_leverageRatesKnown;
     } else {
         m_leverageValid = false;
+        m_leverageTotalValid = false;
         const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
         const PairIndex &pairs = m_pairIndex.of(pairList);
         const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());

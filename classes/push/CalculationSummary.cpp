@@ -202,6 +202,7 @@ void Calculation::resetSummaryFacts(const SummaryRowList &rows, quint64 generati
             m_summaryIndex.insert(*row.symbolCode, i);
     }
     ++m_summaryEpoch;
+    ++m_heldVersion;
     m_summaryGeneration = generation;
 }
 
@@ -226,15 +227,8 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     // conversion pair only: a yen pair's rate recomputes the crosses quoted
     // in its base currency.
     const bool fixedRate = m_services->currencyPairMarginCalculationSystem() == FixedRateSystem;
-    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    QStringList related;
-    if (fixedRate && containsJPY(pushedText)) {
-        const QString base = baseOf(pushedText);
-        for (const PairEntryFacts &e : m_pairEntries) {
-            if (e.present && e.quote == base)
-                related.append(e.code);
-        }
-    }
+    static const QStringList noCodes;
+    const QStringList &related = fixedRate ? relatedCodes(rate) : noCodes;
 
     if (!m_positionBook.regular()) {
         // Irregular rows: every pair summed afresh from a snapshot.
@@ -296,6 +290,26 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
 }
 
+const QStringList &Calculation::relatedCodes(const RatePushData &rate)
+{
+    static const QString noText;
+    const QString &pushedText =
+        rate.marketCondition && rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
+    auto it = m_relatedOfText.constFind(pushedText);
+    if (it == m_relatedOfText.constEnd()) {
+        QStringList related;
+        if (containsJPY(pushedText)) {
+            const QString base = baseOf(pushedText);
+            for (const PairEntryFacts &e : m_pairEntries) {
+                if (e.present && e.quote == base)
+                    related.append(e.code);
+            }
+        }
+        it = m_relatedOfText.insert(pushedText, related);
+    }
+    return *it;
+}
+
 void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
                                   const QStringList &related, const DataProvider::RateList *rates)
 {
@@ -304,9 +318,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
     const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
     const qsizetype pushed = rate._symbolCode ? book.codeIndex(*rate._symbolCode) : -1;
-    const PairIndex *pairIndex = nullptr;
-    if (!related.isEmpty())
-        pairIndex = &m_pairIndex.of(pairList);
+    const PairIndex *pairIndex = nullptr; // for related pairs without positions
 
     m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
         if (!summary) {
@@ -373,34 +385,75 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
 
         // The fixed-rate recomputation of the related pairs from every
         // position of those pairs.
+        if (!related.isEmpty())
+            ++m_heldVersion;
+        // The last rate row of a conversion code (the related pairs mostly share one).
+        bool lastKnown = false;
+        QString lastCode;
+        const PriceAndQuotationDtos *lastRow = nullptr;
+        auto lastRateRow = [&](const QString &conversionCode) -> const PriceAndQuotationDtos * {
+            if (lastKnown && lastCode == conversionCode)
+                return lastRow;
+            lastRow = nullptr;
+            if (rates) {
+                for (qsizetype i = rates->size() - 1; i >= 0 && !lastRow; --i) {
+                    const RateRow &candidate = rates->at(i);
+                    if (candidate && candidate->symbolCode && *candidate->symbolCode == conversionCode)
+                        lastRow = candidate.get();
+                }
+            }
+            lastKnown = true;
+            lastCode = conversionCode;
+            return lastRow;
+        };
         for (const QString &code : related) {
             const qsizetype r = m_summaryIndex.value(code, -1);
             if (r < 0)
                 continue;
-            const PairIndex &pairs = *pairIndex;
-            const auto pair = pairs.byCode.value(code);
-            const double marginRate = pair ? leadingDouble(pair->marginRate) : 0;
-            const qint64 lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
-            const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
-            const int digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+            const qsizetype c = book.codeIndex(code);
+            // The pair's record: from the code's facts, or else looked up.
+            double marginRate = 0;
+            qint64 lotAmount = 0;
+            int digits = 0;
+            bool offYen = false;
+            bool hasConversionPair = false;
+            QString conversionCode;
+            if (c >= 0) {
+                const CodeFacts &f = m_codeFacts[size_t(c)];
+                if (f.pair) {
+                    marginRate = leadingDouble(f.pair->marginRate);
+                    lotAmount = f.lotAmountWhole;
+                    digits = f.digits;
+                    offYen = f.offYen;
+                    hasConversionPair = f.conversionCode.has_value();
+                    if (hasConversionPair)
+                        conversionCode = *f.conversionCode;
+                }
+            } else {
+                if (!pairIndex)
+                    pairIndex = &m_pairIndex.of(pairList);
+                const PairIndex &pairs = *pairIndex;
+                const auto pair = pairs.byCode.value(code);
+                marginRate = pair ? leadingDouble(pair->marginRate) : 0;
+                lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
+                const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
+                digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+                offYen = !text.isEmpty() && !containsJPY(text);
+                if (offYen) {
+                    const auto conversionPair = pairs.text(yenConversionText(text));
+                    hasConversionPair = conversionPair != nullptr;
+                    if (conversionPair)
+                        conversionCode = textOrEmpty(conversionPair->symbolCode);
+                }
+            }
             double conversion = 1;
             bool conversionKnown = true;
-            if (!text.isEmpty() && !containsJPY(text)) {
-                const auto conversionPair = pairs.text(yenConversionText(text));
-                RateRow last;
-                if (conversionPair && rates) {
-                    const QString conversionCode = textOrEmpty(conversionPair->symbolCode);
-                    for (qsizetype i = rates->size() - 1; i >= 0 && !last; --i) {
-                        const RateRow &candidate = rates->at(i);
-                        if (candidate && candidate->symbolCode && *candidate->symbolCode == conversionCode)
-                            last = candidate;
-                    }
-                }
+            if (offYen) {
+                const PriceAndQuotationDtos *last = hasConversionPair ? lastRateRow(conversionCode) : nullptr;
                 conversionKnown = last && !isEmpty(last->bidRate);
                 if (conversionKnown)
                     conversion = leadingDouble(last->bidRate);
             }
-            const qsizetype c = book.codeIndex(code);
             static const PairSums none;
             const PairSums &sums = c >= 0 ? book.sums(c) : none;
             SummaryRowFacts &k = m_summaryFacts[size_t(r)];
