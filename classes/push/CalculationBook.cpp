@@ -171,6 +171,8 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     return f;
 }
 
+size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }
+
 void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairs.constData() || pairs.size() != m_pairs.size()) {

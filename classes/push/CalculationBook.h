@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <array>
+#include <unordered_map>
 #include <vector>
 #include "push/DataProvider.h"
 
@@ -191,7 +193,16 @@ public:
         // pair's (-1: none), found for the rate list layout given.
         quint64 rateLayout = 0;
         std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
-        std::vector<PairMargin> seenPairs;
+        // The figures of pairs the last refresh read (PairMargin's per-rate part).
+        struct Seen
+        {
+            bool known = false;
+            bool rated = false;
+            double conversion = 1;
+            double ask = 0;
+            double bid = 0;
+        };
+        std::vector<Seen> seenPairs;
         std::vector<quint64> seenWrites;
         std::vector<int> changedNames;
     };
@@ -235,6 +246,17 @@ public:
     {
         m_walks.clear();
         ++m_walksEpoch;
+    }
+    // The walk last found for this pushed pair (hint: the pair record, which
+    // only picks a place to look), when the code and the pair text are still
+    // the key's; else null.
+    Walk *knownWalk(const void *hint, const OptionalText &code, const OptionalText &pairText)
+    {
+        const WalkSlot &s = m_walkSlots[slotOf(hint)];
+        if (!s.walk || s.epoch != m_walksEpoch || s.code != code)
+            return nullptr;
+        const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
+        return sameText ? s.walk : nullptr;
     }
     // Counts the times the walks were forgotten (a walk taken before is gone
     // when the count moved).
@@ -282,12 +304,17 @@ public:
     // The walk for a key; codes() gives the set of pair codes it visits
     // when the walk is not known yet. Valid until the next rebuild.
     template <class Codes>
-    Walk &walk(const WalkKey &key, Codes &&codes)
+    Walk &walk(const WalkKey &key, Codes &&codes, const void *hint)
     {
         auto it = m_walks.find(key);
         if (it == m_walks.end())
-            it = m_walks.insert(key, makeWalk(codes()));
-        return *it;
+            it = m_walks.emplace(key, makeWalk(codes())).first;
+        WalkSlot &s = m_walkSlots[slotOf(hint)];
+        s.code = key.code;
+        s.pairText = key.pairText;
+        s.walk = &it->second;
+        s.epoch = m_walksEpoch;
+        return it->second;
     }
 
     // Room of the refresh, kept to save allocations: per walk row its new
@@ -320,6 +347,23 @@ private:
         bool known = false; // a whole-number text
     };
     Walk makeWalk(const QSet<QString> &codes) const;
+    struct WalkKeyHash
+    {
+        size_t operator()(const WalkKey &key) const;
+    };
+    // A place per pushed pair record, found without hashing a text.
+    struct WalkSlot
+    {
+        OptionalText code;
+        QString pairText;
+        Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
+        quint64 epoch = 0;
+    };
+    static constexpr size_t WalkSlots = 128;
+    static size_t slotOf(const void *hint)
+    {
+        return size_t((quint64(reinterpret_cast<quintptr>(hint)) * 0x9E3779B97F4A7C15ull) >> 57);
+    }
     void countWrite(qsizetype i)
     {
         if (const int id = m_entries[size_t(i)].codeId; id >= 0)
@@ -332,7 +376,8 @@ private:
     std::vector<qsizetype> m_groupStart; // per group its first place in m_sorted, and the end
     std::vector<char> m_uniform;
     DataProvider::MarketConditionList m_pairs;
-    QHash<WalkKey, Walk> m_walks;
+    std::unordered_map<WalkKey, Walk, WalkKeyHash> m_walks;
+    std::array<WalkSlot, WalkSlots> m_walkSlots;
     std::vector<std::pair<bool, qint64>> m_margins;
     std::vector<NameWrite> m_pending;
     std::vector<RowWrite> m_rowWrites;

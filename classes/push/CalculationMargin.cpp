@@ -310,13 +310,15 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
         return;
     const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    static const OptionalText noText;
+    const OptionalText &pushedPairText = rate.marketCondition ? rate.marketCondition->symbolText : noText;
+    const void *walkHint = rate.marketCondition.get();
     OrderMarginBook &book = m_orderMarginBook;
     book.pairsSeen(pairList);
     // The orders of the pairs the rate moves (its own, and for a yen pair the
     // crosses quoted in its base currency), in the order of the group walk.
-    const OrderMarginBook::WalkKey key{rate._symbolCode, pushedText};
     auto codesOf = [&] {
+        const QString pushedText = textOrEmpty(pushedPairText);
         QSet<QString> codes;
         if (rate._symbolCode)
             codes.insert(*rate._symbolCode);
@@ -333,7 +335,10 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     // take another set's lock), once.
     const RateIndex *rates = nullptr;
     auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
-        OrderMarginBook::Walk &walk = book.walk(key, codesOf);
+        OrderMarginBook::Walk *known = book.knownWalk(walkHint, rate._symbolCode, pushedPairText);
+        OrderMarginBook::Walk &walk = known
+            ? *known
+            : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
         if (walk.rows.empty())
             return nullptr;
         if (walk.pairs.size() != size_t(walk.codes.size()))
@@ -449,7 +454,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             candidates = walk.changedNames;
             for (size_t c = 0; c < walk.pairs.size(); ++c) {
                 const OrderMarginBook::PairMargin &now = walk.pairs[c];
-                const OrderMarginBook::PairMargin &was = walk.seenPairs[c];
+                const OrderMarginBook::Walk::Seen &was = walk.seenPairs[c];
                 const bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
@@ -481,7 +486,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // What the refresh of a walk read, once its changes are in the book.
     auto settle = [&](OrderMarginBook::Walk &walk) {
-        walk.seenPairs = walk.pairs;
+        walk.seenPairs.resize(walk.pairs.size());
+        for (size_t c = 0; c < walk.pairs.size(); ++c) {
+            const OrderMarginBook::PairMargin &m = walk.pairs[c];
+            walk.seenPairs[c] = {m.known, m.rated, m.conversion, m.ask, m.bid};
+        }
         walk.seenWrites.resize(walk.codeIds.size());
         for (size_t c = 0; c < walk.codeIds.size(); ++c)
             walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
