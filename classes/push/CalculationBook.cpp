@@ -210,6 +210,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
         m_sorted.push_back(i);
     }
     m_codeWrites.assign(size_t(m_codeIds.size()), 0);
+    m_codeStamps.assign(size_t(m_codeIds.size()), CodeStamp());
     // The group sort of the whole list once: a walk's order is its rows' ranks.
     std::stable_sort(m_sorted.begin(), m_sorted.end(),
                      [&](qsizetype a, qsizetype b) { return list.at(a)->compare(*list.at(b)) < 0; });
@@ -350,6 +351,23 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
             std::vector<int> &market = walk.marketNamesOf[size_t(w.slot)];
             if (w.market && (market.empty() || market.back() != int(k)))
                 market.push_back(int(k));
+        }
+    }
+    walk.shapeOf.assign(codeCount, {});
+    walk.singleRowNamesOf.assign(codeCount, 1);
+    for (size_t c = 0; c < codeCount; ++c) {
+        std::vector<qsizetype> &shape = walk.shapeOf[c];
+        for (const int k : walk.namesOf[c]) {
+            const size_t last = size_t(walk.rows[size_t(k)].lastOfName);
+            if (last != size_t(k))
+                walk.singleRowNamesOf[c] = 0;
+            for (size_t j = size_t(k); j <= last; ++j) {
+                const WalkRow &w = walk.rows[j];
+                shape.push_back(w.row);
+                shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.hasSecond) << 2
+                                | qsizetype(w.market) << 3);
+                shape.push_back(w.hasSecond ? walk.rows[j + 1].row : -1);
+            }
         }
     }
     return walk;

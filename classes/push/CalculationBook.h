@@ -184,6 +184,12 @@ public:
         std::vector<std::vector<int>> namesOf;
         std::vector<std::vector<int>> marketNamesOf;
         int nameCount = 0;
+        // Per code what its names' margins are made of: per row of its names
+        // the row, its legs' flags and its second leg's row; and whether each
+        // of its names is one row (refreshing such a name twice under the
+        // same figures changes nothing the second time).
+        std::vector<std::vector<qsizetype>> shapeOf;
+        std::vector<char> singleRowNamesOf;
         // What the walk's last refresh read: per code the rates and the
         // code's write count after it; the names it changed. A name it left
         // unchanged stays so while neither its pair's figures it reads nor
@@ -263,6 +269,28 @@ public:
     quint64 walksEpoch() const { return m_walksEpoch; }
     // Counts the margins written into rows of a code (a code number of the book).
     quint64 codeWrites(int codeId) const { return codeId < 0 ? 0 : m_codeWrites[size_t(codeId)]; }
+    // A walk's refresh left the margins of code c's names as the figures
+    // seen give them (the code's names are one row each).
+    void codeSettled(const Walk &walk, size_t c, const Walk::Seen &seen)
+    {
+        const int id = walk.codeIds[c];
+        if (id < 0 || !walk.singleRowNamesOf[c])
+            return;
+        m_codeStamps[size_t(id)] = CodeStamp{m_walksEpoch, m_codeWrites[size_t(id)], seen, &walk.shapeOf[c]};
+    }
+    // The figures the margins of code c's names of this walk stand at, when
+    // the last refresh of the code was by a walk whose names of it are made
+    // the same way and nothing was written into the code since; else null.
+    const Walk::Seen *codeSettledAs(const Walk &walk, size_t c) const
+    {
+        const int id = walk.codeIds[c];
+        if (id < 0)
+            return nullptr;
+        const CodeStamp &s = m_codeStamps[size_t(id)];
+        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.singleRowNamesOf[c])
+            return nullptr;
+        return (s.shape == &walk.shapeOf[c] || *s.shape == walk.shapeOf[c]) ? &s.seen : nullptr;
+    }
 
     // Rows of one name (orderId and orderSubId as texts, an unset part as "")
     // also agree in which parts are unset: then the rows a row written back
@@ -359,6 +387,13 @@ private:
         Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
         quint64 epoch = 0;
     };
+    struct CodeStamp
+    {
+        quint64 epoch = 0;
+        quint64 writes = 0;
+        Walk::Seen seen;
+        const std::vector<qsizetype> *shape = nullptr; // a walk's shapeOf entry
+    };
     static constexpr size_t WalkSlots = 128;
     static size_t slotOf(const void *hint)
     {
@@ -385,6 +420,7 @@ private:
     std::vector<int> m_candidates;
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;
+    std::vector<CodeStamp> m_codeStamps;
     quint64 m_walksEpoch = 0;
     quint64 m_generation = 0;
     bool m_regular = true;

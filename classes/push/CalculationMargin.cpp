@@ -454,8 +454,16 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             candidates = walk.changedNames;
             for (size_t c = 0; c < walk.pairs.size(); ++c) {
                 const OrderMarginBook::PairMargin &now = walk.pairs[c];
-                const OrderMarginBook::Walk::Seen &was = walk.seenPairs[c];
-                const bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+                const OrderMarginBook::Walk::Seen *seen = &walk.seenPairs[c];
+                bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+                if (!rowsKept) {
+                    // Another walk refreshed the code's names since, made the same way.
+                    if (const OrderMarginBook::Walk::Seen *other = book.codeSettledAs(walk, c)) {
+                        seen = other;
+                        rowsKept = true;
+                    }
+                }
+                const OrderMarginBook::Walk::Seen &was = *seen;
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
                     && sameBits(now.bid, was.bid);
@@ -491,6 +499,8 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             const OrderMarginBook::PairMargin &m = walk.pairs[c];
             walk.seenPairs[c] = {m.known, m.rated, m.conversion, m.ask, m.bid};
         }
+        for (size_t c = 0; c < walk.pairs.size(); ++c)
+            book.codeSettled(walk, c, walk.seenPairs[c]);
         walk.seenWrites.resize(walk.codeIds.size());
         for (size_t c = 0; c < walk.codeIds.size(); ++c)
             walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
