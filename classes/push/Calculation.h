@@ -211,6 +211,13 @@ private:
     // row may have moved; the pair terms' total while no term changes.
     std::vector<qsizetype> m_leverageRateSlot;
     std::vector<qsizetype> m_leverageConversionSlot;
+    struct LeverageLots
+    {
+        std::vector<double> buy, sell;
+    };
+    std::vector<LeverageLots> m_leverageLots;
+    std::vector<double> m_leverageTerms;
+    std::vector<char> m_leverageKnown;
     bool m_leverageTotalValid = false;
     double m_leverageTotal = 0;
     bool m_leverageRatesKnown = true;

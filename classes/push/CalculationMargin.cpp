@@ -693,6 +693,24 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         const bool all = moves == RateMoves::All || !m_leverageValid || m_leverageEpoch != book.epoch();
         m_leverageEpoch = book.epoch();
         m_leverageValid = true;
+        if (all || m_leverageLots.size() != size_t(codes.size())) {
+            // Per code its buy and sell lots in the order of rowsOf, and
+            // the terms and whether its rates are known as last made.
+            m_leverageLots.assign(size_t(codes.size()), LeverageLots());
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                LeverageLots &lots = m_leverageLots[size_t(c)];
+                for (const qsizetype i : book.rowsOf(c)) {
+                    const PositionFacts &p = book.facts(i);
+                    (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
+                }
+            }
+            m_leverageTerms.resize(size_t(codes.size()));
+            m_leverageKnown.resize(size_t(codes.size()));
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                m_leverageTerms[size_t(c)] = m_codeFacts[size_t(c)].term;
+                m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
+            }
+        }
         std::vector<qsizetype> visit;
         if (all) {
             visit.resize(size_t(codes.size()));
@@ -777,6 +795,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;
+                m_leverageKnown[size_t(c)] = known;
                 if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
                     && sameBits(f.conversion, conversion))
                     continue;
@@ -785,13 +804,11 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 double sellNotional = 0;
                 if (rated) {
                     const double lotAmount = double(f.lotAmountWhole);
-                    for (const qsizetype i : book.rowsOf(c)) {
-                        const PositionFacts &p = book.facts(i);
-                        if (p.side == Buy)
-                            buyNotional += lotAmount * (double(p.qty) * bid) * conversion;
-                        else
-                            sellNotional += lotAmount * (double(p.qty) * ask) * conversion;
-                    }
+                    const LeverageLots &lots = m_leverageLots[size_t(c)];
+                    for (const double qty : lots.buy)
+                        buyNotional += lotAmount * (qty * bid) * conversion;
+                    for (const double qty : lots.sell)
+                        sellNotional += lotAmount * (qty * ask) * conversion;
                 }
                 f.leverageValid = true;
                 f.rated = rated;
@@ -799,6 +816,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 f.ask = ask;
                 f.conversion = conversion;
                 f.term = std::max(buyNotional, sellNotional);
+                m_leverageTerms[size_t(c)] = f.term;
             }
         }
         // The pair terms added in code order (again only when a term changed).
@@ -806,9 +824,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             m_leverageTotal = 0;
             m_leverageRatesKnown = true;
             for (qsizetype c = 0; c < codes.size(); ++c) {
-                const CodeFacts &f = m_codeFacts[size_t(c)];
-                m_leverageTotal += f.term;
-                m_leverageRatesKnown = m_leverageRatesKnown && f.known;
+                m_leverageTotal += m_leverageTerms[size_t(c)];
+                m_leverageRatesKnown = m_leverageRatesKnown && m_leverageKnown[size_t(c)];
             }
             m_leverageTotalValid = true;
         }
