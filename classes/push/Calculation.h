@@ -173,6 +173,16 @@ private:
     std::vector<calc::SummaryRowFacts> m_summaryFacts;
     QHash<QString, qsizetype> m_summaryIndex;
     std::vector<qsizetype> m_summaryRowOfCode;
+    std::vector<qsizetype> m_summaryTodo; // room of the summary step
+    // Per book code its positions' lots, prices and sides for the fixed-rate margins.
+    struct MarginRow
+    {
+        double lots = 0;
+        double exec = 0;
+        bool buy = false;
+    };
+    std::vector<std::vector<MarginRow>> m_marginRows;
+    quint64 m_marginRowsEpoch = 0;
     quint64 m_summaryCodesEpoch = 0;
     quint64 m_summaryCodesSummaryEpoch = 0;
     quint64 m_summaryRateGeneration = 0;

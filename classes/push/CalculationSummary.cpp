@@ -1,5 +1,6 @@
 // The position summary: sums, averages, pips and the margin of each pair.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
@@ -167,11 +168,23 @@ int pipValue(double average, double scale, double difference)
 
 // The pips of the average prices against the pair's rate (k.bid, k.ask as
 // read); without a rate the row keeps its pips.
+// pow10, kept for the usual digit counts.
+double scaleOf(int digits)
+{
+    static const auto table = [] {
+        std::array<double, 16> t{};
+        for (int i = 0; i < 16; ++i)
+            t[size_t(i)] = pow10(i);
+        return t;
+    }();
+    return digits >= 0 && digits < 16 ? table[size_t(digits)] : pow10(digits);
+}
+
 void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
 {
     if (!k.rated)
         return;
-    const double scale = pow10(digits);
+    const double scale = scaleOf(digits);
     const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
     const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
     const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
@@ -183,6 +196,23 @@ void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
     k.pips = true;
     k.sellPips = sell;
     k.buyPips = buy;
+}
+
+} // namespace
+
+namespace {
+
+// Starts loading the texts a rate rewrites in a summary row.
+void prefetchWrittenTexts(const OtcPositionSummaryDtos &row)
+{
+    for (const OptionalText *field :
+         {&row.sellPositionProfitLoss, &row.sellUnfixedYenProfit, &row.buyPositionProfitLoss, &row.buyUnfixedYenProfit,
+          &row.totalPositionProfitLoss, &row.totalPositionProfitLossWithoutLockPosition,
+          &row.sellPositionProfitLossWithoutLockPosition, &row.buyPositionProfitLossWithoutLockPosition,
+          &row.sellPipProfitLoss, &row.buyPipProfitLoss}) {
+        if (*field)
+            __builtin_prefetch((*field)->constData());
+    }
 }
 
 } // namespace
@@ -359,16 +389,24 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             }
         };
 
-        // The pairs whose sums or rate moved.
+        // The pairs whose sums or rate moved: first found, their rows'
+        // texts then loaded all at once, then written.
         if (book.size() > 0 && !rows.isEmpty()) {
             const QStringList &codes = book.codes();
+            std::vector<qsizetype> &todo = m_summaryTodo;
+            todo.clear();
             for (qsizetype c = 0; c < codes.size(); ++c) {
                 const qsizetype r = m_summaryRowOfCode[size_t(c)];
                 if (r < 0)
                     continue;
-                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
-                if (!full && c != pushed && k.sumsVersion == book.sumsVersion(c))
+                if (!full && c != pushed && m_summaryFacts[size_t(r)].sumsVersion == book.sumsVersion(c))
                     continue;
+                todo.push_back(c);
+                prefetchWrittenTexts(rows.at(r));
+            }
+            for (const qsizetype c : todo) {
+                const qsizetype r = m_summaryRowOfCode[size_t(c)];
+                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
                 const int digits = m_codeFacts[size_t(c)].digits;
                 const PairSums &sums = book.sums(c);
                 OtcPositionSummaryDtos &row = rows[r];
@@ -462,11 +500,20 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 qint64 buyMargin = 0;
                 qint64 sellMargin = 0;
                 if (c >= 0) {
-                    for (const qsizetype i : book.rowsOf(c)) {
-                        const PositionFacts &p = book.facts(i);
-                        const double lots = double(p.qty);
-                        const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
-                        if (p.side == Buy)
+                    if (m_marginRowsEpoch != book.epoch() || m_marginRows.size() != size_t(book.codes().size())) {
+                        // Per code what the margins read of its positions, side by side.
+                        m_marginRowsEpoch = book.epoch();
+                        m_marginRows.assign(size_t(book.codes().size()), {});
+                        for (qsizetype code = 0; code < book.codes().size(); ++code) {
+                            for (const qsizetype i : book.rowsOf(code)) {
+                                const PositionFacts &p = book.facts(i);
+                                m_marginRows[size_t(code)].push_back({double(p.qty), p.exec, p.side == Buy});
+                            }
+                        }
+                    }
+                    for (const MarginRow &p : m_marginRows[size_t(c)]) {
+                        const double margin = std::ceil(p.lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
+                        if (p.buy)
                             buyMargin += saturatingTrunc(margin);
                         else
                             sellMargin += saturatingTrunc(margin);
