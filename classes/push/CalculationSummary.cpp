@@ -1,6 +1,7 @@
 // The position summary: sums, averages, pips and the margin of each pair.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
@@ -93,29 +94,45 @@ QHash<QString, QList<const PositionSearchDtos *>> byCode(const DataProvider::Pos
 
 namespace {
 
+// The "%lli" text of a figure known to differ from the one the field holds:
+// written over the old characters without reading them when nobody shares
+// the text and it has the same length.
+void putWhole(OptionalText &field, qint64 value)
+{
+    char chars[24];
+    const qsizetype n = std::to_chars(chars, chars + sizeof chars, value).ptr - chars;
+    if (field && field->size() == n && field->isDetached()) {
+        char16_t *out = reinterpret_cast<char16_t *>(field->data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char16_t(uchar(chars[i]));
+        return;
+    }
+    setInt64Text(field, value);
+}
+
 // The texts the summary writes from its figures, each written only when
 // its figure differs from the one the row is known to hold.
 void putProfitLoss(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
 {
     const bool all = !k.profitLoss;
     if (all || k.sellProfitLoss != s.sell.profitLoss) {
-        setInt64Text(row.sellPositionProfitLoss, s.sell.profitLoss);
-        setInt64Text(row.sellUnfixedYenProfit, s.sell.profitLoss);
+        putWhole(row.sellPositionProfitLoss, s.sell.profitLoss);
+        putWhole(row.sellUnfixedYenProfit, s.sell.profitLoss);
     }
     if (all || k.buyProfitLoss != s.buy.profitLoss) {
-        setInt64Text(row.buyPositionProfitLoss, s.buy.profitLoss);
-        setInt64Text(row.buyUnfixedYenProfit, s.buy.profitLoss);
+        putWhole(row.buyPositionProfitLoss, s.buy.profitLoss);
+        putWhole(row.buyUnfixedYenProfit, s.buy.profitLoss);
     }
     if (all || k.total != s.total)
-        setInt64Text(row.totalPositionProfitLoss, s.total);
+        putWhole(row.totalPositionProfitLoss, s.total);
     if (all || k.swap != s.swap)
-        setInt64Text(row.totalOpenSwapProfitLoss, s.swap);
+        putWhole(row.totalOpenSwapProfitLoss, s.swap);
     if (all || k.totalWithoutLock != s.totalWithoutLock)
-        setInt64Text(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
+        putWhole(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
     if (all || k.sellWithoutLock != s.sell.profitLossWithoutLock)
-        setInt64Text(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
+        putWhole(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
     if (all || k.buyWithoutLock != s.buy.profitLossWithoutLock)
-        setInt64Text(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
+        putWhole(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
     k.profitLoss = true;
     k.sellProfitLoss = s.sell.profitLoss;
     k.buyProfitLoss = s.buy.profitLoss;
@@ -144,13 +161,13 @@ void putQuantities(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSu
 {
     const bool all = !k.quantities;
     if (all || k.sellLots != s.sell.lots)
-        setInt64Text(row.sellExitPossibleQty, s.sell.lots);
+        putWhole(row.sellExitPossibleQty, s.sell.lots);
     if (all || k.buyLots != s.buy.lots)
-        setInt64Text(row.buyExitPossibleQty, s.buy.lots);
+        putWhole(row.buyExitPossibleQty, s.buy.lots);
     if (all || k.sellLotsWithoutLock != s.sell.lotsWithoutLock)
-        setInt64Text(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
+        putWhole(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
     if (all || k.buyLotsWithoutLock != s.buy.lotsWithoutLock)
-        setInt64Text(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
+        putWhole(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
     k.quantities = true;
     k.sellLots = k.heldSell = s.sell.lots;
     k.buyLots = k.heldBuy = s.buy.lots;
@@ -190,9 +207,9 @@ void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
     const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
     const int buy = pipValue(buyAverage, scale, k.bid - buyAverage);
     if (!k.pips || k.sellPips != sell)
-        setInt64Text(row.sellPipProfitLoss, sell);
+        putWhole(row.sellPipProfitLoss, sell);
     if (!k.pips || k.buyPips != buy)
-        setInt64Text(row.buyPipProfitLoss, buy);
+        putWhole(row.buyPipProfitLoss, buy);
     k.pips = true;
     k.sellPips = sell;
     k.buyPips = buy;
@@ -543,7 +560,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             if (conversionKnown) {
                 const qint64 margin = std::max(k.buyMargin, k.sellMargin);
                 if (!k.margin || k.marginValue != margin)
-                    setInt64Text(row.orderRequiredMargin, margin);
+                    putWhole(row.orderRequiredMargin, margin);
                 k.margin = true;
                 k.marginValue = k.heldMargin = margin;
             }
