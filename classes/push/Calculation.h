@@ -226,6 +226,34 @@ private:
         std::vector<double> buy, sell;
     };
     std::vector<LeverageLots> m_leverageLots;
+    // A price text read as a number, kept as its own copy of the characters
+    // (no row's text is held) and read again when the text differs.
+    struct TextRead
+    {
+        bool valid = false;
+        QString text;
+        double value = 0;
+        double read(const OptionalText &field)
+        {
+            if (!field)
+                return 0.0;
+            if (!valid || text != *field) {
+                text.resize(field->size());
+                std::copy(field->cbegin(), field->cend(), text.begin());
+                value = leadingDouble(text);
+                valid = true;
+            }
+            return value;
+        }
+    };
+    struct LeverageReads
+    {
+        TextRead bid, ask, conversion;
+    };
+    std::vector<LeverageReads> m_leverageReads;
+    std::vector<qsizetype> m_leverageVisit;
+    std::vector<quint64> m_leverageVisitStamp;
+    quint64 m_leverageVisitCount = 0;
     std::vector<double> m_leverageTerms;
     std::vector<char> m_leverageKnown;
     bool m_leverageTotalValid = false;

@@ -682,7 +682,10 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const qint64 profitLoss = totals.total;
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
-    const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
+    static const QString noText;
+    const QString &pushedText = rate && rate->marketCondition && rate->marketCondition->symbolText
+        ? *rate->marketCondition->symbolText
+        : noText;
     bool ratesKnown = true;
     double total = 0;
     const RateMoves moves = rateMoves(m_accountRateGeneration, rate);
@@ -704,6 +707,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                     (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
                 }
             }
+            m_leverageReads.assign(size_t(codes.size()), LeverageReads());
             m_leverageTerms.resize(size_t(codes.size()));
             m_leverageKnown.resize(size_t(codes.size()));
             for (qsizetype c = 0; c < codes.size(); ++c) {
@@ -711,25 +715,39 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
             }
         }
-        std::vector<qsizetype> visit;
+        std::vector<qsizetype> &visit = m_leverageVisit;
+        visit.clear();
         if (all) {
             visit.resize(size_t(codes.size()));
             std::iota(visit.begin(), visit.end(), qsizetype(0));
         } else {
             // The pushed pair, the pairs converting through it, and the
-            // pairs that converted through the last pushed rate itself.
-            visit = m_leverageFromPush;
+            // pairs that converted through the last pushed rate itself,
+            // each once.
+            if (m_leverageVisitStamp.size() != size_t(codes.size()))
+                m_leverageVisitStamp.assign(size_t(codes.size()), 0);
+            const quint64 stamp = ++m_leverageVisitCount;
+            auto add = [&](qsizetype c) {
+                if (c >= 0 && c < codes.size() && m_leverageVisitStamp[size_t(c)] != stamp) {
+                    m_leverageVisitStamp[size_t(c)] = stamp;
+                    visit.push_back(c);
+                }
+            };
+            for (const qsizetype c : m_leverageFromPush)
+                add(c);
             if (rate && rate->_symbolCode) {
-                const qsizetype pushed = book.codeIndex(*rate->_symbolCode);
-                if (pushed >= 0)
-                    visit.push_back(pushed);
+                add(book.codeIndex(*rate->_symbolCode));
                 const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
-                if (byCode != m_codesByConversionCode.constEnd())
-                    visit.insert(visit.end(), byCode->begin(), byCode->end());
+                if (byCode != m_codesByConversionCode.constEnd()) {
+                    for (const qsizetype c : *byCode)
+                        add(c);
+                }
             }
             const auto byText = m_codesByConversionText.constFind(pushedText);
-            if (byText != m_codesByConversionText.constEnd())
-                visit.insert(visit.end(), byText->begin(), byText->end());
+            if (byText != m_codesByConversionText.constEnd()) {
+                for (const qsizetype c : *byText)
+                    add(c);
+            }
         }
         m_leverageFromPush.clear();
         bool termsChanged = all || !m_leverageTotalValid;
@@ -774,15 +792,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 bool known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
                 double conversion = 1;
                 bool fromPush = false;
+                LeverageReads &reads = m_leverageReads[size_t(c)];
                 if (f.pair && f.offYen) {
                     if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = leadingDouble(rate->_bidRate);
+                        conversion = reads.conversion.read(rate->_bidRate);
                         fromPush = true;
                     } else {
                         const PriceAndQuotationDtos *row =
                             f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
                         if (row && !isEmpty(row->bidRate))
-                            conversion = leadingDouble(row->bidRate);
+                            conversion = reads.conversion.read(row->bidRate);
                         else
                             known = false;
                     }
@@ -790,8 +809,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (fromPush)
                     m_leverageFromPush.push_back(c);
                 const bool rated = pairRate && f.pair;
-                const double bid = rated ? leadingDouble(pairRate->bidRate) : 0;
-                const double ask = rated ? leadingDouble(pairRate->askRate) : 0;
+                const double bid = rated ? reads.bid.read(pairRate->bidRate) : 0;
+                const double ask = rated ? reads.ask.read(pairRate->askRate) : 0;
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;
