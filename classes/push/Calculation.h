@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
@@ -237,7 +238,8 @@ private:
         {
             if (!field)
                 return 0.0;
-            if (!valid || text != *field) {
+            if (!valid || text.size() != field->size()
+                || !std::equal(field->cbegin(), field->cend(), text.cbegin())) {
                 text.resize(field->size());
                 std::copy(field->cbegin(), field->cend(), text.begin());
                 value = leadingDouble(text);
@@ -251,6 +253,8 @@ private:
         TextRead bid, ask, conversion;
     };
     std::vector<LeverageReads> m_leverageReads;
+    // Per summary row, the pair's rate as last read for the pips.
+    std::vector<LeverageReads> m_summaryReads;
     std::vector<qsizetype> m_leverageVisit;
     std::vector<quint64> m_leverageVisitStamp;
     quint64 m_leverageVisitCount = 0;

@@ -401,8 +401,11 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             k.rateRead = true;
             k.rated = hasPrices(row);
             if (k.rated) {
-                k.bid = leadingDouble(row->bidRate);
-                k.ask = leadingDouble(row->askRate);
+                if (m_summaryReads.size() != m_summaryFacts.size())
+                    m_summaryReads.assign(m_summaryFacts.size(), {});
+                auto &reads = m_summaryReads[size_t(&k - m_summaryFacts.data())];
+                k.bid = reads.bid.read(row->bidRate);
+                k.ask = reads.ask.read(row->askRate);
             }
         };
 
