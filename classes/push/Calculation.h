@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
@@ -173,6 +174,16 @@ private:
     std::vector<calc::SummaryRowFacts> m_summaryFacts;
     QHash<QString, qsizetype> m_summaryIndex;
     std::vector<qsizetype> m_summaryRowOfCode;
+    std::vector<qsizetype> m_summaryTodo; // room of the summary step
+    // Per book code its positions' lots, prices and sides for the fixed-rate margins.
+    struct MarginRow
+    {
+        double lots = 0;
+        double exec = 0;
+        bool buy = false;
+    };
+    std::vector<std::vector<MarginRow>> m_marginRows;
+    quint64 m_marginRowsEpoch = 0;
     quint64 m_summaryCodesEpoch = 0;
     quint64 m_summaryCodesSummaryEpoch = 0;
     quint64 m_summaryRateGeneration = 0;
@@ -211,6 +222,44 @@ private:
     // row may have moved; the pair terms' total while no term changes.
     std::vector<qsizetype> m_leverageRateSlot;
     std::vector<qsizetype> m_leverageConversionSlot;
+    struct LeverageLots
+    {
+        std::vector<double> buy, sell;
+    };
+    std::vector<LeverageLots> m_leverageLots;
+    // A price text read as a number, kept as its own copy of the characters
+    // (no row's text is held) and read again when the text differs.
+    struct TextRead
+    {
+        bool valid = false;
+        QString text;
+        double value = 0;
+        double read(const OptionalText &field)
+        {
+            if (!field)
+                return 0.0;
+            if (!valid || text.size() != field->size()
+                || !std::equal(field->cbegin(), field->cend(), text.cbegin())) {
+                text.resize(field->size());
+                std::copy(field->cbegin(), field->cend(), text.begin());
+                value = leadingDouble(text);
+                valid = true;
+            }
+            return value;
+        }
+    };
+    struct LeverageReads
+    {
+        TextRead bid, ask, conversion;
+    };
+    std::vector<LeverageReads> m_leverageReads;
+    // Per summary row, the pair's rate as last read for the pips.
+    std::vector<LeverageReads> m_summaryReads;
+    std::vector<qsizetype> m_leverageVisit;
+    std::vector<quint64> m_leverageVisitStamp;
+    quint64 m_leverageVisitCount = 0;
+    std::vector<double> m_leverageTerms;
+    std::vector<char> m_leverageKnown;
     bool m_leverageTotalValid = false;
     double m_leverageTotal = 0;
     bool m_leverageRatesKnown = true;

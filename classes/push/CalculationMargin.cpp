@@ -2,6 +2,8 @@
 #include <QSet>
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <numeric>
 #include "push/Calculation.h"
@@ -610,6 +612,74 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
     order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
 }
 
+namespace {
+
+// The text floorDecimal(value, 2, 0) gives, made from whole hundredths for
+// the values whose hundredths a double tells apart; size written to out, or
+// -1 when the value is left to the general way.
+qsizetype hundredthsText(double value, char *out)
+{
+    if (!(std::fabs(value) < 1e12))
+        return -1;
+    // The floor of value * 100, exactly.
+    double q = std::floor(value * 100);
+    if (std::fma(value, 100, -q) < 0)
+        q -= 1;
+    // The shortest text of the value is the next hundredth when that reads back as the value.
+    if ((q + 1) / 100 == value)
+        q += 1;
+    const qint64 n = qint64(q);
+    qint64 magnitude = n < 0 ? -n : n;
+    qsizetype size = 0;
+    if (n < 0)
+        out[size++] = '-';
+    size = std::to_chars(out + size, out + 24, magnitude / 100).ptr - out;
+    const int fraction = int(magnitude % 100);
+    if (fraction != 0) {
+        out[size++] = '.';
+        out[size++] = char('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            out[size++] = char('0' + fraction % 10);
+    }
+    return size;
+}
+
+// The "%lli" text of a figure known to differ from the one the field holds:
+// written over the old characters without reading them when nobody shares
+// the text and it has the same length.
+void putWhole(OptionalText &field, qint64 value)
+{
+    char chars[24];
+    const qsizetype n = std::to_chars(chars, chars + sizeof chars, value).ptr - chars;
+    if (field && field->size() == n && field->isDetached()) {
+        char16_t *out = reinterpret_cast<char16_t *>(field->data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char16_t(uchar(chars[i]));
+        return;
+    }
+    setInt64Text(field, value);
+}
+
+// The field set to floorDecimal(value, 2, 0).
+void setHundredthsText(OptionalText &field, double value)
+{
+    char chars[32];
+    const qsizetype n = hundredthsText(value, chars);
+    if (n < 0) {
+        setFloorDecimalText(field, value, 2, 0);
+        return;
+    }
+    if (field && field->size() == n && field->isDetached()) {
+        char16_t *out = reinterpret_cast<char16_t *>(field->data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char16_t(uchar(chars[i]));
+        return;
+    }
+    field = QString::fromLatin1(chars, n);
+}
+
+} // namespace
+
 void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
@@ -771,7 +841,10 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     const qint64 profitLoss = totals.total;
 
     // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
-    const QString pushedText = rate && rate->marketCondition ? textOrEmpty(rate->marketCondition->symbolText) : QString();
+    static const QString noText;
+    const QString &pushedText = rate && rate->marketCondition && rate->marketCondition->symbolText
+        ? *rate->marketCondition->symbolText
+        : noText;
     bool ratesKnown = true;
     double total = 0;
     const RateMoves moves = rateMoves(m_accountRateGeneration, rate);
@@ -782,25 +855,58 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         const bool all = moves == RateMoves::All || !m_leverageValid || m_leverageEpoch != book.epoch();
         m_leverageEpoch = book.epoch();
         m_leverageValid = true;
-        std::vector<qsizetype> visit;
+        if (all || m_leverageLots.size() != size_t(codes.size())) {
+            // Per code its buy and sell lots in the order of rowsOf, and
+            // the terms and whether its rates are known as last made.
+            m_leverageLots.assign(size_t(codes.size()), LeverageLots());
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                LeverageLots &lots = m_leverageLots[size_t(c)];
+                for (const qsizetype i : book.rowsOf(c)) {
+                    const PositionFacts &p = book.facts(i);
+                    (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
+                }
+            }
+            m_leverageReads.assign(size_t(codes.size()), LeverageReads());
+            m_leverageTerms.resize(size_t(codes.size()));
+            m_leverageKnown.resize(size_t(codes.size()));
+            for (qsizetype c = 0; c < codes.size(); ++c) {
+                m_leverageTerms[size_t(c)] = m_codeFacts[size_t(c)].term;
+                m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
+            }
+        }
+        std::vector<qsizetype> &visit = m_leverageVisit;
+        visit.clear();
         if (all) {
             visit.resize(size_t(codes.size()));
             std::iota(visit.begin(), visit.end(), qsizetype(0));
         } else {
             // The pushed pair, the pairs converting through it, and the
-            // pairs that converted through the last pushed rate itself.
-            visit = m_leverageFromPush;
+            // pairs that converted through the last pushed rate itself,
+            // each once.
+            if (m_leverageVisitStamp.size() != size_t(codes.size()))
+                m_leverageVisitStamp.assign(size_t(codes.size()), 0);
+            const quint64 stamp = ++m_leverageVisitCount;
+            auto add = [&](qsizetype c) {
+                if (c >= 0 && c < codes.size() && m_leverageVisitStamp[size_t(c)] != stamp) {
+                    m_leverageVisitStamp[size_t(c)] = stamp;
+                    visit.push_back(c);
+                }
+            };
+            for (const qsizetype c : m_leverageFromPush)
+                add(c);
             if (rate && rate->_symbolCode) {
-                const qsizetype pushed = book.codeIndex(*rate->_symbolCode);
-                if (pushed >= 0)
-                    visit.push_back(pushed);
+                add(book.codeIndex(*rate->_symbolCode));
                 const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
-                if (byCode != m_codesByConversionCode.constEnd())
-                    visit.insert(visit.end(), byCode->begin(), byCode->end());
+                if (byCode != m_codesByConversionCode.constEnd()) {
+                    for (const qsizetype c : *byCode)
+                        add(c);
+                }
             }
             const auto byText = m_codesByConversionText.constFind(pushedText);
-            if (byText != m_codesByConversionText.constEnd())
-                visit.insert(visit.end(), byText->begin(), byText->end());
+            if (byText != m_codesByConversionText.constEnd()) {
+                for (const qsizetype c : *byText)
+                    add(c);
+            }
         }
         m_leverageFromPush.clear();
         bool termsChanged = all || !m_leverageTotalValid;
@@ -845,15 +951,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 bool known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
                 double conversion = 1;
                 bool fromPush = false;
+                LeverageReads &reads = m_leverageReads[size_t(c)];
                 if (f.pair && f.offYen) {
                     if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = leadingDouble(rate->_bidRate);
+                        conversion = reads.conversion.read(rate->_bidRate);
                         fromPush = true;
                     } else {
                         const PriceAndQuotationDtos *row =
                             f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
                         if (row && !isEmpty(row->bidRate))
-                            conversion = leadingDouble(row->bidRate);
+                            conversion = reads.conversion.read(row->bidRate);
                         else
                             known = false;
                     }
@@ -861,11 +968,12 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (fromPush)
                     m_leverageFromPush.push_back(c);
                 const bool rated = pairRate && f.pair;
-                const double bid = rated ? leadingDouble(pairRate->bidRate) : 0;
-                const double ask = rated ? leadingDouble(pairRate->askRate) : 0;
+                const double bid = rated ? reads.bid.read(pairRate->bidRate) : 0;
+                const double ask = rated ? reads.ask.read(pairRate->askRate) : 0;
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;
+                m_leverageKnown[size_t(c)] = known;
                 if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
                     && sameBits(f.conversion, conversion))
                     continue;
@@ -874,13 +982,11 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 double sellNotional = 0;
                 if (rated) {
                     const double lotAmount = double(f.lotAmountWhole);
-                    for (const qsizetype i : book.rowsOf(c)) {
-                        const PositionFacts &p = book.facts(i);
-                        if (p.side == Buy)
-                            buyNotional += lotAmount * (double(p.qty) * bid) * conversion;
-                        else
-                            sellNotional += lotAmount * (double(p.qty) * ask) * conversion;
-                    }
+                    const LeverageLots &lots = m_leverageLots[size_t(c)];
+                    for (const double qty : lots.buy)
+                        buyNotional += lotAmount * (qty * bid) * conversion;
+                    for (const double qty : lots.sell)
+                        sellNotional += lotAmount * (qty * ask) * conversion;
                 }
                 f.leverageValid = true;
                 f.rated = rated;
@@ -888,6 +994,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 f.ask = ask;
                 f.conversion = conversion;
                 f.term = std::max(buyNotional, sellNotional);
+                m_leverageTerms[size_t(c)] = f.term;
             }
         }
         // The pair terms added in code order (again only when a term changed).
@@ -895,9 +1002,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             m_leverageTotal = 0;
             m_leverageRatesKnown = true;
             for (qsizetype c = 0; c < codes.size(); ++c) {
-                const CodeFacts &f = m_codeFacts[size_t(c)];
-                m_leverageTotal += f.term;
-                m_leverageRatesKnown = m_leverageRatesKnown && f.known;
+                m_leverageTotal += m_leverageTerms[size_t(c)];
+                m_leverageRatesKnown = m_leverageRatesKnown && m_leverageKnown[size_t(c)];
             }
             m_leverageTotalValid = true;
         }
@@ -980,7 +1086,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             const quint32 bit = quint32(1) << slot;
             if ((m_accountKnown & bit) && m_accountWritten[size_t(slot)] == value)
                 return;
-            setInt64Text(field, value);
+            putWhole(field, value);
             m_accountWritten[size_t(slot)] = value;
             m_accountKnown |= bit;
         };
@@ -988,7 +1094,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             const quint32 bit = quint32(1) << slot;
             if ((m_accountKnown & bit) && sameBits(m_accountRatios[size_t(ratioSlot)], value))
                 return;
-            setFloorDecimalText(field, value, 2, 0);
+            setHundredthsText(field, value);
             m_accountRatios[size_t(ratioSlot)] = value;
             m_accountKnown |= bit;
         };

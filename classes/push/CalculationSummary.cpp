@@ -1,5 +1,7 @@
 // The position summary: sums, averages, pips and the margin of each pair.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <numeric>
 #include "platform/Format.h"
@@ -92,29 +94,45 @@ QHash<QString, QList<const PositionSearchDtos *>> byCode(const DataProvider::Pos
 
 namespace {
 
+// The "%lli" text of a figure known to differ from the one the field holds:
+// written over the old characters without reading them when nobody shares
+// the text and it has the same length.
+void putWhole(OptionalText &field, qint64 value)
+{
+    char chars[24];
+    const qsizetype n = std::to_chars(chars, chars + sizeof chars, value).ptr - chars;
+    if (field && field->size() == n && field->isDetached()) {
+        char16_t *out = reinterpret_cast<char16_t *>(field->data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char16_t(uchar(chars[i]));
+        return;
+    }
+    setInt64Text(field, value);
+}
+
 // The texts the summary writes from its figures, each written only when
 // its figure differs from the one the row is known to hold.
 void putProfitLoss(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
 {
     const bool all = !k.profitLoss;
     if (all || k.sellProfitLoss != s.sell.profitLoss) {
-        setInt64Text(row.sellPositionProfitLoss, s.sell.profitLoss);
-        setInt64Text(row.sellUnfixedYenProfit, s.sell.profitLoss);
+        putWhole(row.sellPositionProfitLoss, s.sell.profitLoss);
+        putWhole(row.sellUnfixedYenProfit, s.sell.profitLoss);
     }
     if (all || k.buyProfitLoss != s.buy.profitLoss) {
-        setInt64Text(row.buyPositionProfitLoss, s.buy.profitLoss);
-        setInt64Text(row.buyUnfixedYenProfit, s.buy.profitLoss);
+        putWhole(row.buyPositionProfitLoss, s.buy.profitLoss);
+        putWhole(row.buyUnfixedYenProfit, s.buy.profitLoss);
     }
     if (all || k.total != s.total)
-        setInt64Text(row.totalPositionProfitLoss, s.total);
+        putWhole(row.totalPositionProfitLoss, s.total);
     if (all || k.swap != s.swap)
-        setInt64Text(row.totalOpenSwapProfitLoss, s.swap);
+        putWhole(row.totalOpenSwapProfitLoss, s.swap);
     if (all || k.totalWithoutLock != s.totalWithoutLock)
-        setInt64Text(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
+        putWhole(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
     if (all || k.sellWithoutLock != s.sell.profitLossWithoutLock)
-        setInt64Text(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
+        putWhole(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
     if (all || k.buyWithoutLock != s.buy.profitLossWithoutLock)
-        setInt64Text(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
+        putWhole(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
     k.profitLoss = true;
     k.sellProfitLoss = s.sell.profitLoss;
     k.buyProfitLoss = s.buy.profitLoss;
@@ -143,13 +161,13 @@ void putQuantities(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSu
 {
     const bool all = !k.quantities;
     if (all || k.sellLots != s.sell.lots)
-        setInt64Text(row.sellExitPossibleQty, s.sell.lots);
+        putWhole(row.sellExitPossibleQty, s.sell.lots);
     if (all || k.buyLots != s.buy.lots)
-        setInt64Text(row.buyExitPossibleQty, s.buy.lots);
+        putWhole(row.buyExitPossibleQty, s.buy.lots);
     if (all || k.sellLotsWithoutLock != s.sell.lotsWithoutLock)
-        setInt64Text(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
+        putWhole(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
     if (all || k.buyLotsWithoutLock != s.buy.lotsWithoutLock)
-        setInt64Text(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
+        putWhole(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
     k.quantities = true;
     k.sellLots = k.heldSell = s.sell.lots;
     k.buyLots = k.heldBuy = s.buy.lots;
@@ -167,22 +185,51 @@ int pipValue(double average, double scale, double difference)
 
 // The pips of the average prices against the pair's rate (k.bid, k.ask as
 // read); without a rate the row keeps its pips.
+// pow10, kept for the usual digit counts.
+double scaleOf(int digits)
+{
+    static const auto table = [] {
+        std::array<double, 16> t{};
+        for (int i = 0; i < 16; ++i)
+            t[size_t(i)] = pow10(i);
+        return t;
+    }();
+    return digits >= 0 && digits < 16 ? table[size_t(digits)] : pow10(digits);
+}
+
 void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
 {
     if (!k.rated)
         return;
-    const double scale = pow10(digits);
+    const double scale = scaleOf(digits);
     const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
     const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
     const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
     const int buy = pipValue(buyAverage, scale, k.bid - buyAverage);
     if (!k.pips || k.sellPips != sell)
-        setInt64Text(row.sellPipProfitLoss, sell);
+        putWhole(row.sellPipProfitLoss, sell);
     if (!k.pips || k.buyPips != buy)
-        setInt64Text(row.buyPipProfitLoss, buy);
+        putWhole(row.buyPipProfitLoss, buy);
     k.pips = true;
     k.sellPips = sell;
     k.buyPips = buy;
+}
+
+} // namespace
+
+namespace {
+
+// Starts loading the texts a rate rewrites in a summary row.
+void prefetchWrittenTexts(const OtcPositionSummaryDtos &row)
+{
+    for (const OptionalText *field :
+         {&row.sellPositionProfitLoss, &row.sellUnfixedYenProfit, &row.buyPositionProfitLoss, &row.buyUnfixedYenProfit,
+          &row.totalPositionProfitLoss, &row.totalPositionProfitLossWithoutLockPosition,
+          &row.sellPositionProfitLossWithoutLockPosition, &row.buyPositionProfitLossWithoutLockPosition,
+          &row.sellPipProfitLoss, &row.buyPipProfitLoss}) {
+        if (*field)
+            __builtin_prefetch((*field)->constData());
+    }
 }
 
 } // namespace
@@ -354,21 +401,32 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             k.rateRead = true;
             k.rated = hasPrices(row);
             if (k.rated) {
-                k.bid = leadingDouble(row->bidRate);
-                k.ask = leadingDouble(row->askRate);
+                if (m_summaryReads.size() != m_summaryFacts.size())
+                    m_summaryReads.assign(m_summaryFacts.size(), {});
+                auto &reads = m_summaryReads[size_t(&k - m_summaryFacts.data())];
+                k.bid = reads.bid.read(row->bidRate);
+                k.ask = reads.ask.read(row->askRate);
             }
         };
 
-        // The pairs whose sums or rate moved.
+        // The pairs whose sums or rate moved: first found, their rows'
+        // texts then loaded all at once, then written.
         if (book.size() > 0 && !rows.isEmpty()) {
             const QStringList &codes = book.codes();
+            std::vector<qsizetype> &todo = m_summaryTodo;
+            todo.clear();
             for (qsizetype c = 0; c < codes.size(); ++c) {
                 const qsizetype r = m_summaryRowOfCode[size_t(c)];
                 if (r < 0)
                     continue;
-                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
-                if (!full && c != pushed && k.sumsVersion == book.sumsVersion(c))
+                if (!full && c != pushed && m_summaryFacts[size_t(r)].sumsVersion == book.sumsVersion(c))
                     continue;
+                todo.push_back(c);
+                prefetchWrittenTexts(rows.at(r));
+            }
+            for (const qsizetype c : todo) {
+                const qsizetype r = m_summaryRowOfCode[size_t(c)];
+                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
                 const int digits = m_codeFacts[size_t(c)].digits;
                 const PairSums &sums = book.sums(c);
                 OtcPositionSummaryDtos &row = rows[r];
@@ -462,11 +520,20 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 qint64 buyMargin = 0;
                 qint64 sellMargin = 0;
                 if (c >= 0) {
-                    for (const qsizetype i : book.rowsOf(c)) {
-                        const PositionFacts &p = book.facts(i);
-                        const double lots = double(p.qty);
-                        const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
-                        if (p.side == Buy)
+                    if (m_marginRowsEpoch != book.epoch() || m_marginRows.size() != size_t(book.codes().size())) {
+                        // Per code what the margins read of its positions, side by side.
+                        m_marginRowsEpoch = book.epoch();
+                        m_marginRows.assign(size_t(book.codes().size()), {});
+                        for (qsizetype code = 0; code < book.codes().size(); ++code) {
+                            for (const qsizetype i : book.rowsOf(code)) {
+                                const PositionFacts &p = book.facts(i);
+                                m_marginRows[size_t(code)].push_back({double(p.qty), p.exec, p.side == Buy});
+                            }
+                        }
+                    }
+                    for (const MarginRow &p : m_marginRows[size_t(c)]) {
+                        const double margin = std::ceil(p.lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
+                        if (p.buy)
                             buyMargin += saturatingTrunc(margin);
                         else
                             sellMargin += saturatingTrunc(margin);
@@ -496,7 +563,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             if (conversionKnown) {
                 const qint64 margin = std::max(k.buyMargin, k.sellMargin);
                 if (!k.margin || k.marginValue != margin)
-                    setInt64Text(row.orderRequiredMargin, margin);
+                    putWhole(row.orderRequiredMargin, margin);
                 k.margin = true;
                 k.marginValue = k.heldMargin = margin;
             }
