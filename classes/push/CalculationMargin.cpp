@@ -806,7 +806,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             for (const qsizetype c : m_leverageFromPush)
                 add(c);
             if (rate && rate->_symbolCode) {
-                add(book.codeIndex(*rate->_symbolCode));
+                add(pushedCodeIndex(rate));
                 const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
                 if (byCode != m_codesByConversionCode.constEnd()) {
                     for (const qsizetype c : *byCode)

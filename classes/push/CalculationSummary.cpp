@@ -326,7 +326,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
 
     bool recompute = false;
     if (!related.isEmpty()) {
-        recompute = (rate._symbolCode && m_positionBook.codeIndex(*rate._symbolCode) >= 0)
+        recompute = pushedCodeIndex(&rate) >= 0
             || std::any_of(related.cbegin(), related.cend(),
                            [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
     }
@@ -335,6 +335,22 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     // The rate list for the conversion rates of the recomputed margins.
     const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
     summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
+}
+
+qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
+{
+    if (!rate || !rate->_symbolCode)
+        return -1;
+    const QString &code = *rate->_symbolCode;
+    // The code text held here is the same text while it is the same storage.
+    if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positionBook.epoch()
+        || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
+        m_pushedIndex = m_positionBook.codeIndex(code);
+        m_pushedIndexCode = code;
+        m_pushedIndexEpoch = m_positionBook.epoch();
+        m_pushedIndexValid = true;
+    }
+    return m_pushedIndex;
 }
 
 const QStringList &Calculation::relatedCodes(const RatePushData &rate)
@@ -364,7 +380,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     const PositionBook &book = m_positionBook;
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
     const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
-    const qsizetype pushed = rate._symbolCode ? book.codeIndex(*rate._symbolCode) : -1;
+    const qsizetype pushed = pushedCodeIndex(&rate);
     std::optional<PairIndex> pairIndex; // for related pairs without positions
 
     m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
