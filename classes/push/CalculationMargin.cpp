@@ -813,7 +813,9 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                         add(c);
                 }
             }
-            const auto byText = m_codesByConversionText.constFind(pushedText);
+            // Conversion pairs are yen pairs: a text without "JPY" converts none.
+            const auto byText =
+                containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
             if (byText != m_codesByConversionText.constEnd()) {
                 for (const qsizetype c : *byText)
                     add(c);

@@ -358,6 +358,9 @@ const QStringList &Calculation::relatedCodes(const RatePushData &rate)
     static const QString noText;
     const QString &pushedText =
         rate.marketCondition && rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
+    static const QStringList none;
+    if (!containsJPY(pushedText))
+        return none; // only a yen pair's rate makes pairs related
     auto it = m_relatedOfText.constFind(pushedText);
     if (it == m_relatedOfText.constEnd()) {
         QStringList related;
