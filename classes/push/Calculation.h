@@ -154,6 +154,12 @@ private:
     bool m_chainStep = false;
     quint64 m_chainRateGeneration = 0;
     OptionalText m_chainCode;
+    // The book's index of the pushed code (-1: none), kept for the same code text.
+    qsizetype pushedCodeIndex(const RatePushData *rate);
+    bool m_pushedIndexValid = false;
+    quint64 m_pushedIndexEpoch = 0;
+    QString m_pushedIndexCode;
+    qsizetype m_pushedIndex = -1;
     // The codes a pushed yen pair makes related under the fixed-rate system.
     const QStringList &relatedCodes(const RatePushData &rate);
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,

@@ -895,14 +895,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             for (const qsizetype c : m_leverageFromPush)
                 add(c);
             if (rate && rate->_symbolCode) {
-                add(book.codeIndex(*rate->_symbolCode));
+                add(pushedCodeIndex(rate));
                 const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
                 if (byCode != m_codesByConversionCode.constEnd()) {
                     for (const qsizetype c : *byCode)
                         add(c);
                 }
             }
-            const auto byText = m_codesByConversionText.constFind(pushedText);
+            // Conversion pairs are yen pairs: a text without "JPY" converts none.
+            const auto byText =
+                containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
             if (byText != m_codesByConversionText.constEnd()) {
                 for (const qsizetype c : *byText)
                     add(c);

@@ -326,7 +326,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
 
     bool recompute = false;
     if (!related.isEmpty()) {
-        recompute = (rate._symbolCode && m_positionBook.codeIndex(*rate._symbolCode) >= 0)
+        recompute = pushedCodeIndex(&rate) >= 0
             || std::any_of(related.cbegin(), related.cend(),
                            [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
     }
@@ -337,11 +337,30 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
     summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
 }
 
+qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
+{
+    if (!rate || !rate->_symbolCode)
+        return -1;
+    const QString &code = *rate->_symbolCode;
+    // The code text held here is the same text while it is the same storage.
+    if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positionBook.epoch()
+        || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
+        m_pushedIndex = m_positionBook.codeIndex(code);
+        m_pushedIndexCode = code;
+        m_pushedIndexEpoch = m_positionBook.epoch();
+        m_pushedIndexValid = true;
+    }
+    return m_pushedIndex;
+}
+
 const QStringList &Calculation::relatedCodes(const RatePushData &rate)
 {
     static const QString noText;
     const QString &pushedText =
         rate.marketCondition && rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
+    static const QStringList none;
+    if (!containsJPY(pushedText))
+        return none; // only a yen pair's rate makes pairs related
     auto it = m_relatedOfText.constFind(pushedText);
     if (it == m_relatedOfText.constEnd()) {
         QStringList related;
@@ -364,7 +383,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     const PositionBook &book = m_positionBook;
     // Unless only the pushed pair's rate row moved, every pair's rate is read again.
     const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
-    const qsizetype pushed = rate._symbolCode ? book.codeIndex(*rate._symbolCode) : -1;
+    const qsizetype pushed = pushedCodeIndex(&rate);
     const PairIndex *pairIndex = nullptr; // for related pairs without positions
 
     m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
