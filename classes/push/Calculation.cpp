@@ -291,18 +291,26 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
 
 namespace {
 
-// The parts of a position row the valuation reads and writes.
+// The parts of a position row the valuation reads and writes (a field may
+// straddle two cache lines: both are fetched).
+template <class Field>
+inline void prefetchField(const Field &field)
+{
+    __builtin_prefetch(&field, 1);
+    __builtin_prefetch(reinterpret_cast<const char *>(&field) + sizeof field - 1, 1);
+}
+
 void prefetchRow(const PositionSearchDtos *row)
 {
     if (!row)
         return;
-    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16); // the counts in front of the row
-    __builtin_prefetch(&row->totalProfitLoss);
-    __builtin_prefetch(&row->pipProfitLoss);
-    __builtin_prefetch(&row->evaluationPrice);
-    __builtin_prefetch(&row->unfixedYenProfitLoss);
-    __builtin_prefetch(&row->yenConvertRate);
-    __builtin_prefetch(&row->profitLossUnit);
+    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16, 1); // the counts in front of the row
+    prefetchField(row->totalProfitLoss);
+    prefetchField(row->pipProfitLoss);
+    prefetchField(row->evaluationPrice);
+    prefetchField(row->unfixedYenProfitLoss);
+    prefetchField(row->yenConvertRate);
+    prefetchField(row->profitLossUnit);
 }
 
 // The field holding the text: kept when it holds the very same characters,
@@ -324,10 +332,14 @@ double priceOf(CodeFacts::Price &memo, const QString &text)
     return memo.value;
 }
 
+// A text's characters and the counts in front of them.
 void prefetchText(const OptionalText &text)
 {
-    if (text)
-        __builtin_prefetch(text->constData(), 1);
+    if (text) {
+        const char *chars = reinterpret_cast<const char *>(text->constData());
+        __builtin_prefetch(chars - 16, 1);
+        __builtin_prefetch(chars, 1);
+    }
 }
 
 void prefetchTexts(const PositionSearchDtos *row)
@@ -362,7 +374,10 @@ Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
         const bool own = c == pushed;
         if (!own && !(moves.jpy && facts.pair && !facts.jpy && facts.quote == base))
             continue;
-        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text});
+        const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
+        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, moves.rows.size(),
+                                 moves.rows.size() + rows.size()});
+        moves.rows.insert(moves.rows.end(), rows.begin(), rows.end());
     }
     return *m_pushedMoves.insert(key, std::move(moves));
 }
@@ -553,6 +568,16 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 c.conversionAskText = *row->askRate;
                 return true;
             };
+            // The rows lie apart in memory: the next ones, then their texts,
+            // are fetched ahead, across the pairs.
+            constexpr size_t RowsAhead = 12;
+            constexpr size_t TextsAhead = 6;
+            const std::vector<qsizetype> &all = moves.rows;
+            const size_t total = all.size();
+            const DataProvider::PositionRow *stored = positions.constData();
+            for (size_t j = 0; j < std::min(RowsAhead, total); ++j)
+                prefetchRow(stored[all[j]].get());
+            bool textsAhead = false;
             DataProvider::PositionRow *rowSlots = nullptr;
             for (const PushedMoves::Target &target : moves.targets) {
                 CodeFacts &facts = m_codeFacts[size_t(target.code)];
@@ -586,17 +611,21 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                     continue;
                 evaluationTexts(c, &facts);
                 const double scale = pow10(c.digits);
-                const std::vector<qsizetype> &rows = m_positionBook.rowsOf(target.code);
-                const size_t count = rows.size();
-                if (count > 0 && !rowSlots)
+                if (target.begin == target.end)
+                    continue;
+                if (!rowSlots)
                     rowSlots = positions.data();
-                for (size_t k = 0; k < count; ++k) {
-                    // The rows lie apart in memory: fetch the next ones, then their texts, ahead.
-                    if (k + 8 < count)
-                        prefetchRow(rowSlots[rows[k + 8]].get());
-                    if (k + 4 < count)
-                        prefetchTexts(rowSlots[rows[k + 4]].get());
-                    const qsizetype i = rows[k];
+                if (!textsAhead) {
+                    for (size_t j = target.begin; j < std::min(target.begin + TextsAhead, total); ++j)
+                        prefetchTexts(rowSlots[all[j]].get());
+                    textsAhead = true;
+                }
+                for (size_t j = target.begin; j < target.end; ++j) {
+                    if (j + RowsAhead < total)
+                        prefetchRow(rowSlots[all[j + RowsAhead]].get());
+                    if (j + TextsAhead < total)
+                        prefetchTexts(rowSlots[all[j + TextsAhead]].get());
+                    const qsizetype i = all[j];
                     m_positionBook.setTotal(
                         i, revalueKnown(rowSlots[i], m_positionBook.facts(i), m_rowsWritten[size_t(i)], c, scale));
                     if (positionUpdated)

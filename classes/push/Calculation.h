@@ -191,8 +191,10 @@ private:
             qsizetype code = 0;
             bool own = false;             // the pushed pair itself
             bool conversionIsPushed = false; // a cross converted by the pushed rate
+            size_t begin = 0, end = 0;       // its rows in rows
         };
         std::vector<Target> targets; // in code order
+        std::vector<qsizetype> rows; // the targets' rows of the book, one after another
         // The pushed texts last handed to the rows, so equal texts stay shared.
         QString bidText;
         QString askText;
