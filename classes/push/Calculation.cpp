@@ -209,8 +209,7 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
     m_chainStep = true;
     m_chainRateGeneration = m_cache->rateListGeneration();
     m_chainCode = rate._symbolCode;
-    const QString code = textOrEmpty(rate._symbolCode);
-    const QString text = symbolTextFromCode(rate._symbolCode);
+    const auto record = rate._symbolCode ? m_pairs->searchMarketConditionFromCode(*rate._symbolCode) : nullptr;
     bool revalue = false;
     {
         platform::Locker dicLocker(m_posListDicLock);
@@ -222,16 +221,27 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
                 if (!containsJPY(it.value()))
                     m_gateQuotes.insert(quoteOf(it.value()));
             }
+            m_gateEntries.clear();
             m_gateValid = true;
         }
-        if (!containsJPY(text)) {
-            revalue = m_gateDic.contains(code);
+        const auto known = rate._symbolCode ? m_gateEntries.constFind(*rate._symbolCode) : m_gateEntries.constEnd();
+        if (known != m_gateEntries.constEnd() && known->record == record && known->rateRecord == rate.marketCondition) {
+            revalue = known->revalue;
         } else {
-            // A yen pair moves its own positions and the crosses quoted in its base.
-            const QString base = rate.marketCondition ? baseOf(textOrEmpty(rate.marketCondition->symbolText)) : QString();
-            const auto own = m_gateDic.constFind(code);
-            revalue = (own != m_gateDic.constEnd() && containsJPY(own.value()))
-                || (!base.isEmpty() && m_gateQuotes.contains(base));
+            const QString code = textOrEmpty(rate._symbolCode);
+            const QString text = record ? textOrEmpty(record->symbolText) : QString();
+            if (!containsJPY(text)) {
+                revalue = m_gateDic.contains(code);
+            } else {
+                // A yen pair moves its own positions and the crosses quoted in its base.
+                const QString base =
+                    rate.marketCondition ? baseOf(textOrEmpty(rate.marketCondition->symbolText)) : QString();
+                const auto own = m_gateDic.constFind(code);
+                revalue = (own != m_gateDic.constEnd() && containsJPY(own.value()))
+                    || (!base.isEmpty() && m_gateQuotes.contains(base));
+            }
+            if (rate._symbolCode)
+                m_gateEntries.insert(code, GateEntry{record, rate.marketCondition, revalue});
         }
     }
     if (revalue)
@@ -282,6 +292,7 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
     const PairIndex &index = m_pairIndex.of(pairs);
     const QStringList &codes = m_positionBook.codes();
     m_codeFacts.assign(size_t(codes.size()), CodeFacts());
+    m_pushedMoves.clear();
     m_codesByConversionText.clear();
     m_codesByConversionCode.clear();
     for (qsizetype c = 0; c < codes.size(); ++c) {
@@ -292,6 +303,7 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
         f.text = textOrEmpty(f.pair->symbolText);
         f.jpy = containsJPY(f.text);
         f.quote = quoteOf(f.text);
+        f.yenConversion = yenConversionText(f.text);
         f.digits = leadingInt(f.pair->decimalEffectiveDigit);
         f.lotAmount = double(leadingInt64(f.pair->lotAmount));
         const PairIndex::Conversion &known = *index.conversionOf.constFind(codes.at(c));
@@ -310,24 +322,55 @@ void Calculation::syncCodeFacts(const DataProvider::MarketConditionList &pairs)
 
 namespace {
 
-// The parts of a position row the valuation reads and writes.
+// The parts of a position row the valuation reads and writes (a field may
+// straddle two cache lines: both are fetched).
+template <class Field>
+inline void prefetchField(const Field &field)
+{
+    __builtin_prefetch(&field, 1);
+    __builtin_prefetch(reinterpret_cast<const char *>(&field) + sizeof field - 1, 1);
+}
+
 void prefetchRow(const PositionSearchDtos *row)
 {
     if (!row)
         return;
-    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16); // the counts in front of the row
-    __builtin_prefetch(&row->totalProfitLoss);
-    __builtin_prefetch(&row->pipProfitLoss);
-    __builtin_prefetch(&row->evaluationPrice);
-    __builtin_prefetch(&row->unfixedYenProfitLoss);
-    __builtin_prefetch(&row->yenConvertRate);
-    __builtin_prefetch(&row->profitLossUnit);
+    __builtin_prefetch(reinterpret_cast<const char *>(row) - 16, 1); // the counts in front of the row
+    prefetchField(row->totalProfitLoss);
+    prefetchField(row->pipProfitLoss);
+    prefetchField(row->evaluationPrice);
+    prefetchField(row->unfixedYenProfitLoss);
+    prefetchField(row->yenConvertRate);
+    prefetchField(row->profitLossUnit);
 }
 
+// The field holding the text: kept when it holds the very same characters,
+// else given the text (shared).
+inline void shareText(OptionalText &field, const QString &text)
+{
+    if (field && field->constData() == text.constData() && field->size() == text.size())
+        return;
+    field = text;
+}
+
+// A rate text read as a number once while the same text comes.
+double priceOf(CodeFacts::Price &memo, const QString &text)
+{
+    if (memo.text.constData() != text.constData() || memo.text.size() != text.size()) {
+        memo.text = text;
+        memo.value = leadingDouble(text);
+    }
+    return memo.value;
+}
+
+// A text's characters and the counts in front of them.
 void prefetchText(const OptionalText &text)
 {
-    if (text)
-        __builtin_prefetch(text->constData(), 1);
+    if (text) {
+        const char *chars = reinterpret_cast<const char *>(text->constData());
+        __builtin_prefetch(chars - 16, 1);
+        __builtin_prefetch(chars, 1);
+    }
 }
 
 void prefetchTexts(const PositionSearchDtos *row)
@@ -341,12 +384,41 @@ void prefetchTexts(const PositionSearchDtos *row)
 
 } // namespace
 
+Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
+{
+    const QString key = textOrEmpty(rate._symbolCode);
+    auto it = m_pushedMoves.find(key);
+    if (it != m_pushedMoves.end() && it->record == rate.marketCondition)
+        return *it;
+    PushedMoves moves;
+    moves.record = rate.marketCondition;
+    moves.text = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    moves.jpy = containsJPY(moves.text);
+    moves.digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
+    moves.lotAmount = rate.marketCondition ? double(leadingInt64(rate.marketCondition->lotAmount)) : 0;
+    moves.conversionText = yenConversionText(moves.text);
+    moves.conversionIsPushed = moves.conversionText == moves.text;
+    const qsizetype pushed = rate._symbolCode ? m_positionBook.codeIndex(*rate._symbolCode) : -1;
+    const QString base = moves.jpy ? baseOf(moves.text) : QString();
+    for (qsizetype c = 0; c < m_positionBook.codes().size(); ++c) {
+        const CodeFacts &facts = m_codeFacts[size_t(c)];
+        const bool own = c == pushed;
+        if (!own && !(moves.jpy && facts.pair && !facts.jpy && facts.quote == base))
+            continue;
+        const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
+        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, moves.rows.size(),
+                                 moves.rows.size() + rows.size()});
+        moves.rows.insert(moves.rows.end(), rows.begin(), rows.end());
+    }
+    return *m_pushedMoves.insert(key, std::move(moves));
+}
+
 void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
 {
     const DataProvider::MarketConditionList pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
     const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
-    const double pushedBid = leadingDouble(rate._bidRate);
-    const double pushedAsk = leadingDouble(rate._askRate);
+    const double pushedBid = readPrice(m_pushedBid, rate._bidRate);
+    const double pushedAsk = readPrice(m_pushedAsk, rate._askRate);
 
     // The conversion of a pair whose own prices and text are known.
     auto convert = [&](Conversion &c, const QString &pairText) {
@@ -371,6 +443,27 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         c.conversionBidText = *row->bidRate;
         c.conversionAskText = *row->askRate;
         return true;
+    };
+
+    // The evaluation prices with the pair's digits, kept in the facts (if
+    // any) while the prices stay.
+    auto evaluationTexts = [](Conversion &c, CodeFacts *facts) {
+        if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
+            && sameBits(facts->textAsk, c.ask)) {
+            c.bidText = facts->bidText;
+            c.askText = facts->askText;
+            return;
+        }
+        c.bidText = formatFixed(c.digits, c.bid);
+        c.askText = formatFixed(c.digits, c.ask);
+        if (facts) {
+            facts->textsValid = true;
+            facts->textDigits = c.digits;
+            facts->textBid = c.bid;
+            facts->textAsk = c.ask;
+            facts->bidText = c.bidText;
+            facts->askText = c.askText;
+        }
     };
 
     // The valuation of a pair (pair: its record, or null); facts: where the
@@ -398,24 +491,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 }
             }
         }
-        if (!c.value)
-            return c;
-        if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
-            && sameBits(facts->textAsk, c.ask)) {
-            c.bidText = facts->bidText;
-            c.askText = facts->askText;
-            return c;
-        }
-        c.bidText = formatFixed(c.digits, c.bid);
-        c.askText = formatFixed(c.digits, c.ask);
-        if (facts) {
-            facts->textsValid = true;
-            facts->textDigits = c.digits;
-            facts->textBid = c.bid;
-            facts->textAsk = c.ask;
-            facts->bidText = c.bidText;
-            facts->askText = c.askText;
-        }
+        if (c.value)
+            evaluationTexts(c, facts);
         return c;
     };
 
@@ -446,6 +523,42 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         return total;
     };
 
+    // The same for a row of the book, skipping the texts whose figures are
+    // the ones the last valuation wrote there.
+    auto revalueKnown = [](DataProvider::PositionRow &slot, const PositionFacts &f, RowWritten &w, const Conversion &c,
+                           double scale) {
+        PositionSearchDtos &row = writableRow(slot);
+        const bool buy = f.side == Buy;
+        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
+        const double pips = std::round(scale * diff);
+        if (!w.valid || !sameBits(w.pips, pips))
+            setWholeText(row.pipProfitLoss, pips);
+        const double unit = c.lotAmount * diff;
+        const double amount = double(f.qty) * unit;
+        double yen;
+        if (amount >= 0) {
+            yen = amount * c.conversionBid + 1e-8;
+            shareText(row.yenConvertRate, c.conversionBidText);
+            row.profitLossUnit = unit * c.conversionBid;
+        } else {
+            yen = amount * c.conversionAsk - 1e-8;
+            shareText(row.yenConvertRate, c.conversionAskText);
+            row.profitLossUnit = unit * c.conversionAsk;
+        }
+        const double whole = std::trunc(yen);
+        qint64 total = f.total;
+        if (!w.valid || !sameBits(w.whole, whole)) {
+            setWholeText(row.unfixedYenProfitLoss, whole);
+            total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
+            setInt64Text(row.totalProfitLoss, total);
+        }
+        shareText(row.evaluationPrice, buy ? c.bidText : c.askText);
+        w.pips = pips;
+        w.whole = whole;
+        w.valid = true;
+        return total;
+    };
+
     m_cache->editPositionListForCalculating([&](PositionList &positions, quint64 generation) {
         if (generation - 1 != m_positionGeneration || m_positionGeneration == 0)
             m_positionBook.rebuild(positions);
@@ -457,28 +570,95 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             // Only the rows of the pairs the rate moves are visited: the
             // pushed pair, and for a yen pair the crosses quoted in its base.
             syncCodeFacts(pairList);
-            const qsizetype pushed = rate._symbolCode ? m_positionBook.codeIndex(*rate._symbolCode) : -1;
-            const bool pushedYen = containsJPY(pushedText);
-            const QString base = pushedYen ? baseOf(pushedText) : QString();
-            const QStringList &codes = m_positionBook.codes();
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                CodeFacts &facts = m_codeFacts[size_t(c)];
-                if (c != pushed && !(pushedYen && facts.pair && !facts.jpy && facts.quote == base))
+            if (m_rowsWrittenEpoch != m_positionBook.epoch() || m_rowsWritten.size() != size_t(positions.size())) {
+                m_rowsWritten.assign(size_t(positions.size()), RowWritten());
+                m_rowsWrittenEpoch = m_positionBook.epoch();
+            }
+            PushedMoves &moves = pushedMovesOf(rate);
+            // The pushed texts, shared with the rows while they stay the same.
+            if (moves.bidText != textOrEmpty(rate._bidRate))
+                moves.bidText = textOrEmpty(rate._bidRate);
+            if (moves.askText != textOrEmpty(rate._askRate))
+                moves.askText = textOrEmpty(rate._askRate);
+            const bool pushedPriced = !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
+            auto fromPushed = [&](Conversion &c) {
+                c.conversionBid = pushedBid;
+                c.conversionAsk = pushedAsk;
+                c.conversionBidText = moves.bidText;
+                c.conversionAskText = moves.askText;
+                return pushedPriced;
+            };
+            auto fromDictionary = [&](Conversion &c, const QString &conversionText, CodeFacts &facts) {
+                const OptionalText code = m_pairs->searchSymbolCodeFromText(conversionText);
+                const RateRow row = m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+                if (!hasPrices(row))
+                    return false; // missing conversion rate: the positions keep their figures
+                c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
+                c.conversionAsk = priceOf(facts.conversionAsk, *row->askRate);
+                c.conversionBidText = *row->bidRate;
+                c.conversionAskText = *row->askRate;
+                return true;
+            };
+            // The rows lie apart in memory: the next ones, then their texts,
+            // are fetched ahead, across the pairs.
+            constexpr size_t RowsAhead = 12;
+            constexpr size_t TextsAhead = 6;
+            const std::vector<qsizetype> &all = moves.rows;
+            const size_t total = all.size();
+            const DataProvider::PositionRow *stored = positions.constData();
+            for (size_t j = 0; j < std::min(RowsAhead, total); ++j)
+                prefetchRow(stored[all[j]].get());
+            bool textsAhead = false;
+            DataProvider::PositionRow *rowSlots = nullptr;
+            for (const PushedMoves::Target &target : moves.targets) {
+                CodeFacts &facts = m_codeFacts[size_t(target.code)];
+                Conversion conversion;
+                Conversion &c = conversion;
+                if (target.own) {
+                    c.bid = pushedBid;
+                    c.ask = pushedAsk;
+                    c.digits = moves.digits;
+                    c.lotAmount = moves.lotAmount;
+                    if (moves.jpy)
+                        c.value = true;
+                    else if (moves.conversionIsPushed)
+                        c.value = fromPushed(c);
+                    else
+                        c.value = fromDictionary(c, moves.conversionText, facts);
+                } else {
+                    c.digits = facts.digits;
+                    c.lotAmount = facts.lotAmount;
+                    const OptionalText ownCode = m_pairs->searchSymbolCodeFromText(facts.text);
+                    const RateRow own = m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+                    // Without its own rate the position keeps its figures.
+                    if (hasPrices(own)) {
+                        c.bid = priceOf(facts.ownBid, *own->bidRate);
+                        c.ask = priceOf(facts.ownAsk, *own->askRate);
+                        c.value = target.conversionIsPushed ? fromPushed(c)
+                                                            : fromDictionary(c, facts.yenConversion, facts);
+                    }
+                }
+                if (!c.value)
                     continue;
-                const Conversion conversion = conversionFor(codes.at(c), facts.pair, &facts);
-                if (!conversion.value)
+                evaluationTexts(c, &facts);
+                const double scale = pow10(c.digits);
+                if (target.begin == target.end)
                     continue;
-                const double scale = pow10(conversion.digits);
-                const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
-                const size_t count = rows.size();
-                for (size_t k = 0; k < count; ++k) {
-                    // The rows lie apart in memory: fetch the next ones, then their texts, ahead.
-                    if (k + 8 < count)
-                        prefetchRow(positions.at(rows[k + 8]).get());
-                    if (k + 4 < count)
-                        prefetchTexts(positions.at(rows[k + 4]).get());
-                    const qsizetype i = rows[k];
-                    m_positionBook.setTotal(i, revalue(positions[i], m_positionBook.facts(i), conversion, scale));
+                if (!rowSlots)
+                    rowSlots = positions.data();
+                if (!textsAhead) {
+                    for (size_t j = target.begin; j < std::min(target.begin + TextsAhead, total); ++j)
+                        prefetchTexts(rowSlots[all[j]].get());
+                    textsAhead = true;
+                }
+                for (size_t j = target.begin; j < target.end; ++j) {
+                    if (j + RowsAhead < total)
+                        prefetchRow(rowSlots[all[j + RowsAhead]].get());
+                    if (j + TextsAhead < total)
+                        prefetchTexts(rowSlots[all[j + TextsAhead]].get());
+                    const qsizetype i = all[j];
+                    m_positionBook.setTotal(
+                        i, revalueKnown(rowSlots[i], m_positionBook.facts(i), m_rowsWritten[size_t(i)], c, scale));
                     if (positionUpdated)
                         written.push_back(i);
                 }

@@ -174,6 +174,51 @@ private:
     QHash<QString, QString> m_gateDic;
     QSet<QString> m_gateQuotes;
     bool m_gateValid = false;
+    // The gate's answer per pushed code while the pair map, the code's
+    // record and the rate's record stay (the records are held, so a pointer
+    // names one record).
+    struct GateEntry
+    {
+        DataProvider::MarketConditionRow record;
+        DataProvider::MarketConditionRow rateRecord;
+        bool revalue = false;
+    };
+    QHash<QString, GateEntry> m_gateEntries;
+    // Per pushed code, what the valuation makes of the rate's record and
+    // which pairs of the book the rate moves, while the code facts stay.
+    struct PushedMoves
+    {
+        DataProvider::MarketConditionRow record; // the rate's record, held
+        QString text;
+        bool jpy = false;
+        int digits = 0;
+        double lotAmount = 0;
+        QString conversionText;         // off yen, the pair's yen conversion
+        bool conversionIsPushed = false; // that text is the pushed pair's
+        struct Target
+        {
+            qsizetype code = 0;
+            bool own = false;             // the pushed pair itself
+            bool conversionIsPushed = false; // a cross converted by the pushed rate
+            size_t begin = 0, end = 0;       // its rows in rows
+        };
+        std::vector<Target> targets; // in code order
+        std::vector<qsizetype> rows; // the targets' rows of the book, one after another
+        // The pushed texts last handed to the rows, so equal texts stay shared.
+        QString bidText;
+        QString askText;
+    };
+    QHash<QString, PushedMoves> m_pushedMoves;
+    PushedMoves &pushedMovesOf(const RatePushData &rate);
+    // Per row of the book, what the last valuation wrote (valid for m_rowsWrittenEpoch).
+    struct RowWritten
+    {
+        double pips = 0;
+        double whole = 0;
+        bool valid = false;
+    };
+    std::vector<RowWritten> m_rowsWritten;
+    quint64 m_rowsWrittenEpoch = 0;
     // Summary rows as they stood at m_summaryGeneration.
     quint64 m_summaryGeneration = 0;
     quint64 m_summaryEpoch = 0;

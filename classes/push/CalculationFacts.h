@@ -35,6 +35,15 @@ struct CodeFacts
     QString bidText;
     QString askText;
 
+    // Own and conversion rate texts as last read for the valuation.
+    QString yenConversion; // the yen conversion text of the pair's text
+    struct Price
+    {
+        QString text;
+        double value = 0;
+    };
+    Price ownBid, ownAsk, conversionBid, conversionAsk;
+
     // Leverage inputs and term of the last evaluation.
     bool leverageValid = false;
     bool rated = false;      // the pair has a rate row

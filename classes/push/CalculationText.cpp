@@ -11,23 +11,25 @@ namespace {
 // The field set to the Latin-1 characters.
 bool setChars(OptionalText &field, const char *chars, qsizetype size)
 {
-    if (field) {
-        QString &text = *field;
-        if (text.size() == size) {
-            const char16_t *old = reinterpret_cast<const char16_t *>(text.constData());
-            qsizetype i = 0;
-            while (i < size && old[i] == char16_t(uchar(chars[i])))
-                ++i;
-            if (i == size)
-                return false;
-        }
-        text.resize(size);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data());
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = char16_t(uchar(chars[i]));
+    if (!field) {
+        field.emplace(QString::fromLatin1(chars, size));
         return true;
     }
-    field.emplace(QString::fromLatin1(chars, size));
+    QString &text = *field;
+    qsizetype i = 0;
+    if (text.size() == size) {
+        // Only the characters from the first difference on are written.
+        const char16_t *old = reinterpret_cast<const char16_t *>(text.constData());
+        while (i < size && old[i] == char16_t(uchar(chars[i])))
+            ++i;
+        if (i == size)
+            return false;
+    } else {
+        text.resize(size);
+    }
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (; i < size; ++i)
+        out[i] = char16_t(uchar(chars[i]));
     return true;
 }
 
