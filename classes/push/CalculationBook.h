@@ -258,11 +258,17 @@ public:
     // the key's; else null.
     Walk *knownWalk(const void *hint, const OptionalText &code, const OptionalText &pairText)
     {
-        const WalkSlot &s = m_walkSlots[slotOf(hint)];
-        if (!s.walk || s.epoch != m_walksEpoch || s.code != code)
-            return nullptr;
-        const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
-        return sameText ? s.walk : nullptr;
+        const size_t first = slotOf(hint);
+        for (size_t p = 0; p < WalkProbes; ++p) {
+            const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
+            if (s.hint != hint || !s.walk || s.epoch != m_walksEpoch)
+                continue;
+            if (s.code != code)
+                return nullptr;
+            const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
+            return sameText ? s.walk : nullptr;
+        }
+        return nullptr;
     }
     // Counts the times the walks were forgotten (a walk taken before is gone
     // when the count moved).
@@ -337,7 +343,16 @@ public:
         auto it = m_walks.find(key);
         if (it == m_walks.end())
             it = m_walks.emplace(key, makeWalk(codes())).first;
-        WalkSlot &s = m_walkSlots[slotOf(hint)];
+        // The hint's own place, else a free or stale one, else the first.
+        const size_t first = slotOf(hint);
+        size_t chosen = WalkSlots;
+        for (size_t p = 0; p < WalkProbes && chosen == WalkSlots; ++p) {
+            const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
+            if (s.hint == hint || !s.walk || s.epoch != m_walksEpoch)
+                chosen = (first + p) % WalkSlots;
+        }
+        WalkSlot &s = m_walkSlots[chosen == WalkSlots ? first : chosen];
+        s.hint = hint;
         s.code = key.code;
         s.pairText = key.pairText;
         s.walk = &it->second;
@@ -382,6 +397,7 @@ private:
     // A place per pushed pair record, found without hashing a text.
     struct WalkSlot
     {
+        const void *hint = nullptr;
         OptionalText code;
         QString pairText;
         Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
@@ -395,6 +411,7 @@ private:
         const std::vector<qsizetype> *shape = nullptr; // a walk's shapeOf entry
     };
     static constexpr size_t WalkSlots = 128;
+    static constexpr size_t WalkProbes = 4;
     static size_t slotOf(const void *hint)
     {
         return size_t((quint64(reinterpret_cast<quintptr>(hint)) * 0x9E3779B97F4A7C15ull) >> 57);
