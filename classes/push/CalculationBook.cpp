@@ -201,7 +201,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
             auto id = m_codeIds.constFind(e.code);
             if (id == m_codeIds.constEnd())
                 id = m_codeIds.insert(e.code, int(m_codeIds.size()));
-            e.codeId = *id;
+            m_stored[size_t(i)].codeId = *id;
         }
         Stored &stored = m_stored[size_t(i)];
         stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
@@ -261,14 +261,15 @@ void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
     target.code = source.code;
     target.hasCode = source.hasCode;
     countWrite(to);
-    target.codeId = source.codeId;
+    m_stored[size_t(to)].codeId = m_stored[size_t(from)].codeId;
     marginCopied(from, to);
     clearWalks();
 }
 
 void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 {
-    m_stored[size_t(to)] = m_stored[size_t(from)];
+    m_stored[size_t(to)].margin = m_stored[size_t(from)].margin;
+    m_stored[size_t(to)].known = m_stored[size_t(from)].known;
     m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
     countWrite(to);
 }

@@ -325,8 +325,12 @@ public:
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
     void marginWritten(qsizetype i, qint64 value)
     {
-        m_stored[size_t(i)] = Stored{value, true};
-        m_entries[size_t(i)].otherMargin.reset();
+        Stored &s = m_stored[size_t(i)];
+        // (A whole-number text has no other margin to forget.)
+        if (!s.known)
+            m_entries[size_t(i)].otherMargin.reset();
+        s.margin = value;
+        s.known = true;
         countWrite(i);
     }
     // Row to now holds the texts of row from (the same name); the walks are
@@ -379,7 +383,6 @@ private:
         OptionalText otherMargin;
         int rank = 0;  // place in the group sort
         int group = 0; // rows with one name share it
-        int codeId = -1; // the code's number, when hasCode
         bool present = false;
         bool hasCode = false;
     };
@@ -387,6 +390,7 @@ private:
     struct Stored
     {
         qint64 margin = 0;
+        int codeId = -1; // the row's code's number, when it has a code
         bool known = false; // a whole-number text
     };
     Walk makeWalk(const QSet<QString> &codes) const;
@@ -418,7 +422,7 @@ private:
     }
     void countWrite(qsizetype i)
     {
-        if (const int id = m_entries[size_t(i)].codeId; id >= 0)
+        if (const int id = m_stored[size_t(i)].codeId; id >= 0)
             ++m_codeWrites[size_t(id)];
     }
 
