@@ -1,5 +1,6 @@
 #include "push/CalculationBook.h"
 #include <algorithm>
+#include <bit>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
 #include "push/OrderMarginText.h"
@@ -365,9 +366,18 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
             for (size_t j = size_t(k); j <= last; ++j) {
                 const WalkRow &w = walk.rows[j];
                 shape.push_back(w.row);
-                shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.hasSecond) << 2
-                                | qsizetype(w.market) << 3);
-                shape.push_back(w.hasSecond ? walk.rows[j + 1].row : -1);
+                shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.market) << 3);
+                // Of the second leg a margin reads only the price of an
+                // IFD-OCO's (1 without one).
+                double second = 0;
+                if (w.computed && w.facts.subId == 11) {
+                    second = 1;
+                    if (w.hasSecond) {
+                        const OrderFacts &leg = walk.rows[j + 1].facts;
+                        second = leg.orderType == 2 ? leg.price : leg.orderType == 3 ? leg.trigger : 1;
+                    }
+                }
+                shape.push_back(std::bit_cast<qsizetype>(second));
             }
         }
     }
