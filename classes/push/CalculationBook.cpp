@@ -1,5 +1,6 @@
 #include "push/CalculationBook.h"
 #include <algorithm>
+#include <bit>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
 #include "push/OrderMarginText.h"
@@ -201,7 +202,7 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
             auto id = m_codeIds.constFind(e.code);
             if (id == m_codeIds.constEnd())
                 id = m_codeIds.insert(e.code, int(m_codeIds.size()));
-            e.codeId = *id;
+            m_stored[size_t(i)].codeId = *id;
         }
         Stored &stored = m_stored[size_t(i)];
         stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
@@ -261,14 +262,15 @@ void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
     target.code = source.code;
     target.hasCode = source.hasCode;
     countWrite(to);
-    target.codeId = source.codeId;
+    m_stored[size_t(to)].codeId = m_stored[size_t(from)].codeId;
     marginCopied(from, to);
     clearWalks();
 }
 
 void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 {
-    m_stored[size_t(to)] = m_stored[size_t(from)];
+    m_stored[size_t(to)].margin = m_stored[size_t(from)].margin;
+    m_stored[size_t(to)].known = m_stored[size_t(from)].known;
     m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
     countWrite(to);
 }
@@ -364,9 +366,18 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
             for (size_t j = size_t(k); j <= last; ++j) {
                 const WalkRow &w = walk.rows[j];
                 shape.push_back(w.row);
-                shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.hasSecond) << 2
-                                | qsizetype(w.market) << 3);
-                shape.push_back(w.hasSecond ? walk.rows[j + 1].row : -1);
+                shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.market) << 3);
+                // Of the second leg a margin reads only the price of an
+                // IFD-OCO's (1 without one).
+                double second = 0;
+                if (w.computed && w.facts.subId == 11) {
+                    second = 1;
+                    if (w.hasSecond) {
+                        const OrderFacts &leg = walk.rows[j + 1].facts;
+                        second = leg.orderType == 2 ? leg.price : leg.orderType == 3 ? leg.trigger : 1;
+                    }
+                }
+                shape.push_back(std::bit_cast<qsizetype>(second));
             }
         }
     }

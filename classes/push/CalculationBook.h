@@ -258,11 +258,17 @@ public:
     // the key's; else null.
     Walk *knownWalk(const void *hint, const OptionalText &code, const OptionalText &pairText)
     {
-        const WalkSlot &s = m_walkSlots[slotOf(hint)];
-        if (!s.walk || s.epoch != m_walksEpoch || s.code != code)
-            return nullptr;
-        const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
-        return sameText ? s.walk : nullptr;
+        const size_t first = slotOf(hint);
+        for (size_t p = 0; p < WalkProbes; ++p) {
+            const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
+            if (s.hint != hint || !s.walk || s.epoch != m_walksEpoch)
+                continue;
+            if (s.code != code)
+                return nullptr;
+            const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
+            return sameText ? s.walk : nullptr;
+        }
+        return nullptr;
     }
     // Counts the times the walks were forgotten (a walk taken before is gone
     // when the count moved).
@@ -319,8 +325,12 @@ public:
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
     void marginWritten(qsizetype i, qint64 value)
     {
-        m_stored[size_t(i)] = Stored{value, true};
-        m_entries[size_t(i)].otherMargin.reset();
+        Stored &s = m_stored[size_t(i)];
+        // (A whole-number text has no other margin to forget.)
+        if (!s.known)
+            m_entries[size_t(i)].otherMargin.reset();
+        s.margin = value;
+        s.known = true;
         countWrite(i);
     }
     // Row to now holds the texts of row from (the same name); the walks are
@@ -337,7 +347,16 @@ public:
         auto it = m_walks.find(key);
         if (it == m_walks.end())
             it = m_walks.emplace(key, makeWalk(codes())).first;
-        WalkSlot &s = m_walkSlots[slotOf(hint)];
+        // The hint's own place, else a free or stale one, else the first.
+        const size_t first = slotOf(hint);
+        size_t chosen = WalkSlots;
+        for (size_t p = 0; p < WalkProbes && chosen == WalkSlots; ++p) {
+            const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
+            if (s.hint == hint || !s.walk || s.epoch != m_walksEpoch)
+                chosen = (first + p) % WalkSlots;
+        }
+        WalkSlot &s = m_walkSlots[chosen == WalkSlots ? first : chosen];
+        s.hint = hint;
         s.code = key.code;
         s.pairText = key.pairText;
         s.walk = &it->second;
@@ -364,7 +383,6 @@ private:
         OptionalText otherMargin;
         int rank = 0;  // place in the group sort
         int group = 0; // rows with one name share it
-        int codeId = -1; // the code's number, when hasCode
         bool present = false;
         bool hasCode = false;
     };
@@ -372,6 +390,7 @@ private:
     struct Stored
     {
         qint64 margin = 0;
+        int codeId = -1; // the row's code's number, when it has a code
         bool known = false; // a whole-number text
     };
     Walk makeWalk(const QSet<QString> &codes) const;
@@ -382,6 +401,7 @@ private:
     // A place per pushed pair record, found without hashing a text.
     struct WalkSlot
     {
+        const void *hint = nullptr;
         OptionalText code;
         QString pairText;
         Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
@@ -395,13 +415,14 @@ private:
         const std::vector<qsizetype> *shape = nullptr; // a walk's shapeOf entry
     };
     static constexpr size_t WalkSlots = 128;
+    static constexpr size_t WalkProbes = 4;
     static size_t slotOf(const void *hint)
     {
         return size_t((quint64(reinterpret_cast<quintptr>(hint)) * 0x9E3779B97F4A7C15ull) >> 57);
     }
     void countWrite(qsizetype i)
     {
-        if (const int id = m_entries[size_t(i)].codeId; id >= 0)
+        if (const int id = m_stored[size_t(i)].codeId; id >= 0)
             ++m_codeWrites[size_t(id)];
     }
 

@@ -46,7 +46,8 @@ void writeInt64Text(OptionalText &field, qint64 value)
     if (field && field->isDetached()) {
         // resize keeps the storage while it has room; data() does not copy
         // a text nobody shares.
-        field->resize(n);
+        if (field->size() != n)
+            field->resize(n);
         QChar *target = field->data();
         for (qsizetype i = 0; i < n; ++i)
             target[i] = QChar(char16_t(chars[i]));
