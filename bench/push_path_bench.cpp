@@ -5,7 +5,6 @@
 // "--positions N" runs one of the four sizes only; "--steps" prints the
 // mean time of each step instead.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include "WebService/MarketConditionLookup.h"
 #include "core/NumberText.h"
 #include "push/Calculation.h"
@@ -190,39 +190,53 @@ void runSteps(int positions, int count)
     std::printf("\n");
 }
 
-void run(int positions, int count)
+// The bare parse of all lines and the whole chain over the same lines, in
+// turn for a few rounds; the best round of each counts (a shared machine's
+// speed drifts between runs). Later rounds push the same lines again.
+void run(int positions, int count, int rounds)
 {
     Market m(positions);
     const QList<QByteArray> lines = makeLines(m, count);
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
 
-    QElapsedTimer timer;
-    timer.start();
     qint64 sink = 0;
-    for (const QByteArray &line : lines)
-        sink += QJsonDocument::fromJson(line).object().size();
-    const double parseNs = double(timer.nsecsElapsed());
-
+    double parseUs = 0;
+    double chainUs = 0;
     std::vector<double> perRate;
-    perRate.reserve(lines.size());
-    timer.restart();
-    for (const QByteArray &line : lines) {
-        const auto start = std::chrono::steady_clock::now();
-        const QJsonObject object = QJsonDocument::fromJson(line).object();
-        for (RatePushData rate : RatePushData::listFromLine(object)) {
-            rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
-            if (m.calc->calculatingRateChain(rate, false))
-                ++sink;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = Clock::now();
+        for (const QByteArray &line : lines)
+            sink += QJsonDocument::fromJson(line).object().size();
+        const double parse = micros(Clock::now() - start);
+
+        std::vector<double> times;
+        times.reserve(lines.size());
+        for (const QByteArray &line : lines) {
+            const auto lineStart = Clock::now();
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            for (RatePushData rate : RatePushData::listFromLine(object)) {
+                rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
+                if (m.calc->calculatingRateChain(rate, false))
+                    ++sink;
+            }
+            times.push_back(micros(Clock::now() - lineStart));
         }
-        perRate.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        const double chain = std::accumulate(times.begin(), times.end(), 0.0);
+        if (round == 0 || parse < parseUs)
+            parseUs = parse;
+        if (round == 0 || chain < chainUs) {
+            chainUs = chain;
+            perRate = std::move(times);
+        }
     }
-    const double chainNs = double(timer.nsecsElapsed());
     std::sort(perRate.begin(), perRate.end());
     const double p50 = perRate[perRate.size() / 2];
     const double p99 = perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)];
     std::printf("positions %5d  orders 1000  lines %6d | parse only %9.0f lines/s | whole chain %8.0f lines/s  "
-                "(%.1fx parse)  p50 %7.1f us  p99 %7.1f us%s\n",
-                positions, count, count / (parseNs / 1e9), count / (chainNs / 1e9), chainNs / parseNs, p50, p99,
-                sink < 0 ? "!" : "");
+                "(%.1fx parse)  mean %6.1f us  p50 %7.1f us  p99 %7.1f us%s\n",
+                positions, count, count / (parseUs / 1e6), count / (chainUs / 1e6), chainUs / parseUs, chainUs / count,
+                p50, p99, sink < 0 ? "!" : "");
 }
 
 } // namespace
@@ -250,7 +264,7 @@ int main(int argc, char **argv)
         if (steps)
             runSteps(positions, count);
         else
-            run(positions, count);
+            run(positions, count, brief ? 2 : 3);
     }
     return 0;
 }
