@@ -1,0 +1,251 @@
+// The rate-driven refresh of order margins keeps what it read of the order
+// list between rates: changes made by others between two rates, screens
+// holding the list, and rows sharing a name must give the figures a fresh
+// calculation gives.
+#include "push/CalculationFixture.h"
+#include "push/OrderMarginText.h"
+
+namespace {
+
+QStringList orderTexts(const DataProvider &cache)
+{
+    QStringList texts;
+    for (const auto &o : cache.getSoftArrOrderListForUpdatingUI()) {
+        texts.append(QStringList{textOrEmpty(o->orderId), textOrEmpty(o->orderSubId), textOrEmpty(o->symbolCode),
+                                 textOrEmpty(o->buySellType), textOrEmpty(o->orderQty),
+                                 o->orderRequiredMargin.value_or(QStringLiteral("<unset>"))}
+                         .join(u'/'));
+    }
+    return texts;
+}
+
+OptionalText onOrderMargin(const DataProvider &cache)
+{
+    const auto account = cache.getAccountDetailForUpdatingUI();
+    return account ? account->onOrderRequirdMargin : std::nullopt;
+}
+
+// Market orders of the yen pair and the cross, limit orders, an OCO pair and
+// a stop, so that every rate moves some margin.
+DataProvider::OrderList mixedOrders()
+{
+    return {MarketFixture::order("10", "1", "1", "1", "1", "1", ""),
+            MarketFixture::order("11", "11", "1", "2", "2", "2", "149.500"),
+            MarketFixture::order("11", "12", "1", "2", "2", "3", "", "151.500"),
+            MarketFixture::order("12", "1", "2", "2", "3", "1", ""),
+            MarketFixture::order("13", "1", "2", "1", "1", "2", "1.09000"),
+            MarketFixture::order("14", "1", "3", "1", "4", "3", "", "166.000"),
+            MarketFixture::order("15", "1", "3", "2", "1", "1", "")};
+}
+
+// The same operations on two markets: one calculation kept for the whole
+// sequence, and a new calculation for every rate.
+struct KeptAndFresh
+{
+    MarketFixture kept;
+    MarketFixture fresh;
+
+    template <class F>
+    void both(F &&f)
+    {
+        f(kept);
+        f(fresh);
+    }
+    void rate(const char *code, const char *bid, const char *ask)
+    {
+        kept.calc->calculatingRateChain(kept.rate(code, bid, ask), false);
+        fresh.calc = std::make_unique<Calculation>(&fresh.cache, &fresh.lookup, &fresh.services);
+        fresh.calc->getDistinctSymbolCode();
+        fresh.calc->calculatingRateChain(fresh.rate(code, bid, ask), false);
+    }
+    void expectSame(const char *step)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(orderTexts(kept.cache), orderTexts(fresh.cache));
+        EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(fresh.cache));
+    }
+};
+
+TEST(OrderMarginRefresh, ChangesBetweenRatesAreSeenByTheKeptCalculation)
+{
+    KeptAndFresh m;
+    m.both([](MarketFixture &f) { f.cache.setSoftArrOrderListForCalculating(mixedOrders()); });
+    m.rate("1", "150.100", "150.104");
+    m.rate("2", "1.10200", "1.10210");
+    m.expectSame("first rates");
+
+    // A limit order's quantity changes while its stored margin stays: only a
+    // fresh read of the row shows that the next rate (at the same prices, so
+    // no other margin moves) moves its margin.
+    m.both([](MarketFixture &f) {
+        auto changed = std::make_shared<OrderSearchDtos>(*f.storedOrder("13", "1"));
+        changed->orderQty = txt("5");
+        f.cache.arrOrderListForCalculatingReplaceObjectAtIndex(4, changed);
+    });
+    const OptionalText before = m.kept.storedOrder("13", "1")->orderRequiredMargin;
+    m.rate("2", "1.10200", "1.10210");
+    m.expectSame("quantity changed, margin kept");
+    EXPECT_NE(m.kept.storedOrder("13", "1")->orderRequiredMargin, before);
+
+    // An execution replaces an order (another quantity and side) while the
+    // walks of both pairs are known.
+    m.both([](MarketFixture &f) {
+        f.cache.arrOrderListForCalculatingReplaceObjectAtIndex(3, MarketFixture::order("12", "1", "2", "1", "7", "1", ""));
+    });
+    m.rate("2", "1.10300", "1.10310");
+    m.expectSame("replaced order, own pair");
+    m.rate("1", "150.300", "150.304");
+    m.expectSame("replaced order, through the yen pair");
+
+    // Orders come and go.
+    m.both([](MarketFixture &f) {
+        f.cache.arrOrderListForCalculatingRemoveObject(MarketFixture::order("10", "1", "1", "1", "1", "1", ""));
+        f.cache.arrOrderListForCalculatingAddObject(MarketFixture::order("16", "1", "2", "1", "5", "2", "1.08000"));
+    });
+    m.rate("1", "150.500", "150.504");
+    m.expectSame("removed and added orders");
+
+    // A loader puts a whole new list in place, with other pairs at the same places.
+    m.both([](MarketFixture &f) {
+        DataProvider::OrderList orders = mixedOrders();
+        std::reverse(orders.begin(), orders.end());
+        f.cache.setSoftArrOrderListForCalculating(orders);
+    });
+    m.rate("3", "165.200", "165.205");
+    m.rate("1", "150.700", "150.704");
+    m.rate("2", "1.10400", "1.10410");
+    m.expectSame("list set by a loader");
+}
+
+TEST(OrderMarginRefresh, ScreenHoldingTheListKeepsItsMargins)
+{
+    MarketFixture m;
+    m.cache.setSoftArrOrderListForCalculating(mixedOrders());
+    m.calc->calculatingRateChain(m.rate("1", "150.100", "150.104"), false);
+    const OptionalText first = m.storedOrder("10", "1")->orderRequiredMargin;
+    ASSERT_TRUE(first);
+
+    const DataProvider::OrderList held = m.cache.getSoftArrOrderListForUpdatingUI();
+    const DataProvider::OrderRow heldRow = held.at(0);
+    m.calc->calculatingRateChain(m.rate("1", "150.900", "150.904"), false);
+
+    EXPECT_EQ(heldRow->orderRequiredMargin, first);
+    EXPECT_EQ(held.at(0)->orderRequiredMargin, first);
+    const auto now = m.storedOrder("10", "1");
+    EXPECT_NE(now->orderRequiredMargin, first);
+    EXPECT_NE(now.get(), heldRow.get());
+}
+
+TEST(OrderMarginRefresh, RowNobodyHoldsIsWrittenInPlace)
+{
+    MarketFixture m;
+    m.cache.setSoftArrOrderListForCalculating(mixedOrders());
+    m.calc->calculatingRateChain(m.rate("1", "150.100", "150.104"), false);
+    const OptionalText first = m.storedOrder("10", "1")->orderRequiredMargin;
+    const OrderSearchDtos *row = m.storedOrder("10", "1").get();
+
+    m.calc->calculatingRateChain(m.rate("1", "150.900", "150.904"), false);
+    EXPECT_EQ(m.storedOrder("10", "1").get(), row);
+    EXPECT_NE(m.storedOrder("10", "1")->orderRequiredMargin, first);
+}
+
+TEST(OrderMarginRefresh, RowsSharingANameAllTakeTheLastChangedRow)
+{
+    // Two legs named alike in one pair, and a third of that name in another
+    // pair: the margin written back by name replaces every row of the name.
+    KeptAndFresh m;
+    m.both([](MarketFixture &f) {
+        f.cache.setSoftArrOrderListForCalculating({MarketFixture::order("60", "1", "1", "1", "1", "1", ""),
+                                                   MarketFixture::order("61", "1", "3", "1", "1", "2", "165.000"),
+                                                   MarketFixture::order("60", "1", "1", "2", "2", "1", ""),
+                                                   MarketFixture::order("60", "1", "3", "1", "5", "2", "164.000")});
+    });
+    m.rate("1", "150.100", "150.104");
+    m.expectSame("first rate");
+
+    // The margin of a lone copy of the last leg.
+    MarketFixture lone;
+    lone.cache.setSoftArrOrderListForCalculating({MarketFixture::order("60", "1", "1", "2", "2", "1", "")});
+    lone.calc->calculatingRateChain(lone.rate("1", "150.100", "150.104"), false);
+    const OptionalText margin = lone.storedOrder("60", "1")->orderRequiredMargin;
+    ASSERT_TRUE(margin);
+
+    const DataProvider::OrderList orders = m.kept.cache.getSoftArrOrderListForCalculating();
+    for (const qsizetype i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(orders.at(i)->symbolCode, txt("1"));
+        EXPECT_EQ(orders.at(i)->buySellType, txt("2"));
+        EXPECT_EQ(orders.at(i)->orderQty, txt("2"));
+        EXPECT_EQ(orders.at(i)->orderRequiredMargin, margin);
+    }
+
+    // Later rates of both pairs keep the rows of the name alike.
+    m.rate("3", "165.300", "165.305");
+    m.rate("1", "150.500", "150.504");
+    m.expectSame("later rates");
+    const DataProvider::OrderList later = m.kept.cache.getSoftArrOrderListForCalculating();
+    EXPECT_NE(later.at(0)->orderRequiredMargin, margin);
+    EXPECT_EQ(later.at(0)->orderRequiredMargin, later.at(2)->orderRequiredMargin);
+    EXPECT_EQ(later.at(0)->orderRequiredMargin, later.at(3)->orderRequiredMargin);
+
+    // An unset order number is not the empty one.
+    m.both([](MarketFixture &f) {
+        auto unset = std::make_shared<OrderSearchDtos>(*MarketFixture::order("", "1", "1", "1", "1", "1", ""));
+        unset->orderId.reset();
+        f.cache.setSoftArrOrderListForCalculating({MarketFixture::order("", "1", "1", "2", "3", "1", ""), unset});
+    });
+    m.rate("1", "150.700", "150.704");
+    m.expectSame("unset and empty order numbers");
+}
+
+TEST(OrderMarginText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
+{
+    const struct
+    {
+        OptionalText text;
+        bool whole;
+        qint64 value;
+    } cases[] = {
+        {txt("0"), true, 0},
+        {txt("-5"), true, -5},
+        {txt("120800"), true, 120800},
+        {txt("9223372036854775807"), true, std::numeric_limits<qint64>::max()},
+        {txt("-9223372036854775808"), true, std::numeric_limits<qint64>::min()},
+        {txt("9223372036854775808"), false, 0},
+        {txt("007"), false, 0},
+        {txt("-0"), false, 0},
+        {txt("+1"), false, 0},
+        {txt("1.0"), false, 0},
+        {txt(" 1"), false, 0},
+        {txt(""), false, 0},
+        {std::nullopt, false, 0},
+        {QString(QChar(0xFF11)), false, 0}, // a full-width digit
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.value_or(QStringLiteral("<unset>")).toStdString());
+        qint64 value = 0;
+        EXPECT_EQ(calc::readInt64Text(c.text, value), c.whole);
+        if (c.whole)
+            EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(OrderMarginText, WritesOnlyATextNobodyElseHolds)
+{
+    OptionalText field = QString::number(123456);
+    const QChar *storage = field->constData();
+    calc::writeInt64Text(field, 654321);
+    EXPECT_EQ(field, txt("654321"));
+    EXPECT_EQ(field->constData(), storage); // in place
+
+    const QString shared = *field;
+    calc::writeInt64Text(field, -42);
+    EXPECT_EQ(field, txt("-42"));
+    EXPECT_EQ(shared, QStringLiteral("654321"));
+
+    OptionalText unset;
+    calc::writeInt64Text(unset, std::numeric_limits<qint64>::min());
+    EXPECT_EQ(unset, txt("-9223372036854775808"));
+}
+
+} // namespace
