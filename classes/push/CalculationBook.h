@@ -191,7 +191,15 @@ public:
         // pair's (-1: none), found for the rate list layout given.
         quint64 rateLayout = 0;
         std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
-        std::vector<PairMargin> seenPairs;
+        struct SeenRates
+        {
+            bool known = false;
+            bool rated = false;
+            double conversion = 1;
+            double ask = 0;
+            double bid = 0;
+        };
+        std::vector<SeenRates> seenPairs;
         std::vector<quint64> seenWrites;
         std::vector<int> changedNames;
     };

@@ -449,7 +449,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             candidates = walk.changedNames;
             for (size_t c = 0; c < walk.pairs.size(); ++c) {
                 const OrderMarginBook::PairMargin &now = walk.pairs[c];
-                const OrderMarginBook::PairMargin &was = walk.seenPairs[c];
+                const OrderMarginBook::Walk::SeenRates &was = walk.seenPairs[c];
                 const bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
@@ -481,7 +481,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // What the refresh of a walk read, once its changes are in the book.
     auto settle = [&](OrderMarginBook::Walk &walk) {
-        walk.seenPairs = walk.pairs;
+        walk.seenPairs.resize(walk.pairs.size());
+        for (size_t c = 0; c < walk.pairs.size(); ++c) {
+            const OrderMarginBook::PairMargin &m = walk.pairs[c];
+            walk.seenPairs[c] = {m.known, m.rated, m.conversion, m.ask, m.bid};
+        }
         walk.seenWrites.resize(walk.codeIds.size());
         for (size_t c = 0; c < walk.codeIds.size(); ++c)
             walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
