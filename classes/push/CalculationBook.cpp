@@ -3,7 +3,7 @@
 #include <bit>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
-#include "push/OrderMarginText.h"
+#include "push/CalculationText.h"
 
 namespace calc {
 

@@ -9,7 +9,6 @@
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
-#include "push/OrderMarginText.h"
 
 using namespace calc;
 
@@ -644,22 +643,6 @@ qsizetype hundredthsText(double value, char *out)
     return size;
 }
 
-// The "%lli" text of a figure known to differ from the one the field holds:
-// written over the old characters without reading them when nobody shares
-// the text and it has the same length.
-void putWhole(OptionalText &field, qint64 value)
-{
-    char chars[24];
-    const qsizetype n = std::to_chars(chars, chars + sizeof chars, value).ptr - chars;
-    if (field && field->size() == n && field->isDetached()) {
-        char16_t *out = reinterpret_cast<char16_t *>(field->data());
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = char16_t(uchar(chars[i]));
-        return;
-    }
-    setInt64Text(field, value);
-}
-
 // The field set to floorDecimal(value, 2, 0).
 void setHundredthsText(OptionalText &field, double value)
 {
@@ -1088,7 +1071,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             const quint32 bit = quint32(1) << slot;
             if ((m_accountKnown & bit) && m_accountWritten[size_t(slot)] == value)
                 return;
-            putWhole(field, value);
+            writeInt64Text(field, value);
             m_accountWritten[size_t(slot)] = value;
             m_accountKnown |= bit;
         };

@@ -94,45 +94,29 @@ QHash<QString, QList<const PositionSearchDtos *>> byCode(const DataProvider::Pos
 
 namespace {
 
-// The "%lli" text of a figure known to differ from the one the field holds:
-// written over the old characters without reading them when nobody shares
-// the text and it has the same length.
-void putWhole(OptionalText &field, qint64 value)
-{
-    char chars[24];
-    const qsizetype n = std::to_chars(chars, chars + sizeof chars, value).ptr - chars;
-    if (field && field->size() == n && field->isDetached()) {
-        char16_t *out = reinterpret_cast<char16_t *>(field->data());
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = char16_t(uchar(chars[i]));
-        return;
-    }
-    setInt64Text(field, value);
-}
-
 // The texts the summary writes from its figures, each written only when
 // its figure differs from the one the row is known to hold.
 void putProfitLoss(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
 {
     const bool all = !k.profitLoss;
     if (all || k.sellProfitLoss != s.sell.profitLoss) {
-        putWhole(row.sellPositionProfitLoss, s.sell.profitLoss);
-        putWhole(row.sellUnfixedYenProfit, s.sell.profitLoss);
+        writeInt64Text(row.sellPositionProfitLoss, s.sell.profitLoss);
+        writeInt64Text(row.sellUnfixedYenProfit, s.sell.profitLoss);
     }
     if (all || k.buyProfitLoss != s.buy.profitLoss) {
-        putWhole(row.buyPositionProfitLoss, s.buy.profitLoss);
-        putWhole(row.buyUnfixedYenProfit, s.buy.profitLoss);
+        writeInt64Text(row.buyPositionProfitLoss, s.buy.profitLoss);
+        writeInt64Text(row.buyUnfixedYenProfit, s.buy.profitLoss);
     }
     if (all || k.total != s.total)
-        putWhole(row.totalPositionProfitLoss, s.total);
+        writeInt64Text(row.totalPositionProfitLoss, s.total);
     if (all || k.swap != s.swap)
-        putWhole(row.totalOpenSwapProfitLoss, s.swap);
+        writeInt64Text(row.totalOpenSwapProfitLoss, s.swap);
     if (all || k.totalWithoutLock != s.totalWithoutLock)
-        putWhole(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
+        writeInt64Text(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
     if (all || k.sellWithoutLock != s.sell.profitLossWithoutLock)
-        putWhole(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
+        writeInt64Text(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
     if (all || k.buyWithoutLock != s.buy.profitLossWithoutLock)
-        putWhole(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
+        writeInt64Text(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
     k.profitLoss = true;
     k.sellProfitLoss = s.sell.profitLoss;
     k.buyProfitLoss = s.buy.profitLoss;
@@ -161,13 +145,13 @@ void putQuantities(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSu
 {
     const bool all = !k.quantities;
     if (all || k.sellLots != s.sell.lots)
-        putWhole(row.sellExitPossibleQty, s.sell.lots);
+        writeInt64Text(row.sellExitPossibleQty, s.sell.lots);
     if (all || k.buyLots != s.buy.lots)
-        putWhole(row.buyExitPossibleQty, s.buy.lots);
+        writeInt64Text(row.buyExitPossibleQty, s.buy.lots);
     if (all || k.sellLotsWithoutLock != s.sell.lotsWithoutLock)
-        putWhole(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
+        writeInt64Text(row.sellExitPossibleQtyWithoutLockPosition, s.sell.lotsWithoutLock);
     if (all || k.buyLotsWithoutLock != s.buy.lotsWithoutLock)
-        putWhole(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
+        writeInt64Text(row.buyExitPossibleQtyWithoutLockPosition, s.buy.lotsWithoutLock);
     k.quantities = true;
     k.sellLots = k.heldSell = s.sell.lots;
     k.buyLots = k.heldBuy = s.buy.lots;
@@ -207,9 +191,9 @@ void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
     const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
     const int buy = pipValue(buyAverage, scale, k.bid - buyAverage);
     if (!k.pips || k.sellPips != sell)
-        putWhole(row.sellPipProfitLoss, sell);
+        writeInt64Text(row.sellPipProfitLoss, sell);
     if (!k.pips || k.buyPips != buy)
-        putWhole(row.buyPipProfitLoss, buy);
+        writeInt64Text(row.buyPipProfitLoss, buy);
     k.pips = true;
     k.sellPips = sell;
     k.buyPips = buy;
@@ -582,7 +566,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             if (conversionKnown) {
                 const qint64 margin = std::max(k.buyMargin, k.sellMargin);
                 if (!k.margin || k.marginValue != margin)
-                    putWhole(row.orderRequiredMargin, margin);
+                    writeInt64Text(row.orderRequiredMargin, margin);
                 k.margin = true;
                 k.marginValue = k.heldMargin = margin;
             }

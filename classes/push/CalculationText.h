@@ -19,6 +19,15 @@ bool setInt64Text(OptionalText &field, qint64 value);
 // What wholeText(value) gives.
 bool setWholeText(OptionalText &field, double value);
 
+// True when the text is exactly what QString::number writes for a 64-bit
+// integer (no sign other than a leading "-", no leading zero, no "-0");
+// value is then that integer.
+bool readInt64Text(const OptionalText &text, qint64 &value);
+// Stores "%lli" of the value in the field without comparing first (for a
+// figure known to differ): written into the field's own characters when its
+// text is not shared with anybody, else a new text.
+void writeInt64Text(OptionalText &field, qint64 value);
+
 // The same text as floorDecimal(value, maxFraction, minFraction), without
 // the general formatter for values a double holds with its whole part exact.
 QString floorDecimalText(double value, int maxFraction, int minFraction);

@@ -3,7 +3,7 @@
 // holding the list, and rows sharing a name must give the figures a fresh
 // calculation gives.
 #include "push/CalculationFixture.h"
-#include "push/OrderMarginText.h"
+#include "push/CalculationText.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ TEST(OrderMarginRefresh, RowsSharingANameAllTakeTheLastChangedRow)
     m.expectSame("unset and empty order numbers");
 }
 
-TEST(OrderMarginText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
+TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
 {
     const struct
     {
@@ -230,7 +230,7 @@ TEST(OrderMarginText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
     }
 }
 
-TEST(OrderMarginText, WritesOnlyATextNobodyElseHolds)
+TEST(IntegerText, WritesOnlyATextNobodyElseHolds)
 {
     OptionalText field = QString::number(123456);
     const QChar *storage = field->constData();
