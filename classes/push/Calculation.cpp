@@ -137,15 +137,8 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     // The first row of the code, found under the list's lock.
     qsizetype index = -1;
     auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
-        if (generation != m_rateSlotsGeneration) {
-            m_rateSlots.clear();
-            for (qsizetype i = rates.size() - 1; i >= 0; --i) { // the first slot of a code wins
-                if (rates.at(i) && rates.at(i)->symbolCode)
-                    m_rateSlots.insert(*rates.at(i)->symbolCode, i);
-            }
+        if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration))
             m_rateFigures = QList<RateSlotFigures>(rates.size());
-            m_rateSlotsGeneration = generation;
-        }
         index = m_rateSlots.value(code, -1);
         return index;
     };

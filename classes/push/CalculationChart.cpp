@@ -28,15 +28,8 @@ void Calculation::updateOHCL(const RatePushData &rate)
     // The first bar of the code, found under the list's lock.
     qsizetype index = -1;
     auto find = [&](const DataProvider::OHLCList &bars, quint64 generation) -> qsizetype {
-        if (generation != m_barSlotsGeneration) {
-            m_barSlots.clear();
-            for (qsizetype i = bars.size() - 1; i >= 0; --i) { // the first slot of a code wins
-                if (bars.at(i) && bars.at(i)->symbolCode)
-                    m_barSlots.insert(*bars.at(i)->symbolCode, i);
-            }
+        if (indexFirstSlots(bars, generation, m_barSlots, m_barSlotsGeneration))
             m_barFigures = QList<BarSlotFigures>(bars.size());
-            m_barSlotsGeneration = generation;
-        }
         index = m_barSlots.value(code, -1);
         return index;
     };

@@ -156,6 +156,22 @@ private:
     quint64 m_layout = 0;
 };
 
+// The first slot of every code in a list of rows, made again only when the
+// list's change count is not the one it was made for. True when made again.
+template <class List>
+bool indexFirstSlots(const List &rows, quint64 generation, QHash<QString, qsizetype> &firstSlots, quint64 &slotsGeneration)
+{
+    if (generation == slotsGeneration)
+        return false;
+    firstSlots.clear();
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) { // the first slot of a code wins
+        if (rows.at(i) && rows.at(i)->symbolCode)
+            firstSlots.insert(*rows.at(i)->symbolCode, i);
+    }
+    slotsGeneration = generation;
+    return true;
+}
+
 // Both prices of a rate row present and not empty.
 inline bool hasPrices(const DataProvider::RateRow &row)
 {
