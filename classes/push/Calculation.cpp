@@ -489,35 +489,9 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         return c;
     };
 
-    // Values one stored row in place (a copy when anybody else holds it);
-    // the new total profit and loss.
-    auto revalue = [](DataProvider::PositionRow &slot, const PositionFacts &f, const Conversion &c, double scale) {
-        PositionSearchDtos &row = writableRow(slot);
-        const bool buy = f.side == Buy;
-        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-        setWholeText(row.pipProfitLoss, std::round(scale * diff));
-        const double unit = c.lotAmount * diff;
-        const double amount = double(f.qty) * unit;
-        double yen;
-        if (amount >= 0) {
-            yen = amount * c.conversionBid + 1e-8;
-            setText(row.yenConvertRate, c.conversionBidText);
-            row.profitLossUnit = unit * c.conversionBid;
-        } else {
-            yen = amount * c.conversionAsk - 1e-8;
-            setText(row.yenConvertRate, c.conversionAskText);
-            row.profitLossUnit = unit * c.conversionAsk;
-        }
-        const double whole = std::trunc(yen);
-        setWholeText(row.unfixedYenProfitLoss, whole);
-        const qint64 total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
-        setInt64Text(row.totalProfitLoss, total);
-        setText(row.evaluationPrice, buy ? c.bidText : c.askText);
-        return total;
-    };
-
-    // The same for a row of the book, skipping the texts whose figures are
-    // the ones the last valuation wrote there.
+    // Values one stored row in place (a copy when anybody else holds it),
+    // skipping the texts whose figures are the ones the last valuation wrote
+    // there (w, when valid); the new total profit and loss.
     auto revalueKnown = [](DataProvider::PositionRow &slot, const PositionFacts &f, RowWritten &w, const Conversion &c,
                            double scale) {
         PositionSearchDtos &row = writableRow(slot);
@@ -670,7 +644,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 if (!it->value)
                     continue;
                 const PositionFacts facts = positionFacts(*positions.at(i));
-                m_positionBook.setTotal(i, revalue(positions[i], facts, *it, pow10(it->digits)));
+                RowWritten fresh;
+                m_positionBook.setTotal(i, revalueKnown(positions[i], facts, fresh, *it, pow10(it->digits)));
                 if (positionUpdated)
                     written.push_back(i);
             }
