@@ -611,58 +611,6 @@ void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &or
     order.orderRequiredMargin = int64Text(leadingInt64(order.orderQty) * perLot);
 }
 
-namespace {
-
-// The text floorDecimal(value, 2, 0) gives, made from whole hundredths for
-// the values whose hundredths a double tells apart; size written to out, or
-// -1 when the value is left to the general way.
-qsizetype hundredthsText(double value, char *out)
-{
-    if (!(std::fabs(value) < 1e12))
-        return -1;
-    // The floor of value * 100, exactly.
-    double q = std::floor(value * 100);
-    if (std::fma(value, 100, -q) < 0)
-        q -= 1;
-    // The shortest text of the value is the next hundredth when that reads back as the value.
-    if ((q + 1) / 100 == value)
-        q += 1;
-    const qint64 n = qint64(q);
-    qint64 magnitude = n < 0 ? -n : n;
-    qsizetype size = 0;
-    if (n < 0)
-        out[size++] = '-';
-    size = std::to_chars(out + size, out + 24, magnitude / 100).ptr - out;
-    const int fraction = int(magnitude % 100);
-    if (fraction != 0) {
-        out[size++] = '.';
-        out[size++] = char('0' + fraction / 10);
-        if (fraction % 10 != 0)
-            out[size++] = char('0' + fraction % 10);
-    }
-    return size;
-}
-
-// The field set to floorDecimal(value, 2, 0).
-void setHundredthsText(OptionalText &field, double value)
-{
-    char chars[32];
-    const qsizetype n = hundredthsText(value, chars);
-    if (n < 0) {
-        setFloorDecimalText(field, value, 2, 0);
-        return;
-    }
-    if (field && field->size() == n && field->isDetached()) {
-        char16_t *out = reinterpret_cast<char16_t *>(field->data());
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = char16_t(uchar(chars[i]));
-        return;
-    }
-    field = QString::fromLatin1(chars, n);
-}
-
-} // namespace
-
 void Calculation::syncPairEntries(const DataProvider::MarketConditionList &pairs)
 {
     if (pairs.constData() != m_pairEntriesList.constData() || pairs.size() != m_pairEntriesList.size()
@@ -1079,7 +1027,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             const quint32 bit = quint32(1) << slot;
             if ((m_accountKnown & bit) && sameBits(m_accountRatios[size_t(ratioSlot)], value))
                 return;
-            setHundredthsText(field, value);
+            setFloorDecimalText(field, value, 2, 0);
             m_accountRatios[size_t(ratioSlot)] = value;
             m_accountKnown |= bit;
         };

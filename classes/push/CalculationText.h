@@ -28,9 +28,7 @@ bool readInt64Text(const OptionalText &text, qint64 &value);
 // text is not shared with anybody, else a new text.
 void writeInt64Text(OptionalText &field, qint64 value);
 
-// The same text as floorDecimal(value, maxFraction, minFraction), without
-// the general formatter for values a double holds with its whole part exact.
-QString floorDecimalText(double value, int maxFraction, int minFraction);
+// The field set to floorDecimal(value, maxFraction, minFraction).
 bool setFloorDecimalText(OptionalText &field, double value, int maxFraction, int minFraction);
 
 } // namespace calc

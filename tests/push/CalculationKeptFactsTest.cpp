@@ -198,7 +198,7 @@ TEST_P(CalculationKeptFacts, CopiesTakenBeforeARateKeepTheirFigures)
 
 INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptFacts, ::testing::Values(1, 2));
 
-TEST(CalculationText, FloorDecimalTextsEqualTheGeneralOnes)
+TEST(CalculationText, FloorDecimalFieldsTakeTheGeneralTexts)
 {
     std::vector<double> values{0,        -0.0,      0.1 + 0.2, 1.0 / 3,  -1.0 / 3, 2.5,       -2.5,     0.005,
                                -0.005,   0.0049999, 99.999,    -99.999,  1e-7,     -1e-7,     5e-324,   -5e-324,
@@ -212,10 +212,9 @@ TEST(CalculationText, FloorDecimalTextsEqualTheGeneralOnes)
     for (const double v : values) {
         for (const auto [maxFraction, minFraction] : {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
             const QString expected = calc::floorDecimal(v, maxFraction, minFraction);
-            ASSERT_EQ(calc::floorDecimalText(v, maxFraction, minFraction), expected) << v << ' ' << maxFraction;
             OptionalText field = QStringLiteral("old");
             calc::setFloorDecimalText(field, v, maxFraction, minFraction);
-            ASSERT_EQ(field, expected);
+            ASSERT_EQ(field, expected) << v << ' ' << maxFraction;
         }
     }
 }
