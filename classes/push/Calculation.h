@@ -121,8 +121,6 @@ public:
 
 private:
     struct Conversion;
-    template <class RowsOf>
-    void fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf);
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;

@@ -573,30 +573,6 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
         }
     });
 }
-namespace {
-
-// The positions of one pair as the fixed-rate recomputation walks them.
-struct PairRows
-{
-    const std::vector<qsizetype> *indices = nullptr; // through the book
-    const calc::PositionBook *book = nullptr;
-    QList<const PositionSearchDtos *> rows;          // or parsed here
-
-    template <class F>
-    void each(F &&f) const
-    {
-        if (indices) {
-            for (const qsizetype i : *indices)
-                f(book->facts(i));
-        } else {
-            for (const PositionSearchDtos *p : rows)
-                f(calc::positionFacts(*p));
-        }
-    }
-};
-
-} // namespace
-
 void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
                                                 SummaryRowList *positionSumUpdate)
 {
@@ -604,16 +580,6 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, 
     if (useRelatedPositionList.isEmpty())
         return;
     const auto groups = byCode(useRelatedPositionList);
-    fixRateRecomputation(symbolCodes, positionSumUpdate, [&](const QString &code) {
-        PairRows rows;
-        rows.rows = groups.value(code);
-        return rows;
-    });
-}
-
-template <class RowsOf>
-void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRowList *positionSumUpdate, RowsOf &&rowsOf)
-{
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const QHash<QString, qsizetype> index = summaryIndex(rows);
     const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
@@ -639,7 +605,8 @@ void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRo
         PairSums sums;
         qint64 buyMargin = 0;
         qint64 sellMargin = 0;
-        rowsOf(code).each([&](const PositionFacts &p) {
+        for (const PositionSearchDtos *position : groups.value(code)) {
+            const PositionFacts p = positionFacts(*position);
             sums.add(p);
             const double lots = double(p.qty);
             const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
@@ -647,7 +614,7 @@ void Calculation::fixRateRecomputation(const QStringList &symbolCodes, SummaryRo
                 buyMargin += saturatingTrunc(margin);
             else
                 sellMargin += saturatingTrunc(margin);
-        });
+        }
 
         const auto it = index.constFind(code);
         if (it == index.constEnd())
