@@ -217,26 +217,6 @@ public:
     OHLCList getSoftChartOHLCDataForUpdatingUI() const;
     void chartOHLCDataForCalculatingRemoveAllObjects();
     void chartOHLCDataForCalculatingAddObject(const OHLCData &bar);
-    // Runs f on a copy of the first bar of the code and puts the copy in
-    // place of the bar in both copies of the list (the screens see the change
-    // at once); false when the code has no bar. f must not call the cache.
-    template <class F>
-    bool updateChartOHLCData(const QString &symbolCode, F &&f)
-    {
-        platform::Locker locker(m_chartOHLC.lock);
-        for (qsizetype i = 0; i < m_chartOHLC.calculating.size(); ++i) {
-            const OHLCRow &row = m_chartOHLC.calculating.at(i);
-            if (!row || row->symbolCode != symbolCode)
-                continue;
-            auto changed = std::make_shared<OHLCData>(*row);
-            f(*changed);
-            m_chartOHLC.beginWrite();
-            m_chartOHLC.calculating[i] = std::move(changed);
-            return true;
-        }
-        return false;
-    }
-
     // For the calculation: runs f on one bar of the calculating list, made
     // writable (writableRow), under the list's lock, as one change of the
     // list. find(list, generation) names the slot as for
