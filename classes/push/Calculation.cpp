@@ -13,6 +13,8 @@ Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs
 {
 }
 
+Calculation::~Calculation() { m_cache->stopDeferringPositionList(m_positionTexts); }
+
 QString Calculation::symbolTextFromCode(const OptionalText &code) const
 {
     if (!code)
@@ -489,6 +491,28 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         return c;
     };
 
+    // Values row i of the book (its texts kept back, see PositionTexts),
+    // w: the figures of its last valuation; the new total profit and loss.
+    auto revalueKept = [this](qsizetype i, const PositionFacts &f, RowWritten &w, const Conversion &c, double scale) {
+        const bool buy = f.side == Buy;
+        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
+        const double pips = std::round(scale * diff);
+        const double unit = c.lotAmount * diff;
+        const double amount = double(f.qty) * unit;
+        const bool gain = amount >= 0;
+        const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
+        const double whole = std::trunc(yen);
+        qint64 total = f.total;
+        if (!w.valid || !sameBits(w.whole, whole))
+            total = f.swap + wholeValue(whole);
+        w.pips = pips;
+        w.whole = whole;
+        w.valid = true;
+        m_positionTexts.put(i, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk,
+                            gain ? c.conversionBidText : c.conversionAskText, buy ? c.bidText : c.askText);
+        return total;
+    };
+
     // Values one stored row in place (a copy when anybody else holds it),
     // skipping the texts whose figures are the ones the last valuation wrote
     // there (w, when valid); the new total profit and loss.
@@ -526,7 +550,7 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         return total;
     };
 
-    m_cache->editPositionListForCalculating([&](PositionList &positions, quint64 generation) {
+    m_cache->editPositionListDeferring(m_positionTexts, [&](PositionList &positions, quint64 generation) {
         if (generation - 1 != m_positionGeneration || m_positionGeneration == 0)
             m_positionBook.rebuild(positions);
         m_positionGeneration = generation;
@@ -538,6 +562,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             // pushed pair, and for a yen pair the crosses quoted in its base.
             syncCodeFacts(pairList);
             if (m_rowsWrittenEpoch != m_positionBook.epoch() || m_rowsWritten.size() != size_t(positions.size())) {
+                m_positionTexts.apply(positions);
+                m_positionTexts.reset(size_t(positions.size()));
                 m_rowsWritten.assign(size_t(positions.size()), RowWritten());
                 m_rowsWrittenEpoch = m_positionBook.epoch();
             }
@@ -566,17 +592,7 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 c.conversionAskText = *row->askRate;
                 return true;
             };
-            // The rows lie apart in memory: the next ones, then their texts,
-            // are fetched ahead, across the pairs.
-            constexpr size_t RowsAhead = 12;
-            constexpr size_t TextsAhead = 6;
             const std::vector<qsizetype> &all = moves.rows;
-            const size_t total = all.size();
-            const DataProvider::PositionRow *stored = positions.constData();
-            for (size_t j = 0; j < std::min(RowsAhead, total); ++j)
-                prefetchRow(stored[all[j]].get());
-            bool textsAhead = false;
-            DataProvider::PositionRow *rowSlots = nullptr;
             for (const PushedMoves::Target &target : moves.targets) {
                 CodeFacts &facts = m_codeFacts[size_t(target.code)];
                 Conversion conversion;
@@ -611,27 +627,19 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 const double scale = pow10(c.digits);
                 if (target.begin == target.end)
                     continue;
-                if (!rowSlots)
-                    rowSlots = positions.data();
-                if (!textsAhead) {
-                    for (size_t j = target.begin; j < std::min(target.begin + TextsAhead, total); ++j)
-                        prefetchTexts(rowSlots[all[j]].get());
-                    textsAhead = true;
-                }
                 for (size_t j = target.begin; j < target.end; ++j) {
-                    if (j + RowsAhead < total)
-                        prefetchRow(rowSlots[all[j + RowsAhead]].get());
-                    if (j + TextsAhead < total)
-                        prefetchTexts(rowSlots[all[j + TextsAhead]].get());
                     const qsizetype i = all[j];
-                    m_positionBook.setTotal(
-                        i, revalueKnown(rowSlots[i], m_positionBook.facts(i), m_rowsWritten[size_t(i)], c, scale));
+                    m_positionBook.setTotal(i, revalueKept(i, m_positionBook.facts(i), m_rowsWritten[size_t(i)], c, scale));
                     if (positionUpdated)
                         written.push_back(i);
                 }
             }
+            // Rows handed out are written now.
+            if (positionUpdated)
+                m_positionTexts.apply(positions);
             std::sort(written.begin(), written.end());
         } else {
+            m_positionTexts.apply(positions);
             const PairIndex &pairs = m_pairIndex.of(pairList);
             QHash<QString, Conversion> byCode;
             for (qsizetype i = 0; i < positions.size(); ++i) {
@@ -655,6 +663,75 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 positionUpdated->append(positions.at(i));
         }
     });
+}
+
+void Calculation::PositionTexts::reset(size_t rows)
+{
+    m_figures.assign(rows, Figures());
+    m_marked.assign(rows, 0);
+    m_dirty.clear();
+    m_written.assign(rows, RowWritten());
+}
+
+void Calculation::PositionTexts::put(qsizetype i, double pips, double whole, qint64 total, double unit,
+                                     const QString &conversion, const QString &evaluation)
+{
+    Figures &f = m_figures[size_t(i)];
+    f.pips = pips;
+    f.whole = whole;
+    f.total = total;
+    f.unit = unit;
+    if (f.conversion.constData() != conversion.constData() || f.conversion.size() != conversion.size())
+        f.conversion = conversion;
+    if (f.evaluation.constData() != evaluation.constData() || f.evaluation.size() != evaluation.size())
+        f.evaluation = evaluation;
+    if (!m_marked[size_t(i)]) {
+        m_marked[size_t(i)] = 1;
+        m_dirty.push_back(i);
+    }
+}
+
+void Calculation::PositionTexts::apply(PositionList &rows)
+{
+    // The rows lie apart in memory: the next ones, then their texts, are
+    // fetched ahead.
+    constexpr size_t RowsAhead = 12;
+    constexpr size_t TextsAhead = 6;
+    const size_t count = m_dirty.size();
+    auto rowAt = [&](size_t j) -> const PositionSearchDtos * {
+        const qsizetype i = m_dirty[j];
+        return i < rows.size() ? rows.at(i).get() : nullptr;
+    };
+    for (size_t j = 0; j < std::min(RowsAhead, count); ++j)
+        prefetchRow(rowAt(j));
+    for (size_t j = 0; j < std::min(TextsAhead, count); ++j)
+        prefetchTexts(rowAt(j));
+    for (size_t j = 0; j < count; ++j) {
+        if (j + RowsAhead < count)
+            prefetchRow(rowAt(j + RowsAhead));
+        if (j + TextsAhead < count)
+            prefetchTexts(rowAt(j + TextsAhead));
+        const qsizetype i = m_dirty[j];
+        m_marked[size_t(i)] = 0;
+        if (i >= rows.size() || !rows.at(i))
+            continue;
+        const Figures &f = m_figures[size_t(i)];
+        RowWritten &w = m_written[size_t(i)];
+        PositionSearchDtos &row = writableRow(rows[i]);
+        if (!w.valid || !sameBits(w.pips, f.pips))
+            setWholeText(row.pipProfitLoss, f.pips);
+        shareText(row.yenConvertRate, f.conversion);
+        row.profitLossUnit = f.unit;
+        if (!w.valid || !sameBits(w.whole, f.whole)) {
+            setWholeText(row.unfixedYenProfitLoss, f.whole);
+            setInt64Text(row.totalProfitLoss, f.total);
+        }
+        shareText(row.evaluationPrice, f.evaluation);
+        w.pips = f.pips;
+        w.whole = f.whole;
+        w.valid = true;
+    }
+    m_dirty.clear();
 }
 
 void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous) const

@@ -41,6 +41,7 @@ public:
 
     explicit Calculation(DataProvider *cache = dataProvider(), const MarketConditionLookup *pairs = marketConditionLookup(),
                          CalculationServices *services = calculationServices());
+    ~Calculation();
     Calculation(const Calculation &) = delete;
     Calculation &operator=(const Calculation &) = delete;
 
@@ -208,7 +209,7 @@ private:
     };
     QHash<QString, PushedMoves> m_pushedMoves;
     PushedMoves &pushedMovesOf(const RatePushData &rate);
-    // Per row of the book, what the last valuation wrote (valid for m_rowsWrittenEpoch).
+    // Per row of the book, the figures of its last valuation (valid for m_rowsWrittenEpoch).
     struct RowWritten
     {
         double pips = 0;
@@ -217,6 +218,37 @@ private:
     };
     std::vector<RowWritten> m_rowsWritten;
     quint64 m_rowsWrittenEpoch = 0;
+    // The texts of the valued rows, kept back until the position list is
+    // next read: a rate valued many times between two reads writes each row
+    // once. Touched only under the position list's lock.
+    class PositionTexts final : public DeferredWrites<PositionList>
+    {
+    public:
+        // Forgets every row (none may be pending); rows: the list's size.
+        void reset(size_t rows);
+        // The figures of row i's last valuation.
+        void put(qsizetype i, double pips, double whole, qint64 total, double unit, const QString &conversion,
+                 const QString &evaluation);
+        void apply(PositionList &rows) override;
+        bool pending() const override { return !m_dirty.empty(); }
+
+    private:
+        struct Figures
+        {
+            double pips = 0;
+            double whole = 0;
+            double unit = 0;
+            qint64 total = 0;
+            QString conversion;
+            QString evaluation;
+        };
+        std::vector<Figures> m_figures;
+        std::vector<char> m_marked;
+        std::vector<qsizetype> m_dirty;
+        // What the row's texts hold (as m_rowsWritten, for the written texts).
+        std::vector<RowWritten> m_written;
+    };
+    PositionTexts m_positionTexts;
     // Summary rows as they stood at m_summaryGeneration.
     quint64 m_summaryGeneration = 0;
     quint64 m_summaryEpoch = 0;

@@ -52,6 +52,7 @@ inline qint64 wholeValue(double v, const QString &text)
 {
     return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(text);
 }
+inline qint64 wholeValue(double v) { return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(wholeText(v)); }
 
 inline double pow10(int digits) { return std::pow(10.0, digits); }
 

@@ -45,6 +45,21 @@ T &writableRow(std::shared_ptr<const T> &slot)
     return const_cast<T &>(*slot);
 }
 
+// Writes a calculation keeps back from a data set until somebody next reads
+// or changes the set (see DataProvider::editPositionListDeferring). apply()
+// makes them on the set's calculating copy, under the set's lock, from
+// whichever thread reads; pending() says whether any are kept.
+template <class T>
+class DeferredWrites
+{
+public:
+    virtual void apply(T &calculating) = 0;
+    virtual bool pending() const = 0;
+
+protected:
+    ~DeferredWrites() = default;
+};
+
 class DataProvider
 {
 public:
@@ -246,6 +261,19 @@ public:
     // must not wait for another thread.
     template <class F>
     decltype(auto) editPositionListForCalculating(F &&f) { return m_positionList.edit(std::forward<F>(f)); }
+    // The same change, whose writes to the rows the owner may keep back
+    // (DeferredWrites): they are made before anybody else reads or changes
+    // the list (the screens' copy, a snapshot, a replace, a loader's list),
+    // so every reader sees the list as if they had been made at once. One
+    // owner keeps writes at a time: another owner's are made first. The owner
+    // touches what it keeps only inside f or apply, and calls
+    // stopDeferringPositionList before it goes.
+    template <class F>
+    decltype(auto) editPositionListDeferring(DeferredWrites<PositionList> &owner, F &&f)
+    {
+        return m_positionList.editDeferring(owner, std::forward<F>(f));
+    }
+    void stopDeferringPositionList(DeferredWrites<PositionList> &owner) { m_positionList.stopDeferring(owner); }
     template <class F>
     decltype(auto) editOrderListForCalculating(F &&f) { return m_orderList.edit(std::forward<F>(f)); }
     template <class F>
@@ -282,9 +310,22 @@ private:
         mutable bool uiStale = false;
         // Counts the changes of the calculating copy.
         quint64 generation = 1;
+        // The owner of writes kept back from the calculating copy, and
+        // whether it keeps any (then uiStale is true as well).
+        DeferredWrites<T> *deferred = nullptr;
+        bool deferredPending = false;
 
-        // Called under the lock before the calculating copy is changed.
-        void beginWrite()
+        // Under the lock: the kept writes made. They complete a change
+        // already counted, so the change count stays.
+        void settle() const
+        {
+            if (deferredPending) {
+                auto *self = const_cast<DataSet *>(this);
+                self->deferredPending = false;
+                self->deferred->apply(self->calculating);
+            }
+        }
+        void markChanged()
         {
             if (!uiStale) {
                 ui = T{};
@@ -292,10 +333,17 @@ private:
             }
             ++generation;
         }
+        // Called under the lock before the calculating copy is changed.
+        void beginWrite()
+        {
+            settle();
+            markChanged();
+        }
         // The screens' copy, under the lock.
         const T &uiView() const
         {
             if (uiStale) {
+                settle();
                 ui = calculating;
                 uiStale = false;
             }
@@ -314,6 +362,31 @@ private:
             beginWrite();
             return f(calculating, generation);
         }
+        template <class F>
+        decltype(auto) editDeferring(DeferredWrites<T> &owner, F &&f)
+        {
+            platform::Locker locker(lock);
+            if (deferred != &owner) {
+                settle();
+                deferred = &owner;
+            }
+            markChanged();
+            struct Note
+            {
+                DataSet &set;
+                DeferredWrites<T> &owner;
+                ~Note() { set.deferredPending = owner.pending(); }
+            } note{*this, owner};
+            return f(calculating, generation);
+        }
+        void stopDeferring(DeferredWrites<T> &owner)
+        {
+            platform::Locker locker(lock);
+            if (deferred != &owner)
+                return;
+            settle();
+            deferred = nullptr;
+        }
         quint64 currentGeneration() const
         {
             platform::Locker locker(lock);
@@ -322,6 +395,7 @@ private:
         T getCalculating() const
         {
             platform::Locker locker(lock);
+            settle();
             return calculating;
         }
         T getUi() const
