@@ -1,5 +1,6 @@
 // A rate chain and an execution batch racing on the two receive queues end
 // with the figures of the same records applied one after the other.
+#include <atomic>
 #include <thread>
 #include "core/NumberText.h"
 #include "push/CalculationFixture.h"
@@ -73,10 +74,41 @@ TEST(CalculationRace, RatesAndExecutionsDoNotLoseEachOthersRows)
                 ++lostWrites;
         }
     });
+    // A screen reading all along never sees a row half valued (the total is
+    // the swap plus the valuation in every row it gets), and the rows it
+    // holds never change under it.
+    std::atomic<bool> racing{true};
+    int halfRows = 0;
+    int changedHeld = 0;
+    std::thread screen([&] {
+        auto texts = [&](const DataProvider::PositionList &list) {
+            QStringList out;
+            for (const auto &p : list) {
+                if (p->unfixedYenProfitLoss
+                    && leadingInt64(p->totalProfitLoss)
+                        != leadingInt64(p->openSwapProfitLoss) + leadingInt64(p->unfixedYenProfitLoss))
+                    ++halfRows;
+                out << p->pipProfitLoss.value_or(QString()) + u' ' + p->totalProfitLoss.value_or(QString());
+            }
+            return out;
+        };
+        DataProvider::PositionList held;
+        QStringList taken;
+        while (racing.load()) {
+            if (texts(held) != taken)
+                ++changedHeld;
+            held = raced.cache.getSoftArrPositionListForUpdatingUI();
+            taken = texts(held);
+        }
+    });
     rates.join();
     executions.join();
+    racing = false;
+    screen.join();
     finish(raced);
     EXPECT_EQ(lostWrites, 0);
+    EXPECT_EQ(halfRows, 0);
+    EXPECT_EQ(changedHeld, 0);
 
     const auto expected = reference.cache.getSoftArrPositionListForUpdatingUI();
     const auto actual = raced.cache.getSoftArrPositionListForUpdatingUI();

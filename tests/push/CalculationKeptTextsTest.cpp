@@ -1,0 +1,186 @@
+// The rate chain keeps the texts of the rows it values back until somebody
+// reads or changes the set. Whatever the reads, replaces and loaders in
+// between, every reader must see what it would have seen had each rate
+// written its rows at once.
+#include <random>
+#include "core/NumberText.h"
+#include "push/CalculationFixture.h"
+
+namespace {
+
+QString text(const OptionalText &t) { return t ? *t : QStringLiteral("~"); }
+
+// Every figure the rate chain writes, as the screens' copies show them
+// (screens: true) or as the calculating copies hold them.
+QString figures(const DataProvider &cache, bool screens)
+{
+    QString out;
+    const auto positions =
+        screens ? cache.getSoftArrPositionListForUpdatingUI() : cache.getSoftArrPositionListForCalculating();
+    for (const auto &p : positions) {
+        out += QStringList{text(p->positionId), text(p->pipProfitLoss), text(p->yenConvertRate),
+                           text(p->unfixedYenProfitLoss), text(p->totalProfitLoss), text(p->evaluationPrice),
+                           QString::number(p->profitLossUnit, 'g', 17)}
+                   .join(u' ')
+            + u'\n';
+    }
+    const auto orders = screens ? cache.getSoftArrOrderListForUpdatingUI() : cache.getSoftArrOrderListForCalculating();
+    for (const auto &o : orders)
+        out += text(o->orderId) + u'/' + text(o->orderSubId) + u' ' + text(o->orderRequiredMargin) + u'\n';
+    const auto rows = screens ? cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()
+                              : cache.getSoftArrOtcPositionSummaryDtosForCalculating();
+    for (const auto &r : rows) {
+        out += QStringList{text(r.symbolCode), text(r.buyExecPrice), text(r.buyPipProfitLoss),
+                           text(r.buyPositionProfitLoss), text(r.sellExecPrice), text(r.sellPipProfitLoss),
+                           text(r.sellPositionProfitLoss), text(r.totalPositionProfitLoss), text(r.orderRequiredMargin)}
+                   .join(u' ')
+            + u'\n';
+    }
+    const auto account = screens ? cache.getAccountDetailForUpdatingUI()
+                                 : cache.getAccountDetailForCalculating();
+    if (account) {
+        out += QStringList{text(account->receivedMargin), text(account->positionProfitLoss),
+                           text(account->orderRequiredMargin), text(account->onOrderRequirdMargin),
+                           text(account->nowLeverage), text(account->marginMaintenanceRatio)}
+                   .join(u' ');
+    }
+    return out;
+}
+
+// A seeded walk of rates over the fixture's three pairs.
+class RateWalk
+{
+public:
+    explicit RateWalk(unsigned seed) : m_random(seed) {}
+    RatePushData next(MarketFixture &m)
+    {
+        const int pair = int(m_random() % 3);
+        const int digits = pair == 1 ? 5 : 3;
+        double &mid = m_mid[pair];
+        mid += (int(m_random() % 9) - 4) * (pair == 1 ? 0.00003 : 0.003);
+        const QByteArray bid = formatFixed(digits, mid).toUtf8();
+        const QByteArray ask = formatFixed(digits, mid + (pair == 1 ? 0.0001 : 0.004)).toUtf8();
+        const char *codes[] = {"1", "2", "3"};
+        return m.rate(codes[pair], bid.constData(), ask.constData());
+    }
+    unsigned roll(unsigned n) { return m_random() % n; }
+
+private:
+    std::mt19937 m_random;
+    double m_mid[3] = {150.0, 1.10095, 165.0};
+};
+
+class CalculationKeptTexts : public ::testing::TestWithParam<int>
+{
+};
+
+// Two caches take the same rates, replaces and loads; one is read after
+// every rate, the other now and then, by a screen or by a snapshot.
+TEST_P(CalculationKeptTexts, ReadsNowAndThenSeeWhatReadsAfterEveryRateSee)
+{
+    MarketFixture everyRate;
+    MarketFixture sometimes;
+    everyRate.services.system = sometimes.services.system = GetParam();
+    RateWalk walk(20240105u + unsigned(GetParam()));
+    RateWalk twin(20240105u + unsigned(GetParam()));
+
+    // What a loader or an execution does to both caches alike.
+    auto change = [](MarketFixture &m, unsigned what, int step) {
+        switch (what) {
+        case 0: { // a changed row put back at its index
+            const auto stored = m.cache.getSoftArrPositionListForCalculating();
+            auto copy = std::make_shared<PositionSearchDtos>(*stored.at(step % stored.size()));
+            copy->openSwapProfitLoss = QString::number(step);
+            m.cache.arrPositionListForCalculatingReplaceObjectAtIndex(step % stored.size(), copy);
+            break;
+        }
+        case 1: // a new position
+            m.cache.arrPositionListForCalculatingAddObject(
+                MarketFixture::position(QByteArray("N" + QByteArray::number(step)).constData(), "2", "1", "1", "1.10100"));
+            break;
+        case 2: // a loader's whole list
+            m.cache.setSoftArrPositionListForCalculating({MarketFixture::position("L1", "1", "2", "3", "150.100", "5"),
+                                                         MarketFixture::position("L2", "3", "1", "1", "165.010"),
+                                                         MarketFixture::position("L3", "2", "2", "2", "1.10050")});
+            break;
+        default: { // a position gone
+            const auto stored = m.cache.getSoftArrPositionListForCalculating();
+            if (stored.size() > 1)
+                m.cache.arrPositionListForCalculatingRemoveObject(stored.first());
+            break;
+        }
+        }
+    };
+
+    for (int step = 0; step < 600; ++step) {
+        const RatePushData a = walk.next(everyRate);
+        const RatePushData b = twin.next(sometimes);
+        everyRate.calc->calculatingRateChain(a, false);
+        sometimes.calc->calculatingRateChain(b, false);
+        const QString expected = figures(everyRate.cache, false);
+        ASSERT_EQ(expected, figures(everyRate.cache, true)) << "step " << step;
+
+        const unsigned roll = walk.roll(20);
+        twin.roll(20);
+        if (roll < 3) {
+            ASSERT_EQ(figures(sometimes.cache, roll == 0), expected) << "step " << step;
+        } else if (roll == 3) {
+            const unsigned what = walk.roll(4);
+            twin.roll(4);
+            change(everyRate, what, step);
+            change(sometimes, what, step);
+        }
+    }
+    EXPECT_EQ(figures(sometimes.cache, true), figures(everyRate.cache, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMarginSystems, CalculationKeptTexts, ::testing::Values(1, 2));
+
+// A screen's copy taken while texts were kept back shows them written, and
+// keeps its figures while later rates are kept back again.
+TEST(CalculationKeptTexts, ScreenCopiesShowKeptTextsAndStayAsTaken)
+{
+    MarketFixture m;
+    m.calc->calculatingRateChain(m.rate("1", "150.120", "150.124"), false);
+    m.calc->calculatingRateChain(m.rate("1", "150.200", "150.204"), false);
+    const auto screen = m.cache.getSoftArrPositionListForUpdatingUI();
+    // P1: buy 2 lots at 150.000, valued at the bid 150.200: 200 pips, 4,000 yen.
+    ASSERT_EQ(text(screen.at(0)->pipProfitLoss), u"200");
+    EXPECT_EQ(text(screen.at(0)->unfixedYenProfitLoss), u"4000");
+    EXPECT_EQ(text(screen.at(0)->evaluationPrice), u"150.200");
+
+    m.calc->calculatingRateChain(m.rate("1", "149.900", "149.904"), false);
+    EXPECT_EQ(text(screen.at(0)->pipProfitLoss), u"200");
+    EXPECT_EQ(text(m.cache.getSoftArrPositionListForUpdatingUI().at(0)->pipProfitLoss), u"-100");
+}
+
+// The writes kept by a calculation are made when it goes, and when another
+// calculation starts changing the same set.
+TEST(CalculationKeptTexts, KeptTextsOutliveTheirCalculation)
+{
+    MarketFixture reference;
+    MarketFixture m;
+    const RatePushData first = m.rate("1", "150.120", "150.124");
+    const RatePushData second = m.rate("3", "165.300", "165.305");
+    reference.calc->calculatingRateChain(first, false);
+    reference.calc->calculatingRateChain(second, false);
+
+    m.calc->calculatingRateChain(first, false);
+    // Another calculation on the same cache takes the next rate.
+    Calculation other(&m.cache, &m.lookup, &m.services);
+    other.getDistinctSymbolCode();
+    other.calculatingRateChain(second, false);
+    m.calc.reset();
+    EXPECT_EQ(figures(m.cache, false), figures(reference.cache, false));
+
+    const RatePushData third = m.rate("1", "150.500", "150.504");
+    reference.calc->calculatingRateChain(third, false);
+    {
+        Calculation last(&m.cache, &m.lookup, &m.services);
+        last.getDistinctSymbolCode();
+        last.calculatingRateChain(third, false);
+    }
+    EXPECT_EQ(figures(m.cache, true), figures(reference.cache, true));
+}
+
+} // namespace
