@@ -190,53 +190,61 @@ void runSteps(int positions, int count)
     std::printf("\n");
 }
 
-// The bare parse of all lines and the whole chain over the same lines, in
-// turn for a few rounds; the best round of each counts (a shared machine's
-// speed drifts between runs). Later rounds push the same lines again.
+// The bare parse and the whole chain over the same lines, in turn block by
+// block, so that both meet the same machine: a shared machine's speed drifts
+// by up to twice within seconds, and timing all parses, then all chains,
+// would compare two different machines. Later rounds push the same lines
+// again; the round with the median ratio is printed.
 void run(int positions, int count, int rounds)
 {
     Market m(positions);
     const QList<QByteArray> lines = makeLines(m, count);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    constexpr qsizetype Block = 200;
 
+    struct Round
+    {
+        double parseUs = 0;
+        double chainUs = 0;
+        std::vector<double> perRate;
+        double ratio() const { return chainUs / parseUs; }
+    };
+    std::vector<Round> done;
     qint64 sink = 0;
-    double parseUs = 0;
-    double chainUs = 0;
-    std::vector<double> perRate;
     for (int round = 0; round < rounds; ++round) {
-        const auto start = Clock::now();
-        for (const QByteArray &line : lines)
-            sink += QJsonDocument::fromJson(line).object().size();
-        const double parse = micros(Clock::now() - start);
-
-        std::vector<double> times;
-        times.reserve(lines.size());
-        for (const QByteArray &line : lines) {
-            const auto lineStart = Clock::now();
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            for (RatePushData rate : RatePushData::listFromLine(object)) {
-                rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
-                if (m.calc->calculatingRateChain(rate, false))
-                    ++sink;
+        Round r;
+        r.perRate.reserve(size_t(lines.size()));
+        for (qsizetype from = 0; from < lines.size(); from += Block) {
+            const qsizetype to = std::min(lines.size(), from + Block);
+            const auto start = Clock::now();
+            for (qsizetype i = from; i < to; ++i)
+                sink += QJsonDocument::fromJson(lines.at(i)).object().size();
+            r.parseUs += micros(Clock::now() - start);
+            for (qsizetype i = from; i < to; ++i) {
+                const auto lineStart = Clock::now();
+                const QJsonObject object = QJsonDocument::fromJson(lines.at(i)).object();
+                for (RatePushData rate : RatePushData::listFromLine(object)) {
+                    rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
+                    if (m.calc->calculatingRateChain(rate, false))
+                        ++sink;
+                }
+                r.perRate.push_back(micros(Clock::now() - lineStart));
             }
-            times.push_back(micros(Clock::now() - lineStart));
         }
-        const double chain = std::accumulate(times.begin(), times.end(), 0.0);
-        if (round == 0 || parse < parseUs)
-            parseUs = parse;
-        if (round == 0 || chain < chainUs) {
-            chainUs = chain;
-            perRate = std::move(times);
-        }
+        r.chainUs = std::accumulate(r.perRate.begin(), r.perRate.end(), 0.0);
+        done.push_back(std::move(r));
     }
+    std::sort(done.begin(), done.end(), [](const Round &a, const Round &b) { return a.ratio() < b.ratio(); });
+    Round &median = done[done.size() / 2];
+    std::vector<double> &perRate = median.perRate;
     std::sort(perRate.begin(), perRate.end());
     const double p50 = perRate[perRate.size() / 2];
     const double p99 = perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)];
     std::printf("positions %5d  orders 1000  lines %6d | parse only %9.0f lines/s | whole chain %8.0f lines/s  "
-                "(%.1fx parse)  mean %6.1f us  p50 %7.1f us  p99 %7.1f us%s\n",
-                positions, count, count / (parseUs / 1e6), count / (chainUs / 1e6), chainUs / parseUs, chainUs / count,
-                p50, p99, sink < 0 ? "!" : "");
+                "(%.1fx parse; rounds %.1f-%.1fx)  mean %6.1f us  p50 %7.1f us  p99 %7.1f us%s\n",
+                positions, count, count / (median.parseUs / 1e6), count / (median.chainUs / 1e6), median.ratio(),
+                done.front().ratio(), done.back().ratio(), median.chainUs / count, p50, p99, sink < 0 ? "!" : "");
 }
 
 } // namespace
@@ -264,7 +272,7 @@ int main(int argc, char **argv)
         if (steps)
             runSteps(positions, count);
         else
-            run(positions, count, brief ? 2 : 3);
+            run(positions, count, brief ? 3 : 5);
     }
     return 0;
 }

@@ -81,11 +81,12 @@ struct FixedText
         : size(writeFixed(buffer, sizeof buffer, digits, value))
     {
     }
-    bool is(const OptionalText &text) const
+    bool is(const OptionalText &text) const { return text && is(*text); }
+    bool is(const QString &text) const
     {
-        if (size < 0 || !text || text->size() != size)
+        if (size < 0 || text.size() != size)
             return false;
-        const QChar *p = text->constData();
+        const QChar *p = text.constData();
         for (qsizetype i = 0; i < size; ++i) {
             if (p[i].unicode() != char16_t(uchar(buffer[i])))
                 return false;
@@ -441,16 +442,24 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
     };
 
     // The evaluation prices with the pair's digits, kept in the facts (if
-    // any) while the prices stay.
-    auto evaluationTexts = [](Conversion &c, CodeFacts *facts) {
+    // any) while the prices stay; the pushed texts themselves (given) when
+    // they are those texts.
+    auto evaluationTexts = [](Conversion &c, CodeFacts *facts, const QString *givenBid = nullptr,
+                              const QString *givenAsk = nullptr) {
         if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
             && sameBits(facts->textAsk, c.ask)) {
             c.bidText = facts->bidText;
             c.askText = facts->askText;
             return;
         }
-        c.bidText = formatFixed(c.digits, c.bid);
-        c.askText = formatFixed(c.digits, c.ask);
+        auto fixed = [&](double value, const QString *given) {
+            const FixedText text(c.digits, value);
+            if (given && text.is(*given))
+                return *given;
+            return text.size < 0 ? formatFixed(c.digits, value) : QString::fromLatin1(text.buffer, text.size);
+        };
+        c.bidText = fixed(c.bid, givenBid);
+        c.askText = fixed(c.ask, givenAsk);
         if (facts) {
             facts->textsValid = true;
             facts->textDigits = c.digits;
@@ -623,7 +632,10 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 }
                 if (!c.value)
                     continue;
-                evaluationTexts(c, &facts);
+                if (target.own)
+                    evaluationTexts(c, &facts, &moves.bidText, &moves.askText);
+                else
+                    evaluationTexts(c, &facts);
                 const double scale = pow10(c.digits);
                 if (target.begin == target.end)
                     continue;
