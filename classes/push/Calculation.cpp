@@ -401,10 +401,8 @@ Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
         const bool own = c == pushed;
         if (!own && !(moves.jpy && facts.pair && !facts.jpy && facts.quote == base))
             continue;
-        const std::vector<qsizetype> &rows = m_positionBook.rowsOf(c);
-        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, moves.rows.size(),
-                                 moves.rows.size() + rows.size()});
-        moves.rows.insert(moves.rows.end(), rows.begin(), rows.end());
+        moves.targets.push_back({c, own, !own && facts.yenConversion == moves.text, size_t(m_positionBook.groupBegin(c)),
+                                 size_t(m_positionBook.groupEnd(c))});
     }
     return *m_pushedMoves.insert(key, std::move(moves));
 }
@@ -502,7 +500,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
 
     // Values row i of the book (its texts kept back, see PositionTexts),
     // w: the figures of its last valuation; the new total profit and loss.
-    auto revalueKept = [this](qsizetype i, const PositionFacts &f, RowWritten &w, const Conversion &c, double scale) {
+    auto revalueKept = [this](qsizetype i, const PositionFacts &f, RowWritten &w, const Conversion &c, double scale,
+                              quint32 texts) {
         const bool buy = f.side == Buy;
         const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
         const double pips = std::round(scale * diff);
@@ -517,8 +516,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         w.pips = pips;
         w.whole = whole;
         w.valid = true;
-        m_positionTexts.put(i, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk,
-                            gain ? c.conversionBidText : c.conversionAskText, buy ? c.bidText : c.askText);
+        m_positionTexts.put(i, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
+                            buy);
         return total;
     };
 
@@ -572,10 +571,13 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             syncCodeFacts(pairList);
             if (m_rowsWrittenEpoch != m_positionBook.epoch() || m_rowsWritten.size() != size_t(positions.size())) {
                 m_positionTexts.apply(positions);
-                m_positionTexts.reset(size_t(positions.size()));
+                m_positionTexts.reset(m_positionBook.rowsAtSlots());
                 m_rowsWritten.assign(size_t(positions.size()), RowWritten());
                 m_rowsWrittenEpoch = m_positionBook.epoch();
             }
+            // Texts kept for rows long unread are written out now and then.
+            if (m_positionTexts.textsKept() >= 1024)
+                m_positionTexts.apply(positions);
             PushedMoves &moves = pushedMovesOf(rate);
             // The pushed texts, shared with the rows while they stay the same.
             if (moves.bidText != textOrEmpty(rate._bidRate))
@@ -601,7 +603,6 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 c.conversionAskText = *row->askRate;
                 return true;
             };
-            const std::vector<qsizetype> &all = moves.rows;
             for (const PushedMoves::Target &target : moves.targets) {
                 CodeFacts &facts = m_codeFacts[size_t(target.code)];
                 Conversion conversion;
@@ -639,12 +640,17 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 const double scale = pow10(c.digits);
                 if (target.begin == target.end)
                     continue;
+                const quint32 texts =
+                    m_positionTexts.addTexts(c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
+                PositionBook::TotalMoves totals;
                 for (size_t j = target.begin; j < target.end; ++j) {
-                    const qsizetype i = all[j];
-                    m_positionBook.setTotal(i, revalueKept(i, m_positionBook.facts(i), m_rowsWritten[size_t(i)], c, scale));
+                    const qsizetype slot = qsizetype(j);
+                    m_positionBook.setTotalAt(
+                        slot, revalueKept(slot, m_positionBook.factsAt(slot), m_rowsWritten[j], c, scale, texts), totals);
                     if (positionUpdated)
-                        written.push_back(i);
+                        written.push_back(m_positionBook.rowAt(slot));
                 }
+                m_positionBook.finishTotals(target.code, totals);
             }
             // Rows handed out are written now.
             if (positionUpdated)
@@ -677,26 +683,35 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
     });
 }
 
-void Calculation::PositionTexts::reset(size_t rows)
+void Calculation::PositionTexts::reset(const std::vector<qsizetype> &rowAt)
 {
+    const size_t rows = rowAt.size();
+    m_rowAt = rowAt;
     m_figures.assign(rows, Figures());
     m_marked.assign(rows, 0);
     m_dirty.clear();
+    m_texts.clear();
     m_written.assign(rows, RowWritten());
 }
 
-void Calculation::PositionTexts::put(qsizetype i, double pips, double whole, qint64 total, double unit,
-                                     const QString &conversion, const QString &evaluation)
+quint32 Calculation::PositionTexts::addTexts(const QString &conversionBid, const QString &conversionAsk,
+                                             const QString &evaluationBid, const QString &evaluationAsk)
+{
+    m_texts.push_back({conversionBid, conversionAsk, evaluationBid, evaluationAsk});
+    return quint32(m_texts.size() - 1);
+}
+
+void Calculation::PositionTexts::put(qsizetype i, double pips, double whole, qint64 total, double unit, quint32 texts,
+                                     bool gain, bool buy)
 {
     Figures &f = m_figures[size_t(i)];
     f.pips = pips;
     f.whole = whole;
     f.total = total;
     f.unit = unit;
-    if (f.conversion.constData() != conversion.constData() || f.conversion.size() != conversion.size())
-        f.conversion = conversion;
-    if (f.evaluation.constData() != evaluation.constData() || f.evaluation.size() != evaluation.size())
-        f.evaluation = evaluation;
+    f.texts = texts;
+    f.gain = gain;
+    f.buy = buy;
     if (!m_marked[size_t(i)]) {
         m_marked[size_t(i)] = 1;
         m_dirty.push_back(i);
@@ -711,7 +726,7 @@ void Calculation::PositionTexts::apply(PositionList &rows)
     constexpr size_t TextsAhead = 6;
     const size_t count = m_dirty.size();
     auto rowAt = [&](size_t j) -> const PositionSearchDtos * {
-        const qsizetype i = m_dirty[j];
+        const qsizetype i = m_rowAt[size_t(m_dirty[j])];
         return i < rows.size() ? rows.at(i).get() : nullptr;
     };
     for (size_t j = 0; j < std::min(RowsAhead, count); ++j)
@@ -723,27 +738,30 @@ void Calculation::PositionTexts::apply(PositionList &rows)
             prefetchRow(rowAt(j + RowsAhead));
         if (j + TextsAhead < count)
             prefetchTexts(rowAt(j + TextsAhead));
-        const qsizetype i = m_dirty[j];
-        m_marked[size_t(i)] = 0;
+        const qsizetype slot = m_dirty[j];
+        const qsizetype i = m_rowAt[size_t(slot)];
+        m_marked[size_t(slot)] = 0;
         if (i >= rows.size() || !rows.at(i))
             continue;
-        const Figures &f = m_figures[size_t(i)];
-        RowWritten &w = m_written[size_t(i)];
+        const Figures &f = m_figures[size_t(slot)];
+        RowWritten &w = m_written[size_t(slot)];
         PositionSearchDtos &row = writableRow(rows[i]);
         if (!w.valid || !sameBits(w.pips, f.pips))
             setWholeText(row.pipProfitLoss, f.pips);
-        shareText(row.yenConvertRate, f.conversion);
+        const std::array<QString, 4> &texts = m_texts[f.texts];
+        shareText(row.yenConvertRate, texts[f.gain ? 0 : 1]);
         row.profitLossUnit = f.unit;
         if (!w.valid || !sameBits(w.whole, f.whole)) {
             setWholeText(row.unfixedYenProfitLoss, f.whole);
             setInt64Text(row.totalProfitLoss, f.total);
         }
-        shareText(row.evaluationPrice, f.evaluation);
+        shareText(row.evaluationPrice, texts[f.buy ? 2 : 3]);
         w.pips = f.pips;
         w.whole = f.whole;
         w.valid = true;
     }
     m_dirty.clear();
+    m_texts.clear();
 }
 
 void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous) const

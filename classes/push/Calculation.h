@@ -199,17 +199,16 @@ private:
             qsizetype code = 0;
             bool own = false;             // the pushed pair itself
             bool conversionIsPushed = false; // a cross converted by the pushed rate
-            size_t begin = 0, end = 0;       // its rows in rows
+            size_t begin = 0, end = 0;       // its rows' slots in the position book
         };
         std::vector<Target> targets; // in code order
-        std::vector<qsizetype> rows; // the targets' rows of the book, one after another
         // The pushed texts last handed to the rows, so equal texts stay shared.
         QString bidText;
         QString askText;
     };
     QHash<QString, PushedMoves> m_pushedMoves;
     PushedMoves &pushedMovesOf(const RatePushData &rate);
-    // Per row of the book, the figures of its last valuation (valid for m_rowsWrittenEpoch).
+    // Per slot of the book, the figures of its row's last valuation (valid for m_rowsWrittenEpoch).
     struct RowWritten
     {
         double pips = 0;
@@ -224,11 +223,18 @@ private:
     class PositionTexts final : public DeferredWrites<PositionList>
     {
     public:
-        // Forgets every row (none may be pending); rows: the list's size.
-        void reset(size_t rows);
-        // The figures of row i's last valuation.
-        void put(qsizetype i, double pips, double whole, qint64 total, double unit, const QString &conversion,
-                 const QString &evaluation);
+        // Forgets every row (none may be pending). The rows are kept by the
+        // position book's slots; rowAt: the list's row of each slot.
+        void reset(const std::vector<qsizetype> &rowAt);
+        // The texts rows valued from one conversion name (see put); their
+        // number until the next apply.
+        quint32 addTexts(const QString &conversionBid, const QString &conversionAsk, const QString &evaluationBid,
+                         const QString &evaluationAsk);
+        size_t textsKept() const { return m_texts.size(); }
+        // The figures of the last valuation of the row at slot; texts: from addTexts, the
+        // conversion's bid when gain (else its ask), the evaluation's bid
+        // when buy (else its ask).
+        void put(qsizetype slot, double pips, double whole, qint64 total, double unit, quint32 texts, bool gain, bool buy);
         void apply(PositionList &rows) override;
         bool pending() const override { return !m_dirty.empty(); }
 
@@ -239,12 +245,15 @@ private:
             double whole = 0;
             double unit = 0;
             qint64 total = 0;
-            QString conversion;
-            QString evaluation;
+            quint32 texts = 0;
+            bool gain = false;
+            bool buy = false;
         };
+        std::vector<qsizetype> m_rowAt;
         std::vector<Figures> m_figures;
         std::vector<char> m_marked;
-        std::vector<qsizetype> m_dirty;
+        std::vector<qsizetype> m_dirty; // slots
+        std::vector<std::array<QString, 4>> m_texts;
         // What the row's texts hold (as m_rowsWritten, for the written texts).
         std::vector<RowWritten> m_written;
     };

@@ -1,6 +1,7 @@
 #include "push/CalculationBook.h"
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
 #include "push/CalculationText.h"
@@ -108,8 +109,14 @@ void PositionBook::rebuild(const DataProvider::PositionList &list)
     m_codeIndex.clear();
     m_groups.clear();
     m_codeOf.clear();
+    m_codeOfSlot.clear();
+    m_groupBegin.clear();
     m_sums.clear();
     m_sumsVersion.clear();
+    m_slotOf.resize(n);
+    m_rowAt.resize(n);
+    std::iota(m_slotOf.begin(), m_slotOf.end(), qsizetype(0));
+    std::iota(m_rowAt.begin(), m_rowAt.end(), qsizetype(0));
     if (!m_regular)
         return;
     for (const auto &row : list) {
@@ -138,11 +145,27 @@ void PositionBook::rebuild(const DataProvider::PositionList &list)
             m_sums[c].add(m_facts[size_t(i)]);
     }
     m_sumsVersion.assign(size_t(m_codes.size()), ++m_version);
+    // The facts moved to their slots.
+    std::vector<PositionFacts> byRow;
+    byRow.swap(m_facts);
+    m_facts.reserve(n);
+    m_codeOfSlot.reserve(n);
+    m_groupBegin.reserve(m_groups.size() + 1);
+    for (size_t c = 0; c < m_groups.size(); ++c) {
+        m_groupBegin.push_back(qsizetype(m_facts.size()));
+        for (const qsizetype i : m_groups[c]) {
+            m_slotOf[size_t(i)] = qsizetype(m_facts.size());
+            m_rowAt[m_facts.size()] = i;
+            m_codeOfSlot.push_back(qsizetype(c));
+            m_facts.push_back(byRow[size_t(i)]);
+        }
+    }
+    m_groupBegin.push_back(qsizetype(m_facts.size()));
 }
 
-void PositionBook::setTotal(qsizetype i, qint64 total)
+void PositionBook::setTotalAt(qsizetype slot, qint64 total)
 {
-    PositionFacts &f = m_facts[size_t(i)];
+    PositionFacts &f = m_facts[size_t(slot)];
     const qint64 delta = qint64(quint64(total) - quint64(f.total));
     f.total = total;
     if (delta == 0)
@@ -152,9 +175,27 @@ void PositionBook::setTotal(qsizetype i, qint64 total)
         addTo(m_totals.totalWithoutLock, delta);
     if (!m_regular)
         return;
-    const size_t c = size_t(m_codeOf[size_t(i)]);
+    const size_t c = size_t(m_codeOfSlot[size_t(slot)]);
     m_sums[c].moveTotal(f, delta);
     m_sumsVersion[c] = ++m_version;
+}
+
+void PositionBook::finishTotals(qsizetype codeIndex, const TotalMoves &moves)
+{
+    if (!moves.moved)
+        return;
+    addTo(m_totals.total, qint64(moves.total));
+    addTo(m_totals.totalWithoutLock, qint64(moves.totalWithoutLock));
+    if (!m_regular)
+        return;
+    PairSums &s = m_sums[size_t(codeIndex)];
+    addTo(s.total, qint64(moves.total));
+    addTo(s.totalWithoutLock, qint64(moves.totalWithoutLock));
+    addTo(s.buy.profitLoss, qint64(moves.buy));
+    addTo(s.buy.profitLossWithoutLock, qint64(moves.buyWithoutLock));
+    addTo(s.sell.profitLoss, qint64(moves.sell));
+    addTo(s.sell.profitLossWithoutLock, qint64(moves.sellWithoutLock));
+    m_sumsVersion[size_t(codeIndex)] = ++m_version;
 }
 
 OrderFacts orderFacts(const OrderSearchDtos &row)

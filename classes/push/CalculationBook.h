@@ -64,11 +64,52 @@ public:
 
     qsizetype size() const { return qsizetype(m_facts.size()); }
     // Facts of row i (zeros for an absent row).
-    const PositionFacts &facts(qsizetype i) const { return m_facts[size_t(i)]; }
+    const PositionFacts &facts(qsizetype i) const { return m_facts[size_t(m_slotOf[size_t(i)])]; }
     bool present(qsizetype i) const { return m_present[size_t(i)]; }
 
     // The calculation wrote a new total profit and loss into row i.
-    void setTotal(qsizetype i, qint64 total);
+    void setTotal(qsizetype i, qint64 total) { setTotalAt(m_slotOf[size_t(i)], total); }
+
+    // The facts lie in slots, one a row: of a regular list the rows of each
+    // pair side by side in the order of rowsOf, the pairs in code order
+    // (pair c's rows fill the slots from groupBegin(c) to groupEnd(c));
+    // otherwise in list order.
+    qsizetype slotOf(qsizetype i) const { return m_slotOf[size_t(i)]; }
+    qsizetype rowAt(qsizetype slot) const { return m_rowAt[size_t(slot)]; }
+    const std::vector<qsizetype> &rowsAtSlots() const { return m_rowAt; }
+    qsizetype groupBegin(qsizetype codeIndex) const { return m_groupBegin[size_t(codeIndex)]; }
+    qsizetype groupEnd(qsizetype codeIndex) const { return m_groupBegin[size_t(codeIndex) + 1]; }
+    const PositionFacts &factsAt(qsizetype slot) const { return m_facts[size_t(slot)]; }
+    void setTotalAt(qsizetype slot, qint64 total);
+    // New totals of rows of one pair, summed up (in wrapping arithmetic, as
+    // the sums are kept) and moved into the sums at once by finishTotals.
+    struct TotalMoves
+    {
+        quint64 total = 0, totalWithoutLock = 0;
+        quint64 buy = 0, buyWithoutLock = 0, sell = 0, sellWithoutLock = 0;
+        bool moved = false;
+    };
+    void setTotalAt(qsizetype slot, qint64 total, TotalMoves &moves)
+    {
+        PositionFacts &f = m_facts[size_t(slot)];
+        const quint64 delta = quint64(total) - quint64(f.total);
+        f.total = total;
+        if (delta == 0)
+            return;
+        moves.moved = true;
+        moves.total += delta;
+        const quint64 unlocked = f.locked ? 0 : delta;
+        moves.totalWithoutLock += unlocked;
+        if (f.side == 2) {
+            moves.sell += delta;
+            moves.sellWithoutLock += unlocked;
+        } else if (f.side == 1) {
+            moves.buy += delta;
+            moves.buyWithoutLock += unlocked;
+        }
+    }
+    // The moves of rows of pair codeIndex (all of whose slots lie in its group).
+    void finishTotals(qsizetype codeIndex, const TotalMoves &moves);
 
     // Pair codes of the positions in text order (regular lists only).
     const QStringList &codes() const { return m_codes; }
@@ -95,7 +136,11 @@ public:
     const Totals &totals() const { return m_totals; }
 
 private:
-    std::vector<PositionFacts> m_facts;
+    std::vector<PositionFacts> m_facts; // by slot
+    std::vector<qsizetype> m_slotOf;
+    std::vector<qsizetype> m_rowAt;
+    std::vector<qsizetype> m_codeOfSlot;
+    std::vector<qsizetype> m_groupBegin; // one more than the codes
     std::vector<char> m_present;
     bool m_regular = false;
     quint64 m_epoch = 0;
