@@ -206,6 +206,34 @@ qsizetype writeFixed(char *buffer, qsizetype size, int digits, double value)
     return error == std::errc() ? end - buffer : -1;
 }
 
+bool isFixedText(const QString &text, int digits)
+{
+    if (digits < 0 || digits > 15)
+        return false;
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    if (p != end && *p == u'-')
+        ++p;
+    const QChar *const whole = p;
+    while (p != end && p->unicode() >= u'0' && p->unicode() <= u'9')
+        ++p;
+    const qsizetype wholeDigits = p - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && *whole == u'0'))
+        return false;
+    if (digits == 0)
+        return p == end && wholeDigits <= 15;
+    if (p == end || *p != u'.')
+        return false;
+    ++p;
+    if (end - p != digits || wholeDigits + digits > 15)
+        return false;
+    for (; p != end; ++p) {
+        if (p->unicode() < u'0' || p->unicode() > u'9')
+            return false;
+    }
+    return true;
+}
+
 QString formatFixed(int digits, double value)
 {
     // "%.*f" without going through the formatter: to_chars writes the same

@@ -25,6 +25,10 @@ QString formatFixed(int digits, double value);
 // when the value is not finite, the digit count is not 0 to 40, or the text
 // does not fit (formatFixed then writes it through the formatter).
 qsizetype writeFixed(char *buffer, qsizetype size, int digits, double value);
+// True when the text is surely formatFixed(digits, leadingDouble(text)): a
+// plain decimal ("-" optional, no leading zero, exactly `digits` decimals)
+// of at most 15 digits, which a double carries there and back unchanged.
+bool isFixedText(const QString &text, int digits);
 
 // Yen truncation: moves the value 1e-8 away from zero, then cuts toward zero,
 // so a product that lands just below a whole number still counts as it.

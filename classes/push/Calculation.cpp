@@ -157,9 +157,17 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         PriceAndQuotationDtos &row = *made;
         row.symbolCode = stored.symbolCode;
         row.seq = rate._seq;
-        // Prices as pushed when they have the pair's digits already.
-        const bool askAsPushed = setFixed(row.askRate, digits, ask, rate._askRate, stored.askRate);
-        const bool bidAsPushed = setFixed(row.bidRate, digits, bid, rate._bidRate, stored.bidRate);
+        // Prices as pushed when they have the pair's digits already (ask and
+        // bid are the pushed texts read).
+        auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &before) {
+            if (pushed && isFixedText(*pushed, digits)) {
+                field = pushed;
+                return true;
+            }
+            return setFixed(field, digits, value, pushed, before);
+        };
+        const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate);
+        const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate);
         setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
         row.openPrice = isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice;
         // The day's high follows the bid, the low the ask.
@@ -498,10 +506,9 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         return c;
     };
 
-    // Values row i of the book (its texts kept back, see PositionTexts),
-    // w: the figures of its last valuation; the new total profit and loss.
-    auto revalueKept = [this](qsizetype i, const PositionFacts &f, RowWritten &w, const Conversion &c, double scale,
-                              quint32 texts) {
+    // Values the row at a slot of the book (its texts kept back, see
+    // PositionTexts); the new total profit and loss.
+    auto revalueKept = [this](qsizetype slot, const PositionFacts &f, const Conversion &c, double scale, quint32 texts) {
         const bool buy = f.side == Buy;
         const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
         const double pips = std::round(scale * diff);
@@ -510,13 +517,8 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         const bool gain = amount >= 0;
         const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
         const double whole = std::trunc(yen);
-        qint64 total = f.total;
-        if (!w.valid || !sameBits(w.whole, whole))
-            total = f.swap + wholeValue(whole);
-        w.pips = pips;
-        w.whole = whole;
-        w.valid = true;
-        m_positionTexts.put(i, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
+        const qint64 total = m_positionTexts.sameWhole(slot, whole) ? f.total : f.swap + wholeValue(whole);
+        m_positionTexts.put(slot, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
                             buy);
         return total;
     };
@@ -569,11 +571,10 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             // Only the rows of the pairs the rate moves are visited: the
             // pushed pair, and for a yen pair the crosses quoted in its base.
             syncCodeFacts(pairList);
-            if (m_rowsWrittenEpoch != m_positionBook.epoch() || m_rowsWritten.size() != size_t(positions.size())) {
+            if (m_positionTextsEpoch != m_positionBook.epoch() || m_positionTexts.slotCount() != size_t(positions.size())) {
                 m_positionTexts.apply(positions);
                 m_positionTexts.reset(m_positionBook.rowsAtSlots());
-                m_rowsWritten.assign(size_t(positions.size()), RowWritten());
-                m_rowsWrittenEpoch = m_positionBook.epoch();
+                m_positionTextsEpoch = m_positionBook.epoch();
             }
             // Texts kept for rows long unread are written out now and then.
             if (m_positionTexts.textsKept() >= 1024)
@@ -646,7 +647,7 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 for (size_t j = target.begin; j < target.end; ++j) {
                     const qsizetype slot = qsizetype(j);
                     m_positionBook.setTotalAt(
-                        slot, revalueKept(slot, m_positionBook.factsAt(slot), m_rowsWritten[j], c, scale, texts), totals);
+                        slot, revalueKept(slot, m_positionBook.factsAt(slot), c, scale, texts), totals);
                     if (positionUpdated)
                         written.push_back(m_positionBook.rowAt(slot));
                 }
@@ -712,6 +713,7 @@ void Calculation::PositionTexts::put(qsizetype i, double pips, double whole, qin
     f.texts = texts;
     f.gain = gain;
     f.buy = buy;
+    f.valid = true;
     if (!m_marked[size_t(i)]) {
         m_marked[size_t(i)] = 1;
         m_dirty.push_back(i);

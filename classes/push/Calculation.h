@@ -26,6 +26,7 @@
 #include "push/CalculationFacts.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationServices.h"
+#include "push/CalculationText.h"
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/RatePushData.h"
@@ -208,15 +209,13 @@ private:
     };
     QHash<QString, PushedMoves> m_pushedMoves;
     PushedMoves &pushedMovesOf(const RatePushData &rate);
-    // Per slot of the book, the figures of its row's last valuation (valid for m_rowsWrittenEpoch).
+    // Figures a row's texts were written from.
     struct RowWritten
     {
         double pips = 0;
         double whole = 0;
         bool valid = false;
     };
-    std::vector<RowWritten> m_rowsWritten;
-    quint64 m_rowsWrittenEpoch = 0;
     // The texts of the valued rows, kept back until the position list is
     // next read: a rate valued many times between two reads writes each row
     // once. Touched only under the position list's lock.
@@ -231,6 +230,13 @@ private:
         quint32 addTexts(const QString &conversionBid, const QString &conversionAsk, const QString &evaluationBid,
                          const QString &evaluationAsk);
         size_t textsKept() const { return m_texts.size(); }
+        size_t slotCount() const { return m_figures.size(); }
+        // Whether the last valuation of the row at slot gave the same whole yen.
+        bool sameWhole(qsizetype slot, double whole) const
+        {
+            const Figures &f = m_figures[size_t(slot)];
+            return f.valid && calc::sameBits(f.whole, whole);
+        }
         // The figures of the last valuation of the row at slot; texts: from addTexts, the
         // conversion's bid when gain (else its ask), the evaluation's bid
         // when buy (else its ask).
@@ -248,16 +254,18 @@ private:
             quint32 texts = 0;
             bool gain = false;
             bool buy = false;
+            bool valid = false; // valued since the last reset
         };
         std::vector<qsizetype> m_rowAt;
         std::vector<Figures> m_figures;
         std::vector<char> m_marked;
         std::vector<qsizetype> m_dirty; // slots
         std::vector<std::array<QString, 4>> m_texts;
-        // What the row's texts hold (as m_rowsWritten, for the written texts).
+        // What the row's texts hold.
         std::vector<RowWritten> m_written;
     };
     PositionTexts m_positionTexts;
+    quint64 m_positionTextsEpoch = 0; // the book's epoch the slots follow
     // Summary rows as they stood at m_summaryGeneration.
     quint64 m_summaryGeneration = 0;
     quint64 m_summaryEpoch = 0;

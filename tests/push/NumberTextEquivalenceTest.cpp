@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include "core/NumberText.h"
 #include "push/CalculationSupport.h"
 
 namespace {
@@ -143,6 +144,36 @@ TEST(NumberTextEquivalence, FloorDecimalWritesWhatTheFormerTextFormWrote)
         EXPECT_EQ(calc::floorDecimal(c.value, c.maxFraction, c.minFraction),
                   referenceFloorDecimal(c.value, c.maxFraction, c.minFraction))
             << c.value << " " << c.maxFraction << " " << c.minFraction;
+}
+
+// A text taken for the fixed text of its own value must be it; plain
+// decimals of a few digits must be taken.
+TEST(NumberTextEquivalence, FixedTextsAreKnownBySight)
+{
+    QRandomGenerator random(424242);
+    const char alphabet[] = "0123456789.-+e ";
+    int taken = 0;
+    for (int n = 0; n < 200000; ++n) {
+        QString text;
+        const int length = 1 + int(random.bounded(18));
+        const bool plain = random.bounded(2) == 0;
+        for (int i = 0; i < length; ++i)
+            text += QLatin1Char(plain ? (i == length / 2 ? '.' : char('0' + random.bounded(10)))
+                                      : alphabet[random.bounded(int(sizeof alphabet) - 1)]);
+        if (plain && random.bounded(4) == 0)
+            text.prepend(u'-');
+        for (int digits = 0; digits <= 6; ++digits) {
+            if (!isFixedText(text, digits))
+                continue;
+            ++taken;
+            ASSERT_EQ(formatFixed(digits, leadingDouble(text)), text) << digits;
+        }
+    }
+    EXPECT_GT(taken, 10000);
+    for (const char *t : {"150.123", "-0.500", "1.10150", "0.000", "999999999999.999"})
+        EXPECT_TRUE(isFixedText(QString::fromLatin1(t), int(std::strlen(t) - std::strcspn(t, ".") - 1))) << t;
+    for (const char *t : {"150.12", "0150.123", "+150.123", "150.1234", "1e3", "", "-", ".500", "9999999999999.999"})
+        EXPECT_FALSE(isFixedText(QString::fromLatin1(t), 3)) << t;
 }
 
 } // namespace
