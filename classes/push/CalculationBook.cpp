@@ -1,6 +1,7 @@
 #include "push/CalculationBook.h"
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
 #include "push/CalculationText.h"
@@ -170,6 +171,45 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     f.trigger = leadingDouble(row.triggerPrice);
     f.qty = leadingInt64(row.orderQty);
     return f;
+}
+
+OrderMarginTexts::~OrderMarginTexts()
+{
+    if (m_cache)
+        m_cache->stopDeferringOrderList(*this);
+}
+
+void OrderMarginTexts::apply(DataProvider::OrderList &list)
+{
+    // The rows lie apart in memory: the row (its reference counts and its
+    // margin field) is fetched some writes ahead, its margin text half as far.
+    constexpr size_t Ahead = 16;
+    constexpr size_t Half = Ahead / 2;
+    const size_t n = m_rows.size();
+    auto rowAt = [&](size_t k) -> const OrderSearchDtos * {
+        const qsizetype i = m_rows[k];
+        return i < list.size() ? list.at(i).get() : nullptr;
+    };
+    for (size_t k = 0; k < n + Ahead; ++k) {
+        if (k < n) {
+            if (const char *row = reinterpret_cast<const char *>(rowAt(k))) {
+                __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
+                __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
+            }
+        }
+        if (k >= Half && k - Half < n) {
+            if (const OrderSearchDtos *row = rowAt(k - Half); row && row->orderRequiredMargin)
+                __builtin_prefetch(row->orderRequiredMargin->constData());
+        }
+        if (k < Ahead)
+            continue;
+        const qsizetype i = m_rows[k - Ahead];
+        m_kept[size_t(i)] = 0;
+        if (i >= list.size() || !list.at(i))
+            continue;
+        writeInt64Text(writableRow(list[i]).orderRequiredMargin, m_margins[size_t(i)]);
+    }
+    m_rows.clear();
 }
 
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }

@@ -277,32 +277,6 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
     }
 }
 
-// The rows a rate writes are scattered over memory the rest of the chain
-// has walked through since, so each write would wait for its row, then for
-// its margin text. The loads are started some writes ahead instead: the row
-// (its reference counts and its margin field) a full distance ahead, the
-// margin text half the distance ahead, once the row has come.
-template <class Write>
-void writeAhead(const DataProvider::OrderList &list, const std::vector<OrderMarginBook::RowWrite> &writes, Write &&write)
-{
-    constexpr size_t Ahead = 16;
-    constexpr size_t Half = Ahead / 2;
-    const size_t n = writes.size();
-    for (size_t k = 0; k < n + Ahead; ++k) {
-        if (k < n) {
-            const char *row = reinterpret_cast<const char *>(list.at(writes[k].row).get());
-            __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
-            __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
-        }
-        if (k >= Half && k - Half < n) {
-            if (const OptionalText &margin = list.at(writes[k - Half].row)->orderRequiredMargin)
-                __builtin_prefetch(margin->constData());
-        }
-        if (k >= Ahead)
-            write(writes[k - Ahead]);
-    }
-}
-
 } // namespace
 
 void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
@@ -518,9 +492,13 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     }
     bool byName = false;
     bool rowsReplaced = false;
-    const quint64 written = m_cache->editOrderListForCalculating([&](OrderList &list, quint64 generation) {
+    OrderMarginTexts &texts = book.texts();
+    texts.use(m_cache);
+    const quint64 written = m_cache->editOrderListDeferring(texts, [&](OrderList &list, quint64 generation) {
         if (generation - 1 != book.generation()) {
-            // Somebody else changed the list since it was read.
+            // Somebody else changed the list since it was read (and so made
+            // the kept margins first).
+            texts.apply(list);
             book.rebuild(list, generation - 1);
             byName = !book.regular();
             OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
@@ -529,27 +507,35 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             else
                 book.pending().clear();
         }
+        // The new margins are kept back as numbers. Rows taking another row's
+        // text that is no whole number, and rows taken over by name, are
+        // written at once, after the kept margins.
+        qint64 copied = 0;
+        for (const OrderMarginBook::NameWrite &w : book.pending()) {
+            if (!book.uniform(w.group) || (!w.computed && !book.storedMargin(w.winner, copied))) {
+                texts.apply(list);
+                break;
+            }
+        }
         // Rows of a name holding the same texts each take the margin in place.
-        auto &rowWrites = book.rowWrites();
-        rowWrites.clear();
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
             if (!book.uniform(w.group))
                 continue;
+            const bool known = w.computed || book.storedMargin(w.winner, copied);
+            const qint64 margin = w.computed ? w.margin : copied;
             for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
-                if (w.computed || *m != w.winner)
-                    rowWrites.push_back({*m, w.winner, w.computed, w.margin});
+                if (w.computed) {
+                    texts.keep(*m, margin);
+                    book.marginWritten(*m, margin);
+                } else if (*m != w.winner) {
+                    if (known)
+                        texts.keep(*m, margin);
+                    else
+                        writableRow(list[*m]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
+                    book.marginCopied(w.winner, *m);
+                }
             }
         }
-        writeAhead(list, rowWrites, [&](const OrderMarginBook::RowWrite &r) {
-            OptionalText &margin = writableRow(list[r.row]).orderRequiredMargin;
-            if (r.computed) {
-                writeInt64Text(margin, r.margin);
-                book.marginWritten(r.row, r.margin);
-            } else {
-                margin = list.at(r.from)->orderRequiredMargin;
-                book.marginCopied(r.from, r.row);
-            }
-        });
         // Rows of a name holding other texts all take the winner row.
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
             if (book.uniform(w.group))
