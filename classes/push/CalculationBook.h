@@ -208,6 +208,12 @@ public:
         // That margin reads the pair's rate (a market order), not only its
         // conversion.
         bool market = false;
+        // How the refresh makes the margin, found with the walk's pair
+        // records: none (the row keeps its margin), the conversion times
+        // product (the price is the row's own), or from the pair's rate.
+        enum Recipe : char { NoMargin, Product, FromRate };
+        Recipe recipe = NoMargin;
+        double product = 0; // lotAmount * (qty * (price * marginRate)), for Product
     };
     struct Walk
     {

@@ -220,6 +220,55 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
     }
 }
 
+// The margin of walk row k (a group's first row) under the pairs' figures,
+// as marginValue gives it, from the row's recipe.
+inline std::optional<qint64> walkMargin(const OrderMarginBook::Walk &walk, size_t k)
+{
+    using Row = OrderMarginBook::WalkRow;
+    const Row &r = walk.rows[k];
+    const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+    if (r.recipe == Row::NoMargin || !m.known)
+        return std::nullopt;
+    if (r.recipe == Row::Product)
+        return saturatingTrunc(std::ceil(m.conversion * r.product));
+    const double price = !m.rated ? 0 : r.facts.side == Buy ? m.ask : r.facts.side == Sell ? m.bid : 0;
+    if (price == 0)
+        return std::nullopt;
+    const double qty = double(r.facts.qty);
+    return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
+}
+
+// The recipes of the walk's rows, once its pair records are read.
+void readRecipes(OrderMarginBook::Walk &walk)
+{
+    using Row = OrderMarginBook::WalkRow;
+    for (size_t k = 0; k < walk.rows.size(); ++k) {
+        Row &r = walk.rows[k];
+        r.recipe = Row::NoMargin;
+        const OrderFacts &f = r.facts;
+        const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+        if (!r.computed || f.orderDiv != 1 || !f.open || !m.hasPair)
+            continue;
+        if (r.market) {
+            r.recipe = Row::FromRate;
+            continue;
+        }
+        // Every other margin's price is the row's own (or its legs').
+        const OrderFacts *second = r.hasSecond ? &walk.rows[k + 1].facts : nullptr;
+        double price = 0;
+        if (f.subId == 1)
+            price = f.orderType == 2 || f.orderType == 11 ? f.price : f.orderType == 3 || f.orderType == 12 ? f.trigger : 0;
+        else if (f.subId == 11)
+            price = std::max(factsLegPrice(&f), factsLegPrice(second));
+        else
+            price = f.priceEmpty ? 0 : f.price;
+        if (price == 0)
+            continue;
+        r.recipe = Row::Product;
+        r.product = m.lotAmount * (double(f.qty) * (price * m.marginRate));
+    }
+}
+
 // What the margins of a walk's pairs read of the pair records.
 void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 {
@@ -316,8 +365,10 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
         if (walk.rows.empty())
             return nullptr;
-        if (walk.pairs.size() != size_t(walk.codes.size()))
+        if (walk.pairs.size() != size_t(walk.codes.size())) {
             readPairRecords(walk, m_pairIndex.of(pairList));
+            readRecipes(walk);
+        }
         if (!rates) {
             if (!mayReadRates)
                 return nullptr;
@@ -396,7 +447,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             const OrderMarginBook::WalkRow &r = walk.rows[j];
             std::optional<qint64> margin;
             if (r.computed)
-                margin = marginValue(r.facts, r.hasSecond ? &walk.rows[j + 1].facts : nullptr, walk.pairs[size_t(r.slot)]);
+                margin = walkMargin(walk, j);
             const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
             if (changed) {
                 winner = j;
