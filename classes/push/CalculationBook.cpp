@@ -212,6 +212,54 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
     m_rows.clear();
 }
 
+void RateSlots::sync(const DataProvider::RateList &rates)
+{
+    const size_t n = size_t(rates.size());
+    if (n != m_slots.size()) {
+        rebuild(rates);
+        return;
+    }
+    const DataProvider::RateRow *given = rates.constData();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = given[i];
+        Slot &slot = m_slots[i];
+        // (The weak reference keeps the ownership of the row seen before
+        // from being reused, so a row in its place is another one.)
+        if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
+            continue;
+        if (!row || !slot.row || row->symbolCode != m_codes[i]) {
+            rebuild(rates);
+            return;
+        }
+        slot.owner = row;
+        slot.row = row.get();
+        slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+        slot.bidEmpty = isEmpty(row->bidRate);
+    }
+}
+
+void RateSlots::rebuild(const DataProvider::RateList &rates)
+{
+    ++m_layout;
+    const size_t n = size_t(rates.size());
+    m_slots.assign(n, Slot());
+    m_codes.assign(n, std::nullopt);
+    m_firstAt.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = rates.at(qsizetype(i));
+        if (!row)
+            continue;
+        Slot &slot = m_slots[i];
+        slot.owner = row;
+        slot.row = row.get();
+        slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+        slot.bidEmpty = isEmpty(row->bidRate);
+        m_codes[i] = row->symbolCode;
+        if (row->symbolCode && !m_firstAt.contains(*row->symbolCode))
+            m_firstAt.insert(*row->symbolCode, qsizetype(i));
+    }
+}
+
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }
 
 void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)

@@ -163,6 +163,47 @@ private:
     std::vector<qsizetype> m_rows;
 };
 
+// The prices of the rate list's rows as the order margins read them, brought
+// to each new list by its changed slots only. It holds no row and no list
+// (which would make the rate path's writes copy them): a slot is known by
+// its row's ownership, which the weak reference kept of it pins, so a row
+// seen before is never mistaken for another row. A slot whose row changed to
+// one of another code makes the slots again. Only used under the
+// calculation lock.
+class RateSlots
+{
+public:
+    struct Prices
+    {
+        double bid = 0; // leadingDouble(bidRate)
+        double ask = 0; // leadingDouble(askRate)
+    };
+    // Brought to this list.
+    void sync(const DataProvider::RateList &rates);
+    // Counts the times the slots were made again (a slot found before names
+    // another code when the count moved).
+    quint64 layout() const { return m_layout; }
+    // The slot of a code's first row (-1: none).
+    qsizetype firstSlot(const QString &code) const { return m_firstAt.value(code, -1); }
+    // Whether the slot's bid is unset or empty, and its prices.
+    bool bidEmptyAt(qsizetype slot) const { return m_slots[size_t(slot)].bidEmpty; }
+    const Prices &pricesAt(qsizetype slot) const { return m_slots[size_t(slot)].prices; }
+
+private:
+    void rebuild(const DataProvider::RateList &rates);
+    struct Slot
+    {
+        std::weak_ptr<const PriceAndQuotationDtos> owner;
+        const PriceAndQuotationDtos *row = nullptr;
+        Prices prices;
+        bool bidEmpty = true;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<OptionalText> m_codes; // per slot its row's code
+    QHash<QString, qsizetype> m_firstAt;
+    quint64 m_layout = 0;
+};
+
 // The order rows the rate-driven margin refresh reads, parsed, for the order
 // list as it stood at one change count of the set: per row its facts, its
 // pair code, its stored margin and its place in the group walk (a stable
@@ -408,6 +449,8 @@ public:
     std::vector<int> &candidates() { return m_candidates; }
     // The margins the refresh keeps back from the list.
     OrderMarginTexts &texts() { return m_texts; }
+    // The rates the refresh reads.
+    RateSlots &rates() { return m_rates; }
 
 private:
     struct Entry
@@ -476,6 +519,7 @@ private:
     std::vector<quint64> m_codeWrites;
     std::vector<CodeStamp> m_codeStamps;
     OrderMarginTexts m_texts;
+    RateSlots m_rates;
     quint64 m_walksEpoch = 0;
     quint64 m_generation = 0;
     bool m_regular = true;

@@ -291,7 +291,7 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 }
 
 // What they read of the rates.
-void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
+void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 {
     const size_t count = size_t(walk.codes.size());
     if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
@@ -357,7 +357,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // The rate list is read before the order list's edit (which must not
     // take another set's lock), once.
-    const RateIndex *rates = nullptr;
+    bool ratesRead = false;
     auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
         OrderMarginBook::Walk *known = book.knownWalk(walkHint, rate._symbolCode, pushedPairText);
         OrderMarginBook::Walk &walk = known
@@ -369,12 +369,13 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             readPairRecords(walk, m_pairIndex.of(pairList));
             readRecipes(walk);
         }
-        if (!rates) {
+        if (!ratesRead) {
             if (!mayReadRates)
                 return nullptr;
-            rates = &m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+            book.rates().sync(m_cache->getSoftArrRateListForCalculating());
+            ratesRead = true;
         }
-        readPairRates(walk, m_rateIndex);
+        readPairRates(walk, book.rates());
         return &walk;
     };
 

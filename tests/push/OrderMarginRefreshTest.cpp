@@ -329,3 +329,49 @@ TEST(IntegerText, WritesOnlyATextNobodyElseHolds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OrderMarginRates, SlotsFollowTheListTheyAreGiven)
+{
+    calc::RateSlots known;
+    DataProvider::RateList rates{MarketFixture::rateRow("1", "150.000", "150.003", "149.500"),
+                                 MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000"),
+                                 MarketFixture::rateRow("1", "151.000", "151.003", "149.500")};
+    known.sync(rates);
+    const quint64 layout = known.layout();
+    ASSERT_EQ(known.firstSlot(QStringLiteral("1")), 0);
+    EXPECT_EQ(known.pricesAt(0).ask, 150.003);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("3")), -1);
+
+    // A row of the same code put in place of another: its prices, same known.
+    rates[1] = MarketFixture::rateRow("2", "1.20000", "", "1.10000");
+    known.sync(rates);
+    EXPECT_EQ(known.layout(), layout);
+    EXPECT_EQ(known.pricesAt(1).bid, 1.2);
+    EXPECT_TRUE(!known.bidEmptyAt(1));
+    rates[0] = MarketFixture::rateRow("1", "", "150.500", "149.500");
+    known.sync(rates);
+    EXPECT_TRUE(known.bidEmptyAt(0));
+    EXPECT_EQ(known.pricesAt(0).ask, 150.5);
+
+    // A row of another code: the slots are made again.
+    rates[0] = MarketFixture::rateRow("3", "165.000", "165.005", "164.000");
+    known.sync(rates);
+    EXPECT_NE(known.layout(), layout);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("1")), 2);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("3")), 0);
+    EXPECT_EQ(known.pricesAt(2).bid, 151.0);
+
+    // Rows dropped and made anew many times (a new row may take a dropped
+    // row's place in memory): always the new row's prices.
+    for (int k = 0; k < 50; ++k) {
+        const QString bid = QString::number(160 + k) + QStringLiteral(".000");
+        rates[0].reset();
+        rates[0] = MarketFixture::rateRow("3", bid.toUtf8().constData(), "170.000", "164.000");
+        known.sync(rates);
+        ASSERT_EQ(known.pricesAt(0).bid, 160.0 + k);
+    }
+}
+
+} // namespace
