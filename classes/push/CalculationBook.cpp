@@ -1,6 +1,7 @@
 #include "push/CalculationBook.h"
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <numeric>
 #include "core/NumberText.h"
 #include "push/Calculation.h"
@@ -211,6 +212,93 @@ OrderFacts orderFacts(const OrderSearchDtos &row)
     f.trigger = leadingDouble(row.triggerPrice);
     f.qty = leadingInt64(row.orderQty);
     return f;
+}
+
+OrderMarginTexts::~OrderMarginTexts()
+{
+    if (m_cache)
+        m_cache->stopDeferringOrderList(*this);
+}
+
+void OrderMarginTexts::apply(DataProvider::OrderList &list)
+{
+    // The rows lie apart in memory: the row (its reference counts and its
+    // margin field) is fetched some writes ahead, its margin text half as far.
+    constexpr size_t Ahead = 16;
+    constexpr size_t Half = Ahead / 2;
+    const size_t n = m_rows.size();
+    auto rowAt = [&](size_t k) -> const OrderSearchDtos * {
+        const qsizetype i = m_rows[k];
+        return i < list.size() ? list.at(i).get() : nullptr;
+    };
+    for (size_t k = 0; k < n + Ahead; ++k) {
+        if (k < n) {
+            if (const char *row = reinterpret_cast<const char *>(rowAt(k))) {
+                __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
+                __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
+            }
+        }
+        if (k >= Half && k - Half < n) {
+            if (const OrderSearchDtos *row = rowAt(k - Half); row && row->orderRequiredMargin)
+                __builtin_prefetch(row->orderRequiredMargin->constData());
+        }
+        if (k < Ahead)
+            continue;
+        const qsizetype i = m_rows[k - Ahead];
+        m_kept[size_t(i)] = 0;
+        if (i >= list.size() || !list.at(i))
+            continue;
+        writeInt64Text(writableRow(list[i]).orderRequiredMargin, m_margins[size_t(i)]);
+    }
+    m_rows.clear();
+}
+
+void RateSlots::sync(const DataProvider::RateList &rates)
+{
+    const size_t n = size_t(rates.size());
+    if (n != m_slots.size()) {
+        rebuild(rates);
+        return;
+    }
+    const DataProvider::RateRow *given = rates.constData();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = given[i];
+        Slot &slot = m_slots[i];
+        // (The weak reference keeps the ownership of the row seen before
+        // from being reused, so a row in its place is another one.)
+        if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
+            continue;
+        if (!row || !slot.row || row->symbolCode != m_codes[i]) {
+            rebuild(rates);
+            return;
+        }
+        slot.owner = row;
+        slot.row = row.get();
+        slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+        slot.bidEmpty = isEmpty(row->bidRate);
+    }
+}
+
+void RateSlots::rebuild(const DataProvider::RateList &rates)
+{
+    ++m_layout;
+    const size_t n = size_t(rates.size());
+    m_slots.assign(n, Slot());
+    m_codes.assign(n, std::nullopt);
+    m_firstAt.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const DataProvider::RateRow &row = rates.at(qsizetype(i));
+        if (!row)
+            continue;
+        Slot &slot = m_slots[i];
+        slot.owner = row;
+        slot.row = row.get();
+        slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+        slot.bidEmpty = isEmpty(row->bidRate);
+        m_codes[i] = row->symbolCode;
+        if (row->symbolCode && !m_firstAt.contains(*row->symbolCode))
+            m_firstAt.insert(*row->symbolCode, qsizetype(i));
+    }
 }
 
 size_t OrderMarginBook::WalkKeyHash::operator()(const WalkKey &key) const { return qHash(key); }

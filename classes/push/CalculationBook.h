@@ -170,6 +170,85 @@ struct OrderFacts
 
 OrderFacts orderFacts(const OrderSearchDtos &row);
 
+// The margins the rate-driven refresh gives order rows, kept back from the
+// order list until somebody next reads or changes it (DeferredWrites): per
+// row the last margin given, so a row given a margin by many rates between
+// two reads is written once. Touched only inside the refresh's edit of the
+// list and in apply (both under the list's lock). Stops deferring in the
+// cache it was used with when it goes.
+class OrderMarginTexts final : public DeferredWrites<DataProvider::OrderList>
+{
+public:
+    OrderMarginTexts() = default;
+    OrderMarginTexts(const OrderMarginTexts &) = delete;
+    OrderMarginTexts &operator=(const OrderMarginTexts &) = delete;
+    ~OrderMarginTexts();
+    // The cache whose order list the writes are kept back from.
+    void use(DataProvider *cache) { m_cache = cache; }
+    // Row i's margin text is now the whole number's.
+    void keep(qsizetype i, qint64 margin)
+    {
+        if (size_t(i) >= m_kept.size()) {
+            m_kept.resize(size_t(i) + 1, 0);
+            m_margins.resize(size_t(i) + 1, 0);
+        }
+        m_margins[size_t(i)] = margin;
+        if (!m_kept[size_t(i)]) {
+            m_kept[size_t(i)] = 1;
+            m_rows.push_back(i);
+        }
+    }
+    void apply(DataProvider::OrderList &list) override;
+    bool pending() const override { return !m_rows.empty(); }
+
+private:
+    DataProvider *m_cache = nullptr;
+    std::vector<qint64> m_margins;
+    std::vector<char> m_kept;
+    std::vector<qsizetype> m_rows;
+};
+
+// The prices of the rate list's rows as the order margins read them, brought
+// to each new list by its changed slots only. It holds no row and no list
+// (which would make the rate path's writes copy them): a slot is known by
+// its row's ownership, which the weak reference kept of it pins, so a row
+// seen before is never mistaken for another row. A slot whose row changed to
+// one of another code makes the slots again. Only used under the
+// calculation lock.
+class RateSlots
+{
+public:
+    struct Prices
+    {
+        double bid = 0; // leadingDouble(bidRate)
+        double ask = 0; // leadingDouble(askRate)
+    };
+    // Brought to this list.
+    void sync(const DataProvider::RateList &rates);
+    // Counts the times the slots were made again (a slot found before names
+    // another code when the count moved).
+    quint64 layout() const { return m_layout; }
+    // The slot of a code's first row (-1: none).
+    qsizetype firstSlot(const QString &code) const { return m_firstAt.value(code, -1); }
+    // Whether the slot's bid is unset or empty, and its prices.
+    bool bidEmptyAt(qsizetype slot) const { return m_slots[size_t(slot)].bidEmpty; }
+    const Prices &pricesAt(qsizetype slot) const { return m_slots[size_t(slot)].prices; }
+
+private:
+    void rebuild(const DataProvider::RateList &rates);
+    struct Slot
+    {
+        std::weak_ptr<const PriceAndQuotationDtos> owner;
+        const PriceAndQuotationDtos *row = nullptr;
+        Prices prices;
+        bool bidEmpty = true;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<OptionalText> m_codes; // per slot its row's code
+    QHash<QString, qsizetype> m_firstAt;
+    quint64 m_layout = 0;
+};
+
 // The order rows the rate-driven margin refresh reads, parsed, for the order
 // list as it stood at one change count of the set: per row its facts, its
 // pair code, its stored margin and its place in the group walk (a stable
@@ -215,6 +294,12 @@ public:
         // That margin reads the pair's rate (a market order), not only its
         // conversion.
         bool market = false;
+        // How the refresh makes the margin, found with the walk's pair
+        // records: none (the row keeps its margin), the conversion times
+        // product (the price is the row's own), or from the pair's rate.
+        enum Recipe : char { NoMargin, Product, FromRate };
+        Recipe recipe = NoMargin;
+        double product = 0; // lotAmount * (qty * (price * marginRate)), for Product
     };
     struct Walk
     {
@@ -270,14 +355,6 @@ public:
     {
         qsizetype winner = 0;
         int group = 0;
-        bool computed = false;
-        qint64 margin = 0;
-    };
-    // One row's part of it: the new margin, or else the margin text of row from.
-    struct RowWrite
-    {
-        qsizetype row = 0;
-        qsizetype from = 0;
         bool computed = false;
         qint64 margin = 0;
     };
@@ -409,15 +486,16 @@ public:
         return it->second;
     }
 
-    // Room of the refresh, kept to save allocations: per walk row its new
-    // margin, when computed; the names the rate changes.
-    std::vector<std::pair<bool, qint64>> &margins() { return m_margins; }
+    // Room of the refresh, kept to save allocations: the names the rate changes.
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
-    std::vector<RowWrite> &rowWrites() { return m_rowWrites; }
     // The walk rows starting the names of pending(), and the names to visit.
     std::vector<int> &pendingNames() { return m_pendingNames; }
     std::vector<int> &candidates() { return m_candidates; }
+    // The margins the refresh keeps back from the list.
+    OrderMarginTexts &texts() { return m_texts; }
+    // The rates the refresh reads.
+    RateSlots &rates() { return m_rates; }
 
 private:
     struct Entry
@@ -479,14 +557,14 @@ private:
     DataProvider::MarketConditionList m_pairs;
     std::unordered_map<WalkKey, Walk, WalkKeyHash> m_walks;
     std::array<WalkSlot, WalkSlots> m_walkSlots;
-    std::vector<std::pair<bool, qint64>> m_margins;
     std::vector<NameWrite> m_pending;
-    std::vector<RowWrite> m_rowWrites;
     std::vector<int> m_pendingNames;
     std::vector<int> m_candidates;
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;
     std::vector<CodeStamp> m_codeStamps;
+    OrderMarginTexts m_texts;
+    RateSlots m_rates;
     quint64 m_walksEpoch = 0;
     quint64 m_generation = 0;
     bool m_regular = true;

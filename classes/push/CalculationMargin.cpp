@@ -220,6 +220,55 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
     }
 }
 
+// The margin of walk row k (a group's first row) under the pairs' figures,
+// as marginValue gives it, from the row's recipe.
+inline std::optional<qint64> walkMargin(const OrderMarginBook::Walk &walk, size_t k)
+{
+    using Row = OrderMarginBook::WalkRow;
+    const Row &r = walk.rows[k];
+    const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+    if (r.recipe == Row::NoMargin || !m.known)
+        return std::nullopt;
+    if (r.recipe == Row::Product)
+        return saturatingTrunc(std::ceil(m.conversion * r.product));
+    const double price = !m.rated ? 0 : r.facts.side == Buy ? m.ask : r.facts.side == Sell ? m.bid : 0;
+    if (price == 0)
+        return std::nullopt;
+    const double qty = double(r.facts.qty);
+    return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
+}
+
+// The recipes of the walk's rows, once its pair records are read.
+void readRecipes(OrderMarginBook::Walk &walk)
+{
+    using Row = OrderMarginBook::WalkRow;
+    for (size_t k = 0; k < walk.rows.size(); ++k) {
+        Row &r = walk.rows[k];
+        r.recipe = Row::NoMargin;
+        const OrderFacts &f = r.facts;
+        const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+        if (!r.computed || f.orderDiv != 1 || !f.open || !m.hasPair)
+            continue;
+        if (r.market) {
+            r.recipe = Row::FromRate;
+            continue;
+        }
+        // Every other margin's price is the row's own (or its legs').
+        const OrderFacts *second = r.hasSecond ? &walk.rows[k + 1].facts : nullptr;
+        double price = 0;
+        if (f.subId == 1)
+            price = f.orderType == 2 || f.orderType == 11 ? f.price : f.orderType == 3 || f.orderType == 12 ? f.trigger : 0;
+        else if (f.subId == 11)
+            price = std::max(factsLegPrice(&f), factsLegPrice(second));
+        else
+            price = f.priceEmpty ? 0 : f.price;
+        if (price == 0)
+            continue;
+        r.recipe = Row::Product;
+        r.product = m.lotAmount * (double(f.qty) * (price * m.marginRate));
+    }
+}
+
 // What the margins of a walk's pairs read of the pair records.
 void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 {
@@ -242,7 +291,7 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 }
 
 // What they read of the rates.
-void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
+void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 {
     const size_t count = size_t(walk.codes.size());
     if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
@@ -277,32 +326,6 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateIndexCache &rates)
     }
 }
 
-// The rows a rate writes are scattered over memory the rest of the chain
-// has walked through since, so each write would wait for its row, then for
-// its margin text. The loads are started some writes ahead instead: the row
-// (its reference counts and its margin field) a full distance ahead, the
-// margin text half the distance ahead, once the row has come.
-template <class Write>
-void writeAhead(const DataProvider::OrderList &list, const std::vector<OrderMarginBook::RowWrite> &writes, Write &&write)
-{
-    constexpr size_t Ahead = 16;
-    constexpr size_t Half = Ahead / 2;
-    const size_t n = writes.size();
-    for (size_t k = 0; k < n + Ahead; ++k) {
-        if (k < n) {
-            const char *row = reinterpret_cast<const char *>(list.at(writes[k].row).get());
-            __builtin_prefetch(row - 16); // the reference counts before a row made by make_shared
-            __builtin_prefetch(row + offsetof(OrderSearchDtos, orderRequiredMargin));
-        }
-        if (k >= Half && k - Half < n) {
-            if (const OptionalText &margin = list.at(writes[k - Half].row)->orderRequiredMargin)
-                __builtin_prefetch(margin->constData());
-        }
-        if (k >= Ahead)
-            write(writes[k - Ahead]);
-    }
-}
-
 } // namespace
 
 void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
@@ -334,7 +357,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // The rate list is read before the order list's edit (which must not
     // take another set's lock), once.
-    const RateIndex *rates = nullptr;
+    bool ratesRead = false;
     auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
         OrderMarginBook::Walk *known = book.knownWalk(walkHint, rate._symbolCode, pushedPairText);
         OrderMarginBook::Walk &walk = known
@@ -342,14 +365,17 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
         if (walk.rows.empty())
             return nullptr;
-        if (walk.pairs.size() != size_t(walk.codes.size()))
+        if (walk.pairs.size() != size_t(walk.codes.size())) {
             readPairRecords(walk, m_pairIndex.of(pairList));
-        if (!rates) {
+            readRecipes(walk);
+        }
+        if (!ratesRead) {
             if (!mayReadRates)
                 return nullptr;
-            rates = &m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+            book.rates().sync(m_cache->getSoftArrRateListForCalculating());
+            ratesRead = true;
         }
-        readPairRates(walk, m_rateIndex);
+        readPairRates(walk, book.rates());
         return &walk;
     };
 
@@ -422,7 +448,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             const OrderMarginBook::WalkRow &r = walk.rows[j];
             std::optional<qint64> margin;
             if (r.computed)
-                margin = marginValue(r.facts, r.hasSecond ? &walk.rows[j + 1].facts : nullptr, walk.pairs[size_t(r.slot)]);
+                margin = walkMargin(walk, j);
             const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
             if (changed) {
                 winner = j;
@@ -518,9 +544,13 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     }
     bool byName = false;
     bool rowsReplaced = false;
-    const quint64 written = m_cache->editOrderListForCalculating([&](OrderList &list, quint64 generation) {
+    OrderMarginTexts &texts = book.texts();
+    texts.use(m_cache);
+    const quint64 written = m_cache->editOrderListDeferring(texts, [&](OrderList &list, quint64 generation) {
         if (generation - 1 != book.generation()) {
-            // Somebody else changed the list since it was read.
+            // Somebody else changed the list since it was read (and so made
+            // the kept margins first).
+            texts.apply(list);
             book.rebuild(list, generation - 1);
             byName = !book.regular();
             OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
@@ -529,27 +559,35 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             else
                 book.pending().clear();
         }
+        // The new margins are kept back as numbers. Rows taking another row's
+        // text that is no whole number, and rows taken over by name, are
+        // written at once, after the kept margins.
+        qint64 copied = 0;
+        for (const OrderMarginBook::NameWrite &w : book.pending()) {
+            if (!book.uniform(w.group) || (!w.computed && !book.storedMargin(w.winner, copied))) {
+                texts.apply(list);
+                break;
+            }
+        }
         // Rows of a name holding the same texts each take the margin in place.
-        auto &rowWrites = book.rowWrites();
-        rowWrites.clear();
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
             if (!book.uniform(w.group))
                 continue;
+            const bool known = w.computed || book.storedMargin(w.winner, copied);
+            const qint64 margin = w.computed ? w.margin : copied;
             for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
-                if (w.computed || *m != w.winner)
-                    rowWrites.push_back({*m, w.winner, w.computed, w.margin});
+                if (w.computed) {
+                    texts.keep(*m, margin);
+                    book.marginWritten(*m, margin);
+                } else if (*m != w.winner) {
+                    if (known)
+                        texts.keep(*m, margin);
+                    else
+                        writableRow(list[*m]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
+                    book.marginCopied(w.winner, *m);
+                }
             }
         }
-        writeAhead(list, rowWrites, [&](const OrderMarginBook::RowWrite &r) {
-            OptionalText &margin = writableRow(list[r.row]).orderRequiredMargin;
-            if (r.computed) {
-                writeInt64Text(margin, r.margin);
-                book.marginWritten(r.row, r.margin);
-            } else {
-                margin = list.at(r.from)->orderRequiredMargin;
-                book.marginCopied(r.from, r.row);
-            }
-        });
         // Rows of a name holding other texts all take the winner row.
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
             if (book.uniform(w.group))

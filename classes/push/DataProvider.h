@@ -276,6 +276,13 @@ public:
     void stopDeferringPositionList(DeferredWrites<PositionList> &owner) { m_positionList.stopDeferring(owner); }
     template <class F>
     decltype(auto) editOrderListForCalculating(F &&f) { return m_orderList.edit(std::forward<F>(f)); }
+    // The same for the order list, as for the position list above.
+    template <class F>
+    decltype(auto) editOrderListDeferring(DeferredWrites<OrderList> &owner, F &&f)
+    {
+        return m_orderList.editDeferring(owner, std::forward<F>(f));
+    }
+    void stopDeferringOrderList(DeferredWrites<OrderList> &owner) { m_orderList.stopDeferring(owner); }
     template <class F>
     decltype(auto) editPositionSummaryForCalculating(F &&f) { return m_positionSummary.edit(std::forward<F>(f)); }
     template <class F>

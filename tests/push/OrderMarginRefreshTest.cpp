@@ -198,6 +198,86 @@ TEST(OrderMarginRefresh, RowsSharingANameAllTakeTheLastChangedRow)
     m.expectSame("unset and empty order numbers");
 }
 
+// The orders of mixedOrders, a row standing twice in the list, two rows
+// sharing a name with other texts, and a closing order holding a margin that
+// is no whole number.
+DataProvider::OrderList ordersWithNames()
+{
+    DataProvider::OrderList orders = mixedOrders();
+    const DataProvider::OrderRow twice = MarketFixture::order("20", "1", "3", "2", "2", "1", "");
+    orders.append(twice);
+    orders.append(MarketFixture::order("21", "1", "1", "1", "1", "2", "149.800"));
+    orders.append(twice);
+    orders.append(MarketFixture::order("21", "1", "2", "2", "3", "1", ""));
+    auto closing = std::make_shared<OrderSearchDtos>(*MarketFixture::order("22", "1", "1", "1", "1", "2", "149.000"));
+    closing->orderDiv = txt("2");
+    closing->orderRequiredMargin = txt("-");
+    orders.append(closing);
+    return orders;
+}
+
+TEST(OrderMarginRefresh, MarginsKeptBackUntilReadAreThoseOfAListReadAfterEveryRate)
+{
+    // Both markets take the same rates; only the twin's list is read (by a
+    // screen and by a snapshot) after each of them.
+    MarketFixture kept;
+    MarketFixture twin;
+    auto both = [&](auto &&f) {
+        f(kept);
+        f(twin);
+    };
+    QStringList twinTexts;
+    auto rate = [&](const char *code, const char *bid, const char *ask) {
+        both([&](MarketFixture &f) { f.calc->calculatingRateChain(f.rate(code, bid, ask), false); });
+        twinTexts = orderTexts(twin.cache);
+        twin.cache.getSoftArrOrderListForCalculating();
+    };
+    both([](MarketFixture &f) { f.cache.setSoftArrOrderListForCalculating(ordersWithNames()); });
+
+    rate("1", "150.100", "150.104");
+    rate("2", "1.10200", "1.10210");
+    rate("3", "165.200", "165.205");
+    rate("1", "150.300", "150.304");
+    rate("1", "150.200", "150.204");
+    rate("2", "1.10300", "1.10310");
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+    EXPECT_EQ(onOrderMargin(kept.cache), onOrderMargin(twin.cache));
+
+    // A replace right after a rate, before anybody read the list: the kept
+    // margins are made first, so the other rows keep them.
+    rate("1", "150.500", "150.504");
+    both([](MarketFixture &f) {
+        auto changed = std::make_shared<OrderSearchDtos>(*f.cache.getSoftArrOrderListForUpdatingUI().at(4));
+        changed->orderQty = txt("6");
+        f.cache.arrOrderListForCalculatingReplaceObjectAtIndex(4, changed);
+    });
+    twinTexts = orderTexts(twin.cache);
+    rate("2", "1.10400", "1.10410");
+    rate("1", "150.600", "150.604");
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+
+    // A loader's list after a rate: nothing kept of the old list reaches it.
+    rate("3", "165.400", "165.405");
+    rate("1", "150.700", "150.704");
+    both([](MarketFixture &f) {
+        DataProvider::OrderList orders = ordersWithNames();
+        std::reverse(orders.begin(), orders.end());
+        f.cache.setSoftArrOrderListForCalculating(orders);
+    });
+    EXPECT_EQ(orderTexts(kept.cache), orderTexts(twin.cache));
+    for (const auto &o : kept.cache.getSoftArrOrderListForCalculating())
+        EXPECT_EQ(o->orderRequiredMargin, o->orderId == txt("22") ? txt("-") : std::nullopt);
+    rate("3", "165.500", "165.505");
+    rate("1", "150.800", "150.804");
+    rate("2", "1.10500", "1.10510");
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+
+    // A calculation that goes leaves its kept margins in the list.
+    rate("1", "150.900", "150.904");
+    kept.calc.reset();
+    EXPECT_EQ(orderTexts(kept.cache), twinTexts);
+}
+
 TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
 {
     const struct
@@ -246,6 +326,52 @@ TEST(IntegerText, WritesOnlyATextNobodyElseHolds)
     OptionalText unset;
     calc::writeInt64Text(unset, std::numeric_limits<qint64>::min());
     EXPECT_EQ(unset, txt("-9223372036854775808"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OrderMarginRates, SlotsFollowTheListTheyAreGiven)
+{
+    calc::RateSlots known;
+    DataProvider::RateList rates{MarketFixture::rateRow("1", "150.000", "150.003", "149.500"),
+                                 MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000"),
+                                 MarketFixture::rateRow("1", "151.000", "151.003", "149.500")};
+    known.sync(rates);
+    const quint64 layout = known.layout();
+    ASSERT_EQ(known.firstSlot(QStringLiteral("1")), 0);
+    EXPECT_EQ(known.pricesAt(0).ask, 150.003);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("3")), -1);
+
+    // A row of the same code put in place of another: its prices, same known.
+    rates[1] = MarketFixture::rateRow("2", "1.20000", "", "1.10000");
+    known.sync(rates);
+    EXPECT_EQ(known.layout(), layout);
+    EXPECT_EQ(known.pricesAt(1).bid, 1.2);
+    EXPECT_TRUE(!known.bidEmptyAt(1));
+    rates[0] = MarketFixture::rateRow("1", "", "150.500", "149.500");
+    known.sync(rates);
+    EXPECT_TRUE(known.bidEmptyAt(0));
+    EXPECT_EQ(known.pricesAt(0).ask, 150.5);
+
+    // A row of another code: the slots are made again.
+    rates[0] = MarketFixture::rateRow("3", "165.000", "165.005", "164.000");
+    known.sync(rates);
+    EXPECT_NE(known.layout(), layout);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("1")), 2);
+    EXPECT_EQ(known.firstSlot(QStringLiteral("3")), 0);
+    EXPECT_EQ(known.pricesAt(2).bid, 151.0);
+
+    // Rows dropped and made anew many times (a new row may take a dropped
+    // row's place in memory): always the new row's prices.
+    for (int k = 0; k < 50; ++k) {
+        const QString bid = QString::number(160 + k) + QStringLiteral(".000");
+        rates[0].reset();
+        rates[0] = MarketFixture::rateRow("3", bid.toUtf8().constData(), "170.000", "164.000");
+        known.sync(rates);
+        ASSERT_EQ(known.pricesAt(0).bid, 160.0 + k);
+    }
 }
 
 } // namespace
