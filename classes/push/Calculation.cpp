@@ -459,6 +459,9 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
             return;
         }
         auto fixed = [&](double value, const QString *given) {
+            // A given text is the pushed price, value read from it.
+            if (given && isFixedText(*given, c.digits))
+                return *given;
             const FixedText text(c.digits, value);
             if (given && text.is(*given))
                 return *given;
@@ -511,12 +514,12 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
     auto revalueKept = [this](qsizetype slot, const PositionFacts &f, const Conversion &c, double scale, quint32 texts) {
         const bool buy = f.side == Buy;
         const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-        const double pips = std::round(scale * diff);
+        const double pips = roundValue(scale * diff);
         const double unit = c.lotAmount * diff;
         const double amount = double(f.qty) * unit;
         const bool gain = amount >= 0;
         const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
-        const double whole = std::trunc(yen);
+        const double whole = truncValue(yen);
         const qint64 total = m_positionTexts.sameWhole(slot, whole) ? f.total : f.swap + wholeValue(whole);
         m_positionTexts.put(slot, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
                             buy);
@@ -700,24 +703,6 @@ quint32 Calculation::PositionTexts::addTexts(const QString &conversionBid, const
 {
     m_texts.push_back({conversionBid, conversionAsk, evaluationBid, evaluationAsk});
     return quint32(m_texts.size() - 1);
-}
-
-void Calculation::PositionTexts::put(qsizetype i, double pips, double whole, qint64 total, double unit, quint32 texts,
-                                     bool gain, bool buy)
-{
-    Figures &f = m_figures[size_t(i)];
-    f.pips = pips;
-    f.whole = whole;
-    f.total = total;
-    f.unit = unit;
-    f.texts = texts;
-    f.gain = gain;
-    f.buy = buy;
-    f.valid = true;
-    if (!m_marked[size_t(i)]) {
-        m_marked[size_t(i)] = 1;
-        m_dirty.push_back(i);
-    }
 }
 
 void Calculation::PositionTexts::apply(PositionList &rows)

@@ -240,7 +240,22 @@ private:
         // The figures of the last valuation of the row at slot; texts: from addTexts, the
         // conversion's bid when gain (else its ask), the evaluation's bid
         // when buy (else its ask).
-        void put(qsizetype slot, double pips, double whole, qint64 total, double unit, quint32 texts, bool gain, bool buy);
+        void put(qsizetype slot, double pips, double whole, qint64 total, double unit, quint32 texts, bool gain, bool buy)
+        {
+            Figures &f = m_figures[size_t(slot)];
+            f.pips = pips;
+            f.whole = whole;
+            f.total = total;
+            f.unit = unit;
+            f.texts = texts;
+            f.gain = gain;
+            f.buy = buy;
+            f.valid = true;
+            if (!m_marked[size_t(slot)]) {
+                m_marked[size_t(slot)] = 1;
+                m_dirty.push_back(slot);
+            }
+        }
         void apply(PositionList &rows) override;
         bool pending() const override { return !m_dirty.empty(); }
 

@@ -56,6 +56,21 @@ inline qint64 wholeValue(double v) { return std::fabs(v) < 9.0e15 ? qint64(v) : 
 
 inline double pow10(int digits) { return std::pow(10.0, digits); }
 
+// std::trunc and std::round (halves away from zero), bit for bit, without
+// the library call while the value is below 2^52 (a double's whole part is
+// then exact in 64 bits and x - trunc(x) is exact).
+inline double truncValue(double x)
+{
+    return std::fabs(x) < 4503599627370496.0 ? std::copysign(double(qint64(x)), x) : std::trunc(x);
+}
+inline double roundValue(double x)
+{
+    if (!(std::fabs(x) < 4503599627370496.0))
+        return std::round(x);
+    const double t = std::copysign(double(qint64(x)), x);
+    return std::fabs(x - t) >= 0.5 ? t + std::copysign(1.0, x) : t;
+}
+
 // A decimal text of the value cut toward minus infinity after maxFraction
 // decimals and padded to minFraction decimals, without grouping (what a
 // decimal number formatter with floor rounding writes). The value is taken

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -174,6 +175,26 @@ TEST(NumberTextEquivalence, FixedTextsAreKnownBySight)
         EXPECT_TRUE(isFixedText(QString::fromLatin1(t), int(std::strlen(t) - std::strcspn(t, ".") - 1))) << t;
     for (const char *t : {"150.12", "0150.123", "+150.123", "150.1234", "1e3", "", "-", ".500", "9999999999999.999"})
         EXPECT_FALSE(isFixedText(QString::fromLatin1(t), 3)) << t;
+}
+
+// The calculation's whole-number cuts against the library's, bit for bit.
+TEST(NumberTextEquivalence, RoundAndTruncAreTheLibrarys)
+{
+    QRandomGenerator random(77);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
+                                  4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+    for (int n = 0; n < 200000; ++n) {
+        const double scale = std::pow(10.0, double(random.bounded(-3, 17)));
+        values.push_back((random.generateDouble() * 2 - 1) * scale);
+        values.push_back(std::round(values.back()) + (random.bounded(3) - 1) * 0.5);
+    }
+    auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+    for (const double v : values) {
+        ASSERT_EQ(bits(calc::truncValue(v)), bits(std::trunc(v))) << v;
+        ASSERT_EQ(bits(calc::roundValue(v)), bits(std::round(v))) << v;
+    }
 }
 
 } // namespace
