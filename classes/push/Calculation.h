@@ -161,6 +161,24 @@ private:
     qsizetype m_pushedIndex = -1;
     // The codes a pushed yen pair makes related under the fixed-rate system.
     const QStringList &relatedCodes(const RatePushData &rate);
+    // Per pushed pair record (held, so a pointer names one record): the
+    // book's index of the rate's code while the book stays, and the related
+    // codes of the record's text while the pair entries stay.
+    struct PushedRecordFacts
+    {
+        DataProvider::MarketConditionRow record;
+        QString code;
+        quint64 codeEpoch = 0; // of the book; 0: not known
+        qsizetype codeIndex = -1;
+        bool relatedKnown = false;
+        QStringList related;
+        quint64 relatedInBookEpoch = 0; // whether one of them has positions, for the book's epoch
+        bool relatedInBook = false;
+    };
+    PushedRecordFacts *pushedRecordFacts(const RatePushData &rate);
+    std::vector<const MarketConditionDtos *> m_pushedRecords;
+    std::vector<PushedRecordFacts> m_pushedRecordFacts;
+    DataProvider::MarketConditionList m_pushedRecordPairs; // the pair entries' list the related codes were found in
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
                          const DataProvider::RateList *rates);
     // Parsed position rows of the list as it stood at m_positionGeneration.
@@ -253,9 +271,11 @@ private:
     quint64 m_summaryGeneration = 0;
     quint64 m_summaryEpoch = 0;
     std::vector<calc::SummaryRowFacts> m_summaryFacts;
+    // The rows' profit and loss and pips texts, kept back until the summary is next read.
+    calc::SummaryTexts m_summaryTexts{m_cache};
     QHash<QString, qsizetype> m_summaryIndex;
     std::vector<qsizetype> m_summaryRowOfCode;
-    std::vector<qsizetype> m_summaryTodo; // room of the summary step
+    std::vector<quint64> m_summarySumsSeen; // per book code, the sums version the row was last put from
     // Per book code its positions' lots, prices and sides for the fixed-rate margins.
     struct MarginRow
     {
