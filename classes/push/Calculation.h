@@ -275,7 +275,7 @@ private:
     calc::SummaryTexts m_summaryTexts{m_cache};
     QHash<QString, qsizetype> m_summaryIndex;
     std::vector<qsizetype> m_summaryRowOfCode;
-    std::vector<quint64> m_summarySumsSeen; // per book code, the sums version the row was last put from
+    quint64 m_summaryVersionSeen = 0; // the book's count of sums changes at the last look
     // Per book code its positions' lots, prices and sides for the fixed-rate margins.
     struct MarginRow
     {

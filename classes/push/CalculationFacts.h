@@ -61,20 +61,21 @@ struct CodeFacts
 // calculation last wrote there), and its quantities and margin as read.
 struct SummaryRowFacts
 {
-    struct Average
-    {
-        bool known = false;
-        double notional = 0;
-        qint64 lots = 0;
-        int digits = 0;
-        double value = 0; // the text read back
-    } sellAverage, buyAverage, sellAverageWithoutLock, buyAverageWithoutLock;
-
+    // What a rate reads first, side by side.
     bool pips = false; // the pips were put since the facts were started
     // The pair's rate as last read for the pips (while the rate list saw no other change).
     bool rateRead = false;
     bool rated = false;
     double bid = 0, ask = 0;
+
+    struct Average
+    {
+        bool known = false;
+        int digits = 0;
+        double notional = 0;
+        qint64 lots = 0;
+        double value = 0; // the text read back
+    } sellAverage, buyAverage, sellAverageWithoutLock, buyAverageWithoutLock;
 
     bool quantities = false;
     qint64 sellLots = 0, buyLots = 0, sellLotsWithoutLock = 0, buyLotsWithoutLock = 0;

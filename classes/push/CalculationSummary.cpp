@@ -484,7 +484,6 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             m_summaryCodesEpoch = book.epoch();
             m_summaryCodesSummaryEpoch = m_summaryEpoch;
             m_summaryRowOfCode.assign(size_t(book.codes().size()), -1);
-            m_summarySumsSeen.assign(size_t(book.codes().size()), 0);
             for (qsizetype c = 0; c < book.codes().size(); ++c)
                 m_summaryRowOfCode[size_t(c)] = m_summaryIndex.value(book.codes().at(c), -1);
             full = true;
@@ -515,27 +514,37 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             }
         };
 
-        // The pairs whose sums or rate moved.
+        // The pairs whose sums moved since the last look (every change of
+        // the book's sums takes a higher count), and the pushed pair.
         if (book.size() > 0 && !rows.isEmpty()) {
             const QStringList &codes = book.codes();
-            for (qsizetype c = 0; c < codes.size(); ++c) {
+            auto visit = [&](qsizetype c) {
                 const qsizetype r = m_summaryRowOfCode[size_t(c)];
-                if (r < 0 || (!full && c != pushed && m_summarySumsSeen[size_t(c)] == book.sumsVersion(c)))
-                    continue;
+                if (r < 0)
+                    return;
                 SummaryRowFacts &k = m_summaryFacts[size_t(r)];
                 const int digits = m_codeFacts[size_t(c)].digits;
                 const PairSums &sums = book.sums(c);
                 m_summaryTexts.putProfitLoss(r, sums);
-                m_summarySumsSeen[size_t(c)] = book.sumsVersion(c);
                 bool moved = putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage,
                                         sums.sell.notional, sums.sell.lots, digits);
                 moved = putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional,
                                    sums.buy.lots, digits)
                     || moved;
                 if (!moved && !full && c != pushed && k.pips)
-                    continue;
+                    return;
                 readRate(k, codes.at(c), c == pushed);
                 putPips(m_summaryTexts, r, stored.at(r), k, digits);
+            };
+            if (!full && book.version() == m_summaryVersionSeen) {
+                if (pushed >= 0)
+                    visit(pushed);
+            } else {
+                for (qsizetype c = 0; c < codes.size(); ++c) {
+                    if (full || c == pushed || book.sumsVersion(c) > m_summaryVersionSeen)
+                        visit(c);
+                }
+                m_summaryVersionSeen = book.version();
             }
         }
 
@@ -646,8 +655,6 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 k.sellMargin = sellMargin;
             }
             m_summaryTexts.putProfitLoss(r, sums);
-            if (c >= 0)
-                m_summarySumsSeen[size_t(c)] = 0; // put from the recomputation, not from the book's pair
             putQuantities(rows[r], k, sums);
             putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional,
                        sums.sell.lots, digits);
