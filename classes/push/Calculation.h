@@ -174,10 +174,17 @@ private:
         QStringList related;
         quint64 relatedInBookEpoch = 0; // whether one of them has positions, for the book's epoch
         bool relatedInBook = false;
+        // Per related code its summary row and book index, for the book's
+        // epoch and the summary facts' epoch.
+        quint64 relatedRowsEpoch = 0, relatedRowsSummaryEpoch = 0;
+        std::vector<std::pair<qsizetype, qsizetype>> relatedRows;
     };
     PushedRecordFacts *pushedRecordFacts(const RatePushData &rate);
-    std::vector<const MarketConditionDtos *> m_pushedRecords;
+    // Open addressing by record pointer into m_pushedRecordFacts (-1: free).
+    std::vector<qint32> m_pushedRecordSlots;
     std::vector<PushedRecordFacts> m_pushedRecordFacts;
+    const MarketConditionDtos *m_lastPushedRecord = nullptr;
+    qsizetype m_lastPushedFacts = -1;
     DataProvider::MarketConditionList m_pushedRecordPairs; // the pair entries' list the related codes were found in
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
                          const DataProvider::RateList *rates);
@@ -285,6 +292,17 @@ private:
     };
     std::vector<std::vector<MarginRow>> m_marginRows;
     quint64 m_marginRowsEpoch = 0;
+    // Per book code, lots * (price * margin rate) * lot amount of each of
+    // its positions (buys, then sells, each in row order) for the margin
+    // rate and lot amount beside them; valid for m_marginRowsEpoch.
+    struct MarginBase
+    {
+        bool valid = false;
+        double marginRate = 0;
+        qint64 lotAmount = 0;
+        std::vector<double> buy, sell;
+    };
+    std::vector<MarginBase> m_marginBases;
     quint64 m_summaryCodesEpoch = 0;
     quint64 m_summaryCodesSummaryEpoch = 0;
     quint64 m_summaryRateGeneration = 0;

@@ -88,6 +88,10 @@ struct SummaryRowFacts
     bool held = false;
     qint64 heldSell = 0, heldBuy = 0, heldMargin = 0;
 
+    // The pair's margin rate as read from its record (held, so the pointer names one record).
+    DataProvider::MarketConditionRow marginRecord;
+    double marginRecordRate = 0;
+
     // The last fixed-rate margins of the pair's positions and their inputs.
     bool marginsKnown = false;
     quint64 marginsEpoch = 0;
@@ -116,6 +120,7 @@ public:
     // The figures row r's texts are to show.
     void putProfitLoss(qsizetype r, const PairSums &sums);
     void putPips(qsizetype r, int sell, int buy);
+    void putMargin(qsizetype r, qint64 margin);
     void apply(std::optional<PositionSummaryDto> &summary) override;
     bool pending() const override { return !m_dirty.empty(); }
 
@@ -131,6 +136,8 @@ private:
         bool profitLossPut = false, profitLossKnown = false;
         bool pipsPut = false, pipsKnown = false;
         bool marked = false;
+        bool marginPut = false, marginKnown = false;
+        qint64 margin = 0, marginShown = 0;
     };
     void mark(qsizetype r);
 

@@ -208,6 +208,15 @@ void SummaryTexts::putPips(qsizetype r, int sell, int buy)
         mark(r);
 }
 
+void SummaryTexts::putMargin(qsizetype r, qint64 margin)
+{
+    Row &k = m_rows[size_t(r)];
+    k.margin = margin;
+    k.marginPut = true;
+    if (!k.marginKnown || k.marginShown != margin)
+        mark(r);
+}
+
 void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
 {
     for (const qsizetype r : m_dirty) {
@@ -248,6 +257,12 @@ void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
                 writeInt64Text(row.buyPipProfitLoss, k.pips[1]);
             k.pipsShown = k.pips;
             k.pipsKnown = true;
+        }
+        if (k.marginPut) {
+            if (!k.marginKnown || k.marginShown != k.margin)
+                writeInt64Text(row.orderRequiredMargin, k.margin);
+            k.marginShown = k.margin;
+            k.marginKnown = true;
         }
     }
     m_dirty.clear();
@@ -379,19 +394,42 @@ Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushDat
         for (PushedRecordFacts &f : m_pushedRecordFacts) {
             f.relatedKnown = false;
             f.related.clear();
+            f.relatedRowsEpoch = 0;
+            f.relatedRows.clear();
         }
     }
-    const auto found = std::find(m_pushedRecords.cbegin(), m_pushedRecords.cend(), record);
-    if (found != m_pushedRecords.cend())
-        return &m_pushedRecordFacts[size_t(found - m_pushedRecords.cbegin())];
-    if (m_pushedRecords.size() >= 256) {
-        // Records replaced many times over: start again.
-        m_pushedRecords.clear();
+    if (record == m_lastPushedRecord)
+        return &m_pushedRecordFacts[size_t(m_lastPushedFacts)];
+    // At most half the slots are taken; the facts never move (room for all
+    // is kept), so a pointer to them stays valid until they are forgotten.
+    constexpr size_t Slots = 256;
+    constexpr size_t MaxFacts = Slots / 2;
+    if (m_pushedRecordSlots.size() != Slots) {
+        m_pushedRecordSlots.assign(Slots, -1);
         m_pushedRecordFacts.clear();
+        m_pushedRecordFacts.reserve(MaxFacts);
     }
-    m_pushedRecords.push_back(record);
+    auto slotOf = [&]() { return size_t((quint64(quintptr(record)) >> 4) * 0x9E3779B97F4A7C15ull >> 56) & (Slots - 1); };
+    size_t slot = slotOf();
+    for (; m_pushedRecordSlots[slot] >= 0; slot = (slot + 1) & (Slots - 1)) {
+        const qint32 i = m_pushedRecordSlots[slot];
+        if (m_pushedRecordFacts[size_t(i)].record.get() == record) {
+            m_lastPushedRecord = record;
+            m_lastPushedFacts = i;
+            return &m_pushedRecordFacts[size_t(i)];
+        }
+    }
+    if (m_pushedRecordFacts.size() >= MaxFacts) {
+        // Records replaced many times over: start again.
+        m_pushedRecordSlots.assign(Slots, -1);
+        m_pushedRecordFacts.clear();
+        slot = slotOf();
+    }
+    m_pushedRecordSlots[slot] = qint32(m_pushedRecordFacts.size());
     m_pushedRecordFacts.push_back(PushedRecordFacts());
     m_pushedRecordFacts.back().record = rate.marketCondition;
+    m_lastPushedRecord = record;
+    m_lastPushedFacts = qsizetype(m_pushedRecordFacts.size() - 1);
     return &m_pushedRecordFacts.back();
 }
 
@@ -405,7 +443,8 @@ qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
         || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
         // The index last found for the rate's record, while the code is the same.
         PushedRecordFacts *facts = pushedRecordFacts(*rate);
-        if (facts && facts->codeEpoch == m_positionBook.epoch() && facts->code == code) {
+        if (facts && facts->codeEpoch == m_positionBook.epoch() && facts->code.size() == code.size()
+            && std::equal(code.cbegin(), code.cend(), facts->code.cbegin())) {
             m_pushedIndex = facts->codeIndex;
         } else {
             m_pushedIndex = m_positionBook.codeIndex(code);
@@ -472,12 +511,14 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
         bool full = rateGap;
         bool afresh = false;
         if (generation - 1 != m_summaryGeneration || m_summaryGeneration == 0
-            || m_summaryFacts.size() != size_t(rows.size())) {
+            || m_summaryFacts.size() != size_t(rows.size()))
+            afresh = true;
+        // Kept writes are made before the rows are read afresh.
+        m_summaryTexts.begin(summary, generation, afresh);
+        if (afresh) {
             resetSummaryFacts(stored, generation - 1);
             full = true;
-            afresh = true;
         }
-        m_summaryTexts.begin(summary, generation, afresh);
         m_summaryGeneration = generation;
         if (m_summaryCodesEpoch != book.epoch() || m_summaryCodesSummaryEpoch != m_summaryEpoch
             || m_summaryRowOfCode.size() != size_t(book.codes().size())) {
@@ -556,10 +597,12 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
         bool lastKnown = false;
         QString lastCode;
         const PriceAndQuotationDtos *lastRow = nullptr;
+        double lastBid = 0;
         auto lastRateRow = [&](const QString &conversionCode) -> const PriceAndQuotationDtos * {
             if (lastKnown && lastCode == conversionCode)
                 return lastRow;
             lastRow = nullptr;
+            lastBid = 0;
             if (rates) {
                 for (qsizetype i = rates->size() - 1; i >= 0 && !lastRow; --i) {
                     const RateRow &candidate = rates->at(i);
@@ -567,15 +610,43 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                         lastRow = candidate.get();
                 }
             }
+            if (lastRow && !isEmpty(lastRow->bidRate)) {
+                // The pushed bid as the rate row step read it, while the row holds that very text.
+                const QString &bid = *lastRow->bidRate;
+                lastBid = m_pushedBid.text.constData() == bid.constData() && m_pushedBid.text.size() == bid.size()
+                    ? m_pushedBid.value
+                    : leadingDouble(bid);
+            }
             lastKnown = true;
             lastCode = conversionCode;
             return lastRow;
         };
-        for (const QString &code : related) {
-            const qsizetype r = m_summaryIndex.value(code, -1);
+        // The summary row and book index of each related code.
+        PushedRecordFacts *pushedFacts = related.isEmpty() ? nullptr : pushedRecordFacts(rate);
+        if (pushedFacts
+            && (pushedFacts->relatedRowsEpoch != book.epoch() + 1 || pushedFacts->relatedRowsSummaryEpoch != m_summaryEpoch
+                || pushedFacts->relatedRows.size() != size_t(related.size()))) {
+            pushedFacts->relatedRows.clear();
+            for (const QString &code : related)
+                pushedFacts->relatedRows.push_back({m_summaryIndex.value(code, -1), book.codeIndex(code)});
+            pushedFacts->relatedRowsEpoch = book.epoch() + 1;
+            pushedFacts->relatedRowsSummaryEpoch = m_summaryEpoch;
+        }
+        for (qsizetype j = 0; j < related.size(); ++j) {
+            const QString &code = related.at(j);
+            const qsizetype r = pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : m_summaryIndex.value(code, -1);
             if (r < 0)
                 continue;
-            const qsizetype c = book.codeIndex(code);
+            const qsizetype c = pushedFacts ? pushedFacts->relatedRows[size_t(j)].second : book.codeIndex(code);
+            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
+            // The margin rate of a record, read once.
+            auto marginRateOf = [&k](const DataProvider::MarketConditionRow &pair) {
+                if (k.marginRecord != pair) {
+                    k.marginRecord = pair;
+                    k.marginRecordRate = leadingDouble(pair->marginRate);
+                }
+                return k.marginRecordRate;
+            };
             // The pair's record: from the code's facts, or else looked up.
             double marginRate = 0;
             qint64 lotAmount = 0;
@@ -586,7 +657,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             if (c >= 0) {
                 const CodeFacts &f = m_codeFacts[size_t(c)];
                 if (f.pair) {
-                    marginRate = leadingDouble(f.pair->marginRate);
+                    marginRate = marginRateOf(f.pair);
                     lotAmount = f.lotAmountWhole;
                     digits = f.digits;
                     offYen = f.offYen;
@@ -599,7 +670,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                     pairIndex = &m_pairIndex.of(pairList);
                 const PairIndex &pairs = *pairIndex;
                 const auto pair = pairs.byCode.value(code);
-                marginRate = pair ? leadingDouble(pair->marginRate) : 0;
+                marginRate = pair ? marginRateOf(pair) : 0;
                 lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
                 const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
                 digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
@@ -617,11 +688,10 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 const PriceAndQuotationDtos *last = hasConversionPair ? lastRateRow(conversionCode) : nullptr;
                 conversionKnown = last && !isEmpty(last->bidRate);
                 if (conversionKnown)
-                    conversion = leadingDouble(last->bidRate);
+                    conversion = lastBid;
             }
             static const PairSums none;
             const PairSums &sums = c >= 0 ? book.sums(c) : none;
-            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
             if (!k.marginsKnown || k.marginsEpoch != book.epoch() || !sameBits(k.marginConversion, conversion)
                 || !sameBits(k.marginRate, marginRate) || k.marginLotAmount != lotAmount) {
                 qint64 buyMargin = 0;
@@ -631,6 +701,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                         // Per code what the margins read of its positions, side by side.
                         m_marginRowsEpoch = book.epoch();
                         m_marginRows.assign(size_t(book.codes().size()), {});
+                        m_marginBases.assign(size_t(book.codes().size()), {});
                         for (qsizetype code = 0; code < book.codes().size(); ++code) {
                             for (const qsizetype i : book.rowsOf(code)) {
                                 const PositionFacts &p = book.facts(i);
@@ -638,13 +709,27 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                             }
                         }
                     }
-                    for (const MarginRow &p : m_marginRows[size_t(c)]) {
-                        const double margin = std::ceil(p.lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
-                        if (p.buy)
-                            buyMargin += saturatingTrunc(margin);
-                        else
-                            sellMargin += saturatingTrunc(margin);
+                    // The products before the conversion, for this margin rate and lot amount.
+                    MarginBase &base = m_marginBases[size_t(c)];
+                    if (!base.valid || !sameBits(base.marginRate, marginRate) || base.lotAmount != lotAmount) {
+                        base.buy.clear();
+                        base.sell.clear();
+                        for (const MarginRow &p : m_marginRows[size_t(c)])
+                            (p.buy ? base.buy : base.sell).push_back(p.lots * (p.exec * marginRate) * double(lotAmount));
+                        base.valid = true;
+                        base.marginRate = marginRate;
+                        base.lotAmount = lotAmount;
                     }
+                    auto total = [conversion](const std::vector<double> &products) {
+                        qint64 sum = 0;
+                        for (const double product : products) {
+                            const double margin = std::ceil(product * conversion - 1e-8);
+                            sum += std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin);
+                        }
+                        return sum;
+                    };
+                    buyMargin = total(base.buy);
+                    sellMargin = total(base.sell);
                 }
                 k.marginsKnown = true;
                 k.marginsEpoch = book.epoch();
@@ -666,12 +751,11 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                        sums.buy.notionalWithoutLock, sums.buy.lotsWithoutLock, digits);
             readRate(k, code, full || (rate._symbolCode && *rate._symbolCode == code));
             putPips(m_summaryTexts, r, stored.at(r), k, digits);
-            OtcPositionSummaryDtos &row = rows[r];
             // Without the conversion rate the pair keeps the margin it had.
             if (conversionKnown) {
                 const qint64 margin = std::max(k.buyMargin, k.sellMargin);
                 if (!k.margin || k.marginValue != margin)
-                    writeInt64Text(row.orderRequiredMargin, margin);
+                    m_summaryTexts.putMargin(r, margin);
                 k.margin = true;
                 k.marginValue = k.heldMargin = margin;
             }
