@@ -3,6 +3,7 @@
 // whatever change comes first, must see the rows as if every rate had
 // written them. Each case runs the same rates in two caches; the twin's
 // summary is read after every rate.
+#include <QSet>
 #include <random>
 #include "core/NumberText.h"
 #include "push/CalculationFixture.h"
@@ -133,11 +134,16 @@ TEST_P(CalculationSummaryKeptTexts, ManyRatesBetweenReadsShowWhatEveryRateWrote)
     std::optional<DataProvider::SummaryRowList> screen;
     QString screenText;
     int reads = 0;
+    QSet<QString> shownRows;
+    QSet<QString> shownMargins; // of the cross, which its conversion pair's rates move under the fixed-rate system
     for (int step = 0; step < 400; ++step) {
         const RatePushData rate = rates.next(m);
         m.calc->calculatingRateChain(rate, false);
         twin.calc->calculatingRateChain(rate, false);
-        twinRows = rowsText(twin.cache.getSoftArrOtcPositionSummaryDtosForCalculating());
+        const auto rows = twin.cache.getSoftArrOtcPositionSummaryDtosForCalculating();
+        twinRows = rowsText(rows);
+        shownRows.insert(twinRows);
+        shownMargins.insert(text(rows.at(1).orderRequiredMargin));
         ASSERT_EQ(accountText(m.cache), accountText(twin.cache)) << step;
         if (random() % 6 != 0)
             continue;
@@ -167,6 +173,10 @@ TEST_P(CalculationSummaryKeptTexts, ManyRatesBetweenReadsShowWhatEveryRateWrote)
         }
     }
     EXPECT_GT(reads, 40);
+    // The rates moved the texts kept back.
+    EXPECT_GT(shownRows.size(), 300);
+    if (GetParam() == 2)
+        EXPECT_GT(shownMargins.size(), 20);
     EXPECT_EQ(rowsText(m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()), twinRows);
 }
 
