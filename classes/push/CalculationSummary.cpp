@@ -379,7 +379,7 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
         return;
     // The rate list for the conversion rates of the recomputed margins.
     const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
-    summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
+    summaryFromBook(rate, pairList, recompute ? related : noCodes, recompute ? &rates : nullptr);
 }
 
 Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushData &rate)
