@@ -57,8 +57,9 @@ struct CodeFacts
     double term = 0;
 };
 
-// The figures one summary row's texts are known to hold (what the
-// calculation last wrote there), and its quantities and margin as read.
+// The figures the calculation last put in one summary row (the profit and
+// loss, pips and margin texts themselves are kept by SummaryTexts), and its
+// quantities and margin as read.
 struct SummaryRowFacts
 {
     // What a rate reads first, side by side.
