@@ -162,6 +162,31 @@ private:
     qsizetype m_pushedIndex = -1;
     // The codes a pushed yen pair makes related under the fixed-rate system.
     const QStringList &relatedCodes(const RatePushData &rate);
+    // Per pushed pair record (held, so a pointer names one record): the
+    // book's index of the rate's code while the book stays, and the related
+    // codes of the record's text while the pair entries stay.
+    struct PushedRecordFacts
+    {
+        DataProvider::MarketConditionRow record;
+        QString code;
+        quint64 codeEpoch = 0; // of the book; 0: not known
+        qsizetype codeIndex = -1;
+        bool relatedKnown = false;
+        QStringList related;
+        quint64 relatedInBookEpoch = 0; // whether one of them has positions, for the book's epoch
+        bool relatedInBook = false;
+        // Per related code its summary row and book index, for the book's
+        // epoch and the summary facts' epoch.
+        quint64 relatedRowsEpoch = 0, relatedRowsSummaryEpoch = 0;
+        std::vector<std::pair<qsizetype, qsizetype>> relatedRows;
+    };
+    PushedRecordFacts *pushedRecordFacts(const RatePushData &rate);
+    // Open addressing by record pointer into m_pushedRecordFacts (-1: free).
+    std::vector<qint32> m_pushedRecordSlots;
+    std::vector<PushedRecordFacts> m_pushedRecordFacts;
+    const MarketConditionDtos *m_lastPushedRecord = nullptr;
+    qsizetype m_lastPushedFacts = -1;
+    DataProvider::MarketConditionList m_pushedRecordPairs; // the pair entries' list the related codes were found in
     void summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairs, const QStringList &related,
                          const DataProvider::RateList *rates);
     // Parsed position rows of the list as it stood at m_positionGeneration.
@@ -285,9 +310,11 @@ private:
     quint64 m_summaryGeneration = 0;
     quint64 m_summaryEpoch = 0;
     std::vector<calc::SummaryRowFacts> m_summaryFacts;
+    // The rows' profit and loss and pips texts, kept back until the summary is next read.
+    calc::SummaryTexts m_summaryTexts{m_cache};
     QHash<QString, qsizetype> m_summaryIndex;
     std::vector<qsizetype> m_summaryRowOfCode;
-    std::vector<qsizetype> m_summaryTodo; // room of the summary step
+    quint64 m_summaryVersionSeen = 0; // the book's count of sums changes at the last look
     // Per book code its positions' lots, prices and sides for the fixed-rate margins.
     struct MarginRow
     {
@@ -297,6 +324,17 @@ private:
     };
     std::vector<std::vector<MarginRow>> m_marginRows;
     quint64 m_marginRowsEpoch = 0;
+    // Per book code, lots * (price * margin rate) * lot amount of each of
+    // its positions (buys, then sells, each in row order) for the margin
+    // rate and lot amount beside them; valid for m_marginRowsEpoch.
+    struct MarginBase
+    {
+        bool valid = false;
+        double marginRate = 0;
+        qint64 lotAmount = 0;
+        std::vector<double> buy, sell;
+    };
+    std::vector<MarginBase> m_marginBases;
     quint64 m_summaryCodesEpoch = 0;
     quint64 m_summaryCodesSummaryEpoch = 0;
     quint64 m_summaryRateGeneration = 0;

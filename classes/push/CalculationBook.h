@@ -124,6 +124,8 @@ public:
     const PairSums &sums(qsizetype codeIndex) const { return m_sums[size_t(codeIndex)]; }
     // Counts the changes of a pair's sums.
     quint64 sumsVersion(qsizetype codeIndex) const { return m_sumsVersion[size_t(codeIndex)]; }
+    // The highest of the counts above (every change of any pair's sums raises it).
+    quint64 version() const { return m_version; }
 
     // Over every present row.
     struct Totals

@@ -6,6 +6,8 @@
 // under the calculation lock.
 #include <QHash>
 #include <QString>
+#include <array>
+#include <optional>
 #include <vector>
 #include "push/CalculationBook.h"
 
@@ -55,30 +57,26 @@ struct CodeFacts
     double term = 0;
 };
 
-// The figures one summary row's texts are known to hold (what the
-// calculation last wrote there), and its quantities and margin as read.
+// The figures the calculation last put in one summary row (the profit and
+// loss, pips and margin texts themselves are kept by SummaryTexts), and its
+// quantities and margin as read.
 struct SummaryRowFacts
 {
-    bool profitLoss = false;
-    qint64 sellProfitLoss = 0, buyProfitLoss = 0, total = 0, swap = 0, totalWithoutLock = 0,
-           sellWithoutLock = 0, buyWithoutLock = 0;
-    quint64 sumsVersion = 0; // of the book's pair the texts above were written from
-
-    struct Average
-    {
-        bool known = false;
-        double notional = 0;
-        qint64 lots = 0;
-        int digits = 0;
-        double value = 0; // the text read back
-    } sellAverage, buyAverage, sellAverageWithoutLock, buyAverageWithoutLock;
-
-    bool pips = false;
-    int sellPips = 0, buyPips = 0;
+    // What a rate reads first, side by side.
+    bool pips = false; // the pips were put since the facts were started
     // The pair's rate as last read for the pips (while the rate list saw no other change).
     bool rateRead = false;
     bool rated = false;
     double bid = 0, ask = 0;
+
+    struct Average
+    {
+        bool known = false;
+        int digits = 0;
+        double notional = 0;
+        qint64 lots = 0;
+        double value = 0; // the text read back
+    } sellAverage, buyAverage, sellAverageWithoutLock, buyAverageWithoutLock;
 
     bool quantities = false;
     qint64 sellLots = 0, buyLots = 0, sellLotsWithoutLock = 0, buyLotsWithoutLock = 0;
@@ -91,12 +89,63 @@ struct SummaryRowFacts
     bool held = false;
     qint64 heldSell = 0, heldBuy = 0, heldMargin = 0;
 
+    // The pair's margin rate as read from its record (held, so the pointer names one record).
+    DataProvider::MarketConditionRow marginRecord;
+    double marginRecordRate = 0;
+
     // The last fixed-rate margins of the pair's positions and their inputs.
     bool marginsKnown = false;
     quint64 marginsEpoch = 0;
     double marginConversion = 0, marginRate = 0;
     qint64 marginLotAmount = 0;
     qint64 buyMargin = 0, sellMargin = 0;
+};
+
+// The integer texts a rate rewrites in the summary rows (the profit and
+// loss figures and the pips), kept back until the summary is next read or
+// changed (DataProvider::editPositionSummaryDeferring). Touched only inside
+// that edit or in apply, both under the summary's lock.
+class SummaryTexts final : public DeferredWrites<std::optional<PositionSummaryDto>>
+{
+public:
+    explicit SummaryTexts(DataProvider *cache) : m_cache(cache) {}
+    ~SummaryTexts();
+    SummaryTexts(const SummaryTexts &) = delete;
+    SummaryTexts &operator=(const SummaryTexts &) = delete;
+
+    // At the start of each deferring edit (generation: the summary's change
+    // count after it). Unless the change before was this owner's last edit
+    // and afresh is false, what the rows' texts hold is forgotten (writes
+    // still kept are made first).
+    void begin(std::optional<PositionSummaryDto> &summary, quint64 generation, bool afresh);
+    // The figures row r's texts are to show.
+    void putProfitLoss(qsizetype r, const PairSums &sums);
+    void putPips(qsizetype r, int sell, int buy);
+    void putMargin(qsizetype r, qint64 margin);
+    void apply(std::optional<PositionSummaryDto> &summary) override;
+    bool pending() const override { return !m_dirty.empty(); }
+
+private:
+    // sell, sell without lock, buy, buy without lock, total, total without lock, swap
+    using ProfitLoss = std::array<qint64, 7>;
+    struct Row
+    {
+        ProfitLoss profitLoss{};
+        ProfitLoss profitLossShown{};
+        std::array<int, 2> pips{}; // sell, buy
+        std::array<int, 2> pipsShown{};
+        bool profitLossPut = false, profitLossKnown = false;
+        bool pipsPut = false, pipsKnown = false;
+        bool marked = false;
+        bool marginPut = false, marginKnown = false;
+        qint64 margin = 0, marginShown = 0;
+    };
+    void mark(qsizetype r);
+
+    DataProvider *m_cache;
+    std::vector<Row> m_rows;
+    std::vector<qsizetype> m_dirty;
+    quint64 m_generation = 0;
 };
 
 // Per entry of the service's pair list, for the margin of open orders.

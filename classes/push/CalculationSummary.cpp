@@ -94,50 +94,20 @@ QHash<QString, QList<const PositionSearchDtos *>> byCode(const DataProvider::Pos
 
 namespace {
 
-// The texts the summary writes from its figures, each written only when
-// its figure differs from the one the row is known to hold.
-void putProfitLoss(OtcPositionSummaryDtos &row, SummaryRowFacts &k, const PairSums &s)
-{
-    const bool all = !k.profitLoss;
-    if (all || k.sellProfitLoss != s.sell.profitLoss) {
-        writeInt64Text(row.sellPositionProfitLoss, s.sell.profitLoss);
-        writeInt64Text(row.sellUnfixedYenProfit, s.sell.profitLoss);
-    }
-    if (all || k.buyProfitLoss != s.buy.profitLoss) {
-        writeInt64Text(row.buyPositionProfitLoss, s.buy.profitLoss);
-        writeInt64Text(row.buyUnfixedYenProfit, s.buy.profitLoss);
-    }
-    if (all || k.total != s.total)
-        writeInt64Text(row.totalPositionProfitLoss, s.total);
-    if (all || k.swap != s.swap)
-        writeInt64Text(row.totalOpenSwapProfitLoss, s.swap);
-    if (all || k.totalWithoutLock != s.totalWithoutLock)
-        writeInt64Text(row.totalPositionProfitLossWithoutLockPosition, s.totalWithoutLock);
-    if (all || k.sellWithoutLock != s.sell.profitLossWithoutLock)
-        writeInt64Text(row.sellPositionProfitLossWithoutLockPosition, s.sell.profitLossWithoutLock);
-    if (all || k.buyWithoutLock != s.buy.profitLossWithoutLock)
-        writeInt64Text(row.buyPositionProfitLossWithoutLockPosition, s.buy.profitLossWithoutLock);
-    k.profitLoss = true;
-    k.sellProfitLoss = s.sell.profitLoss;
-    k.buyProfitLoss = s.buy.profitLoss;
-    k.total = s.total;
-    k.swap = s.swap;
-    k.totalWithoutLock = s.totalWithoutLock;
-    k.sellWithoutLock = s.sell.profitLossWithoutLock;
-    k.buyWithoutLock = s.buy.profitLossWithoutLock;
-}
-
 // The average opening price text; true when its value may have changed.
-bool putAverage(OptionalText &field, SummaryRowFacts::Average &k, double notional, qint64 lots, int digits)
+// The row is made writable only when the text is written.
+bool putAverage(DataProvider::SummaryRowList &rows, qsizetype r, OptionalText OtcPositionSummaryDtos::*field,
+                SummaryRowFacts::Average &k, double notional, qint64 lots, int digits)
 {
     if (k.known && sameBits(k.notional, notional) && k.lots == lots && k.digits == digits)
         return false;
-    setFloorDecimalText(field, lots != 0 ? notional / double(lots) : notional, digits, digits);
+    OptionalText &text = rows[r].*field;
+    setFloorDecimalText(text, lots != 0 ? notional / double(lots) : notional, digits, digits);
     k.known = true;
     k.notional = notional;
     k.lots = lots;
     k.digits = digits;
-    k.value = leadingDouble(field);
+    k.value = leadingDouble(text);
     return true;
 }
 
@@ -167,8 +137,6 @@ int pipValue(double average, double scale, double difference)
     return pips >= 2147483647.0 ? 2147483647 : pips <= -2147483648.0 ? int(-2147483647 - 1) : int(pips);
 }
 
-// The pips of the average prices against the pair's rate (k.bid, k.ask as
-// read); without a rate the row keeps its pips.
 // pow10, kept for the usual digit counts.
 double scaleOf(int digits)
 {
@@ -181,42 +149,124 @@ double scaleOf(int digits)
     return digits >= 0 && digits < 16 ? table[size_t(digits)] : pow10(digits);
 }
 
-void putPips(OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
+// The pips of the average prices against the pair's rate (k.bid, k.ask as
+// read); without a rate the row keeps its pips.
+void putPips(SummaryTexts &texts, qsizetype r, const OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
 {
     if (!k.rated)
         return;
     const double scale = scaleOf(digits);
     const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
     const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
-    const int sell = pipValue(sellAverage, scale, sellAverage - k.ask);
-    const int buy = pipValue(buyAverage, scale, k.bid - buyAverage);
-    if (!k.pips || k.sellPips != sell)
-        writeInt64Text(row.sellPipProfitLoss, sell);
-    if (!k.pips || k.buyPips != buy)
-        writeInt64Text(row.buyPipProfitLoss, buy);
+    texts.putPips(r, pipValue(sellAverage, scale, sellAverage - k.ask), pipValue(buyAverage, scale, k.bid - buyAverage));
     k.pips = true;
-    k.sellPips = sell;
-    k.buyPips = buy;
 }
 
 } // namespace
 
-namespace {
+SummaryTexts::~SummaryTexts() { m_cache->stopDeferringPositionSummary(*this); }
 
-// Starts loading the texts a rate rewrites in a summary row.
-void prefetchWrittenTexts(const OtcPositionSummaryDtos &row)
+void SummaryTexts::begin(std::optional<PositionSummaryDto> &summary, quint64 generation, bool afresh)
 {
-    for (const OptionalText *field :
-         {&row.sellPositionProfitLoss, &row.sellUnfixedYenProfit, &row.buyPositionProfitLoss, &row.buyUnfixedYenProfit,
-          &row.totalPositionProfitLoss, &row.totalPositionProfitLossWithoutLockPosition,
-          &row.sellPositionProfitLossWithoutLockPosition, &row.buyPositionProfitLossWithoutLockPosition,
-          &row.sellPipProfitLoss, &row.buyPipProfitLoss}) {
-        if (*field)
-            __builtin_prefetch((*field)->constData());
+    const size_t rows = summary ? size_t(summary->otcPositionDtos.size()) : 0;
+    if (afresh || generation - 1 != m_generation || m_generation == 0 || m_rows.size() != rows) {
+        // Writes are kept only while nobody else changed the set, so any
+        // still kept belong to these rows.
+        if (pending())
+            apply(summary);
+        m_rows.assign(rows, Row());
+    }
+    m_generation = generation;
+}
+
+void SummaryTexts::mark(qsizetype r)
+{
+    Row &k = m_rows[size_t(r)];
+    if (!k.marked) {
+        k.marked = true;
+        m_dirty.push_back(r);
     }
 }
 
-} // namespace
+void SummaryTexts::putProfitLoss(qsizetype r, const PairSums &s)
+{
+    Row &k = m_rows[size_t(r)];
+    const ProfitLoss figures{s.sell.profitLoss, s.sell.profitLossWithoutLock, s.buy.profitLoss,
+                             s.buy.profitLossWithoutLock, s.total, s.totalWithoutLock, s.swap};
+    k.profitLoss = figures;
+    k.profitLossPut = true;
+    if (!k.profitLossKnown || k.profitLossShown != figures)
+        mark(r);
+}
+
+void SummaryTexts::putPips(qsizetype r, int sell, int buy)
+{
+    Row &k = m_rows[size_t(r)];
+    k.pips = {sell, buy};
+    k.pipsPut = true;
+    if (!k.pipsKnown || k.pipsShown != k.pips)
+        mark(r);
+}
+
+void SummaryTexts::putMargin(qsizetype r, qint64 margin)
+{
+    Row &k = m_rows[size_t(r)];
+    k.margin = margin;
+    k.marginPut = true;
+    if (!k.marginKnown || k.marginShown != margin)
+        mark(r);
+}
+
+void SummaryTexts::apply(std::optional<PositionSummaryDto> &summary)
+{
+    for (const qsizetype r : m_dirty) {
+        Row &k = m_rows[size_t(r)];
+        k.marked = false;
+        if (!summary || r >= summary->otcPositionDtos.size())
+            continue;
+        OtcPositionSummaryDtos &row = summary->otcPositionDtos[r];
+        if (k.profitLossPut) {
+            const ProfitLoss &f = k.profitLoss;
+            const ProfitLoss &shown = k.profitLossShown;
+            const bool all = !k.profitLossKnown;
+            if (all || shown[0] != f[0]) {
+                writeInt64Text(row.sellPositionProfitLoss, f[0]);
+                writeInt64Text(row.sellUnfixedYenProfit, f[0]);
+            }
+            if (all || shown[1] != f[1])
+                writeInt64Text(row.sellPositionProfitLossWithoutLockPosition, f[1]);
+            if (all || shown[2] != f[2]) {
+                writeInt64Text(row.buyPositionProfitLoss, f[2]);
+                writeInt64Text(row.buyUnfixedYenProfit, f[2]);
+            }
+            if (all || shown[3] != f[3])
+                writeInt64Text(row.buyPositionProfitLossWithoutLockPosition, f[3]);
+            if (all || shown[4] != f[4])
+                writeInt64Text(row.totalPositionProfitLoss, f[4]);
+            if (all || shown[5] != f[5])
+                writeInt64Text(row.totalPositionProfitLossWithoutLockPosition, f[5]);
+            if (all || shown[6] != f[6])
+                writeInt64Text(row.totalOpenSwapProfitLoss, f[6]);
+            k.profitLossShown = f;
+            k.profitLossKnown = true;
+        }
+        if (k.pipsPut) {
+            if (!k.pipsKnown || k.pipsShown[0] != k.pips[0])
+                writeInt64Text(row.sellPipProfitLoss, k.pips[0]);
+            if (!k.pipsKnown || k.pipsShown[1] != k.pips[1])
+                writeInt64Text(row.buyPipProfitLoss, k.pips[1]);
+            k.pipsShown = k.pips;
+            k.pipsKnown = true;
+        }
+        if (k.marginPut) {
+            if (!k.marginKnown || k.marginShown != k.margin)
+                writeInt64Text(row.orderRequiredMargin, k.margin);
+            k.marginShown = k.margin;
+            k.marginKnown = true;
+        }
+    }
+    m_dirty.clear();
+}
 
 void Calculation::resetSummaryFacts(const SummaryRowList &rows, quint64 generation)
 {
@@ -310,15 +360,77 @@ void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate
 
     bool recompute = false;
     if (!related.isEmpty()) {
-        recompute = pushedCodeIndex(&rate) >= 0
-            || std::any_of(related.cbegin(), related.cend(),
-                           [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
+        recompute = pushedCodeIndex(&rate) >= 0;
+        if (!recompute) {
+            PushedRecordFacts *facts = pushedRecordFacts(rate);
+            if (facts && facts->relatedInBookEpoch == m_positionBook.epoch()) {
+                recompute = facts->relatedInBook;
+            } else {
+                recompute = std::any_of(related.cbegin(), related.cend(),
+                                        [&](const QString &code) { return m_positionBook.codeIndex(code) >= 0; });
+                if (facts) {
+                    facts->relatedInBookEpoch = m_positionBook.epoch();
+                    facts->relatedInBook = recompute;
+                }
+            }
+        }
     }
     if (m_positionBook.size() == 0 && !recompute)
         return;
     // The rate list for the conversion rates of the recomputed margins.
     const DataProvider::RateList rates = recompute ? m_cache->getSoftArrRateListForCalculating() : DataProvider::RateList();
-    summaryFromBook(rate, pairList, recompute ? related : QStringList(), recompute ? &rates : nullptr);
+    summaryFromBook(rate, pairList, recompute ? related : noCodes, recompute ? &rates : nullptr);
+}
+
+Calculation::PushedRecordFacts *Calculation::pushedRecordFacts(const RatePushData &rate)
+{
+    const MarketConditionDtos *record = rate.marketCondition.get();
+    if (!record)
+        return nullptr;
+    // The related codes were found in the pair entries of one pair list.
+    if (m_pushedRecordPairs.constData() != m_pairEntriesList.constData()
+        || m_pushedRecordPairs.size() != m_pairEntriesList.size()) {
+        m_pushedRecordPairs = m_pairEntriesList;
+        for (PushedRecordFacts &f : m_pushedRecordFacts) {
+            f.relatedKnown = false;
+            f.related.clear();
+            f.relatedRowsEpoch = 0;
+            f.relatedRows.clear();
+        }
+    }
+    if (record == m_lastPushedRecord)
+        return &m_pushedRecordFacts[size_t(m_lastPushedFacts)];
+    // At most half the slots are taken; the facts never move (room for all
+    // is kept), so a pointer to them stays valid until they are forgotten.
+    constexpr size_t Slots = 256;
+    constexpr size_t MaxFacts = Slots / 2;
+    if (m_pushedRecordSlots.size() != Slots) {
+        m_pushedRecordSlots.assign(Slots, -1);
+        m_pushedRecordFacts.clear();
+        m_pushedRecordFacts.reserve(MaxFacts);
+    }
+    auto slotOf = [&]() { return size_t((quint64(quintptr(record)) >> 4) * 0x9E3779B97F4A7C15ull >> 56) & (Slots - 1); };
+    size_t slot = slotOf();
+    for (; m_pushedRecordSlots[slot] >= 0; slot = (slot + 1) & (Slots - 1)) {
+        const qint32 i = m_pushedRecordSlots[slot];
+        if (m_pushedRecordFacts[size_t(i)].record.get() == record) {
+            m_lastPushedRecord = record;
+            m_lastPushedFacts = i;
+            return &m_pushedRecordFacts[size_t(i)];
+        }
+    }
+    if (m_pushedRecordFacts.size() >= MaxFacts) {
+        // Records replaced many times over: start again.
+        m_pushedRecordSlots.assign(Slots, -1);
+        m_pushedRecordFacts.clear();
+        slot = slotOf();
+    }
+    m_pushedRecordSlots[slot] = qint32(m_pushedRecordFacts.size());
+    m_pushedRecordFacts.push_back(PushedRecordFacts());
+    m_pushedRecordFacts.back().record = rate.marketCondition;
+    m_lastPushedRecord = record;
+    m_lastPushedFacts = qsizetype(m_pushedRecordFacts.size() - 1);
+    return &m_pushedRecordFacts.back();
 }
 
 qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
@@ -329,7 +441,19 @@ qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
     // The code text held here is the same text while it is the same storage.
     if (!m_pushedIndexValid || m_pushedIndexEpoch != m_positionBook.epoch()
         || m_pushedIndexCode.constData() != code.constData() || m_pushedIndexCode.size() != code.size()) {
-        m_pushedIndex = m_positionBook.codeIndex(code);
+        // The index last found for the rate's record, while the code is the same.
+        PushedRecordFacts *facts = pushedRecordFacts(*rate);
+        if (facts && facts->codeEpoch == m_positionBook.epoch() && facts->code.size() == code.size()
+            && std::equal(code.cbegin(), code.cend(), facts->code.cbegin())) {
+            m_pushedIndex = facts->codeIndex;
+        } else {
+            m_pushedIndex = m_positionBook.codeIndex(code);
+            if (facts) {
+                facts->code = code;
+                facts->codeIndex = m_pushedIndex;
+                facts->codeEpoch = m_positionBook.epoch();
+            }
+        }
         m_pushedIndexCode = code;
         m_pushedIndexEpoch = m_positionBook.epoch();
         m_pushedIndexValid = true;
@@ -339,25 +463,31 @@ qsizetype Calculation::pushedCodeIndex(const RatePushData *rate)
 
 const QStringList &Calculation::relatedCodes(const RatePushData &rate)
 {
-    static const QString noText;
-    const QString &pushedText =
-        rate.marketCondition && rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
     static const QStringList none;
-    if (!containsJPY(pushedText))
-        return none; // only a yen pair's rate makes pairs related
-    auto it = m_relatedOfText.constFind(pushedText);
-    if (it == m_relatedOfText.constEnd()) {
-        QStringList related;
-        if (containsJPY(pushedText)) {
+    PushedRecordFacts *facts = pushedRecordFacts(rate);
+    if (!facts)
+        return none; // no record, no text
+    if (facts->relatedKnown)
+        return facts->related;
+    static const QString noText;
+    const QString &pushedText = rate.marketCondition->symbolText ? *rate.marketCondition->symbolText : noText;
+    facts->related.clear();
+    // Only a yen pair's rate makes pairs related.
+    if (containsJPY(pushedText)) {
+        auto it = m_relatedOfText.constFind(pushedText);
+        if (it == m_relatedOfText.constEnd()) {
+            QStringList related;
             const QString base = baseOf(pushedText);
             for (const PairEntryFacts &e : m_pairEntries) {
                 if (e.present && e.quote == base)
                     related.append(e.code);
             }
+            it = m_relatedOfText.insert(pushedText, related);
         }
-        it = m_relatedOfText.insert(pushedText, related);
+        facts->related = *it;
     }
-    return *it;
+    facts->relatedKnown = true;
+    return facts->related;
 }
 
 void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
@@ -370,16 +500,23 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
     const qsizetype pushed = pushedCodeIndex(&rate);
     const PairIndex *pairIndex = nullptr; // for related pairs without positions
 
-    m_cache->editPositionSummaryForCalculating([&](std::optional<PositionSummaryDto> &summary, quint64 generation) {
+    m_cache->editPositionSummaryDeferring(m_summaryTexts, [&](std::optional<PositionSummaryDto> &summary,
+                                                              quint64 generation) {
         if (!summary) {
             m_summaryGeneration = 0;
             return;
         }
         SummaryRowList &rows = summary->otcPositionDtos;
+        const SummaryRowList &stored = rows; // read without making the list writable
         bool full = rateGap;
+        bool afresh = false;
         if (generation - 1 != m_summaryGeneration || m_summaryGeneration == 0
-            || m_summaryFacts.size() != size_t(rows.size())) {
-            resetSummaryFacts(rows, generation - 1);
+            || m_summaryFacts.size() != size_t(rows.size()))
+            afresh = true;
+        // Kept writes are made before the rows are read afresh.
+        m_summaryTexts.begin(summary, generation, afresh);
+        if (afresh) {
+            resetSummaryFacts(stored, generation - 1);
             full = true;
         }
         m_summaryGeneration = generation;
@@ -407,40 +544,48 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 if (m_summaryReads.size() != m_summaryFacts.size())
                     m_summaryReads.assign(m_summaryFacts.size(), {});
                 auto &reads = m_summaryReads[size_t(&k - m_summaryFacts.data())];
-                k.bid = reads.bid.read(row->bidRate);
-                k.ask = reads.ask.read(row->askRate);
+                // The pushed prices as the rate row step read them, while the row holds those very texts.
+                auto price = [](TextRead &read, const ReadPrice &pushed, const OptionalText &field) {
+                    if (field && pushed.text.constData() == field->constData() && pushed.text.size() == field->size())
+                        return pushed.value;
+                    return read.read(field);
+                };
+                k.bid = price(reads.bid, m_pushedBid, row->bidRate);
+                k.ask = price(reads.ask, m_pushedAsk, row->askRate);
             }
         };
 
-        // The pairs whose sums or rate moved: first found, their rows'
-        // texts then loaded all at once, then written.
+        // The pairs whose sums moved since the last look (every change of
+        // the book's sums takes a higher count), and the pushed pair.
         if (book.size() > 0 && !rows.isEmpty()) {
             const QStringList &codes = book.codes();
-            std::vector<qsizetype> &todo = m_summaryTodo;
-            todo.clear();
-            for (qsizetype c = 0; c < codes.size(); ++c) {
+            auto visit = [&](qsizetype c) {
                 const qsizetype r = m_summaryRowOfCode[size_t(c)];
                 if (r < 0)
-                    continue;
-                if (!full && c != pushed && m_summaryFacts[size_t(r)].sumsVersion == book.sumsVersion(c))
-                    continue;
-                todo.push_back(c);
-                prefetchWrittenTexts(rows.at(r));
-            }
-            for (const qsizetype c : todo) {
-                const qsizetype r = m_summaryRowOfCode[size_t(c)];
+                    return;
                 SummaryRowFacts &k = m_summaryFacts[size_t(r)];
                 const int digits = m_codeFacts[size_t(c)].digits;
                 const PairSums &sums = book.sums(c);
-                OtcPositionSummaryDtos &row = rows[r];
-                putProfitLoss(row, k, sums);
-                k.sumsVersion = book.sumsVersion(c);
-                bool moved = putAverage(row.sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots, digits);
-                moved = putAverage(row.buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots, digits) || moved;
+                m_summaryTexts.putProfitLoss(r, sums);
+                bool moved = putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage,
+                                        sums.sell.notional, sums.sell.lots, digits);
+                moved = putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional,
+                                   sums.buy.lots, digits)
+                    || moved;
                 if (!moved && !full && c != pushed && k.pips)
-                    continue;
+                    return;
                 readRate(k, codes.at(c), c == pushed);
-                putPips(row, k, digits);
+                putPips(m_summaryTexts, r, stored.at(r), k, digits);
+            };
+            if (!full && book.version() == m_summaryVersionSeen) {
+                if (pushed >= 0)
+                    visit(pushed);
+            } else {
+                for (qsizetype c = 0; c < codes.size(); ++c) {
+                    if (full || c == pushed || book.sumsVersion(c) > m_summaryVersionSeen)
+                        visit(c);
+                }
+                m_summaryVersionSeen = book.version();
             }
         }
 
@@ -452,10 +597,12 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
         bool lastKnown = false;
         QString lastCode;
         const PriceAndQuotationDtos *lastRow = nullptr;
+        double lastBid = 0;
         auto lastRateRow = [&](const QString &conversionCode) -> const PriceAndQuotationDtos * {
             if (lastKnown && lastCode == conversionCode)
                 return lastRow;
             lastRow = nullptr;
+            lastBid = 0;
             if (rates) {
                 for (qsizetype i = rates->size() - 1; i >= 0 && !lastRow; --i) {
                     const RateRow &candidate = rates->at(i);
@@ -463,15 +610,43 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                         lastRow = candidate.get();
                 }
             }
+            if (lastRow && !isEmpty(lastRow->bidRate)) {
+                // The pushed bid as the rate row step read it, while the row holds that very text.
+                const QString &bid = *lastRow->bidRate;
+                lastBid = m_pushedBid.text.constData() == bid.constData() && m_pushedBid.text.size() == bid.size()
+                    ? m_pushedBid.value
+                    : leadingDouble(bid);
+            }
             lastKnown = true;
             lastCode = conversionCode;
             return lastRow;
         };
-        for (const QString &code : related) {
-            const qsizetype r = m_summaryIndex.value(code, -1);
+        // The summary row and book index of each related code.
+        PushedRecordFacts *pushedFacts = related.isEmpty() ? nullptr : pushedRecordFacts(rate);
+        if (pushedFacts
+            && (pushedFacts->relatedRowsEpoch != book.epoch() + 1 || pushedFacts->relatedRowsSummaryEpoch != m_summaryEpoch
+                || pushedFacts->relatedRows.size() != size_t(related.size()))) {
+            pushedFacts->relatedRows.clear();
+            for (const QString &code : related)
+                pushedFacts->relatedRows.push_back({m_summaryIndex.value(code, -1), book.codeIndex(code)});
+            pushedFacts->relatedRowsEpoch = book.epoch() + 1;
+            pushedFacts->relatedRowsSummaryEpoch = m_summaryEpoch;
+        }
+        for (qsizetype j = 0; j < related.size(); ++j) {
+            const QString &code = related.at(j);
+            const qsizetype r = pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : m_summaryIndex.value(code, -1);
             if (r < 0)
                 continue;
-            const qsizetype c = book.codeIndex(code);
+            const qsizetype c = pushedFacts ? pushedFacts->relatedRows[size_t(j)].second : book.codeIndex(code);
+            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
+            // The margin rate of a record, read once.
+            auto marginRateOf = [&k](const DataProvider::MarketConditionRow &pair) {
+                if (k.marginRecord != pair) {
+                    k.marginRecord = pair;
+                    k.marginRecordRate = leadingDouble(pair->marginRate);
+                }
+                return k.marginRecordRate;
+            };
             // The pair's record: from the code's facts, or else looked up.
             double marginRate = 0;
             qint64 lotAmount = 0;
@@ -482,7 +657,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
             if (c >= 0) {
                 const CodeFacts &f = m_codeFacts[size_t(c)];
                 if (f.pair) {
-                    marginRate = leadingDouble(f.pair->marginRate);
+                    marginRate = marginRateOf(f.pair);
                     lotAmount = f.lotAmountWhole;
                     digits = f.digits;
                     offYen = f.offYen;
@@ -495,7 +670,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                     pairIndex = &m_pairIndex.of(pairList);
                 const PairIndex &pairs = *pairIndex;
                 const auto pair = pairs.byCode.value(code);
-                marginRate = pair ? leadingDouble(pair->marginRate) : 0;
+                marginRate = pair ? marginRateOf(pair) : 0;
                 lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
                 const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
                 digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
@@ -513,11 +688,10 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 const PriceAndQuotationDtos *last = hasConversionPair ? lastRateRow(conversionCode) : nullptr;
                 conversionKnown = last && !isEmpty(last->bidRate);
                 if (conversionKnown)
-                    conversion = leadingDouble(last->bidRate);
+                    conversion = lastBid;
             }
             static const PairSums none;
             const PairSums &sums = c >= 0 ? book.sums(c) : none;
-            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
             if (!k.marginsKnown || k.marginsEpoch != book.epoch() || !sameBits(k.marginConversion, conversion)
                 || !sameBits(k.marginRate, marginRate) || k.marginLotAmount != lotAmount) {
                 qint64 buyMargin = 0;
@@ -527,6 +701,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                         // Per code what the margins read of its positions, side by side.
                         m_marginRowsEpoch = book.epoch();
                         m_marginRows.assign(size_t(book.codes().size()), {});
+                        m_marginBases.assign(size_t(book.codes().size()), {});
                         for (qsizetype code = 0; code < book.codes().size(); ++code) {
                             for (const qsizetype i : book.rowsOf(code)) {
                                 const PositionFacts &p = book.facts(i);
@@ -534,13 +709,27 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                             }
                         }
                     }
-                    for (const MarginRow &p : m_marginRows[size_t(c)]) {
-                        const double margin = std::ceil(p.lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
-                        if (p.buy)
-                            buyMargin += saturatingTrunc(margin);
-                        else
-                            sellMargin += saturatingTrunc(margin);
+                    // The products before the conversion, for this margin rate and lot amount.
+                    MarginBase &base = m_marginBases[size_t(c)];
+                    if (!base.valid || !sameBits(base.marginRate, marginRate) || base.lotAmount != lotAmount) {
+                        base.buy.clear();
+                        base.sell.clear();
+                        for (const MarginRow &p : m_marginRows[size_t(c)])
+                            (p.buy ? base.buy : base.sell).push_back(p.lots * (p.exec * marginRate) * double(lotAmount));
+                        base.valid = true;
+                        base.marginRate = marginRate;
+                        base.lotAmount = lotAmount;
                     }
+                    auto total = [conversion](const std::vector<double> &products) {
+                        qint64 sum = 0;
+                        for (const double product : products) {
+                            const double margin = std::ceil(product * conversion - 1e-8);
+                            sum += std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin);
+                        }
+                        return sum;
+                    };
+                    buyMargin = total(base.buy);
+                    sellMargin = total(base.sell);
                 }
                 k.marginsKnown = true;
                 k.marginsEpoch = book.epoch();
@@ -550,23 +739,23 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                 k.buyMargin = buyMargin;
                 k.sellMargin = sellMargin;
             }
-            OtcPositionSummaryDtos &row = rows[r];
-            putProfitLoss(row, k, sums);
-            k.sumsVersion = 0; // written from the recomputation, not from the book's pair
-            putQuantities(row, k, sums);
-            putAverage(row.sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots, digits);
-            putAverage(row.sellExecPriceWithoutLock, k.sellAverageWithoutLock, sums.sell.notionalWithoutLock,
-                       sums.sell.lotsWithoutLock, digits);
-            putAverage(row.buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots, digits);
-            putAverage(row.buyExecPriceWithoutLock, k.buyAverageWithoutLock, sums.buy.notionalWithoutLock,
-                       sums.buy.lotsWithoutLock, digits);
+            m_summaryTexts.putProfitLoss(r, sums);
+            putQuantities(rows[r], k, sums);
+            putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional,
+                       sums.sell.lots, digits);
+            putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPriceWithoutLock, k.sellAverageWithoutLock,
+                       sums.sell.notionalWithoutLock, sums.sell.lotsWithoutLock, digits);
+            putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots,
+                       digits);
+            putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPriceWithoutLock, k.buyAverageWithoutLock,
+                       sums.buy.notionalWithoutLock, sums.buy.lotsWithoutLock, digits);
             readRate(k, code, full || (rate._symbolCode && *rate._symbolCode == code));
-            putPips(row, k, digits);
+            putPips(m_summaryTexts, r, stored.at(r), k, digits);
             // Without the conversion rate the pair keeps the margin it had.
             if (conversionKnown) {
                 const qint64 margin = std::max(k.buyMargin, k.sellMargin);
                 if (!k.margin || k.marginValue != margin)
-                    writeInt64Text(row.orderRequiredMargin, margin);
+                    m_summaryTexts.putMargin(r, margin);
                 k.margin = true;
                 k.marginValue = k.heldMargin = margin;
             }

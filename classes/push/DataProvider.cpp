@@ -310,6 +310,7 @@ std::optional<PositionSummaryDto> DataProvider::getSoftPositionSummaryForUpdatin
 DataProvider::SummaryRowList DataProvider::getSoftArrOtcPositionSummaryDtosForCalculating() const
 {
     platform::Locker locker(m_positionSummary.lock);
+    m_positionSummary.settle();
     return m_positionSummary.calculating ? m_positionSummary.calculating->otcPositionDtos : SummaryRowList();
 }
 

@@ -285,6 +285,16 @@ public:
     void stopDeferringOrderList(DeferredWrites<OrderList> &owner) { m_orderList.stopDeferring(owner); }
     template <class F>
     decltype(auto) editPositionSummaryForCalculating(F &&f) { return m_positionSummary.edit(std::forward<F>(f)); }
+    // The same for the summary, as for the position list above.
+    template <class F>
+    decltype(auto) editPositionSummaryDeferring(DeferredWrites<std::optional<PositionSummaryDto>> &owner, F &&f)
+    {
+        return m_positionSummary.editDeferring(owner, std::forward<F>(f));
+    }
+    void stopDeferringPositionSummary(DeferredWrites<std::optional<PositionSummaryDto>> &owner)
+    {
+        m_positionSummary.stopDeferring(owner);
+    }
     template <class F>
     decltype(auto) editAccountDetailForCalculating(F &&f) { return m_account.edit(std::forward<F>(f)); }
     // The change counts of the sets (see above).
