@@ -139,7 +139,9 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
 
     // The first row of the code, found under the list's lock.
     qsizetype index = -1;
+    quint64 before = 0;
     auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
+        before = generation;
         if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration))
             m_rateFigures = QList<RateSlotFigures>(rates.size());
         index = m_rateSlots.value(code, -1);
@@ -200,8 +202,11 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         return made;
     };
     RateRow stored = m_cache->replaceRateForCalculating(find, make);
-    if (stored)
+    if (stored) {
         ++m_rateSlotsGeneration; // this change keeps every code in its slot
+        m_rateWrittenGeneration = before + 1;
+        m_rateWrittenSlot = index;
+    }
     return stored;
 }
 

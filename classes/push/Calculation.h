@@ -444,6 +444,10 @@ private:
     QHash<QString, qsizetype> m_rateSlots;
     QList<RateSlotFigures> m_rateFigures;
     quint64 m_rateSlotsGeneration = 0;
+    // The rate list's change count after the last rate row this calculation
+    // wrote, and the slot it wrote.
+    quint64 m_rateWrittenGeneration = 0;
+    qsizetype m_rateWrittenSlot = -1;
     struct BarSlotFigures
     {
         const OHLCData *bar = nullptr;

@@ -253,8 +253,25 @@ void OrderMarginTexts::apply(DataProvider::OrderList &list)
     m_rows.clear();
 }
 
+bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
+{
+    Slot &slot = m_slots[i];
+    // (The weak reference keeps the ownership of the row seen before
+    // from being reused, so a row in its place is another one.)
+    if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
+        return true;
+    if (!row || !slot.row || row->symbolCode != m_codes[i])
+        return false;
+    slot.owner = row;
+    slot.row = row.get();
+    slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+    slot.bidEmpty = isEmpty(row->bidRate);
+    return true;
+}
+
 void RateSlots::sync(const DataProvider::RateList &rates)
 {
+    m_generation = 0;
     const size_t n = size_t(rates.size());
     if (n != m_slots.size()) {
         rebuild(rates);
@@ -262,21 +279,21 @@ void RateSlots::sync(const DataProvider::RateList &rates)
     }
     const DataProvider::RateRow *given = rates.constData();
     for (size_t i = 0; i < n; ++i) {
-        const DataProvider::RateRow &row = given[i];
-        Slot &slot = m_slots[i];
-        // (The weak reference keeps the ownership of the row seen before
-        // from being reused, so a row in its place is another one.)
-        if (row.get() == slot.row && !row.owner_before(slot.owner) && !slot.owner.owner_before(row))
-            continue;
-        if (!row || !slot.row || row->symbolCode != m_codes[i]) {
+        if (!syncSlot(given[i], i)) {
             rebuild(rates);
             return;
         }
-        slot.owner = row;
-        slot.row = row.get();
-        slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
-        slot.bidEmpty = isEmpty(row->bidRate);
     }
+}
+
+void RateSlots::sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration,
+                     qsizetype writtenSlot)
+{
+    const bool oneSlot = m_generation != 0 && generation == m_generation + 1 && writtenGeneration == generation
+        && size_t(rates.size()) == m_slots.size() && writtenSlot >= 0 && size_t(writtenSlot) < m_slots.size();
+    if (!oneSlot || !syncSlot(rates.at(writtenSlot), size_t(writtenSlot)))
+        sync(rates);
+    m_generation = generation;
 }
 
 void RateSlots::rebuild(const DataProvider::RateList &rates)

@@ -227,6 +227,10 @@ public:
     };
     // Brought to this list.
     void sync(const DataProvider::RateList &rates);
+    // The same for the list at the given change count. When the one change
+    // since the count last seen here is known to be the replace of one slot
+    // (written: the count after it and the slot), only that slot is read.
+    void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot);
     // Counts the times the slots were made again (a slot found before names
     // another code when the count moved).
     quint64 layout() const { return m_layout; }
@@ -245,7 +249,10 @@ private:
         Prices prices;
         bool bidEmpty = true;
     };
+    // The slot brought to its row; false when its row names another code.
+    bool syncSlot(const DataProvider::RateRow &row, size_t i);
     std::vector<Slot> m_slots;
+    quint64 m_generation = 0;
     std::vector<OptionalText> m_codes; // per slot its row's code
     QHash<QString, qsizetype> m_firstAt;
     quint64 m_layout = 0;

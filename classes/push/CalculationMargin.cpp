@@ -372,7 +372,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         if (!ratesRead) {
             if (!mayReadRates)
                 return nullptr;
-            book.rates().sync(m_cache->getSoftArrRateListForCalculating());
+            // The count is read before the list (a change in between
+            // only makes the next look read every slot).
+            const quint64 generation = m_cache->rateListGeneration();
+            book.rates().sync(m_cache->getSoftArrRateListForCalculating(), generation, m_rateWrittenGeneration,
+                              m_rateWrittenSlot);
             ratesRead = true;
         }
         readPairRates(walk, book.rates());
