@@ -148,6 +148,14 @@ QList<QByteArray> makeLines(const Market &m, int count)
     return lines;
 }
 
+// What the screens' refresh takes from the data cache.
+qint64 readScreens(const Market &m)
+{
+    return m.cache.getSoftArrPositionListForUpdatingUI().size() + m.cache.getSoftArrOrderListForUpdatingUI().size()
+        + m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI().size()
+        + (m.cache.getAccountDetailForUpdatingUI() ? 1 : 0);
+}
+
 // Mean time of each step of the chain, called one by one as the chain calls them.
 void runSteps(int positions, int count)
 {
@@ -194,7 +202,8 @@ void runSteps(int positions, int count)
 // block, so that both meet the same machine: a shared machine's speed drifts
 // by up to twice within seconds, and timing all parses, then all chains,
 // would compare two different machines. Later rounds push the same lines
-// again; the round with the median ratio is printed.
+// again; the round with the median ratio is printed. Every 1,000 lines the
+// screens take their copies, as the client's refresh does once a second.
 void run(int positions, int count, int rounds)
 {
     Market m(positions);
@@ -202,6 +211,7 @@ void run(int positions, int count, int rounds)
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     constexpr qsizetype Block = 200;
+    constexpr qsizetype ScreenReads = 1000;
 
     struct Round
     {
@@ -229,6 +239,10 @@ void run(int positions, int count, int rounds)
                     if (m.calc->calculatingRateChain(rate, false))
                         ++sink;
                 }
+                // The screens take their copies now and then (the texts the
+                // chain kept back are written then): counted with the line.
+                if (i % ScreenReads == ScreenReads - 1)
+                    sink += readScreens(m);
                 r.perRate.push_back(micros(Clock::now() - lineStart));
             }
         }
