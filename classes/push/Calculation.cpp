@@ -72,6 +72,13 @@ Calculation::ExecutionBatchResult Calculation::calculatingExecutionBatch(const D
 
 namespace {
 
+// The text, or the empty text, without a copy.
+const QString &textOrNone(const OptionalText &t)
+{
+    static const QString none;
+    return t ? *t : none;
+}
+
 // The number's "%.*f" text (formatFixed) in a buffer.
 struct FixedText
 {
@@ -395,7 +402,7 @@ void prefetchTexts(const PositionSearchDtos *row)
 
 Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
 {
-    const QString key = textOrEmpty(rate._symbolCode);
+    const QString &key = textOrNone(rate._symbolCode);
     auto it = m_pushedMoves.find(key);
     if (it != m_pushedMoves.end() && it->record == rate.marketCondition)
         return *it;
@@ -423,7 +430,8 @@ Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
 void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
 {
     const DataProvider::MarketConditionList pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    const QString pushedText = rate.marketCondition ? textOrEmpty(rate.marketCondition->symbolText) : QString();
+    static const OptionalText noPair;
+    const QString &pushedText = textOrNone(rate.marketCondition ? rate.marketCondition->symbolText : noPair);
     const double pushedBid = readPrice(m_pushedBid, rate._bidRate);
     const double pushedAsk = readPrice(m_pushedAsk, rate._askRate);
 
@@ -589,10 +597,10 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
                 m_positionTexts.apply(positions);
             PushedMoves &moves = pushedMovesOf(rate);
             // The pushed texts, shared with the rows while they stay the same.
-            if (moves.bidText != textOrEmpty(rate._bidRate))
-                moves.bidText = textOrEmpty(rate._bidRate);
-            if (moves.askText != textOrEmpty(rate._askRate))
-                moves.askText = textOrEmpty(rate._askRate);
+            if (moves.bidText != textOrNone(rate._bidRate))
+                moves.bidText = textOrNone(rate._bidRate);
+            if (moves.askText != textOrNone(rate._askRate))
+                moves.askText = textOrNone(rate._askRate);
             const bool pushedPriced = !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
             auto fromPushed = [&](Conversion &c) {
                 c.conversionBid = pushedBid;
