@@ -22,6 +22,7 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
+#include "push/AccountFigureTexts.h"
 #include "push/CalculationBook.h"
 #include "push/CalculationFacts.h"
 #include "push/CalculationSupport.h"
@@ -285,9 +286,8 @@ private:
     std::vector<qsizetype> m_leverageFromPush;
     QHash<QString, std::vector<qsizetype>> m_codesByConversionText;
     QHash<QString, std::vector<qsizetype>> m_codesByConversionCode;
-    std::array<qint64, 13> m_accountWritten{};
-    std::array<double, 2> m_accountRatios{};
-    quint32 m_accountKnown = 0;
+    // The account record's texts, kept back until the record is next read.
+    calc::AccountFigureTexts m_accountTexts{m_cache};
     // Per pushed pair text, the codes its rate makes related under the
     // fixed-rate system (from m_pairEntries; forgotten with them).
     QHash<QString, QStringList> m_relatedOfText;

@@ -1002,61 +1002,45 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 
     const double alertRatio = m_services->currencyPairAlertRatio();
     const double lossCutRatio = m_services->currencyPairLossCutRatio();
-    m_cache->editAccountDetailForCalculating([&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
+    // The texts are kept back until the record is next read (AccountFigureTexts).
+    m_cache->editAccountDetailDeferring(m_accountTexts, [&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
         if (!stored) {
             m_accountGeneration = 0;
             return;
         }
-        AccountMarginInfoDto &account = *stored;
+        AccountFigureTexts &texts = m_accountTexts;
         if (generation - 1 != m_accountGeneration || m_accountGeneration == 0) {
-            m_accountCash = leadingDouble(account.cashAmount);
-            m_accountPayment = leadingInt64(account.paymentScheduledAmount);
-            m_accountKnown = 0;
+            m_accountCash = leadingDouble(stored->cashAmount);
+            m_accountPayment = leadingInt64(stored->paymentScheduledAmount);
+            texts.forget();
         }
         m_accountGeneration = generation;
-        // A figure's text, written when it differs from the one last written.
-        auto put = [&](int slot, OptionalText &field, qint64 value) {
-            const quint32 bit = quint32(1) << slot;
-            if ((m_accountKnown & bit) && m_accountWritten[size_t(slot)] == value)
-                return;
-            writeInt64Text(field, value);
-            m_accountWritten[size_t(slot)] = value;
-            m_accountKnown |= bit;
-        };
-        auto putDecimal = [&](int slot, int ratioSlot, OptionalText &field, double value) {
-            const quint32 bit = quint32(1) << slot;
-            if ((m_accountKnown & bit) && sameBits(m_accountRatios[size_t(ratioSlot)], value))
-                return;
-            setFloorDecimalText(field, value, 2, 0);
-            m_accountRatios[size_t(ratioSlot)] = value;
-            m_accountKnown |= bit;
-        };
-        put(0, account.onOrderRequirdMargin, onOrder);
-        put(1, account.orderRequiredMargin, required);
-        put(2, account.openSwapProfitLoss, totals.swap);
-        put(3, account.openSwapProfitLossWithoutLockPosition, totals.swapWithoutLock);
-        put(4, account.positionProfitLoss, profitLoss);
-        put(5, account.positionProfitLossWithoutLockPosition, totals.totalWithoutLock);
+        texts.put(AccountFigureTexts::OnOrderMargin, onOrder);
+        texts.put(AccountFigureTexts::RequiredMargin, required);
+        texts.put(AccountFigureTexts::Swap, totals.swap);
+        texts.put(AccountFigureTexts::SwapWithoutLock, totals.swapWithoutLock);
+        texts.put(AccountFigureTexts::ProfitLoss, profitLoss);
+        texts.put(AccountFigureTexts::ProfitLossWithoutLock, totals.totalWithoutLock);
 
         // 5-6. Received margin and maintenance ratio.
         const double cash = m_accountCash;
         const qint64 received = saturatingTrunc(cash + double(profitLoss));
-        put(6, account.receivedMargin, received);
+        texts.put(AccountFigureTexts::ReceivedMargin, received);
         const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
-        putDecimal(13, 0, account.marginMaintenanceRatio, ratio);
+        texts.putRatio(AccountFigureTexts::MaintenanceRatio, ratio);
 
         // 7. While a rate it needs is missing the leverage keeps its last figure.
         if (ratesKnown) {
             const double value = received != 0 ? total / double(received) * 100 : 0;
-            putDecimal(14, 1, account.nowLeverage, std::floor(value) / 100);
+            texts.putRatio(AccountFigureTexts::Leverage, std::floor(value) / 100);
         }
 
         // 8-11. What remains free, what can be paid out, the thresholds.
         const qint64 deduction = onOrder + required + m_accountPayment;
-        put(7, account.orderCapacity, received - deduction);
-        put(8, account.paymentPossibleAmount,
-            saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
-        put(9, account.alarmBaseAmount, saturatingTrunc(std::round(alertRatio * double(required))));
-        put(10, account.lossCutBaseAmount, saturatingTrunc(std::round(lossCutRatio * double(required))));
+        texts.put(AccountFigureTexts::OrderCapacity, received - deduction);
+        texts.put(AccountFigureTexts::PaymentPossible,
+                  saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
+        texts.put(AccountFigureTexts::AlarmBase, saturatingTrunc(std::round(alertRatio * double(required))));
+        texts.put(AccountFigureTexts::LossCutBase, saturatingTrunc(std::round(lossCutRatio * double(required))));
     });
 }
