@@ -384,4 +384,50 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     return walk;
 }
 
+namespace {
+
+// Two field values alike: both absent, or the same characters (compared
+// only when the texts do not share their storage).
+bool sameField(const OptionalText &kept, const OptionalText &now)
+{
+    if (!kept || !now)
+        return !kept && !now;
+    return (kept->constData() == now->constData() && kept->size() == now->size()) || *kept == *now;
+}
+
+} // namespace
+
+bool OrderLotsBook::sameCounted(const DataProvider::OrderList &list) const
+{
+    if (size_t(list.size()) != m_counted.size())
+        return false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Counted &k = m_counted[size_t(i)];
+        const OrderSearchDtos *row = list.at(i).get();
+        if (!row || !k.present) {
+            if (bool(row) != k.present)
+                return false;
+            continue;
+        }
+        if (!sameField(k.orderId, row->orderId) || !sameField(k.orderSubId, row->orderSubId)
+            || !sameField(k.symbolCode, row->symbolCode) || !sameField(k.buySellType, row->buySellType)
+            || !sameField(k.orderQty, row->orderQty) || !sameField(k.orderStatus, row->orderStatus)
+            || !sameField(k.orderDiv, row->orderDiv))
+            return false;
+    }
+    return true;
+}
+
+void OrderLotsBook::keepCounted(const DataProvider::OrderList &list)
+{
+    m_counted.assign(size_t(list.size()), Counted());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const OrderSearchDtos *row = list.at(i).get();
+        if (!row)
+            continue;
+        m_counted[size_t(i)] = {true,           row->orderId,  row->orderSubId, row->symbolCode,
+                                row->buySellType, row->orderQty, row->orderStatus, row->orderDiv};
+    }
+}
+
 } // namespace calc

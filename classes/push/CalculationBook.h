@@ -461,16 +461,25 @@ class OrderLotsBook
 {
 public:
     using Lots = QHash<QString, std::pair<qint64, qint64>>;
-    // compute(list) gives the lots of a list from scratch; the list is taken
-    // from the cache only when the count must be made again.
+    // compute(list) gives the lots of a list from scratch, reading of each
+    // row only whether it is there and the counted fields (orderId,
+    // orderSubId, symbolCode, buySellType, orderQty, orderStatus, orderDiv).
+    // The list is taken from the cache only when the list changed since the
+    // last count; it is counted again only when a row is added, removed or
+    // holds other texts in a counted field (rows taken over by name and
+    // margins written keep the count).
     template <class Compute>
     const Lots &lots(const DataProvider &cache, Compute &&compute)
     {
         // The count is read before the list: a change between the two makes
-        // the next call count again.
+        // the next call look again.
         const quint64 generation = cache.orderListGeneration();
         if (!m_valid || generation != m_generation) {
-            m_lots = compute(cache.getSoftArrOrderListForCalculating());
+            const DataProvider::OrderList list = cache.getSoftArrOrderListForCalculating();
+            if (!m_valid || !sameCounted(list)) {
+                m_lots = compute(list);
+                keepCounted(list);
+            }
             m_generation = generation;
             m_valid = true;
         }
@@ -485,7 +494,17 @@ public:
     }
 
 private:
+    // The counted fields of each row of the list last counted (the texts
+    // are held, so a field sharing a text's storage holds that text).
+    struct Counted
+    {
+        bool present = false;
+        OptionalText orderId, orderSubId, symbolCode, buySellType, orderQty, orderStatus, orderDiv;
+    };
+    bool sameCounted(const DataProvider::OrderList &list) const;
+    void keepCounted(const DataProvider::OrderList &list);
     Lots m_lots;
+    std::vector<Counted> m_counted;
     quint64 m_generation = 0;
     bool m_valid = false;
 };

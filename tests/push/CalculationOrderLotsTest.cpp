@@ -53,4 +53,67 @@ TEST_P(CalculationOrderLots, OnOrderMarginCountsEachOpenLotOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationOrderLots, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+
+// The lots are counted again only when a counted field changed: after each
+// change of the order list the margin on orders equals what a calculation
+// that counted nothing before makes of the same list.
+TEST(CalculationOrderLotsKept, ChangedRowsAreCountedAgain)
+{
+    MarketFixture m;
+    auto onOrder = [&](Calculation &calc) {
+        calc.calculatingRatePushForMargin(nullptr);
+        return m.cache.getAccountDetailForUpdatingUI()->onOrderRequirdMargin;
+    };
+    auto copyOf = [&](qsizetype i) { return std::make_shared<OrderSearchDtos>(*m.cache.getSoftArrOrderListForCalculating().at(i)); };
+    auto sameTextsNewStorage = [](const OptionalText &t) -> OptionalText {
+        return t ? OptionalText(QString(t->constData(), t->size())) : std::nullopt;
+    };
+    struct Change
+    {
+        const char *name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"other lots", [&] { auto o = copyOf(0); o->orderQty = txt("7"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o); }},
+        {"same texts in other storage",
+         [&] {
+             auto o = copyOf(1);
+             o->orderQty = sameTextsNewStorage(o->orderQty);
+             o->symbolCode = sameTextsNewStorage(o->symbolCode);
+             o->orderRequiredMargin = txt("123");
+             m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(1, o);
+         }},
+        {"closed", [&] { auto o = copyOf(1); o->orderStatus = txt("5"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(1, o); }},
+        {"other side", [&] { auto o = copyOf(2); o->buySellType = txt("1"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
+        {"other pair", [&] { auto o = copyOf(2); o->symbolCode = txt("2"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
+        {"settlement order", [&] { auto o = copyOf(0); o->orderDiv = txt("2"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(0, o); }},
+        {"legs no longer paired", [&] { auto o = copyOf(2); o->orderSubId = txt("1"); m.cache.arrOrderListForCalculatingReplaceObjectAtIndex(2, o); }},
+        {"added", [&] { m.cache.arrOrderListForCalculatingAddObject(MarketFixture::order("60", "1", "2", "1", "3", "2", "1.10000")); }},
+        {"removed", [&] { m.cache.arrOrderListForCalculatingRemoveObject(m.cache.getSoftArrOrderListForCalculating().at(0)); }},
+        {"without an id",
+         [&] {
+             auto list = m.cache.getSoftArrOrderListForCalculating();
+             auto o = std::make_shared<OrderSearchDtos>(*list.at(0));
+             o->orderId.reset();
+             list[0] = o;
+             m.cache.setSoftArrOrderListForCalculating(list);
+         }},
+        {"an empty slot",
+         [&] {
+             auto list = m.cache.getSoftArrOrderListForCalculating();
+             list.insert(1, nullptr);
+             m.cache.setSoftArrOrderListForCalculating(list);
+         }},
+    };
+    onOrder(*m.calc);
+    for (const Change &c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const OptionalText kept = onOrder(*m.calc);
+        Calculation fresh(&m.cache, &m.lookup, &m.services);
+        fresh.getDistinctSymbolCode();
+        EXPECT_EQ(kept, onOrder(fresh));
+    }
+}
+
 } // namespace
