@@ -334,6 +334,30 @@ private:
         TextRead bid, ask, conversion;
     };
     std::vector<LeverageReads> m_leverageReads;
+    // Per book code its own rate row's figures as last read for the leverage.
+    struct LeverageOwn
+    {
+        bool valid = false;
+        bool known = false; // the row is there with both prices
+        bool rated = false; // the row is there and the code has a record
+        double bid = 0;
+        double ask = 0;
+    };
+    std::vector<LeverageOwn> m_leverageOwn;
+    // The book codes a pushed rate makes the leverage visit (the pushed
+    // pair, the pairs converting through its code, and those converting
+    // through its record's text), kept per pushed record.
+    struct LeverageCodes
+    {
+        bool valid = false;
+        DataProvider::MarketConditionRow record; // held
+        OptionalText code;
+        quint64 epoch = 0;
+        QHash<QString, std::vector<qsizetype>> byText, byCode; // the maps they were read from, held
+        std::vector<qsizetype> codes;
+    };
+    std::array<LeverageCodes, 64> m_leverageCodes;
+    const std::vector<qsizetype> &leverageCodesOf(const RatePushData *rate, const QString &pushedText);
     // Per summary row, the pair's rate as last read for the pips.
     std::vector<LeverageReads> m_summaryReads;
     std::vector<qsizetype> m_leverageVisit;

@@ -658,6 +658,55 @@ Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushD
     return moves;
 }
 
+namespace {
+
+// Two texts alike by their storage (one of them held, so neither changes).
+inline bool sharesText(const QString &a, const QString &b) { return a.constData() == b.constData() && a.size() == b.size(); }
+
+bool sameOptionalText(const OptionalText &a, const OptionalText &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return sharesText(*a, *b) || *a == *b;
+}
+
+} // namespace
+
+const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *rate, const QString &pushedText)
+{
+    const MarketConditionDtos *record = rate ? rate->marketCondition.get() : nullptr;
+    static const OptionalText noCode;
+    const OptionalText &code = rate ? rate->_symbolCode : noCode;
+    LeverageCodes &kept = m_leverageCodes[(quintptr(record) >> 4) % m_leverageCodes.size()];
+    // The record is held, so its address names it (and its text); the maps
+    // held tell they were not made again since.
+    if (kept.valid && kept.record.get() == record && kept.epoch == m_positionBook.epoch()
+        && kept.byText.isSharedWith(m_codesByConversionText) && kept.byCode.isSharedWith(m_codesByConversionCode)
+        && sameOptionalText(kept.code, code))
+        return kept.codes;
+    kept.codes.clear();
+    if (code) {
+        const qsizetype pushed = pushedCodeIndex(rate);
+        if (pushed >= 0)
+            kept.codes.push_back(pushed);
+        const auto byCode = m_codesByConversionCode.constFind(*code);
+        if (byCode != m_codesByConversionCode.constEnd())
+            kept.codes.insert(kept.codes.end(), byCode->begin(), byCode->end());
+    }
+    // Conversion pairs are yen pairs: a text without "JPY" converts none.
+    const auto byText =
+        containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
+    if (byText != m_codesByConversionText.constEnd())
+        kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
+    kept.valid = true;
+    kept.record = rate ? rate->marketCondition : nullptr;
+    kept.code = code;
+    kept.epoch = m_positionBook.epoch();
+    kept.byText = m_codesByConversionText;
+    kept.byCode = m_codesByConversionCode;
+    return kept.codes;
+}
+
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     platform::Locker locker(m_calculationLock);
@@ -798,6 +847,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 }
             }
             m_leverageReads.assign(size_t(codes.size()), LeverageReads());
+            m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
             m_leverageTerms.resize(size_t(codes.size()));
             m_leverageKnown.resize(size_t(codes.size()));
             for (qsizetype c = 0; c < codes.size(); ++c) {
@@ -825,21 +875,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             };
             for (const qsizetype c : m_leverageFromPush)
                 add(c);
-            if (rate && rate->_symbolCode) {
-                add(pushedCodeIndex(rate));
-                const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
-                if (byCode != m_codesByConversionCode.constEnd()) {
-                    for (const qsizetype c : *byCode)
-                        add(c);
-                }
-            }
-            // Conversion pairs are yen pairs: a text without "JPY" converts none.
-            const auto byText =
-                containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
-            if (byText != m_codesByConversionText.constEnd()) {
-                for (const qsizetype c : *byText)
-                    add(c);
-            }
+            for (const qsizetype c : leverageCodesOf(rate, pushedText))
+                add(c);
         }
         m_leverageFromPush.clear();
         bool termsChanged = all || !m_leverageTotalValid;
@@ -878,31 +915,62 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 }
                 return nullptr;
             };
+            // A price text read as a number: the pushed rate's own texts
+            // (held by the rate row step, so a field sharing their storage
+            // holds them) are read already.
+            auto price = [&](TextRead &read, const OptionalText &field) -> double {
+                if (field && !field->isEmpty()) {
+                    if (sharesText(*field, m_pushedBid.text))
+                        return m_pushedBid.value;
+                    if (sharesText(*field, m_pushedAsk.text))
+                        return m_pushedAsk.value;
+                }
+                return read.read(field);
+            };
+            // While only the pushed pair's rate row moved (or none), the other
+            // pairs' own rows are those last read.
+            const qsizetype pushedIndex = pushedCodeIndex(rate);
+            // The conversion row last read in this visit and its bid.
+            const PriceAndQuotationDtos *conversionRow = nullptr;
+            double conversionBid = 0;
             for (const qsizetype c : visit) {
                 CodeFacts &f = m_codeFacts[size_t(c)];
-                const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
-                bool known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
+                LeverageReads &reads = m_leverageReads[size_t(c)];
+                LeverageOwn &own = m_leverageOwn[size_t(c)];
+                if (all || !own.valid || c == pushedIndex) {
+                    const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
+                    own.known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
+                    own.rated = pairRate && f.pair;
+                    own.bid = own.rated ? price(reads.bid, pairRate->bidRate) : 0;
+                    own.ask = own.rated ? price(reads.ask, pairRate->askRate) : 0;
+                    own.valid = true;
+                }
+                bool known = own.known;
                 double conversion = 1;
                 bool fromPush = false;
-                LeverageReads &reads = m_leverageReads[size_t(c)];
                 if (f.pair && f.offYen) {
                     if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = reads.conversion.read(rate->_bidRate);
+                        conversion = price(reads.conversion, rate->_bidRate);
                         fromPush = true;
                     } else {
                         const PriceAndQuotationDtos *row =
                             f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
-                        if (row && !isEmpty(row->bidRate))
-                            conversion = reads.conversion.read(row->bidRate);
-                        else
+                        if (row && !isEmpty(row->bidRate)) {
+                            if (row != conversionRow) {
+                                conversionRow = row;
+                                conversionBid = price(reads.conversion, row->bidRate);
+                            }
+                            conversion = conversionBid;
+                        } else {
                             known = false;
+                        }
                     }
                 }
                 if (fromPush)
                     m_leverageFromPush.push_back(c);
-                const bool rated = pairRate && f.pair;
-                const double bid = rated ? reads.bid.read(pairRate->bidRate) : 0;
-                const double ask = rated ? reads.ask.read(pairRate->askRate) : 0;
+                const bool rated = own.rated;
+                const double bid = own.bid;
+                const double ask = own.ask;
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;

@@ -124,6 +124,48 @@ TEST_P(AccountTextsKeptBack, ALoaderBetweenAKeptWriteAndTheReadKeepsItsRecord)
     EXPECT_EQ(accountTexts(kept.cache.getAccountDetailForCalculating()), twinTexts);
 }
 
+// The leverage rereads only the rows a rate can have moved: after other
+// pairs' rows were replaced between two rates (one row, or the whole list),
+// the figures equal what a calculation that read nothing before makes.
+TEST_P(AccountTextsKeptBack, LeverageReadsRowsReplacedBetweenRates)
+{
+    MarketFixture &m = kept;
+    auto replaceRow = [&](qsizetype index, const char *code, const char *bid, const char *ask) {
+        m.cache.arrRateListForCalculatingReplaceObjectAtIndex(index, MarketFixture::rateRow(code, bid, ask, "1.00000"));
+    };
+    struct Step
+    {
+        const char *name;
+        std::function<void()> between;
+        RatePushData rate;
+    };
+    const Step steps[] = {
+        {"a cross, then its conversion pair", [] {}, m.rate("2", "1.10150", "1.10160")},
+        {"", [] {}, m.rate("1", "150.200", "150.204")},
+        {"the cross's row replaced", [&] { replaceRow(1, "2", "1.20000", "1.20010"); }, m.rate("1", "150.210", "150.214")},
+        {"the conversion row replaced", [&] { replaceRow(0, "1", "140.000", "140.004"); }, m.rate("3", "165.300", "165.305")},
+        {"", [] {}, m.rate("2", "1.10170", "1.10180")},
+        {"the whole list replaced",
+         [&] {
+             m.cache.setSoftArrRateListForCalculating({MarketFixture::rateRow("1", "151.000", "151.004", "149.500"),
+                                                      MarketFixture::rateRow("2", "1.05000", "1.05010", "1.10000"),
+                                                      MarketFixture::rateRow("3", "160.000", "160.005", "164.000")});
+         },
+         m.rate("3", "160.100", "160.105")},
+        {"", [] {}, m.rate("1", "151.100", "151.104")},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.between();
+        kept.calc->calculatingRateChain(step.rate, false);
+        const QString texts = accountTexts(kept.cache.getAccountDetailForCalculating());
+        Calculation fresh(&kept.cache, &kept.lookup, &kept.services);
+        fresh.getDistinctSymbolCode();
+        fresh.calculatingRatePushForMargin(&step.rate);
+        EXPECT_EQ(texts, accountTexts(kept.cache.getAccountDetailForCalculating()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMarginSystems, AccountTextsKeptBack, ::testing::Values(1, 2));
 
 } // namespace
