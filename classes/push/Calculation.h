@@ -356,7 +356,7 @@ private:
         QHash<QString, std::vector<qsizetype>> byText, byCode; // the maps they were read from, held
         std::vector<qsizetype> codes;
     };
-    std::array<LeverageCodes, 64> m_leverageCodes;
+    std::array<LeverageCodes, 128> m_leverageCodes; // 128: leverageCodesOf picks a home slot by seven bits
     const std::vector<qsizetype> &leverageCodesOf(const RatePushData *rate, const QString &pushedText);
     // Per summary row, the pair's rate as last read for the pips.
     std::vector<LeverageReads> m_summaryReads;

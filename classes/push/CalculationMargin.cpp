@@ -677,13 +677,28 @@ const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *r
     const MarketConditionDtos *record = rate ? rate->marketCondition.get() : nullptr;
     static const OptionalText noCode;
     const OptionalText &code = rate ? rate->_symbolCode : noCode;
-    LeverageCodes &kept = m_leverageCodes[(quintptr(record) >> 4) % m_leverageCodes.size()];
-    // The record is held, so its address names it (and its text); the maps
-    // held tell they were not made again since.
-    if (kept.valid && kept.record.get() == record && kept.epoch == m_positionBook.epoch()
-        && kept.byText.isSharedWith(m_codesByConversionText) && kept.byCode.isSharedWith(m_codesByConversionCode)
-        && sameOptionalText(kept.code, code))
-        return kept.codes;
+    // (Records lie a fixed stride apart: the address is mixed before it
+    // picks a home slot; a record stays in one of the four slots from there.)
+    const size_t home = size_t((quint64(quintptr(record)) * 0x9E3779B97F4A7C15ull) >> 57);
+    LeverageCodes *free = nullptr;
+    for (size_t probe = 0; probe < 4; ++probe) {
+        LeverageCodes &slot = m_leverageCodes[(home + probe) % m_leverageCodes.size()];
+        if (!slot.valid) {
+            if (!free)
+                free = &slot;
+            continue;
+        }
+        if (slot.record.get() != record)
+            continue;
+        // The record is held, so its address names it (and its text); the
+        // maps held tell they were not made again since.
+        if (slot.epoch == m_positionBook.epoch() && slot.byText.isSharedWith(m_codesByConversionText)
+            && slot.byCode.isSharedWith(m_codesByConversionCode) && sameOptionalText(slot.code, code))
+            return slot.codes;
+        free = &slot;
+        break;
+    }
+    LeverageCodes &kept = free ? *free : m_leverageCodes[home];
     kept.codes.clear();
     if (code) {
         const qsizetype pushed = pushedCodeIndex(rate);
@@ -984,10 +999,16 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (rated) {
                     const double lotAmount = double(f.lotAmountWhole);
                     const LeverageLots &lots = m_leverageLots[size_t(c)];
-                    for (const double qty : lots.buy)
-                        buyNotional += lotAmount * (qty * bid) * conversion;
-                    for (const double qty : lots.sell)
-                        sellNotional += lotAmount * (qty * ask) * conversion;
+                    // The two sums side by side (each in its own order).
+                    const size_t both = std::min(lots.buy.size(), lots.sell.size());
+                    for (size_t i = 0; i < both; ++i) {
+                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
+                    }
+                    for (size_t i = both; i < lots.buy.size(); ++i)
+                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+                    for (size_t i = both; i < lots.sell.size(); ++i)
+                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
                 }
                 f.leverageValid = true;
                 f.rated = rated;
@@ -1000,12 +1021,17 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         }
         // The pair terms added in code order (again only when a term changed).
         if (termsChanged) {
-            m_leverageTotal = 0;
-            m_leverageRatesKnown = true;
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                m_leverageTotal += m_leverageTerms[size_t(c)];
-                m_leverageRatesKnown = m_leverageRatesKnown && m_leverageKnown[size_t(c)];
+            double sum = 0;
+            bool allKnown = true;
+            const double *terms = m_leverageTerms.data();
+            const char *knownOf = m_leverageKnown.data();
+            const size_t count = size_t(codes.size());
+            for (size_t c = 0; c < count; ++c) {
+                sum += terms[c];
+                allKnown &= knownOf[c] != 0;
             }
+            m_leverageTotal = sum;
+            m_leverageRatesKnown = allKnown;
             m_leverageTotalValid = true;
         }
         total = m_leverageTotal;
