@@ -349,7 +349,6 @@ private:
     // through its record's text), kept per pushed record.
     struct LeverageCodes
     {
-        bool valid = false;
         DataProvider::MarketConditionRow record; // held
         OptionalText code;
         quint64 epoch = 0;
@@ -357,6 +356,10 @@ private:
         std::vector<qsizetype> codes;
     };
     std::array<LeverageCodes, 128> m_leverageCodes; // 128: leverageCodesOf picks a home slot by seven bits
+    // Per slot whether it holds a record, and the record's address (probed
+    // without touching the slots).
+    std::array<bool, 128> m_leverageCodesValid{};
+    std::array<const MarketConditionDtos *, 128> m_leverageCodesRecord{};
     const std::vector<qsizetype> &leverageCodesOf(const RatePushData *rate, const QString &pushedText);
     // Per summary row, the pair's rate as last read for the pips.
     std::vector<LeverageReads> m_summaryReads;
@@ -366,6 +369,7 @@ private:
     std::vector<double> m_leverageTerms;
     std::vector<char> m_leverageKnown;
     bool m_leverageTotalValid = false;
+    std::vector<double> m_leverageRunningSums; // the total after each term, in code order
     double m_leverageTotal = 0;
     bool m_leverageRatesKnown = true;
     // Open order lots per pair of the last order snapshot.

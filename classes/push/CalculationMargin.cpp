@@ -682,13 +682,14 @@ const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *r
     const size_t home = size_t((quint64(quintptr(record)) * 0x9E3779B97F4A7C15ull) >> 57);
     LeverageCodes *free = nullptr;
     for (size_t probe = 0; probe < 4; ++probe) {
-        LeverageCodes &slot = m_leverageCodes[(home + probe) % m_leverageCodes.size()];
-        if (!slot.valid) {
+        const size_t at = (home + probe) % m_leverageCodes.size();
+        LeverageCodes &slot = m_leverageCodes[at];
+        if (!m_leverageCodesValid[at]) {
             if (!free)
                 free = &slot;
             continue;
         }
-        if (slot.record.get() != record)
+        if (m_leverageCodesRecord[at] != record)
             continue;
         // The record is held, so its address names it (and its text); the
         // maps held tell they were not made again since.
@@ -713,7 +714,9 @@ const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *r
         containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
     if (byText != m_codesByConversionText.constEnd())
         kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
-    kept.valid = true;
+    const size_t at = size_t(&kept - m_leverageCodes.data());
+    m_leverageCodesValid[at] = true;
+    m_leverageCodesRecord[at] = record;
     kept.record = rate ? rate->marketCondition : nullptr;
     kept.code = code;
     kept.epoch = m_positionBook.epoch();
@@ -895,6 +898,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         }
         m_leverageFromPush.clear();
         bool termsChanged = all || !m_leverageTotalValid;
+        // The first term that changed (the running sums before it stay).
+        size_t firstChanged = termsChanged ? 0 : size_t(codes.size());
         if (!visit.empty()) {
             const DataProvider::RateList rateList = m_cache->getSoftArrRateListForCalculating();
             if (all || m_leverageRateSlot.size() != size_t(codes.size())) {
@@ -994,6 +999,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                     && sameBits(f.conversion, conversion))
                     continue;
                 termsChanged = true;
+                firstChanged = std::min(firstChanged, size_t(c));
                 double buyNotional = 0;
                 double sellNotional = 0;
                 if (rated) {
@@ -1021,16 +1027,24 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         }
         // The pair terms added in code order (again only when a term changed).
         if (termsChanged) {
-            double sum = 0;
-            bool allKnown = true;
-            const double *terms = m_leverageTerms.data();
-            const char *knownOf = m_leverageKnown.data();
+            // The running sum after each term is kept: a changed term adds
+            // again from the sum before it, in the same order.
             const size_t count = size_t(codes.size());
-            for (size_t c = 0; c < count; ++c) {
+            if (m_leverageRunningSums.size() != count)
+                firstChanged = 0;
+            m_leverageRunningSums.resize(count);
+            const double *terms = m_leverageTerms.data();
+            double *running = m_leverageRunningSums.data();
+            double sum = firstChanged == 0 ? 0.0 : running[firstChanged - 1];
+            for (size_t c = firstChanged; c < count; ++c) {
                 sum += terms[c];
-                allKnown &= knownOf[c] != 0;
+                running[c] = sum;
             }
-            m_leverageTotal = sum;
+            bool allKnown = true;
+            const char *knownOf = m_leverageKnown.data();
+            for (size_t c = 0; c < count; ++c)
+                allKnown &= knownOf[c] != 0;
+            m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
             m_leverageRatesKnown = allKnown;
             m_leverageTotalValid = true;
         }
