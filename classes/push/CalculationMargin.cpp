@@ -746,17 +746,23 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             const qsizetype n = list.size();
             std::vector<qsizetype> nextLeg(size_t(n), -1);
             {
-                QHash<QString, qsizetype> laterOfId;
+                // Per order number the latest row seen from the end (an
+                // open-addressed table of row indices, +1; 0: empty).
+                size_t capacity = 16;
+                while (capacity < size_t(n) * 2)
+                    capacity *= 2;
+                std::vector<qsizetype> laterOfId(capacity, 0);
                 qsizetype laterWithoutId = -1;
-                laterOfId.reserve(n);
                 for (qsizetype i = n - 1; i >= 0; --i) {
                     if (!list.at(i))
                         continue;
                     const OptionalText &id = list.at(i)->orderId;
                     if (id) {
-                        qsizetype &later = laterOfId[*id];
-                        nextLeg[size_t(i)] = later - 1;
-                        later = i + 1;
+                        size_t slot = size_t(qHash(QStringView(*id))) & (capacity - 1);
+                        while (laterOfId[slot] != 0 && *list.at(laterOfId[slot] - 1)->orderId != *id)
+                            slot = (slot + 1) & (capacity - 1);
+                        nextLeg[size_t(i)] = laterOfId[slot] - 1;
+                        laterOfId[slot] = i + 1;
                     } else {
                         nextLeg[size_t(i)] = laterWithoutId;
                         laterWithoutId = i;
@@ -765,11 +771,18 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             }
             std::vector<char> skipped(size_t(n), 0);
             OrderLotsBook::Lots lots;
+            // The pair of the last row counted and its lots (valid until the
+            // next insertion into lots).
+            const OrderSearchDtos *lastRow = nullptr;
+            std::pair<qint64, qint64> *lastLots = nullptr;
             for (qsizetype i = 0; i < n; ++i) {
                 if (!list.at(i) || skipped[size_t(i)])
                     continue;
                 const OrderSearchDtos &order = *list.at(i);
-                auto &pairLots = lots[textOrEmpty(order.symbolCode)];
+                if (!lastRow || !sameOptionalText(lastRow->symbolCode, order.symbolCode))
+                    lastLots = &lots[textOrEmpty(order.symbolCode)];
+                lastRow = &order;
+                auto &pairLots = *lastLots;
                 const int subId = leadingInt(order.orderSubId);
                 if (subId == 11 || subId == 12) {
                     const qsizetype j = nextLeg[size_t(i)];
