@@ -738,67 +738,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     // pair depend on the orders only; they are counted again only when an
     // order changed in a field the count reads.
     {
-        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache, [](const OrderList &list) {
-            // Per pair, in list order, the open new orders' lots; the next
-            // leg of an OCO pair (the first later row of the same order
-            // number) on the same side and pair is not counted again,
-            // wherever it stands in the list.
-            const qsizetype n = list.size();
-            std::vector<qsizetype> nextLeg(size_t(n), -1);
-            {
-                // Per order number the latest row seen from the end (an
-                // open-addressed table of row indices, +1; 0: empty).
-                size_t capacity = 16;
-                while (capacity < size_t(n) * 2)
-                    capacity *= 2;
-                std::vector<qsizetype> laterOfId(capacity, 0);
-                qsizetype laterWithoutId = -1;
-                for (qsizetype i = n - 1; i >= 0; --i) {
-                    if (!list.at(i))
-                        continue;
-                    const OptionalText &id = list.at(i)->orderId;
-                    if (id) {
-                        size_t slot = size_t(qHash(QStringView(*id))) & (capacity - 1);
-                        while (laterOfId[slot] != 0 && *list.at(laterOfId[slot] - 1)->orderId != *id)
-                            slot = (slot + 1) & (capacity - 1);
-                        nextLeg[size_t(i)] = laterOfId[slot] - 1;
-                        laterOfId[slot] = i + 1;
-                    } else {
-                        nextLeg[size_t(i)] = laterWithoutId;
-                        laterWithoutId = i;
-                    }
-                }
-            }
-            std::vector<char> skipped(size_t(n), 0);
-            OrderLotsBook::Lots lots;
-            // The pair of the last row counted and its lots (valid until the
-            // next insertion into lots).
-            const OrderSearchDtos *lastRow = nullptr;
-            std::pair<qint64, qint64> *lastLots = nullptr;
-            for (qsizetype i = 0; i < n; ++i) {
-                if (!list.at(i) || skipped[size_t(i)])
-                    continue;
-                const OrderSearchDtos &order = *list.at(i);
-                if (!lastRow || !sameOptionalText(lastRow->symbolCode, order.symbolCode))
-                    lastLots = &lots[textOrEmpty(order.symbolCode)];
-                lastRow = &order;
-                auto &pairLots = *lastLots;
-                const int subId = leadingInt(order.orderSubId);
-                if (subId == 11 || subId == 12) {
-                    const qsizetype j = nextLeg[size_t(i)];
-                    if (j >= 0 && list.at(j)->buySellType == order.buySellType
-                        && textOrEmpty(list.at(j)->symbolCode) == textOrEmpty(order.symbolCode))
-                        skipped[size_t(j)] = 1;
-                }
-                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                    if (leadingInt(order.buySellType) == Sell)
-                        pairLots.first += leadingInt64(order.orderQty);
-                    else
-                        pairLots.second += leadingInt64(order.orderQty);
-                }
-            }
-            return lots;
-        });
+        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache);
         // The lots per pair entry, looked up again only when the count changed.
         bool same = m_accountLotsValid;
         if constexpr (requires { orderedLots.isSharedWith(m_accountLots); })
