@@ -368,6 +368,7 @@ private:
     quint64 m_leverageVisitCount = 0;
     std::vector<double> m_leverageTerms;
     std::vector<char> m_leverageKnown;
+    qsizetype m_leverageUnknown = 0; // the codes m_leverageKnown holds false for
     bool m_leverageTotalValid = false;
     std::vector<double> m_leverageRunningSums; // the total after each term, in code order
     double m_leverageTotal = 0;

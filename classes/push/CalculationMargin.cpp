@@ -821,9 +821,11 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
             m_leverageTerms.resize(size_t(codes.size()));
             m_leverageKnown.resize(size_t(codes.size()));
+            m_leverageUnknown = 0;
             for (qsizetype c = 0; c < codes.size(); ++c) {
                 m_leverageTerms[size_t(c)] = m_codeFacts[size_t(c)].term;
                 m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
+                m_leverageUnknown += m_codeFacts[size_t(c)].known ? 0 : 1;
             }
         }
         std::vector<qsizetype> &visit = m_leverageVisit;
@@ -947,7 +949,10 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;
-                m_leverageKnown[size_t(c)] = known;
+                if (bool(m_leverageKnown[size_t(c)]) != known) {
+                    m_leverageKnown[size_t(c)] = known;
+                    m_leverageUnknown += known ? -1 : 1;
+                }
                 if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
                     && sameBits(f.conversion, conversion))
                     continue;
@@ -993,12 +998,8 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 sum += terms[c];
                 running[c] = sum;
             }
-            bool allKnown = true;
-            const char *knownOf = m_leverageKnown.data();
-            for (size_t c = 0; c < count; ++c)
-                allKnown &= knownOf[c] != 0;
             m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
-            m_leverageRatesKnown = allKnown;
+            m_leverageRatesKnown = m_leverageUnknown == 0;
             m_leverageTotalValid = true;
         }
         total = m_leverageTotal;
