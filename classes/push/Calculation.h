@@ -22,6 +22,7 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "platform/Lock.h"
+#include "push/AccountFigureTexts.h"
 #include "push/CalculationBook.h"
 #include "push/CalculationFacts.h"
 #include "push/CalculationSupport.h"
@@ -355,9 +356,8 @@ private:
     std::vector<qsizetype> m_leverageFromPush;
     QHash<QString, std::vector<qsizetype>> m_codesByConversionText;
     QHash<QString, std::vector<qsizetype>> m_codesByConversionCode;
-    std::array<qint64, 13> m_accountWritten{};
-    std::array<double, 2> m_accountRatios{};
-    quint32 m_accountKnown = 0;
+    // The account record's texts, kept back until the record is next read.
+    calc::AccountFigureTexts m_accountTexts{m_cache};
     // Per pushed pair text, the codes its rate makes related under the
     // fixed-rate system (from m_pairEntries; forgotten with them).
     QHash<QString, QStringList> m_relatedOfText;
@@ -404,6 +404,33 @@ private:
         TextRead bid, ask, conversion;
     };
     std::vector<LeverageReads> m_leverageReads;
+    // Per book code its own rate row's figures as last read for the leverage.
+    struct LeverageOwn
+    {
+        bool valid = false;
+        bool known = false; // the row is there with both prices
+        bool rated = false; // the row is there and the code has a record
+        double bid = 0;
+        double ask = 0;
+    };
+    std::vector<LeverageOwn> m_leverageOwn;
+    // The book codes a pushed rate makes the leverage visit (the pushed
+    // pair, the pairs converting through its code, and those converting
+    // through its record's text), kept per pushed record.
+    struct LeverageCodes
+    {
+        DataProvider::MarketConditionRow record; // held
+        OptionalText code;
+        quint64 epoch = 0;
+        QHash<QString, std::vector<qsizetype>> byText, byCode; // the maps they were read from, held
+        std::vector<qsizetype> codes;
+    };
+    std::array<LeverageCodes, 128> m_leverageCodes; // 128: leverageCodesOf picks a home slot by seven bits
+    // Per slot whether it holds a record, and the record's address (probed
+    // without touching the slots).
+    std::array<bool, 128> m_leverageCodesValid{};
+    std::array<const MarketConditionDtos *, 128> m_leverageCodesRecord{};
+    const std::vector<qsizetype> &leverageCodesOf(const RatePushData *rate, const QString &pushedText);
     // Per summary row, the pair's rate as last read for the pips.
     std::vector<LeverageReads> m_summaryReads;
     std::vector<qsizetype> m_leverageVisit;
@@ -411,7 +438,9 @@ private:
     quint64 m_leverageVisitCount = 0;
     std::vector<double> m_leverageTerms;
     std::vector<char> m_leverageKnown;
+    qsizetype m_leverageUnknown = 0; // the codes m_leverageKnown holds false for
     bool m_leverageTotalValid = false;
+    std::vector<double> m_leverageRunningSums; // the total after each term, in code order
     double m_leverageTotal = 0;
     bool m_leverageRatesKnown = true;
     // Open order lots per pair of the last order snapshot.

@@ -530,4 +530,125 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     return walk;
 }
 
+namespace {
+
+// Two field values alike: both absent, or the same characters (compared
+// only when the texts do not share their storage).
+bool sameField(const OptionalText &kept, const OptionalText &now)
+{
+    if (!kept || !now)
+        return !kept && !now;
+    return (kept->constData() == now->constData() && kept->size() == now->size()) || *kept == *now;
+}
+
+} // namespace
+
+const OrderLotsBook::Lots &OrderLotsBook::lots(const DataProvider &cache)
+{
+    // The count is read before the list: a change between the two makes the
+    // next call look again.
+    const quint64 generation = cache.orderListGeneration();
+    if (m_valid && generation == m_generation)
+        return m_lots;
+    const DataProvider::OrderList list = cache.getSoftArrOrderListForCalculating();
+    bool changed = !m_valid || size_t(list.size()) != m_counted.size();
+    if (changed)
+        m_counted.assign(size_t(list.size()), Counted());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (keep(i, list.at(i).get()))
+            changed = true;
+    }
+    if (changed)
+        count();
+    m_generation = generation;
+    m_valid = true;
+    return m_lots;
+}
+
+bool OrderLotsBook::keep(qsizetype i, const OrderSearchDtos *row)
+{
+    Counted &k = m_counted[size_t(i)];
+    if (!row) {
+        const bool was = k.present;
+        k = Counted();
+        return was;
+    }
+    if (k.present && sameField(k.orderId, row->orderId) && sameField(k.orderSubId, row->orderSubId)
+        && sameField(k.symbolCode, row->symbolCode) && sameField(k.buySellType, row->buySellType)
+        && sameField(k.orderQty, row->orderQty) && sameField(k.orderStatus, row->orderStatus)
+        && sameField(k.orderDiv, row->orderDiv))
+        return false;
+    k.present = true;
+    k.orderId = row->orderId;
+    k.orderSubId = row->orderSubId;
+    k.symbolCode = row->symbolCode;
+    k.buySellType = row->buySellType;
+    k.orderQty = row->orderQty;
+    k.orderStatus = row->orderStatus;
+    k.orderDiv = row->orderDiv;
+    k.idHash = k.orderId ? size_t(qHash(QStringView(*k.orderId))) : 0;
+    const int subId = leadingInt(k.orderSubId);
+    k.leg = subId == 11 || subId == 12;
+    k.open = Calculation::isOpenOrderStatus(k.orderStatus) && leadingInt(k.orderDiv) == 1;
+    k.sell = leadingInt(k.buySellType) == 2;
+    k.qty = leadingInt64(k.orderQty);
+    return true;
+}
+
+void OrderLotsBook::count()
+{
+    const size_t n = m_counted.size();
+    // Each row's next row of the same order number (-1: none), from the
+    // end, through an open-addressed table of the latest row per number.
+    m_nextLeg.assign(n, -1);
+    size_t capacity = 16;
+    while (capacity < n * 2)
+        capacity *= 2;
+    m_idTable.assign(capacity, -1);
+    qsizetype laterWithoutId = -1;
+    for (size_t i = n; i-- > 0;) {
+        const Counted &k = m_counted[i];
+        if (!k.present)
+            continue;
+        if (!k.orderId) {
+            m_nextLeg[i] = laterWithoutId;
+            laterWithoutId = qsizetype(i);
+            continue;
+        }
+        size_t slot = k.idHash & (capacity - 1);
+        while (m_idTable[slot] >= 0) {
+            const Counted &other = m_counted[size_t(m_idTable[slot])];
+            if (other.idHash == k.idHash && *other.orderId == *k.orderId)
+                break;
+            slot = (slot + 1) & (capacity - 1);
+        }
+        m_nextLeg[i] = m_idTable[slot];
+        m_idTable[slot] = qsizetype(i);
+    }
+    // The lots, in list order; every pair of a row reached has its entry.
+    m_skipped.assign(n, 0);
+    m_lots = Lots();
+    const Counted *lastRow = nullptr;
+    std::pair<qint64, qint64> *pairLots = nullptr; // the last row's (valid until the next insertion)
+    auto sameText = [](const OptionalText &a, const OptionalText &b) {
+        return sameField(a, b) || (a.value_or(QString()).isEmpty() && b.value_or(QString()).isEmpty());
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Counted &k = m_counted[i];
+        if (!k.present || m_skipped[i])
+            continue;
+        if (!lastRow || !sameField(lastRow->symbolCode, k.symbolCode))
+            pairLots = &m_lots[textOrEmpty(k.symbolCode)];
+        lastRow = &k;
+        if (k.leg) {
+            const qsizetype j = m_nextLeg[i];
+            if (j >= 0 && sameField(m_counted[size_t(j)].buySellType, k.buySellType)
+                && sameText(m_counted[size_t(j)].symbolCode, k.symbolCode))
+                m_skipped[size_t(j)] = 1;
+        }
+        if (k.open)
+            (k.sell ? pairLots->first : pairLots->second) += k.qty;
+    }
+}
+
 } // namespace calc

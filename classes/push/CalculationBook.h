@@ -586,28 +586,22 @@ inline size_t qHash(const OrderMarginBook::WalkKey &key, size_t seed = 0)
 }
 
 // The lots of open new orders per pair code (sell, buy) as the account
-// figures count them, kept while the order list changes only in the margins
-// the rate path writes (which the count does not read). Validated by the
-// order list's change count, so it holds no list.
+// figures count them: per pair, in list order, the open new orders' lots
+// (an open status and orderDiv 1); the next leg of an OCO pair (the first
+// later row of the same order number, or without one the next row without
+// one) on the same side and pair is not counted again, wherever it stands
+// in the list. Kept while the order list changes only in the margins the
+// rate path writes (validated by the order list's change count, so it holds
+// no list); each row's counted fields are kept parsed, so a changed list is
+// parsed again only in the rows whose counted fields changed, and counted
+// again only when any did.
 class OrderLotsBook
 {
 public:
     using Lots = QHash<QString, std::pair<qint64, qint64>>;
-    // compute(list) gives the lots of a list from scratch; the list is taken
-    // from the cache only when the count must be made again.
-    template <class Compute>
-    const Lots &lots(const DataProvider &cache, Compute &&compute)
-    {
-        // The count is read before the list: a change between the two makes
-        // the next call count again.
-        const quint64 generation = cache.orderListGeneration();
-        if (!m_valid || generation != m_generation) {
-            m_lots = compute(cache.getSoftArrOrderListForCalculating());
-            m_generation = generation;
-            m_valid = true;
-        }
-        return m_lots;
-    }
+    // The lots of the cache's order list (taken from the cache only when the
+    // list changed since the last look).
+    const Lots &lots(const DataProvider &cache);
     // The rate path's change that only rewrote order margins produced this
     // change count.
     void marginsWritten(quint64 generation)
@@ -617,7 +611,25 @@ public:
     }
 
 private:
+    // One row's counted fields (the texts are held, so a field sharing a
+    // text's storage holds that text) and what the count reads of them.
+    struct Counted
+    {
+        bool present = false;
+        OptionalText orderId, orderSubId, symbolCode, buySellType, orderQty, orderStatus, orderDiv;
+        size_t idHash = 0;
+        bool leg = false;  // sub id 11 or 12
+        bool open = false; // an open new order
+        bool sell = false;
+        qint64 qty = 0;
+    };
+    // Row i's kept fields brought to the row; false when they were already.
+    bool keep(qsizetype i, const OrderSearchDtos *row);
+    void count();
     Lots m_lots;
+    std::vector<Counted> m_counted;
+    std::vector<qsizetype> m_nextLeg, m_idTable; // room of the count
+    std::vector<char> m_skipped;
     quint64 m_generation = 0;
     bool m_valid = false;
 };

@@ -700,6 +700,73 @@ Calculation::RateMoves Calculation::rateMoves(quint64 &lastSeen, const RatePushD
     return moves;
 }
 
+namespace {
+
+// Two texts alike by their storage (one of them held, so neither changes).
+inline bool sharesText(const QString &a, const QString &b) { return a.constData() == b.constData() && a.size() == b.size(); }
+
+bool sameOptionalText(const OptionalText &a, const OptionalText &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return sharesText(*a, *b) || *a == *b;
+}
+
+} // namespace
+
+const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *rate, const QString &pushedText)
+{
+    const MarketConditionDtos *record = rate ? rate->marketCondition.get() : nullptr;
+    static const OptionalText noCode;
+    const OptionalText &code = rate ? rate->_symbolCode : noCode;
+    // (Records lie a fixed stride apart: the address is mixed before it
+    // picks a home slot; a record stays in one of the four slots from there.)
+    const size_t home = size_t((quint64(quintptr(record)) * 0x9E3779B97F4A7C15ull) >> 57);
+    LeverageCodes *free = nullptr;
+    for (size_t probe = 0; probe < 4; ++probe) {
+        const size_t at = (home + probe) % m_leverageCodes.size();
+        LeverageCodes &slot = m_leverageCodes[at];
+        if (!m_leverageCodesValid[at]) {
+            if (!free)
+                free = &slot;
+            continue;
+        }
+        if (m_leverageCodesRecord[at] != record)
+            continue;
+        // The record is held, so its address names it (and its text); the
+        // maps held tell they were not made again since.
+        if (slot.epoch == m_positionBook.epoch() && slot.byText.isSharedWith(m_codesByConversionText)
+            && slot.byCode.isSharedWith(m_codesByConversionCode) && sameOptionalText(slot.code, code))
+            return slot.codes;
+        free = &slot;
+        break;
+    }
+    LeverageCodes &kept = free ? *free : m_leverageCodes[home];
+    kept.codes.clear();
+    if (code) {
+        const qsizetype pushed = pushedCodeIndex(rate);
+        if (pushed >= 0)
+            kept.codes.push_back(pushed);
+        const auto byCode = m_codesByConversionCode.constFind(*code);
+        if (byCode != m_codesByConversionCode.constEnd())
+            kept.codes.insert(kept.codes.end(), byCode->begin(), byCode->end());
+    }
+    // Conversion pairs are yen pairs: a text without "JPY" converts none.
+    const auto byText =
+        containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
+    if (byText != m_codesByConversionText.constEnd())
+        kept.codes.insert(kept.codes.end(), byText->begin(), byText->end());
+    const size_t at = size_t(&kept - m_leverageCodes.data());
+    m_leverageCodesValid[at] = true;
+    m_leverageCodesRecord[at] = record;
+    kept.record = rate ? rate->marketCondition : nullptr;
+    kept.code = code;
+    kept.epoch = m_positionBook.epoch();
+    kept.byText = m_codesByConversionText;
+    kept.byCode = m_codesByConversionCode;
+    return kept.codes;
+}
+
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
     platform::Locker locker(m_calculationLock);
@@ -713,54 +780,7 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
     // pair depend on the orders only; they are counted again only when an
     // order changed in a field the count reads.
     {
-        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache, [](const OrderList &list) {
-            // Per pair, in list order, the open new orders' lots; the next
-            // leg of an OCO pair (the first later row of the same order
-            // number) on the same side and pair is not counted again,
-            // wherever it stands in the list.
-            const qsizetype n = list.size();
-            std::vector<qsizetype> nextLeg(size_t(n), -1);
-            {
-                QHash<QString, qsizetype> laterOfId;
-                qsizetype laterWithoutId = -1;
-                laterOfId.reserve(n);
-                for (qsizetype i = n - 1; i >= 0; --i) {
-                    if (!list.at(i))
-                        continue;
-                    const OptionalText &id = list.at(i)->orderId;
-                    if (id) {
-                        qsizetype &later = laterOfId[*id];
-                        nextLeg[size_t(i)] = later - 1;
-                        later = i + 1;
-                    } else {
-                        nextLeg[size_t(i)] = laterWithoutId;
-                        laterWithoutId = i;
-                    }
-                }
-            }
-            std::vector<char> skipped(size_t(n), 0);
-            OrderLotsBook::Lots lots;
-            for (qsizetype i = 0; i < n; ++i) {
-                if (!list.at(i) || skipped[size_t(i)])
-                    continue;
-                const OrderSearchDtos &order = *list.at(i);
-                auto &pairLots = lots[textOrEmpty(order.symbolCode)];
-                const int subId = leadingInt(order.orderSubId);
-                if (subId == 11 || subId == 12) {
-                    const qsizetype j = nextLeg[size_t(i)];
-                    if (j >= 0 && list.at(j)->buySellType == order.buySellType
-                        && textOrEmpty(list.at(j)->symbolCode) == textOrEmpty(order.symbolCode))
-                        skipped[size_t(j)] = 1;
-                }
-                if (isOpenOrderStatus(order.orderStatus) && leadingInt(order.orderDiv) == 1) {
-                    if (leadingInt(order.buySellType) == Sell)
-                        pairLots.first += leadingInt64(order.orderQty);
-                    else
-                        pairLots.second += leadingInt64(order.orderQty);
-                }
-            }
-            return lots;
-        });
+        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache);
         // The lots per pair entry, looked up again only when the count changed.
         bool same = m_accountLotsValid;
         if constexpr (requires { orderedLots.isSharedWith(m_accountLots); })
@@ -840,11 +860,14 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 }
             }
             m_leverageReads.assign(size_t(codes.size()), LeverageReads());
+            m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
             m_leverageTerms.resize(size_t(codes.size()));
             m_leverageKnown.resize(size_t(codes.size()));
+            m_leverageUnknown = 0;
             for (qsizetype c = 0; c < codes.size(); ++c) {
                 m_leverageTerms[size_t(c)] = m_codeFacts[size_t(c)].term;
                 m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
+                m_leverageUnknown += m_codeFacts[size_t(c)].known ? 0 : 1;
             }
         }
         std::vector<qsizetype> &visit = m_leverageVisit;
@@ -867,24 +890,13 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
             };
             for (const qsizetype c : m_leverageFromPush)
                 add(c);
-            if (rate && rate->_symbolCode) {
-                add(pushedCodeIndex(rate));
-                const auto byCode = m_codesByConversionCode.constFind(*rate->_symbolCode);
-                if (byCode != m_codesByConversionCode.constEnd()) {
-                    for (const qsizetype c : *byCode)
-                        add(c);
-                }
-            }
-            // Conversion pairs are yen pairs: a text without "JPY" converts none.
-            const auto byText =
-                containsJPY(pushedText) ? m_codesByConversionText.constFind(pushedText) : m_codesByConversionText.constEnd();
-            if (byText != m_codesByConversionText.constEnd()) {
-                for (const qsizetype c : *byText)
-                    add(c);
-            }
+            for (const qsizetype c : leverageCodesOf(rate, pushedText))
+                add(c);
         }
         m_leverageFromPush.clear();
         bool termsChanged = all || !m_leverageTotalValid;
+        // The first term that changed (the running sums before it stay).
+        size_t firstChanged = termsChanged ? 0 : size_t(codes.size());
         if (!visit.empty()) {
             const DataProvider::RateList rateList = m_cache->getSoftArrRateListForCalculating();
             if (all || m_leverageRateSlot.size() != size_t(codes.size())) {
@@ -920,48 +932,89 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
                 }
                 return nullptr;
             };
+            // A price text read as a number: the pushed rate's own texts
+            // (held by the rate row step, so a field sharing their storage
+            // holds them) are read already.
+            auto price = [&](TextRead &read, const OptionalText &field) -> double {
+                if (field && !field->isEmpty()) {
+                    if (sharesText(*field, m_pushedBid.text))
+                        return m_pushedBid.value;
+                    if (sharesText(*field, m_pushedAsk.text))
+                        return m_pushedAsk.value;
+                }
+                return read.read(field);
+            };
+            // While only the pushed pair's rate row moved (or none), the other
+            // pairs' own rows are those last read.
+            const qsizetype pushedIndex = pushedCodeIndex(rate);
+            // The conversion row last read in this visit and its bid.
+            const PriceAndQuotationDtos *conversionRow = nullptr;
+            double conversionBid = 0;
             for (const qsizetype c : visit) {
                 CodeFacts &f = m_codeFacts[size_t(c)];
-                const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
-                bool known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
+                LeverageReads &reads = m_leverageReads[size_t(c)];
+                LeverageOwn &own = m_leverageOwn[size_t(c)];
+                if (all || !own.valid || c == pushedIndex) {
+                    const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
+                    own.known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
+                    own.rated = pairRate && f.pair;
+                    own.bid = own.rated ? price(reads.bid, pairRate->bidRate) : 0;
+                    own.ask = own.rated ? price(reads.ask, pairRate->askRate) : 0;
+                    own.valid = true;
+                }
+                bool known = own.known;
                 double conversion = 1;
                 bool fromPush = false;
-                LeverageReads &reads = m_leverageReads[size_t(c)];
                 if (f.pair && f.offYen) {
                     if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = reads.conversion.read(rate->_bidRate);
+                        conversion = price(reads.conversion, rate->_bidRate);
                         fromPush = true;
                     } else {
                         const PriceAndQuotationDtos *row =
                             f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
-                        if (row && !isEmpty(row->bidRate))
-                            conversion = reads.conversion.read(row->bidRate);
-                        else
+                        if (row && !isEmpty(row->bidRate)) {
+                            if (row != conversionRow) {
+                                conversionRow = row;
+                                conversionBid = price(reads.conversion, row->bidRate);
+                            }
+                            conversion = conversionBid;
+                        } else {
                             known = false;
+                        }
                     }
                 }
                 if (fromPush)
                     m_leverageFromPush.push_back(c);
-                const bool rated = pairRate && f.pair;
-                const double bid = rated ? reads.bid.read(pairRate->bidRate) : 0;
-                const double ask = rated ? reads.ask.read(pairRate->askRate) : 0;
+                const bool rated = own.rated;
+                const double bid = own.bid;
+                const double ask = own.ask;
                 if (f.known != known)
                     termsChanged = true;
                 f.known = known;
-                m_leverageKnown[size_t(c)] = known;
+                if (bool(m_leverageKnown[size_t(c)]) != known) {
+                    m_leverageKnown[size_t(c)] = known;
+                    m_leverageUnknown += known ? -1 : 1;
+                }
                 if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
                     && sameBits(f.conversion, conversion))
                     continue;
                 termsChanged = true;
+                firstChanged = std::min(firstChanged, size_t(c));
                 double buyNotional = 0;
                 double sellNotional = 0;
                 if (rated) {
                     const double lotAmount = double(f.lotAmountWhole);
                     const LeverageLots &lots = m_leverageLots[size_t(c)];
-                    for (const double qty : lots.buy)
-                        buyNotional += lotAmount * (qty * bid) * conversion;
-                    for (const double qty : lots.sell)
-                        sellNotional += lotAmount * (qty * ask) * conversion;
+                    // The two sums side by side (each in its own order).
+                    const size_t both = std::min(lots.buy.size(), lots.sell.size());
+                    for (size_t i = 0; i < both; ++i) {
+                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
+                    }
+                    for (size_t i = both; i < lots.buy.size(); ++i)
+                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+                    for (size_t i = both; i < lots.sell.size(); ++i)
+                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
                 }
                 f.leverageValid = true;
                 f.rated = rated;
@@ -974,12 +1027,21 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
         }
         // The pair terms added in code order (again only when a term changed).
         if (termsChanged) {
-            m_leverageTotal = 0;
-            m_leverageRatesKnown = true;
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                m_leverageTotal += m_leverageTerms[size_t(c)];
-                m_leverageRatesKnown = m_leverageRatesKnown && m_leverageKnown[size_t(c)];
+            // The running sum after each term is kept: a changed term adds
+            // again from the sum before it, in the same order.
+            const size_t count = size_t(codes.size());
+            if (m_leverageRunningSums.size() != count)
+                firstChanged = 0;
+            m_leverageRunningSums.resize(count);
+            const double *terms = m_leverageTerms.data();
+            double *running = m_leverageRunningSums.data();
+            double sum = firstChanged == 0 ? 0.0 : running[firstChanged - 1];
+            for (size_t c = firstChanged; c < count; ++c) {
+                sum += terms[c];
+                running[c] = sum;
             }
+            m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
+            m_leverageRatesKnown = m_leverageUnknown == 0;
             m_leverageTotalValid = true;
         }
         total = m_leverageTotal;
@@ -1044,61 +1106,45 @@ void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 
     const double alertRatio = m_services->currencyPairAlertRatio();
     const double lossCutRatio = m_services->currencyPairLossCutRatio();
-    m_cache->editAccountDetailForCalculating([&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
+    // The texts are kept back until the record is next read (AccountFigureTexts).
+    m_cache->editAccountDetailDeferring(m_accountTexts, [&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
         if (!stored) {
             m_accountGeneration = 0;
             return;
         }
-        AccountMarginInfoDto &account = *stored;
+        AccountFigureTexts &texts = m_accountTexts;
         if (generation - 1 != m_accountGeneration || m_accountGeneration == 0) {
-            m_accountCash = leadingDouble(account.cashAmount);
-            m_accountPayment = leadingInt64(account.paymentScheduledAmount);
-            m_accountKnown = 0;
+            m_accountCash = leadingDouble(stored->cashAmount);
+            m_accountPayment = leadingInt64(stored->paymentScheduledAmount);
+            texts.forget();
         }
         m_accountGeneration = generation;
-        // A figure's text, written when it differs from the one last written.
-        auto put = [&](int slot, OptionalText &field, qint64 value) {
-            const quint32 bit = quint32(1) << slot;
-            if ((m_accountKnown & bit) && m_accountWritten[size_t(slot)] == value)
-                return;
-            writeInt64Text(field, value);
-            m_accountWritten[size_t(slot)] = value;
-            m_accountKnown |= bit;
-        };
-        auto putDecimal = [&](int slot, int ratioSlot, OptionalText &field, double value) {
-            const quint32 bit = quint32(1) << slot;
-            if ((m_accountKnown & bit) && sameBits(m_accountRatios[size_t(ratioSlot)], value))
-                return;
-            setFloorDecimalText(field, value, 2, 0);
-            m_accountRatios[size_t(ratioSlot)] = value;
-            m_accountKnown |= bit;
-        };
-        put(0, account.onOrderRequirdMargin, onOrder);
-        put(1, account.orderRequiredMargin, required);
-        put(2, account.openSwapProfitLoss, totals.swap);
-        put(3, account.openSwapProfitLossWithoutLockPosition, totals.swapWithoutLock);
-        put(4, account.positionProfitLoss, profitLoss);
-        put(5, account.positionProfitLossWithoutLockPosition, totals.totalWithoutLock);
+        texts.put(AccountFigureTexts::OnOrderMargin, onOrder);
+        texts.put(AccountFigureTexts::RequiredMargin, required);
+        texts.put(AccountFigureTexts::Swap, totals.swap);
+        texts.put(AccountFigureTexts::SwapWithoutLock, totals.swapWithoutLock);
+        texts.put(AccountFigureTexts::ProfitLoss, profitLoss);
+        texts.put(AccountFigureTexts::ProfitLossWithoutLock, totals.totalWithoutLock);
 
         // 5-6. Received margin and maintenance ratio.
         const double cash = m_accountCash;
         const qint64 received = saturatingTrunc(cash + double(profitLoss));
-        put(6, account.receivedMargin, received);
+        texts.put(AccountFigureTexts::ReceivedMargin, received);
         const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
-        putDecimal(13, 0, account.marginMaintenanceRatio, ratio);
+        texts.putRatio(AccountFigureTexts::MaintenanceRatio, ratio);
 
         // 7. While a rate it needs is missing the leverage keeps its last figure.
         if (ratesKnown) {
             const double value = received != 0 ? total / double(received) * 100 : 0;
-            putDecimal(14, 1, account.nowLeverage, std::floor(value) / 100);
+            texts.putRatio(AccountFigureTexts::Leverage, std::floor(value) / 100);
         }
 
         // 8-11. What remains free, what can be paid out, the thresholds.
         const qint64 deduction = onOrder + required + m_accountPayment;
-        put(7, account.orderCapacity, received - deduction);
-        put(8, account.paymentPossibleAmount,
-            saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
-        put(9, account.alarmBaseAmount, saturatingTrunc(std::round(alertRatio * double(required))));
-        put(10, account.lossCutBaseAmount, saturatingTrunc(std::round(lossCutRatio * double(required))));
+        texts.put(AccountFigureTexts::OrderCapacity, received - deduction);
+        texts.put(AccountFigureTexts::PaymentPossible,
+                  saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
+        texts.put(AccountFigureTexts::AlarmBase, saturatingTrunc(std::round(alertRatio * double(required))));
+        texts.put(AccountFigureTexts::LossCutBase, saturatingTrunc(std::round(lossCutRatio * double(required))));
     });
 }

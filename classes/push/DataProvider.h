@@ -274,6 +274,16 @@ public:
         return m_positionList.editDeferring(owner, std::forward<F>(f));
     }
     void stopDeferringPositionList(DeferredWrites<PositionList> &owner) { m_positionList.stopDeferring(owner); }
+    // The same for the account record's texts.
+    template <class F>
+    decltype(auto) editAccountDetailDeferring(DeferredWrites<std::optional<AccountMarginInfoDto>> &owner, F &&f)
+    {
+        return m_account.editDeferring(owner, std::forward<F>(f));
+    }
+    void stopDeferringAccountDetail(DeferredWrites<std::optional<AccountMarginInfoDto>> &owner)
+    {
+        m_account.stopDeferring(owner);
+    }
     template <class F>
     decltype(auto) editOrderListForCalculating(F &&f) { return m_orderList.edit(std::forward<F>(f)); }
     // The same for the order list, as for the position list above.
