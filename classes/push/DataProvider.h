@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include "WebService/dto/AccountMarginInfoDto.h"
@@ -131,7 +132,7 @@ public:
     RateRow replaceRateForCalculating(Find &&find, Make &&make)
     {
         platform::Locker locker(m_rateList.lock);
-        const qsizetype index = find(std::as_const(m_rateList.calculating), m_rateList.generation);
+        const qsizetype index = find(std::as_const(m_rateList.calculating), m_rateList.generationNow());
         if (index < 0 || index >= m_rateList.calculating.size() || !m_rateList.calculating.at(index))
             return nullptr;
         RateRow row = make(*m_rateList.calculating.at(index));
@@ -241,7 +242,7 @@ public:
     bool editChartOHLCBarForCalculating(Find &&find, F &&f)
     {
         platform::Locker locker(m_chartOHLC.lock);
-        const qsizetype index = find(std::as_const(m_chartOHLC.calculating), m_chartOHLC.generation);
+        const qsizetype index = find(std::as_const(m_chartOHLC.calculating), m_chartOHLC.generationNow());
         if (index < 0 || index >= m_chartOHLC.calculating.size() || !m_chartOHLC.calculating.at(index))
             return false;
         m_chartOHLC.beginWrite();
@@ -335,8 +336,12 @@ private:
         // Valid while uiStale is false (under the lock).
         mutable T ui{};
         mutable bool uiStale = false;
-        // Counts the changes of the calculating copy.
-        quint64 generation = 1;
+        // Counts the changes of the calculating copy: changed only under the
+        // lock, read without it (a reader that checks the count before it
+        // takes the set sees at worst an older count, and reads the set).
+        std::atomic<quint64> generation{1};
+        // Under the lock.
+        quint64 generationNow() const { return generation.load(std::memory_order_relaxed); }
         // The owner of writes kept back from the calculating copy, and
         // whether it keeps any (then uiStale is true as well).
         DeferredWrites<T> *deferred = nullptr;
@@ -358,7 +363,7 @@ private:
                 ui = T{};
                 uiStale = true;
             }
-            ++generation;
+            generation.store(generation.load(std::memory_order_relaxed) + 1, std::memory_order_release);
         }
         // Called under the lock before the calculating copy is changed.
         void beginWrite()
@@ -387,7 +392,7 @@ private:
         {
             platform::Locker locker(lock);
             beginWrite();
-            return f(calculating, generation);
+            return f(calculating, generationNow());
         }
         template <class F>
         decltype(auto) editDeferring(DeferredWrites<T> &owner, F &&f)
@@ -404,7 +409,7 @@ private:
                 DeferredWrites<T> &owner;
                 ~Note() { set.deferredPending = owner.pending(); }
             } note{*this, owner};
-            return f(calculating, generation);
+            return f(calculating, generationNow());
         }
         void stopDeferring(DeferredWrites<T> &owner)
         {
@@ -414,11 +419,7 @@ private:
             settle();
             deferred = nullptr;
         }
-        quint64 currentGeneration() const
-        {
-            platform::Locker locker(lock);
-            return generation;
-        }
+        quint64 currentGeneration() const { return generation.load(std::memory_order_acquire); }
         T getCalculating() const
         {
             platform::Locker locker(lock);
