@@ -137,25 +137,13 @@ int pipValue(double average, double scale, double difference)
     return pips >= 2147483647.0 ? 2147483647 : pips <= -2147483648.0 ? int(-2147483647 - 1) : int(pips);
 }
 
-// pow10, kept for the usual digit counts.
-double scaleOf(int digits)
-{
-    static const auto table = [] {
-        std::array<double, 16> t{};
-        for (int i = 0; i < 16; ++i)
-            t[size_t(i)] = pow10(i);
-        return t;
-    }();
-    return digits >= 0 && digits < 16 ? table[size_t(digits)] : pow10(digits);
-}
-
 // The pips of the average prices against the pair's rate (k.bid, k.ask as
 // read); without a rate the row keeps its pips.
 void putPips(SummaryTexts &texts, qsizetype r, const OtcPositionSummaryDtos &row, SummaryRowFacts &k, int digits)
 {
     if (!k.rated)
         return;
-    const double scale = scaleOf(digits);
+    const double scale = pow10(digits);
     const double sellAverage = k.sellAverage.known ? k.sellAverage.value : leadingDouble(row.sellExecPrice);
     const double buyAverage = k.buyAverage.known ? k.buyAverage.value : leadingDouble(row.buyExecPrice);
     texts.putPips(r, pipValue(sellAverage, scale, sellAverage - k.ask), pipValue(buyAverage, scale, k.bid - buyAverage));

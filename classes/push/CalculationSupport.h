@@ -2,6 +2,7 @@
 // Helpers shared by the calculation's source files (not for other callers).
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -54,7 +55,17 @@ inline qint64 wholeValue(double v, const QString &text)
 }
 inline qint64 wholeValue(double v) { return std::fabs(v) < 9.0e15 ? qint64(v) : leadingInt64(wholeText(v)); }
 
-inline double pow10(int digits) { return std::pow(10.0, digits); }
+// 10 to the power, kept for the usual digit counts (the library's values).
+inline double pow10(int digits)
+{
+    static const auto table = [] {
+        std::array<double, 23> t{};
+        for (int i = 0; i < int(t.size()); ++i)
+            t[size_t(i)] = std::pow(10.0, i);
+        return t;
+    }();
+    return digits >= 0 && digits < int(table.size()) ? table[size_t(digits)] : std::pow(10.0, digits);
+}
 
 // std::trunc and std::round (halves away from zero), bit for bit, without
 // the library call while the value is below 2^52 (a double's whole part is
