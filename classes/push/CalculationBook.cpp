@@ -424,32 +424,33 @@ void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) const
 {
     Walk walk;
-    std::vector<qsizetype> rows;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries[i];
-        if (e.present && e.hasCode && codes.contains(e.code))
-            rows.push_back(qsizetype(i));
+    // The codes by number; the walk's rows are the rows of them in the order
+    // of the group sort.
+    std::vector<char> wanted(m_codeWrites.size(), 0);
+    for (const QString &code : codes) {
+        if (const int id = m_codeIds.value(code, -1); id >= 0)
+            wanted[size_t(id)] = 1;
     }
-    std::sort(rows.begin(), rows.end(),
-              [&](qsizetype a, qsizetype b) { return m_entries[size_t(a)].rank < m_entries[size_t(b)].rank; });
-    QHash<QString, int> slotOf;
-    walk.rows.resize(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const Entry &e = m_entries[size_t(rows[k])];
-        auto it = slotOf.constFind(e.code);
-        if (it == slotOf.constEnd()) {
-            it = slotOf.insert(e.code, int(walk.codes.size()));
-            walk.codes.append(e.code);
+    std::vector<int> slotOfId(m_codeWrites.size(), -1);
+    for (const qsizetype i : m_sorted) {
+        const int id = m_stored[size_t(i)].codeId;
+        if (id < 0 || !wanted[size_t(id)])
+            continue;
+        int &slot = slotOfId[size_t(id)];
+        if (slot < 0) {
+            slot = int(walk.codes.size());
+            walk.codes.append(m_entries[size_t(i)].code);
         }
-        WalkRow &w = walk.rows[k];
-        w.facts = e.facts;
-        w.row = rows[k];
-        w.slot = *it;
+        WalkRow w;
+        w.facts = m_entries[size_t(i)].facts;
+        w.row = i;
+        w.slot = slot;
+        walk.rows.push_back(w);
     }
     // The rows of a name are neighbours in the walk.
-    const size_t count = rows.size();
+    const size_t count = walk.rows.size();
     for (size_t k = count; k-- > 0;) {
-        const bool sameAsNext = k + 1 < count && group(rows[k]) == group(rows[k + 1]);
+        const bool sameAsNext = k + 1 < count && group(walk.rows[k].row) == group(walk.rows[k + 1].row);
         walk.rows[k].lastOfName = sameAsNext ? walk.rows[k + 1].lastOfName : int(k);
         if (sameAsNext)
             walk.uniqueNames = false;
@@ -489,27 +490,38 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     walk.namesOf.assign(codeCount, {});
     walk.marketNamesOf.assign(codeCount, {});
     for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
-        ++walk.nameCount;
+        const int name = walk.nameCount++;
         const size_t last = size_t(walk.rows[k].lastOfName);
+        walk.nameStart.push_back(qint32(k));
+        NameInfo info;
+        info.group = group(walk.rows[k].row);
+        info.uniform = uniform(info.group);
+        info.membersBegin = qint32(walk.members.size());
+        for (const qsizetype *m = membersBegin(info.group); m != membersEnd(info.group); ++m)
+            walk.members.push_back(qint32(*m));
+        info.membersEnd = qint32(walk.members.size());
+        walk.nameInfo.push_back(info);
         for (size_t j = k; j <= last; ++j) {
             const WalkRow &w = walk.rows[j];
             std::vector<int> &names = walk.namesOf[size_t(w.slot)];
-            if (names.empty() || names.back() != int(k))
-                names.push_back(int(k));
+            if (names.empty() || names.back() != name)
+                names.push_back(name);
             std::vector<int> &market = walk.marketNamesOf[size_t(w.slot)];
-            if (w.market && (market.empty() || market.back() != int(k)))
-                market.push_back(int(k));
+            if (w.market && (market.empty() || market.back() != name))
+                market.push_back(name);
         }
     }
+    walk.nameStart.push_back(qint32(count));
     walk.shapeOf.assign(codeCount, {});
     walk.singleRowNamesOf.assign(codeCount, 1);
     for (size_t c = 0; c < codeCount; ++c) {
         std::vector<qsizetype> &shape = walk.shapeOf[c];
-        for (const int k : walk.namesOf[c]) {
-            const size_t last = size_t(walk.rows[size_t(k)].lastOfName);
-            if (last != size_t(k))
+        for (const int name : walk.namesOf[c]) {
+            const size_t k = size_t(walk.nameStart[size_t(name)]);
+            const size_t last = size_t(walk.nameStart[size_t(name) + 1]) - 1;
+            if (last != k)
                 walk.singleRowNamesOf[c] = 0;
-            for (size_t j = size_t(k); j <= last; ++j) {
+            for (size_t j = k; j <= last; ++j) {
                 const WalkRow &w = walk.rows[j];
                 shape.push_back(w.row);
                 shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.market) << 3);

@@ -303,22 +303,49 @@ public:
         // That margin reads the pair's rate (a market order), not only its
         // conversion.
         bool market = false;
-        // How the refresh makes the margin, found with the walk's pair
-        // records: none (the row keeps its margin), the conversion times
-        // product (the price is the row's own), or from the pair's rate.
-        enum Recipe : char { NoMargin, Product, FromRate };
-        Recipe recipe = NoMargin;
-        double product = 0; // lotAmount * (qty * (price * marginRate)), for Product
+    };
+    // What the refresh reads of a walk row for every rate, packed, in walk
+    // order: how its margin is made (its recipe, found with the walk's pair
+    // records), of which pair, and the one figure of the row it reads. The
+    // recipe is none (the row keeps its margin), the conversion times a
+    // product (the price is the row's own), or from the pair's ask or bid (a
+    // market order buying or selling).
+    struct Step
+    {
+        enum Kind : quint32 { NoMargin = 0, Product = 1, FromAsk = 2, FromBid = 3 };
+        // lotAmount * (qty * (price * marginRate)) for Product, qty for FromAsk/FromBid
+        double value = 0;
+        qint32 row = 0;   // list index
+        quint32 kindAndSlot = NoMargin; // kind in the low two bits, the pair's slot above
+        Kind kind() const { return Kind(kindAndSlot & 3u); }
+        size_t slot() const { return size_t(kindAndSlot >> 2); }
+    };
+    // What the writes of a name read: its group, whether the group's rows
+    // are one row, and the group's rows (all of them, of any code) among the
+    // walk's members.
+    struct NameInfo
+    {
+        qint32 group = 0;
+        qint32 membersBegin = 0;
+        qint32 membersEnd = 0;
+        bool uniform = false;
     };
     struct Walk
     {
         std::vector<WalkRow> rows; // in walk order
+        // Per walk row, filled with the recipes.
+        std::vector<Step> steps;
+        // Name n holds the walk rows from nameStart[n] to nameStart[n + 1]
+        // (one more entry than names).
+        std::vector<qint32> nameStart;
+        std::vector<NameInfo> nameInfo;
+        std::vector<qint32> members;
         QStringList codes;
         // Per code; filled by the refresh when empty.
         std::vector<PairMargin> pairs;
         bool uniqueNames = true;
-        // Per code: its code number in the book, the names (their first walk
-        // row) with a row of it, and the names with a market row of it.
+        // Per code: its code number in the book, the names (by number) with
+        // a row of it, and the names with a market row of it.
         std::vector<int> codeIds;
         std::vector<std::vector<int>> namesOf;
         std::vector<std::vector<int>> marketNamesOf;
@@ -349,7 +376,7 @@ public:
         };
         std::vector<Seen> seenPairs;
         std::vector<quint64> seenWrites;
-        std::vector<int> changedNames;
+        std::vector<int> changedNames; // by number
     };
     // A walk is named by the pushed pair's code and its pair text.
     struct WalkKey
@@ -362,10 +389,11 @@ public:
     // row, with the new margin when computed.
     struct NameWrite
     {
-        qsizetype winner = 0;
-        int group = 0;
-        bool computed = false;
         qint64 margin = 0;
+        qint32 winner = 0;
+        qint32 name = 0; // its number in the walk
+        NameInfo info;
+        bool computed = false;
     };
 
     // True while the book describes the list at this change count.
@@ -498,8 +526,7 @@ public:
     // Room of the refresh, kept to save allocations: the names the rate changes.
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
-    // The walk rows starting the names of pending(), and the names to visit.
-    std::vector<int> &pendingNames() { return m_pendingNames; }
+    // The names to visit.
     std::vector<int> &candidates() { return m_candidates; }
     // The margins the refresh keeps back from the list.
     OrderMarginTexts &texts() { return m_texts; }
@@ -567,7 +594,6 @@ private:
     std::unordered_map<WalkKey, Walk, WalkKeyHash> m_walks;
     std::array<WalkSlot, WalkSlots> m_walkSlots;
     std::vector<NameWrite> m_pending;
-    std::vector<int> m_pendingNames;
     std::vector<int> m_candidates;
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;

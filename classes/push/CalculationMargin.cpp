@@ -220,37 +220,48 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
     }
 }
 
-// The margin of walk row k (a group's first row) under the pairs' figures,
+// The margin of a walk row (a group's first row) under the pairs' figures,
 // as marginValue gives it, from the row's recipe.
-inline std::optional<qint64> walkMargin(const OrderMarginBook::Walk &walk, size_t k)
+inline std::optional<qint64> stepMargin(const OrderMarginBook::Walk &walk, const OrderMarginBook::Step &step)
 {
-    using Row = OrderMarginBook::WalkRow;
-    const Row &r = walk.rows[k];
-    const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
-    if (r.recipe == Row::NoMargin || !m.known)
+    using Step = OrderMarginBook::Step;
+    const Step::Kind kind = step.kind();
+    if (kind == Step::NoMargin)
         return std::nullopt;
-    if (r.recipe == Row::Product)
-        return saturatingTrunc(std::ceil(m.conversion * r.product));
-    const double price = !m.rated ? 0 : r.facts.side == Buy ? m.ask : r.facts.side == Sell ? m.bid : 0;
+    const OrderMarginBook::PairMargin &m = walk.pairs[step.slot()];
+    if (!m.known)
+        return std::nullopt;
+    if (kind == Step::Product)
+        return saturatingTrunc(std::ceil(m.conversion * step.value));
+    const double price = !m.rated ? 0 : kind == Step::FromAsk ? m.ask : m.bid;
     if (price == 0)
         return std::nullopt;
-    const double qty = double(r.facts.qty);
+    const double qty = step.value;
     return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
 }
 
-// The recipes of the walk's rows, once its pair records are read.
+// The recipes of the walk's rows, once its pair records are read, and the
+// steps made of them.
 void readRecipes(OrderMarginBook::Walk &walk)
 {
     using Row = OrderMarginBook::WalkRow;
+    using Step = OrderMarginBook::Step;
+    walk.steps.assign(walk.rows.size(), Step());
     for (size_t k = 0; k < walk.rows.size(); ++k) {
         Row &r = walk.rows[k];
-        r.recipe = Row::NoMargin;
+        Step &step = walk.steps[k];
+        step.row = qint32(r.row);
+        step.kindAndSlot = quint32(r.slot) << 2;
         const OrderFacts &f = r.facts;
         const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
         if (!r.computed || f.orderDiv != 1 || !f.open || !m.hasPair)
             continue;
         if (r.market) {
-            r.recipe = Row::FromRate;
+            // A market order of neither side takes no price: it keeps its margin.
+            if (f.side == Buy || f.side == Sell) {
+                step.kindAndSlot |= f.side == Buy ? Step::FromAsk : Step::FromBid;
+                step.value = double(f.qty);
+            }
             continue;
         }
         // Every other margin's price is the row's own (or its legs').
@@ -264,8 +275,8 @@ void readRecipes(OrderMarginBook::Walk &walk)
             price = f.priceEmpty ? 0 : f.price;
         if (price == 0)
             continue;
-        r.recipe = Row::Product;
-        r.product = m.lotAmount * (double(f.qty) * (price * m.marginRate));
+        step.kindAndSlot |= Step::Product;
+        step.value = m.lotAmount * (double(f.qty) * (price * m.marginRate));
     }
 }
 
@@ -440,30 +451,38 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     // row goes back when its margin (the new one, or else its stored one)
     // differs from the stored margin of the last row of its name in the
     // walk, and every row of a name takes the last row of it that goes back.
-    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t k) {
-        const size_t count = walk.rows.size();
-        const size_t last = size_t(walk.rows[k].lastOfName);
-        const qsizetype before = walk.rows[last].row;
+    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t n) {
+        using Step = OrderMarginBook::Step;
+        const Step *steps = walk.steps.data();
+        const size_t first = size_t(walk.nameStart[n]);
+        const size_t last = size_t(walk.nameStart[n + 1]) - 1;
+        const qsizetype before = steps[last].row;
         qint64 stored = 0;
         const bool storedKnown = book.storedMargin(before, stored);
-        size_t winner = count;
+        auto pend = [&](qsizetype winner, std::optional<qint64> margin) {
+            const OrderMarginBook::NameInfo &info = walk.nameInfo[n];
+            book.pending().push_back({margin.value_or(0), qint32(winner), qint32(n), info, margin.has_value()});
+        };
+        if (first == last) {
+            // (A row that takes no margin keeps the stored one.)
+            const std::optional<qint64> margin = stepMargin(walk, steps[first]);
+            if (margin && !(storedKnown && stored == *margin))
+                pend(before, margin);
+            return;
+        }
+        size_t winner = last + 1;
         std::optional<qint64> winnerMargin;
-        for (size_t j = k; j <= last; ++j) {
-            const OrderMarginBook::WalkRow &r = walk.rows[j];
-            std::optional<qint64> margin;
-            if (r.computed)
-                margin = walkMargin(walk, j);
-            const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
+        for (size_t j = first; j <= last; ++j) {
+            const std::optional<qint64> margin = stepMargin(walk, steps[j]);
+            const bool changed =
+                margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(steps[j].row, before);
             if (changed) {
                 winner = j;
                 winnerMargin = margin;
             }
         }
-        if (winner != count) {
-            const qsizetype i = walk.rows[winner].row;
-            book.pending().push_back({i, book.group(i), winnerMargin.has_value(), winnerMargin.value_or(0)});
-            book.pendingNames().push_back(int(k));
-        }
+        if (winner != last + 1)
+            pend(steps[winner].row, winnerMargin);
     };
     auto sameBits = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
     // The names to visit: all of them at the walk's first refresh; later the
@@ -476,8 +495,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         planned = &walk;
         plannedEpoch = book.walksEpoch();
         book.pending().clear();
-        book.pendingNames().clear();
-        const size_t count = walk.rows.size();
+        const size_t names = size_t(walk.nameCount);
         std::vector<int> &candidates = book.candidates();
         candidates.clear();
         bool all = !walk.ran;
@@ -498,30 +516,33 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
                     && sameBits(now.bid, was.bid);
-                const std::vector<int> *names = !conversionKept ? &walk.namesOf[c]
-                    : !rateKept                                ? &walk.marketNamesOf[c]
-                                                               : nullptr;
-                if (names)
-                    candidates.insert(candidates.end(), names->begin(), names->end());
+                const std::vector<int> *list = !conversionKept ? &walk.namesOf[c]
+                    : !rateKept                               ? &walk.marketNamesOf[c]
+                                                              : nullptr;
+                if (list)
+                    candidates.insert(candidates.end(), list->begin(), list->end());
             }
-            all = candidates.size() * 2 > size_t(walk.nameCount);
+            all = candidates.size() * 2 > names;
         }
+        constexpr size_t Ahead = 8;
+        const OrderMarginBook::Step *steps = walk.steps.data();
+        const size_t count = walk.steps.size();
         if (all) {
-            for (size_t k = 0; k < count && k < 8; ++k)
-                book.prefetchStored(walk.rows[k].row);
-            for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
-                if (k + 8 < count)
-                    book.prefetchStored(walk.rows[k + 8].row);
-                visitName(walk, k);
+            for (size_t k = 0; k < count && k < Ahead; ++k)
+                book.prefetchStored(steps[k].row);
+            for (size_t n = 0; n < names; ++n) {
+                if (const size_t ahead = size_t(walk.nameStart[n + 1]) + Ahead - 1; ahead < count)
+                    book.prefetchStored(steps[ahead].row);
+                visitName(walk, n);
             }
             return;
         }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (const int k : candidates)
-            book.prefetchStored(walk.rows[size_t(k)].row);
-        for (const int k : candidates)
-            visitName(walk, size_t(k));
+        for (const int n : candidates)
+            book.prefetchStored(steps[walk.nameStart[size_t(n) + 1] - 1].row);
+        for (const int n : candidates)
+            visitName(walk, size_t(n));
     };
     // What the refresh of a walk read, once its changes are in the book.
     auto settle = [&](OrderMarginBook::Walk &walk) {
@@ -535,7 +556,9 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         walk.seenWrites.resize(walk.codeIds.size());
         for (size_t c = 0; c < walk.codeIds.size(); ++c)
             walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
-        walk.changedNames = book.pendingNames();
+        walk.changedNames.clear();
+        for (const OrderMarginBook::NameWrite &w : book.pending())
+            walk.changedNames.push_back(w.name);
         walk.ran = true;
     };
     OrderMarginBook::Walk *walk = walkOf(true);
@@ -568,18 +591,20 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         // written at once, after the kept margins.
         qint64 copied = 0;
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!book.uniform(w.group) || (!w.computed && !book.storedMargin(w.winner, copied))) {
+            if (!w.info.uniform || (!w.computed && !book.storedMargin(w.winner, copied))) {
                 texts.apply(list);
                 break;
             }
         }
-        // Rows of a name holding the same texts each take the margin in place.
+        // Rows of a name holding the same texts each take the margin in place
+        // (the walk planned lists the rows of each of its names' groups).
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!book.uniform(w.group))
+            if (!w.info.uniform)
                 continue;
             const bool known = w.computed || book.storedMargin(w.winner, copied);
             const qint64 margin = w.computed ? w.margin : copied;
-            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+            const qint32 *members = planned->members.data();
+            for (const qint32 *m = members + w.info.membersBegin; m != members + w.info.membersEnd; ++m) {
                 if (w.computed) {
                     texts.keep(*m, margin);
                     book.marginWritten(*m, margin);
@@ -594,20 +619,21 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         }
         // Rows of a name holding other texts all take the winner row.
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (book.uniform(w.group))
+            if (w.info.uniform)
                 continue;
+            const int group = w.info.group;
             if (w.computed) {
                 writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
                 book.marginWritten(w.winner, w.margin);
             }
             const DataProvider::OrderRow winnerRow = list.at(w.winner);
-            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+            for (const qsizetype *m = book.membersBegin(group); m != book.membersEnd(group); ++m) {
                 if (*m == w.winner)
                     continue;
                 list[*m] = winnerRow;
                 book.rowCopied(w.winner, *m);
             }
-            book.setUniform(w.group);
+            book.setUniform(group);
             rowsReplaced = true;
         }
         book.written(generation);
