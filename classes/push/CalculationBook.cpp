@@ -331,7 +331,9 @@ void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
 void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 generation)
 {
     m_entries.assign(size_t(list.size()), Entry());
-    m_stored.assign(size_t(list.size()), Stored());
+    m_margin.assign(size_t(list.size()), Mark);
+    m_knownAtMark.assign(size_t(list.size()), 0);
+    m_codeOf.assign(size_t(list.size()), -1);
     m_sorted.clear();
     m_sorted.reserve(size_t(list.size()));
     m_codeIds.clear();
@@ -348,11 +350,12 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
             auto id = m_codeIds.constFind(e.code);
             if (id == m_codeIds.constEnd())
                 id = m_codeIds.insert(e.code, int(m_codeIds.size()));
-            m_stored[size_t(i)].codeId = *id;
+            m_codeOf[size_t(i)] = *id;
         }
-        Stored &stored = m_stored[size_t(i)];
-        stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
-        if (!stored.known)
+        qint64 margin = 0;
+        const bool known = readInt64Text(row->orderRequiredMargin, margin);
+        setStored(i, margin, known);
+        if (!known)
             e.otherMargin = row->orderRequiredMargin;
         m_sorted.push_back(i);
     }
@@ -393,10 +396,11 @@ bool OrderMarginBook::sameStoredMargin(qsizetype a, qsizetype b) const
 {
     if (a == b)
         return true;
-    const Stored &x = m_stored[size_t(a)];
-    const Stored &y = m_stored[size_t(b)];
-    if (x.known || y.known)
-        return x.known && y.known && x.margin == y.margin;
+    qint64 x = 0, y = 0;
+    const bool xKnown = storedMargin(a, x);
+    const bool yKnown = storedMargin(b, y);
+    if (xKnown || yKnown)
+        return xKnown && yKnown && x == y;
     return m_entries[size_t(a)].otherMargin == m_entries[size_t(b)].otherMargin;
 }
 
@@ -408,15 +412,16 @@ void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
     target.code = source.code;
     target.hasCode = source.hasCode;
     countWrite(to);
-    m_stored[size_t(to)].codeId = m_stored[size_t(from)].codeId;
+    m_codeOf[size_t(to)] = m_codeOf[size_t(from)];
     marginCopied(from, to);
     clearWalks();
 }
 
 void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 {
-    m_stored[size_t(to)].margin = m_stored[size_t(from)].margin;
-    m_stored[size_t(to)].known = m_stored[size_t(from)].known;
+    qint64 margin = 0;
+    const bool known = storedMargin(from, margin);
+    setStored(to, margin, known);
     m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
     countWrite(to);
 }
@@ -433,7 +438,7 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     }
     std::vector<int> slotOfId(m_codeWrites.size(), -1);
     for (const qsizetype i : m_sorted) {
-        const int id = m_stored[size_t(i)].codeId;
+        const int id = m_codeOf[size_t(i)];
         if (id < 0 || !wanted[size_t(id)])
             continue;
         int &slot = slotOfId[size_t(id)];
@@ -498,7 +503,7 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
         info.uniform = uniform(info.group);
         info.membersBegin = qint32(walk.members.size());
         for (const qsizetype *m = membersBegin(info.group); m != membersEnd(info.group); ++m)
-            walk.members.push_back(qint32(*m));
+            walk.members.push_back({qint32(*m), qint32(m_codeOf[size_t(*m)])});
         info.membersEnd = qint32(walk.members.size());
         walk.nameInfo.push_back(info);
         for (size_t j = k; j <= last; ++j) {

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <array>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 #include "push/DataProvider.h"
@@ -339,7 +340,12 @@ public:
         // (one more entry than names).
         std::vector<qint32> nameStart;
         std::vector<NameInfo> nameInfo;
-        std::vector<qint32> members;
+        struct Member
+        {
+            qint32 row = 0;
+            qint32 codeId = -1; // its code number
+        };
+        std::vector<Member> members;
         QStringList codes;
         // Per code; filled by the refresh when empty.
         std::vector<PairMargin> pairs;
@@ -474,23 +480,26 @@ public:
     // The stored margin of a row when it is a whole-number text.
     bool storedMargin(qsizetype i, qint64 &value) const
     {
-        const Stored &s = m_stored[size_t(i)];
-        value = s.margin;
-        return s.known;
+        value = m_margin[size_t(i)];
+        return value != Mark || m_knownAtMark[size_t(i)];
     }
     // Starts loading what storedMargin reads of a row.
-    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_stored[size_t(i)]); }
+    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_margin[size_t(i)]); }
     // The stored margins of two rows are the same text.
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
-    void marginWritten(qsizetype i, qint64 value)
+    // The code number of a row (-1: none).
+    int codeOf(qsizetype i) const { return m_codeOf[size_t(i)]; }
+    void marginWritten(qsizetype i, qint64 value) { marginWritten(i, value, m_codeOf[size_t(i)]); }
+    // The same for a row whose code number is known.
+    void marginWritten(qsizetype i, qint64 value, int codeId)
     {
-        Stored &s = m_stored[size_t(i)];
+        qint64 was = 0;
         // (A whole-number text has no other margin to forget.)
-        if (!s.known)
+        if (!storedMargin(i, was))
             m_entries[size_t(i)].otherMargin.reset();
-        s.margin = value;
-        s.known = true;
-        countWrite(i);
+        setStored(i, value, true);
+        if (codeId >= 0)
+            ++m_codeWrites[size_t(codeId)];
     }
     // Row to now holds the texts of row from (the same name); the walks are
     // made again.
@@ -545,13 +554,17 @@ private:
         bool present = false;
         bool hasCode = false;
     };
-    // Apart from the entries, as the refresh reads them for every row it visits.
-    struct Stored
+    // The stored margins lie apart from the entries, as the refresh reads
+    // them for every row it visits: per row the whole number, or Mark for a
+    // margin that is no whole-number text; a whole number equal to Mark is
+    // told by knownAtMark.
+    static constexpr qint64 Mark = std::numeric_limits<qint64>::min();
+    void setStored(qsizetype i, qint64 value, bool known)
     {
-        qint64 margin = 0;
-        int codeId = -1; // the row's code's number, when it has a code
-        bool known = false; // a whole-number text
-    };
+        m_margin[size_t(i)] = known ? value : Mark;
+        if (!known || value == Mark)
+            m_knownAtMark[size_t(i)] = known;
+    }
     Walk makeWalk(const QSet<QString> &codes) const;
     struct WalkKeyHash
     {
@@ -581,12 +594,14 @@ private:
     }
     void countWrite(qsizetype i)
     {
-        if (const int id = m_stored[size_t(i)].codeId; id >= 0)
+        if (const int id = m_codeOf[size_t(i)]; id >= 0)
             ++m_codeWrites[size_t(id)];
     }
 
     std::vector<Entry> m_entries;
-    std::vector<Stored> m_stored;
+    std::vector<qint64> m_margin;
+    std::vector<char> m_knownAtMark;
+    std::vector<int> m_codeOf; // the row's code's number, when it has a code
     std::vector<qsizetype> m_sorted;     // row indices by rank
     std::vector<qsizetype> m_groupStart; // per group its first place in m_sorted, and the end
     std::vector<char> m_uniform;

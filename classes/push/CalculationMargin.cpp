@@ -603,17 +603,17 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 continue;
             const bool known = w.computed || book.storedMargin(w.winner, copied);
             const qint64 margin = w.computed ? w.margin : copied;
-            const qint32 *members = planned->members.data();
-            for (const qint32 *m = members + w.info.membersBegin; m != members + w.info.membersEnd; ++m) {
+            const OrderMarginBook::Walk::Member *members = planned->members.data();
+            for (auto *m = members + w.info.membersBegin; m != members + w.info.membersEnd; ++m) {
                 if (w.computed) {
-                    texts.keep(*m, margin);
-                    book.marginWritten(*m, margin);
-                } else if (*m != w.winner) {
+                    texts.keep(m->row, margin);
+                    book.marginWritten(m->row, margin, m->codeId);
+                } else if (m->row != w.winner) {
                     if (known)
-                        texts.keep(*m, margin);
+                        texts.keep(m->row, margin);
                     else
-                        writableRow(list[*m]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
-                    book.marginCopied(w.winner, *m);
+                        writableRow(list[m->row]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
+                    book.marginCopied(w.winner, m->row);
                 }
             }
         }
