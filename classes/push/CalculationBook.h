@@ -395,11 +395,16 @@ public:
     // row, with the new margin when computed.
     struct NameWrite
     {
+        NameWrite() = default;
+        NameWrite(qint64 margin, qsizetype winner, size_t name, bool computed)
+            : margin(margin), winner(qint32(winner)), nameAndComputed(quint32(name) << 1 | quint32(computed))
+        {
+        }
         qint64 margin = 0;
         qint32 winner = 0;
-        qint32 name = 0; // its number in the walk
-        NameInfo info;
-        bool computed = false;
+        quint32 nameAndComputed = 0;
+        size_t name() const { return nameAndComputed >> 1; } // its number in the walk
+        bool computed() const { return nameAndComputed & 1u; }
     };
 
     // True while the book describes the list at this change count.
@@ -537,6 +542,8 @@ public:
     const std::vector<NameWrite> &pending() const { return m_pending; }
     // The names to visit.
     std::vector<int> &candidates() { return m_candidates; }
+    // The pending writes (their places in pending()) taking rows over by name, with their groups.
+    std::vector<std::pair<size_t, int>> &takeOvers() { return m_takeOvers; }
     // The margins the refresh keeps back from the list.
     OrderMarginTexts &texts() { return m_texts; }
     // The rates the refresh reads.
@@ -609,6 +616,7 @@ private:
     std::unordered_map<WalkKey, Walk, WalkKeyHash> m_walks;
     std::array<WalkSlot, WalkSlots> m_walkSlots;
     std::vector<NameWrite> m_pending;
+    std::vector<std::pair<size_t, int>> m_takeOvers;
     std::vector<int> m_candidates;
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;

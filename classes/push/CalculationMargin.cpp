@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
@@ -220,6 +221,18 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
     }
 }
 
+// saturatingTrunc(std::ceil(value)), inline.
+inline qint64 ceilWhole(double value)
+{
+    const double up = std::ceil(value);
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (up < limit && up > -limit)
+        return qint64(up);
+    if (std::isnan(up))
+        return 0;
+    return up > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
 // The margin of a walk row (a group's first row) under the pairs' figures,
 // as marginValue gives it, from the row's recipe.
 inline std::optional<qint64> stepMargin(const OrderMarginBook::Walk &walk, const OrderMarginBook::Step &step)
@@ -232,12 +245,12 @@ inline std::optional<qint64> stepMargin(const OrderMarginBook::Walk &walk, const
     if (!m.known)
         return std::nullopt;
     if (kind == Step::Product)
-        return saturatingTrunc(std::ceil(m.conversion * step.value));
+        return ceilWhole(m.conversion * step.value);
     const double price = !m.rated ? 0 : kind == Step::FromAsk ? m.ask : m.bid;
     if (price == 0)
         return std::nullopt;
     const double qty = step.value;
-    return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
+    return ceilWhole(m.conversion * (m.lotAmount * (qty * (price * m.marginRate))));
 }
 
 // The recipes of the walk's rows, once its pair records are read, and the
@@ -460,8 +473,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         qint64 stored = 0;
         const bool storedKnown = book.storedMargin(before, stored);
         auto pend = [&](qsizetype winner, std::optional<qint64> margin) {
-            const OrderMarginBook::NameInfo &info = walk.nameInfo[n];
-            book.pending().push_back({margin.value_or(0), qint32(winner), qint32(n), info, margin.has_value()});
+            book.pending().emplace_back(margin.value_or(0), winner, n, margin.has_value());
         };
         if (first == last) {
             // (A row that takes no margin keeps the stored one.)
@@ -558,7 +570,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
         walk.changedNames.clear();
         for (const OrderMarginBook::NameWrite &w : book.pending())
-            walk.changedNames.push_back(w.name);
+            walk.changedNames.push_back(int(w.name()));
         walk.ran = true;
     };
     OrderMarginBook::Walk *walk = walkOf(true);
@@ -590,22 +602,31 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         // text that is no whole number, and rows taken over by name, are
         // written at once, after the kept margins.
         qint64 copied = 0;
-        for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!w.info.uniform || (!w.computed && !book.storedMargin(w.winner, copied))) {
-                texts.apply(list);
-                break;
-            }
+        std::vector<std::pair<size_t, int>> &takeOvers = book.takeOvers();
+        takeOvers.clear();
+        bool applyFirst = false;
+        for (size_t p = 0; p < book.pending().size(); ++p) {
+            const OrderMarginBook::NameWrite &w = book.pending()[p];
+            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+            if (!info.uniform)
+                takeOvers.emplace_back(p, info.group);
+            if (!info.uniform || (!w.computed() && !book.storedMargin(w.winner, copied)))
+                applyFirst = true;
         }
+        if (applyFirst)
+            texts.apply(list);
         // Rows of a name holding the same texts each take the margin in place
         // (the walk planned lists the rows of each of its names' groups).
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!w.info.uniform)
+            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+            if (!info.uniform)
                 continue;
-            const bool known = w.computed || book.storedMargin(w.winner, copied);
-            const qint64 margin = w.computed ? w.margin : copied;
+            const bool computed = w.computed();
+            const bool known = computed || book.storedMargin(w.winner, copied);
+            const qint64 margin = computed ? w.margin : copied;
             const OrderMarginBook::Walk::Member *members = planned->members.data();
-            for (auto *m = members + w.info.membersBegin; m != members + w.info.membersEnd; ++m) {
-                if (w.computed) {
+            for (auto *m = members + info.membersBegin; m != members + info.membersEnd; ++m) {
+                if (computed) {
                     texts.keep(m->row, margin);
                     book.marginWritten(m->row, margin, m->codeId);
                 } else if (m->row != w.winner) {
@@ -617,12 +638,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 }
             }
         }
-        // Rows of a name holding other texts all take the winner row.
-        for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (w.info.uniform)
-                continue;
-            const int group = w.info.group;
-            if (w.computed) {
+        // Rows of a name holding other texts all take the winner row (which
+        // makes the walks again: the groups were taken before).
+        for (const auto &[p, group] : takeOvers) {
+            const OrderMarginBook::NameWrite &w = book.pending()[p];
+            if (w.computed()) {
                 writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
                 book.marginWritten(w.winner, w.margin);
             }
