@@ -264,9 +264,20 @@ bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
         return false;
     slot.owner = row;
     slot.row = row.get();
-    slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+    slot.prices = {price(row->bidRate), price(row->askRate)};
     slot.bidEmpty = isEmpty(row->bidRate);
     return true;
+}
+
+double RateSlots::price(const OptionalText &text) const
+{
+    if (!text)
+        return 0;
+    for (const ReadText &read : m_read) {
+        if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
+            return read.value;
+    }
+    return leadingDouble(*text);
 }
 
 void RateSlots::sync(const DataProvider::RateList &rates)
@@ -294,6 +305,7 @@ void RateSlots::sync(const DataProvider::RateList &rates, quint64 generation, qu
     if (!oneSlot || !syncSlot(rates.at(writtenSlot), size_t(writtenSlot)))
         sync(rates);
     m_generation = generation;
+    m_read = {};
 }
 
 void RateSlots::rebuild(const DataProvider::RateList &rates)

@@ -232,6 +232,18 @@ public:
     // since the count last seen here is known to be the replace of one slot
     // (written: the count after it and the slot), only that slot is read.
     void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot);
+    // A text already read as a number (held by the caller while it is
+    // given here): a price sharing its storage is not read again.
+    struct ReadText
+    {
+        const QString *text = nullptr;
+        double value = 0;
+    };
+    void readTexts(ReadText first, ReadText second)
+    {
+        m_read[0] = first;
+        m_read[1] = second;
+    }
     // Counts the times the slots were made again (a slot found before names
     // another code when the count moved).
     quint64 layout() const { return m_layout; }
@@ -252,6 +264,8 @@ private:
     };
     // The slot brought to its row; false when its row names another code.
     bool syncSlot(const DataProvider::RateRow &row, size_t i);
+    double price(const OptionalText &text) const;
+    std::array<ReadText, 2> m_read;
     std::vector<Slot> m_slots;
     quint64 m_generation = 0;
     std::vector<OptionalText> m_codes; // per slot its row's code

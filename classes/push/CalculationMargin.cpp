@@ -399,6 +399,8 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             // The count is read before the list (a change in between
             // only makes the next look read every slot).
             const quint64 generation = m_cache->rateListGeneration();
+            // (The pushed prices as the rate row step read them.)
+            book.rates().readTexts({&m_pushedBid.text, m_pushedBid.value}, {&m_pushedAsk.text, m_pushedAsk.value});
             book.rates().sync(m_cache->getSoftArrRateListForCalculating(), generation, m_rateWrittenGeneration,
                               m_rateWrittenSlot);
             ratesRead = true;
