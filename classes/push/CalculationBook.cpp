@@ -501,9 +501,9 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     }
     // Per code the names that read it.
     const size_t codeCount = size_t(walk.codes.size());
-    walk.codeIds.resize(codeCount);
+    walk.perCode.resize(codeCount);
     for (size_t c = 0; c < codeCount; ++c)
-        walk.codeIds[c] = m_codeIds.value(walk.codes.at(qsizetype(c)), -1);
+        walk.perCode[c].codeId = m_codeIds.value(walk.codes.at(qsizetype(c)), -1);
     walk.namesOf.assign(codeCount, {});
     walk.marketNamesOf.assign(codeCount, {});
     for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
@@ -530,14 +530,13 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     }
     walk.nameStart.push_back(qint32(count));
     walk.shapeOf.assign(codeCount, {});
-    walk.singleRowNamesOf.assign(codeCount, 1);
     for (size_t c = 0; c < codeCount; ++c) {
         std::vector<qsizetype> &shape = walk.shapeOf[c];
         for (const int name : walk.namesOf[c]) {
             const size_t k = size_t(walk.nameStart[size_t(name)]);
             const size_t last = size_t(walk.nameStart[size_t(name) + 1]) - 1;
             if (last != k)
-                walk.singleRowNamesOf[c] = 0;
+                walk.perCode[c].singleRowNames = false;
             for (size_t j = k; j <= last; ++j) {
                 const WalkRow &w = walk.rows[j];
                 shape.push_back(w.row);

@@ -288,18 +288,16 @@ public:
     // while the pair list stays) and of the rates (per rate).
     struct PairMargin
     {
-        bool hasPair = false; // the pair has a record
         double lotAmount = 0;
         double marginRate = 0;
-        bool offYen = false; // its text has no "JPY": converted into yen
-        // Off yen: the code of its yen conversion pair, when that pair has a record.
-        std::optional<QString> conversionCode;
         // Per rate: the pair's rate row and the conversion bid.
-        bool known = false; // the pair record and, off yen, the conversion rate
         double conversion = 1;
-        bool rated = false; // the pair has a rate row
         double ask = 0;
         double bid = 0;
+        bool hasPair = false; // the pair has a record
+        bool offYen = false;  // its text has no "JPY": converted into yen
+        bool known = false;   // the pair record and, off yen, the conversion rate
+        bool rated = false;   // the pair has a rate row
     };
     // One row of a walk: the row's facts (the walk is made again whenever
     // the facts of a row change), its list index, its pair's index in the
@@ -347,44 +345,6 @@ public:
     };
     struct Walk
     {
-        std::vector<WalkRow> rows; // in walk order
-        // Per walk row, filled with the recipes.
-        std::vector<Step> steps;
-        // Name n holds the walk rows from nameStart[n] to nameStart[n + 1]
-        // (one more entry than names).
-        std::vector<qint32> nameStart;
-        std::vector<NameInfo> nameInfo;
-        struct Member
-        {
-            qint32 row = 0;
-            qint32 codeId = -1; // its code number
-        };
-        std::vector<Member> members;
-        QStringList codes;
-        // Per code; filled by the refresh when empty.
-        std::vector<PairMargin> pairs;
-        bool uniqueNames = true;
-        // Per code: its code number in the book, the names (by number) with
-        // a row of it, and the names with a market row of it.
-        std::vector<int> codeIds;
-        std::vector<std::vector<int>> namesOf;
-        std::vector<std::vector<int>> marketNamesOf;
-        int nameCount = 0;
-        // Per code what its names' margins are made of: per row of its names
-        // the row, its legs' flags and its second leg's row; and whether each
-        // of its names is one row (refreshing such a name twice under the
-        // same figures changes nothing the second time).
-        std::vector<std::vector<qsizetype>> shapeOf;
-        std::vector<char> singleRowNamesOf;
-        // What the walk's last refresh read: per code the rates and the
-        // code's write count after it; the names it changed. A name it left
-        // unchanged stays so while neither its pair's figures it reads nor
-        // any row of its codes changed since.
-        bool ran = false;
-        // Per code the rate list slots of its rate row and of its conversion
-        // pair's (-1: none), found for the rate list layout given.
-        quint64 rateLayout = 0;
-        std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
         // The figures of pairs the last refresh read (PairMargin's per-rate part).
         struct Seen
         {
@@ -394,9 +354,59 @@ public:
             double ask = 0;
             double bid = 0;
         };
-        std::vector<Seen> seenPairs;
-        std::vector<quint64> seenWrites;
-        std::vector<int> changedNames; // by number
+        // What a rate reads and leaves of one code of the walk, side by side.
+        struct Code
+        {
+            // Filled by the refresh once the pair records are read.
+            PairMargin pair;
+            // The rate list slots of its rate row and of its conversion
+            // pair's (-1: none), found for the rate list layout rateLayout.
+            qsizetype rateSlot = -1;
+            qsizetype conversionSlot = -1;
+            // What the walk's last refresh read of the code: the figures and
+            // the code's write count after it.
+            Seen seen;
+            quint64 seenWrites = 0;
+            int codeId = -1; // its code number in the book
+            // Whether each of its names is one row (refreshing such a name
+            // twice under the same figures changes nothing the second time).
+            bool singleRowNames = true;
+        };
+        // What every rate reads first.
+        bool ran = false;
+        bool recordsRead = false;
+        bool uniqueNames = true;
+        int nameCount = 0;
+        quint64 rateLayout = 0;
+        std::vector<Code> perCode;
+        // Per walk row, filled with the recipes.
+        std::vector<Step> steps;
+        // Name n holds the walk rows from nameStart[n] to nameStart[n + 1]
+        // (one more entry than names).
+        std::vector<qint32> nameStart;
+        // The names the last refresh changed (by number). A name it left
+        // unchanged stays so while neither its pair's figures it reads nor
+        // any row of its codes changed since.
+        std::vector<int> changedNames;
+        std::vector<NameInfo> nameInfo;
+        struct Member
+        {
+            qint32 row = 0;
+            qint32 codeId = -1; // its code number
+        };
+        std::vector<Member> members;
+        // Per code: the names (by number) with a row of it, and the names
+        // with a market row of it.
+        std::vector<std::vector<int>> namesOf;
+        std::vector<std::vector<int>> marketNamesOf;
+        std::vector<WalkRow> rows; // in walk order
+        QStringList codes;
+        // Per code, off yen: the code of its yen conversion pair, when that
+        // pair has a record.
+        std::vector<std::optional<QString>> conversionCodes;
+        // Per code what its names' margins are made of: per row of its names
+        // the row, its legs' flags and its second leg's row.
+        std::vector<std::vector<qsizetype>> shapeOf;
     };
     // A walk is named by the pushed pair's code and its pair text.
     struct WalkKey
@@ -463,8 +473,8 @@ public:
     // seen give them (the code's names are one row each).
     void codeSettled(const Walk &walk, size_t c, const Walk::Seen &seen)
     {
-        const int id = walk.codeIds[c];
-        if (id < 0 || !walk.singleRowNamesOf[c])
+        const int id = walk.perCode[c].codeId;
+        if (id < 0 || !walk.perCode[c].singleRowNames)
             return;
         m_codeStamps[size_t(id)] = CodeStamp{m_walksEpoch, m_codeWrites[size_t(id)], seen, &walk.shapeOf[c]};
     }
@@ -473,11 +483,11 @@ public:
     // the same way and nothing was written into the code since; else null.
     const Walk::Seen *codeSettledAs(const Walk &walk, size_t c) const
     {
-        const int id = walk.codeIds[c];
+        const int id = walk.perCode[c].codeId;
         if (id < 0)
             return nullptr;
         const CodeStamp &s = m_codeStamps[size_t(id)];
-        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.singleRowNamesOf[c])
+        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.perCode[c].singleRowNames)
             return nullptr;
         return (s.shape == &walk.shapeOf[c] || *s.shape == walk.shapeOf[c]) ? &s.seen : nullptr;
     }

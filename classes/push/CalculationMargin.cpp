@@ -214,7 +214,7 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
             break;
         }
         if (computed) {
-            if (const auto margin = marginValue(first, next, walk.pairs[size_t(rows[i].slot)]))
+            if (const auto margin = marginValue(first, next, walk.perCode[size_t(rows[i].slot)].pair))
                 f(i, *margin);
         }
         i += legs;
@@ -241,7 +241,7 @@ inline std::optional<qint64> stepMargin(const OrderMarginBook::Walk &walk, const
     const Step::Kind kind = step.kind();
     if (kind == Step::NoMargin)
         return std::nullopt;
-    const OrderMarginBook::PairMargin &m = walk.pairs[step.slot()];
+    const OrderMarginBook::PairMargin &m = walk.perCode[step.slot()].pair;
     if (!m.known)
         return std::nullopt;
     if (kind == Step::Product)
@@ -266,7 +266,7 @@ void readRecipes(OrderMarginBook::Walk &walk)
         step.row = qint32(r.row);
         step.kindAndSlot = quint32(r.slot) << 2;
         const OrderFacts &f = r.facts;
-        const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+        const OrderMarginBook::PairMargin &m = walk.perCode[size_t(r.slot)].pair;
         if (!r.computed || f.orderDiv != 1 || !f.open || !m.hasPair)
             continue;
         if (r.market) {
@@ -296,9 +296,10 @@ void readRecipes(OrderMarginBook::Walk &walk)
 // What the margins of a walk's pairs read of the pair records.
 void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 {
-    walk.pairs.assign(size_t(walk.codes.size()), OrderMarginBook::PairMargin());
+    walk.conversionCodes.assign(size_t(walk.codes.size()), std::nullopt);
     for (qsizetype c = 0; c < walk.codes.size(); ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+        OrderMarginBook::PairMargin &m = walk.perCode[size_t(c)].pair;
+        m = OrderMarginBook::PairMargin();
         const auto pair = pairs.byCode.value(walk.codes.at(c));
         if (!pair)
             continue;
@@ -309,27 +310,30 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
         m.offYen = !containsJPY(text);
         if (m.offYen) {
             if (const auto conversionPair = pairs.text(yenConversionText(text)))
-                m.conversionCode = textOrEmpty(conversionPair->symbolCode);
+                walk.conversionCodes[size_t(c)] = textOrEmpty(conversionPair->symbolCode);
         }
     }
+    walk.recordsRead = true;
 }
 
 // What they read of the rates.
 void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 {
-    const size_t count = size_t(walk.codes.size());
-    if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
-        walk.rateSlots.resize(count);
+    const size_t count = walk.perCode.size();
+    if (walk.rateLayout != rates.layout()) {
         for (size_t c = 0; c < count; ++c) {
-            const OrderMarginBook::PairMargin &m = walk.pairs[c];
-            walk.rateSlots[c] = {rates.firstSlot(walk.codes.at(qsizetype(c))),
-                                 m.conversionCode ? rates.firstSlot(*m.conversionCode) : -1};
+            OrderMarginBook::Walk::Code &code = walk.perCode[c];
+            const std::optional<QString> &conversionCode = walk.conversionCodes[c];
+            code.rateSlot = rates.firstSlot(walk.codes.at(qsizetype(c)));
+            code.conversionSlot = conversionCode ? rates.firstSlot(*conversionCode) : -1;
         }
         walk.rateLayout = rates.layout();
     }
     for (size_t c = 0; c < count; ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[c];
-        const auto [own, conversion] = walk.rateSlots[c];
+        OrderMarginBook::Walk::Code &code = walk.perCode[c];
+        OrderMarginBook::PairMargin &m = code.pair;
+        const qsizetype own = code.rateSlot;
+        const qsizetype conversion = code.conversionSlot;
         m.rated = false;
         m.ask = m.bid = 0;
         if (own >= 0) {
@@ -389,7 +393,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
         if (walk.rows.empty())
             return nullptr;
-        if (walk.pairs.size() != size_t(walk.codes.size())) {
+        if (!walk.recordsRead) {
             readPairRecords(walk, m_pairIndex.of(pairList));
             readRecipes(walk);
         }
@@ -515,10 +519,11 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         bool all = !walk.ran;
         if (!all) {
             candidates = walk.changedNames;
-            for (size_t c = 0; c < walk.pairs.size(); ++c) {
-                const OrderMarginBook::PairMargin &now = walk.pairs[c];
-                const OrderMarginBook::Walk::Seen *seen = &walk.seenPairs[c];
-                bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+            for (size_t c = 0; c < walk.perCode.size(); ++c) {
+                const OrderMarginBook::Walk::Code &code = walk.perCode[c];
+                const OrderMarginBook::PairMargin &now = code.pair;
+                const OrderMarginBook::Walk::Seen *seen = &code.seen;
+                bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
                 if (!rowsKept) {
                     // Another walk refreshed the code's names since, made the same way.
                     if (const OrderMarginBook::Walk::Seen *other = book.codeSettledAs(walk, c)) {
@@ -560,16 +565,13 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     };
     // What the refresh of a walk read, once its changes are in the book.
     auto settle = [&](OrderMarginBook::Walk &walk) {
-        walk.seenPairs.resize(walk.pairs.size());
-        for (size_t c = 0; c < walk.pairs.size(); ++c) {
-            const OrderMarginBook::PairMargin &m = walk.pairs[c];
-            walk.seenPairs[c] = {m.known, m.rated, m.conversion, m.ask, m.bid};
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            OrderMarginBook::Walk::Code &code = walk.perCode[c];
+            const OrderMarginBook::PairMargin &m = code.pair;
+            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
+            book.codeSettled(walk, c, code.seen);
+            code.seenWrites = book.codeWrites(code.codeId);
         }
-        for (size_t c = 0; c < walk.pairs.size(); ++c)
-            book.codeSettled(walk, c, walk.seenPairs[c]);
-        walk.seenWrites.resize(walk.codeIds.size());
-        for (size_t c = 0; c < walk.codeIds.size(); ++c)
-            walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
         walk.changedNames.clear();
         for (const OrderMarginBook::NameWrite &w : book.pending())
             walk.changedNames.push_back(int(w.name()));
