@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <unordered_map>
@@ -457,9 +458,13 @@ public:
             const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
             if (s.hint != hint || !s.walk || s.epoch != m_walksEpoch)
                 continue;
-            if (s.code != code)
+            if (!s.sameCode(code))
                 return nullptr;
-            const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
+            // (The pushed pair's text is mostly the very text the slot holds.)
+            const bool sameText = pairText ? (s.pairText.constData() == pairText->constData()
+                                              && s.pairText.size() == pairText->size())
+                    || s.pairText == *pairText
+                                           : s.pairText.isEmpty();
             return sameText ? s.walk : nullptr;
         }
         return nullptr;
@@ -554,7 +559,7 @@ public:
         }
         WalkSlot &s = m_walkSlots[chosen == WalkSlots ? first : chosen];
         s.hint = hint;
-        s.code = key.code;
+        s.setCode(key.code);
         s.pairText = key.pairText;
         s.walk = &it->second;
         s.epoch = m_walksEpoch;
@@ -602,13 +607,38 @@ private:
         size_t operator()(const WalkKey &key) const;
     };
     // A place per pushed pair record, found without hashing a text.
-    struct WalkSlot
+    // A short code is held in the slot itself, so that telling it from the
+    // pushed code reads no other memory.
+    struct alignas(64) WalkSlot
     {
+        static constexpr qsizetype Inline = 6;
+        static constexpr qint32 Unset = -1;
+        static constexpr qint32 Long = -2;
         const void *hint = nullptr;
-        OptionalText code;
-        QString pairText;
         Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
         quint64 epoch = 0;
+        qint32 codeSize = Unset; // or Long: the code is only in code
+        char16_t codeChars[Inline] = {};
+        QString pairText;
+        OptionalText code;
+
+        void setCode(const OptionalText &given)
+        {
+            code = given;
+            codeSize = !given ? Unset : given->size() > Inline ? Long : qint32(given->size());
+            std::fill(std::begin(codeChars), std::end(codeChars), char16_t(0));
+            if (codeSize > 0)
+                std::copy_n(reinterpret_cast<const char16_t *>(given->constData()), codeSize, codeChars);
+        }
+        bool sameCode(const OptionalText &given) const
+        {
+            if (codeSize == Long)
+                return code == given;
+            if (!given)
+                return codeSize == Unset;
+            return given->size() == codeSize
+                && std::equal(codeChars, codeChars + codeSize, reinterpret_cast<const char16_t *>(given->constData()));
+        }
     };
     struct CodeStamp
     {
