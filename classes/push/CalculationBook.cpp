@@ -264,9 +264,20 @@ bool RateSlots::syncSlot(const DataProvider::RateRow &row, size_t i)
         return false;
     slot.owner = row;
     slot.row = row.get();
-    slot.prices = {leadingDouble(row->bidRate), leadingDouble(row->askRate)};
+    slot.prices = {price(row->bidRate), price(row->askRate)};
     slot.bidEmpty = isEmpty(row->bidRate);
     return true;
+}
+
+double RateSlots::price(const OptionalText &text) const
+{
+    if (!text)
+        return 0;
+    for (const ReadText &read : m_read) {
+        if (read.text && read.text->constData() == text->constData() && read.text->size() == text->size())
+            return read.value;
+    }
+    return leadingDouble(*text);
 }
 
 void RateSlots::sync(const DataProvider::RateList &rates)
@@ -294,6 +305,7 @@ void RateSlots::sync(const DataProvider::RateList &rates, quint64 generation, qu
     if (!oneSlot || !syncSlot(rates.at(writtenSlot), size_t(writtenSlot)))
         sync(rates);
     m_generation = generation;
+    m_read = {};
 }
 
 void RateSlots::rebuild(const DataProvider::RateList &rates)
@@ -331,7 +343,9 @@ void OrderMarginBook::pairsSeen(const DataProvider::MarketConditionList &pairs)
 void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 generation)
 {
     m_entries.assign(size_t(list.size()), Entry());
-    m_stored.assign(size_t(list.size()), Stored());
+    m_margin.assign(size_t(list.size()), Mark);
+    m_knownAtMark.assign(size_t(list.size()), 0);
+    m_codeOf.assign(size_t(list.size()), -1);
     m_sorted.clear();
     m_sorted.reserve(size_t(list.size()));
     m_codeIds.clear();
@@ -348,11 +362,12 @@ void OrderMarginBook::rebuild(const DataProvider::OrderList &list, quint64 gener
             auto id = m_codeIds.constFind(e.code);
             if (id == m_codeIds.constEnd())
                 id = m_codeIds.insert(e.code, int(m_codeIds.size()));
-            m_stored[size_t(i)].codeId = *id;
+            m_codeOf[size_t(i)] = *id;
         }
-        Stored &stored = m_stored[size_t(i)];
-        stored.known = readInt64Text(row->orderRequiredMargin, stored.margin);
-        if (!stored.known)
+        qint64 margin = 0;
+        const bool known = readInt64Text(row->orderRequiredMargin, margin);
+        setStored(i, margin, known);
+        if (!known)
             e.otherMargin = row->orderRequiredMargin;
         m_sorted.push_back(i);
     }
@@ -393,10 +408,11 @@ bool OrderMarginBook::sameStoredMargin(qsizetype a, qsizetype b) const
 {
     if (a == b)
         return true;
-    const Stored &x = m_stored[size_t(a)];
-    const Stored &y = m_stored[size_t(b)];
-    if (x.known || y.known)
-        return x.known && y.known && x.margin == y.margin;
+    qint64 x = 0, y = 0;
+    const bool xKnown = storedMargin(a, x);
+    const bool yKnown = storedMargin(b, y);
+    if (xKnown || yKnown)
+        return xKnown && yKnown && x == y;
     return m_entries[size_t(a)].otherMargin == m_entries[size_t(b)].otherMargin;
 }
 
@@ -408,15 +424,16 @@ void OrderMarginBook::rowCopied(qsizetype from, qsizetype to)
     target.code = source.code;
     target.hasCode = source.hasCode;
     countWrite(to);
-    m_stored[size_t(to)].codeId = m_stored[size_t(from)].codeId;
+    m_codeOf[size_t(to)] = m_codeOf[size_t(from)];
     marginCopied(from, to);
     clearWalks();
 }
 
 void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 {
-    m_stored[size_t(to)].margin = m_stored[size_t(from)].margin;
-    m_stored[size_t(to)].known = m_stored[size_t(from)].known;
+    qint64 margin = 0;
+    const bool known = storedMargin(from, margin);
+    setStored(to, margin, known);
     m_entries[size_t(to)].otherMargin = m_entries[size_t(from)].otherMargin;
     countWrite(to);
 }
@@ -424,32 +441,33 @@ void OrderMarginBook::marginCopied(qsizetype from, qsizetype to)
 OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) const
 {
     Walk walk;
-    std::vector<qsizetype> rows;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries[i];
-        if (e.present && e.hasCode && codes.contains(e.code))
-            rows.push_back(qsizetype(i));
+    // The codes by number; the walk's rows are the rows of them in the order
+    // of the group sort.
+    std::vector<char> wanted(m_codeWrites.size(), 0);
+    for (const QString &code : codes) {
+        if (const int id = m_codeIds.value(code, -1); id >= 0)
+            wanted[size_t(id)] = 1;
     }
-    std::sort(rows.begin(), rows.end(),
-              [&](qsizetype a, qsizetype b) { return m_entries[size_t(a)].rank < m_entries[size_t(b)].rank; });
-    QHash<QString, int> slotOf;
-    walk.rows.resize(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const Entry &e = m_entries[size_t(rows[k])];
-        auto it = slotOf.constFind(e.code);
-        if (it == slotOf.constEnd()) {
-            it = slotOf.insert(e.code, int(walk.codes.size()));
-            walk.codes.append(e.code);
+    std::vector<int> slotOfId(m_codeWrites.size(), -1);
+    for (const qsizetype i : m_sorted) {
+        const int id = m_codeOf[size_t(i)];
+        if (id < 0 || !wanted[size_t(id)])
+            continue;
+        int &slot = slotOfId[size_t(id)];
+        if (slot < 0) {
+            slot = int(walk.codes.size());
+            walk.codes.append(m_entries[size_t(i)].code);
         }
-        WalkRow &w = walk.rows[k];
-        w.facts = e.facts;
-        w.row = rows[k];
-        w.slot = *it;
+        WalkRow w;
+        w.facts = m_entries[size_t(i)].facts;
+        w.row = i;
+        w.slot = slot;
+        walk.rows.push_back(w);
     }
     // The rows of a name are neighbours in the walk.
-    const size_t count = rows.size();
+    const size_t count = walk.rows.size();
     for (size_t k = count; k-- > 0;) {
-        const bool sameAsNext = k + 1 < count && group(rows[k]) == group(rows[k + 1]);
+        const bool sameAsNext = k + 1 < count && group(walk.rows[k].row) == group(walk.rows[k + 1].row);
         walk.rows[k].lastOfName = sameAsNext ? walk.rows[k + 1].lastOfName : int(k);
         if (sameAsNext)
             walk.uniqueNames = false;
@@ -483,33 +501,43 @@ OrderMarginBook::Walk OrderMarginBook::makeWalk(const QSet<QString> &codes) cons
     }
     // Per code the names that read it.
     const size_t codeCount = size_t(walk.codes.size());
-    walk.codeIds.resize(codeCount);
+    walk.perCode.resize(codeCount);
     for (size_t c = 0; c < codeCount; ++c)
-        walk.codeIds[c] = m_codeIds.value(walk.codes.at(qsizetype(c)), -1);
+        walk.perCode[c].codeId = m_codeIds.value(walk.codes.at(qsizetype(c)), -1);
     walk.namesOf.assign(codeCount, {});
     walk.marketNamesOf.assign(codeCount, {});
     for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
-        ++walk.nameCount;
+        const int name = walk.nameCount++;
         const size_t last = size_t(walk.rows[k].lastOfName);
+        walk.nameStart.push_back(qint32(k));
+        NameInfo info;
+        info.group = group(walk.rows[k].row);
+        info.uniform = uniform(info.group);
+        info.membersBegin = qint32(walk.members.size());
+        for (const qsizetype *m = membersBegin(info.group); m != membersEnd(info.group); ++m)
+            walk.members.push_back({qint32(*m), qint32(m_codeOf[size_t(*m)])});
+        info.membersEnd = qint32(walk.members.size());
+        walk.nameInfo.push_back(info);
         for (size_t j = k; j <= last; ++j) {
             const WalkRow &w = walk.rows[j];
             std::vector<int> &names = walk.namesOf[size_t(w.slot)];
-            if (names.empty() || names.back() != int(k))
-                names.push_back(int(k));
+            if (names.empty() || names.back() != name)
+                names.push_back(name);
             std::vector<int> &market = walk.marketNamesOf[size_t(w.slot)];
-            if (w.market && (market.empty() || market.back() != int(k)))
-                market.push_back(int(k));
+            if (w.market && (market.empty() || market.back() != name))
+                market.push_back(name);
         }
     }
+    walk.nameStart.push_back(qint32(count));
     walk.shapeOf.assign(codeCount, {});
-    walk.singleRowNamesOf.assign(codeCount, 1);
     for (size_t c = 0; c < codeCount; ++c) {
         std::vector<qsizetype> &shape = walk.shapeOf[c];
-        for (const int k : walk.namesOf[c]) {
-            const size_t last = size_t(walk.rows[size_t(k)].lastOfName);
-            if (last != size_t(k))
-                walk.singleRowNamesOf[c] = 0;
-            for (size_t j = size_t(k); j <= last; ++j) {
+        for (const int name : walk.namesOf[c]) {
+            const size_t k = size_t(walk.nameStart[size_t(name)]);
+            const size_t last = size_t(walk.nameStart[size_t(name) + 1]) - 1;
+            if (last != k)
+                walk.perCode[c].singleRowNames = false;
+            for (size_t j = k; j <= last; ++j) {
                 const WalkRow &w = walk.rows[j];
                 shape.push_back(w.row);
                 shape.push_back(qsizetype(w.slot == int(c)) | qsizetype(w.computed) << 1 | qsizetype(w.market) << 3);

@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 #include "push/DataProvider.h"
@@ -231,6 +233,18 @@ public:
     // since the count last seen here is known to be the replace of one slot
     // (written: the count after it and the slot), only that slot is read.
     void sync(const DataProvider::RateList &rates, quint64 generation, quint64 writtenGeneration, qsizetype writtenSlot);
+    // A text already read as a number (held by the caller while it is
+    // given here): a price sharing its storage is not read again.
+    struct ReadText
+    {
+        const QString *text = nullptr;
+        double value = 0;
+    };
+    void readTexts(ReadText first, ReadText second)
+    {
+        m_read[0] = first;
+        m_read[1] = second;
+    }
     // Counts the times the slots were made again (a slot found before names
     // another code when the count moved).
     quint64 layout() const { return m_layout; }
@@ -251,6 +265,8 @@ private:
     };
     // The slot brought to its row; false when its row names another code.
     bool syncSlot(const DataProvider::RateRow &row, size_t i);
+    double price(const OptionalText &text) const;
+    std::array<ReadText, 2> m_read;
     std::vector<Slot> m_slots;
     quint64 m_generation = 0;
     std::vector<OptionalText> m_codes; // per slot its row's code
@@ -273,18 +289,16 @@ public:
     // while the pair list stays) and of the rates (per rate).
     struct PairMargin
     {
-        bool hasPair = false; // the pair has a record
         double lotAmount = 0;
         double marginRate = 0;
-        bool offYen = false; // its text has no "JPY": converted into yen
-        // Off yen: the code of its yen conversion pair, when that pair has a record.
-        std::optional<QString> conversionCode;
         // Per rate: the pair's rate row and the conversion bid.
-        bool known = false; // the pair record and, off yen, the conversion rate
         double conversion = 1;
-        bool rated = false; // the pair has a rate row
         double ask = 0;
         double bid = 0;
+        bool hasPair = false; // the pair has a record
+        bool offYen = false;  // its text has no "JPY": converted into yen
+        bool known = false;   // the pair record and, off yen, the conversion rate
+        bool rated = false;   // the pair has a rate row
     };
     // One row of a walk: the row's facts (the walk is made again whenever
     // the facts of a row change), its list index, its pair's index in the
@@ -303,41 +317,35 @@ public:
         // That margin reads the pair's rate (a market order), not only its
         // conversion.
         bool market = false;
-        // How the refresh makes the margin, found with the walk's pair
-        // records: none (the row keeps its margin), the conversion times
-        // product (the price is the row's own), or from the pair's rate.
-        enum Recipe : char { NoMargin, Product, FromRate };
-        Recipe recipe = NoMargin;
-        double product = 0; // lotAmount * (qty * (price * marginRate)), for Product
+    };
+    // What the refresh reads of a walk row for every rate, packed, in walk
+    // order: how its margin is made (its recipe, found with the walk's pair
+    // records), of which pair, and the one figure of the row it reads. The
+    // recipe is none (the row keeps its margin), the conversion times a
+    // product (the price is the row's own), or from the pair's ask or bid (a
+    // market order buying or selling).
+    struct Step
+    {
+        enum Kind : quint32 { NoMargin = 0, Product = 1, FromAsk = 2, FromBid = 3 };
+        // lotAmount * (qty * (price * marginRate)) for Product, qty for FromAsk/FromBid
+        double value = 0;
+        qint32 row = 0;   // list index
+        quint32 kindAndSlot = NoMargin; // kind in the low two bits, the pair's slot above
+        Kind kind() const { return Kind(kindAndSlot & 3u); }
+        size_t slot() const { return size_t(kindAndSlot >> 2); }
+    };
+    // What the writes of a name read: its group, whether the group's rows
+    // are one row, and the group's rows (all of them, of any code) among the
+    // walk's members.
+    struct NameInfo
+    {
+        qint32 group = 0;
+        qint32 membersBegin = 0;
+        qint32 membersEnd = 0;
+        bool uniform = false;
     };
     struct Walk
     {
-        std::vector<WalkRow> rows; // in walk order
-        QStringList codes;
-        // Per code; filled by the refresh when empty.
-        std::vector<PairMargin> pairs;
-        bool uniqueNames = true;
-        // Per code: its code number in the book, the names (their first walk
-        // row) with a row of it, and the names with a market row of it.
-        std::vector<int> codeIds;
-        std::vector<std::vector<int>> namesOf;
-        std::vector<std::vector<int>> marketNamesOf;
-        int nameCount = 0;
-        // Per code what its names' margins are made of: per row of its names
-        // the row, its legs' flags and its second leg's row; and whether each
-        // of its names is one row (refreshing such a name twice under the
-        // same figures changes nothing the second time).
-        std::vector<std::vector<qsizetype>> shapeOf;
-        std::vector<char> singleRowNamesOf;
-        // What the walk's last refresh read: per code the rates and the
-        // code's write count after it; the names it changed. A name it left
-        // unchanged stays so while neither its pair's figures it reads nor
-        // any row of its codes changed since.
-        bool ran = false;
-        // Per code the rate list slots of its rate row and of its conversion
-        // pair's (-1: none), found for the rate list layout given.
-        quint64 rateLayout = 0;
-        std::vector<std::pair<qsizetype, qsizetype>> rateSlots;
         // The figures of pairs the last refresh read (PairMargin's per-rate part).
         struct Seen
         {
@@ -347,9 +355,59 @@ public:
             double ask = 0;
             double bid = 0;
         };
-        std::vector<Seen> seenPairs;
-        std::vector<quint64> seenWrites;
+        // What a rate reads and leaves of one code of the walk, side by side.
+        struct Code
+        {
+            // Filled by the refresh once the pair records are read.
+            PairMargin pair;
+            // The rate list slots of its rate row and of its conversion
+            // pair's (-1: none), found for the rate list layout rateLayout.
+            qsizetype rateSlot = -1;
+            qsizetype conversionSlot = -1;
+            // What the walk's last refresh read of the code: the figures and
+            // the code's write count after it.
+            Seen seen;
+            quint64 seenWrites = 0;
+            int codeId = -1; // its code number in the book
+            // Whether each of its names is one row (refreshing such a name
+            // twice under the same figures changes nothing the second time).
+            bool singleRowNames = true;
+        };
+        // What every rate reads first.
+        bool ran = false;
+        bool recordsRead = false;
+        bool uniqueNames = true;
+        int nameCount = 0;
+        quint64 rateLayout = 0;
+        std::vector<Code> perCode;
+        // Per walk row, filled with the recipes.
+        std::vector<Step> steps;
+        // Name n holds the walk rows from nameStart[n] to nameStart[n + 1]
+        // (one more entry than names).
+        std::vector<qint32> nameStart;
+        // The names the last refresh changed (by number). A name it left
+        // unchanged stays so while neither its pair's figures it reads nor
+        // any row of its codes changed since.
         std::vector<int> changedNames;
+        std::vector<NameInfo> nameInfo;
+        struct Member
+        {
+            qint32 row = 0;
+            qint32 codeId = -1; // its code number
+        };
+        std::vector<Member> members;
+        // Per code: the names (by number) with a row of it, and the names
+        // with a market row of it.
+        std::vector<std::vector<int>> namesOf;
+        std::vector<std::vector<int>> marketNamesOf;
+        std::vector<WalkRow> rows; // in walk order
+        QStringList codes;
+        // Per code, off yen: the code of its yen conversion pair, when that
+        // pair has a record.
+        std::vector<std::optional<QString>> conversionCodes;
+        // Per code what its names' margins are made of: per row of its names
+        // the row, its legs' flags and its second leg's row.
+        std::vector<std::vector<qsizetype>> shapeOf;
     };
     // A walk is named by the pushed pair's code and its pair text.
     struct WalkKey
@@ -362,10 +420,16 @@ public:
     // row, with the new margin when computed.
     struct NameWrite
     {
-        qsizetype winner = 0;
-        int group = 0;
-        bool computed = false;
+        NameWrite() = default;
+        NameWrite(qint64 margin, qsizetype winner, size_t name, bool computed)
+            : margin(margin), winner(qint32(winner)), nameAndComputed(quint32(name) << 1 | quint32(computed))
+        {
+        }
         qint64 margin = 0;
+        qint32 winner = 0;
+        quint32 nameAndComputed = 0;
+        size_t name() const { return nameAndComputed >> 1; } // its number in the walk
+        bool computed() const { return nameAndComputed & 1u; }
     };
 
     // True while the book describes the list at this change count.
@@ -394,9 +458,13 @@ public:
             const WalkSlot &s = m_walkSlots[(first + p) % WalkSlots];
             if (s.hint != hint || !s.walk || s.epoch != m_walksEpoch)
                 continue;
-            if (s.code != code)
+            if (!s.sameCode(code))
                 return nullptr;
-            const bool sameText = pairText ? s.pairText == *pairText : s.pairText.isEmpty();
+            // (The pushed pair's text is mostly the very text the slot holds.)
+            const bool sameText = pairText ? (s.pairText.constData() == pairText->constData()
+                                              && s.pairText.size() == pairText->size())
+                    || s.pairText == *pairText
+                                           : s.pairText.isEmpty();
             return sameText ? s.walk : nullptr;
         }
         return nullptr;
@@ -410,8 +478,8 @@ public:
     // seen give them (the code's names are one row each).
     void codeSettled(const Walk &walk, size_t c, const Walk::Seen &seen)
     {
-        const int id = walk.codeIds[c];
-        if (id < 0 || !walk.singleRowNamesOf[c])
+        const int id = walk.perCode[c].codeId;
+        if (id < 0 || !walk.perCode[c].singleRowNames)
             return;
         m_codeStamps[size_t(id)] = CodeStamp{m_walksEpoch, m_codeWrites[size_t(id)], seen, &walk.shapeOf[c]};
     }
@@ -420,11 +488,11 @@ public:
     // the same way and nothing was written into the code since; else null.
     const Walk::Seen *codeSettledAs(const Walk &walk, size_t c) const
     {
-        const int id = walk.codeIds[c];
+        const int id = walk.perCode[c].codeId;
         if (id < 0)
             return nullptr;
         const CodeStamp &s = m_codeStamps[size_t(id)];
-        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.singleRowNamesOf[c])
+        if (!s.shape || s.epoch != m_walksEpoch || s.writes != m_codeWrites[size_t(id)] || !walk.perCode[c].singleRowNames)
             return nullptr;
         return (s.shape == &walk.shapeOf[c] || *s.shape == walk.shapeOf[c]) ? &s.seen : nullptr;
     }
@@ -446,23 +514,26 @@ public:
     // The stored margin of a row when it is a whole-number text.
     bool storedMargin(qsizetype i, qint64 &value) const
     {
-        const Stored &s = m_stored[size_t(i)];
-        value = s.margin;
-        return s.known;
+        value = m_margin[size_t(i)];
+        return value != Mark || m_knownAtMark[size_t(i)];
     }
     // Starts loading what storedMargin reads of a row.
-    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_stored[size_t(i)]); }
+    void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_margin[size_t(i)]); }
     // The stored margins of two rows are the same text.
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
-    void marginWritten(qsizetype i, qint64 value)
+    // The code number of a row (-1: none).
+    int codeOf(qsizetype i) const { return m_codeOf[size_t(i)]; }
+    void marginWritten(qsizetype i, qint64 value) { marginWritten(i, value, m_codeOf[size_t(i)]); }
+    // The same for a row whose code number is known.
+    void marginWritten(qsizetype i, qint64 value, int codeId)
     {
-        Stored &s = m_stored[size_t(i)];
+        qint64 was = 0;
         // (A whole-number text has no other margin to forget.)
-        if (!s.known)
+        if (!storedMargin(i, was))
             m_entries[size_t(i)].otherMargin.reset();
-        s.margin = value;
-        s.known = true;
-        countWrite(i);
+        setStored(i, value, true);
+        if (codeId >= 0)
+            ++m_codeWrites[size_t(codeId)];
     }
     // Row to now holds the texts of row from (the same name); the walks are
     // made again.
@@ -488,7 +559,7 @@ public:
         }
         WalkSlot &s = m_walkSlots[chosen == WalkSlots ? first : chosen];
         s.hint = hint;
-        s.code = key.code;
+        s.setCode(key.code);
         s.pairText = key.pairText;
         s.walk = &it->second;
         s.epoch = m_walksEpoch;
@@ -498,9 +569,10 @@ public:
     // Room of the refresh, kept to save allocations: the names the rate changes.
     std::vector<NameWrite> &pending() { return m_pending; }
     const std::vector<NameWrite> &pending() const { return m_pending; }
-    // The walk rows starting the names of pending(), and the names to visit.
-    std::vector<int> &pendingNames() { return m_pendingNames; }
+    // The names to visit.
     std::vector<int> &candidates() { return m_candidates; }
+    // The pending writes (their places in pending()) taking rows over by name, with their groups.
+    std::vector<std::pair<size_t, int>> &takeOvers() { return m_takeOvers; }
     // The margins the refresh keeps back from the list.
     OrderMarginTexts &texts() { return m_texts; }
     // The rates the refresh reads.
@@ -518,26 +590,55 @@ private:
         bool present = false;
         bool hasCode = false;
     };
-    // Apart from the entries, as the refresh reads them for every row it visits.
-    struct Stored
+    // The stored margins lie apart from the entries, as the refresh reads
+    // them for every row it visits: per row the whole number, or Mark for a
+    // margin that is no whole-number text; a whole number equal to Mark is
+    // told by knownAtMark.
+    static constexpr qint64 Mark = std::numeric_limits<qint64>::min();
+    void setStored(qsizetype i, qint64 value, bool known)
     {
-        qint64 margin = 0;
-        int codeId = -1; // the row's code's number, when it has a code
-        bool known = false; // a whole-number text
-    };
+        m_margin[size_t(i)] = known ? value : Mark;
+        if (!known || value == Mark)
+            m_knownAtMark[size_t(i)] = known;
+    }
     Walk makeWalk(const QSet<QString> &codes) const;
     struct WalkKeyHash
     {
         size_t operator()(const WalkKey &key) const;
     };
     // A place per pushed pair record, found without hashing a text.
-    struct WalkSlot
+    // A short code is held in the slot itself, so that telling it from the
+    // pushed code reads no other memory.
+    struct alignas(64) WalkSlot
     {
+        static constexpr qsizetype Inline = 6;
+        static constexpr qint32 Unset = -1;
+        static constexpr qint32 Long = -2;
         const void *hint = nullptr;
-        OptionalText code;
-        QString pairText;
         Walk *walk = nullptr; // a node of m_walks: stays while the walks stay
         quint64 epoch = 0;
+        qint32 codeSize = Unset; // or Long: the code is only in code
+        char16_t codeChars[Inline] = {};
+        QString pairText;
+        OptionalText code;
+
+        void setCode(const OptionalText &given)
+        {
+            code = given;
+            codeSize = !given ? Unset : given->size() > Inline ? Long : qint32(given->size());
+            std::fill(std::begin(codeChars), std::end(codeChars), char16_t(0));
+            if (codeSize > 0)
+                std::copy_n(reinterpret_cast<const char16_t *>(given->constData()), codeSize, codeChars);
+        }
+        bool sameCode(const OptionalText &given) const
+        {
+            if (codeSize == Long)
+                return code == given;
+            if (!given)
+                return codeSize == Unset;
+            return given->size() == codeSize
+                && std::equal(codeChars, codeChars + codeSize, reinterpret_cast<const char16_t *>(given->constData()));
+        }
     };
     struct CodeStamp
     {
@@ -554,12 +655,14 @@ private:
     }
     void countWrite(qsizetype i)
     {
-        if (const int id = m_stored[size_t(i)].codeId; id >= 0)
+        if (const int id = m_codeOf[size_t(i)]; id >= 0)
             ++m_codeWrites[size_t(id)];
     }
 
     std::vector<Entry> m_entries;
-    std::vector<Stored> m_stored;
+    std::vector<qint64> m_margin;
+    std::vector<char> m_knownAtMark;
+    std::vector<int> m_codeOf; // the row's code's number, when it has a code
     std::vector<qsizetype> m_sorted;     // row indices by rank
     std::vector<qsizetype> m_groupStart; // per group its first place in m_sorted, and the end
     std::vector<char> m_uniform;
@@ -567,7 +670,7 @@ private:
     std::unordered_map<WalkKey, Walk, WalkKeyHash> m_walks;
     std::array<WalkSlot, WalkSlots> m_walkSlots;
     std::vector<NameWrite> m_pending;
-    std::vector<int> m_pendingNames;
+    std::vector<std::pair<size_t, int>> m_takeOvers;
     std::vector<int> m_candidates;
     QHash<QString, int> m_codeIds;
     std::vector<quint64> m_codeWrites;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include "push/Calculation.h"
 #include "push/CalculationSupport.h"
@@ -213,44 +214,67 @@ void walkGroups(const OrderMarginBook::Walk &walk, F &&f)
             break;
         }
         if (computed) {
-            if (const auto margin = marginValue(first, next, walk.pairs[size_t(rows[i].slot)]))
+            if (const auto margin = marginValue(first, next, walk.perCode[size_t(rows[i].slot)].pair))
                 f(i, *margin);
         }
         i += legs;
     }
 }
 
-// The margin of walk row k (a group's first row) under the pairs' figures,
-// as marginValue gives it, from the row's recipe.
-inline std::optional<qint64> walkMargin(const OrderMarginBook::Walk &walk, size_t k)
+// saturatingTrunc(std::ceil(value)), inline.
+inline qint64 ceilWhole(double value)
 {
-    using Row = OrderMarginBook::WalkRow;
-    const Row &r = walk.rows[k];
-    const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
-    if (r.recipe == Row::NoMargin || !m.known)
-        return std::nullopt;
-    if (r.recipe == Row::Product)
-        return saturatingTrunc(std::ceil(m.conversion * r.product));
-    const double price = !m.rated ? 0 : r.facts.side == Buy ? m.ask : r.facts.side == Sell ? m.bid : 0;
-    if (price == 0)
-        return std::nullopt;
-    const double qty = double(r.facts.qty);
-    return saturatingTrunc(std::ceil(m.conversion * (m.lotAmount * (qty * (price * m.marginRate)))));
+    const double up = std::ceil(value);
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (up < limit && up > -limit)
+        return qint64(up);
+    if (std::isnan(up))
+        return 0;
+    return up > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
-// The recipes of the walk's rows, once its pair records are read.
+// The margin of a walk row (a group's first row) under the pairs' figures,
+// as marginValue gives it, from the row's recipe.
+inline std::optional<qint64> stepMargin(const OrderMarginBook::Walk &walk, const OrderMarginBook::Step &step)
+{
+    using Step = OrderMarginBook::Step;
+    const Step::Kind kind = step.kind();
+    if (kind == Step::NoMargin)
+        return std::nullopt;
+    const OrderMarginBook::PairMargin &m = walk.perCode[step.slot()].pair;
+    if (!m.known)
+        return std::nullopt;
+    if (kind == Step::Product)
+        return ceilWhole(m.conversion * step.value);
+    const double price = !m.rated ? 0 : kind == Step::FromAsk ? m.ask : m.bid;
+    if (price == 0)
+        return std::nullopt;
+    const double qty = step.value;
+    return ceilWhole(m.conversion * (m.lotAmount * (qty * (price * m.marginRate))));
+}
+
+// The recipes of the walk's rows, once its pair records are read, and the
+// steps made of them.
 void readRecipes(OrderMarginBook::Walk &walk)
 {
     using Row = OrderMarginBook::WalkRow;
+    using Step = OrderMarginBook::Step;
+    walk.steps.assign(walk.rows.size(), Step());
     for (size_t k = 0; k < walk.rows.size(); ++k) {
         Row &r = walk.rows[k];
-        r.recipe = Row::NoMargin;
+        Step &step = walk.steps[k];
+        step.row = qint32(r.row);
+        step.kindAndSlot = quint32(r.slot) << 2;
         const OrderFacts &f = r.facts;
-        const OrderMarginBook::PairMargin &m = walk.pairs[size_t(r.slot)];
+        const OrderMarginBook::PairMargin &m = walk.perCode[size_t(r.slot)].pair;
         if (!r.computed || f.orderDiv != 1 || !f.open || !m.hasPair)
             continue;
         if (r.market) {
-            r.recipe = Row::FromRate;
+            // A market order of neither side takes no price: it keeps its margin.
+            if (f.side == Buy || f.side == Sell) {
+                step.kindAndSlot |= f.side == Buy ? Step::FromAsk : Step::FromBid;
+                step.value = double(f.qty);
+            }
             continue;
         }
         // Every other margin's price is the row's own (or its legs').
@@ -264,17 +288,18 @@ void readRecipes(OrderMarginBook::Walk &walk)
             price = f.priceEmpty ? 0 : f.price;
         if (price == 0)
             continue;
-        r.recipe = Row::Product;
-        r.product = m.lotAmount * (double(f.qty) * (price * m.marginRate));
+        step.kindAndSlot |= Step::Product;
+        step.value = m.lotAmount * (double(f.qty) * (price * m.marginRate));
     }
 }
 
 // What the margins of a walk's pairs read of the pair records.
 void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
 {
-    walk.pairs.assign(size_t(walk.codes.size()), OrderMarginBook::PairMargin());
+    walk.conversionCodes.assign(size_t(walk.codes.size()), std::nullopt);
     for (qsizetype c = 0; c < walk.codes.size(); ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[size_t(c)];
+        OrderMarginBook::PairMargin &m = walk.perCode[size_t(c)].pair;
+        m = OrderMarginBook::PairMargin();
         const auto pair = pairs.byCode.value(walk.codes.at(c));
         if (!pair)
             continue;
@@ -285,27 +310,30 @@ void readPairRecords(OrderMarginBook::Walk &walk, const PairIndex &pairs)
         m.offYen = !containsJPY(text);
         if (m.offYen) {
             if (const auto conversionPair = pairs.text(yenConversionText(text)))
-                m.conversionCode = textOrEmpty(conversionPair->symbolCode);
+                walk.conversionCodes[size_t(c)] = textOrEmpty(conversionPair->symbolCode);
         }
     }
+    walk.recordsRead = true;
 }
 
 // What they read of the rates.
 void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 {
-    const size_t count = size_t(walk.codes.size());
-    if (walk.rateLayout != rates.layout() || walk.rateSlots.size() != count) {
-        walk.rateSlots.resize(count);
+    const size_t count = walk.perCode.size();
+    if (walk.rateLayout != rates.layout()) {
         for (size_t c = 0; c < count; ++c) {
-            const OrderMarginBook::PairMargin &m = walk.pairs[c];
-            walk.rateSlots[c] = {rates.firstSlot(walk.codes.at(qsizetype(c))),
-                                 m.conversionCode ? rates.firstSlot(*m.conversionCode) : -1};
+            OrderMarginBook::Walk::Code &code = walk.perCode[c];
+            const std::optional<QString> &conversionCode = walk.conversionCodes[c];
+            code.rateSlot = rates.firstSlot(walk.codes.at(qsizetype(c)));
+            code.conversionSlot = conversionCode ? rates.firstSlot(*conversionCode) : -1;
         }
         walk.rateLayout = rates.layout();
     }
     for (size_t c = 0; c < count; ++c) {
-        OrderMarginBook::PairMargin &m = walk.pairs[c];
-        const auto [own, conversion] = walk.rateSlots[c];
+        OrderMarginBook::Walk::Code &code = walk.perCode[c];
+        OrderMarginBook::PairMargin &m = code.pair;
+        const qsizetype own = code.rateSlot;
+        const qsizetype conversion = code.conversionSlot;
         m.rated = false;
         m.ask = m.bid = 0;
         if (own >= 0) {
@@ -365,7 +393,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
         if (walk.rows.empty())
             return nullptr;
-        if (walk.pairs.size() != size_t(walk.codes.size())) {
+        if (!walk.recordsRead) {
             readPairRecords(walk, m_pairIndex.of(pairList));
             readRecipes(walk);
         }
@@ -375,6 +403,8 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             // The count is read before the list (a change in between
             // only makes the next look read every slot).
             const quint64 generation = m_cache->rateListGeneration();
+            // (The pushed prices as the rate row step read them.)
+            book.rates().readTexts({&m_pushedBid.text, m_pushedBid.value}, {&m_pushedAsk.text, m_pushedAsk.value});
             book.rates().sync(m_cache->getSoftArrRateListForCalculating(), generation, m_rateWrittenGeneration,
                               m_rateWrittenSlot);
             ratesRead = true;
@@ -440,30 +470,37 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
     // row goes back when its margin (the new one, or else its stored one)
     // differs from the stored margin of the last row of its name in the
     // walk, and every row of a name takes the last row of it that goes back.
-    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t k) {
-        const size_t count = walk.rows.size();
-        const size_t last = size_t(walk.rows[k].lastOfName);
-        const qsizetype before = walk.rows[last].row;
+    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t n) {
+        using Step = OrderMarginBook::Step;
+        const Step *steps = walk.steps.data();
+        const size_t first = size_t(walk.nameStart[n]);
+        const size_t last = size_t(walk.nameStart[n + 1]) - 1;
+        const qsizetype before = steps[last].row;
         qint64 stored = 0;
         const bool storedKnown = book.storedMargin(before, stored);
-        size_t winner = count;
+        auto pend = [&](qsizetype winner, std::optional<qint64> margin) {
+            book.pending().emplace_back(margin.value_or(0), winner, n, margin.has_value());
+        };
+        if (first == last) {
+            // (A row that takes no margin keeps the stored one.)
+            const std::optional<qint64> margin = stepMargin(walk, steps[first]);
+            if (margin && !(storedKnown && stored == *margin))
+                pend(before, margin);
+            return;
+        }
+        size_t winner = last + 1;
         std::optional<qint64> winnerMargin;
-        for (size_t j = k; j <= last; ++j) {
-            const OrderMarginBook::WalkRow &r = walk.rows[j];
-            std::optional<qint64> margin;
-            if (r.computed)
-                margin = walkMargin(walk, j);
-            const bool changed = margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(r.row, before);
+        for (size_t j = first; j <= last; ++j) {
+            const std::optional<qint64> margin = stepMargin(walk, steps[j]);
+            const bool changed =
+                margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(steps[j].row, before);
             if (changed) {
                 winner = j;
                 winnerMargin = margin;
             }
         }
-        if (winner != count) {
-            const qsizetype i = walk.rows[winner].row;
-            book.pending().push_back({i, book.group(i), winnerMargin.has_value(), winnerMargin.value_or(0)});
-            book.pendingNames().push_back(int(k));
-        }
+        if (winner != last + 1)
+            pend(steps[winner].row, winnerMargin);
     };
     auto sameBits = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
     // The names to visit: all of them at the walk's first refresh; later the
@@ -476,17 +513,17 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         planned = &walk;
         plannedEpoch = book.walksEpoch();
         book.pending().clear();
-        book.pendingNames().clear();
-        const size_t count = walk.rows.size();
+        const size_t names = size_t(walk.nameCount);
         std::vector<int> &candidates = book.candidates();
         candidates.clear();
         bool all = !walk.ran;
         if (!all) {
             candidates = walk.changedNames;
-            for (size_t c = 0; c < walk.pairs.size(); ++c) {
-                const OrderMarginBook::PairMargin &now = walk.pairs[c];
-                const OrderMarginBook::Walk::Seen *seen = &walk.seenPairs[c];
-                bool rowsKept = book.codeWrites(walk.codeIds[c]) == walk.seenWrites[c];
+            for (size_t c = 0; c < walk.perCode.size(); ++c) {
+                const OrderMarginBook::Walk::Code &code = walk.perCode[c];
+                const OrderMarginBook::PairMargin &now = code.pair;
+                const OrderMarginBook::Walk::Seen *seen = &code.seen;
+                bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
                 if (!rowsKept) {
                     // Another walk refreshed the code's names since, made the same way.
                     if (const OrderMarginBook::Walk::Seen *other = book.codeSettledAs(walk, c)) {
@@ -498,44 +535,46 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
                     && sameBits(now.bid, was.bid);
-                const std::vector<int> *names = !conversionKept ? &walk.namesOf[c]
-                    : !rateKept                                ? &walk.marketNamesOf[c]
-                                                               : nullptr;
-                if (names)
-                    candidates.insert(candidates.end(), names->begin(), names->end());
+                const std::vector<int> *list = !conversionKept ? &walk.namesOf[c]
+                    : !rateKept                               ? &walk.marketNamesOf[c]
+                                                              : nullptr;
+                if (list)
+                    candidates.insert(candidates.end(), list->begin(), list->end());
             }
-            all = candidates.size() * 2 > size_t(walk.nameCount);
+            all = candidates.size() * 2 > names;
         }
+        constexpr size_t Ahead = 8;
+        const OrderMarginBook::Step *steps = walk.steps.data();
+        const size_t count = walk.steps.size();
         if (all) {
-            for (size_t k = 0; k < count && k < 8; ++k)
-                book.prefetchStored(walk.rows[k].row);
-            for (size_t k = 0; k < count; k = size_t(walk.rows[k].lastOfName) + 1) {
-                if (k + 8 < count)
-                    book.prefetchStored(walk.rows[k + 8].row);
-                visitName(walk, k);
+            for (size_t k = 0; k < count && k < Ahead; ++k)
+                book.prefetchStored(steps[k].row);
+            for (size_t n = 0; n < names; ++n) {
+                if (const size_t ahead = size_t(walk.nameStart[n + 1]) + Ahead - 1; ahead < count)
+                    book.prefetchStored(steps[ahead].row);
+                visitName(walk, n);
             }
             return;
         }
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (const int k : candidates)
-            book.prefetchStored(walk.rows[size_t(k)].row);
-        for (const int k : candidates)
-            visitName(walk, size_t(k));
+        for (const int n : candidates)
+            book.prefetchStored(steps[walk.nameStart[size_t(n) + 1] - 1].row);
+        for (const int n : candidates)
+            visitName(walk, size_t(n));
     };
     // What the refresh of a walk read, once its changes are in the book.
     auto settle = [&](OrderMarginBook::Walk &walk) {
-        walk.seenPairs.resize(walk.pairs.size());
-        for (size_t c = 0; c < walk.pairs.size(); ++c) {
-            const OrderMarginBook::PairMargin &m = walk.pairs[c];
-            walk.seenPairs[c] = {m.known, m.rated, m.conversion, m.ask, m.bid};
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            OrderMarginBook::Walk::Code &code = walk.perCode[c];
+            const OrderMarginBook::PairMargin &m = code.pair;
+            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
+            book.codeSettled(walk, c, code.seen);
+            code.seenWrites = book.codeWrites(code.codeId);
         }
-        for (size_t c = 0; c < walk.pairs.size(); ++c)
-            book.codeSettled(walk, c, walk.seenPairs[c]);
-        walk.seenWrites.resize(walk.codeIds.size());
-        for (size_t c = 0; c < walk.codeIds.size(); ++c)
-            walk.seenWrites[c] = book.codeWrites(walk.codeIds[c]);
-        walk.changedNames = book.pendingNames();
+        walk.changedNames.clear();
+        for (const OrderMarginBook::NameWrite &w : book.pending())
+            walk.changedNames.push_back(int(w.name()));
         walk.ran = true;
     };
     OrderMarginBook::Walk *walk = walkOf(true);
@@ -567,47 +606,58 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         // text that is no whole number, and rows taken over by name, are
         // written at once, after the kept margins.
         qint64 copied = 0;
-        for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!book.uniform(w.group) || (!w.computed && !book.storedMargin(w.winner, copied))) {
-                texts.apply(list);
-                break;
-            }
+        std::vector<std::pair<size_t, int>> &takeOvers = book.takeOvers();
+        takeOvers.clear();
+        bool applyFirst = false;
+        for (size_t p = 0; p < book.pending().size(); ++p) {
+            const OrderMarginBook::NameWrite &w = book.pending()[p];
+            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+            if (!info.uniform)
+                takeOvers.emplace_back(p, info.group);
+            if (!info.uniform || (!w.computed() && !book.storedMargin(w.winner, copied)))
+                applyFirst = true;
         }
-        // Rows of a name holding the same texts each take the margin in place.
+        if (applyFirst)
+            texts.apply(list);
+        // Rows of a name holding the same texts each take the margin in place
+        // (the walk planned lists the rows of each of its names' groups).
         for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (!book.uniform(w.group))
+            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+            if (!info.uniform)
                 continue;
-            const bool known = w.computed || book.storedMargin(w.winner, copied);
-            const qint64 margin = w.computed ? w.margin : copied;
-            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
-                if (w.computed) {
-                    texts.keep(*m, margin);
-                    book.marginWritten(*m, margin);
-                } else if (*m != w.winner) {
+            const bool computed = w.computed();
+            const bool known = computed || book.storedMargin(w.winner, copied);
+            const qint64 margin = computed ? w.margin : copied;
+            const OrderMarginBook::Walk::Member *members = planned->members.data();
+            for (auto *m = members + info.membersBegin; m != members + info.membersEnd; ++m) {
+                if (computed) {
+                    texts.keep(m->row, margin);
+                    book.marginWritten(m->row, margin, m->codeId);
+                } else if (m->row != w.winner) {
                     if (known)
-                        texts.keep(*m, margin);
+                        texts.keep(m->row, margin);
                     else
-                        writableRow(list[*m]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
-                    book.marginCopied(w.winner, *m);
+                        writableRow(list[m->row]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
+                    book.marginCopied(w.winner, m->row);
                 }
             }
         }
-        // Rows of a name holding other texts all take the winner row.
-        for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            if (book.uniform(w.group))
-                continue;
-            if (w.computed) {
+        // Rows of a name holding other texts all take the winner row (which
+        // makes the walks again: the groups were taken before).
+        for (const auto &[p, group] : takeOvers) {
+            const OrderMarginBook::NameWrite &w = book.pending()[p];
+            if (w.computed()) {
                 writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
                 book.marginWritten(w.winner, w.margin);
             }
             const DataProvider::OrderRow winnerRow = list.at(w.winner);
-            for (const qsizetype *m = book.membersBegin(w.group); m != book.membersEnd(w.group); ++m) {
+            for (const qsizetype *m = book.membersBegin(group); m != book.membersEnd(group); ++m) {
                 if (*m == w.winner)
                     continue;
                 list[*m] = winnerRow;
                 book.rowCopied(w.winner, *m);
             }
-            book.setUniform(w.group);
+            book.setUniform(group);
             rowsReplaced = true;
         }
         book.written(generation);

@@ -198,6 +198,49 @@ TEST(OrderMarginRefresh, RowsSharingANameAllTakeTheLastChangedRow)
     m.expectSame("unset and empty order numbers");
 }
 
+TEST(OrderMarginRefresh, RowsSharingANameTellTheLowestWholeNumberFromAnUnsetMargin)
+{
+    // Closing orders keep their margins; of each name the first row stands
+    // before the second in the walk. A row whose kept margin differs from the
+    // stored margin of the name's last row goes back by name.
+    constexpr const char *lowest = "-9223372036854775808";
+    struct Case
+    {
+        const char *id;
+        std::optional<const char *> first, second; // stored margins (nullopt: unset)
+        const char *expectedQty; // of the second row afterwards
+        std::optional<const char *> expectedMargin;
+    };
+    const Case cases[] = {
+        {"70", lowest, std::nullopt, "1", lowest}, // the first row goes back over the second
+        {"71", std::nullopt, lowest, "1", std::nullopt},
+        {"72", lowest, lowest, "2", lowest}, // alike: nothing goes back
+    };
+    MarketFixture f;
+    DataProvider::OrderList orders;
+    for (const Case &c : cases) {
+        for (const bool second : {false, true}) {
+            auto o = std::make_shared<OrderSearchDtos>(*MarketFixture::order(c.id, "1", "1", "1", second ? "2" : "1", "2", "149.000"));
+            o->orderDiv = txt("2");
+            const std::optional<const char *> margin = second ? c.second : c.first;
+            o->orderRequiredMargin = margin ? txt(*margin) : std::nullopt;
+            orders.append(o);
+        }
+    }
+    orders.append(MarketFixture::order("73", "1", "1", "1", "1", "1", ""));
+    f.cache.setSoftArrOrderListForCalculating(orders);
+    f.calc->calculatingRateChain(f.rate("1", "150.100", "150.104"), false);
+    f.calc->calculatingRateChain(f.rate("1", "150.200", "150.204"), false);
+    const DataProvider::OrderList after = f.cache.getSoftArrOrderListForCalculating();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case &c = cases[k];
+        SCOPED_TRACE(c.id);
+        const auto &second = after.at(qsizetype(2 * k + 1));
+        EXPECT_EQ(second->orderQty, txt(c.expectedQty));
+        EXPECT_EQ(second->orderRequiredMargin, c.expectedMargin ? txt(*c.expectedMargin) : std::nullopt);
+    }
+}
+
 // The orders of mixedOrders, a row standing twice in the list, two rows
 // sharing a name with other texts, and a closing order holding a margin that
 // is no whole number.
