@@ -533,7 +533,9 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
         const bool gain = amount >= 0;
         const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
         const double whole = truncValue(yen);
-        const qint64 total = m_positionTexts.sameWhole(slot, whole) ? f.total : f.swap + wholeValue(whole);
+        // (While the whole yen stays, this is the total the last valuation
+        // gave, the one the book holds.)
+        const qint64 total = f.swap + wholeValue(whole);
         m_positionTexts.put(slot, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
                             buy);
         return total;

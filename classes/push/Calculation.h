@@ -257,12 +257,6 @@ private:
                          const QString &evaluationAsk);
         size_t textsKept() const { return m_texts.size(); }
         size_t slotCount() const { return m_figures.size(); }
-        // Whether the last valuation of the row at slot gave the same whole yen.
-        bool sameWhole(qsizetype slot, double whole) const
-        {
-            const Figures &f = m_figures[size_t(slot)];
-            return f.valid && calc::sameBits(f.whole, whole);
-        }
         // The figures of the last valuation of the row at slot; texts: from addTexts, the
         // conversion's bid when gain (else its ask), the evaluation's bid
         // when buy (else its ask).
@@ -276,7 +270,6 @@ private:
             f.texts = texts;
             f.gain = gain;
             f.buy = buy;
-            f.valid = true;
             if (!m_marked[size_t(slot)]) {
                 m_marked[size_t(slot)] = 1;
                 m_dirty.push_back(slot);
@@ -295,7 +288,6 @@ private:
             quint32 texts = 0;
             bool gain = false;
             bool buy = false;
-            bool valid = false; // valued since the last reset
         };
         std::vector<qsizetype> m_rowAt;
         std::vector<Figures> m_figures;
