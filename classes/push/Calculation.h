@@ -251,15 +251,15 @@ private:
         // Forgets every row (none may be pending). The rows are kept by the
         // position book's slots; rowAt: the list's row of each slot.
         void reset(const std::vector<qsizetype> &rowAt);
-        // The texts rows valued from one conversion name (see put); their
-        // number until the next apply.
+        // The conversion and evaluation prices of one pair's valuation; the
+        // number that names them in put, until the next apply.
         quint32 addTexts(const QString &conversionBid, const QString &conversionAsk, const QString &evaluationBid,
                          const QString &evaluationAsk);
         size_t textsKept() const { return m_texts.size(); }
         size_t slotCount() const { return m_figures.size(); }
-        // The figures of the last valuation of the row at slot; texts: from addTexts, the
-        // conversion's bid when gain (else its ask), the evaluation's bid
-        // when buy (else its ask).
+        // The figures of the last valuation of the row at slot; texts: from
+        // addTexts, the conversion's bid when gain (else its ask), the
+        // evaluation's bid when buy (else its ask).
         void put(qsizetype slot, double pips, double whole, qint64 total, double unit, quint32 texts, bool gain, bool buy)
         {
             Figures &f = m_figures[size_t(slot)];
