@@ -202,7 +202,7 @@ void runSteps(int positions, int count)
 // block, so that both meet the same machine: a shared machine's speed drifts
 // by up to twice within seconds, and timing all parses, then all chains,
 // would compare two different machines. Later rounds push the same lines
-// again; the round with the median ratio is printed. Every 1,000 lines the
+// again after one untimed pass; the round with the median ratio is printed. Every 1,000 lines the
 // screens take their copies, as the client's refresh does once a second.
 void run(int positions, int count, int rounds)
 {
@@ -222,6 +222,16 @@ void run(int positions, int count, int rounds)
     };
     std::vector<Round> done;
     qint64 sink = 0;
+    // One untimed pass first: what the chain builds once for a pair (its
+    // walks, facts and slots) is built before the rounds.
+    for (const QByteArray &line : lines) {
+        for (RatePushData rate : RatePushData::listFromLine(QJsonDocument::fromJson(line).object())) {
+            rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
+            if (m.calc->calculatingRateChain(rate, false))
+                ++sink;
+        }
+    }
+    readScreens(m);
     for (int round = 0; round < rounds; ++round) {
         Round r;
         r.perRate.reserve(size_t(lines.size()));
