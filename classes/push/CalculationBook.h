@@ -120,8 +120,6 @@ public:
     const std::vector<qsizetype> &rowsOf(qsizetype codeIndex) const { return m_groups[size_t(codeIndex)]; }
     // Index of a code in codes(), or -1.
     qsizetype codeIndex(const QString &code) const { return m_codeIndex.value(code, -1); }
-    // The pair of row i (regular lists only).
-    qsizetype codeOf(qsizetype i) const { return m_codeOf[size_t(i)]; }
     // A pair's sums, added in the order of rowsOf.
     const PairSums &sums(qsizetype codeIndex) const { return m_sums[size_t(codeIndex)]; }
     // Counts the changes of a pair's sums.
@@ -521,8 +519,6 @@ public:
     void prefetchStored(qsizetype i) const { __builtin_prefetch(&m_margin[size_t(i)]); }
     // The stored margins of two rows are the same text.
     bool sameStoredMargin(qsizetype a, qsizetype b) const;
-    // The code number of a row (-1: none).
-    int codeOf(qsizetype i) const { return m_codeOf[size_t(i)]; }
     void marginWritten(qsizetype i, qint64 value) { marginWritten(i, value, m_codeOf[size_t(i)]); }
     // The same for a row whose code number is known.
     void marginWritten(qsizetype i, qint64 value, int codeId)
