@@ -26,6 +26,19 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// The length of the character at i that XML 1.0 can carry (2 for a
+// surrogate pair), or 0: most control characters and unpaired surrogates
+// cannot be carried, not even as references.
+qsizetype xmlCharAt(const QString &text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return 2;
+    const char16_t u = c.unicode();
+    const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+    return allowed ? 1 : 0;
+}
+
 class Reader
 {
 public:
@@ -156,6 +169,14 @@ private:
             case QXmlStreamReader::ProcessingInstruction:
                 break;
             case QXmlStreamReader::EndElement:
+                // (A document in another encoding, UTF-7 say, can decode to
+                // texts no property list can hold, nor write back.)
+                for (qsizetype i = 0; i < text.size();) {
+                    const qsizetype length = xmlCharAt(text, i);
+                    if (length == 0)
+                        return fail(QStringLiteral("a character XML cannot hold in <%1>").arg(element));
+                    i += length;
+                }
                 return text;
             case QXmlStreamReader::EntityReference:
                 // Entities a declared DTD would define are not known here.
@@ -500,20 +521,15 @@ private:
     {
         QString out;
         out.reserve(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            const char16_t u = c.unicode();
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                out.append(c);
-                out.append(text.at(++i));
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = xmlCharAt(text, i);
+            if (length == 0) {
+                m_complete = false;
+                ++i;
                 continue;
             }
-            const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800)
-                || (u >= 0xE000 && u < 0xFFFE);
-            if (allowed)
-                out.append(c);
-            else
-                m_complete = false;
+            out.append(QStringView(text).mid(i, length));
+            i += length;
         }
         return out;
     }

@@ -4,6 +4,7 @@
 // opens again with the same entries: reading bad input must not change what
 // is kept.
 #include <QDir>
+#include <cstdio>
 #include <QFile>
 #include <QTemporaryDir>
 #include "FuzzSupport.h"
@@ -111,7 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readEverything(*store);
 
     const QVariantMap kept = store->settingDatabases();
-    FUZZ_CHECK(store->saveSettingsToFile());
+    const bool saved = store->saveSettingsToFile();
+    if (!saved)
+        std::fprintf(stderr, "save error: %s\n", qPrintable(store->lastSaveError()));
+    FUZZ_CHECK(saved);
     SettingInfo::resetSharedInstanceForTesting();
     store = SettingInfo::getSettingInfo();
     FUZZ_CHECK(store != nullptr);

@@ -189,6 +189,11 @@ TEST(PropertyList, MalformedInputIsRejectedWithAReason)
         {"content in true", plist("<true>yes</true>")},
         {"element inside string", plist("<string>a<b/>c</string>")},
         {"undeclared entity", plist("<string>a&foo;b</string>")},
+        // Declared UTF-7, "+2Ps-" decodes to an unpaired surrogate, which no
+        // property list can hold (nor write back).
+        {"text no property list can hold",
+         "<?xml version=\"1.0\" encoding=\"UTF-7\"?><plist version=\"1.0\"><dict><key>a+2Ps-</key>"
+         "<string>x</string></dict></plist>"},
         {"duplicated key", plist("<dict><key>a</key><true/><key>a</key><false/></dict>")},
         {"key without value", plist("<dict><key>a</key></dict>")},
         {"two keys in a row", plist("<dict><key>a</key><key>b</key><true/></dict>")},
