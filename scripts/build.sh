@@ -6,4 +6,4 @@ build=${CVN_BUILD_DIR:-$root/build}
 # Let ccache reuse objects across checkouts in other folders (CI clones anew).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${CVN_BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${CVN_JOBS:-$(nproc)}"

@@ -16,7 +16,7 @@ build=${CVN_BUILD_DIR:-$root/build}
     "$build/bin/push_path_bench" --short
     # A failed test runs once more before the suite fails; the first failure
     # stays in the output.
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --repeat until-pass:2
+    ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300 --repeat until-pass:2
 )
 [ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && exit 0
 
