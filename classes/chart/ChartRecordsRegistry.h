@@ -1,0 +1,6 @@
+#pragma once
+// Links in every archived record of the charts (settings records, trend
+// lines, marker placements), so that a stored record always comes back as the
+// class that was stored. Called once at start-up, before the settings store
+// reads the file.
+void ensureChartRecordsRegistered();
