@@ -33,7 +33,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsFileAndShowsTheLoginWindow)
     const QString path = SettingInfo::settingFilePathForUser();
     ASSERT_FALSE(QFile::exists(path));
 
-    AppDelegate &app = start();
+    AppSession &app = start();
 
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(app.isStartupComplete());
@@ -57,7 +57,7 @@ TEST_F(StartupTest, UnreadableSettingsFileIsMovedAsideAndTheProgramRelaunches)
     file.write("this is not a property list");
     file.close();
 
-    AppDelegate &app = start();
+    AppSession &app = start();
 
     EXPECT_EQ(app.loginWinCrl(), nullptr);
     EXPECT_EQ(app.service(), nullptr);
@@ -99,7 +99,7 @@ TEST_F(StartupTest, SettingsFolderThatCannotBeWrittenQuitsInsteadOfRelaunching)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    AppDelegate &app = start();
+    AppSession &app = start();
 
     ASSERT_EQ(SettingInfo::existingSettingInfo(), nullptr);
     AlertDlgCtrl *box = app.errorBox();
@@ -133,7 +133,7 @@ TEST_F(StartupTest, AutomaticLoginFlagsPressLoginOnceAndAreClearedAfterStartUp)
         ASSERT_TRUE(store->saveSettingsToFile());
         SettingInfo::resetSharedInstanceForTesting();
 
-        AppDelegate &app = start();
+        AppSession &app = start();
         LoginWinCtrl *login = app.loginWinCrl();
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->loginAttempts(), c.expectedAttempts);
@@ -156,7 +156,7 @@ TEST_F(StartupTest, AutomaticLoginFlagsPressLoginOnceAndAreClearedAfterStartUp)
 
 TEST_F(StartupTest, LoadThreadsWaitUntilTheStartUpHasFinished)
 {
-    m_delegate = std::make_unique<AppDelegate>(options());
+    m_delegate = std::make_unique<AppSession>(options());
     std::atomic<bool> released{false};
     QThread *waiter = QThread::create([this, &released] {
         m_delegate->waitUntilStartupComplete();

@@ -5,8 +5,8 @@
 // theme before the main window takes over.
 #include <functional>
 #include <memory>
-#include "app/InitialDataLoader.h"
-#include "app/InitialDataLoading.h"
+#include "session/InitialDataLoader.h"
+#include "session/InitialDataLoading.h"
 
 class MainWindowHandOver;
 class SettingInfo;

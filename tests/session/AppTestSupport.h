@@ -16,11 +16,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/AppDelegate.h"
-#include "app/InitialDataLoading.h"
-#include "app/LoginWinCtrl.h"
-#include "app/MainWinCtrHandle.h"
-#include "app/Relauncher.h"
+#include "session/AppSession.h"
+#include "session/InitialDataLoading.h"
+#include "session/LoginWinCtrl.h"
+#include "session/MainWinCtrHandle.h"
+#include "session/Relauncher.h"
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "WebService/WebService.h"
@@ -156,9 +156,9 @@ protected:
         platform::StandardFolders::setTestRoot(QString());
     }
 
-    AppDelegate::Options options()
+    AppSession::Options options()
     {
-        AppDelegate::Options o;
+        AppSession::Options o;
         o.relauncher = &m_relauncher;
         o.initialDataLoading = &m_load;
         o.bannerUrl = QUrl(); // no banner request
@@ -168,14 +168,14 @@ protected:
         return o;
     }
 
-    AppDelegate &start(AppDelegate::Options o)
+    AppSession &start(AppSession::Options o)
     {
-        m_delegate = std::make_unique<AppDelegate>(std::move(o));
+        m_delegate = std::make_unique<AppSession>(std::move(o));
         setAppDelegate(m_delegate.get());
         m_delegate->applicationWillFinishLaunching();
         return *m_delegate;
     }
-    AppDelegate &start() { return start(options()); }
+    AppSession &start() { return start(options()); }
 
     // Opens the store of a fresh run, as the next start of the program would.
     SettingInfo *reopenStore()
@@ -193,7 +193,7 @@ protected:
     RecordingRelauncher m_relauncher;
     RecordingLoad m_load;
     QList<QUrl> m_opened;
-    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<AppSession> m_delegate;
 };
 
 } // namespace apptest

@@ -20,9 +20,9 @@
 #include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
-#include "app/InitialDataLoader.h"
-#include "app/NoticePoll.h"
-#include "app/PushStarter.h"
+#include "session/InitialDataLoader.h"
+#include "session/NoticePoll.h"
+#include "session/PushStarter.h"
 #include "core/AppState.h"
 #include "core/Configuration.h"
 #include "core/LocalizedText.h"
@@ -37,7 +37,7 @@
 #include "push/DataProvider.h"
 #include "push/PushService.h"
 #include "support/SimProcess.h"
-#include "app/InitialLoadTestSupport.h"
+#include "session/InitialLoadTestSupport.h"
 
 namespace {
 

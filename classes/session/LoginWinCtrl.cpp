@@ -1,5 +1,5 @@
-#include "app/LoginWinCtrl.h"
-#include "app/InitialLoadView.h"
+#include "session/LoginWinCtrl.h"
+#include "session/InitialLoadView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,10 +26,10 @@
 
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
-#include "app/Configure.h"
-#include "app/LoginProgressView.h"
-#include "app/LoginWinCtrlDelegate.h"
-#include "app/VersionDisplayDlg.h"
+#include "session/Configure.h"
+#include "session/LoginProgressView.h"
+#include "session/LoginWinCtrlDelegate.h"
+#include "session/VersionDisplayDlg.h"
 #include "core/AppDelegateInterface.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"

@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <atomic>
 #include <memory>
-#include "app/Configure.h"
-#include "app/InitialDataLoading.h"
+#include "session/Configure.h"
+#include "session/InitialDataLoading.h"
 #include "platform/Types.h"
 
 class AlertDlgCtrl;

@@ -1,11 +1,11 @@
-#include "app/InitialDataLoader.h"
+#include "session/InitialDataLoader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include "WebService/WebService.h"
-#include "app/NoticePoll.h"
+#include "session/NoticePoll.h"
 #include "core/AppDelegateInterface.h"
 #include "core/AppState.h"
 #include "core/Configuration.h"

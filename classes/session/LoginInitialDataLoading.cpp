@@ -1,10 +1,10 @@
-#include "app/LoginInitialDataLoading.h"
+#include "session/LoginInitialDataLoading.h"
 
 #include <QLabel>
 #include <QProgressBar>
-#include "app/LoginProgressView.h"
-#include "app/LoginWinCtrl.h"
-#include "app/MainWindowHandOver.h"
+#include "session/LoginProgressView.h"
+#include "session/LoginWinCtrl.h"
+#include "session/MainWindowHandOver.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/SettingInfo.h"

@@ -37,7 +37,7 @@ protected:
         return {store->isAutoLogin(), store->dataWasBackup(), store->isSaveTmpUserPass()};
     }
 
-    AppDelegate *app = nullptr;
+    AppSession *app = nullptr;
     FakeMainWin mainWin;
 };
 
@@ -58,7 +58,7 @@ TEST_F(SessionEndTest, EachBoxEndsTheSessionWithItsFlags)
     struct Case
     {
         const char *name;
-        std::function<void(AppDelegate &)> raise;
+        std::function<void(AppSession &)> raise;
         bool confirmation;
         bool answerYes;
         QString title;
@@ -69,20 +69,20 @@ TEST_F(SessionEndTest, EachBoxEndsTheSessionWithItsFlags)
     const QString ddn = localizedString(QStringLiteral("DDN_message"));
     const QString heartBeat = localizedString(QStringLiteral("PUSH_ERR_HEART_BEAT_TIME_OUT"));
     const Case cases[] = {
-        {"transport error", [](AppDelegate &a) { a.showCommonErrorBox(QStringLiteral("offline")); }, false, true,
+        {"transport error", [](AppSession &a) { a.showCommonErrorBox(QStringLiteral("offline")); }, false, true,
          localizedString(QStringLiteral("ERR_TITLE")), QStringLiteral("offline"), false, 0},
-        {"central result code", [](AppDelegate &a) { a.showPullErrorBox(QStringLiteral("session over")); }, false,
+        {"central result code", [](AppSession &a) { a.showPullErrorBox(QStringLiteral("session over")); }, false,
          true, localizedString(QStringLiteral("ERR_TITLE")), QStringLiteral("session over"), false, 0},
-        {"push error, yes", [](AppDelegate &a) { a.showPushErrorBox(QStringLiteral("push failed")); }, true, true,
+        {"push error, yes", [](AppSession &a) { a.showPushErrorBox(QStringLiteral("push failed")); }, true, true,
          localizedString(QStringLiteral("ERR_TITLE")),
          QStringLiteral("push failed ") + localizedString(QStringLiteral("PUSH_ERR_SUFFIX")), true, 0},
-        {"network lost, yes", [](AppDelegate &a) { a.showDisconectWarningBox(); }, true, true,
+        {"network lost, yes", [](AppSession &a) { a.showDisconectWarningBox(); }, true, true,
          localizedString(QStringLiteral("DDN_title")), ddn, true, 0},
-        {"network lost, no", [](AppDelegate &a) { a.showDisconectWarningBox(); }, true, false,
+        {"network lost, no", [](AppSession &a) { a.showDisconectWarningBox(); }, true, false,
          localizedString(QStringLiteral("DDN_title")), ddn, false, 0},
-        {"heartbeat, no", [](AppDelegate &a) { a.showHeartBeatTimeoutWarningBox(); }, true, false,
+        {"heartbeat, no", [](AppSession &a) { a.showHeartBeatTimeoutWarningBox(); }, true, false,
          localizedString(QStringLiteral("DDN_title")), heartBeat, false, 0},
-        {"maintenance over", [](AppDelegate &a) { a.showMaintenaceFishedMessageBox(); }, false, true,
+        {"maintenance over", [](AppSession &a) { a.showMaintenaceFishedMessageBox(); }, false, true,
          localizedString(QStringLiteral("TITLE_AFTER_MAINTENANCE_FINISHED")),
          localizedString(QStringLiteral("MSG_AFTER_MAINTENANCE_FINISHED")), true, 1},
     };
@@ -90,7 +90,7 @@ TEST_F(SessionEndTest, EachBoxEndsTheSessionWithItsFlags)
         SCOPED_TRACE(c.name);
         m_delegate.reset();
         SettingInfo::resetSharedInstanceForTesting();
-        AppDelegate &a = start();
+        AppSession &a = start();
         SettingInfo::existingSettingInfo()->rememberLoginCredentials(QStringLiteral("demo01"),
                                                                      QStringLiteral("demo-pass"));
         FakeMainWin win;
@@ -160,7 +160,7 @@ TEST_F(SessionEndTest, RelaunchHandsTheCredentialsOverOnceAndNeverKeepsAnUnsaved
     // The next start: the login window shows the temporary credentials and
     // does not log in by itself.
     SettingInfo::resetSharedInstanceForTesting();
-    AppDelegate &next = start();
+    AppSession &next = start();
     LoginWinCtrl *login = next.loginWinCrl();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->usernameTF->text(), QStringLiteral("demo01"));

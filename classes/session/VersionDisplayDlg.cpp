@@ -1,4 +1,4 @@
-#include "app/VersionDisplayDlg.h"
+#include "session/VersionDisplayDlg.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/LoginProgressView.h"
+#include "session/LoginProgressView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

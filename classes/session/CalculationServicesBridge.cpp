@@ -1,4 +1,4 @@
-#include "app/CalculationServicesBridge.h"
+#include "session/CalculationServicesBridge.h"
 #include "WebService/WebService.h"
 #include "core/AppState.h"
 

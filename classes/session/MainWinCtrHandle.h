@@ -1,7 +1,8 @@
 #pragma once
-// What the application delegate needs of the main window controller, which
-// is built after the initial load. Until one is set, there is no main
-// window: session-ending and warning boxes are not shown.
+// What the session needs of the main window controller, which is built after
+// the initial load; the main window implements it and the application
+// delegate hands it over (AppSession::setMainWinCtr). Until one is set, there
+// is no main window: session-ending and warning boxes are not shown.
 class QWidget;
 
 class MainWinCtrHandle

@@ -8,7 +8,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
-#include "app/InitialLoadView.h"
+#include "session/InitialLoadView.h"
 
 class RecordingLoadView : public InitialLoadView
 {

@@ -2,8 +2,9 @@
 // What follows the initial load: the main window is built and shown, the
 // login window closes, and for the rest of the session the main window
 // fetches the notices again on each poll and logs the session out when the
-// push session is stopped. The application delegate holds one when the
-// program has a main window; until then the load ends at the login window.
+// push session is stopped. The main window implements it and the session
+// holds one (AppSession::Options) when the program has a main window; until
+// then the load ends at the login window.
 class LoginWinCtrl;
 
 class MainWindowHandOver

@@ -14,8 +14,8 @@
 #include <QTextBrowser>
 
 #include "AppTestSupport.h"
-#include "app/LoginProgressView.h"
-#include "app/LoginWinCtrlDelegate.h"
+#include "session/LoginProgressView.h"
+#include "session/LoginWinCtrlDelegate.h"
 #include "core/LocalizedText.h"
 
 using namespace apptest;

@@ -1,4 +1,4 @@
-#include "app/PushStarter.h"
+#include "session/PushStarter.h"
 
 #include "BuildConfig.h"
 #include "WebService/NSCustomResult.h"

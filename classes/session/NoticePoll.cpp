@@ -1,4 +1,4 @@
-#include "app/NoticePoll.h"
+#include "session/NoticePoll.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "app/Relauncher.h"
+#include "session/Relauncher.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "app/ListPrinter.h"
+#include "ui/ListPrinter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Configure.h"
+#include "session/Configure.h"
 
 #include "core/Log.h"
 #include "platform/Bundle.h"

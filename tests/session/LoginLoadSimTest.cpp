@@ -12,11 +12,11 @@
 #include <atomic>
 
 #include "AppTestSupport.h"
-#include "app/LoginInitialDataLoading.h"
-#include "app/LoginProgressView.h"
-#include "app/MainWindowHandOver.h"
-#include "app/NoticePoll.h"
-#include "app/PushStarter.h"
+#include "session/LoginInitialDataLoading.h"
+#include "session/LoginProgressView.h"
+#include "session/MainWindowHandOver.h"
+#include "session/NoticePoll.h"
+#include "session/PushStarter.h"
 #include "core/AppState.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
@@ -86,15 +86,15 @@ protected:
         AppFixture::TearDown();
     }
 
-    AppDelegate &startWith(MainWindowHandOver *handOver)
+    AppSession &startWith(MainWindowHandOver *handOver)
     {
-        AppDelegate::Options o = options();
+        AppSession::Options o = options();
         o.initialDataLoading = nullptr; // the delegate's own load
         o.mainWindowHandOver = handOver;
         o.serviceUrl = sim->serviceUrl();
         o.pushUrl = sim->pushUrl();
         o.trustedCertificatePem = SimProcess::certificatePem();
-        AppDelegate &d = start(o);
+        AppSession &d = start(o);
         login = d.loginWinCrl();
         return d;
     }
@@ -147,7 +147,7 @@ bool LoginLoadSimTest::started = false;
 TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTheHandOver)
 {
     NoticePoll::setIntervalForTesting(50);
-    AppDelegate &delegate = startWith(&handOver);
+    AppSession &delegate = startWith(&handOver);
     ASSERT_NE(login, nullptr);
     DataProvider::RateDictionary atHandOver;
     bool finishedAtHandOver = false;
@@ -200,7 +200,7 @@ TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTh
 
 TEST_F(LoginLoadSimTest, WithoutAMainWindowTheLoginWindowStaysUpWithTheLoadComplete)
 {
-    AppDelegate &delegate = startWith(nullptr);
+    AppSession &delegate = startWith(nullptr);
     logIn();
     ASSERT_TRUE(waitFor([&] { return handedOver(); }, 30000));
     QTest::qWait(10);

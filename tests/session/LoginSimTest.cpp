@@ -10,7 +10,7 @@
 #include "AppTestSupport.h"
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
-#include "app/LoginProgressView.h"
+#include "session/LoginProgressView.h"
 #include "core/LocalizedText.h"
 #include "support/SimProcess.h"
 
@@ -43,7 +43,7 @@ protected:
         AppFixture::SetUp();
         ASSERT_TRUE(started) << sim->errorText().toStdString();
         ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
-        AppDelegate::Options o = options();
+        AppSession::Options o = options();
         o.serviceUrl = sim->serviceUrl();
         o.pushUrl = sim->pushUrl();
         o.trustedCertificatePem = certificatePem();
@@ -187,7 +187,7 @@ TEST_F(LoginSimTest, PendingDocumentShowsTheAgreementViewByDeadlineFlag)
         SCOPED_TRACE(c.user);
         m_delegate.reset();
         SettingInfo::resetSharedInstanceForTesting();
-        AppDelegate::Options o = options();
+        AppSession::Options o = options();
         o.serviceUrl = sim->serviceUrl();
         o.trustedCertificatePem = certificatePem();
         login = start(o).loginWinCrl();
@@ -266,7 +266,7 @@ TEST_F(LoginSimTest, AutomaticLoginWithSavedCredentialsReachesTheLoadAfterStartU
     class CheckingLoad : public InitialDataLoading
     {
     public:
-        explicit CheckingLoad(AppDelegate **app) : m_app(app) {}
+        explicit CheckingLoad(AppSession **app) : m_app(app) {}
         void startInitialLoad(LoginWinCtrl *, const LoginInputs &inputs) override
         {
             startupWasComplete = (*m_app)->isStartupComplete();
@@ -278,15 +278,15 @@ TEST_F(LoginSimTest, AutomaticLoginWithSavedCredentialsReachesTheLoadAfterStartU
         QString user;
 
     private:
-        AppDelegate **m_app;
+        AppSession **m_app;
     };
-    AppDelegate *appPtr = nullptr;
+    AppSession *appPtr = nullptr;
     CheckingLoad load(&appPtr);
-    AppDelegate::Options o = options();
+    AppSession::Options o = options();
     o.serviceUrl = sim->serviceUrl();
     o.trustedCertificatePem = certificatePem();
     o.initialDataLoading = &load;
-    m_delegate = std::make_unique<AppDelegate>(o);
+    m_delegate = std::make_unique<AppSession>(o);
     appPtr = m_delegate.get();
     setAppDelegate(appPtr);
     appPtr->applicationWillFinishLaunching();

@@ -1,4 +1,4 @@
-#include "app/ListPrinter.h"
+#include "ui/ListPrinter.h"
 
 #include <QFontMetricsF>
 #include <QMutex>

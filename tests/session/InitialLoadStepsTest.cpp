@@ -2,7 +2,7 @@
 // and the progress display's values and texts.
 #include <gtest/gtest.h>
 
-#include "app/InitialDataLoader.h"
+#include "session/InitialDataLoader.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "WebService/dto/InformationDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/ServerSavedSettingDto.h"
-#include "app/InitialDataLoading.h"
-#include "app/InitialLoadView.h"
+#include "session/InitialDataLoading.h"
+#include "session/InitialLoadView.h"
 #include "platform/Lock.h"
 
 class Calculation;
