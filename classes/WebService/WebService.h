@@ -245,7 +245,9 @@ public:
     std::optional<QList<TickDtos>> getTickLog(const QList<ChartDataDtos> &items, const QString &companyId,
                                               const QString &channel, const QString &locale,
                                               NSCustomResult &errorMsg, const OptionalText &screenId);
-    // Every row is also stored in the data cache's rate dictionary.
+    // Each row completed with its pair's lot unit and display text and its
+    // rates cut to the pair's decimals; the initial load stores the rows in
+    // the data cache.
     std::optional<RateList> getInitPriceListAndSettings(const QStringList &symbolCodes, const QString &companyId,
                                                         const QString &channel, const QString &locale,
                                                         NSCustomResult &errorMsg);

@@ -2,10 +2,10 @@
 // settle-all and cancellation.
 #include "WebService/WebService.h"
 
+#include "WebService/CurrentRateProvider.h"
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "platform/Format.h"
-#include "push/DataProvider.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ WebService::ClientTick WebService::clientTick(const QString &symbolCode, const Q
     // never changes it, so the three values come from one state of the rate).
     // Without a row every tick field goes out as the empty text.
     ClientTick tick;
-    const DataProvider::RateRow rate = dataProvider()->getRateBySymbolCode(symbolCode, false);
+    const RateRow rate = currentRateProvider()->currentRate(symbolCode);
     if (!rate)
         return tick;
     const bool market = orderType == QLatin1String("1");

@@ -5,8 +5,6 @@
 
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
-#include "push/CommonUtils.h"
-#include "push/DataProvider.h"
 
 namespace {
 
@@ -368,11 +366,9 @@ std::optional<WebService::RateList> WebService::getInitPriceListAndSettings(cons
         const OptionalText text = searchSymbolTextFromCode(code);
         price.currpairText = text ? text : price.symbolCode;
         const OptionalText digits = pair ? pair->decimalEffectiveDigit : std::nullopt;
-        price.bidRate = CommonUtils::makeRate(price.bidRate, digits);
-        price.askRate = CommonUtils::makeRate(price.askRate, digits);
-        auto row = std::make_shared<PriceAndQuotationDtos>(std::move(price));
-        dataProvider()->setRateBySymbolCode(code, row);
-        rows.append(row);
+        price.bidRate = makeRate(price.bidRate, digits);
+        price.askRate = makeRate(price.askRate, digits);
+        rows.append(std::make_shared<PriceAndQuotationDtos>(std::move(price)));
     }
     return rows;
 }

@@ -536,8 +536,15 @@ void InitialDataLoader::getInitPriceAndSetting(NSCustomResult &errorMsg)
     }
     const std::optional<WebService::RateList> rates = m_deps.service->getInitPriceListAndSettings(
         codes, QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1"), errorMsg);
-    if (rates)
-        cache.setSoftArrRateListForCalculating(*rates);
+    if (!rates)
+        return;
+    // Each row is the pair's current rate (the rate dictionary, which the
+    // order operations read) and the list becomes the rate list.
+    for (const auto &row : *rates) {
+        if (row)
+            cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
+    }
+    cache.setSoftArrRateListForCalculating(*rates);
 }
 
 void InitialDataLoader::updateMarketConditions(const std::optional<PairList> &list)

@@ -12,7 +12,6 @@
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
-#include "push/DataProvider.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace {
@@ -28,7 +27,6 @@ protected:
     void SetUp() override
     {
         setAppDelegate(&delegate);
-        setDataProvider(&cache);
         server.setHandler([this](const Request &request) {
             QMutexLocker l(&mutex);
             const QByteArray path = request.path.mid(int(qstrlen("/fx/")));
@@ -45,7 +43,6 @@ protected:
     {
         processMainEvents(20);
         service.reset();
-        setDataProvider(nullptr);
         setAppDelegate(nullptr);
     }
 
@@ -74,11 +71,11 @@ protected:
         row->askRate = ask;
         row->seq = seq;
         row->calcTime = calcTime;
-        cache.setRateBySymbolCode(code, row);
+        rates.put(row);
     }
 
     RecordingDelegate delegate;
-    DataProvider cache;
+    TestRates rates;
     LoopbackHttpServer server;
     QMutex mutex;
     QHash<QByteArray, QByteArray> replies;

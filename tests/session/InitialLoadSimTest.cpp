@@ -332,6 +332,9 @@ TEST_F(InitialLoadSimTest, LoadsEverythingInOrderAndHandsOver)
     EXPECT_EQ(cache.getSoftArrPositionListForCalculating().size(), 2);
     EXPECT_EQ(cache.getSoftArrOrderListForCalculating().size(), 1);
     EXPECT_EQ(cache.getSoftArrRateListForCalculating().size(), 14);
+    // Each price row is also its pair's current rate, the very row of the list.
+    for (const auto &row : cache.getSoftArrRateListForCalculating())
+        EXPECT_EQ(cache.getRateBySymbolCode(textOrEmpty(row->symbolCode), false), row);
     EXPECT_EQ(cache.getSoftChartOHLCDataForCalculating().size(), 14);
     EXPECT_TRUE(cache.getAccountDetailForCalculating().has_value());
     EXPECT_TRUE(cache.getSoftPositionSummaryForCalculating().has_value());
