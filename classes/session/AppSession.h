@@ -20,11 +20,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include "session/InitialDataLoading.h"
-#include "session/LoginWinCtrlDelegate.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 #include "platform/Types.h"
+#include "session/InitialDataLoading.h"
+#include "session/LoginWinCtrlDelegate.h"
 #include "ui/DialogDelegates.h"
 
 class AlertDlgCtrl;

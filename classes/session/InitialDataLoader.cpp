@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include "WebService/WebService.h"
-#include "session/NoticePoll.h"
 #include "core/AppDelegateInterface.h"
 #include "core/AppState.h"
 #include "core/Configuration.h"
@@ -20,6 +19,7 @@
 #include "platform/MainThread.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
+#include "session/NoticePoll.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "WebService/dto/InformationDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/ServerSavedSettingDto.h"
+#include "platform/Lock.h"
 #include "session/InitialDataLoading.h"
 #include "session/InitialLoadView.h"
-#include "platform/Lock.h"
 
 class Calculation;
 class DataProvider;

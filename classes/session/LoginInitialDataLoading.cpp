@@ -2,14 +2,14 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include "session/LoginProgressView.h"
-#include "session/LoginWinCtrl.h"
-#include "session/MainWindowHandOver.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/SettingInfo.h"
 #include "platform/MainThread.h"
 #include "platform/SystemConsole.h"
+#include "session/LoginProgressView.h"
+#include "session/LoginWinCtrl.h"
+#include "session/MainWindowHandOver.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/CalendarThemeManager.h"
 #include "ui/ColorDataBases.h"

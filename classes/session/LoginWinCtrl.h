@@ -14,9 +14,9 @@
 #include <QUrl>
 #include <atomic>
 #include <memory>
+#include "platform/Types.h"
 #include "session/Configure.h"
 #include "session/InitialDataLoading.h"
-#include "platform/Types.h"
 
 class AlertDlgCtrl;
 class LoginConfig;

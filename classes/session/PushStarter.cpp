@@ -1,8 +1,10 @@
 #include "session/PushStarter.h"
 
 #include "BuildConfig.h"
+#include "WebService/ConnectionUtils.h"
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "platform/MainThread.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/SystemConsole.h"

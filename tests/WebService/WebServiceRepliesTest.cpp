@@ -12,7 +12,21 @@
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/InformationDtos.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSummaryDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "support/LoopbackHttpServer.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 namespace {
 

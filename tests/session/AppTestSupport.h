@@ -16,14 +16,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "WebService/WebService.h"
+#include "core/SettingInfo.h"
+#include "platform/Bundle.h"
 #include "session/AppSession.h"
 #include "session/InitialDataLoading.h"
 #include "session/LoginWinCtrl.h"
 #include "session/MainWinCtrHandle.h"
 #include "session/Relauncher.h"
-#include "core/SettingInfo.h"
-#include "platform/Bundle.h"
-#include "WebService/WebService.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/BrowserUrl.h"
 #include "ui/ConfirmDlgCtrl.h"

@@ -20,9 +20,7 @@
 #include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
-#include "session/InitialDataLoader.h"
-#include "session/NoticePoll.h"
-#include "session/PushStarter.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "core/AppState.h"
 #include "core/Configuration.h"
 #include "core/LocalizedText.h"
@@ -32,12 +30,15 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
 #include "platform/MainThread.h"
-#include "platform/SerialQueue.h"
 #include "platform/NetworkMonitor.h"
+#include "platform/SerialQueue.h"
 #include "push/DataProvider.h"
 #include "push/PushService.h"
-#include "support/SimProcess.h"
+#include "session/InitialDataLoader.h"
 #include "session/InitialLoadTestSupport.h"
+#include "session/NoticePoll.h"
+#include "session/PushStarter.h"
+#include "support/SimProcess.h"
 
 namespace {
 

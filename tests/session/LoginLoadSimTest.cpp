@@ -12,19 +12,19 @@
 #include <atomic>
 
 #include "AppTestSupport.h"
-#include "session/LoginInitialDataLoading.h"
-#include "session/LoginProgressView.h"
-#include "session/MainWindowHandOver.h"
-#include "session/NoticePoll.h"
-#include "session/PushStarter.h"
 #include "core/AppState.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "push/CalculationServices.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
-#include "ui/ColorDataBases.h"
+#include "session/LoginInitialDataLoading.h"
+#include "session/LoginProgressView.h"
+#include "session/MainWindowHandOver.h"
+#include "session/NoticePoll.h"
+#include "session/PushStarter.h"
 #include "support/SimProcess.h"
+#include "ui/ColorDataBases.h"
 
 using namespace apptest;
 

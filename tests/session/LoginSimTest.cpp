@@ -10,8 +10,8 @@
 #include "AppTestSupport.h"
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
-#include "session/LoginProgressView.h"
 #include "core/LocalizedText.h"
+#include "session/LoginProgressView.h"
 #include "support/SimProcess.h"
 
 using namespace apptest;

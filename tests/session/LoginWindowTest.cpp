@@ -14,9 +14,9 @@
 #include <QTextBrowser>
 
 #include "AppTestSupport.h"
+#include "core/LocalizedText.h"
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrlDelegate.h"
-#include "core/LocalizedText.h"
 
 using namespace apptest;
 
