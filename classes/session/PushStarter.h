@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include "push/PushRecord.h"
+#include "push/PushRecordHandler.h"
 
 class DataProvider;
 class PushService;

@@ -45,8 +45,9 @@ QString ruleBroken(const Area &from, const Area &to)
     return QStringLiteral("%1 and %2 share rank %3 and never use one another%4")
         .arg(from.name, to.name)
         .arg(from.rank)
-        .arg(from.window ? QStringLiteral(" (a window area opens another's windows through mainwindow/WindowRequests.h)")
-                         : QString());
+        .arg(from.window
+                 ? QStringLiteral(" (a window area opens another's windows through mainwindow/WindowRequests.h)")
+                 : QString());
 }
 
 // The file an include names, as the compiler finds it: the including
@@ -85,7 +86,8 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
             const QRegularExpressionMatch m = include.match(lines[i]);
             if (!m.hasMatch())
                 continue;
-            const QString target = resolveInclude(classesDir, file, m.captured(2), m.captured(1) == QLatin1String("\""));
+            const bool quoted = m.captured(1) == QLatin1String("\"");
+            const QString target = resolveInclude(classesDir, file, m.captured(2), quoted);
             if (target.isEmpty())
                 continue;
             const QString toName = areaOf(classesDir, target);
