@@ -1,5 +1,5 @@
 #include "WebService/CurrentRateProvider.h"
-#include <atomic>
+#include "platform/Installed.h"
 
 namespace {
 
@@ -10,17 +10,16 @@ public:
 };
 
 NoRates g_noRates;
-std::atomic<CurrentRateProvider *> g_provider{nullptr};
+platform::Installed<CurrentRateProvider> g_provider(&g_noRates);
 
 } // namespace
 
 CurrentRateProvider *currentRateProvider()
 {
-    CurrentRateProvider *provider = g_provider.load(std::memory_order_acquire);
-    return provider ? provider : &g_noRates;
+    return g_provider.get();
 }
 
 void setCurrentRateProvider(CurrentRateProvider *provider)
 {
-    g_provider.store(provider, std::memory_order_release);
+    g_provider.set(provider);
 }

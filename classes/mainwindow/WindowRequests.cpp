@@ -1,18 +1,17 @@
 #include "mainwindow/WindowRequests.h"
-#include <atomic>
+#include "platform/Installed.h"
 
 namespace {
 WindowRequests g_nothing;
-std::atomic<WindowRequests *> g_requests{nullptr};
+platform::Installed<WindowRequests> g_requests(&g_nothing);
 } // namespace
 
 WindowRequests *windowRequests()
 {
-    WindowRequests *requests = g_requests.load(std::memory_order_acquire);
-    return requests ? requests : &g_nothing;
+    return g_requests.get();
 }
 
 void setWindowRequests(WindowRequests *requests)
 {
-    g_requests.store(requests, std::memory_order_release);
+    g_requests.set(requests);
 }
