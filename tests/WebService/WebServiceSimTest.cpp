@@ -159,7 +159,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          },
          [](const QJsonObject &b) { EXPECT_EQ(b.size(), 1); }},
         {"initial prices", "nowPriceService/getInitPriceListAndSettings",
-         [](WebService &s, Carried &c, NSCustomResult &e) {
+         [](WebService &s, Carried &carried, NSCustomResult &e) {
              const auto rows = s.getInitPriceListAndSettings({QStringLiteral("1"), QStringLiteral("9")}, QStringLiteral("1"),
                                                             QStringLiteral("12"), QStringLiteral("1"), e);
              ASSERT_TRUE(rows);
@@ -169,7 +169,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
                  EXPECT_EQ(textOrEmpty(row->bidRate).section(QLatin1Char('.'), 1).size(), digits);
                  EXPECT_EQ(row->currpairText, s.searchSymbolTextFromCode(textOrEmpty(row->symbolCode)));
                  EXPECT_EQ(row->strUnit, s.searchMarketConditionFromCode(textOrEmpty(row->symbolCode))->lotAmount);
-                 c.rates->put(row);
+                 carried.rates->put(row);
              }
          },
          [](const QJsonObject &b) {
