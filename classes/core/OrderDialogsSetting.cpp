@@ -4,14 +4,15 @@
 #include <QMutex>
 #include "core/Log.h"
 #include "core/SettingInfo.h"
+#include "core/WindowRegistry.h"
 
 namespace {
 
 // Main-thread state; the mutex only keeps a stray caller from corrupting it.
+// The open windows themselves are in the window registry.
 struct Registry
 {
     QRecursiveMutex mutex;
-    QList<OrderWindowPtr> openWindows;
     QList<platform::ObjectPtr> waiting;
     OrderWindowPtr packageWindow;
     QHash<qint32, OrderDialogsSetting::Factory> factories;
@@ -38,6 +39,29 @@ bool isRecreatedKind(qint32 kind)
         return true;
     default:
         return false;
+    }
+}
+
+// The registry's class of a window of the kind.
+WindowClass windowClassOf(qint32 kind)
+{
+    switch (kind) {
+    case OrderDialogKind::NewOrder:
+        return WindowClass::Order;
+    case OrderDialogKind::ChangeOrder:
+        return WindowClass::ChangeOrder;
+    case OrderDialogKind::QuickOrder:
+    case OrderDialogKind::QuickOrderLarge:
+    case OrderDialogKind::QuickOrderHorizontal:
+        return WindowClass::QuickOrder;
+    case OrderDialogKind::AllCloseOrder:
+        return WindowClass::AllCloseOrder;
+    case OrderDialogKind::PackageOrder:
+        return WindowClass::PackageOrder;
+    case OrderDialogKind::RepeatOrder:
+        return WindowClass::RepeatDesignatedOrder;
+    default:
+        return WindowClass::OtherWindow;
     }
 }
 
@@ -69,26 +93,27 @@ void OrderDialogsSetting::setMainWindowProvider(std::function<QObject *()> provi
 
 QList<OrderWindowPtr> OrderDialogsSetting::getListOfOrderDialog()
 {
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    return r.openWindows;
+    return WindowRegistry::shared().snapshot()->all<OrderWindowRestorable>();
 }
 
-void OrderDialogsSetting::addOrderDialog(const OrderWindowPtr &window)
+bool OrderDialogsSetting::addOrderDialog(const OrderWindowPtr &window)
 {
     if (!window)
-        return;
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    if (!r.openWindows.contains(window))
-        r.openWindows.append(window);
+        return false;
+    WindowRegistry &windows = WindowRegistry::shared();
+    if (windows.snapshot()->contains(window.get()))
+        return true; // opened already, by itself or by its adapter
+    const WindowClass windowClass = windowClassOf(window->dialogType());
+    if (windows.open<OrderWindowRestorable>(windowClass, window))
+        return true;
+    writeLog(QStringLiteral("[OrderDialogs]"),
+             QStringLiteral("no room for another window of kind %1").arg(window->dialogType()), false);
+    return false;
 }
 
 void OrderDialogsSetting::removeOrderDialog(const OrderWindowRestorable *window)
 {
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    r.openWindows.removeIf([window](const OrderWindowPtr &w) { return w.get() == window; });
+    WindowRegistry::shared().close(window);
 }
 
 QList<platform::ObjectPtr> OrderDialogsSetting::getTempListOfOrderDialog()
@@ -219,7 +244,7 @@ void OrderDialogsSetting::resetForTesting()
 {
     Registry &r = registry();
     QMutexLocker l(&r.mutex);
-    r.openWindows.clear();
+    WindowRegistry::shared().clear();
     r.waiting.clear();
     r.packageWindow.reset();
     r.factories.clear();
