@@ -88,11 +88,17 @@ public:
     using KeyOf = std::function<QString(const Row &)>;
     struct Column
     {
+        using Display = std::function<QVariant(const Row &)>;
+        using Role = std::function<QVariant(const Row &, int role)>;
+        Column(QString title_, Display display_, Role role_ = nullptr)
+            : title(std::move(title_)), display(std::move(display_)), role(std::move(role_))
+        {
+        }
         QString title;
-        std::function<QVariant(const Row &)> display;
+        Display display;
         // The other roles of the column (alignment, colours, a sort key...);
         // none: the display role only.
-        std::function<QVariant(const Row &, int role)> role;
+        Role role;
     };
     using Columns = QList<Column>;
 

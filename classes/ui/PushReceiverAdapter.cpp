@@ -198,6 +198,8 @@ void PushReceiverAdapter::close()
 {
     if (m_closed.exchange(true))
         return;
+    // The registry may hold the last reference.
+    const std::shared_ptr<PushReceiverAdapter> self = weak_from_this().lock();
     m_registry->close(this);
     QMutexLocker l(&m_rateMutex);
     m_rates.clear();

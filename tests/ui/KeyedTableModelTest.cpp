@@ -189,8 +189,9 @@ TEST(KeyedTableModel, ASelectionStaysOnItsRowByIdThroughEveryKindOfChange)
         SCOPED_TRACE(step.list);
         model->setRows(positions(QString::fromLatin1(step.list)));
         EXPECT_EQ(selectedKey(), QString::fromLatin1(step.selected));
-        if (QLatin1String(step.selected) == QLatin1String("B"))
+        if (QLatin1String(step.selected) == QLatin1String("B")) {
             EXPECT_EQ(model->keyAt(selection.currentIndex().row()), u"B");
+        }
     }
     EXPECT_TRUE(complaints.messages().isEmpty()) << complaints.messages().join(u'\n').toStdString();
 }
