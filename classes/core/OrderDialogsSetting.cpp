@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <utility>
 #include "core/Log.h"
 #include "core/SettingInfo.h"
 #include "core/WindowRegistry.h"
@@ -42,30 +43,37 @@ bool isRecreatedKind(qint32 kind)
     }
 }
 
-// The registry's class of a window of the kind.
-WindowClass windowClassOf(qint32 kind)
-{
-    switch (kind) {
-    case OrderDialogKind::NewOrder:
-        return WindowClass::Order;
-    case OrderDialogKind::ChangeOrder:
-        return WindowClass::ChangeOrder;
-    case OrderDialogKind::QuickOrder:
-    case OrderDialogKind::QuickOrderLarge:
-    case OrderDialogKind::QuickOrderHorizontal:
-        return WindowClass::QuickOrder;
-    case OrderDialogKind::AllCloseOrder:
-        return WindowClass::AllCloseOrder;
-    case OrderDialogKind::PackageOrder:
-        return WindowClass::PackageOrder;
-    case OrderDialogKind::RepeatOrder:
-        return WindowClass::RepeatDesignatedOrder;
-    default:
-        return WindowClass::OtherWindow;
-    }
-}
+// The registry's class of the windows of each kind; a class's kind is its
+// first line.
+constexpr std::pair<qint32, WindowClass> kWindowClasses[] = {
+    {OrderDialogKind::NewOrder, WindowClass::Order},
+    {OrderDialogKind::ChangeOrder, WindowClass::ChangeOrder},
+    {OrderDialogKind::ChangeOrder, WindowClass::ChangeRepeatDesignatedOrder},
+    {OrderDialogKind::QuickOrder, WindowClass::QuickOrder},
+    {OrderDialogKind::QuickOrderLarge, WindowClass::QuickOrder},
+    {OrderDialogKind::QuickOrderHorizontal, WindowClass::QuickOrder},
+    {OrderDialogKind::AllCloseOrder, WindowClass::AllCloseOrder},
+    {OrderDialogKind::PackageOrder, WindowClass::PackageOrder},
+    {OrderDialogKind::RepeatOrder, WindowClass::RepeatDesignatedOrder},
+};
 
 } // namespace
+
+WindowClass OrderDialogsSetting::windowClassOfDialogType(qint32 dialogType)
+{
+    for (const auto &[kind, windowClass] : kWindowClasses)
+        if (kind == dialogType)
+            return windowClass;
+    return WindowClass::OtherWindow;
+}
+
+qint32 OrderDialogsSetting::dialogTypeOfWindowClass(WindowClass windowClass)
+{
+    for (const auto &[kind, c] : kWindowClasses)
+        if (c == windowClass)
+            return kind;
+    return -1;
+}
 
 bool OrderDialogsSetting::registerFactory(qint32 dialogType, Factory factory)
 {
@@ -103,7 +111,7 @@ bool OrderDialogsSetting::addOrderDialog(const OrderWindowPtr &window)
     WindowRegistry &windows = WindowRegistry::shared();
     if (windows.snapshot()->contains(window.get()))
         return true; // opened already, by itself or by its adapter
-    const WindowClass windowClass = windowClassOf(window->dialogType());
+    const WindowClass windowClass = windowClassOfDialogType(window->dialogType());
     if (windows.open<OrderWindowRestorable>(windowClass, window))
         return true;
     writeLog(QStringLiteral("[OrderDialogs]"),

@@ -16,6 +16,8 @@
 #include <memory>
 #include "platform/KeyedArchive.h"
 
+enum class WindowClass : int;
+
 // The kind of order window a saved parameter record belongs to. The order
 // windows' parameter record implements it (its dialogType field).
 class OrderDialogKind
@@ -92,6 +94,11 @@ public:
 
     // The package-order window re-created at start, kept alive here.
     static OrderWindowPtr packageWindow();
+
+    // The window registry's class of the windows of a kind (OtherWindow for
+    // a kind of none), and the kind of a class's windows (-1 for none).
+    static WindowClass windowClassOfDialogType(qint32 dialogType);
+    static qint32 dialogTypeOfWindowClass(WindowClass windowClass);
 
     // The kind of a saved record; -1 for a record that names none.
     static qint32 dialogTypeOfRecord(const platform::ObjectPtr &record);

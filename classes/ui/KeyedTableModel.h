@@ -20,8 +20,8 @@
 // A new list is a small column table:
 //
 //     const KeyedTableModel<PositionSearchDtos>::Columns columns{
-//         {localizedString("POS_No"), [](const PositionSearchDtos &p) { return textOf(p.positionId); }},
-//         {localizedString("POS_Rate"), [](const PositionSearchDtos &p) { return textOf(p.execPrice); },
+//         {noTitle, [](const PositionSearchDtos &p) { return textOf(p.positionId); }},
+//         {rateTitle, [](const PositionSearchDtos &p) { return textOf(p.execPrice); },
 //          [](const PositionSearchDtos &p, int role) -> QVariant {
 //              return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
 //          }},

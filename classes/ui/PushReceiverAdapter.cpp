@@ -120,27 +120,6 @@ bool openScreenAs(WindowRegistry &registry, ScreenKind kind, int tab, const std:
     }
 }
 
-qint32 dialogKindOf(WindowClass windowClass)
-{
-    switch (windowClass) {
-    case WindowClass::Order:
-        return OrderDialogKind::NewOrder;
-    case WindowClass::ChangeOrder:
-    case WindowClass::ChangeRepeatDesignatedOrder:
-        return OrderDialogKind::ChangeOrder;
-    case WindowClass::QuickOrder:
-        return OrderDialogKind::QuickOrder;
-    case WindowClass::AllCloseOrder:
-        return OrderDialogKind::AllCloseOrder;
-    case WindowClass::PackageOrder:
-        return OrderDialogKind::PackageOrder;
-    case WindowClass::RepeatDesignatedOrder:
-        return OrderDialogKind::RepeatOrder;
-    default:
-        return -1;
-    }
-}
-
 } // namespace
 
 PushReceiverAdapter::PushReceiverAdapter(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass,
@@ -316,7 +295,7 @@ qint32 PushReceiverAdapter::dialogType() const
 {
     if (m_restorable && m_window)
         return m_restorable->dialogType();
-    return dialogKindOf(m_windowClass);
+    return OrderDialogsSetting::dialogTypeOfWindowClass(m_windowClass);
 }
 
 platform::ObjectPtr PushReceiverAdapter::orderParamSettingForSave()

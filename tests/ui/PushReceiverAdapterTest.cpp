@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "core/settings/QuitSetting.h"
 #include "platform/MainThread.h"
 #include "push/CalculationFixture.h"
 #include "push/PushManager.h"
@@ -365,6 +366,46 @@ TEST(PushReceiverAdapter, AClassThatIsFullOpensNoMoreWindowsUntilOneCloses)
     open.erase(open.begin());
     EXPECT_NE(fourth.push = PushReceiverAdapter::open(&fourth, WindowClass::QuickOrder, windows), nullptr);
     EXPECT_EQ(windows.snapshot()->count(WindowClass::QuickOrder), 3);
+}
+
+// The order-dialog memory saves and shows the order windows opened through
+// their adapters: with the window's own answers when it has them, by its
+// class otherwise.
+TEST(PushReceiverAdapter, TheOrderDialogMemoryListsTheOrderWindowsOfTheRegistry)
+{
+    class RestorableWindow : public TestWindow, public OrderWindowRestorable
+    {
+    public:
+        qint32 dialogType() const override { return OrderDialogKind::QuickOrderLarge; }
+        platform::ObjectPtr orderParamSettingForSave() override { return record; }
+        void showWindow(QObject *sender) override { shownOver = sender; }
+        platform::ObjectPtr record = QuitSetting::initWithDefault();
+        QObject *shownOver = nullptr;
+    };
+    OrderDialogsSetting::resetForTesting();
+    auto plain = std::make_unique<TestWindow>();
+    plain->push = PushReceiverAdapter::open(plain.get(), WindowClass::RepeatDesignatedOrder);
+    auto own = std::make_unique<RestorableWindow>();
+    own->push = PushReceiverAdapter::open(own.get(), WindowClass::QuickOrder);
+    auto dialog = std::make_unique<TestWindow>();
+    dialog->push = PushReceiverAdapter::open(dialog.get(), WindowClass::CloseOrder);
+
+    const auto listed = OrderDialogsSetting::getListOfOrderDialog();
+    ASSERT_EQ(listed.size(), 2); // the settlement dialog is not restored
+    EXPECT_EQ(listed.at(0)->dialogType(), OrderDialogKind::RepeatOrder);
+    EXPECT_EQ(listed.at(0)->orderParamSettingForSave(), nullptr);
+    EXPECT_EQ(listed.at(1)->dialogType(), OrderDialogKind::QuickOrderLarge);
+    EXPECT_EQ(listed.at(1)->orderParamSettingForSave(), own->record);
+    QObject mainWindow;
+    OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
+    EXPECT_EQ(own->shownOver, &mainWindow);
+    EXPECT_TRUE(plain->isVisible());
+
+    // A window that has gone answers nothing, and leaves the list.
+    own.reset();
+    EXPECT_EQ(listed.at(1)->orderParamSettingForSave(), nullptr);
+    EXPECT_EQ(OrderDialogsSetting::getListOfOrderDialog().size(), 1);
+    OrderDialogsSetting::resetForTesting();
 }
 
 // Windows open and close on the GUI thread while the push dispatch feeds
