@@ -23,7 +23,6 @@
 #include <optional>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
-#include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "push/Calculation.h"
 #include "push/PushReceiverRegistry.h"
@@ -31,6 +30,9 @@
 #include "push/ReceiverLaneQueue.h"
 
 class WebService;
+namespace platform {
+class MainThreadContext;
+}
 
 class PushManager
 {
