@@ -5,6 +5,7 @@
 #include "core/WindowRegistry.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <atomic>
 #include <thread>
@@ -246,7 +247,10 @@ TEST(WindowRegistry, ReadersOnOtherThreadsUseWhatTheyReadWhileWindowsOpenAndClos
             }
         });
     }
-    for (int i = 0; i < 3000; ++i) {
+    // Until the readers have used a good many windows (10 s at most).
+    QElapsedTimer time;
+    time.start();
+    for (int i = 0; seen.load() < 3000 && time.elapsed() < 10000; ++i) {
         auto a = window(QStringLiteral("a%1").arg(i));
         registry.open<Feed>(WindowClass::Order, a);
         if (i % 3 == 2) {
@@ -257,7 +261,7 @@ TEST(WindowRegistry, ReadersOnOtherThreadsUseWhatTheyReadWhileWindowsOpenAndClos
     stop = true;
     for (auto &t : readers)
         t.join();
-    EXPECT_GT(seen.load(), 0);
+    EXPECT_GE(seen.load(), 3000);
     EXPECT_EQ(wrong.load(), 0);
 }
 
