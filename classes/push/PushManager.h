@@ -30,6 +30,9 @@
 #include "push/ReceiverLaneQueue.h"
 
 class WebService;
+namespace platform {
+class MainThreadContext;
+}
 
 class PushManager
 {
@@ -96,7 +99,8 @@ public:
     void updateMagrinInquiry(bool replay = false);
     void onUpdatedMargin(bool replay = false);
     // The profit-and-loss summary request (blocks); the result is stored on
-    // the GUI thread.
+    // the GUI thread while the dispatcher exists. The delayed requests run on
+    // the queue "Corvane.PushManager.ProfitLossSummary".
     void startRequestProfitLossSummary();
     // The box after a maintenance; waits for the GUI thread.
     void showMaintenanceFinishedBox();
@@ -159,6 +163,8 @@ private:
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
     void scheduleProfitLossSummary(qsizetype detailCount);
+    void requestProfitLossSummary(const Services &services);
+    Services services() const;
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
     void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
@@ -188,8 +194,11 @@ private:
     // voids the older ones.
     quint64 m_profitLossSummaryTick = 0;
     std::atomic<int> m_summaryRequests{0};
-    // Work handed to the GUI thread or a request thread checks this first.
-    std::shared_ptr<std::atomic<bool>> m_alive;
+    // The summary requests, one at a time; stopped (a request that runs is
+    // waited for) before the dispatcher and the service client go.
+    std::unique_ptr<platform::OperationQueue> m_summaryQueue;
+    // Work handed to the GUI thread runs only while the dispatcher exists.
+    std::unique_ptr<platform::MainThreadContext> m_mainThread;
 
     std::unique_ptr<platform::OperationQueue> m_queues[QueueCount];
     ReceiverLaneQueue m_orderQueue;
