@@ -44,7 +44,6 @@
 
 namespace {
 
-const QString kConnectionError = QStringLiteral("接続エラー");
 const QString kOfflineLogText = QStringLiteral("The Internet connection appears to be offline.");
 
 QString screenTag(const char *operation)
@@ -347,10 +346,14 @@ void LoginWinCtrl::applyTheme()
     for (QLabel *bg : {imgBackGround, imgBgProgressView, imgBgDetailView})
         bg->setPixmap(config.background);
 
-    themestyleCmb->clear();
-    themestyleCmb->addItems(config.arrThemeItems);
-    languageCmb->clear();
-    languageCmb->addItems(config.arrLangItems);
+    // The items are string-table keys (a text that is no key shows as it is).
+    const auto fill = [](QComboBox *popUp, const QStringList &items) {
+        popUp->clear();
+        for (const QString &item : items)
+            popUp->addItem(localizedString(item));
+    };
+    fill(themestyleCmb, config.arrThemeItems);
+    fill(languageCmb, config.arrLangItems);
     if (!config.showSelectTheme) {
         themestyleCmb->hide();
         lbTheme->hide();
@@ -563,7 +566,7 @@ void LoginWinCtrl::displayError(const OptionalText &text)
 {
     setFocusRingsShown(true);
     const bool hasText = text && !text->isEmpty();
-    errorTF->setPlainText(hasText ? *text : kConnectionError);
+    errorTF->setPlainText(hasText ? *text : localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
     writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : kOfflineLogText, true);
     loginBtn->show();
     wvHTMLbanner->show();

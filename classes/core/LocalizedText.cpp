@@ -35,11 +35,15 @@ const QHash<QString, QString> &englishTable()
 QString localizedString(const QString &key)
 {
     const SettingInfo *store = SettingInfo::existingSettingInfo();
-    const int language = store ? store->languageType() : 0;
+    return localizedStringForLanguage(key, store ? store->languageType() : 0);
+}
+
+QString localizedStringForLanguage(const QString &key, int languageType)
+{
     const QHash<QString, QString> *table = nullptr;
-    if (language == 0)
+    if (languageType == 0)
         table = &japaneseTable();
-    else if (language == 1)
+    else if (languageType == 1)
         table = &englishTable();
     else
         return QString();

@@ -88,6 +88,11 @@ TEST_F(LoginWindowTest, RendersInBothThemesAndLanguagesWithTheirTexts)
             EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
             EXPECT_EQ(w.languageCmb->currentIndex(), language);
             EXPECT_EQ(w.themestyleCmb->count(), 2);
+            // The pop-up items come from the string tables.
+            EXPECT_EQ(w.themestyleCmb->itemText(0), language == 0 ? QStringLiteral("ブルー") : QStringLiteral("Blue"));
+            EXPECT_EQ(w.themestyleCmb->itemText(1), language == 0 ? QStringLiteral("ホワイト") : QStringLiteral("White"));
+            EXPECT_EQ(w.languageCmb->itemText(0), language == 0 ? QStringLiteral("日本語") : QStringLiteral("Japanese"));
+            EXPECT_EQ(w.languageCmb->itemText(1), QStringLiteral("English"));
             EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
             EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
             EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
@@ -196,24 +201,43 @@ TEST_F(LoginWindowTest, SavedUserIdWithoutSavedPasswordFocusesThePassword)
 
 TEST_F(LoginWindowTest, ProgressAdvancesThroughItsTextsAndStopsAtTheEnd)
 {
-    const QStringList expected{QStringLiteral("マスタ取得中...(1-1)"), QStringLiteral("マスタ取得中...(1-2)"),
-                               QStringLiteral("マスタ取得中...(2-1)"), QStringLiteral("マスタ取得中...(2-2)"),
-                               QStringLiteral("マスタ取得中...(2-3)"), QStringLiteral("マスタ取得中...(2-4)"),
-                               QStringLiteral("マスタ取得中...(2-5)"), QStringLiteral("サーバ接続中..."),
-                               QStringLiteral("サーバ接続中..."),     QStringLiteral("サーバ接続中...")};
-    EXPECT_EQ(LoginWinCtrl::progressStatusText(0), QStringLiteral("ログイン"));
-    LoginWinCtrl &w = open();
-    w.progressView->progressBar->setRange(0, 10);
-    w.progressView->progressBar->setValue(0);
-    for (int n = 1; n <= 10; ++n) {
+    struct Case
+    {
+        int language;
+        QString login;
+        QString master; // "%1" is the step, "1-1" to "2-5"
+        QString connecting;
+        QString percent; // "%1" is the percentage
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("ログイン"), QStringLiteral("マスタ取得中...(%1)"), QStringLiteral("サーバ接続中..."),
+         QStringLiteral("%1％完了")},
+        {1, QStringLiteral("Logging in"), QStringLiteral("Loading master data...(%1)"),
+         QStringLiteral("Connecting to the server..."), QStringLiteral("%1% done")},
+    };
+    const QStringList masterSteps{"1-1", "1-2", "2-1", "2-2", "2-3", "2-4", "2-5"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        store->setLanguageType(c.language);
+        QStringList expected;
+        for (const QString &step : masterSteps)
+            expected.append(c.master.arg(step));
+        expected << c.connecting << c.connecting << c.connecting;
+        EXPECT_EQ(LoginWinCtrl::progressStatusText(0), c.login);
+        LoginWinCtrl &w = open();
+        w.progressView->progressBar->setRange(0, 10);
+        w.progressView->progressBar->setValue(0);
+        for (int n = 1; n <= 10; ++n) {
+            w.updateProgressBar();
+            EXPECT_EQ(w.progressView->statusTF->text(), expected.at(n - 1)) << n;
+            EXPECT_EQ(w.progressView->progressTF->text(), c.percent.arg(n * 10)) << n;
+        }
+        // Past the end it stays at the maximum.
         w.updateProgressBar();
-        EXPECT_EQ(w.progressView->statusTF->text(), expected.at(n - 1)) << n;
-        EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("%1％完了").arg(n * 10)) << n;
+        EXPECT_EQ(w.progressView->progressBar->value(), 10);
+        EXPECT_EQ(w.progressView->progressTF->text(), c.percent.arg(100));
+        window.reset();
     }
-    // Past the end it stays at the maximum.
-    w.updateProgressBar();
-    EXPECT_EQ(w.progressView->progressBar->value(), 10);
-    EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("100％完了"));
 }
 
 TEST_F(LoginWindowTest, AgreementTextIsFittedToTheLabel)
