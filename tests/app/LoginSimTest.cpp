@@ -218,7 +218,8 @@ TEST_F(LoginSimTest, AgreeAfterReadingTheDocumentSendsTheConsentAndStartsTheLoad
 
     login->btnServiceClick();
     ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(m_opened.first(), QUrl(QStringLiteral("https://127.0.0.1/free/documents/DOC-2026-002")));
+    // The link carries the service's own address, port included.
+    EXPECT_EQ(m_opened.first(), sim->freeUrl().resolved(QUrl(QStringLiteral("documents/DOC-2026-002"))));
     EXPECT_TRUE(login->btnAgree->isEnabled());
 
     login->btnAgreeClick();
