@@ -174,3 +174,15 @@ TEST(Bundle, AnInstalledClientFindsItsHelperAndResourcesBesideItsFolder)
     EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("config"), QStringLiteral("xml")),
               bin + QStringLiteral("/resources/config.xml"));
 }
+
+TEST(StandardFolders, TestsRunInAHomeOfTheirOwn)
+{
+    // The test main points HOME and the XDG folders into a temporary root,
+    // so the real folders of a test are never the user's.
+    const QString root = QDir::tempPath() + QStringLiteral("/cvn-test-home-");
+    EXPECT_TRUE(QDir::homePath().startsWith(root)) << QDir::homePath().toStdString();
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        EXPECT_TRUE(qEnvironmentVariable(variable).startsWith(root)) << variable;
+    EXPECT_TRUE(StandardFolders::preferencesFolder().startsWith(root));
+    EXPECT_TRUE(StandardFolders::documentsFolder().startsWith(root));
+}
