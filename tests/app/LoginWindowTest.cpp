@@ -62,6 +62,35 @@ protected:
         return c;
     }
 
+    // Opens the window in each theme and language in turn and checks it.
+    template <class Check>
+    void inEveryThemeAndLanguage(Check check)
+    {
+        for (int theme : {0, 1}) {
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
+                store->setThemeType(theme);
+                store->setLanguageType(language);
+                check(open(), theme, language);
+                window.reset();
+            }
+        }
+    }
+
+    // Keeps a render in the test output folder, when there is one, as
+    // login-<what>-<theme>[-<language>].png.
+    static void keepRender(const QImage &image, const QString &what, int theme, std::optional<int> language)
+    {
+        const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
+        if (outDir.isEmpty())
+            return;
+        QDir().mkpath(outDir);
+        QString file = QStringLiteral("%1/login-%2-%3").arg(outDir, what, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+        if (language)
+            file += *language == 0 ? QStringLiteral("-ja") : QStringLiteral("-en");
+        EXPECT_TRUE(image.save(file + QStringLiteral(".png")));
+    }
+
     SettingInfo *store = nullptr;
     std::unique_ptr<LoginWinCtrl> window;
 };
@@ -79,44 +108,30 @@ int distinctColours(const QImage &image)
 
 TEST_F(LoginWindowTest, RendersInBothThemesAndLanguagesWithTheirTexts)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    for (int theme : {0, 1}) {
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
-            store->setThemeType(theme);
-            store->setLanguageType(language);
-            LoginWinCtrl &w = open();
-            QTest::qWait(150);
+    inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
+        QTest::qWait(150);
 
-            EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
-            EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
-            EXPECT_EQ(w.languageCmb->currentIndex(), language);
-            EXPECT_EQ(w.themestyleCmb->count(), 2);
-            // The pop-up items come from the string tables.
-            EXPECT_EQ(w.themestyleCmb->itemText(0), language == 0 ? QStringLiteral("ブルー") : QStringLiteral("Blue"));
-            EXPECT_EQ(w.themestyleCmb->itemText(1), language == 0 ? QStringLiteral("ホワイト") : QStringLiteral("White"));
-            EXPECT_EQ(w.languageCmb->itemText(0), language == 0 ? QStringLiteral("日本語") : QStringLiteral("Japanese"));
-            EXPECT_EQ(w.languageCmb->itemText(1), QStringLiteral("English"));
-            EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
-            EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
-            EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
-            EXPECT_EQ(w.lblCopyright->text(), localizedString(QStringLiteral("LGW_COPYRIGHT_FERROW")));
-            EXPECT_FALSE(w.lblCopyright->text().isEmpty());
-            EXPECT_NE(w.lblCopyright->text(), QStringLiteral("LGW_COPYRIGHT_FERROW"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
+        EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
+        EXPECT_EQ(w.languageCmb->currentIndex(), language);
+        EXPECT_EQ(w.themestyleCmb->count(), 2);
+        // The pop-up items come from the string tables.
+        EXPECT_EQ(w.themestyleCmb->itemText(0), language == 0 ? QStringLiteral("ブルー") : QStringLiteral("Blue"));
+        EXPECT_EQ(w.themestyleCmb->itemText(1), language == 0 ? QStringLiteral("ホワイト") : QStringLiteral("White"));
+        EXPECT_EQ(w.languageCmb->itemText(0), language == 0 ? QStringLiteral("日本語") : QStringLiteral("Japanese"));
+        EXPECT_EQ(w.languageCmb->itemText(1), QStringLiteral("English"));
+        EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
+        EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
+        EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
+        EXPECT_EQ(w.lblCopyright->text(), localizedString(QStringLiteral("LGW_COPYRIGHT_FERROW")));
+        EXPECT_FALSE(w.lblCopyright->text().isEmpty());
+        EXPECT_NE(w.lblCopyright->text(), QStringLiteral("LGW_COPYRIGHT_FERROW"));
 
-            const QImage image = w.grab().toImage();
-            ASSERT_FALSE(image.isNull());
-            EXPECT_GT(distinctColours(image), 8);
-            if (!outDir.isEmpty()) {
-                QDir().mkpath(outDir);
-                const QString file = QStringLiteral("%1/login-window-%2-%3.png")
-                                         .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
-                                              language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
-                EXPECT_TRUE(image.save(file));
-            }
-            window.reset();
-        }
-    }
+        const QImage image = w.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(distinctColours(image), 8);
+        keepRender(image, QStringLiteral("window"), theme, language);
+    });
 }
 
 TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
@@ -148,76 +163,62 @@ TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
 
 TEST_F(LoginWindowTest, ErrorBoxOpensBelowTheBannerOnceAndFitsAShortMessage)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    for (int theme : {0, 1}) {
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
-            store->setThemeType(theme);
-            store->setLanguageType(language);
-            LoginWinCtrl &w = open();
-            const QRect banner = w.wvHTMLbanner->geometry();
-            const int height = w.height();
-            const QRect controls = w.bxComponent->geometry();
+    inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
+        const QRect banner = w.wvHTMLbanner->geometry();
+        const int height = w.height();
+        const QRect controls = w.bxComponent->geometry();
 
-            // Shown twice, it opens once: the banner keeps its height, the
-            // controls under it move down and the window grows by the box.
-            w.showErrorTextBox();
-            w.showErrorTextBox();
-            EXPECT_EQ(w.wvHTMLbanner->geometry(), banner);
-            EXPECT_EQ(w.height(), height + LoginWinCtrl::kErrorBoxHeight);
-            EXPECT_EQ(w.bxComponent->geometry(), controls.translated(0, LoginWinCtrl::kErrorBoxHeight));
-            const QRect box = w.errorScrollview->geometry();
-            EXPECT_GT(box.top(), banner.bottom());
-            EXPECT_LT(box.bottom(), w.bxComponent->geometry().top());
-            EXPECT_LE(w.loginBtn->geometry().bottom(), w.centralWidget()->height());
-            w.hideErorTextBox();
-            w.hideErorTextBox();
-            EXPECT_EQ(w.height(), height);
-            EXPECT_EQ(w.bxComponent->geometry(), controls);
-            EXPECT_FALSE(w.errorScrollview->isVisible());
+        // Shown twice, it opens once: the banner keeps its height, the
+        // controls under it move down and the window grows by the box.
+        w.showErrorTextBox();
+        w.showErrorTextBox();
+        EXPECT_EQ(w.wvHTMLbanner->geometry(), banner);
+        EXPECT_EQ(w.height(), height + LoginWinCtrl::kErrorBoxHeight);
+        EXPECT_EQ(w.bxComponent->geometry(), controls.translated(0, LoginWinCtrl::kErrorBoxHeight));
+        const QRect box = w.errorScrollview->geometry();
+        EXPECT_GT(box.top(), banner.bottom());
+        EXPECT_LT(box.bottom(), w.bxComponent->geometry().top());
+        EXPECT_LE(w.loginBtn->geometry().bottom(), w.centralWidget()->height());
+        w.hideErorTextBox();
+        w.hideErorTextBox();
+        EXPECT_EQ(w.height(), height);
+        EXPECT_EQ(w.bxComponent->geometry(), controls);
+        EXPECT_FALSE(w.errorScrollview->isVisible());
 
-            // No text at all shows the connection error.
-            w.showError(std::nullopt);
-            EXPECT_EQ(w.errorTF->toPlainText(), localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
-            EXPECT_TRUE(w.errorTF->isReadOnly());
+        // No text at all shows the connection error.
+        w.showError(std::nullopt);
+        EXPECT_EQ(w.errorTF->toPlainText(), localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
+        EXPECT_TRUE(w.errorTF->isReadOnly());
 
-            // The messages a login shows fit without a scroll bar.
-            const QStringList messages{
-                localizedString(QStringLiteral("LGW_CONNECTION_ERROR")),
-                localizedString(QStringLiteral("LOGIN_VALIDATE_USERID")),
-                localizedString(QStringLiteral("WCDA_COMMON_0003")),
-                QStringLiteral("ログインIDまたはパスワードが正しくありません。"),
-            };
-            for (const QString &message : messages) {
-                SCOPED_TRACE(message.toStdString());
-                w.showError(message);
-                QApplication::processEvents();
-                EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
-                EXPECT_FALSE(w.errorScrollview->horizontalScrollBar()->isVisible());
-                EXPECT_FALSE(w.errorTF->verticalScrollBar()->isVisible());
-                EXPECT_FALSE(w.errorTF->horizontalScrollBar()->isVisible());
-                EXPECT_LE(w.errorTF->document()->size().height(), w.errorTF->viewport()->height());
-                EXPECT_EQ(w.errorTF->width(), w.errorScrollview->viewport()->width());
-            }
-            if (!outDir.isEmpty()) {
-                QDir().mkpath(outDir);
-                EXPECT_TRUE(w.grab().save(QStringLiteral("%1/login-error-%2-%3.png")
-                                              .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
-                                                   language == 0 ? QStringLiteral("ja") : QStringLiteral("en"))));
-            }
-            // A long one scrolls inside the text view, not the box.
-            w.showError(QStringList(12, QStringLiteral("line")).join(u'\n'));
+        // The messages a login shows fit without a scroll bar.
+        const QStringList messages{
+            localizedString(QStringLiteral("LGW_CONNECTION_ERROR")),
+            localizedString(QStringLiteral("LOGIN_VALIDATE_USERID")),
+            localizedString(QStringLiteral("WCDA_COMMON_0003")),
+            QStringLiteral("ログインIDまたはパスワードが正しくありません。"),
+        };
+        for (const QString &message : messages) {
+            SCOPED_TRACE(message.toStdString());
+            w.showError(message);
             QApplication::processEvents();
-            EXPECT_TRUE(w.errorTF->verticalScrollBar()->isVisible());
             EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
-            window.reset();
+            EXPECT_FALSE(w.errorScrollview->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(w.errorTF->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(w.errorTF->horizontalScrollBar()->isVisible());
+            EXPECT_LE(w.errorTF->document()->size().height(), w.errorTF->viewport()->height());
+            EXPECT_EQ(w.errorTF->width(), w.errorScrollview->viewport()->width());
         }
-    }
+        keepRender(w.grab().toImage(), QStringLiteral("error"), theme, language);
+        // A long one scrolls inside the text view, not the box.
+        w.showError(QStringList(12, QStringLiteral("line")).join(u'\n'));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.errorTF->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
+    });
 }
 
 TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
     for (int theme : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "theme " << theme);
         store->setThemeType(theme);
@@ -260,12 +261,8 @@ TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
                 for (int y : {outside.top() + 1, outside.bottom() - 1})
                     changed += focused.pixel(x, y) != unfocused.pixel(x, y);
             EXPECT_GT(changed, outside.width() / 2);
-            if (!outDir.isEmpty() && i < stops.size() - 1) {
-                QDir().mkpath(outDir);
-                EXPECT_TRUE(focused.save(QStringLiteral("%1/login-focus-%2-%3.png")
-                                             .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"))
-                                             .arg(i)));
-            }
+            if (i < stops.size() - 1)
+                keepRender(focused, QStringLiteral("focus-%1").arg(i), theme, std::nullopt);
         }
 
         // The ring follows its control when the error box moves it down.
