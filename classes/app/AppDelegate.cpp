@@ -36,9 +36,6 @@
 
 namespace {
 
-const QString kSettingFileUnreadable =
-    QStringLiteral("個人設定ファイルの読み込みに失敗しました。ファイルの初期化を実行しログインします");
-
 // Runs the call on the main thread, waiting, when made from another thread.
 template <class F>
 bool onMainThread(F &&f)
@@ -340,7 +337,7 @@ void AppDelegate::waitUntilStartupComplete()
 void AppDelegate::startupFailed()
 {
     const SettingInfo::OpenError why = SettingInfo::openError();
-    QString message = kSettingFileUnreadable;
+    QString message = localizedString(QStringLiteral("ERR_SETTING_FILE_UNREADABLE"));
     m_quitInsteadOfRelaunch = false;
     if (why == SettingInfo::OpenError::UnreadableFile) {
         // Kept aside rather than deleted, so that nothing is lost.
