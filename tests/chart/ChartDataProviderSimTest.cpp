@@ -62,30 +62,6 @@ ChartDataDtos request(const char *symbol, const char *chartType, const char *mak
     return info;
 }
 
-// Runs fn on a thread of its own; the GUI thread keeps serving hand-offs
-// while the result is awaited.
-template <class T>
-struct Worker
-{
-    std::future<T> result;
-    std::thread thread;
-
-    template <class F>
-    explicit Worker(F fn)
-    {
-        std::packaged_task<T()> task(std::move(fn));
-        result = task.get_future();
-        thread = std::thread(std::move(task));
-    }
-    T get()
-    {
-        while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        thread.join();
-        return result.get();
-    }
-};
-
 class ChartDataProviderSimTest : public SimSuiteTest<ChartDataProviderSimTest>
 {
 public:
@@ -155,12 +131,12 @@ TEST_F(ChartDataProviderSimTest, TwoChartsAskingWhileItLoadsShareOneRequestAndGe
     const QString key = QStringLiteral("3 4 9");
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 600}});
     FakeChart first(key), second(key), later(key);
-    Worker<std::shared_ptr<ChartSavedData>> a([&] {
+    WorkerCall<std::shared_ptr<ChartSavedData>> a([&] {
         ChartDataDtos info = request("3", "4", "9");
         return provider->chartDataWithInfo(info, &first);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return provider->checkDataIsLoading(key); }, 5000));
-    Worker<std::shared_ptr<ChartSavedData>> b([&] {
+    WorkerCall<std::shared_ptr<ChartSavedData>> b([&] {
         ChartDataDtos info = request("3", "4", "9");
         return provider->chartDataWithInfo(info, &second);
     });
@@ -307,7 +283,7 @@ TEST_F(ChartDataProviderSimTest, RatesKeptWhileLoadingAreHandedOverAndReplayedIn
     const QString key = QStringLiteral("5 6 5");
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 800}});
     FakeChart chart(key);
-    Worker<std::shared_ptr<ChartSavedData>> loading([&] {
+    WorkerCall<std::shared_ptr<ChartSavedData>> loading([&] {
         ChartDataDtos info = request("5", "6", "5");
         return provider->chartDataWithInfo(info, &chart);
     });
