@@ -216,8 +216,7 @@ ENVELOPData ChartCalc::calcENVELOP(const ChartSlots &series, int start, int coun
                                    double envelopPreA, double envelopPreB)
 {
     ENVELOPData d;
-    for (ChartValues *line : {&d.stdPoints, &d.preAUpPoints, &d.preADownPoints, &d.preBUpPoints, &d.preBDownPoints})
-        *line = noValues(count);
+    setNoValues(count, {&d.stdPoints, &d.preAUpPoints, &d.preADownPoints, &d.preBUpPoints, &d.preBDownPoints});
     const qsizetype n = series.size();
     if (!(envelopStd >= 1) || envelopStd > double(n))
         return d;

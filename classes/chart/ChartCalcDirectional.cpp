@@ -27,10 +27,7 @@ DMIData ChartCalc::calcDMI(const ChartSlots &series, int trValue, int pdiValue, 
     calcDMIMA(pdm, pdmMa, pdiValue, count);
     calcDMIMA(mdm, mdmMa, mdiValue, count);
     DMIData d;
-    d.pdiPoints = noValues(n);
-    d.mdiPoints = noValues(n);
-    d.adxPoints = noValues(n);
-    d.adxrPoints = noValues(n);
+    setNoValues(n, {&d.pdiPoints, &d.mdiPoints, &d.adxPoints, &d.adxrPoints});
     calcDMIDI(trMa, pdmMa, mdmMa, d.pdiPoints, d.mdiPoints, count);
     ChartValues dx = noValues(n);
     calcDMIDX(d.pdiPoints, d.mdiPoints, dx, count);
@@ -121,9 +118,7 @@ MACDData ChartCalc::calcMACD(const ChartSlots &series, int shortEMA, int signal,
 {
     const qsizetype n = series.size();
     MACDData d;
-    d.mMacdVal = noValues(n);
-    d.mSignalVal = noValues(n);
-    d.mSeperationVal = noValues(n);
+    setNoValues(n, {&d.mMacdVal, &d.mSignalVal, &d.mSeperationVal});
     const qsizetype s = shortEMA, l = longEMA, g = signal;
     if (s < 1 || l < 1)
         return d;
@@ -196,8 +191,7 @@ RVIData ChartCalc::calcRVI(const ChartSlots &series, int offset)
 {
     const qsizetype n = series.size();
     RVIData d;
-    d.rviPoints = noValues(n);
-    d.signalPoints = noValues(n);
+    setNoValues(n, {&d.rviPoints, &d.signalPoints});
     const qsizetype N = offset;
     if (N < 1)
         return d;
@@ -224,7 +218,8 @@ RVIData ChartCalc::calcRVI(const ChartSlots &series, int offset)
         }
         if (x <= n - N - 6) {
             const ChartValues &r = d.rviPoints;
-            d.signalPoints[size_t(x)] = (r[size_t(x)] + 2 * r[size_t(x + 1)] + 2 * r[size_t(x + 2)] + r[size_t(x + 3)]) / 6;
+            d.signalPoints[size_t(x)] =
+                (r[size_t(x)] + 2 * r[size_t(x + 1)] + 2 * r[size_t(x + 2)] + r[size_t(x + 3)]) / 6;
         }
     }
     return d;

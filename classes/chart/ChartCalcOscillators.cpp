@@ -122,9 +122,7 @@ StochasticData ChartCalc::calcStochastic(const ChartSlots &series, int kPeriod, 
 {
     const qsizetype n = series.size();
     StochasticData d;
-    d.kPoints = noValues(n);
-    d.dPoints = noValues(n);
-    d.sdPoints = noValues(n);
+    setNoValues(n, {&d.kPoints, &d.dPoints, &d.sdPoints});
     const qsizetype pK = kPeriod, pD = dPeriod, pS = sdPeriod;
     const qsizetype e = firstBar(series);
     if (pK < 1)
@@ -199,9 +197,7 @@ PCIData ChartCalc::calcPCI(const ChartSlots &series, int pciVal, int pciPerVal, 
 {
     const qsizetype n = series.size();
     PCIData d;
-    d.pciPoints = noValues(n);
-    d.pciPercentPoints = noValues(n);
-    d.pciSlowPercentPoints = noValues(n);
+    setNoValues(n, {&d.pciPoints, &d.pciPercentPoints, &d.pciSlowPercentPoints});
     const qsizetype a = pciVal, b = pciPerVal, c = pciSlowPerVal;
     const qsizetype v = firstBar(series);
     if (v == n || a < 1)

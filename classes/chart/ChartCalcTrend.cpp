@@ -11,9 +11,8 @@ IchimokuData ChartCalc::calcIchimoku(const ChartSlots &series, int standardRange
 {
     const qsizetype n = series.size();
     IchimokuData d;
-    for (ChartValues *line : {&d.arrStandardLine, &d.arrTurningLine, &d.arrDelayLine, &d.arr1stPrecedingSpan,
-                              &d.arr2ndPrecedingSpan})
-        *line = noValues(n);
+    setNoValues(n, {&d.arrStandardLine, &d.arrTurningLine, &d.arrDelayLine,
+                    &d.arr1stPrecedingSpan, &d.arr2ndPrecedingSpan});
     const qsizetype g = firstBar(series);
     const qsizetype S = standardRange, T = turningRange, P2 = preceding2nd, D = delayRange;
     const qsizetype longest = std::max(S, T);
@@ -51,9 +50,8 @@ IchimokuData ChartCalc::calcIchimoku(const ChartSlots &series, int startIndex, i
     const qsizetype s = count < longest + preceding1st ? 1 - longest : qsizetype(preceding1st) - 1;
     const qsizetype size = std::max<qsizetype>(count + s, 0);
     IchimokuData d;
-    for (ChartValues *line : {&d.arrStandardLine, &d.arrTurningLine, &d.arrDelayLine, &d.arr1stPrecedingSpan,
-                              &d.arr2ndPrecedingSpan})
-        *line = noValues(size);
+    setNoValues(size, {&d.arrStandardLine, &d.arrTurningLine, &d.arrDelayLine,
+                       &d.arr1stPrecedingSpan, &d.arr2ndPrecedingSpan});
     const bool spans = preceding1st >= 1;
     // A midpoint whose window ends within the series; empty slots passed over.
     auto windowMidpoint = [&](qsizetype o, qsizetype w) {
@@ -82,8 +80,7 @@ SpanModelData ChartCalc::calcSpanModel(const ChartSlots &series, int spanA, int 
 {
     const qsizetype n = series.size();
     SpanModelData d;
-    for (ChartValues *line : {&d.arrKijunLine, &d.arrTenkanLine, &d.arrSpanALine, &d.arrSpanBLine, &d.arrIchikouLine})
-        *line = noValues(n);
+    setNoValues(n, {&d.arrKijunLine, &d.arrTenkanLine, &d.arrSpanALine, &d.arrSpanBLine, &d.arrIchikouLine});
     const qsizetype e = firstBar(series);
     const qsizetype A = spanA, B = spanB, K = standardRange;
     const qsizetype longest = std::max(K, A);
@@ -112,9 +109,7 @@ HLData ChartCalc::calcHL(const ChartSlots &series, qint64 periodHBand, qint64 pe
 {
     const qsizetype n = series.size();
     HLData d;
-    d.arrHBand = noValues(n);
-    d.arrLBand = noValues(n);
-    d.arrIntermedia = noValues(n);
+    setNoValues(n, {&d.arrHBand, &d.arrLBand, &d.arrIntermedia});
     // The extreme of the `period` slots before slot i; no value when one of
     // them is past the oldest slot, empty, or has no value.
     auto band = [&](qsizetype i, qint64 period, bool highs) {
@@ -147,8 +142,7 @@ PARABOLICData ChartCalc::calcPARABOLIC(const ChartSlots &series, double paraboli
 {
     const qsizetype n = series.size();
     PARABOLICData d;
-    d.sellPoints = noValues(n);
-    d.buyPoints = noValues(n);
+    setNoValues(n, {&d.sellPoints, &d.buyPoints});
     if (n < 6)
         return d;
     for (qsizetype j = n - 6; j < n; ++j)

@@ -7,6 +7,13 @@ namespace chartcalc {
 
 inline ChartValues noValues(qsizetype n) { return ChartValues(size_t(std::max<qsizetype>(n, 0)), kChartNoValue); }
 
+// Every line n entries without a value.
+inline void setNoValues(qsizetype n, std::initializer_list<ChartValues *> lines)
+{
+    for (ChartValues *line : lines)
+        *line = noValues(n);
+}
+
 inline bool isBar(const ChartSlots &s, qsizetype i) { return i >= 0 && i < s.size() && s[i].has_value(); }
 
 // The first slot from `from` on that holds a bar; s.size() when none does.

@@ -34,6 +34,19 @@ inline ChartSlots closesOf(std::initializer_list<double> oldestFirst, int emptyF
 
 using Expected = std::map<int, double>;
 
+// One row of a table of cases of a whole-series line.
+struct LineCase
+{
+    const char *what;
+    ChartSlots series;
+    int period;
+    Expected expected;
+};
+
+// Runs every case through the computation of a period.
+template <class Calc>
+void expectLines(std::initializer_list<LineCase> cases, Calc calc);
+
 // Exactly the entries listed have values (within 1e-9), all others none.
 inline void expectLine(const ChartValues &line, size_t size, const Expected &expected, const char *what = "")
 {
@@ -53,6 +66,13 @@ inline bool allNoValue(const ChartValues &line)
         if (!std::isnan(v))
             return false;
     return true;
+}
+
+template <class Calc>
+void expectLines(std::initializer_list<LineCase> cases, Calc calc)
+{
+    for (const LineCase &c : cases)
+        expectLine(calc(c.series, c.period), size_t(c.series.size()), c.expected, c.what);
 }
 
 } // namespace charttest

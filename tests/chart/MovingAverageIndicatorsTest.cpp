@@ -75,31 +75,22 @@ TEST(SimpleMovingAverage, MeanOfTheClosesOfTheBarsInTheWindow)
          {{0, 15}}},
     };
     for (const Case &c : cases)
-        expectLine(ChartCalc::calcPeriodLine(c.series, c.period, c.start, c.count), size_t(c.count), c.expected, c.what);
+        expectLine(ChartCalc::calcPeriodLine(c.series, c.period, c.start, c.count), size_t(c.count), c.expected,
+                   c.what);
 }
 
 TEST(ExponentialMovingAverage, SeededWithTheMeanOfTheOldestCloses)
 {
-    struct Case
-    {
-        const char *what;
-        ChartSlots series;
-        int period;
-        Expected expected;
-    };
-    const Case cases[] = {
-        // Seed (3 + 2 + 1) / 3 = 2 at the close 3, then (4 - 2) x 0.5 + 2.
-        {"period 3", closesOf({1, 2, 3, 4}), 3, {{1, 2}, {0, 3}}},
-        {"empty future slot", closesOf({1, 2, 3, 4}, 1), 3, {{2, 2}, {1, 3}}},
-        // alpha 2/3: (5 - 2) x 2/3 + 2 = 4
-        {"period 2", closesOf({1, 3, 5}), 2, {{1, 2}, {0, 4}}},
-        {"longer than the bars", closesOf({1, 2}, 2), 3, {}},
-        {"one bar, period 2", closesOf({7}), 2, {}},
-    };
-    for (const Case &c : cases) {
-        const size_t n = size_t(c.series.size());
-        expectLine(ChartCalc::calcEMA(c.series, c.period, 0, int(n)), n, c.expected, c.what);
-        expectLine(ChartCalc::calcGMMA(c.series, c.period, 0, int(n)), n, c.expected, c.what);
+    for (auto calc : {ChartCalc::calcEMA, ChartCalc::calcGMMA}) {
+        expectLines({
+            // Seed (3 + 2 + 1) / 3 = 2 at the close 3, then (4 - 2) x 0.5 + 2.
+            {"period 3", closesOf({1, 2, 3, 4}), 3, {{1, 2}, {0, 3}}},
+            {"empty future slot", closesOf({1, 2, 3, 4}, 1), 3, {{2, 2}, {1, 3}}},
+            // alpha 2/3: (5 - 2) x 2/3 + 2 = 4
+            {"period 2", closesOf({1, 3, 5}), 2, {{1, 2}, {0, 4}}},
+            {"longer than the bars", closesOf({1, 2}, 2), 3, {}},
+            {"one bar, period 2", closesOf({7}), 2, {}},
+        }, [calc](const ChartSlots &s, int p) { return calc(s, p, 0, int(s.size())); });
     }
 }
 

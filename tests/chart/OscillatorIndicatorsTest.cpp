@@ -8,23 +8,14 @@ using namespace charttest;
 
 TEST(RelativeStrengthIndex, WilderAveragesOfGainsAndLosses)
 {
-    struct Case
-    {
-        const char *what;
-        ChartSlots series;
-        int period;
-        Expected expected;
-    };
-    const Case cases[] = {
+    expectLines({
         // Closes 10, 11, 10, 12: U = D = 0.5 at the second 10 (50); then
         // U = (0.5 + 2) / 2 = 1.25, D = 0.25: 83.33...
         {"period 2", closesOf({10, 11, 10, 12}), 2, {{1, 50}, {0, 1.25 / 1.5 * 100}}},
         {"empty future slot", closesOf({10, 11, 10, 12}, 1), 2, {{2, 50}, {1, 1.25 / 1.5 * 100}}},
         {"flat", closesOf({5, 5, 5, 5}), 2, {{0, 100}, {1, 100}}},
         {"too short", closesOf({5, 6}), 2, {}},
-    };
-    for (const Case &c : cases)
-        expectLine(ChartCalc::calcRSI(c.series, c.period), size_t(c.series.size()), c.expected, c.what);
+    }, ChartCalc::calcRSI);
 }
 
 TEST(WilliamsR, CloseWithinTheRangeOfTheWindow)
@@ -68,14 +59,7 @@ TEST(Stochastics, RatiosOfSumsAndTheirAverage)
 
 TEST(RankCorrelationIndex, PriceRanksAgainstDateRanks)
 {
-    struct Case
-    {
-        const char *what;
-        ChartSlots series;
-        int period;
-        Expected expected;
-    };
-    const Case cases[] = {
+    expectLines({
         {"rising", closesOf({1, 2, 3, 4}), 3, {{0, 100}, {1, 100}}},
         {"falling", closesOf({4, 3, 2}), 3, {{0, -100}}},
         // Tied closes share rank 2: sum (2-1)^2 + 0 + (2-3)^2 = 2.
@@ -83,9 +67,7 @@ TEST(RankCorrelationIndex, PriceRanksAgainstDateRanks)
         // Closes 1, 3, 2: ranks 3, 1, 2 against dates 3, 2, 1.
         {"mixed", closesOf({1, 3, 2}, 1), 3, {{1, 50}}},
         {"period 1", closesOf({1, 2}), 1, {}},
-    };
-    for (const Case &c : cases)
-        expectLine(ChartCalc::calcRCI(c.series, c.period), size_t(c.series.size()), c.expected, c.what);
+    }, ChartCalc::calcRCI);
 }
 
 TEST(PsychologicalLine, ShareOfRisesAndItsAverages)
