@@ -2,13 +2,16 @@
 // 10,000 and 100,000 bars (--short: 1,000 and 10,000, fewer rounds). An
 // indicator is linear in the bars when its time per bar stays the same as the
 // series grows tenfold: the ratio columns stay near 1, where a quadratic
-// computation would show 10. The first step also leaves the processor's
-// caches (a slot is about 170 bytes), which alone can double the time per
-// bar; the step from 10,000 to 100,000 bars shows the computation itself.
+// computation would show 10 at each step. A slot is about 170 bytes, so the
+// series of 100,000 bars no longer fits the processor's caches, which alone
+// can double or triple the time per bar of the computations that do little
+// per bar; a chart's own series (at most 1,000 bars and the future area)
+// always fits.
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 #include "BenchSection.h"
 #include "chart/ChartCalc.h"
@@ -184,8 +187,10 @@ void runIndicators(bool quick)
     std::printf("%-26s", "ns per bar (defaults)");
     for (int bars : sizes)
         std::printf(" %9d", bars);
-    for (size_t i = 1; i < sizes.size(); ++i)
-        std::printf(" %6s", i == 1 ? "x10" : "x100");
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const std::string step = std::to_string(sizes[i] / 1000) + "k/" + std::to_string(sizes[i - 1] / 1000) + "k";
+        std::printf(" %8s", step.c_str());
+    }
     std::printf("\n");
     for (const Indicator &indicator : indicatorsWithDefaults()) {
         std::vector<double> ns;
@@ -195,7 +200,7 @@ void runIndicators(bool quick)
         for (double v : ns)
             std::printf(" %9.1f", v);
         for (size_t i = 1; i < ns.size(); ++i)
-            std::printf(" %6.2f", ns[i] / ns[i - 1]);
+            std::printf(" %8.2f", ns[i] / ns[i - 1]);
         std::printf("\n");
         std::fflush(stdout);
     }
