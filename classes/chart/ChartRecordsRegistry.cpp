@@ -2,6 +2,29 @@
 
 // Each archived record of the charts is included here: including its header
 // is what registers the class.
+#include "chart/ArchivedColor.h"
+#include "chart/ChartSettingsSMA.h"
+#include "chart/ChartSettingsRSI.h"
+#include "chart/ChartSettingsRateDeviation.h"
+#include "chart/ChartSettingRCI.h"
+#include "chart/ChartSettingROC.h"
+#include "chart/ChartSettingWillam.h"
+#include "chart/ChartSettingsEMA.h"
+#include "chart/ChartSettingsGMMA.h"
+#include "chart/ChartSettingPsychological.h"
+#include "chart/ChartSettingUOSI.h"
+#include "chart/ChartSettingsStochastic.h"
+#include "chart/ChartSettingsDMI.h"
+#include "chart/ChartSettingsMACD.h"
+#include "chart/ChartSettingsBoll.h"
+#include "chart/ChartSettingsEnvelop.h"
+#include "chart/ChartSettingsSBoll.h"
+#include "chart/ChartSettingsSpan.h"
+#include "chart/ChartSettingsIchimoku.h"
+#include "chart/ChartSettingsHL.h"
+#include "chart/ChartSettingsParabolic.h"
+#include "chart/ChartSettingsRVI.h"
+#include "chart/ChartSettingsHeiken.h"
 
 void ensureChartRecordsRegistered()
 {
