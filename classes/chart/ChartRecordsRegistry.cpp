@@ -2,6 +2,15 @@
 
 // Each archived record of the charts is included here: including its header
 // is what registers the class.
+#include "chart/ChartColor.h"
+#include "chart/ChartSettingDisplayDlg.h"
+#include "chart/ChartSettingsDetail.h"
+#include "chart/ChartSettingsDisplay.h"
+#include "chart/ChartSettingsGeneral.h"
+#include "chart/ChartSettingsPriceAxisScale.h"
+#include "chart/ChartSettingsPrimary.h"
+#include "chart/SettingTrendLineToolBarView.h"
+#include "chart/TrendLine.h"
 
 void ensureChartRecordsRegistered()
 {
