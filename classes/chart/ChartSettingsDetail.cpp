@@ -1,38 +1,53 @@
 #include "chart/ChartSettingsDetail.h"
 
-const QString ChartSettingsDetail::kThemeRecord = QStringLiteral("DetailSetting");
-
-std::shared_ptr<ChartSettingsDetail> ChartSettingsDetail::init()
+const ChartRecordLayout<ChartSettingsDetail> &ChartSettingsDetail::layout()
 {
-    auto s = std::make_shared<ChartSettingsDetail>();
-#define CVN_DEFAULT_COLOR(field) s->field = ChartColorCoding::themeColor(kThemeRecord, QStringLiteral(#field));
-#define CVN_DEFAULT_SIZE(field, def, guarded) s->field = def;
-    CVN_CHART_DETAIL_COLORS(CVN_DEFAULT_COLOR)
-    CVN_CHART_DETAIL_TEXT_SIZES(CVN_DEFAULT_SIZE)
-#undef CVN_DEFAULT_COLOR
-#undef CVN_DEFAULT_SIZE
-    return s;
+    using D = ChartSettingsDetail;
+    using namespace ChartFields;
+    constexpr bool kLater = true; // read only when the archive holds the key
+    static const ChartRecordLayout<D> l{
+        QStringLiteral("Chart.BaseSetting.DetailSetting"),
+        false,
+        {
+            int32(&D::priceAxisTextSize, "priceAxisTextSize", 11),
+            int32(&D::priceCrosslineTextSize, "priceCrosslineTextSize", 11, kLater),
+            int32(&D::timeCrosslineTextSize, "timeCrosslineTextSize", 11, kLater),
+            int32(&D::timeAxisTextSize, "timeAxisTextSize", 12),
+            int32(&D::currentRateTextSize, "currentRateTextSize", 11, kLater),
+            int32(&D::displayTechnicalTextSize, "displayTechnicalTextSize", 11),
+            int32(&D::topLeft4ValueTextSize, "topLeft4ValueTextSize", 11),
+            color(&D::priceAxisTextColor, "priceAxisTextColor", "priceAxisTextColor"),
+            color(&D::priceAxisAndTimeAxisBackgroundColor, "priceAxisAndTimeAxisBackgroundColor",
+                  "priceAxisAndTimeAxisBackgroundColor"),
+            color(&D::borderOfPriceCrosslineColor, "borderOfPriceCrosslineColor", "borderOfPriceCrosslineColor"),
+            color(&D::priceCrosslineBackgroundColor, "priceCrosslineBackgroundColor", "priceCrosslineBackgroundColor"),
+            color(&D::priceCrosslineTextColor, "priceCrosslineTextColor", "priceCrosslineTextColor"),
+            color(&D::borderOfTimeCrosslineColor, "borderOfTimeCrosslineColor", "borderOfTimeCrosslineColor"),
+            color(&D::timeCrosslineBackgroundColor, "timeCrosslineBackgroundColor", "timeCrosslineBackgroundColor"),
+            color(&D::timeCrosslineTextColor, "timeCrosslineTextColor", "timeCrosslineTextColor"),
+            color(&D::timeAxisTextColor, "timeAxisTextColor", "timeAxisTextColor"),
+            color(&D::currentRateBorderColor, "currentRateBorderColor", "currentRateBorderColor"),
+            color(&D::currentRateBackgroundColor, "currentRateBackgroundColor", "currentRateBackgroundColor"),
+            color(&D::currentRateTextColor, "currentRateTextColor", "currentRateTextColor"),
+            color(&D::displayTechnicalDetailBackgroundColor, "displayTechnicalDetailBackgroundColor",
+                  "displayTechnicalDetailBackgroundColor"),
+            color(&D::displayTechnicalTextColor, "displayTechnicalTextColor", "displayTechnicalTextColor"),
+            color(&D::topLeft4ValueBackgroundColor, "topLeft4ValueBackgroundColor", "topLeft4ValueBackgroundColor"),
+            color(&D::topLeft4ValueTextColor, "topLeft4ValueTextColor", "topLeft4ValueTextColor"),
+            color(&D::bottomLeft4ValueBackgroundColor, "bottomLeft4ValueBackgroundColor",
+                  "bottomLeft4ValueBackgroundColor"),
+            color(&D::bottomLeft4ValueTextColor, "bottomLeft4ValueTextColor", "bottomLeft4ValueTextColor"),
+        }};
+    return l;
 }
 
-void ChartSettingsDetail::encodeWithCoder(platform::KeyedArchiver &coder) const
-{
-#define CVN_ENCODE_SIZE(field, def, guarded) coder.encodeInt32(field, QStringLiteral(#field));
-#define CVN_ENCODE_COLOR(field) ChartColorCoding::encodeCode(coder, field, QStringLiteral(#field));
-    CVN_CHART_DETAIL_TEXT_SIZES(CVN_ENCODE_SIZE)
-    CVN_CHART_DETAIL_COLORS(CVN_ENCODE_COLOR)
-#undef CVN_ENCODE_SIZE
-#undef CVN_ENCODE_COLOR
-}
+void ChartSettingsDetail::encodeWithCoder(platform::KeyedArchiver &coder) const { layout().encode(*this, coder); }
 
 void ChartSettingsDetail::initWithCoder(const platform::KeyedUnarchiver &coder)
 {
-#define CVN_DECODE_SIZE(field, def, guarded)                                                        \
-    field = guarded && !coder.containsValueForKey(QStringLiteral(#field)) ? def                     \
-                                                                           : coder.decodeInt32ForKey(QStringLiteral(#field));
-#define CVN_DECODE_COLOR(field) field = ChartColorCoding::decode(coder, QStringLiteral(#field), form);
-    CVN_CHART_DETAIL_TEXT_SIZES(CVN_DECODE_SIZE)
-    const auto form = ChartColorCoding::formOf(coder, QStringLiteral("priceAxisTextColor"));
-    CVN_CHART_DETAIL_COLORS(CVN_DECODE_COLOR)
-#undef CVN_DECODE_SIZE
-#undef CVN_DECODE_COLOR
+    // The three sizes added later read 11 when the archive lacks them.
+    priceCrosslineTextSize = 11;
+    timeCrosslineTextSize = 11;
+    currentRateTextSize = 11;
+    layout().decode(*this, coder);
 }

@@ -1,73 +1,90 @@
 #include "chart/ChartSettingsGeneral.h"
 
-const QString ChartSettingsGeneral::kThemeRecord = QStringLiteral("GeneralSetting");
+#include "ui/ColorDataBases.h"
+
+namespace {
+const QString kSection = QStringLiteral("Chart.BaseSetting.GeneralSetting");
+} // namespace
+
+const ChartRecordLayout<ChartSettingsGeneral> &ChartSettingsGeneral::layout()
+{
+    using G = ChartSettingsGeneral;
+    using namespace ChartFields;
+    // "verMiniScaleColorKey" comes first: it decides the colour form.
+    static const ChartRecordLayout<G> l{
+        kSection,
+        true,
+        {
+            color(&G::verMiniScaleColor, "verMiniScaleColorKey", "verMiniScaleColor"),
+            color(&G::bgColor, "bgColorKey", "bgColor"),
+            color(&G::verScaleColor, "verScaleColorKey", "verScaleColor"),
+            color(&G::verSubScaleColor, "verSubScaleColorKey", "verSubScaleColor"),
+            color(&G::verCycleColor1, "verCycleColor1Key", "verCycleColor1"),
+            color(&G::verCycleColor2, "verCycleColor2Key", "verCycleColor2"),
+            color(&G::verCycleColor3, "verCycleColor3Key", "verCycleColor3"),
+            color(&G::verCycleColor4, "verCycleColor4Key", "verCycleColor4"),
+            color(&G::horMiniScaleColor, "horMiniScaleColorKey", "horMiniScaleColor"),
+            color(&G::horScaleColor, "horScaleColorKey", "horScaleColor"),
+            // The keys are written as they stand, "Typer" included.
+            int32(&G::verMiniScaleLineType, "verMiniScaleLineTypeKey", 0),
+            int32(&G::verScaleLineType, "verScaleLineTypeKey", 0),
+            int32(&G::verSubScaleLineType, "verSubScaleLineTyperKey", 0),
+            int32(&G::verCycleLineType1, "verCycleLineType1Key", 0),
+            int32(&G::verCycleLineType2, "verCycleLineTyper2Key", 0),
+            int32(&G::verCycleLineType3, "verCycleLineType3Key", 0),
+            int32(&G::verCycleLineType4, "verCycleLineType4Key", 0),
+            int32(&G::horMiniScaleLineType, "horMiniScaleLineTypeKey", 0),
+            int32(&G::horScaleLineType, "horScaleLineTypeKey", 0),
+            flag(&G::showVerMiniScale, "showVerMiniKey", false),
+            flag(&G::showVerScale, "showVerScaleKey", true),
+            flag(&G::showVerSubScale, "showVerSubKey", false),
+            flag(&G::showVerCycle1, "showVerCycle1Key", true),
+            flag(&G::showVerCycle2, "showVerCycle2Key", true),
+            flag(&G::showVerCycle3, "showVerCycle3Key", true),
+            flag(&G::showVerCycle4, "showVerCycle4Key", true),
+            flag(&G::showHorMiniScale, "showHorMiniKey", false),
+            flag(&G::showHorScale, "showHorScaleKey", true),
+        }};
+    return l;
+}
 
 std::shared_ptr<ChartSettingsGeneral> ChartSettingsGeneral::init()
 {
     auto s = std::make_shared<ChartSettingsGeneral>();
-    s->takeThemeColors(false);
-#define CVN_DEFAULT_FLAG(field, key, def, themed) s->field = def;
-    CVN_CHART_GENERAL_FLAGS(CVN_DEFAULT_FLAG)
-#undef CVN_DEFAULT_FLAG
+    layout().setDefaults(*s);
     return s;
 }
 
 std::shared_ptr<ChartSettingsGeneral> ChartSettingsGeneral::initWithDefaultBlack()
 {
     auto s = init();
-    s->takeThemeFlags(false);
+    s->takeThemeFlags(ChartBackground::Black);
     return s;
 }
 
 std::shared_ptr<ChartSettingsGeneral> ChartSettingsGeneral::initWithDefaultWhite()
 {
     auto s = init();
-    s->takeThemeColors(true);
-    s->takeThemeFlags(true);
+    layout().setThemeColors(*s, ChartBackground::White);
+    s->takeThemeFlags(ChartBackground::White);
     return s;
 }
 
-void ChartSettingsGeneral::takeThemeColors(bool white)
+// The three flags the theme decides; a missing entry reads off.
+void ChartSettingsGeneral::takeThemeFlags(ChartBackground background)
 {
-    const QString suffix = ChartColorCoding::themeSuffix(white);
-#define CVN_THEME_COLOR(field, key) field = ChartColorCoding::themeColor(kThemeRecord, QStringLiteral(#field) + suffix);
-    CVN_CHART_GENERAL_COLORS(CVN_THEME_COLOR)
-#undef CVN_THEME_COLOR
+    const QString suffix = background == ChartBackground::White ? QStringLiteral("_white") : QStringLiteral("_black");
+    QVariantMap dictionary;
+    if (const auto base = ColorDataBases::getChartBaseSettingColorDatabase())
+        dictionary = base->value(kSection).toMap();
+    auto flagOf = [&](const char *entry) {
+        const QVariant value = dictionary.value(QLatin1String(entry) + suffix);
+        return value.typeId() == QMetaType::Bool && value.toBool();
+    };
+    showVerMiniScale = flagOf("showVerMiniScale");
+    showVerSubScale = flagOf("showVerSubScale");
+    showHorMiniScale = flagOf("showHorMiniScale");
 }
 
-void ChartSettingsGeneral::takeThemeFlags(bool white)
-{
-    const QString suffix = ChartColorCoding::themeSuffix(white);
-#define CVN_THEME_FLAG(field, key, def, themed) \
-    if (themed)                                 \
-        field = ChartColorCoding::themeFlag(kThemeRecord, QStringLiteral(#field) + suffix);
-    CVN_CHART_GENERAL_FLAGS(CVN_THEME_FLAG)
-#undef CVN_THEME_FLAG
-}
-
-void ChartSettingsGeneral::encodeWithCoder(platform::KeyedArchiver &coder) const
-{
-#define CVN_ENCODE_FLAG(field, key, def, themed) coder.encodeBool(field, QStringLiteral(key));
-#define CVN_ENCODE_LINE_TYPE(field, key) coder.encodeInt32(field, QStringLiteral(key));
-#define CVN_ENCODE_COLOR(field, key) ChartColorCoding::encodeCode(coder, field, QStringLiteral(key));
-    CVN_CHART_GENERAL_FLAGS(CVN_ENCODE_FLAG)
-    CVN_CHART_GENERAL_LINE_TYPES(CVN_ENCODE_LINE_TYPE)
-    CVN_CHART_GENERAL_COLORS(CVN_ENCODE_COLOR)
-#undef CVN_ENCODE_FLAG
-#undef CVN_ENCODE_LINE_TYPE
-#undef CVN_ENCODE_COLOR
-}
-
-void ChartSettingsGeneral::initWithCoder(const platform::KeyedUnarchiver &coder)
-{
-#define CVN_DECODE_FLAG(field, key, def, themed) field = coder.decodeBoolForKey(QStringLiteral(key));
-#define CVN_DECODE_LINE_TYPE(field, key) field = coder.decodeInt32ForKey(QStringLiteral(key));
-#define CVN_DECODE_COLOR(field, key) field = ChartColorCoding::decode(coder, QStringLiteral(key), form);
-    CVN_CHART_GENERAL_FLAGS(CVN_DECODE_FLAG)
-    CVN_CHART_GENERAL_LINE_TYPES(CVN_DECODE_LINE_TYPE)
-    const auto form = ChartColorCoding::formOf(coder, QStringLiteral("verMiniScaleColorKey"));
-    CVN_CHART_GENERAL_COLORS(CVN_DECODE_COLOR)
-#undef CVN_DECODE_FLAG
-#undef CVN_DECODE_LINE_TYPE
-#undef CVN_DECODE_COLOR
-}
+void ChartSettingsGeneral::encodeWithCoder(platform::KeyedArchiver &coder) const { layout().encode(*this, coder); }
+void ChartSettingsGeneral::initWithCoder(const platform::KeyedUnarchiver &coder) { layout().decode(*this, coder); }

@@ -1,6 +1,8 @@
 #include "chart/SettingTrendLineToolBarView.h"
 
 #include <mutex>
+#include "chart/ArchivedColor.h"
+#include "chart/ChartRecordLayout.h"
 #include "core/SettingInfo.h"
 
 namespace {
@@ -40,7 +42,7 @@ void SettingTrendLineToolBarView::encodeWithCoder(platform::KeyedArchiver &coder
     coder.encodeInt32(trendLineOption, kOption);
     coder.encodeInt32(lineWidth, kWidth);
     coder.encodeInt32(lineStyle, kStyle);
-    ChartColorCoding::encodeCode(coder, trendLineColor, kColor);
+    ChartRecordColors::encodeColor(coder, trendLineColor, kColor);
     coder.encodePoint(changeTrendTypeLastPosition, kLastPosition);
     coder.encodeRect(rect, kRect);
 }
@@ -52,8 +54,8 @@ void SettingTrendLineToolBarView::initWithCoder(const platform::KeyedUnarchiver 
     trendLineOption = coder.decodeInt32ForKey(kOption);
     lineWidth = coder.decodeInt32ForKey(kWidth);
     lineStyle = coder.decodeInt32ForKey(kStyle);
-    if (auto object = ChartColorCoding::decodeObject(coder, kColor))
-        trendLineColor = object;
+    if (const auto object = coder.decodeObjectForKey<ArchivedColor>(kColor))
+        trendLineColor = object->color();
     else
         trendLineColor = ColorCorvane::colorFromCodeValue(coder.decodeInt32ForKey(kColor));
     changeTrendTypeLastPosition = coder.decodePointForKey(kLastPosition);

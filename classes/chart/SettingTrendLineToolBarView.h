@@ -6,7 +6,7 @@
 // the floating tool window and is saved with the user settings.
 #include <QPointF>
 #include <QRectF>
-#include "chart/ChartColor.h"
+#include "ui/ColorCorvane.h"
 #include "platform/KeyedArchive.h"
 
 class SettingTrendLineToolBarView : public platform::ArchivedObject
@@ -65,7 +65,7 @@ public:
     qint32 trendLineOption = ToolCopy;
     qint32 lineWidth = 1;
     qint32 lineStyle = 0;
-    ChartColor trendLineColor = QColor::fromRgbF(1, 1, 1, 1);
+    OptionalColor trendLineColor = QColor::fromRgbF(1, 1, 1, 1);
     QPointF changeTrendTypeLastPosition;
     QRectF rect = QRectF(465, 630, 295, 55);
 

@@ -1,5 +1,6 @@
 #include "chart/TrendLine.h"
 
+#include "chart/ArchivedColor.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/TrendlineSetting.h"
 
@@ -87,7 +88,7 @@ void TrendLine::copyFrom(const TrendLine &other)
     showAllInterval = other.showAllInterval;
 }
 
-std::shared_ptr<TrendLine> TrendLine::initWithStart(const MyPointStruct &start, const ChartColor &color,
+std::shared_ptr<TrendLine> TrendLine::initWithStart(const MyPointStruct &start, const OptionalColor &color,
                                                     qint32 lineType, const OptionalText &currency, qint32 isTick,
                                                     double lineWidth, qint32 lineStype, qint32 ashi)
 {
@@ -280,7 +281,9 @@ void TrendLine::encodeWithCoder(platform::KeyedArchiver &coder) const
     encodeMyPoint(pEnd, coder, kPEnd);
     encodeMyPoint(pExpan, coder, kPExpan);
     coder.encodeBool(isSelected, kIsSelected);
-    ChartColorCoding::encodeObject(coder, mColor, kColor);
+    // A colour object with its alpha; black when the object has no colour.
+    const ArchivedColor color(mColor && mColor->isValid() ? *mColor : QColor(0, 0, 0));
+    coder.encodeObject(&color, kColor);
     coder.encodeString(currency, kCurrency);
     coder.encodeBool(isTick, kIsTick);
     coder.encodeInt32(type, kType);
@@ -318,7 +321,10 @@ void TrendLine::initWithCoder(const platform::KeyedUnarchiver &coder)
     isSelected = coder.decodeBoolForKey(kIsSelected);
     // A colour entry that is missing or unreadable leaves the object without
     // a colour; the pane then draws it in black.
-    mColor = ChartColorCoding::decodeObject(coder, kColor);
+    if (const auto color = coder.decodeObjectForKey<ArchivedColor>(kColor))
+        mColor = color->color();
+    else
+        mColor.reset();
     currency = coder.decodeStringForKey(kCurrency);
     isTick = coder.decodeBoolForKey(kIsTick);
     type = coder.decodeInt32ForKey(kType);

@@ -7,7 +7,7 @@
 // and draws it through ChartViewInterface, on the main thread.
 #include <QPointF>
 #include <QTransform>
-#include "chart/ChartColor.h"
+#include "ui/ColorCorvane.h"
 #include "chart/MyPointStruct.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
@@ -73,7 +73,7 @@ public:
     // A new object drawn from the start point: the appearance of the
     // arguments, axis labels, extensions, interval flags and levels from the
     // user's trend-line defaults (the order settings' TrendlineSetting).
-    static std::shared_ptr<TrendLine> initWithStart(const MyPointStruct &start, const ChartColor &color,
+    static std::shared_ptr<TrendLine> initWithStart(const MyPointStruct &start, const OptionalColor &color,
                                                     qint32 lineType, const OptionalText &currency, qint32 isTick,
                                                     double lineWidth, qint32 lineStype, qint32 ashi);
     // The interval flags from the display type of this object's kind in the
@@ -140,7 +140,7 @@ public:
     qint32 type = TypeNone;
     OptionalText currency;
     bool isTick = false;
-    ChartColor mColor;
+    OptionalColor mColor;
     double fLineWidth = 0;
     qint32 lineStyle = 0;
     bool isSelected = false;

@@ -44,7 +44,7 @@ bool squareInside(const QPointF &centre, double side, const Edges &e)
         && centre.y() + half <= e.maxY;
 }
 
-QColor colorOf(const ChartColor &color)
+QColor colorOf(const OptionalColor &color)
 {
     return color && color->isValid() ? *color : QColor(0, 0, 0);
 }

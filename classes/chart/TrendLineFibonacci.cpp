@@ -36,7 +36,7 @@ const LevelTable &levelTable(qint32 type)
     }
 }
 
-QColor colorOf(const ChartColor &color)
+QColor colorOf(const OptionalColor &color)
 {
     return color && color->isValid() ? *color : QColor(0, 0, 0);
 }
