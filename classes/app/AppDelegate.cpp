@@ -16,6 +16,7 @@
 #include "app/MainWindowHandOver.h"
 #include "app/PushStarter.h"
 #include "app/Relauncher.h"
+#include "chart/ChartRecordsRegistry.h"
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
@@ -106,6 +107,7 @@ void AppDelegate::applicationWillFinishLaunching()
     m_logMode = readLogMode();
     writeAppInfoToFile();
 
+    installChartRecords(); // before the settings file is read
     SettingInfo *store = SettingInfo::getSettingInfo();
     const QString path = SettingInfo::settingFilePathForUser();
     if (!store) {

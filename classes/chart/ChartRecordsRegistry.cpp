@@ -3,12 +3,17 @@
 // Each archived record of the charts is included here: including its header
 // is what registers the class.
 #include "chart/ArchivedColor.h"
+#include "chart/ChartAlertData.h"
+#include "chart/ChartCommentData.h"
+#include "chart/ChartOrderData.h"
+#include "chart/ChartPositionData.h"
 #include "chart/ChartSettingDisplayDlg.h"
 #include "chart/ChartSettingPsychological.h"
 #include "chart/ChartSettingRCI.h"
 #include "chart/ChartSettingROC.h"
 #include "chart/ChartSettingUOSI.h"
 #include "chart/ChartSettingWillam.h"
+#include "chart/ChartSettings.h"
 #include "chart/ChartSettingsBoll.h"
 #include "chart/ChartSettingsDMI.h"
 #include "chart/ChartSettingsDetail.h"
@@ -34,9 +39,17 @@
 #include "chart/SettingTrendLineToolBarView.h"
 #include "chart/TrendLine.h"
 
+#include "core/settings/ChartSettingsInfo.h"
+
 void ensureChartRecordsRegistered()
 {
     // The includes above do the work; this body only makes sure this file is linked.
     static const bool registered = true;
     (void)registered;
+}
+
+void installChartRecords()
+{
+    ensureChartRecordsRegistered();
+    ChartSettingsInfo::setDefaultChartSettingsFactory([] { return ChartSettings::initDefautValueWithBlackBG(); });
 }
