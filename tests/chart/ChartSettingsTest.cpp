@@ -60,8 +60,9 @@ TEST_F(ChartSettingsRecord, BothDefaultSets)
         EXPECT_EQ(s->percentArray(), std::nullopt);
         EXPECT_EQ(s->lastTrendLineSelected(), nullptr);
         for (const auto &[name, record] : recordsOf(*s))
-            if (name != QLatin1String("lastTrendLineSelected"))
+            if (name != QLatin1String("lastTrendLineSelected")) {
                 EXPECT_TRUE(record) << name.toStdString();
+            }
     }
 
     // The two sets differ only in the records the theme initialisers make.
@@ -75,8 +76,9 @@ TEST_F(ChartSettingsRecord, BothDefaultSets)
         const QString &name = blackRecords[i].first;
         if (name == QLatin1String("lastTrendLineSelected"))
             continue;
-        if (plainMade.contains(name))
+        if (plainMade.contains(name)) {
             EXPECT_EQ(archiveOf(blackRecords[i].second), archiveOf(whiteRecords[i].second)) << name.toStdString();
+        }
     }
     // Without their records the two archives are the same.
     auto withoutRecords = [](const ChartSettings &s) {
@@ -257,9 +259,11 @@ TEST_F(ChartSettingsRecord, CopiesAreDeep)
     EXPECT_EQ(copy->trendLineToolDlgSettings()->className(), SettingTrendLineToolBarView::staticClassName());
     const auto recordsBefore = recordsOf(*s);
     const auto recordsCopied = recordsOf(*copy);
-    for (int i = 0; i < recordsBefore.size(); ++i)
-        if (recordsBefore[i].second)
+    for (int i = 0; i < recordsBefore.size(); ++i) {
+        if (recordsBefore[i].second) {
             EXPECT_NE(recordsBefore[i].second, recordsCopied[i].second) << recordsBefore[i].first.toStdString();
+        }
+    }
     EXPECT_EQ(s->copy()->className(), QStringLiteral("ChartSettings"));
 }
 

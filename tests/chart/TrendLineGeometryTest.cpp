@@ -282,15 +282,14 @@ TEST(TrendLineDrawing, HorizontalAndVerticalLinesWithTheirLabels)
         if (l.labelled) {
             EXPECT_EQ(view.texts[0].text, l.type == TrendLine::TypeHorizontal ? QStringLiteral("110.00")
                                                                               : QStringLiteral("T600"));
-            if (!std::isnan(l.x))
+            if (!std::isnan(l.x)) {
                 EXPECT_DOUBLE_EQ(view.texts[0].x, l.x);
-            if (!std::isnan(l.y))
+            }
+            if (!std::isnan(l.y)) {
                 EXPECT_DOUBLE_EQ(view.texts[0].y, l.y);
+            }
         }
-        if (l.type == TrendLine::TypeHorizontal)
-            EXPECT_TRUE(canvas.inkAt(300, 105));
-        else
-            EXPECT_TRUE(canvas.inkAt(110, 250));
+        EXPECT_TRUE(l.type == TrendLine::TypeHorizontal ? canvas.inkAt(300, 105) : canvas.inkAt(110, 250));
     }
 
     // A vertical label at position 2 ends at maxY.
