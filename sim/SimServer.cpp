@@ -237,7 +237,23 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
         m_parts.faults.clear();
         m_parts.recorder.clear();
         m_parts.push.reset();
+        simutil::pinnedClock().reset();
         return json({{QStringLiteral("ok"), true}});
+    }
+    if (path == u"/sim/clock" && post) {
+        const QString now = QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("now")).toString();
+        if (now.isEmpty()) {
+            simutil::pinnedClock().reset();
+            return json({{QStringLiteral("ok"), true}});
+        }
+        const QString digits = simutil::digits14(now, QStringLiteral("000000"));
+        const QDateTime pinned = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmmss"));
+        if (digits.isEmpty() || !pinned.isValid())
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("now must be a dotted Tokyo date-time")}},
+                        400);
+        simutil::pinnedClock() = QDateTime(pinned.date(), pinned.time(), QTimeZone("Asia/Tokyo"));
+        return json({{QStringLiteral("ok"), true}, {QStringLiteral("now"), simutil::nowText()}});
     }
     if (path == u"/sim/fault" && post) {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body());

@@ -168,6 +168,18 @@ void WebService::setBusinessDayListProvider(BusinessDayListProvider provider)
     m_businessDays = std::move(provider);
 }
 
+QStringList WebService::businessDayList() const
+{
+    BusinessDayListProvider provider;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        if (!m_businessDays)
+            return m_lastBusinessDays;
+        provider = m_businessDays;
+    }
+    return provider();
+}
+
 QString WebService::applicationVersionCode(const QString &shortVersion)
 {
     const QStringList parts = shortVersion.split(QLatin1Char('.'));
@@ -445,17 +457,8 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
 ProfitLossSummaryResultDto WebService::getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
                                                                                   NSCustomResult &errorMsg)
 {
-    QStringList businessDays;
-    BusinessDayListProvider provider;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        provider = m_businessDays;
-        businessDays = m_lastBusinessDays;
-    }
-    if (provider)
-        businessDays = provider();
     const ProfitLossSummarySearchConditionDto condition =
-        profitLossSearchCondition(calendarBase, businessDays, serverDateTime(), QDateTime::currentDateTime());
+        profitLossSearchCondition(calendarBase, businessDayList(), serverDateTime(), QDateTime::currentDateTime());
     const QJsonObject body =
         withSession({{QStringLiteral("profitLossSummarySearchConditionDto"), condition.toJson()}});
     const ConnectionUtils::Reply reply =

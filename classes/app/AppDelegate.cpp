@@ -16,7 +16,7 @@
 #include "app/MainWindowHandOver.h"
 #include "app/PushStarter.h"
 #include "app/Relauncher.h"
-#include "chart/ChartRecordsRegistry.h"
+#include "chart/ChartModel.h"
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
@@ -90,6 +90,8 @@ AppDelegate::~AppDelegate()
         m_appState->setStoredPairListHolder(nullptr);
     if (m_dataProvider && ::dataProvider() == m_dataProvider.get())
         setDataProvider(nullptr);
+    if (m_service)
+        installChartModel(nullptr);
     m_service.reset();
     m_appState.reset();
     m_dataProvider.reset();
@@ -107,7 +109,6 @@ void AppDelegate::applicationWillFinishLaunching()
     m_logMode = readLogMode();
     writeAppInfoToFile();
 
-    installChartRecords(); // before the settings file is read
     SettingInfo *store = SettingInfo::getSettingInfo();
     const QString path = SettingInfo::settingFilePathForUser();
     if (!store) {
@@ -148,6 +149,7 @@ void AppDelegate::applicationWillFinishLaunching()
         m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl);
     else
         m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl, m_options.trustedCertificatePem);
+    installChartModel(m_service.get());
     // Before the push side exists: its calculation takes the services when made.
     m_calculationServices = std::make_unique<CalculationServicesBridge>(m_service.get(), m_appState.get());
     createPushAndLoad(pushUrl);

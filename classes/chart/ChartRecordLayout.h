@@ -40,7 +40,8 @@ void encodeColor(platform::KeyedArchiver &coder, const OptionalColor &color, con
 template <class Owner>
 struct ChartRecordField
 {
-    using Member = std::variant<bool Owner::*, qint32 Owner::*, qint64 Owner::*, double Owner::*, OptionalColor Owner::*>;
+    using Member =
+        std::variant<bool Owner::*, qint32 Owner::*, qint64 Owner::*, double Owner::*, OptionalColor Owner::*>;
     Member member;
     QString key;
     double defaultValue = 0;  // numbers and flags (a flag: non-zero is YES)

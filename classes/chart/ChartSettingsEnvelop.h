@@ -15,13 +15,16 @@ public:
     static const ChartRecordLayout<ChartSettingsBoll> &layout();
 
     static std::shared_ptr<ChartSettingsEnvelop> init();
-    static std::shared_ptr<ChartSettingsEnvelop> initWithDefaultBlack() { return initWithDefault(ChartBackground::Black); }
-    static std::shared_ptr<ChartSettingsEnvelop> initWithDefaultWhite() { return initWithDefault(ChartBackground::White); }
+    static std::shared_ptr<ChartSettingsEnvelop> initWithDefaultBlack()
+    { return initWithDefault(ChartBackground::Black); }
+    static std::shared_ptr<ChartSettingsEnvelop> initWithDefaultWhite()
+    { return initWithDefault(ChartBackground::White); }
     static std::shared_ptr<ChartSettingsEnvelop> initWithDefault(ChartBackground background);
 
     // A new record from init() with the 14 fields of the source.
     std::shared_ptr<platform::ArchivedObject> copy() const override;
-    std::shared_ptr<ChartSettingsEnvelop> copyWithZone() const { return std::static_pointer_cast<ChartSettingsEnvelop>(copy()); }
+    std::shared_ptr<ChartSettingsEnvelop> copyWithZone() const
+    { return std::static_pointer_cast<ChartSettingsEnvelop>(copy()); }
 
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;

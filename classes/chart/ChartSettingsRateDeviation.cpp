@@ -7,5 +7,12 @@ const ChartRecordLayout<ChartSettingsSMA> &ChartSettingsRateDeviation::layout()
     return l;
 }
 
-void ChartSettingsRateDeviation::encodeWithCoder(platform::KeyedArchiver &coder) const { layout().encode(*this, coder); }
-void ChartSettingsRateDeviation::initWithCoder(const platform::KeyedUnarchiver &coder) { layout().decode(*this, coder); }
+void ChartSettingsRateDeviation::encodeWithCoder(platform::KeyedArchiver &coder) const
+{
+    layout().encode(*this, coder);
+}
+
+void ChartSettingsRateDeviation::initWithCoder(const platform::KeyedUnarchiver &coder)
+{
+    layout().decode(*this, coder);
+}

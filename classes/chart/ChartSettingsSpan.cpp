@@ -24,7 +24,8 @@ const ChartRecordLayout<ChartSettingsSpan> &ChartSettingsSpan::layout()
                                             int32(&S::spanChikouLineType, "spanChikouLineTypeKey", 0),
                                             color(&S::spanAColor, "spanAColorKey", "spanAColor", "0000FF"),
                                             color(&S::spanBColor, "spanBColorKey", "spanBColor", "FF0000"),
-                                            color(&S::spanChikouColor, "spanChikouColorKey", "spanChikouColor", "FF00FF"),
+                                            color(&S::spanChikouColor, "spanChikouColorKey", "spanChikouColor",
+                                                  "FF00FF"),
                                             color(&S::spanCloud1Color, kCloud1Key, "spanCloud1Color", "0000FF", true),
                                             color(&S::spanCloud2Color, kCloud2Key, "spanCloud2Color", "FF0000", true),
                                         }};

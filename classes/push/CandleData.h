@@ -17,8 +17,8 @@ public:
     // (every bar the chart model stores has them).
     CandleData() = default;
     // The drawn values and the start; the rest as above.
-    CandleData(double low, double high, double open, double close, ChartTime date)
-        : high(high), low(low), open(open), close(close), date(date)
+    CandleData(double lowValue, double highValue, double openValue, double closeValue, ChartTime start)
+        : high(highValue), low(lowValue), open(openValue), close(closeValue), date(start)
     {
     }
 

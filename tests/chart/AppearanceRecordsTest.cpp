@@ -10,7 +10,7 @@
 #include "chart/ChartSettingsDisplay.h"
 #include "chart/ChartSettingsGeneral.h"
 #include "chart/ChartSettingsPriceAxisScale.h"
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "chart/RecordLayoutChecks.h"
 #include "chart/SettingTrendLineToolBarView.h"
 #include "support/FakePairLookup.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include "chart/ChartContext.h"
 #include "chart/ChartDrawingUtils.h"
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "support/FakePairLookup.h"
 
 namespace {

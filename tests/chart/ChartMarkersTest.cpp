@@ -7,7 +7,7 @@
 #include "chart/AlertShapeObject.h"
 #include "chart/ChartImages.h"
 #include "chart/ChartSettingsDisplay.h"
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "chart/CommentShapeObject.h"
 #include "chart/OrderTriggerShapeObject.h"
 #include "chart/PositionShapeObject.h"

@@ -7,7 +7,7 @@
 #include "chart/ChartAlertData.h"
 #include "chart/ChartCommentData.h"
 #include "chart/ChartSettings.h"
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/SettingScreen.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include "chart/ArchivedColor.h"
 #include "chart/ChartSettings.h"
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "core/LocalizedText.h"
 #include "support/ArchiveFixture.h"
 #include "support/FakePairLookup.h"

@@ -4,7 +4,7 @@
 // was asked to draw.
 #include <gtest/gtest.h>
 
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "chart/TrendLine.h"
 #include "support/FakePairLookup.h"
 

@@ -3,7 +3,7 @@
 // the fallbacks of older archives, its copies and the shared list.
 #include <gtest/gtest.h>
 
-#include "chart/ChartTestSupport.h"
+#include "chart/ChartPaneTestSupport.h"
 #include "chart/TrendLine.h"
 #include "chart/TrendlineData.h"
 #include "core/settings/TrendlineSetting.h"
