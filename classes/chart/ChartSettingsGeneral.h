@@ -2,7 +2,7 @@
 // The background and the grid of a chart's panes: the vertical lines through
 // the bars, the date lines, the cycle lines (day, week, month, year) and the
 // horizontal price lines, each with a visibility flag, a colour and a line
-// style (0 to 5, see ChartDrawingUtils).
+// style (0 to 5, see ChartUtils).
 #include "chart/ChartRecordLayout.h"
 
 class ChartSettingsGeneral : public platform::ArchivedObject

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartImages.h"
 #include "ui/UiSettingsHooks.h"
 
@@ -84,10 +84,10 @@ void CommentShapeObject::draw(ChartContext &context, double x, double y, double,
     context.setFillColor(Qt::white);
     context.fillPath(outline);
     context.setStrokeColor(QColor::fromRgbF(0.71f, 0.71f, 0.71f, 1.0f));
-    ChartDrawingUtils::setLineStyleForContext(context, 0);
+    ChartUtils::setLineStyleForContext(context, 0);
     context.strokePath(outline);
 
     const QColor textColor = commentData->color && commentData->color->isValid() ? *commentData->color : QColor(0, 0, 0);
-    ChartDrawingUtils::drawMultiLineStringInRectWithContext(context, text, QRectF(x, by + 4, W, H), font, textColor);
+    ChartUtils::drawMultiLineStringInRectWithContext(context, text, QRectF(x, by + 4, W, H), font, textColor);
     rect = QRectF(bx, by, bw, bh);
 }

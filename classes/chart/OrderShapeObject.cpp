@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartImages.h"
 #include "chart/ChartSettingsDisplay.h"
 #include "ui/UiSettingsHooks.h"
@@ -94,8 +94,8 @@ void OrderShapeObject::draw(ChartContext &context, double x, double y, double xC
     const double d = (opening ? 2.0 : 1.0) * (bid ? 1.0 : -1.0);
     const QString quantity = orderData ? orderData->orderQty.value_or(QString()) : QString();
     const QRectF where(rect.x() - 5, std::ceil(rect.y()) + d, rect.width(), std::ceil(rect.height()));
-    ChartDrawingUtils::drawStringInRectWithContext(context, quantity, where, UiSettings::appFontWithSize(9),
-                                                   Qt::black, ChartDrawingUtils::AlignCenter, alpha);
+    ChartUtils::drawStringInRectWithContext(context, quantity, where, UiSettings::appFontWithSize(9),
+                                                   Qt::black, ChartUtils::AlignCenter, alpha);
 }
 
 void OrderShapeObject::draw(ChartContext &context, bool over)

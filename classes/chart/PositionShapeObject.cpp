@@ -1,7 +1,7 @@
 #include "chart/PositionShapeObject.h"
 
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartImages.h"
 #include "chart/ChartSettingsDisplay.h"
 #include "core/NumberText.h"
@@ -36,7 +36,7 @@ void PositionShapeObject::draw(ChartContext &context, double x, double y, double
 
     const QString quantity = posData ? posData->exitPossibleQty.value_or(QString()) : QString();
     const QFont font = UiSettings::appFontWithSize(9);
-    const QSizeF size = ChartDrawingUtils::stringToSize(quantity, font);
+    const QSizeF size = ChartUtils::stringToSize(quantity, font);
     const double tw = size.width(), th = size.height();
     const double tx = x - tw / 2;
     const double ty = y - th / 2 + (side && *side == QLatin1String("1") ? 0.7 : 0.0);
@@ -44,8 +44,8 @@ void PositionShapeObject::draw(ChartContext &context, double x, double y, double
         context.setFillColor(lineColor);
         context.fillRect(QRectF(tx, ty + 1, tw, th - 3));
     }
-    ChartDrawingUtils::drawStringInRectWithContext(context, quantity, QRectF(tx - 5, ty, tw, th), font, Qt::black,
-                                                   ChartDrawingUtils::AlignCenter);
+    ChartUtils::drawStringInRectWithContext(context, quantity, QRectF(tx - 5, ty, tw, th), font, Qt::black,
+                                                   ChartUtils::AlignCenter);
 }
 
 void PositionShapeObject::draw(ChartContext &context, bool over)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "ui/UiSettingsHooks.h"
 
 void ShapeObject::setInfoWithX(double x, double y, double xChartValue, double wChartValue)
@@ -58,7 +58,7 @@ void ShapeObject::drawMarkerLine(ChartContext &context, double y, double xChartV
 {
     ChartContextStateSaver saver(context);
     context.setStrokeColor(color);
-    ChartDrawingUtils::setLineStyleForContext(context, lineStyle);
+    ChartUtils::setLineStyleForContext(context, lineStyle);
     context.strokeLine(QPointF(xChartValue, y), QPointF(xChartValue + wChartValue, y));
 }
 
@@ -75,9 +75,9 @@ bool ShapeObject::drawCentredImage(ChartContext &context, const QImage &image, d
 void ShapeObject::drawTextBesideIcon(ChartContext &context, const QString &text, const QColor &color) const
 {
     const QFont font = UiSettings::appFontWithSize(11);
-    const QSizeF size = ChartDrawingUtils::stringToSize(text, font);
+    const QSizeF size = ChartUtils::stringToSize(text, font);
     const QRectF where(rect.x() - size.width() + 1, rect.y() + rect.height() - 1, size.width(), size.height());
-    ChartDrawingUtils::drawStringInRectWithContext(context, text, where, font, color, ChartDrawingUtils::AlignLeft,
+    ChartUtils::drawStringInRectWithContext(context, text, where, font, color, ChartUtils::AlignLeft,
                                                    alpha);
 }
 

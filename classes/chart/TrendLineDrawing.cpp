@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartViewInterface.h"
 #include "chart/TrendLine.h"
 #include "platform/Format.h"
@@ -115,7 +115,7 @@ QPointF TrendLine::rayFarPoint(const QPointF &a, const QPointF &b, const QRectF 
 void TrendLine::drawLinePass2Point(ChartContext &context, const QPointF &startP, const QPointF &endP,
                                    qint32 lineType) const
 {
-    ChartDrawingUtils::setLineStyleForContext(context, lineType);
+    ChartUtils::setLineStyleForContext(context, lineType);
     context.setLineWidth(fLineWidth);
     context.setStrokeColor(colorOf(mColor));
     context.strokeLine(startP, endP);
@@ -124,7 +124,7 @@ void TrendLine::drawLinePass2Point(ChartContext &context, const QPointF &startP,
 void TrendLine::drawLinePass2Point(const ChartViewInterface &view, ChartContext &context, const QPointF &startP,
                                    const QPointF &endP, qint32 lineType) const
 {
-    ChartDrawingUtils::setLineStyleForContext(context, lineType);
+    ChartUtils::setLineStyleForContext(context, lineType);
     const QPointF far = rayFarPoint(startP, endP, view.getBoundsChart());
     context.setLineWidth(fLineWidth);
     context.setStrokeColor(colorOf(mColor));
@@ -234,7 +234,7 @@ void TrendLine::drawHorizontalOrVertical(const ChartViewInterface &view, ChartCo
 {
     if (!isValid())
         return;
-    ChartDrawingUtils::setLineStyleForContext(context, lineType);
+    ChartUtils::setLineStyleForContext(context, lineType);
     pStart = view.reCalcMyPointFromMyPoint(pStart);
     pEnd = view.reCalcMyPointFromMyPoint(pEnd);
     const QPointF S = view.getLocationFromMyPoint(pStart);
@@ -289,7 +289,7 @@ void TrendLine::drawHorizontalOrVertical(const ChartViewInterface &view, ChartCo
     QRectF box;
     if (type == TypeHorizontal && horizontalPriceAxis != 3) {
         text = platform::format(QStringLiteral("%.*f"), view.getDecimalDigit(), pEnd.price);
-        const QSizeF size = ChartDrawingUtils::stringToSize(text, font);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = size.width() + 10, h = size.height() + 2;
         const double x = horizontalPriceAxis == 1 ? edges.maxX - w / 2
             : horizontalPriceAxis == 2           ? edges.maxX
@@ -297,7 +297,7 @@ void TrendLine::drawHorizontalOrVertical(const ChartViewInterface &view, ChartCo
         box = QRectF(x, E.y() - h / 2, w, h);
     } else if (type == TypeVertical && verticalTimeAxis != 3) {
         text = view.getStrFromDate(pStart.date);
-        const QSizeF size = ChartDrawingUtils::stringToSize(text, font);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = size.width() + 10, h = size.height() + 2;
         const double y = verticalTimeAxis == 1 ? edges.maxY - h / 2
             : verticalTimeAxis == 2           ? edges.maxY - h

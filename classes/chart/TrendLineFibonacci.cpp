@@ -3,7 +3,7 @@
 // anchor through the level heights at the other anchor's time for the fan.
 #include <cmath>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartViewInterface.h"
 #include "chart/TrendLine.h"
 #include "platform/Format.h"
@@ -128,9 +128,9 @@ void TrendLine::drawRetracementLine(const ChartViewInterface &view, ChartContext
     const QString priceText = type == TypeFiboExpansion
         ? platform::format(QStringLiteral("FE %.*f"), digits, pStart.price)
         : platform::format(QStringLiteral("%.*f"), digits, pStart.price);
-    const QSizeF levelSize = ChartDrawingUtils::stringToSize(label, font);
+    const QSizeF levelSize = ChartUtils::stringToSize(label, font);
     const double w1 = levelSize.width(), h1 = levelSize.height();
-    const double w2 = ChartDrawingUtils::stringToSize(priceText, font).width();
+    const double w2 = ChartUtils::stringToSize(priceText, font).width();
     const QColor color = colorOf(mColor);
 
     if (y >= minY && y + h1 <= maxY) {
@@ -149,7 +149,7 @@ void TrendLine::drawRetracementLine(const ChartViewInterface &view, ChartContext
         }
     }
 
-    ChartDrawingUtils::setLineStyleForContext(context, lineType);
+    ChartUtils::setLineStyleForContext(context, lineType);
     if (y >= minY && y <= maxY) {
         context.setLineWidth(fLineWidth);
         context.setStrokeColor(color);
@@ -189,7 +189,7 @@ void TrendLine::drawFan(const ChartViewInterface &view, ChartContext &context, q
         drawLinePass2Point(view, context, O, J, lineType);
         if (fiboLevelDisplay == 0) {
             const QString text = platform::format(QStringLiteral("%.*f"), 1, level);
-            const double w = ChartDrawingUtils::stringToSize(text, font).width();
+            const double w = ChartUtils::stringToSize(text, font).width();
             view.drawStringAtPointWithContext(context, text, J.x() - w / 2, J.y() + 5, font, colorOf(mColor));
         }
     }

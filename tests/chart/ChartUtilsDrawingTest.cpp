@@ -7,15 +7,15 @@
 #include <QFontMetricsF>
 #include <cmath>
 #include "chart/ChartContext.h"
-#include "chart/ChartDrawingUtils.h"
+#include "chart/ChartUtils.h"
 #include "chart/ChartPaneTestSupport.h"
 #include "support/FakePairLookup.h"
 
 namespace {
 
-using U = ChartDrawingUtils;
+using U = ChartUtils;
 
-TEST(ChartDrawingUtils, IntervalTextsAndGroups)
+TEST(ChartUtils, IntervalTextsAndGroups)
 {
     const struct
     {
@@ -43,7 +43,7 @@ TEST(ChartDrawingUtils, IntervalTextsAndGroups)
     }
 }
 
-TEST(ChartDrawingUtils, NumbersAndLayout)
+TEST(ChartUtils, NumbersAndLayout)
 {
     EXPECT_DOUBLE_EQ(U::round(1.005, 2), 1.01);      // 100.49999999999999 lifted over the half
     EXPECT_DOUBLE_EQ(U::round(-1.005, 2), -1.0);     // the nudge is upwards on both sides
@@ -67,7 +67,7 @@ TEST(ChartDrawingUtils, NumbersAndLayout)
     EXPECT_GE(U::getNumProcessor(), 1);
 }
 
-TEST(ChartDrawingUtils, LineStylesSetWidthAndDashesOfTheContext)
+TEST(ChartUtils, LineStylesSetWidthAndDashesOfTheContext)
 {
     PaneCanvas canvas(100, 100);
     ChartContext &c = canvas.context;
@@ -93,7 +93,7 @@ TEST(ChartDrawingUtils, LineStylesSetWidthAndDashesOfTheContext)
 }
 
 // Dashes keep their lengths in points at both widths: three on, two off.
-TEST(ChartDrawingUtils, DottedLinesRenderThreeOnTwoOffAtBothWidths)
+TEST(ChartUtils, DottedLinesRenderThreeOnTwoOffAtBothWidths)
 {
     for (const int style : {1, 4}) {
         PaneCanvas canvas(100, 100);
@@ -114,7 +114,7 @@ TEST(ChartDrawingUtils, DottedLinesRenderThreeOnTwoOffAtBothWidths)
     }
 }
 
-TEST(ChartDrawingUtils, DrawLineFlipsYAndRestoresTheState)
+TEST(ChartUtils, DrawLineFlipsYAndRestoresTheState)
 {
     PaneCanvas canvas(100, 100);
     ChartContext &c = canvas.context;
@@ -127,7 +127,7 @@ TEST(ChartDrawingUtils, DrawLineFlipsYAndRestoresTheState)
     EXPECT_FALSE(canvas.inkAt(50, 80));
 }
 
-TEST(ChartDrawingUtils, UnderlineReachesUpToTheFirstColon)
+TEST(ChartUtils, UnderlineReachesUpToTheFirstColon)
 {
     const struct
     {
@@ -140,7 +140,7 @@ TEST(ChartDrawingUtils, UnderlineReachesUpToTheFirstColon)
 
 // "Word : 12" underlined: a long dark row runs under the word, none under
 // the number; the text sits in the middle of its rectangle.
-TEST(ChartDrawingUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
+TEST(ChartUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
 {
     QFont font;
     font.setPixelSize(14);
@@ -151,7 +151,7 @@ TEST(ChartDrawingUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
     PaneCanvas canvas(200, 100);
     const QRectF rect(10, 30, fullWidth, 40); // y 30 to 70, device rows 30 to 70
     U::drawStringInRectWithContext(canvas.context, text, rect, font, Qt::black,
-                                   ChartDrawingUtils::UnderlineStyle::Single);
+                                   ChartUtils::UnderlineStyle::Single);
     const QImage &image = canvas.finish();
 
     int inkTop = -1, inkBottom = -1;
@@ -185,7 +185,7 @@ TEST(ChartDrawingUtils, UnderlinedTextIsDrawnCentredWithTheWordUnderlined)
     EXPECT_TRUE(underlined);
 }
 
-TEST(ChartDrawingUtils, LineStylePopUpHasSixItems)
+TEST(ChartUtils, LineStylePopUpHasSixItems)
 {
     QComboBox popUp;
     U::initComboLineType(&popUp, 4);

@@ -1,4 +1,5 @@
-#include "chart/ChartDrawingUtils.h"
+// The small operations every chart drawing shares.
+#include "chart/ChartUtils.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -35,11 +36,11 @@ constexpr int kLineStyleCount = int(sizeof kLineStyles / sizeof kLineStyles[0]);
 Qt::Alignment qtAlignment(int textAlign)
 {
     switch (textAlign) {
-    case ChartDrawingUtils::AlignRight:
+    case ChartUtils::AlignRight:
         return Qt::AlignRight;
-    case ChartDrawingUtils::AlignCenter:
+    case ChartUtils::AlignCenter:
         return Qt::AlignHCenter;
-    case ChartDrawingUtils::AlignJustified:
+    case ChartUtils::AlignJustified:
         return Qt::AlignJustify;
     default:
         return Qt::AlignLeft;
@@ -103,7 +104,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
 
 // --- intervals --------------------------------------------------------------
 
-QString ChartDrawingUtils::ashiToString(const OptionalText &ashi)
+QString ChartUtils::ashiToString(const OptionalText &ashi)
 {
     if (!ashi)
         return QStringLiteral("TICK");
@@ -121,7 +122,7 @@ QString ChartDrawingUtils::ashiToString(const OptionalText &ashi)
     return QStringLiteral("月足");
 }
 
-int ChartDrawingUtils::getIntervalIndex(qint32 minutes)
+int ChartUtils::getIntervalIndex(qint32 minutes)
 {
     switch (minutes) {
     case 1:
@@ -149,7 +150,7 @@ int ChartDrawingUtils::getIntervalIndex(qint32 minutes)
 
 // --- line styles ------------------------------------------------------------
 
-bool ChartDrawingUtils::lineStyleOf(int style, double *width, QList<double> *dash)
+bool ChartUtils::lineStyleOf(int style, double *width, QList<double> *dash)
 {
     if (style < 0 || style >= kLineStyleCount)
         return false;
@@ -160,7 +161,7 @@ bool ChartDrawingUtils::lineStyleOf(int style, double *width, QList<double> *das
     return true;
 }
 
-void ChartDrawingUtils::setLineStyleForContext(ChartContext &context, int style)
+void ChartUtils::setLineStyleForContext(ChartContext &context, int style)
 {
     double width = 0;
     QList<double> dash;
@@ -170,7 +171,7 @@ void ChartDrawingUtils::setLineStyleForContext(ChartContext &context, int style)
     context.setLineDash(dash);
 }
 
-void ChartDrawingUtils::drawLine(ChartContext &context, const QPointF &point1, const QPointF &point2,
+void ChartUtils::drawLine(ChartContext &context, const QPointF &point1, const QPointF &point2,
                                  const QColor &color, int style)
 {
     ChartContextStateSaver saver(context);
@@ -180,14 +181,14 @@ void ChartDrawingUtils::drawLine(ChartContext &context, const QPointF &point1, c
     context.strokeLine(point1, point2);
 }
 
-QString ChartDrawingUtils::lineTypeTextKey(int style)
+QString ChartUtils::lineTypeTextKey(int style)
 {
     if (style < 0 || style >= kLineStyleCount)
         return QString();
     return QString::fromLatin1(kLineStyles[style].textKey);
 }
 
-void ChartDrawingUtils::initComboLineType(QComboBox *popUp, int selectedIndx)
+void ChartUtils::initComboLineType(QComboBox *popUp, int selectedIndx)
 {
     if (!popUp)
         return;
@@ -197,29 +198,29 @@ void ChartDrawingUtils::initComboLineType(QComboBox *popUp, int selectedIndx)
     popUp->setCurrentIndex(selectedIndx >= 0 && selectedIndx < popUp->count() ? selectedIndx : -1);
 }
 
-qint32 ChartDrawingUtils::lineType2Index(qint32 lineType)
+qint32 ChartUtils::lineType2Index(qint32 lineType)
 {
     return lineType >= 1 && lineType <= 5 ? lineType : 0;
 }
 
-qint32 ChartDrawingUtils::index2LineType(qint32 index)
+qint32 ChartUtils::index2LineType(qint32 index)
 {
     return index >= 1 && index <= 5 ? index : 0;
 }
 
 // --- texts ------------------------------------------------------------------
 
-QSizeF ChartDrawingUtils::getTextSize(const QString &text, int fontSize)
+QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
 {
     return stringToSize(text, UiSettings::appFontWithSize(fontSize));
 }
 
-QSizeF ChartDrawingUtils::stringToSize(const QString &text, const QFont &font)
+QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {
     return QFontMetricsF(font).size(0, text);
 }
 
-qsizetype ChartDrawingUtils::underlinedLength(const QString &text)
+qsizetype ChartUtils::underlinedLength(const QString &text)
 {
     for (const QString &mark : {QStringLiteral(" : "), QStringLiteral(" :"), QStringLiteral(": ")}) {
         const qsizetype at = text.indexOf(mark);
@@ -229,7 +230,7 @@ qsizetype ChartDrawingUtils::underlinedLength(const QString &text)
     return text.size();
 }
 
-void ChartDrawingUtils::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
+void ChartUtils::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                                     const QFont &font, const QColor &color, int textAlign,
                                                     double alpha, UnderlineStyle underlineStyle)
 {
@@ -242,7 +243,7 @@ void ChartDrawingUtils::drawStringInRectWithContext(ChartContext &context, const
     drawTextInFrame(context, string, frame, font, color, qtAlignment(textAlign), alpha, underlined);
 }
 
-void ChartDrawingUtils::drawMultiLineStringInRectWithContext(ChartContext &context, const QString &string,
+void ChartUtils::drawMultiLineStringInRectWithContext(ChartContext &context, const QString &string,
                                                              const QRectF &rect, const QFont &font,
                                                              const QColor &color)
 {
@@ -252,19 +253,19 @@ void ChartDrawingUtils::drawMultiLineStringInRectWithContext(ChartContext &conte
 
 // --- numbers and layout -----------------------------------------------------
 
-double ChartDrawingUtils::round(double value, double numdigit)
+double ChartUtils::round(double value, double numdigit)
 {
     const double scale = std::pow(10.0, numdigit);
     return std::round(value * scale + 1e-10) / scale;
 }
 
-double ChartDrawingUtils::roundDown(double value, double numdigit)
+double ChartUtils::roundDown(double value, double numdigit)
 {
     const double scale = std::pow(10.0, numdigit);
     return std::floor(value * scale + 1e-10) / scale;
 }
 
-double ChartDrawingUtils::MapValueToY(double min, double max, double height, double value, bool up)
+double ChartUtils::MapValueToY(double min, double max, double height, double value, bool up)
 {
     if (std::isnan(value))
         return std::numeric_limits<double>::quiet_NaN();
@@ -276,7 +277,7 @@ double ChartDrawingUtils::MapValueToY(double min, double max, double height, dou
     return up ? height - d : d;
 }
 
-int ChartDrawingUtils::getMarginRightWithFontSize(qint32 fontSize)
+int ChartUtils::getMarginRightWithFontSize(qint32 fontSize)
 {
     switch (fontSize) {
     case 10:
@@ -294,7 +295,7 @@ int ChartDrawingUtils::getMarginRightWithFontSize(qint32 fontSize)
     }
 }
 
-int ChartDrawingUtils::getNumProcessor()
+int ChartUtils::getNumProcessor()
 {
     errno = 0;
     const long count = sysconf(_SC_NPROCESSORS_ONLN);
