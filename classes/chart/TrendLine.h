@@ -173,6 +173,8 @@ public:
 
 private:
     void copyFrom(const TrendLine &other);
+    // pStart and pEnd re-anchored to the bars loaded now, and their pane points.
+    void reanchor(const ChartViewInterface &view);
     bool *intervalFlag(int index);
     bool levelShown(double level) const;
     // A level object of this tool at a level (percent).

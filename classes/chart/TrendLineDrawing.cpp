@@ -112,6 +112,14 @@ QPointF TrendLine::rayFarPoint(const QPointF &a, const QPointF &b, const QRectF 
     return b;
 }
 
+void TrendLine::reanchor(const ChartViewInterface &view)
+{
+    pStart = view.reCalcMyPointFromMyPoint(pStart);
+    pEnd = view.reCalcMyPointFromMyPoint(pEnd);
+    pStartInPixel = view.getLocationFromMyPoint(pStart);
+    pEndInPixel = view.getLocationFromMyPoint(pEnd);
+}
+
 void TrendLine::drawLinePass2Point(ChartContext &context, const QPointF &startP, const QPointF &endP,
                                    qint32 lineType) const
 {
@@ -160,12 +168,9 @@ void TrendLine::drawWithChartView(const ChartViewInterface &view, ChartContext &
 {
     if (!isValid())
         return;
-    pStart = view.reCalcMyPointFromMyPoint(pStart);
-    pEnd = view.reCalcMyPointFromMyPoint(pEnd);
-    const QPointF S = view.getLocationFromMyPoint(pStart);
-    const QPointF E = view.getLocationFromMyPoint(pEnd);
-    pStartInPixel = S;
-    pEndInPixel = E;
+    reanchor(view);
+    const QPointF S = pStartInPixel;
+    const QPointF E = pEndInPixel;
     const QRectF bounds = view.getBoundsChart();
     const Edges edges(bounds);
 
@@ -235,12 +240,9 @@ void TrendLine::drawHorizontalOrVertical(const ChartViewInterface &view, ChartCo
     if (!isValid())
         return;
     ChartUtils::setLineStyleForContext(context, lineType);
-    pStart = view.reCalcMyPointFromMyPoint(pStart);
-    pEnd = view.reCalcMyPointFromMyPoint(pEnd);
-    const QPointF S = view.getLocationFromMyPoint(pStart);
-    const QPointF E = view.getLocationFromMyPoint(pEnd);
-    pStartInPixel = S;
-    pEndInPixel = E;
+    reanchor(view);
+    const QPointF S = pStartInPixel;
+    const QPointF E = pEndInPixel;
     const QRectF bounds = view.getBoundsChart();
     const Edges edges(bounds);
 

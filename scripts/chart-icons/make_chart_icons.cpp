@@ -151,35 +151,34 @@ void bellIcons()
     }
 }
 
+// A round face with two eyes; the caller draws the mouth.
+void face(QPainter &p, QImage &image, const QColor &outline, const QColor &fill, const QColor &eyes)
+{
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(outline, 1));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+    p.setBrush(eyes);
+    p.drawEllipse(QRectF(5.5, 6, 2, 2.5));
+    p.drawEllipse(QRectF(10.5, 6, 2, 2.5));
+    p.setBrush(Qt::NoBrush);
+}
+
 void commentIcons()
 {
-    const QRectF face(1.5, 1.5, 15, 15);
     {
+        QPainter p;
         QImage image = canvas(18, 18);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(120, 80, 0), 1));
-        p.setBrush(QColor(255, 214, 60));
-        p.drawEllipse(face);
-        p.setBrush(QColor(60, 40, 0));
-        p.drawEllipse(QRectF(5.5, 6, 2, 2.5));
-        p.drawEllipse(QRectF(10.5, 6, 2, 2.5));
-        p.setBrush(Qt::NoBrush);
+        face(p, image, QColor(120, 80, 0), QColor(255, 214, 60), QColor(60, 40, 0));
         p.drawArc(QRectF(5, 7, 8, 6), 200 * 16, 140 * 16);
         p.end();
         save(image, QStringLiteral("chart-icon_smile"));
     }
     {
+        QPainter p;
         QImage image = canvas(18, 18);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 60, 120), 1));
-        p.setBrush(QColor(150, 200, 255));
-        p.drawEllipse(face);
-        p.setBrush(QColor(0, 40, 80));
-        p.drawEllipse(QRectF(5.5, 6, 2, 2.5));
-        p.drawEllipse(QRectF(10.5, 6, 2, 2.5));
-        p.setBrush(Qt::NoBrush);
+        face(p, image, QColor(0, 60, 120), QColor(150, 200, 255), QColor(0, 40, 80));
         p.drawArc(QRectF(5, 11, 8, 5), 20 * 16, 140 * 16);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 120, 255));
