@@ -311,10 +311,45 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadClaimed(ChartDataDtos &in
     return loadSeries(info, chart, key, textOrEmpty(info.chartType) == u"1" ? LogKind::Tick : LogKind::Chart);
 }
 
+std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &attempt) const
+{
+    WebService *service = m_service.load();
+    if (!service)
+        return nullptr;
+    const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
+    QElapsedTimer started;
+    started.start();
+    for (;;) {
+        // Each attempt starts afresh: nothing of a failed one is kept.
+        NSCustomResult errorMsg;
+        if (std::shared_ptr<ChartSavedData> series = attempt(*service, errorMsg))
+            return series;
+        if (started.elapsed() > limitMs)
+            return nullptr;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+std::shared_ptr<ChartSavedData> ChartDataProvider::forChart(const std::shared_ptr<ChartSavedData> &series,
+                                                            ChartDataRequester *chart, const QString &key)
+{
+    if (!chart || chart->chartKey() != key)
+        return nullptr;
+    deliveredTo(chart);
+    return series;
+}
+
+void ChartDataProvider::markLoaded(ChartSavedData &series, int makingType, bool turningPoints) const
+{
+    platform::Locker locker(series.chartSavedDataForSync);
+    if (turningPoints)
+        calcTurningPoint(series.dataArrayChart, makingType);
+    series.dataArrayChart.first().fakeFixedFlag = 0;
+}
+
 std::shared_ptr<ChartSavedData> ChartDataProvider::loadSeries(ChartDataDtos &info, ChartDataRequester *chart,
                                                               const QString &key, LogKind kind)
 {
-    WebService *service = m_service.load();
     ChartLogRules rules;
     rules.chartType = leadingInt(info.chartType);
     rules.makingType = leadingInt(info.makingType);
@@ -322,36 +357,20 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadSeries(ChartDataDtos &inf
     const OptionalText screenId =
         methodTag(kClassName, kind == LogKind::Tick ? QStringLiteral("getTickLog:forChart:")
                                                     : QStringLiteral("getChartLog:forChart:"));
-    const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
-    QElapsedTimer started;
-    started.start();
-
-    std::shared_ptr<ChartSavedData> series;
-    while (service) {
-        NSCustomResult errorMsg;
-        const QString none = QStringLiteral("");
+    const QString none = QStringLiteral("");
+    const std::shared_ptr<ChartSavedData> series = askService([&](WebService &service, NSCustomResult &errorMsg) {
         if (kind == LogKind::Tick) {
             info.cacheSeq = QStringLiteral("");
-            series = seriesFromTickLog(service->getTickLog({info}, none, none, none, errorMsg, screenId),
-                                       rules.makingType);
-        } else {
-            info.cacheTime = QStringLiteral("");
-            series = seriesFromChartLog(service->getChartLog({info}, none, none, none, errorMsg, screenId), rules);
+            return seriesFromTickLog(service.getTickLog({info}, none, none, none, errorMsg, screenId), rules.makingType);
         }
-        if (series || started.elapsed() > limitMs)
-            break;
-        std::this_thread::sleep_for(kRetryPause);
-    }
+        info.cacheTime = QStringLiteral("");
+        return seriesFromChartLog(service.getChartLog({info}, none, none, none, errorMsg, screenId), rules);
+    });
     if (!series) {
         endLoading(key);
         return nullptr;
     }
-    {
-        platform::Locker locker(series->chartSavedDataForSync);
-        if (kind == LogKind::Chart)
-            calcTurningPoint(series->dataArrayChart, rules.makingType);
-        series->dataArrayChart.first().fakeFixedFlag = 0;
-    }
+    markLoaded(*series, rules.makingType, kind == LogKind::Chart);
     // The rates kept during the load go with the series; the push
     // calculation replays them on the next rate of the pair.
     const QList<ChartRateRow> kept = takeKeptRates(key);
@@ -362,46 +381,26 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadSeries(ChartDataDtos &inf
     }
     store(key, series);
     endLoading(key);
-    if (chart && chart->chartKey() == key) {
-        deliveredTo(chart);
-        return series;
-    }
-    return nullptr;
+    return forChart(series, chart, key);
 }
 
 std::shared_ptr<ChartSavedData> ChartDataProvider::getPastChartLog(const PastChartDataDtos &info,
                                                                    ChartDataRequester *chart)
 {
-    WebService *service = m_service.load();
-    const QString key = pastSeriesKey(info);
     ChartLogRules rules;
     rules.chartType = leadingInt(info.chartType);
     rules.makingType = leadingInt(info.makingType);
     rules.labels = LabelFormat::YearMonth;
     rules.takeFixedFlag = false;
     const OptionalText screenId = methodTag(kClassName, QStringLiteral("getPastChartLog:forChart:"));
-    const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
-    QElapsedTimer started;
-    started.start();
-
-    std::shared_ptr<ChartSavedData> series;
-    while (service) {
-        NSCustomResult errorMsg;
-        const QString none = QStringLiteral("");
-        series = seriesFromChartLog(service->getPastChartLog({info}, none, none, none, errorMsg, screenId), rules);
-        if (series || started.elapsed() > limitMs)
-            break;
-        std::this_thread::sleep_for(kRetryPause);
-    }
+    const QString none = QStringLiteral("");
+    const std::shared_ptr<ChartSavedData> series = askService([&](WebService &service, NSCustomResult &errorMsg) {
+        return seriesFromChartLog(service.getPastChartLog({info}, none, none, none, errorMsg, screenId), rules);
+    });
     if (!series)
         return nullptr;
-    calcTurningPoint(series->dataArrayChart, rules.makingType);
-    series->dataArrayChart.first().fakeFixedFlag = 0;
-    if (chart && chart->chartKey() == key) {
-        deliveredTo(chart);
-        return series;
-    }
-    return nullptr;
+    markLoaded(*series, rules.makingType, true);
+    return forChart(series, chart, pastSeriesKey(info));
 }
 
 void ChartDataProvider::cacheRateUpdated(const ChartRateRow &rate)

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include "WebService/dto/ChartDtos.h"
@@ -26,6 +27,7 @@
 #include "push/ChartSavedData.h"
 
 class ChartDataRequester;
+struct NSCustomResult;
 class WebService;
 
 class ChartDataProvider
@@ -101,6 +103,15 @@ private:
     ChartDataProvider() = default;
 
     enum class LogKind { Chart, Tick };
+    using Attempt = std::function<std::shared_ptr<ChartSavedData>(WebService &, NSCustomResult &)>;
+    // Asks again and again until an attempt gives a series or the time limit
+    // has passed (nothing without a service client).
+    std::shared_ptr<ChartSavedData> askService(const Attempt &attempt) const;
+    // The series for a chart whose key still is the request's, nothing otherwise.
+    static std::shared_ptr<ChartSavedData> forChart(const std::shared_ptr<ChartSavedData> &series,
+                                                    ChartDataRequester *chart, const QString &key);
+    // Turning points (not for ticks) and the newest bar open.
+    void markLoaded(ChartSavedData &series, int makingType, bool turningPoints) const;
     std::shared_ptr<ChartSavedData> copyOfStored(const QString &key) const;
     // Runs a load whose key has been added to the loading keys.
     std::shared_ptr<ChartSavedData> loadClaimed(ChartDataDtos &info, ChartDataRequester *chart, const QString &key);

@@ -4,33 +4,25 @@
 #include "chart/ChartDataProvider.h"
 #include "chart/ChartRecordsRegistry.h"
 #include "chart/ChartUtils.h"
-#include "push/ChartFeed.h"
 
-namespace {
-
-// The chart model as the push calculation sees it.
-class ChartModelFeed final : public ChartFeed
+QList<ChartPocket> ChartModelFeed::chartDataPocketsWithSymbolCode(const QString &symbolCode) const
 {
-public:
-    QList<ChartPocket> chartDataPocketsWithSymbolCode(const QString &symbolCode) const override
-    {
-        return ChartDataProvider::getDataProvider()->chartDataPocketsWithSymbolCode(symbolCode);
-    }
-    void processingRate(const ChartRateRow &rate, QList<CandleData> &resultSavedInto,
-                        platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
-                        const QString &ashi) override
-    {
-        ChartUtils::processingRate(rate, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
-    }
-    void processingCachedRate(const QList<ChartRateRow> &rates, QList<CandleData> &resultSavedInto,
-                              platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
-                              const QString &ashi) override
-    {
-        ChartUtils::processingCachedRate(rates, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
-    }
-};
+    return ChartDataProvider::getDataProvider()->chartDataPocketsWithSymbolCode(symbolCode);
+}
 
-} // namespace
+void ChartModelFeed::processingRate(const ChartRateRow &rate, QList<CandleData> &resultSavedInto,
+                                    platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
+                                    const QString &ashi)
+{
+    ChartUtils::processingRate(rate, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
+}
+
+void ChartModelFeed::processingCachedRate(const QList<ChartRateRow> &rates, QList<CandleData> &resultSavedInto,
+                                          platform::LockObject &chartSavedDataForSync, const QString &bidAsk,
+                                          const QString &ashi)
+{
+    ChartUtils::processingCachedRate(rates, resultSavedInto, chartSavedDataForSync, bidAsk, ashi);
+}
 
 void installChartModel(WebService *service)
 {

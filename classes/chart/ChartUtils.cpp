@@ -78,6 +78,16 @@ CandleData updatedBar(const CandleData &base, Side side, const Rate &rate)
     return bar;
 }
 
+// The bar placed at its start and length, open, with the fixed mark given.
+CandleData placed(CandleData bar, ChartTime start, double length, qint32 fixedFlag)
+{
+    bar.date = start;
+    bar.dateMax = start + length;
+    bar.fixedFlag = fixedFlag;
+    bar.fakeFixedFlag = 0;
+    return bar;
+}
+
 // The newest bar takes the rate, while it is open. An ask or bid bar that
 // already closes at the rate stays as it is.
 void updateNewestBar(QList<CandleData> &bars, Side side, const Rate &rate, double length)
@@ -87,34 +97,19 @@ void updateNewestBar(QList<CandleData> &bars, Side side, const Rate &rate, doubl
         return;
     if (side != Side::Both && newest.close == rate.price(side))
         return;
-    CandleData bar = updatedBar(newest, side, rate);
-    bar.fixedFlag = 0;
-    bar.fakeFixedFlag = 0;
-    bar.date = newest.date;
-    bar.dateMax = bar.date + length;
-    ChartUtils::addItemByTime(bar, bars);
+    ChartUtils::addItemByTime(placed(updatedBar(newest, side, rate), newest.date, length, 0), bars);
 }
 
 // Closes the newest bar and starts one at the start given, cut to its minute.
 void startNewBar(QList<CandleData> &bars, Side side, const Rate &rate, ChartTime start, double length)
 {
     bars.first().fakeFixedFlag = 1;
-    CandleData bar = singleRateBar(side, rate);
-    bar.date = chartTimeToWholeMinute(start);
-    bar.dateMax = bar.date + length;
-    bar.fixedFlag = 1;
-    bar.fakeFixedFlag = 0;
-    ChartUtils::addItemByTime(bar, bars);
+    ChartUtils::addItemByTime(placed(singleRateBar(side, rate), chartTimeToWholeMinute(start), length, 1), bars);
 }
 
 void foldTick(QList<CandleData> &bars, Side side, const Rate &rate)
 {
-    CandleData bar = singleRateBar(side, rate);
-    bar.date = rate.time;
-    bar.dateMax = rate.time + 1;
-    bar.fixedFlag = 1;
-    bar.fakeFixedFlag = 0;
-    ChartUtils::addItemByNumber(bar, bars);
+    ChartUtils::addItemByNumber(placed(singleRateBar(side, rate), rate.time, 1, 1), bars);
 }
 
 void foldIntraday(QList<CandleData> &bars, Side side, const Rate &rate, double length)
@@ -138,19 +133,10 @@ void foldIntraday(QList<CandleData> &bars, Side side, const Rate &rate, double l
         return;
     const CandleData removed = bars.takeFirst();
     const CandleData &previous = bars.first();
-    CandleData closed = updatedBar(previous, side, rate);
-    closed.fixedFlag = 1;
-    closed.fakeFixedFlag = 0;
-    closed.date = previous.date;
-    closed.dateMax = closed.date + length;
-    ChartUtils::addItemByTime(closed, bars);
+    ChartUtils::addItemByTime(placed(updatedBar(previous, side, rate), previous.date, length, 1), bars);
     CandleData restarted = singleRateBar(side, rate);
     restarted.sDate = removed.sDate;
-    restarted.fixedFlag = 0;
-    restarted.fakeFixedFlag = 0;
-    restarted.date = removed.date;
-    restarted.dateMax = removed.date + length;
-    ChartUtils::addItemByTime(restarted, bars);
+    ChartUtils::addItemByTime(placed(restarted, removed.date, length, 0), bars);
 }
 
 // The business day a rate counts in: the service's current business day, or

@@ -1,7 +1,8 @@
 #pragma once
 // Fixture pieces for tests of the request machinery: a delegate that records
 // the boxes it is asked for, the log entries the machinery writes, and ways to
-// run a call on a worker thread while the GUI thread keeps serving hand-offs.
+// run a call on a worker thread while the GUI thread keeps serving hand-offs,
+// and the sign-in of a demo user of the local trading service.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -10,7 +11,9 @@
 #include <QThread>
 #include <future>
 #include <thread>
+#include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
+#include "WebService/WebService.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 
@@ -128,4 +131,16 @@ auto runOnWorker(F fn) -> decltype(fn())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     worker.join();
     return future.get();
+}
+
+// Signs demo01 in at the local trading service (on a worker thread).
+inline std::optional<UserInfoDto> loginDemoUser(WebService &service, NSCustomResult &envelope)
+{
+    const QString code = WebService::applicationVersionCode();
+    return runOnWorker([&] {
+        return service.loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
+                                       QStringLiteral("12"), WebService::applicationVersionText(code), code,
+                                       QString::fromUtf8(BuildConfig::apiKey), QStringLiteral("1"),
+                                       QStringLiteral("0"), envelope);
+    });
 }

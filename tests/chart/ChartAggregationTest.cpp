@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <thread>
 #include <vector>
-#include "chart/ChartDataProvider.h"
+#include "chart/ChartModel.h"
 #include "chart/ChartUtils.h"
 #include "chart/ChartTestSupport.h"
 #include "push/Calculation.h"
@@ -182,6 +182,7 @@ TEST(ChartAggregationTest, BidAndAskSeriesKeepBothSidesAndDrawTheMidpoints)
     first.bidOpen = first.bidHigh = first.bidLow = first.bidClose = 100.0;
     first.askOpen = first.askHigh = first.askLow = first.askClose = 100.02;
     first.open = first.high = first.low = first.close = 100.01;
+    first.sDate = QStringLiteral("10:00");
     series.dataArrayChart.append(first);
     auto fold = [&](const char *time, double ask, double bid) {
         ChartUtils::processingRate(rateRow(time, ask, bid), series.dataArrayChart, series.chartSavedDataForSync,
@@ -204,6 +205,7 @@ TEST(ChartAggregationTest, BidAndAskSeriesKeepBothSidesAndDrawTheMidpoints)
     EXPECT_DOUBLE_EQ(bar.low, (99.78 + 99.82) / 2);
     EXPECT_DOUBLE_EQ(bar.close, (99.78 + 99.82) / 2);
     EXPECT_EQ(bar.fixedFlag, 0);
+    EXPECT_EQ(bar.sDate, QStringLiteral("10:00")); // the same bar keeps its label
 
     fold("2026.01.13.10.05.00", 100.12, 100.10);
     ASSERT_EQ(series.dataArrayChart.size(), 2);
@@ -211,6 +213,7 @@ TEST(ChartAggregationTest, BidAndAskSeriesKeepBothSidesAndDrawTheMidpoints)
     EXPECT_DOUBLE_EQ(opened.open, 100.11);
     EXPECT_DOUBLE_EQ(opened.bidLow, 100.10);
     EXPECT_DOUBLE_EQ(opened.askHigh, 100.12);
+    EXPECT_FALSE(opened.sDate);
 }
 
 TEST(ChartAggregationTest, TicksAddOneBarEachAndSeriesKeepTheNewestThousand)
@@ -279,7 +282,7 @@ TEST(ChartAggregationTest, RatesWithoutTimeOrSeriesWithoutBarsChangeNothing)
 // the newest bar are skipped, the rest apply in order.
 TEST(ChartAggregationTest, KeptRatesReplayInTimeOrderOnTheNextPushedRate)
 {
-    class OneSeries final : public ChartFeed
+    class OneSeries final : public ChartModelFeed
     {
     public:
         std::shared_ptr<ChartSavedData> series = std::make_shared<ChartSavedData>();
@@ -288,16 +291,6 @@ TEST(ChartAggregationTest, KeptRatesReplayInTimeOrderOnTheNextPushedRate)
             if (symbolCode != u"1")
                 return {};
             return {ChartPocket{QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("1 3 5"), series}};
-        }
-        void processingRate(const ChartRateRow &rate, QList<CandleData> &bars, platform::LockObject &lock,
-                            const QString &bidAsk, const QString &ashi) override
-        {
-            ChartUtils::processingRate(rate, bars, lock, bidAsk, ashi);
-        }
-        void processingCachedRate(const QList<ChartRateRow> &rates, QList<CandleData> &bars,
-                                  platform::LockObject &lock, const QString &bidAsk, const QString &ashi) override
-        {
-            ChartUtils::processingCachedRate(rates, bars, lock, bidAsk, ashi);
         }
     } feed;
     CandleData bar(100.0, 100.0, 100.0, 100.0, tokyo("2026.01.13.10.00.00"));

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <future>
 #include <thread>
-#include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
 #include "chart/ChartDataProvider.h"
@@ -123,14 +122,7 @@ protected:
         service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
                                                SimProcess::certificatePem());
         NSCustomResult envelope;
-        const QString code = WebService::applicationVersionCode();
-        const auto user = runOnWorker([&] {
-            return service->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
-                                            QStringLiteral("12"), WebService::applicationVersionText(code), code,
-                                            QString::fromUtf8(BuildConfig::apiKey), QStringLiteral("1"),
-                                            QStringLiteral("0"), envelope);
-        });
-        ASSERT_TRUE(user.has_value()) << textOrEmpty(envelope.result).toStdString();
+        ASSERT_TRUE(loginDemoUser(*service, envelope).has_value()) << textOrEmpty(envelope.result).toStdString();
         installChartModel(service.get());
     }
 
@@ -239,8 +231,9 @@ TEST_F(ChartDataProviderSimTest, ChartLogBecomesTheNewestThousandBarsWithLabelsA
         const ChartTime older = tokyo(entries.at(entries.size() - 2 - i).logTime->toLatin1().constData());
         const bool newHour = chartWallClock(older).hour != wall.hour;
         EXPECT_EQ(bar.sDate.has_value(), newHour);
-        if (newHour)
+        if (newHour) {
             EXPECT_EQ(*bar.sDate, QStringLiteral("%1:00").arg(wall.hour, 2, 10, QLatin1Char('0')));
+        }
     }
     // Bars older than the weekend's closing come straight before Monday's first bar.
     bool weekendSkipped = false;
@@ -266,7 +259,7 @@ TEST_F(ChartDataProviderSimTest, DaySeriesIsLabelledByMonthAndTakesPushedRatesOf
         EXPECT_EQ(bars.at(i).sDate.has_value(), newMonth) << i;
         EXPECT_EQ(bars.at(i).dateMax, bars.at(i).date + 86400) << i;
     }
-    EXPECT_EQ(bars.at(8).sDate, QStringLiteral("26/01")); // 2 January 2026, the month's first trading day
+    EXPECT_EQ(bars.at(8).sDate, QStringLiteral("26/01")); // 1 January 2026, the month's first trading day
     EXPECT_EQ(bars.last().sDate, QStringLiteral("25/08"));
 
     // Rates pushed for the pair reach the stored series on the push calculation's road.

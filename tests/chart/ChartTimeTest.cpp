@@ -26,8 +26,9 @@ TEST(ChartTimeTest, ServerTextsAreTokyoWallClock)
     for (const Case &c : cases) {
         const std::optional<ChartTime> time = chartTimeFromServerText(QString::fromLatin1(c.text));
         ASSERT_EQ(time.has_value(), c.secondsAfter.has_value()) << c.text;
-        if (time)
+        if (time) {
             EXPECT_EQ(*time, double(utc.toSecsSinceEpoch() + *c.secondsAfter)) << c.text;
+        }
     }
     EXPECT_FALSE(chartTimeFromServerText(OptionalText()));
 
