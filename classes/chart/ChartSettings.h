@@ -94,7 +94,7 @@
     X(heikenSettings, HeikenSettings, ChartSettingsHeiken, "HekeinKey", false)          \
     X(rviSettings, RviSettings, ChartSettingsRVI, "RVIKey", true)
 
-// Plain fields: property, type, archive key, default of both default sets.
+// Plain fields: property, archive key, default of both default sets.
 #define CVN_CHART_SETTINGS_FLAGS(X)                                                     \
     X(bid, "bidKey", true)                                                              \
     X(ask, "askKey", false)                                                             \
