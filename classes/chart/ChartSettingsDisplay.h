@@ -17,6 +17,9 @@ public:
     // Every field at its fixed default.
     static std::shared_ptr<ChartSettingsDisplay> init();
 
+    // A copy with every field (colours are values, shared as they stand).
+    std::shared_ptr<ChartSettingsDisplay> copyWithZone() const { return std::make_shared<ChartSettingsDisplay>(*this); }
+
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     // The keys of the average contract price lines came later: archives
     // without them show both lines, solid and thin, in their default

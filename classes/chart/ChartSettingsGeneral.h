@@ -21,6 +21,9 @@ public:
     // init(), then the ten colours and the three theme flags of "_white".
     static std::shared_ptr<ChartSettingsGeneral> initWithDefaultWhite();
 
+    // A copy with every field (colours are values, shared as they stand).
+    std::shared_ptr<ChartSettingsGeneral> copyWithZone() const { return std::make_shared<ChartSettingsGeneral>(*this); }
+
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;
 

@@ -95,6 +95,15 @@ TEST_F(AppearanceRecords, GridAndMarkerRecordsRoundTripWithOpaqueColours)
     display->linePositionColor = rgb(0);
     expectSameRecord(*display, *displayBack, false);
 
+    // A copy changed leaves its source as it was.
+    const auto generalCopy = general->copyWithZone();
+    expectSameRecord(*general, *generalCopy, true);
+    generalCopy->bgColor = QColor(1, 2, 3);
+    generalCopy->showHorScale = !general->showHorScale;
+    EXPECT_NE(general->bgColor, QColor(1, 2, 3));
+    EXPECT_NE(general->showHorScale, generalCopy->showHorScale);
+    EXPECT_EQ(display->copyWithZone()->lineOpenOrderColor, display->lineOpenOrderColor);
+
     // The keys are the record's own, "Typer" included.
     const QByteArray archive = platform::KeyedArchiver::archivedDataWithRootObject(*general);
     EXPECT_TRUE(archive.contains("verSubScaleLineTyperKey"));
