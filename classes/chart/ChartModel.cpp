@@ -2,6 +2,7 @@
 
 #include "WebService/WebService.h"
 #include "chart/ChartDataProvider.h"
+#include "chart/ChartRecordsRegistry.h"
 #include "chart/ChartUtils.h"
 
 QList<ChartPocket> ChartModelFeed::chartDataPocketsWithSymbolCode(const QString &symbolCode) const
@@ -32,6 +33,8 @@ void installChartModel(WebService *service)
         ChartUtils::setBusinessDayListProvider({});
         return;
     }
+    // The chart records are known before the user settings are restored.
+    installChartRecords();
     ChartUtils::setBusinessDayListProvider([service] { return service->businessDayList(); });
     ChartFeed::install(&feed);
 }

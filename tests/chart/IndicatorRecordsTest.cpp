@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include "chart/RecordLayoutChecks.h"
 #include "support/ArchiveFixture.h"
 #include "chart/ArchivedColor.h"
 #include "chart/ChartSettingPsychological.h"
@@ -21,6 +22,8 @@
 #include "chart/ChartSettingsIchimoku.h"
 #include "chart/ChartSettingsMACD.h"
 #include "chart/ChartSettingsParabolic.h"
+#include "chart/ChartSettingsPrimary.h"
+#include "chart/ChartSettingsDetail.h"
 #include "chart/ChartSettingsRSI.h"
 #include "chart/ChartSettingsRVI.h"
 #include "chart/ChartSettingsRateDeviation.h"
@@ -33,70 +36,7 @@
 
 namespace {
 
-using testsupport::readFixture;
-using testsupport::roundTrip;
-
-QColor rgb(int code) { return ColorCorvane::colorFromCodeValue(code); }
-
-void useTheme(const QString &name)
-{
-    ColorDataBases::reset();
-    ColorDataBases::loadColorDatabasesWithThemeName(name);
-}
-
-// The "Chart.BaseSetting" dictionary of a theme file of the sources, read
-// without the theme database.
-QVariantMap chartSectionsOfFile(const QString &theme)
-{
-    const auto root = platform::PropertyList::readFile(QStringLiteral(CVN_SOURCE_DIR "/resources/") + theme + ".plist");
-    return root ? root->toMap().value(QStringLiteral("Chart.BaseSetting")).toMap() : QVariantMap();
-}
-
-// The class that declares a record's fields (the base of a derived record).
-template <class R>
-using OwnerOf = typename std::remove_cvref_t<decltype(R::layout())>::Record;
-
-template <class T>
-constexpr bool isColor = std::is_same_v<std::remove_cv_t<T>, OptionalColor>;
-
-// Every field of the record a value unlike its default; colours half transparent.
-template <class Layout>
-void fillDistinct(typename Layout::Record &r, const Layout &layout)
-{
-    int i = 0;
-    for (const auto &f : layout.fields) {
-        ++i;
-        std::visit([&](auto m) {
-            using T = std::remove_reference_t<decltype(r.*m)>;
-            if constexpr (std::is_same_v<T, bool>) r.*m = f.defaultValue == 0;
-            else if constexpr (std::is_same_v<T, qint32>) r.*m = 1000 + i;
-            else if constexpr (std::is_same_v<T, qint64>) r.*m = (qint64(1) << 40) + i;
-            else if constexpr (std::is_same_v<T, double>) r.*m = 0.25 + i;
-            else r.*m = QColor(i * 7 % 256, i * 13 % 256, i * 29 % 256, 128);
-        }, f.member);
-    }
-}
-
-// Colours compared as the archive keeps them (opaque) unless exact.
-template <class Layout>
-void expectSameFields(const typename Layout::Record &a, const typename Layout::Record &b, const Layout &layout,
-                      bool exactColors)
-{
-    for (const auto &f : layout.fields) {
-        std::visit([&](auto m) {
-            using T = std::remove_reference_t<decltype(a.*m)>;
-            if constexpr (isColor<T>) {
-                ASSERT_EQ(bool(a.*m), bool(b.*m)) << f.key.toStdString();
-                if (a.*m) {
-                    if (exactColors) EXPECT_EQ(*(a.*m), *(b.*m)) << f.key.toStdString();
-                    else EXPECT_EQ((a.*m)->rgb(), (b.*m)->rgb()) << f.key.toStdString();
-                }
-            } else {
-                EXPECT_EQ(a.*m, b.*m) << f.key.toStdString();
-            }
-        }, f.member);
-    }
-}
+using namespace chartrecords;
 
 template <class R>
 class IndicatorRecord : public ::testing::Test
@@ -111,7 +51,8 @@ using Records = ::testing::Types<ChartSettingsSMA, ChartSettingsRSI, ChartSettin
                                  ChartSettingPsychological, ChartSettingUOSI, ChartSettingsStochastic,
                                  ChartSettingsDMI, ChartSettingsMACD, ChartSettingsBoll, ChartSettingsEnvelop,
                                  ChartSettingsSBoll, ChartSettingsSpan, ChartSettingsIchimoku, ChartSettingsHL,
-                                 ChartSettingsParabolic, ChartSettingsRVI, ChartSettingsHeiken>;
+                                 ChartSettingsParabolic, ChartSettingsRVI, ChartSettingsHeiken,
+                                 ChartSettingsPrimary, ChartSettingsDetail>;
 TYPED_TEST_SUITE(IndicatorRecord, Records);
 
 // Each theme file holds every colour entry the records read, and the three
