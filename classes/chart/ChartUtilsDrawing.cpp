@@ -108,18 +108,20 @@ QString ChartUtils::ashiToString(const OptionalText &ashi)
 {
     if (!ashi)
         return QStringLiteral("TICK");
-    static const QList<QPair<QString, QString>> texts = {
-        {QStringLiteral("1"), QStringLiteral("1分足")},       {QStringLiteral("5"), QStringLiteral("5分足")},
-        {QStringLiteral("10"), QStringLiteral("10分足")},     {QStringLiteral("15"), QStringLiteral("15分足")},
-        {QStringLiteral("30"), QStringLiteral("30分足")},     {QStringLiteral("60"), QStringLiteral("60分足")},
-        {QStringLiteral("120"), QStringLiteral("2時間足")},   {QStringLiteral("240"), QStringLiteral("4時間足")},
-        {QStringLiteral("480"), QStringLiteral("8時間足")},   {QStringLiteral("720"), QStringLiteral("12時間足")},
-        {QStringLiteral("1440"), QStringLiteral("日足")},     {QStringLiteral("10080"), QStringLiteral("週足")},
-    };
-    for (const auto &entry : texts)
-        if (entry.first == *ashi)
-            return entry.second;
-    return QStringLiteral("月足");
+    // Minutes up to an hour, whole hours up to half a day, then day, week, month.
+    static const QStringList minutes = {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"),
+                                        QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("60")};
+    static const QStringList hours = {QStringLiteral("120"), QStringLiteral("240"), QStringLiteral("480"),
+                                      QStringLiteral("720")};
+    if (minutes.contains(*ashi))
+        return *ashi + localizedString(QStringLiteral("CINF_MIN"));
+    if (hours.contains(*ashi))
+        return QString::number(ashi->toInt() / 60) + localizedString(QStringLiteral("CINF_HOUR"));
+    if (*ashi == u"1440")
+        return localizedString(QStringLiteral("CINF_DAY"));
+    if (*ashi == u"10080")
+        return localizedString(QStringLiteral("CINF_WEEK"));
+    return localizedString(QStringLiteral("CINF_MONTH"));
 }
 
 int ChartUtils::getIntervalIndex(qint32 minutes)
