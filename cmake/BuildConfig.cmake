@@ -40,4 +40,6 @@ set(CVN_TESTS_DIR "${CMAKE_SOURCE_DIR}/tests")
 set(CVN_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in" "${CVN_GENERATED_DIR}/BuildConfig.h" @ONLY)
 set(CVN_EMPTY_SOURCE "${CVN_GENERATED_DIR}/empty.cpp")
-file(WRITE "${CVN_EMPTY_SOURCE}" "// keeps a library without sources buildable\n")
+# Written only when its text changes, so a new configure run leaves every
+# library that lists it built.
+file(CONFIGURE OUTPUT "${CVN_EMPTY_SOURCE}" CONTENT "// keeps a library without sources buildable\n")

@@ -12,8 +12,9 @@ build=${CVN_BUILD_DIR:-$root/build}
 (
     export QT_QPA_PLATFORM=offscreen
     cd "$build"
-    # The push-path benchmark in its short mode: it prints figures, it is not a test of time.
+    # The benchmarks in their short mode: they print figures, they are not tests of time.
     "$build/bin/push_path_bench" --short
+    "$build/bin/chart_model_bench" --short
     # A failed test runs once more before the suite fails; the first failure
     # stays in the output.
     ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300 --repeat until-pass:2

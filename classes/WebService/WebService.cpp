@@ -194,6 +194,18 @@ void WebService::setBusinessDayListProvider(BusinessDayListProvider provider)
     d->m_businessDays = std::move(provider);
 }
 
+QStringList WebService::businessDayList() const
+{
+    BusinessDayListProvider provider;
+    {
+        QMutexLocker locker(&d->m_stateMutex);
+        if (!d->m_businessDays)
+            return d->m_lastBusinessDays;
+        provider = d->m_businessDays;
+    }
+    return provider();
+}
+
 QString WebService::applicationVersionCode(const QString &shortVersion)
 {
     const QStringList parts = shortVersion.split(QLatin1Char('.'));
@@ -471,17 +483,8 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
 ProfitLossSummaryResultDto WebService::getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
                                                                                   NSCustomResult &errorMsg)
 {
-    QStringList businessDays;
-    BusinessDayListProvider provider;
-    {
-        QMutexLocker locker(&d->m_stateMutex);
-        provider = d->m_businessDays;
-        businessDays = d->m_lastBusinessDays;
-    }
-    if (provider)
-        businessDays = provider();
     const ProfitLossSummarySearchConditionDto condition =
-        profitLossSearchCondition(calendarBase, businessDays, serverDateTime(), QDateTime::currentDateTime());
+        profitLossSearchCondition(calendarBase, businessDayList(), serverDateTime(), QDateTime::currentDateTime());
     const QJsonObject body =
         withSession({{QStringLiteral("profitLossSummarySearchConditionDto"), condition.toJson()}});
     const ConnectionUtils::Reply reply =

@@ -127,6 +127,9 @@ public:
     // application installs it; until then the list of this client's latest
     // business-day query).
     void setBusinessDayListProvider(BusinessDayListProvider provider);
+    // The business days: the installed provider's, or the list of this
+    // client's latest business-day query (the first is the current one).
+    QStringList businessDayList() const;
 
     // The version code sent as the check version: "0121" and the two-digit
     // major, minor and patch numbers of the application's short version.

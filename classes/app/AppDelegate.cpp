@@ -3,9 +3,28 @@
 #include <QCoreApplication>
 
 #include "app/CVNApplication.h"
+#include "chart/ChartModel.h"
 
-void AppDelegate::setInitialToolTipDelay(int milliseconds)
+namespace {
+
+AppSession::Options withAreas(AppSession::Options options)
 {
-    if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
-        app->setInitialToolTipDelay(milliseconds);
+    options.installWindowAreas = [](WebService *service) { installChartModel(service); };
+    options.setInitialToolTipDelay = [](int milliseconds) {
+        if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
+            app->setInitialToolTipDelay(milliseconds);
+    };
+    return options;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : AppDelegate(Options{})
+{
+}
+
+AppDelegate::AppDelegate(Options options)
+    : AppSession(withAreas(std::move(options)))
+{
 }

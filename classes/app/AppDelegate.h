@@ -1,10 +1,11 @@
 #pragma once
 // The application delegate, the composition root of the program: the
 // session (start-up, login, initial load, push start and stop, session end
-// and relaunch; session/AppSession.h) with the windows added. It builds the
-// main window and the menu, hands the main window to the session through the
-// hand-over interfaces of session/, installs the window requests through
-// which the window areas open one another's windows (mainwindow/
+// and relaunch; session/AppSession.h) with the areas above it added. It
+// installs the window areas' models in the start-up (the chart model), will
+// build the main window and the menu and hand the main window to the session
+// through the hand-over interfaces of session/, installs the window requests
+// through which the window areas open one another's windows (mainwindow/
 // WindowRequests.h), and wires every area together. Nothing else lives here.
 //
 // The main window and the menu come with their own areas; until then the
@@ -15,9 +16,7 @@ class AppDelegate : public AppSession
 {
     Q_OBJECT
 public:
-    using AppSession::AppSession;
-
-protected:
-    // The application object's tooltip delay (when the program runs one).
-    void setInitialToolTipDelay(int milliseconds) override;
+    AppDelegate();
+    // The session's options with the areas' parts filled in.
+    explicit AppDelegate(Options options);
 };

@@ -2,16 +2,18 @@
 
 #include <QHash>
 #include <QMutex>
+#include <utility>
 #include "core/Log.h"
 #include "core/SettingInfo.h"
+#include "core/WindowRegistry.h"
 
 namespace {
 
 // Main-thread state; the mutex only keeps a stray caller from corrupting it.
+// The open windows themselves are in the window registry.
 struct Registry
 {
     QRecursiveMutex mutex;
-    QList<OrderWindowPtr> openWindows;
     QList<platform::ObjectPtr> waiting;
     OrderWindowPtr packageWindow;
     QHash<qint32, OrderDialogsSetting::Factory> factories;
@@ -41,7 +43,37 @@ bool isRecreatedKind(qint32 kind)
     }
 }
 
+// The registry's class of the windows of each kind; a class's kind is its
+// first line.
+constexpr std::pair<qint32, WindowClass> kWindowClasses[] = {
+    {OrderDialogKind::NewOrder, WindowClass::Order},
+    {OrderDialogKind::ChangeOrder, WindowClass::ChangeOrder},
+    {OrderDialogKind::ChangeOrder, WindowClass::ChangeRepeatDesignatedOrder},
+    {OrderDialogKind::QuickOrder, WindowClass::QuickOrder},
+    {OrderDialogKind::QuickOrderLarge, WindowClass::QuickOrder},
+    {OrderDialogKind::QuickOrderHorizontal, WindowClass::QuickOrder},
+    {OrderDialogKind::AllCloseOrder, WindowClass::AllCloseOrder},
+    {OrderDialogKind::PackageOrder, WindowClass::PackageOrder},
+    {OrderDialogKind::RepeatOrder, WindowClass::RepeatDesignatedOrder},
+};
+
 } // namespace
+
+WindowClass OrderDialogsSetting::windowClassOfDialogType(qint32 dialogType)
+{
+    for (const auto &[kind, windowClass] : kWindowClasses)
+        if (kind == dialogType)
+            return windowClass;
+    return WindowClass::OtherWindow;
+}
+
+qint32 OrderDialogsSetting::dialogTypeOfWindowClass(WindowClass windowClass)
+{
+    for (const auto &[kind, c] : kWindowClasses)
+        if (c == windowClass)
+            return kind;
+    return -1;
+}
 
 bool OrderDialogsSetting::registerFactory(qint32 dialogType, Factory factory)
 {
@@ -69,26 +101,27 @@ void OrderDialogsSetting::setMainWindowProvider(std::function<QObject *()> provi
 
 QList<OrderWindowPtr> OrderDialogsSetting::getListOfOrderDialog()
 {
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    return r.openWindows;
+    return WindowRegistry::shared().snapshot()->all<OrderWindowRestorable>();
 }
 
-void OrderDialogsSetting::addOrderDialog(const OrderWindowPtr &window)
+bool OrderDialogsSetting::addOrderDialog(const OrderWindowPtr &window)
 {
     if (!window)
-        return;
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    if (!r.openWindows.contains(window))
-        r.openWindows.append(window);
+        return false;
+    WindowRegistry &windows = WindowRegistry::shared();
+    if (windows.snapshot()->contains(window.get()))
+        return true; // opened already, by itself or by its adapter
+    const WindowClass windowClass = windowClassOfDialogType(window->dialogType());
+    if (windows.open<OrderWindowRestorable>(windowClass, window))
+        return true;
+    writeLog(QStringLiteral("[OrderDialogs]"),
+             QStringLiteral("no room for another window of kind %1").arg(window->dialogType()), false);
+    return false;
 }
 
 void OrderDialogsSetting::removeOrderDialog(const OrderWindowRestorable *window)
 {
-    Registry &r = registry();
-    QMutexLocker l(&r.mutex);
-    r.openWindows.removeIf([window](const OrderWindowPtr &w) { return w.get() == window; });
+    WindowRegistry::shared().close(window);
 }
 
 QList<platform::ObjectPtr> OrderDialogsSetting::getTempListOfOrderDialog()
@@ -219,7 +252,7 @@ void OrderDialogsSetting::resetForTesting()
 {
     Registry &r = registry();
     QMutexLocker l(&r.mutex);
-    r.openWindows.clear();
+    WindowRegistry::shared().clear();
     r.waiting.clear();
     r.packageWindow.reset();
     r.factories.clear();

@@ -1,18 +1,22 @@
 #pragma once
-// The registry of the open order windows (new-order, repeat-order,
+// The memory of the open order windows (new-order, repeat-order,
 // change-order, the three quick-order layouts, the package-order and the
 // all-close window): saving their parameter records with the settings,
 // re-creating them at the next start and showing them over the main window,
 // and the waiting list of records of closed package-order windows.
 //
-// The windows live in the window layers; they meet the registry through the
-// two small interfaces below and register a factory per window kind.
+// The windows live in the window layers; they meet this memory through the
+// two small interfaces below and register a factory per window kind. The
+// list of open windows is the window registry's (WindowRegistry::shared()):
+// every open entry that offers OrderWindowRestorable, in opening order.
 // Everything runs on the main thread.
 #include <QList>
 #include <QObject>
 #include <functional>
 #include <memory>
 #include "platform/KeyedArchive.h"
+
+enum class WindowClass : int;
 
 // The kind of order window a saved parameter record belongs to. The order
 // windows' parameter record implements it (its dialogType field).
@@ -65,8 +69,10 @@ public:
     static void setMainWindowProvider(std::function<QObject *()> provider);
 
     // The open-window list (a snapshot), and the windows' own entry and exit.
+    // A window opened already (by its push adapter, for one) is not added
+    // again; false when its class has no room for it (it is then not listed).
     static QList<OrderWindowPtr> getListOfOrderDialog();
-    static void addOrderDialog(const OrderWindowPtr &window);
+    static bool addOrderDialog(const OrderWindowPtr &window);
     static void removeOrderDialog(const OrderWindowRestorable *window);
 
     // The waiting list of records of closed package-order windows.
@@ -89,9 +95,15 @@ public:
     // The package-order window re-created at start, kept alive here.
     static OrderWindowPtr packageWindow();
 
+    // The window registry's class of the windows of a kind (OtherWindow for
+    // a kind of none), and the kind of a class's windows (-1 for none).
+    static WindowClass windowClassOfDialogType(qint32 dialogType);
+    static qint32 dialogTypeOfWindowClass(WindowClass windowClass);
+
     // The kind of a saved record; -1 for a record that names none.
     static qint32 dialogTypeOfRecord(const platform::ObjectPtr &record);
 
-    // Tests only: forgets every window, record, factory and handler.
+    // Tests only: forgets every window (the whole window registry), record,
+    // factory and handler.
     static void resetForTesting();
 };

@@ -86,7 +86,13 @@ bool isSummerTime(const QDateTime &date)
 {
     if (!date.isValid())
         return false;
-    const QDate day = date.toLocalTime().date();
+    return isSummerTimeOnDay(date.toLocalTime().date());
+}
+
+bool isSummerTimeOnDay(const QDate &day)
+{
+    if (!day.isValid())
+        return false;
     const int month = day.month();
     if (month >= 4 && month <= 10)
         return true;

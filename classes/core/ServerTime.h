@@ -25,6 +25,8 @@ QList<QDateTime> sundaysOfMonth(int month, int year);
 // second Sunday of March (the whole day) to the day before the first Sunday
 // of November.
 bool isSummerTime(const QDateTime &date);
+// The same for a calendar day (an invalid day: NO).
+bool isSummerTimeOnDay(const QDate &day);
 bool isSummerTimeNow();
 
 // Both dates fall on the same calendar day in "Asia/Tokyo".

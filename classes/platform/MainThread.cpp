@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -174,6 +175,92 @@ void runOnMainAfter(int delayMs, std::function<void()> fn)
         QTimer::singleShot(delayMs, QCoreApplication::instance(),
                            [fn = std::move(fn)] { runGuarded(fn, "runOnMainAfter"); });
     });
+}
+
+namespace {
+
+// Where a guarded call is queued: the context itself when it lives on the
+// main thread (Qt drops the call when it is destroyed), otherwise the
+// application object, with a check of the context when the call runs.
+void queueGuarded(QCoreApplication *app, const QObject *context, std::function<void()> fn, const char *where)
+{
+    if (context->thread() == app->thread()) {
+        QMetaObject::invokeMethod(
+            const_cast<QObject *>(context), [fn = std::move(fn), where] { runGuarded(fn, where); },
+            Qt::QueuedConnection);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [guard = QPointer<const QObject>(context), fn = std::move(fn), where] {
+            if (guard)
+                runGuarded(fn, where);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void runOnMain(const QObject *context, std::function<void()> fn)
+{
+    if (!fn || !context)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        runGuarded(fn, "runOnMain");
+        return;
+    }
+    queueGuarded(app, context, std::move(fn), "runOnMain");
+}
+
+void runOnMainAfter(int delayMs, const QObject *context, std::function<void()> fn)
+{
+    if (!fn || !context)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        qWarning("runOnMainAfter: no application object; the task was not run");
+        return;
+    }
+    // The timer is started on the main thread, once the context is known to
+    // be still there, and it belongs to the context when the context lives on
+    // the main thread.
+    QPointer<const QObject> guard(context);
+    queueGuarded(app, context, [delayMs = qMax(0, delayMs), guard, fn = std::move(fn)]() mutable {
+        QCoreApplication *a = QCoreApplication::instance();
+        if (!guard || !a)
+            return;
+        const QObject *owner = guard->thread() == a->thread() ? guard.data() : a;
+        QTimer::singleShot(delayMs, owner, [guard, fn = std::move(fn)] {
+            if (guard)
+                runGuarded(fn, "runOnMainAfter");
+        });
+    }, "runOnMainAfter");
+}
+
+MainThreadContext::MainThreadContext() : m_object(new QObject)
+{
+    m_object->setObjectName(QStringLiteral("MainThreadContext"));
+    if (QCoreApplication *app = QCoreApplication::instance(); app && m_object->thread() != app->thread())
+        m_object->moveToThread(app->thread());
+}
+
+MainThreadContext::~MainThreadContext()
+{
+    QObject *object = m_object;
+    if (!QCoreApplication::instance() || isMainThread() || object->thread() != QCoreApplication::instance()->thread()) {
+        delete object;
+        return;
+    }
+    // Destroyed where its calls run, so none is running while it goes. A main
+    // thread that no longer takes work runs none of them either.
+    bool deleted = false;
+    runOnMainAndWait([object, &deleted] {
+        delete object;
+        deleted = true;
+    });
+    if (!deleted)
+        delete object;
 }
 
 bool runPendingMainThreadWork()

@@ -1,6 +1,16 @@
 #pragma once
 // Hand-off to the GUI (main) thread.
+//
+// The guarded forms take a context object: the call is dropped when the
+// context has been destroyed before it runs, so work handed over by an object
+// never reaches it after it has gone. Use them whenever the work touches an
+// object (a window, a controller, a dispatcher); the unguarded forms are for
+// work that captures nothing that can go away. The context must be destroyed
+// on the main thread (a widget always is; MainThreadContext below gives an
+// object that is not a QObject such a context).
 #include <functional>
+
+class QObject;
 
 namespace platform {
 
@@ -16,6 +26,35 @@ void runOnMainAndWait(std::function<void()> fn);
 
 // Queues fn on the main thread after delayMs milliseconds.
 void runOnMainAfter(int delayMs, std::function<void()> fn);
+
+// Queues fn on the main thread; it does not run when context has been
+// destroyed by then. A null context queues nothing. Without an application
+// object fn runs at once, as runOnMain does.
+void runOnMain(const QObject *context, std::function<void()> fn);
+
+// Queues fn on the main thread after delayMs milliseconds; it does not run
+// when context has been destroyed by then. A null context queues nothing.
+void runOnMainAfter(int delayMs, const QObject *context, std::function<void()> fn);
+
+// A context for the guarded forms, owned by an object that is not a QObject.
+// Made on any thread, it belongs to the main thread and is destroyed there:
+// off the main thread the destructor waits until the main thread has
+// destroyed it (runOnMainAndWait), so no call for it is running once it has
+// returned. Declare it after the members the handed-over work uses, so that
+// it goes first.
+class MainThreadContext
+{
+public:
+    MainThreadContext();
+    ~MainThreadContext();
+    MainThreadContext(const MainThreadContext &) = delete;
+    MainThreadContext &operator=(const MainThreadContext &) = delete;
+
+    const QObject *get() const { return m_object; }
+
+private:
+    QObject *m_object;
+};
 
 // Runs, on the main thread, the work other threads are waiting for in
 // runOnMainAndWait. Called by the main thread while it waits for another

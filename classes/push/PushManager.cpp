@@ -14,7 +14,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -129,7 +128,8 @@ PushManagerPrivate::PushManagerPrivate(DataProvider *cache, PushReceiverRegistry
     , m_receivers(receivers)
     , m_pairs(pairs)
     , m_calculator(cache, pairs, services)
-    , m_alive(std::make_shared<std::atomic<bool>>(true))
+    , m_summaryQueue(std::make_unique<platform::OperationQueue>(QStringLiteral("Corvane.PushManager.ProfitLossSummary"), 1))
+    , m_mainThread(std::make_unique<platform::MainThreadContext>())
     , m_orderQueue(QStringLiteral("Corvane.Order.Push"), kOrderQueueWidth)
 {
     // Made in the order of their names; the order queue is the lane queue above.
@@ -148,8 +148,25 @@ PushManagerPrivate::PushManagerPrivate(DataProvider *cache, PushReceiverRegistry
 
 PushManagerPrivate::~PushManagerPrivate()
 {
-    *m_alive = false;
     stopTimerUpdateUI();
+    // A summary request that runs ends before the services it calls can go;
+    // one that waits is dropped, and so is every hand-off to the GUI thread.
+    // Done on the GUI thread, where the summary timer runs, so that no timer
+    // queues a request meanwhile.
+    bool stopped = false;
+    const auto stopSummary = [this, &stopped] {
+        m_summaryQueue->cancelAllOperations();
+        m_summaryQueue->waitUntilAllOperationsAreFinished();
+        m_mainThread.reset();
+        m_summaryQueue.reset();
+        stopped = true;
+    };
+    if (platform::isMainThread())
+        stopSummary();
+    else
+        platform::runOnMainAndWait(stopSummary);
+    if (!stopped)
+        stopSummary(); // the GUI thread takes no more work
     waitUntilScreenQueuesIdle();
 }
 
@@ -547,57 +564,42 @@ PushManagerPrivate::DealingList PushManagerPrivate::tempArrDealingList() const
 // ---------------------------------------------------------------------------
 // Profit-and-loss summary and margin
 
-namespace {
-
-// Runs on a thread of its own; the result is stored on the GUI thread while
-// the dispatcher still exists.
-void requestProfitLossSummary(const PushManager::Services &services, DataProvider *cache,
-                              const std::shared_ptr<std::atomic<bool>> &alive)
+void PushManagerPrivate::requestProfitLossSummary(const Services &services)
 {
     if (!services.getProfitLossSummary)
         return;
     const bool calendarBase = services.isCalendarBase ? services.isCalendarBase() : false;
     const std::optional<ProfitLossSummaryResultDto> summary = services.getProfitLossSummary(calendarBase);
-    platform::runOnMain([alive, cache, summary] {
-        if (*alive)
-            cache->setProfitlossSummary(summary);
-    });
+    DataProvider *cache = m_cache;
+    platform::runOnMain(m_mainThread->get(), [cache, summary] { cache->setProfitlossSummary(summary); });
 }
 
-} // namespace
+PushManagerPrivate::Services PushManagerPrivate::services() const
+{
+    std::lock_guard lock(m_servicesMutex);
+    return m_services;
+}
 
 void PushManagerPrivate::scheduleProfitLossSummary(qsizetype detailCount)
 {
     const double delay = detailCount < 31 ? 1.5 : 3.0;
     platform::writeToSystemConsole(QString::asprintf("Delay: %f", delay));
-    const auto alive = m_alive;
-    platform::runOnMain([this, alive, delay] {
-        if (!*alive)
-            return;
+    const QObject *gui = m_mainThread->get();
+    platform::runOnMain(gui, [this, gui, delay] {
         // A newer execution voids the pending request.
         const quint64 tick = ++m_profitLossSummaryTick;
-        platform::runOnMainAfter(int(delay * 1000), [this, alive, tick] {
-            if (!*alive || tick != m_profitLossSummaryTick)
+        platform::runOnMainAfter(int(delay * 1000), gui, [this, tick] {
+            if (tick != m_profitLossSummaryTick)
                 return;
             ++m_summaryRequests;
-            Services services;
-            {
-                std::lock_guard lock(m_servicesMutex);
-                services = m_services;
-            }
-            std::thread(requestProfitLossSummary, std::move(services), m_cache, alive).detach();
+            m_summaryQueue->addOperation([this, services = services()] { requestProfitLossSummary(services); });
         });
     });
 }
 
 void PushManagerPrivate::startRequestProfitLossSummary()
 {
-    Services services;
-    {
-        std::lock_guard lock(m_servicesMutex);
-        services = m_services;
-    }
-    requestProfitLossSummary(services, m_cache, m_alive);
+    requestProfitLossSummary(services());
 }
 
 void PushManagerPrivate::updateMagrinInquiry(bool replay)

@@ -104,7 +104,8 @@ public:
     void updateMagrinInquiry(bool replay = false);
     void onUpdatedMargin(bool replay = false);
     // The profit-and-loss summary request (blocks); the result is stored on
-    // the GUI thread.
+    // the GUI thread while the dispatcher exists. The delayed requests run on
+    // the queue "Corvane.PushManager.ProfitLossSummary".
     void startRequestProfitLossSummary();
     // The box after a maintenance; waits for the GUI thread.
     void showMaintenanceFinishedBox();

@@ -19,6 +19,10 @@
 #include "push/PushRecord.h"
 #include "push/ReceiverLaneQueue.h"
 
+namespace platform {
+class MainThreadContext;
+}
+
 class PushManagerPrivate
 {
 public:
@@ -131,6 +135,8 @@ private:
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
     void scheduleProfitLossSummary(qsizetype detailCount);
+    void requestProfitLossSummary(const Services &services);
+    Services services() const;
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
     void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
@@ -160,8 +166,11 @@ private:
     // voids the older ones.
     quint64 m_profitLossSummaryTick = 0;
     std::atomic<int> m_summaryRequests{0};
-    // Work handed to the GUI thread or a request thread checks this first.
-    std::shared_ptr<std::atomic<bool>> m_alive;
+    // The summary requests, one at a time; stopped (a request that runs is
+    // waited for) before the dispatcher and the service client go.
+    std::unique_ptr<platform::OperationQueue> m_summaryQueue;
+    // Work handed to the GUI thread runs only while the dispatcher exists.
+    std::unique_ptr<platform::MainThreadContext> m_mainThread;
 
     std::unique_ptr<platform::OperationQueue> m_queues[QueueCount];
     ReceiverLaneQueue m_orderQueue;

@@ -1,91 +1,76 @@
 #include "push/PushReceiverRegistry.h"
 
-#include <algorithm>
-
 namespace {
 
-template <class List, class R>
-void removeFrom(List &list, const R *window)
+template <class R>
+QList<std::weak_ptr<R>> weakList(const QList<std::shared_ptr<R>> &strong)
 {
-    list.removeIf([window](const auto &e) { return e.raw == window || e.window.expired(); });
-}
-
-template <class List, class R>
-bool listContains(const List &list, const R *window)
-{
-    for (const auto &e : list)
-        if (e.raw == window && !e.window.expired())
-            return true;
-    return false;
-}
-
-template <class List>
-auto liveWindows(const List &list)
-{
-    QList<std::remove_cvref_t<decltype(list.first().window)>> out;
-    for (const auto &e : list)
-        if (!e.window.expired())
-            out.append(e.window);
+    QList<std::weak_ptr<R>> out;
+    out.reserve(strong.size());
+    for (const auto &s : strong)
+        out.append(s);
     return out;
+}
+
+// Open in the class, as that very receiver.
+template <class R>
+bool heldIn(const WindowRegistry::Snapshot &snapshot, WindowClass windowClass, const R *receiver)
+{
+    const WindowRegistry::Entry *entry = snapshot.find(receiver);
+    return entry && entry->windowClass == windowClass && entry->facet<R>() == receiver;
 }
 
 } // namespace
 
+WindowClass PushReceiverRegistry::windowClassOf(OrderWindowList list)
+{
+    switch (list) {
+    case OrderWindowList::Order:
+        return WindowClass::Order;
+    case OrderWindowList::RepeatDesignated:
+        return WindowClass::RepeatDesignatedOrder;
+    case OrderWindowList::Change:
+        return WindowClass::ChangeOrder;
+    case OrderWindowList::ChangeRepeatDesignated:
+        return WindowClass::ChangeRepeatDesignatedOrder;
+    }
+    return WindowClass::Order;
+}
+
+PushReceiverRegistry::PushReceiverRegistry() : m_own(std::make_unique<WindowRegistry>()), m_windows(m_own.get())
+{
+}
+
+PushReceiverRegistry::PushReceiverRegistry(WindowRegistry &windows) : m_windows(&windows)
+{
+}
+
+PushReceiverRegistry::~PushReceiverRegistry() = default;
+
 PushReceiverRegistry &PushReceiverRegistry::shared()
 {
-    static PushReceiverRegistry registry;
+    static PushReceiverRegistry registry(WindowRegistry::shared());
     return registry;
-}
-
-void PushReceiverRegistry::addScreenEntry(ScreenKind kind, int tab, std::weak_ptr<void> alive, void *receiver)
-{
-    if (!receiver)
-        return;
-    std::lock_guard lock(m_mutex);
-    for (const ScreenEntry &e : m_screens)
-        if (e.kind == kind && e.entry.receiver == receiver && !e.entry.alive.expired())
-            return;
-    m_screens.push_back(ScreenEntry{kind, tab, Entry{std::move(alive), receiver}});
-}
-
-void PushReceiverRegistry::removeScreenEntry(ScreenKind kind, const void *receiver)
-{
-    std::lock_guard lock(m_mutex);
-    std::erase_if(m_screens, [&](const ScreenEntry &e) {
-        return (e.kind == kind && e.entry.receiver == receiver) || e.entry.alive.expired();
-    });
 }
 
 void PushReceiverRegistry::setSelectedTab(int tab)
 {
-    std::lock_guard lock(m_mutex);
-    m_selectedTab = tab;
+    m_windows->setSelectedTab(tab);
 }
 
 int PushReceiverRegistry::selectedTab() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_selectedTab;
-}
-
-std::vector<PushReceiverRegistry::Entry> PushReceiverRegistry::screenEntries(ScreenKind kind, bool selectedTabOnly) const
-{
-    std::vector<Entry> out;
-    std::lock_guard lock(m_mutex);
-    for (const ScreenEntry &e : m_screens)
-        if (e.kind == kind && (!selectedTabOnly || e.tab == m_selectedTab) && !e.entry.alive.expired())
-            out.push_back(e.entry);
-    return out;
+    return snapshot()->selectedTab();
 }
 
 bool PushReceiverRegistry::checkExistScreen(ScreenKind kind) const
 {
-    return !screenEntries(kind, false).empty();
+    return snapshot()->hasScreen(int(kind), false);
 }
 
 bool PushReceiverRegistry::checkExistInCurrentScreen(ScreenKind kind) const
 {
-    return !screenEntries(kind, true).empty();
+    return snapshot()->hasScreen(int(kind), true);
 }
 
 bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const
@@ -98,97 +83,49 @@ bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QSt
     return false;
 }
 
-void PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)
+bool PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)
 {
-    if (!window)
-        return;
-    std::lock_guard lock(m_mutex);
-    auto &windows = m_orderWindows[int(list)];
-    if (!listContains(windows, window.get()))
-        windows.append({window, window.get()});
+    return m_windows->open<OrderWindowPushReceiver>(windowClassOf(list), window);
 }
 
 void PushReceiverRegistry::removeOrderWindow(OrderWindowList list, const OrderWindowPushReceiver *window)
 {
-    std::lock_guard lock(m_mutex);
-    removeFrom(m_orderWindows[int(list)], window);
+    if (heldIn(*snapshot(), windowClassOf(list), window))
+        m_windows->close(window);
 }
 
 QList<std::weak_ptr<OrderWindowPushReceiver>> PushReceiverRegistry::orderWindows(OrderWindowList list) const
 {
-    std::lock_guard lock(m_mutex);
-    return liveWindows(m_orderWindows[int(list)]);
+    return weakList(snapshot()->windows<OrderWindowPushReceiver>(windowClassOf(list)));
 }
 
 bool PushReceiverRegistry::containsOrderWindow(OrderWindowList list, const OrderWindowPushReceiver *window) const
 {
-    std::lock_guard lock(m_mutex);
-    return listContains(m_orderWindows[int(list)], window);
+    return heldIn(*snapshot(), windowClassOf(list), window);
 }
 
-void PushReceiverRegistry::addQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window)
+bool PushReceiverRegistry::addQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window)
 {
-    if (!window)
-        return;
-    std::lock_guard lock(m_mutex);
-    if (!listContains(m_quickOrderWindows, window.get()))
-        m_quickOrderWindows.append({window, window.get()});
+    return m_windows->open<QuickOrderPushReceiver>(WindowClass::QuickOrder, window);
 }
 
 void PushReceiverRegistry::removeQuickOrderWindow(const QuickOrderPushReceiver *window)
 {
-    std::lock_guard lock(m_mutex);
-    removeFrom(m_quickOrderWindows, window);
+    if (heldIn(*snapshot(), WindowClass::QuickOrder, window))
+        m_windows->close(window);
 }
 
 QList<std::weak_ptr<QuickOrderPushReceiver>> PushReceiverRegistry::quickOrderWindows() const
 {
-    std::lock_guard lock(m_mutex);
-    return liveWindows(m_quickOrderWindows);
+    return weakList(snapshot()->windows<QuickOrderPushReceiver>(WindowClass::QuickOrder));
 }
 
 bool PushReceiverRegistry::containsQuickOrderWindow(const QuickOrderPushReceiver *window) const
 {
-    std::lock_guard lock(m_mutex);
-    return listContains(m_quickOrderWindows, window);
-}
-
-void PushReceiverRegistry::setSingle(std::type_index type, std::weak_ptr<void> alive, void *receiver)
-{
-    std::lock_guard lock(m_mutex);
-    for (auto &slot : m_singles) {
-        if (slot.first == type) {
-            slot.second = Entry{std::move(alive), receiver};
-            return;
-        }
-    }
-    m_singles.emplace_back(type, Entry{std::move(alive), receiver});
-}
-
-void PushReceiverRegistry::clearSingle(std::type_index type, const void *receiver)
-{
-    std::lock_guard lock(m_mutex);
-    std::erase_if(m_singles, [&](const std::pair<std::type_index, Entry> &slot) {
-        return slot.first == type && (!receiver || slot.second.receiver == receiver);
-    });
-}
-
-PushReceiverRegistry::Entry PushReceiverRegistry::single(std::type_index type) const
-{
-    std::lock_guard lock(m_mutex);
-    for (const auto &slot : m_singles)
-        if (slot.first == type)
-            return slot.second;
-    return {};
+    return heldIn(*snapshot(), WindowClass::QuickOrder, window);
 }
 
 void PushReceiverRegistry::clear()
 {
-    std::lock_guard lock(m_mutex);
-    m_screens.clear();
-    for (auto &list : m_orderWindows)
-        list.clear();
-    m_quickOrderWindows.clear();
-    m_singles.clear();
-    m_selectedTab = 0;
+    m_windows->clear();
 }

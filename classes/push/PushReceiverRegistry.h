@@ -1,19 +1,21 @@
 #pragma once
-// Where the screens, windows and dialogs that take pushed data register, so
-// that the push dispatch can find them: the main window's screens by kind and
-// tab, the class-level lists of the order and quick-order windows, and the
-// single dialogs. Receivers are held weakly: a receiver that has been
-// destroyed is skipped, and one that has unregistered (closed) is no longer
-// handed out. Every getter returns a snapshot, so the GUI thread may register
-// and unregister while a push queue walks an earlier list.
+// The push layer's typed view of the window registry (core/WindowRegistry.h):
+// the main window's screens by kind and tab, the order and quick-order
+// windows, and the single dialogs and receivers, each found through the
+// receiver interface of its kind (PushReceivers.h). It keeps no list of its
+// own: every entry is the window registry's, so a window opened there (by its
+// push adapter, see ui/PushReceiverAdapter.h) is found here, and the limits
+// of each class are the registry's.
 //
-// Any thread; one lock inside.
+// Every getter reads one snapshot of the registry, so the GUI thread may open
+// and close windows while a push queue walks an earlier list. An entry that
+// has been closed is no longer handed out.
+//
+// Any thread.
 #include <QList>
 #include <QString>
 #include <memory>
-#include <mutex>
-#include <typeindex>
-#include <vector>
+#include "core/WindowRegistry.h"
 #include "push/PushReceivers.h"
 
 template <class R>
@@ -35,31 +37,62 @@ struct ScreenKindOf<PositionSummaryPushReceiver> { static constexpr ScreenKind v
 template <>
 struct ScreenKindOf<DealingAutoPushReceiver> { static constexpr ScreenKind value = ScreenKind::DealingAuto; };
 
+// The registry class of the single receivers: one of each at a time.
+template <class R>
+struct WindowClassOf;
+template <>
+struct WindowClassOf<CloseOrderPushReceiver> { static constexpr WindowClass value = WindowClass::CloseOrder; };
+template <>
+struct WindowClassOf<ChangeCloseOrderPushReceiver> { static constexpr WindowClass value = WindowClass::ChangeCloseOrder; };
+template <>
+struct WindowClassOf<PackageCloseOrderPushReceiver> { static constexpr WindowClass value = WindowClass::PackageCloseOrder; };
+template <>
+struct WindowClassOf<AllCloseOrderPushReceiver> { static constexpr WindowClass value = WindowClass::AllCloseOrder; };
+template <>
+struct WindowClassOf<MultiCloseOrderPushReceiver> { static constexpr WindowClass value = WindowClass::MultiCloseOrder; };
+template <>
+struct WindowClassOf<SwapPointTransferPushReceiver> { static constexpr WindowClass value = WindowClass::SwapPointTransfer; };
+template <>
+struct WindowClassOf<PackageOrderPushReceiver> { static constexpr WindowClass value = WindowClass::PackageOrder; };
+template <>
+struct WindowClassOf<PackageOrderDealPushReceiver> { static constexpr WindowClass value = WindowClass::PackageOrderRunner; };
+template <>
+struct WindowClassOf<MainWindowPushReceiver> { static constexpr WindowClass value = WindowClass::MainWindow; };
+template <>
+struct WindowClassOf<OneClickDealPushReceiver> { static constexpr WindowClass value = WindowClass::OneClickDeal; };
+
 class PushReceiverRegistry
 {
 public:
     // The class-level lists of order windows.
     enum class OrderWindowList { Order, RepeatDesignated, Change, ChangeRepeatDesignated };
+    static WindowClass windowClassOf(OrderWindowList list);
 
-    PushReceiverRegistry() = default;
+    // A view of a window registry of its own (tests).
+    PushReceiverRegistry();
+    // A view of that registry.
+    explicit PushReceiverRegistry(WindowRegistry &windows);
+    ~PushReceiverRegistry();
     PushReceiverRegistry(const PushReceiverRegistry &) = delete;
     PushReceiverRegistry &operator=(const PushReceiverRegistry &) = delete;
 
-    // The process-wide registry.
+    // The view of the process-wide window registry.
     static PushReceiverRegistry &shared();
+    WindowRegistry &windows() const { return *m_windows; }
+    WindowRegistry::SnapshotPtr snapshot() const { return m_windows->snapshot(); }
 
     // ---- Screens of the main window ----
 
     // A screen of tab `tab` (0 the first tab) starts taking pushed data.
     template <class R>
-    void addScreen(int tab, const std::shared_ptr<R> &screen)
+    bool addScreen(int tab, const std::shared_ptr<R> &screen)
     {
-        addScreenEntry(ScreenKindOf<R>::value, tab, screen, static_cast<void *>(screen.get()));
+        return m_windows->openScreen<R>(int(ScreenKindOf<R>::value), tab, screen);
     }
     template <class R>
     void removeScreen(const R *screen)
     {
-        removeScreenEntry(ScreenKindOf<R>::value, static_cast<const void *>(screen));
+        m_windows->close(screen);
     }
     // The selected tab (the main window tells it whenever it changes).
     void setSelectedTab(int tab);
@@ -70,12 +103,12 @@ public:
     template <class R>
     QList<std::shared_ptr<R>> screens() const
     {
-        return typed<R>(screenEntries(ScreenKindOf<R>::value, false));
+        return snapshot()->screens<R>(int(ScreenKindOf<R>::value), false);
     }
     template <class R>
     QList<std::shared_ptr<R>> screensInSelectedTab() const
     {
-        return typed<R>(screenEntries(ScreenKindOf<R>::value, true));
+        return snapshot()->screens<R>(int(ScreenKindOf<R>::value), true);
     }
     // Some tab, or the selected tab, holds an open screen of the kind.
     bool checkExistScreen(ScreenKind kind) const;
@@ -85,12 +118,13 @@ public:
 
     // ---- Windows ----
 
-    void addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window);
+    // False when the class already holds as many windows as it may.
+    bool addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window);
     void removeOrderWindow(OrderWindowList list, const OrderWindowPushReceiver *window);
     QList<std::weak_ptr<OrderWindowPushReceiver>> orderWindows(OrderWindowList list) const;
     bool containsOrderWindow(OrderWindowList list, const OrderWindowPushReceiver *window) const;
 
-    void addQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window);
+    bool addQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window);
     void removeQuickOrderWindow(const QuickOrderPushReceiver *window);
     QList<std::weak_ptr<QuickOrderPushReceiver>> quickOrderWindows() const;
     bool containsQuickOrderWindow(const QuickOrderPushReceiver *window) const;
@@ -98,73 +132,34 @@ public:
     // ---- Single receivers (the main window, the dialogs, the package order
     // view and runner, the one-click path): one of each type at a time ----
 
+    // Takes the place of the one held before.
     template <class R>
     void setReceiver(const std::shared_ptr<R> &receiver)
     {
-        setSingle(std::type_index(typeid(R)), receiver, static_cast<void *>(receiver.get()));
+        if (receiver)
+            m_windows->replace<R>(WindowClassOf<R>::value, receiver);
+        else
+            m_windows->closeClass(WindowClassOf<R>::value);
     }
     // Clears the slot when it holds that receiver (or, given none, whatever it holds).
     template <class R>
     void clearReceiver(const R *receiver = nullptr)
     {
-        clearSingle(std::type_index(typeid(R)), static_cast<const void *>(receiver));
+        if (!receiver)
+            m_windows->closeClass(WindowClassOf<R>::value);
+        else if (receiver == this->receiver<R>().get())
+            m_windows->close(receiver);
     }
     template <class R>
     std::shared_ptr<R> receiver() const
     {
-        Entry e = single(std::type_index(typeid(R)));
-        std::shared_ptr<void> alive = e.alive.lock();
-        if (!alive)
-            return nullptr;
-        return std::shared_ptr<R>(alive, static_cast<R *>(e.receiver));
+        return snapshot()->first<R>(WindowClassOf<R>::value);
     }
 
     // Drops every registration.
     void clear();
 
 private:
-    struct Entry
-    {
-        std::weak_ptr<void> alive;
-        void *receiver = nullptr;
-    };
-    struct ScreenEntry
-    {
-        ScreenKind kind;
-        int tab;
-        Entry entry;
-    };
-
-    void addScreenEntry(ScreenKind kind, int tab, std::weak_ptr<void> alive, void *receiver);
-    void removeScreenEntry(ScreenKind kind, const void *receiver);
-    std::vector<Entry> screenEntries(ScreenKind kind, bool selectedTabOnly) const;
-    void setSingle(std::type_index type, std::weak_ptr<void> alive, void *receiver);
-    void clearSingle(std::type_index type, const void *receiver);
-    Entry single(std::type_index type) const;
-
-    template <class R>
-    static QList<std::shared_ptr<R>> typed(const std::vector<Entry> &entries)
-    {
-        QList<std::shared_ptr<R>> out;
-        for (const Entry &e : entries)
-            if (std::shared_ptr<void> alive = e.alive.lock())
-                out.append(std::shared_ptr<R>(alive, static_cast<R *>(e.receiver)));
-        return out;
-    }
-
-    // The raw pointer names the window without locking it, so that no
-    // receiver is ever destroyed while the registry's lock is held.
-    template <class R>
-    struct WindowEntry
-    {
-        std::weak_ptr<R> window;
-        const R *raw = nullptr;
-    };
-
-    mutable std::mutex m_mutex;
-    std::vector<ScreenEntry> m_screens;
-    int m_selectedTab = 0;
-    QList<WindowEntry<OrderWindowPushReceiver>> m_orderWindows[4];
-    QList<WindowEntry<QuickOrderPushReceiver>> m_quickOrderWindows;
-    std::vector<std::pair<std::type_index, Entry>> m_singles;
+    std::unique_ptr<WindowRegistry> m_own;
+    WindowRegistry *m_windows;
 };

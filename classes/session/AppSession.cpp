@@ -35,9 +35,6 @@
 
 namespace {
 
-const QString kSettingFileUnreadable =
-    QStringLiteral("個人設定ファイルの読み込みに失敗しました。ファイルの初期化を実行しログインします");
-
 // Runs the call on the main thread, waiting, when made from another thread.
 template <class F>
 bool onMainThread(F &&f)
@@ -88,6 +85,8 @@ AppSession::~AppSession()
         m_appState->setStoredPairListHolder(nullptr);
     if (m_dataProvider && ::dataProvider() == m_dataProvider.get())
         setDataProvider(nullptr);
+    if (m_service && m_options.installWindowAreas)
+        m_options.installWindowAreas(nullptr);
     m_service.reset();
     m_appState.reset();
     m_dataProvider.reset();
@@ -117,7 +116,8 @@ void AppSession::applicationWillFinishLaunching()
         platform::writeToSystemConsole(QStringLiteral("*** SettingFile: ") + path);
 
     m_requestState.setNeedCacheCookie(false);
-    setInitialToolTipDelay(50);
+    if (m_options.setInitialToolTipDelay)
+        m_options.setInitialToolTipDelay(50);
 
     m_appActived = true;
     m_stoppedService = false;
@@ -144,6 +144,8 @@ void AppSession::applicationWillFinishLaunching()
         m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl);
     else
         m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl, m_options.trustedCertificatePem);
+    if (m_options.installWindowAreas)
+        m_options.installWindowAreas(m_service.get());
     // Before the push side exists: its calculation takes the services when made.
     m_calculationServices = std::make_unique<CalculationServicesBridge>(m_service.get(), m_appState.get());
     createPushAndLoad(pushUrl);
@@ -338,7 +340,7 @@ void AppSession::waitUntilStartupComplete()
 void AppSession::startupFailed()
 {
     const SettingInfo::OpenError why = SettingInfo::openError();
-    QString message = kSettingFileUnreadable;
+    QString message = localizedString(QStringLiteral("ERR_SETTING_FILE_UNREADABLE"));
     m_quitInsteadOfRelaunch = false;
     if (why == SettingInfo::OpenError::UnreadableFile) {
         // Kept aside rather than deleted, so that nothing is lost.

@@ -67,6 +67,17 @@ public:
         MainWindowHandOver *mainWindowHandOver = nullptr;
         // The login window's banner page (the build's when empty).
         std::optional<QUrl> bannerUrl;
+
+        // What the areas above the session add to the start-up; the
+        // application delegate fills these in, and unset they do nothing.
+        // The window areas' models (the chart model): called with the
+        // service client once it exists, before the push side, the login
+        // window and the user settings; with nullptr once the push session
+        // has stopped, before the service client goes.
+        std::function<void(WebService *service)> installWindowAreas;
+        // The application object's tooltip delay, once the settings store
+        // is open.
+        std::function<void(int milliseconds)> setInitialToolTipDelay;
     };
 
     AppSession();
@@ -155,12 +166,6 @@ public:
 
     // The major and minor numbers of a system version text such as "11.1".
     static std::pair<int, int> versionNumbers(const QString &versionText);
-
-protected:
-    // The delay before a tooltip appears, set once the settings store is
-    // open. The application object keeps it; the session alone has none
-    // (tests), so nothing happens here.
-    virtual void setInitialToolTipDelay(int /*milliseconds*/) {}
 
 private:
     enum class FollowUp { ShowLoginDialog, ReloginOnYes, Relogin };

@@ -20,6 +20,8 @@ public:
     QString title;
     QColor textColor = Qt::black;
     OptionalColor disableTextColor;
+    // Items of the two pop-ups, as string-table keys: the window shows the
+    // text of each key in the language in force.
     QStringList arrThemeItems;
     QStringList arrLangItems;
     bool showSelectTheme = false;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
+#include <iterator>
 #include "WebService/WebService.h"
 #include "core/AppDelegateInterface.h"
 #include "core/AppState.h"
@@ -16,6 +17,7 @@
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
+#include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
@@ -99,22 +101,20 @@ int LoadProgress::advanced(int value)
 
 QString LoadProgress::statusText(int value)
 {
-    switch (value) {
-    case 0: return QStringLiteral("ログイン");
-    case 1: return QStringLiteral("マスタ取得中...(1-1)");
-    case 2: return QStringLiteral("マスタ取得中...(1-2)");
-    case 3: return QStringLiteral("マスタ取得中...(2-1)");
-    case 4: return QStringLiteral("マスタ取得中...(2-2)");
-    case 5: return QStringLiteral("マスタ取得中...(2-3)");
-    case 6: return QStringLiteral("マスタ取得中...(2-4)");
-    case 7: return QStringLiteral("マスタ取得中...(2-5)");
-    default: return value > 7 ? QStringLiteral("サーバ接続中...") : QString();
-    }
+    static const char *const keys[] = {
+        "LOAD_STATUS_LOGIN",      "LOAD_STATUS_MASTER_1_1", "LOAD_STATUS_MASTER_1_2", "LOAD_STATUS_MASTER_2_1",
+        "LOAD_STATUS_MASTER_2_2", "LOAD_STATUS_MASTER_2_3", "LOAD_STATUS_MASTER_2_4", "LOAD_STATUS_MASTER_2_5",
+    };
+    if (value < 0)
+        return QString();
+    if (value < int(std::size(keys)))
+        return localizedString(QString::fromLatin1(keys[value]));
+    return localizedString(QStringLiteral("LOAD_STATUS_CONNECTING"));
 }
 
 QString LoadProgress::percentText(int value)
 {
-    return QStringLiteral("%1％完了").arg(value * 10);
+    return platform::format(localizedString(QStringLiteral("LOAD_PERCENT_DONE")), value * 10);
 }
 
 // ---------------------------------------------------------------------------
@@ -597,8 +597,9 @@ OptionalText InitialDataLoader::noticeDisplayDate(const OptionalText &serverDate
     const std::optional<QDateTime> date = dateFromTextEnUS(serverDateTime, QStringLiteral("yyyy.MM.dd.HH.mm.ss"));
     if (!date || !date->isValid())
         return serverDateTime;
-    return enUSLocale().toString(*date, languageType != 0 ? QStringLiteral("MM/dd/yyyy")
-                                                          : QStringLiteral("yyyy年MM月dd日"));
+    // Japanese for 0, the English form for any other language.
+    return enUSLocale().toString(*date, localizedStringForLanguage(QStringLiteral("NOTICE_DATE_FORMAT"),
+                                                                   languageType == 0 ? 0 : 1));
 }
 
 void InitialDataLoader::setValueToNotificationList(NSCustomResult errorMsg, InitialLoadView *view)

@@ -114,9 +114,10 @@ public:
     // matched by display text with the stored pairs.
     void settingCurrencyPairRightFormat();
 
-    // A notice's start time "yyyy.MM.dd.HH.mm.ss" as shown: "MM/dd/yyyy"
-    // for English (language not 0), "yyyy年MM月dd日" for Japanese. A text
-    // that cannot be read is kept as it is.
+    // A notice's start time "yyyy.MM.dd.HH.mm.ss" as shown, in the date
+    // format of "NOTICE_DATE_FORMAT": the Japanese table's for language 0,
+    // the English table's (month/day/year) for any other. A text that cannot
+    // be read is kept as it is.
     static OptionalText noticeDisplayDate(const OptionalText &serverDateTime, int languageType);
 
 private:

@@ -29,8 +29,10 @@ struct LoadProgress
     static constexpr int kMaximum = 10;
     // The value after one more step from `value` (kept within 0..10).
     static int advanced(int value);
-    // The status line at a value: "ログイン", "マスタ取得中...(1-1)" ... "サーバ接続中...".
+    // The status line at a value: the texts of "LOAD_STATUS_LOGIN" (0),
+    // "LOAD_STATUS_MASTER_1_1" ... "LOAD_STATUS_MASTER_2_5" (1 to 7) and
+    // "LOAD_STATUS_CONNECTING" (8 and more); nothing below 0.
     static QString statusText(int value);
-    // The percent line: "%i％完了" of value × 10.
+    // The percent line: the format "LOAD_PERCENT_DONE" of value × 10.
     static QString percentText(int value);
 };

@@ -41,11 +41,11 @@
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ApplicationFont.h"
 #include "ui/BrowserUrl.h"
+#include "ui/FocusRing.h"
 #include "ui/ModalWindow.h"
 
 namespace {
 
-const QString kConnectionError = QStringLiteral("接続エラー");
 const QString kOfflineLogText = QStringLiteral("The Internet connection appears to be offline.");
 
 QString screenTag(const char *operation)
@@ -145,19 +145,32 @@ void LoginWinCtrl::buildWindow()
     wvHTMLbanner->setOpenExternalLinks(false);
     wvHTMLbanner->setStyleSheet(QStringLiteral("QTextBrowser { border: 1px solid #d3d3d3; background: white; }"));
     wvHTMLbanner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wvHTMLbanner->setFocusPolicy(Qt::NoFocus);
     connect(wvHTMLbanner, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (decidePolicyForNavigation(url))
             wvHTMLbanner->setSource(url);
     });
 
+    // The error box opens below the banner (the controls under it move down
+    // while it is shown). A short message fits without a scroll bar; a long
+    // one scrolls in the text view, never in the box around it.
     errorScrollview = new QScrollArea(content);
     errorScrollview->setObjectName(QStringLiteral("errorScrollview"));
-    errorScrollview->setGeometry(kBannerFrame.x(), kBannerFrame.bottom() + 1 - kErrorBoxHeight + 4,
-                                 kBannerFrame.width(), kErrorBoxHeight - 4);
+    errorScrollview->setGeometry(kBannerFrame.x(), kBannerFrame.bottom() + 1 + kErrorBoxGap, kBannerFrame.width(),
+                                 kErrorBoxHeight - 2 * kErrorBoxGap);
+    errorScrollview->setFrameShape(QFrame::NoFrame);
+    errorScrollview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    errorScrollview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    errorScrollview->setFocusPolicy(Qt::NoFocus);
     errorScrollview->setWidgetResizable(true);
     errorTF = new QTextEdit;
     errorTF->setObjectName(QStringLiteral("errorTF"));
     errorTF->setTextColor(Qt::red);
+    errorTF->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    errorTF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    errorTF->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    errorTF->setLineWrapMode(QTextEdit::WidgetWidth);
+    errorTF->setFocusPolicy(Qt::NoFocus);
     errorScrollview->setWidget(errorTF);
     errorScrollview->hide();
 
@@ -244,6 +257,8 @@ void LoginWinCtrl::buildWindow()
     btnLaterButton = new QPushButton(detailView);
     btnLaterButton->setGeometry(215, 436, 185, 34);
     detailView->hide();
+
+    focusRing = new FocusRing(content);
 
     connect(loginBtn, &QPushButton::clicked, this, &LoginWinCtrl::loginClick);
     connect(usernameTF, &QLineEdit::textChanged, this, &LoginWinCtrl::controlTextDidChange);
@@ -348,10 +363,14 @@ void LoginWinCtrl::applyTheme()
     for (QLabel *bg : {imgBackGround, imgBgProgressView, imgBgDetailView})
         bg->setPixmap(config.background);
 
-    themestyleCmb->clear();
-    themestyleCmb->addItems(config.arrThemeItems);
-    languageCmb->clear();
-    languageCmb->addItems(config.arrLangItems);
+    // The items are string-table keys (a text that is no key shows as it is).
+    const auto fill = [](QComboBox *popUp, const QStringList &items) {
+        popUp->clear();
+        for (const QString &item : items)
+            popUp->addItem(localizedString(item));
+    };
+    fill(themestyleCmb, config.arrThemeItems);
+    fill(languageCmb, config.arrLangItems);
     if (!config.showSelectTheme) {
         themestyleCmb->hide();
         lbTheme->hide();
@@ -368,16 +387,8 @@ void LoginWinCtrl::applyTheme()
             lbLanguage->move(lbLanguage->x(), lbTheme->y());
         }
         bxComponent->resize(bxComponent->width(), bxComponent->height() - kHiddenPopUpsShift);
-        saveUserPassContainerView->move(saveUserPassContainerView->pos() - QPoint(0, kHiddenPopUpsShift));
-        loginBtn->move(loginBtn->pos() - QPoint(0, kHiddenPopUpsShift));
-        lblCopyright->move(lblCopyright->pos() - QPoint(0, kHiddenPopUpsShift));
         hideErorTextBox();
-        QWidget *content = centralWidget();
-        content->setFixedSize(content->width(), content->height() - kHiddenPopUpsShift);
-        fitWindowToContent();
-        imgBackGround->resize(imgBackGround->width(), imgBackGround->height() - kHiddenPopUpsShift);
-        for (LoginProgressView *view : {progressView, detailView})
-            view->resize(view->width(), view->height() - kHiddenPopUpsShift);
+        moveLowerPart({saveUserPassContainerView, loginBtn, lblCopyright}, -kHiddenPopUpsShift);
     }
 }
 
@@ -400,6 +411,18 @@ void LoginWinCtrl::createLoginMenu()
     ApplicationFont::setTitleWithAppFont(item, localizedString(QStringLiteral("MenuSetting")));
     menuBar()->addAction(item);
     fitWindowToContent();
+}
+
+void LoginWinCtrl::moveLowerPart(const QList<QWidget *> &widgets, int dy)
+{
+    for (QWidget *w : widgets)
+        w->move(w->pos() + QPoint(0, dy));
+    QWidget *content = centralWidget();
+    content->setFixedSize(content->width(), content->height() + dy);
+    fitWindowToContent();
+    imgBackGround->resize(imgBackGround->width(), imgBackGround->height() + dy);
+    for (LoginProgressView *view : {progressView, detailView})
+        view->resize(view->width(), view->height() + dy);
 }
 
 void LoginWinCtrl::fitWindowToContent()
@@ -457,6 +480,8 @@ void LoginWinCtrl::setFocusLoginWinCtrl()
     chain << isSaveUserBtn << isSavePassBtn << loginBtn;
     for (int i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
+    // Every Tab stop shows the focus, the agreement view's buttons too.
+    focusRing->setTargets(chain + QList<QWidget *>{btnService, btnAgree, btnLaterButton});
     QTimer::singleShot(100, this, &LoginWinCtrl::setFirstFocus);
 }
 
@@ -536,9 +561,9 @@ void LoginWinCtrl::showErrorTextBox()
     errorTF->setReadOnly(true);
     errorTF->setTextInteractionFlags(Qt::NoTextInteraction);
     errorTF->viewport()->setCursor(Qt::ArrowCursor);
+    // The box takes its height below the banner, which keeps its own.
+    moveLowerPart({bxComponent, saveUserPassContainerView, loginBtn, lblCopyright}, kErrorBoxHeight);
     errorScrollview->show();
-    wvHTMLbanner->resize(wvHTMLbanner->width(), wvHTMLbanner->height() - kErrorBoxHeight);
-    wvHTMLbanner->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void LoginWinCtrl::hideErorTextBox()
@@ -549,8 +574,7 @@ void LoginWinCtrl::hideErorTextBox()
     }
     m_errorBoxShown = false;
     errorScrollview->hide();
-    wvHTMLbanner->resize(wvHTMLbanner->width(), wvHTMLbanner->height() + kErrorBoxHeight);
-    wvHTMLbanner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    moveLowerPart({bxComponent, saveUserPassContainerView, loginBtn, lblCopyright}, -kErrorBoxHeight);
 }
 
 void LoginWinCtrl::showError(const OptionalText &text)
@@ -564,7 +588,7 @@ void LoginWinCtrl::displayError(const OptionalText &text)
 {
     setFocusRingsShown(true);
     const bool hasText = text && !text->isEmpty();
-    errorTF->setPlainText(hasText ? *text : kConnectionError);
+    errorTF->setPlainText(hasText ? *text : localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
     writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : kOfflineLogText, true);
     loginBtn->show();
     wvHTMLbanner->show();

@@ -19,6 +19,7 @@
 #include "session/InitialDataLoading.h"
 
 class AlertDlgCtrl;
+class FocusRing;
 class LoginConfig;
 class LoginProgressView;
 class LoginWinCtrlDelegate;
@@ -46,7 +47,10 @@ public:
     static constexpr int kWindowWidth = 420;
     static constexpr int kWindowHeight = 516;
     static constexpr int kHiddenPopUpsShift = 44;
+    // The error box with the gaps above and below it: the controls under
+    // the banner move down by this while it is shown.
     static constexpr int kErrorBoxHeight = 56;
+    static constexpr int kErrorBoxGap = 4;
     static constexpr int kMaxUserIdLength = 24;
 
     LoginWinCtrl(const QString &windowNibName, bool isInitializeLogin);
@@ -147,6 +151,8 @@ public:
     QLabel *imgLogoDetailView = nullptr;
     QLabel *imgBgDetailView = nullptr;
     QFrame *bxComponent = nullptr;
+    // Drawn around the control that has the focus.
+    FocusRing *focusRing = nullptr;
 
 public slots:
     // The login menu's and the window's close actions: end the application.
@@ -167,6 +173,9 @@ private:
     void updateCloseWindowButtonAction();
     void fillSavedCredentials();
     void fitWindowToContent();
+    // Moves the widgets by dy and makes the window dy taller (the
+    // background and the two panels with it).
+    void moveLowerPart(const QList<QWidget *> &widgets, int dy);
     void controlTextDidChange();
     void setFocusRingsShown(bool shown);
     void applyFirmNotice();

@@ -70,13 +70,7 @@ protected:
         service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
                                                SimProcess::certificatePem());
         NSCustomResult envelope;
-        const QString code = WebService::applicationVersionCode();
-        user = runOnWorker([&] {
-            return service->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
-                                            QStringLiteral("12"), WebService::applicationVersionText(code), code,
-                                            QString::fromUtf8(BuildConfig::apiKey), QStringLiteral("1"),
-                                            QStringLiteral("0"), envelope);
-        });
+        user = loginDemoUser(*service, envelope);
         ASSERT_TRUE(user.has_value()) << textOrEmpty(envelope.result).toStdString();
     }
     void TearDown() override

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QObject>
+#include <QThread>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -82,4 +84,120 @@ TEST(MainThread, RunOnMainAfterWaitsForTheDelay)
     EXPECT_TRUE(spinUntil([&] { return ranAt >= 0; }));
     EXPECT_GE(ranAt, 75);
     EXPECT_TRUE(onMain);
+}
+
+// The guarded hand-off: a call runs on the main thread while its context
+// lives, and never once the context has gone, whether it was queued by the
+// main thread or a worker, at once or after a delay, and whatever thread the
+// context belongs to.
+TEST(MainThread, GuardedCallsRunWhileTheirContextLivesAndNeverAfterItHasGone)
+{
+    struct Case
+    {
+        const char *name;
+        bool fromWorker;
+        int delayMs; // -1: runOnMain
+        bool contextOnAnotherThread;
+    };
+    const Case cases[] = {
+        {"main thread, at once", false, -1, false},
+        {"worker, at once", true, -1, false},
+        {"worker, after a delay", true, 30, false},
+        {"main thread, after a delay", false, 30, false},
+        {"context of another thread, at once", true, -1, true},
+        {"context of another thread, after a delay", true, 30, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QThread other;
+        other.start();
+        auto queue = [&](QObject *context, std::function<void()> fn) {
+            auto hand = [&] {
+                if (c.delayMs < 0)
+                    runOnMain(context, fn);
+                else
+                    runOnMainAfter(c.delayMs, context, fn);
+            };
+            if (c.fromWorker)
+                std::thread(hand).join();
+            else
+                hand();
+        };
+        auto makeContext = [&] {
+            auto *context = new QObject;
+            if (c.contextOnAnotherThread)
+                context->moveToThread(&other);
+            return context;
+        };
+
+        QObject *kept = makeContext();
+        QObject *gone = makeContext();
+        std::atomic<bool> keptRan{false};
+        std::atomic<bool> keptOnMain{false};
+        std::atomic<int> goneRan{0};
+        queue(kept, [&] {
+            keptOnMain = isMainThread();
+            keptRan = true;
+        });
+        queue(gone, [&] { ++goneRan; });
+        // Gone before the main thread got to the call (for a context of
+        // another thread, deleted where it lives).
+        if (c.contextOnAnotherThread)
+            QMetaObject::invokeMethod(gone, [gone] { delete gone; }, Qt::BlockingQueuedConnection);
+        else
+            delete gone;
+
+        EXPECT_TRUE(spinUntil([&] { return keptRan.load(); }));
+        EXPECT_TRUE(keptOnMain);
+        // A later call of the same kind has run too, so the dropped one would have.
+        std::atomic<bool> later{false};
+        queue(kept, [&] { later = true; });
+        EXPECT_TRUE(spinUntil([&] { return later.load(); }));
+        EXPECT_EQ(goneRan, 0);
+
+        if (c.contextOnAnotherThread)
+            QMetaObject::invokeMethod(kept, [kept] { delete kept; }, Qt::BlockingQueuedConnection);
+        else
+            delete kept;
+        other.quit();
+        other.wait();
+    }
+    // No context: nothing is queued.
+    bool ran = false;
+    runOnMain(nullptr, [&] { ran = true; });
+    runOnMainAfter(0, nullptr, [&] { ran = true; });
+    spinUntil([] { return false; }, 50);
+    EXPECT_FALSE(ran);
+}
+
+// A context for an owner that is not a QObject: its calls stop when the owner
+// goes, also when the owner goes on another thread while calls are queued.
+TEST(MainThread, MainThreadContextDropsTheCallsOfAnOwnerThatHasGone)
+{
+    struct Owner
+    {
+        int value = 7;
+        MainThreadContext context;
+    };
+    std::atomic<int> seen{0};
+    std::atomic<int> dropped{0};
+    auto *owner = new Owner;
+    EXPECT_EQ(owner->context.get()->thread(), QCoreApplication::instance()->thread());
+    runOnMain(owner->context.get(), [&, owner] { seen = owner->value; });
+    EXPECT_TRUE(spinUntil([&] { return seen.load() == 7; }));
+
+    // Made and destroyed on a worker, with a call queued for it.
+    std::atomic<bool> workerDone{false};
+    std::thread worker([&] {
+        auto *other = new Owner;
+        EXPECT_EQ(other->context.get()->thread(), QCoreApplication::instance()->thread());
+        runOnMainAfter(20, other->context.get(), [&, other] { dropped += other->value; });
+        delete other; // waits until the main thread has destroyed the context
+        workerDone = true;
+    });
+    EXPECT_TRUE(spinUntil([&] { return workerDone.load(); }));
+    worker.join();
+    spinUntil([] { return false; }, 60);
+    EXPECT_EQ(dropped, 0);
+    delete owner;
 }

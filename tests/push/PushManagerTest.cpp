@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -438,6 +439,60 @@ TEST_F(PushManagerTest, BurstOfExecutionsGivesOneDelayedSummaryRequest)
     handle(execution(R"({"kind":"ORD","ord":[{"id":"93","s":"1","bs":"1","eq":"1","os":"4"}]})"));
     pumpMainEvents(1900);
     EXPECT_EQ(manager->profitLossSummaryRequestCount(), 1);
+}
+
+// The delayed summary request calls the service client: it never outlives
+// the dispatcher (which goes before the client), and its result is not
+// stored once the dispatcher has gone.
+TEST_F(PushManagerTest, TheDelayedSummaryRequestEndsBeforeTheDispatcherGoes)
+{
+    struct Service
+    {
+        std::atomic<bool> started{false};
+        std::atomic<int> calls{0};
+        std::atomic<bool> ranAfterTheDispatcher{false};
+        Gate release;
+        Gate dispatcherGone;
+    };
+    for (const bool requestRunning : {false, true}) {
+        SCOPED_TRACE(requestRunning ? "request running" : "timer pending");
+        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        auto service = std::make_unique<Service>();
+        PushManager::Services s;
+        Service *client = service.get();
+        s.getProfitLossSummary = [client](bool) -> std::optional<ProfitLossSummaryResultDto> {
+            client->started = true;
+            client->release.wait();
+            ++client->calls;
+            // A request that outlived the dispatcher finds it gone here (the
+            // wait ends as soon as the test says so; a sound one times out).
+            client->ranAfterTheDispatcher = client->dispatcherGone.wait(250);
+            return ProfitLossSummaryResultDto{};
+        };
+        manager->setServices(s);
+        m.cache.setProfitlossSummary(std::nullopt);
+
+        handle(execution(R"({"kind":"ORD","ord":[{"id":"95","s":"1","bs":"1","eq":"1","os":"4"}]})"));
+        if (requestRunning)
+            ASSERT_TRUE(waitUntil([&] { return service->started.load(); }, 4000));
+        // The request is let go only once the dispatcher is being destroyed.
+        std::atomic<bool> destroying{false};
+        std::thread releaser([&] {
+            while (!destroying)
+                std::this_thread::yield();
+            client->release.open();
+        });
+        destroying = true;
+        manager.reset();
+        service->dispatcherGone.open();
+        releaser.join();
+        EXPECT_EQ(service->calls.load(), requestRunning ? 1 : 0);
+
+        pumpMainEvents(1800); // past the summary delay: a pending timer stays dropped
+        EXPECT_EQ(service->calls.load(), requestRunning ? 1 : 0);
+        EXPECT_FALSE(service->ranAfterTheDispatcher.load());
+        EXPECT_FALSE(m.cache.getProfitLossSummary().has_value());
+    }
 }
 
 TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)

@@ -310,12 +310,14 @@ TEST_F(InitialLoadSimTest, LoadsEverythingInOrderAndHandsOver)
 
     // Eleven steps advance the display, which stops at 10.
     EXPECT_EQ(view.steps(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}));
+    // The login inputs chose English (saved by the first step), so the texts
+    // that follow are English.
     EXPECT_EQ(view.statusTexts().mid(0, 8),
-              (QStringList{QStringLiteral("マスタ取得中...(1-1)"), QStringLiteral("マスタ取得中...(1-2)"),
-                           QStringLiteral("マスタ取得中...(2-1)"), QStringLiteral("マスタ取得中...(2-2)"),
-                           QStringLiteral("マスタ取得中...(2-3)"), QStringLiteral("マスタ取得中...(2-4)"),
-                           QStringLiteral("マスタ取得中...(2-5)"), QStringLiteral("サーバ接続中...")}));
-    EXPECT_EQ(LoadProgress::percentText(10), QStringLiteral("100％完了"));
+              (QStringList{QStringLiteral("Loading master data...(1-1)"), QStringLiteral("Loading master data...(1-2)"),
+                           QStringLiteral("Loading master data...(2-1)"), QStringLiteral("Loading master data...(2-2)"),
+                           QStringLiteral("Loading master data...(2-3)"), QStringLiteral("Loading master data...(2-4)"),
+                           QStringLiteral("Loading master data...(2-5)"), QStringLiteral("Connecting to the server...")}));
+    EXPECT_EQ(LoadProgress::percentText(10), QStringLiteral("100% done"));
 
     // What the requests carried.
     const QJsonObject orders = lastBodyOf(QStringLiteral("getOrderInfomationByCondition"));

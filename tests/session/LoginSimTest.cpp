@@ -154,6 +154,7 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
          QStringLiteral("接続エラー")},
     };
     const int bannerHeight = login->wvHTMLbanner->height();
+    const int windowHeight = login->height();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.fault.isEmpty())
@@ -165,8 +166,10 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
         EXPECT_TRUE(login->loginBtn->isEnabled());
         EXPECT_FALSE(login->progressView->isVisible());
         // Every error box shown is hidden again by the next attempt: the
-        // banner loses the box's height once, not once per failure.
-        EXPECT_EQ(login->wvHTMLbanner->height(), bannerHeight - LoginWinCtrl::kErrorBoxHeight);
+        // window grows by the box once, not once per failure, and the banner
+        // keeps its height.
+        EXPECT_EQ(login->height(), windowHeight + LoginWinCtrl::kErrorBoxHeight);
+        EXPECT_EQ(login->wvHTMLbanner->height(), bannerHeight);
     }
     EXPECT_EQ(m_load.starts().size(), 0);
     // No main window yet: no session-ending box and no relaunch.
@@ -215,7 +218,8 @@ TEST_F(LoginSimTest, AgreeAfterReadingTheDocumentSendsTheConsentAndStartsTheLoad
 
     login->btnServiceClick();
     ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(m_opened.first(), QUrl(QStringLiteral("https://127.0.0.1/free/documents/DOC-2026-002")));
+    // The link carries the service's own address, port included.
+    EXPECT_EQ(m_opened.first(), sim->freeUrl().resolved(QUrl(QStringLiteral("documents/DOC-2026-002"))));
     EXPECT_TRUE(login->btnAgree->isEnabled());
 
     login->btnAgreeClick();

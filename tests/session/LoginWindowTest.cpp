@@ -10,6 +10,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QSet>
 #include <QTextBrowser>
 
@@ -17,6 +20,7 @@
 #include "core/LocalizedText.h"
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrlDelegate.h"
+#include "ui/FocusRing.h"
 
 using namespace apptest;
 
@@ -58,6 +62,35 @@ protected:
         return c;
     }
 
+    // Opens the window in each theme and language in turn and checks it.
+    template <class Check>
+    void inEveryThemeAndLanguage(Check check)
+    {
+        for (int theme : {0, 1}) {
+            for (int language : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
+                store->setThemeType(theme);
+                store->setLanguageType(language);
+                check(open(), theme, language);
+                window.reset();
+            }
+        }
+    }
+
+    // Keeps a render in the test output folder, when there is one, as
+    // login-<what>-<theme>[-<language>].png.
+    static void keepRender(const QImage &image, const QString &what, int theme, std::optional<int> language)
+    {
+        const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
+        if (outDir.isEmpty())
+            return;
+        QDir().mkpath(outDir);
+        QString file = QStringLiteral("%1/login-%2-%3").arg(outDir, what, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+        if (language)
+            file += *language == 0 ? QStringLiteral("-ja") : QStringLiteral("-en");
+        EXPECT_TRUE(image.save(file + QStringLiteral(".png")));
+    }
+
     SettingInfo *store = nullptr;
     std::unique_ptr<LoginWinCtrl> window;
 };
@@ -75,39 +108,30 @@ int distinctColours(const QImage &image)
 
 TEST_F(LoginWindowTest, RendersInBothThemesAndLanguagesWithTheirTexts)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    for (int theme : {0, 1}) {
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
-            store->setThemeType(theme);
-            store->setLanguageType(language);
-            LoginWinCtrl &w = open();
-            QTest::qWait(150);
+    inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
+        QTest::qWait(150);
 
-            EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
-            EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
-            EXPECT_EQ(w.languageCmb->currentIndex(), language);
-            EXPECT_EQ(w.themestyleCmb->count(), 2);
-            EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
-            EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
-            EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
-            EXPECT_EQ(w.lblCopyright->text(), localizedString(QStringLiteral("LGW_COPYRIGHT_FERROW")));
-            EXPECT_FALSE(w.lblCopyright->text().isEmpty());
-            EXPECT_NE(w.lblCopyright->text(), QStringLiteral("LGW_COPYRIGHT_FERROW"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
+        EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
+        EXPECT_EQ(w.languageCmb->currentIndex(), language);
+        EXPECT_EQ(w.themestyleCmb->count(), 2);
+        // The pop-up items come from the string tables.
+        EXPECT_EQ(w.themestyleCmb->itemText(0), language == 0 ? QStringLiteral("ブルー") : QStringLiteral("Blue"));
+        EXPECT_EQ(w.themestyleCmb->itemText(1), language == 0 ? QStringLiteral("ホワイト") : QStringLiteral("White"));
+        EXPECT_EQ(w.languageCmb->itemText(0), language == 0 ? QStringLiteral("日本語") : QStringLiteral("Japanese"));
+        EXPECT_EQ(w.languageCmb->itemText(1), QStringLiteral("English"));
+        EXPECT_EQ(w.lbUserName->text(), language == 0 ? QStringLiteral("ユーザーID") : QStringLiteral("User ID"));
+        EXPECT_EQ(w.lbPassWord->text(), language == 0 ? QStringLiteral("パスワード") : QStringLiteral("Password"));
+        EXPECT_EQ(w.loginBtn->text(), language == 0 ? QStringLiteral("ログイン") : QStringLiteral("Log in"));
+        EXPECT_EQ(w.lblCopyright->text(), localizedString(QStringLiteral("LGW_COPYRIGHT_FERROW")));
+        EXPECT_FALSE(w.lblCopyright->text().isEmpty());
+        EXPECT_NE(w.lblCopyright->text(), QStringLiteral("LGW_COPYRIGHT_FERROW"));
 
-            const QImage image = w.grab().toImage();
-            ASSERT_FALSE(image.isNull());
-            EXPECT_GT(distinctColours(image), 8);
-            if (!outDir.isEmpty()) {
-                QDir().mkpath(outDir);
-                const QString file = QStringLiteral("%1/login-window-%2-%3.png")
-                                         .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
-                                              language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
-                EXPECT_TRUE(image.save(file));
-            }
-            window.reset();
-        }
-    }
+        const QImage image = w.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(distinctColours(image), 8);
+        keepRender(image, QStringLiteral("window"), theme, language);
+    });
 }
 
 TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
@@ -137,23 +161,118 @@ TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
     }
 }
 
-TEST_F(LoginWindowTest, ErrorBoxTakesItsHeightFromTheBannerOnce)
+TEST_F(LoginWindowTest, ErrorBoxOpensBelowTheBannerOnceAndFitsAShortMessage)
 {
-    LoginWinCtrl &w = open();
-    const int banner = w.wvHTMLbanner->height();
-    w.showErrorTextBox();
-    w.showErrorTextBox();
-    EXPECT_EQ(w.wvHTMLbanner->height(), banner - LoginWinCtrl::kErrorBoxHeight);
-    EXPECT_TRUE(w.errorScrollview->isVisible());
-    w.hideErorTextBox();
-    w.hideErorTextBox();
-    EXPECT_EQ(w.wvHTMLbanner->height(), banner);
-    EXPECT_FALSE(w.errorScrollview->isVisible());
+    inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
+        const QRect banner = w.wvHTMLbanner->geometry();
+        const int height = w.height();
+        const QRect controls = w.bxComponent->geometry();
 
-    // No text at all shows the connection error.
-    w.showError(std::nullopt);
-    EXPECT_EQ(w.errorTF->toPlainText(), QStringLiteral("接続エラー"));
-    EXPECT_TRUE(w.errorTF->isReadOnly());
+        // Shown twice, it opens once: the banner keeps its height, the
+        // controls under it move down and the window grows by the box.
+        w.showErrorTextBox();
+        w.showErrorTextBox();
+        EXPECT_EQ(w.wvHTMLbanner->geometry(), banner);
+        EXPECT_EQ(w.height(), height + LoginWinCtrl::kErrorBoxHeight);
+        EXPECT_EQ(w.bxComponent->geometry(), controls.translated(0, LoginWinCtrl::kErrorBoxHeight));
+        const QRect box = w.errorScrollview->geometry();
+        EXPECT_GT(box.top(), banner.bottom());
+        EXPECT_LT(box.bottom(), w.bxComponent->geometry().top());
+        EXPECT_LE(w.loginBtn->geometry().bottom(), w.centralWidget()->height());
+        w.hideErorTextBox();
+        w.hideErorTextBox();
+        EXPECT_EQ(w.height(), height);
+        EXPECT_EQ(w.bxComponent->geometry(), controls);
+        EXPECT_FALSE(w.errorScrollview->isVisible());
+
+        // No text at all shows the connection error.
+        w.showError(std::nullopt);
+        EXPECT_EQ(w.errorTF->toPlainText(), localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
+        EXPECT_TRUE(w.errorTF->isReadOnly());
+
+        // The messages a login shows fit without a scroll bar.
+        const QStringList messages{
+            localizedString(QStringLiteral("LGW_CONNECTION_ERROR")),
+            localizedString(QStringLiteral("LOGIN_VALIDATE_USERID")),
+            localizedString(QStringLiteral("WCDA_COMMON_0003")),
+            QStringLiteral("ログインIDまたはパスワードが正しくありません。"),
+        };
+        for (const QString &message : messages) {
+            SCOPED_TRACE(message.toStdString());
+            w.showError(message);
+            QApplication::processEvents();
+            EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(w.errorScrollview->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(w.errorTF->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(w.errorTF->horizontalScrollBar()->isVisible());
+            EXPECT_LE(w.errorTF->document()->size().height(), w.errorTF->viewport()->height());
+            EXPECT_EQ(w.errorTF->width(), w.errorScrollview->viewport()->width());
+        }
+        keepRender(w.grab().toImage(), QStringLiteral("error"), theme, language);
+        // A long one scrolls inside the text view, not the box.
+        w.showError(QStringList(12, QStringLiteral("line")).join(u'\n'));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.errorTF->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(w.errorScrollview->verticalScrollBar()->isVisible());
+    });
+}
+
+TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
+{
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "theme " << theme);
+        store->setThemeType(theme);
+        LoginWinCtrl &w = open();
+        w.usernameTF->setText(QStringLiteral("demo01"));
+        w.passwordSTF->setText(QStringLiteral("demo-pass")); // the login button takes the focus only when enabled
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(waitFor([&] { return w.usernameTF->hasFocus(); }, 2000));
+        w.usernameTF->clearFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.focusRing->isVisible());
+        const QImage unfocused = w.grab().toImage();
+
+        // The Tab key walks the stops in order and comes back to the user id.
+        const QList<QWidget *> stops{w.usernameTF,    w.passwordSTF,   w.themestyleCmb, w.languageCmb,
+                                     w.isSaveUserBtn, w.isSavePassBtn, w.loginBtn,      w.usernameTF};
+        w.usernameTF->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < stops.size(); ++i) {
+            QWidget *stop = stops.at(i);
+            SCOPED_TRACE(stop->objectName().isEmpty() ? std::to_string(i) : stop->objectName().toStdString());
+            if (i > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), stop);
+            EXPECT_TRUE(w.focusRing->isVisible());
+            EXPECT_EQ(w.focusRing->target(), stop);
+            QRect frame(stop->mapTo(w.centralWidget(), QPoint(0, 0)), stop->size());
+            if (qobject_cast<QCheckBox *>(stop)) // the box and its title
+                frame.setWidth(std::min(frame.width(), stop->sizeHint().width()));
+            const QRect ring = w.focusRing->geometry();
+            EXPECT_TRUE(ring.contains(frame)) << "the ring encloses the control";
+            EXPECT_FALSE(frame.contains(ring));
+
+            // The ring is drawn: the pixels just outside the control change.
+            const QImage focused = w.grab().toImage();
+            const QPoint offset = w.centralWidget()->mapTo(&w, QPoint(0, 0));
+            int changed = 0;
+            const QRect outside = ring.translated(offset);
+            for (int x = outside.left(); x <= outside.right(); ++x)
+                for (int y : {outside.top() + 1, outside.bottom() - 1})
+                    changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+            EXPECT_GT(changed, outside.width() / 2);
+            if (i < stops.size() - 1)
+                keepRender(focused, QStringLiteral("focus-%1").arg(i), theme, std::nullopt);
+        }
+
+        // The ring follows its control when the error box moves it down.
+        w.showError(QStringLiteral("x"));
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w.usernameTF);
+        EXPECT_TRUE(w.focusRing->geometry().contains(
+            QRect(w.usernameTF->mapTo(w.centralWidget(), QPoint(0, 0)), w.usernameTF->size())));
+        window.reset();
+    }
 }
 
 TEST_F(LoginWindowTest, LoginButtonNeedsBothFields)
@@ -185,8 +304,11 @@ TEST_F(LoginWindowTest, SavedUserIdWithoutSavedPasswordFocusesThePassword)
         store->rememberLoginCredentials(QStringLiteral("demo01"), QStringLiteral("demo-pass"));
         LoginWinCtrl &w = open();
         QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(waitFor([&] { return w.usernameTF->hasFocus() || w.passwordSTF->hasFocus(); }, 2000));
-        EXPECT_EQ(w.passwordSTF->hasFocus(), c.passwordFocused);
+        // Activation focuses the first control at once; the first focus is
+        // given a moment later and moves it from wherever it is.
+        w.themestyleCmb->setFocus();
+        QLineEdit *expected = c.passwordFocused ? w.passwordSTF : w.usernameTF;
+        EXPECT_TRUE(waitFor([&] { return expected->hasFocus(); }, 2000));
         EXPECT_EQ(w.usernameTF->text(), c.saveUser ? QStringLiteral("demo01") : QString());
         EXPECT_EQ(w.passwordSTF->text(), c.savePassword ? QStringLiteral("demo-pass") : QString());
         EXPECT_EQ(w.isSaveUserBtn->isChecked(), c.saveUser);
@@ -196,24 +318,43 @@ TEST_F(LoginWindowTest, SavedUserIdWithoutSavedPasswordFocusesThePassword)
 
 TEST_F(LoginWindowTest, ProgressAdvancesThroughItsTextsAndStopsAtTheEnd)
 {
-    const QStringList expected{QStringLiteral("マスタ取得中...(1-1)"), QStringLiteral("マスタ取得中...(1-2)"),
-                               QStringLiteral("マスタ取得中...(2-1)"), QStringLiteral("マスタ取得中...(2-2)"),
-                               QStringLiteral("マスタ取得中...(2-3)"), QStringLiteral("マスタ取得中...(2-4)"),
-                               QStringLiteral("マスタ取得中...(2-5)"), QStringLiteral("サーバ接続中..."),
-                               QStringLiteral("サーバ接続中..."),     QStringLiteral("サーバ接続中...")};
-    EXPECT_EQ(LoginWinCtrl::progressStatusText(0), QStringLiteral("ログイン"));
-    LoginWinCtrl &w = open();
-    w.progressView->progressBar->setRange(0, 10);
-    w.progressView->progressBar->setValue(0);
-    for (int n = 1; n <= 10; ++n) {
+    struct Case
+    {
+        int language;
+        QString login;
+        QString master; // "%1" is the step, "1-1" to "2-5"
+        QString connecting;
+        QString percent; // "%1" is the percentage
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("ログイン"), QStringLiteral("マスタ取得中...(%1)"), QStringLiteral("サーバ接続中..."),
+         QStringLiteral("%1％完了")},
+        {1, QStringLiteral("Logging in"), QStringLiteral("Loading master data...(%1)"),
+         QStringLiteral("Connecting to the server..."), QStringLiteral("%1% done")},
+    };
+    const QStringList masterSteps{"1-1", "1-2", "2-1", "2-2", "2-3", "2-4", "2-5"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        store->setLanguageType(c.language);
+        QStringList expected;
+        for (const QString &step : masterSteps)
+            expected.append(c.master.arg(step));
+        expected << c.connecting << c.connecting << c.connecting;
+        EXPECT_EQ(LoginWinCtrl::progressStatusText(0), c.login);
+        LoginWinCtrl &w = open();
+        w.progressView->progressBar->setRange(0, 10);
+        w.progressView->progressBar->setValue(0);
+        for (int n = 1; n <= 10; ++n) {
+            w.updateProgressBar();
+            EXPECT_EQ(w.progressView->statusTF->text(), expected.at(n - 1)) << n;
+            EXPECT_EQ(w.progressView->progressTF->text(), c.percent.arg(n * 10)) << n;
+        }
+        // Past the end it stays at the maximum.
         w.updateProgressBar();
-        EXPECT_EQ(w.progressView->statusTF->text(), expected.at(n - 1)) << n;
-        EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("%1％完了").arg(n * 10)) << n;
+        EXPECT_EQ(w.progressView->progressBar->value(), 10);
+        EXPECT_EQ(w.progressView->progressTF->text(), c.percent.arg(100));
+        window.reset();
     }
-    // Past the end it stays at the maximum.
-    w.updateProgressBar();
-    EXPECT_EQ(w.progressView->progressBar->value(), 10);
-    EXPECT_EQ(w.progressView->progressTF->text(), QStringLiteral("100％完了"));
 }
 
 TEST_F(LoginWindowTest, AgreementTextIsFittedToTheLabel)

@@ -1,0 +1,189 @@
+#pragma once
+// A table model over a list of immutable rows, keyed by each row's id: the
+// lists of the screens and windows (orders, positions, rates, histories)
+// over the data cache's rows (std::shared_ptr<const Row>, never changed once
+// handed out).
+//
+// setRows() takes the whole new list and tells the views only what changed,
+// never with a reset: rows whose id has gone are removed, new ids are
+// inserted where they stand, rows that moved are moved in one layout change
+// (persistent indexes, and so selections and the current row, follow their
+// rows), and dataChanged goes out for the rows whose content changed, one
+// range per run of neighbouring rows. A row is unchanged when it is the same
+// pointer or, failing that, equal (operator== of the row type, or else the
+// same texts and the same values of every role in every column).
+//
+// Ids are expected to be unique; a repeated id keeps every row (the second
+// and later ones get the id with a running number), so nothing the service
+// sends is lost from the list.
+//
+// A new list is a small column table:
+//
+//     const KeyedTableModel<PositionSearchDtos>::Columns columns{
+//         {noTitle, [](const PositionSearchDtos &p) { return textOf(p.positionId); }},
+//         {rateTitle, [](const PositionSearchDtos &p) { return textOf(p.execPrice); },
+//          [](const PositionSearchDtos &p, int role) -> QVariant {
+//              return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+//          }},
+//     };
+//     KeyedTableModel<PositionSearchDtos> model([](const PositionSearchDtos &p) { return textOf(p.positionId); }, columns);
+//     model.setRows(dataProvider()->getSoftArrPositionListForUpdatingUI());
+//
+// GUI thread.
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The part that does not depend on the row type: the ids, the rows as
+// shared pointers, and the changes a new list makes.
+class KeyedTableModelBase : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The id of the row at that position; empty outside the list.
+    QString keyAt(int row) const;
+    // The position of the row with that id; -1 when there is none.
+    int rowOfKey(const QString &key) const;
+    QModelIndex indexOfKey(const QString &key, int column = 0) const;
+
+protected:
+    using Same = std::function<bool(const void *, const void *)>;
+    struct Slot
+    {
+        QString key;
+        std::shared_ptr<const void> row;
+    };
+
+    KeyedTableModelBase(QStringList titles, QObject *parent);
+    // Makes the list `next`, as told above; `same` compares two rows.
+    void replaceSlots(std::vector<Slot> next, const Same &same);
+    const void *rowPointer(int row) const;
+    std::shared_ptr<const void> rowHolder(int row) const;
+
+private:
+    void removeGone(const QHash<QString, int> &nextRows);
+    void moveKept(const QHash<QString, int> &nextRows);
+    void insertNew(std::vector<Slot> &next);
+    void rebuildIndex();
+
+    QStringList m_titles;
+    std::vector<Slot> m_slots;
+    QHash<QString, int> m_rowOfKey;
+};
+
+template <class Row>
+class KeyedTableModel : public KeyedTableModelBase
+{
+public:
+    using RowPtr = std::shared_ptr<const Row>;
+    using KeyOf = std::function<QString(const Row &)>;
+    struct Column
+    {
+        using Display = std::function<QVariant(const Row &)>;
+        using Role = std::function<QVariant(const Row &, int role)>;
+        Column(QString title_, Display display_, Role role_ = nullptr)
+            : title(std::move(title_)), display(std::move(display_)), role(std::move(role_))
+        {
+        }
+        QString title;
+        Display display;
+        // The other roles of the column (alignment, colours, a sort key...);
+        // none: the display role only.
+        Role role;
+    };
+    using Columns = QList<Column>;
+
+    KeyedTableModel(KeyOf key, Columns columns, QObject *parent = nullptr)
+        : KeyedTableModelBase(titlesOf(columns), parent), m_key(std::move(key)), m_columns(std::move(columns))
+    {
+    }
+
+    // Replaces the list (null rows are skipped).
+    void setRows(const QList<RowPtr> &rows)
+    {
+        std::vector<Slot> next;
+        next.reserve(size_t(rows.size()));
+        for (const RowPtr &r : rows)
+            if (r)
+                next.push_back(Slot{m_key(*r), r});
+        replaceSlots(std::move(next), sameFunction());
+    }
+    // The same for a list of plain values (the summary rows, for one).
+    void setRows(const QList<Row> &rows)
+    {
+        std::vector<Slot> next;
+        next.reserve(size_t(rows.size()));
+        for (const Row &r : rows)
+            next.push_back(Slot{m_key(r), std::make_shared<const Row>(r)});
+        replaceSlots(std::move(next), sameFunction());
+    }
+    void clear() { replaceSlots({}, sameFunction()); }
+
+    // How two rows of one id are compared when they are not the same pointer.
+    void setSameRow(std::function<bool(const Row &, const Row &)> same) { m_same = std::move(same); }
+
+    // The row at that position, or null.
+    RowPtr rowAt(int row) const { return std::static_pointer_cast<const Row>(rowHolder(row)); }
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
+    {
+        const Row *row = static_cast<const Row *>(rowPointer(index.row()));
+        if (!row || index.column() < 0 || index.column() >= m_columns.size())
+            return {};
+        return cell(*row, m_columns.at(index.column()), role);
+    }
+
+private:
+    static QStringList titlesOf(const Columns &columns)
+    {
+        QStringList out;
+        for (const Column &c : columns)
+            out.append(c.title);
+        return out;
+    }
+    static QVariant cell(const Row &row, const Column &column, int role)
+    {
+        if (role == Qt::DisplayRole)
+            return column.display ? column.display(row) : QVariant();
+        return column.role ? column.role(row, role) : QVariant();
+    }
+    // What a view may show of a row besides its texts.
+    static constexpr int kComparedRoles[] = {Qt::DecorationRole, Qt::ToolTipRole,   Qt::FontRole, Qt::TextAlignmentRole,
+                                             Qt::BackgroundRole, Qt::ForegroundRole, Qt::CheckStateRole, Qt::UserRole};
+    bool sameRow(const Row &a, const Row &b) const
+    {
+        if (m_same)
+            return m_same(a, b);
+        if constexpr (std::equality_comparable<Row>) {
+            return a == b;
+        } else {
+            for (const Column &c : m_columns) {
+                if (cell(a, c, Qt::DisplayRole) != cell(b, c, Qt::DisplayRole))
+                    return false;
+                if (c.role)
+                    for (int role : kComparedRoles)
+                        if (c.role(a, role) != c.role(b, role))
+                            return false;
+            }
+            return true;
+        }
+    }
+    Same sameFunction() const
+    {
+        return [this](const void *a, const void *b) {
+            return sameRow(*static_cast<const Row *>(a), *static_cast<const Row *>(b));
+        };
+    }
+    KeyOf m_key;
+    Columns m_columns;
+    std::function<bool(const Row &, const Row &)> m_same;
+};

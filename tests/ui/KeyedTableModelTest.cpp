@@ -1,0 +1,238 @@
+// The keyed table model over the data cache's rows: each new list tells the
+// views only what changed (never a reset), the model stays consistent for
+// QAbstractItemModelTester, and a selection stays on its row by id.
+#include "ui/KeyedTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "WebService/dto/OtcPositionSummaryDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+
+namespace {
+
+QString textOf(const OptionalText &t)
+{
+    return t.value_or(QString());
+}
+
+using PositionModel = KeyedTableModel<PositionSearchDtos>;
+using PositionRow = PositionModel::RowPtr;
+
+PositionModel::Columns positionColumns()
+{
+    return {
+        {QStringLiteral("No"), [](const PositionSearchDtos &p) { return QVariant(textOf(p.positionId)); }},
+        {QStringLiteral("Rate"), [](const PositionSearchDtos &p) { return QVariant(textOf(p.execPrice)); },
+         [](const PositionSearchDtos &, int role) -> QVariant {
+             return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+         }},
+    };
+}
+
+std::unique_ptr<PositionModel> positionModel()
+{
+    return std::make_unique<PositionModel>([](const PositionSearchDtos &p) { return textOf(p.positionId); },
+                                           positionColumns());
+}
+
+// "A1 B2": positions A and B at rates 1 and 2, each a new row.
+QList<PositionRow> positions(const QString &spec)
+{
+    QList<PositionRow> out;
+    for (const QString &token : spec.split(u' ', Qt::SkipEmptyParts)) {
+        auto p = std::make_shared<PositionSearchDtos>();
+        p->positionId = token.left(1);
+        p->execPrice = token.mid(1);
+        out.append(p);
+    }
+    return out;
+}
+
+// What the model holds, in the form of the specs.
+QString contents(const PositionModel &model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out.append(model.data(model.index(r, 0)).toString() + model.data(model.index(r, 1)).toString());
+    return out.join(u' ');
+}
+
+// Every signal of the model, in order: +first-last inserted, -first-last
+// removed, L layout changed, ~first-last data changed, R reset.
+class SignalLog
+{
+public:
+    explicit SignalLog(QAbstractItemModel &model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &m_guard,
+                         [this](const QModelIndex &, int f, int l) { add(u'+', f, l); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &m_guard,
+                         [this](const QModelIndex &, int f, int l) { add(u'-', f, l); });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved, &m_guard, [this] { m_events.append(QStringLiteral("M")); });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &m_guard, [this] { m_events.append(QStringLiteral("L")); });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &m_guard, [this] { m_events.append(QStringLiteral("R")); });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_guard,
+                         [this, &model](const QModelIndex &tl, const QModelIndex &br) {
+                             if (tl.column() != 0 || br.column() != model.columnCount() - 1)
+                                 m_events.append(QStringLiteral("partial"));
+                             add(u'~', tl.row(), br.row());
+                         });
+    }
+    QString take() { return std::exchange(m_events, {}).join(u' '); }
+
+private:
+    void add(QChar what, int first, int last) { m_events.append(QStringLiteral("%1%2-%3").arg(what).arg(first).arg(last)); }
+    QObject m_guard;
+    QStringList m_events;
+};
+
+// Fails the test on every complaint of the model tester.
+class ModelTesterComplaints
+{
+public:
+    ModelTesterComplaints()
+    {
+        s_messages.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type != QtDebugMsg && context.category && QByteArray(context.category) == "qt.modeltest")
+                s_messages.append(text);
+        });
+    }
+    ~ModelTesterComplaints() { qInstallMessageHandler(m_previous); }
+    QStringList messages() const { return s_messages; }
+
+private:
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(KeyedTableModel, EachListTellsOnlyWhatChangedAndNeverResets)
+{
+    struct Step
+    {
+        const char *list; // "=" is the previous list itself (the same rows)
+        const char *events;
+    };
+    const Step steps[] = {
+        {"", ""},
+        {"A1 B1 C1", "+0-2"},
+        {"=", ""},                          // the same rows
+        {"A1 B1 C1", ""},                   // new rows, equal values
+        {"A1 B2 C1", "~1-1"},               // one row changed
+        {"A2 B3 C2", "~0-2"},               // neighbours in one range
+        {"A3 B3 C3", "~0-0 ~2-2"},          // not neighbours: two ranges
+        {"A3 C3", "-1-1"},                  // removed
+        {"A3 D1 C3 E1", "+1-1 +3-3"},       // added between and after
+        {"E1 C3 A3 D1", "L"},               // reordered only
+        {"E1 C4 D1", "-2-2 ~1-1"},          // removed and changed
+        {"F1 D2 E1", "-1-1 L +0-0 ~1-1"},   // removed, moved, added and changed at once
+        {"A1 A2 B1", "-0-2 +0-2"},          // a repeated id keeps both rows
+        {"A1 B1", "-1-1"},                  // the second of the repeated id goes
+        {"", "-0-1"},                       // empty
+        {"A1", "+0-0"},
+    };
+    ModelTesterComplaints complaints;
+    auto model = positionModel();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    SignalLog log(*model);
+    QList<PositionRow> previous;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.list);
+        const bool same = QLatin1String(step.list) == QLatin1String("=");
+        const QList<PositionRow> list = same ? previous : positions(QString::fromLatin1(step.list));
+        model->setRows(list);
+        EXPECT_EQ(log.take(), QString::fromLatin1(step.events));
+        QStringList want;
+        for (const PositionRow &p : list)
+            want.append(textOf(p->positionId) + textOf(p->execPrice));
+        EXPECT_EQ(contents(*model), want.join(u' '));
+        for (int r = 0; r < list.size(); ++r)
+            EXPECT_EQ(model->rowAt(r).get(), list.at(r).get()) << "the model shows the rows it was given";
+        previous = list;
+    }
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), u"Rate");
+    EXPECT_EQ(model->data(model->index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(complaints.messages().isEmpty()) << complaints.messages().join(u'\n').toStdString();
+}
+
+TEST(KeyedTableModel, ASelectionStaysOnItsRowByIdThroughEveryKindOfChange)
+{
+    ModelTesterComplaints complaints;
+    auto model = positionModel();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QItemSelectionModel selection(model.get());
+    model->setRows(positions(QStringLiteral("A1 B1 C1")));
+    selection.setCurrentIndex(model->indexOfKey(QStringLiteral("B")),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const auto selectedKey = [&] {
+        const QModelIndexList rows = selection.selectedRows();
+        return rows.size() == 1 ? model->keyAt(rows.first().row()) : QStringLiteral("<%1 rows>").arg(rows.size());
+    };
+
+    const struct
+    {
+        const char *list;
+        const char *selected;
+    } steps[] = {
+        {"X1 A1 B1 C1", "B"}, // a row added before it
+        {"C1 B1 X1 A1", "B"}, // moved
+        {"B2 A1", "B"},       // changed, others removed
+        {"A1", "<0 rows>"},   // its row has gone
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.list);
+        model->setRows(positions(QString::fromLatin1(step.list)));
+        EXPECT_EQ(selectedKey(), QString::fromLatin1(step.selected));
+        if (QLatin1String(step.selected) == QLatin1String("B")) {
+            EXPECT_EQ(model->keyAt(selection.currentIndex().row()), u"B");
+        }
+    }
+    EXPECT_TRUE(complaints.messages().isEmpty()) << complaints.messages().join(u'\n').toStdString();
+}
+
+TEST(KeyedTableModel, PlainValueRowsChangeOnlyWhenWhatTheColumnsShowChanges)
+{
+    using SummaryModel = KeyedTableModel<OtcPositionSummaryDtos>;
+    SummaryModel model([](const OtcPositionSummaryDtos &r) { return textOf(r.symbolCode); },
+                       {{QStringLiteral("Pair"), [](const OtcPositionSummaryDtos &r) { return QVariant(textOf(r.symbolCode)); }},
+                        {QStringLiteral("Sell"),
+                         [](const OtcPositionSummaryDtos &r) { return QVariant(textOf(r.sellExitPossibleQty)); },
+                         [](const OtcPositionSummaryDtos &r, int role) -> QVariant {
+                             // Coloured by the margin, which no column shows as text.
+                             return role == Qt::ForegroundRole ? QVariant(textOf(r.orderRequiredMargin).startsWith(u'-'))
+                                                               : QVariant();
+                         }}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    SignalLog log(model);
+    const auto row = [](const char *code, const char *sell, const char *margin, const char *buy = "0") {
+        OtcPositionSummaryDtos r;
+        r.symbolCode = QString::fromLatin1(code);
+        r.sellExitPossibleQty = QString::fromLatin1(sell);
+        r.orderRequiredMargin = QString::fromLatin1(margin);
+        r.buyExitPossibleQty = QString::fromLatin1(buy);
+        return r;
+    };
+    model.setRows(QList<OtcPositionSummaryDtos>{row("1", "2", "100"), row("2", "1", "50")});
+    EXPECT_EQ(log.take(), u"+0-1");
+    // A field nobody shows, and a margin that keeps its colour: nothing to tell.
+    model.setRows(QList<OtcPositionSummaryDtos>{row("1", "2", "120", "5"), row("2", "1", "50")});
+    EXPECT_EQ(log.take(), u"");
+    // The colour changes with the margin's sign; the text of the second row changes.
+    model.setRows(QList<OtcPositionSummaryDtos>{row("1", "2", "-1"), row("2", "3", "50")});
+    EXPECT_EQ(log.take(), u"~0-1");
+
+    // A list may say itself what counts as a change.
+    model.setSameRow([](const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b) {
+        return a.buyExitPossibleQty == b.buyExitPossibleQty;
+    });
+    model.setRows(QList<OtcPositionSummaryDtos>{row("1", "9", "-1"), row("2", "3", "50", "7")});
+    EXPECT_EQ(log.take(), u"~1-1");
+    model.clear();
+    EXPECT_EQ(log.take(), u"-0-1");
+}
