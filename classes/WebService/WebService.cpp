@@ -2,6 +2,14 @@
 // user, the pair tables, the business days and the account, the market
 // status, the account-wide settings and the profit and loss summary.
 #include "WebService/WebService.h"
+#include "WebService/WebService_p.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/AutoSettlementSettingSearchDto.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/ServerSavedSettingDto.h"
+#include "WebService/dto/UserInfoDto.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -34,17 +42,15 @@ WebService::WebService()
 }
 
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush)
-    : m_connector(std::make_unique<ConnectionUtils>()), m_baseUrl(url), m_baseUrlFree(urlFree), m_baseUrlPush(urlPush)
+    : d(std::make_unique<WebServicePrivate>(std::make_unique<ConnectionUtils>(), url, urlFree, urlPush))
 {
     install();
 }
 
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush,
                        const QByteArray &trustedCertificatePem)
-    : m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
-      m_baseUrl(url),
-      m_baseUrlFree(urlFree),
-      m_baseUrlPush(urlPush)
+    : d(std::make_unique<WebServicePrivate>(std::make_unique<ConnectionUtils>(trustedCertificatePem), url, urlFree,
+                                            urlPush))
 {
     install();
 }
@@ -63,11 +69,31 @@ WebService::~WebService()
     }
 }
 
+const QUrl &WebService::mBaseUrl() const
+{
+    return d->m_baseUrl;
+}
+
+const QUrl &WebService::mBaseUrlFree() const
+{
+    return d->m_baseUrlFree;
+}
+
+const QUrl &WebService::mBaseUrlPush() const
+{
+    return d->m_baseUrlPush;
+}
+
+ConnectionUtils &WebService::mConnector()
+{
+    return *d->m_connector;
+}
+
 // ---- Shared request frame ----
 
 QUrl WebService::serviceUrl(const QString &path) const
 {
-    QUrl base = m_baseUrl;
+    QUrl base = d->m_baseUrl;
     // A base without its closing "/" would lose its last segment when resolved.
     if (!base.path().endsWith(QLatin1Char('/')))
         base.setPath(base.path() + QLatin1Char('/'));
@@ -87,14 +113,14 @@ QJsonObject WebService::withSession(QJsonObject body) const
 
 void WebService::setResult(const OptionalText &result)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_result = result;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_result = result;
 }
 
 ConnectionUtils::Reply WebService::postForWindow(const QString &path, const QJsonObject &body, const char *selector,
                                                  const OptionalText &screenId, NSCustomResult &errorMsg)
 {
-    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector), screenId);
+    ConnectionUtils::Reply reply = d->m_connector->post(serviceUrl(path), body, tag(selector), screenId);
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -102,7 +128,7 @@ ConnectionUtils::Reply WebService::postForWindow(const QString &path, const QJso
 ConnectionUtils::Reply WebService::postPlain(const QString &path, const QJsonObject &body, const char *selector,
                                              NSCustomResult &errorMsg)
 {
-    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector));
+    ConnectionUtils::Reply reply = d->m_connector->post(serviceUrl(path), body, tag(selector));
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -112,7 +138,7 @@ ConnectionUtils::Reply WebService::postWithInterval(const QString &path, const Q
                                                     NSCustomResult &errorMsg)
 {
     ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(path), body, ConnectionUtils::defaultInterval, tag(selector), screenId);
+        d->m_connector->post(serviceUrl(path), body, ConnectionUtils::defaultInterval, tag(selector), screenId);
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -128,54 +154,54 @@ bool WebService::resultIsOK(const ConnectionUtils::Reply &reply)
 
 std::optional<UserInfoDto> WebService::mUserInfo() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo;
 }
 
 void WebService::setMUserInfo(const std::optional<UserInfoDto> &userInfo)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_userInfo = userInfo;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_userInfo = userInfo;
 }
 
 QString WebService::sessionId() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo ? textOrEmpty(m_userInfo->sessionId) : QString();
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo ? textOrEmpty(d->m_userInfo->sessionId) : QString();
 }
 
 OptionalText WebService::serverDateTime() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo ? m_userInfo->serverDateTime : std::nullopt;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo ? d->m_userInfo->serverDateTime : std::nullopt;
 }
 
 OptionalText WebService::mResult() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_result;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_result;
 }
 
 void WebService::setCloseSettingsProvider(CloseSettingsProvider provider)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_closeSettings = std::move(provider);
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_closeSettings = std::move(provider);
 }
 
 void WebService::setBusinessDayListProvider(BusinessDayListProvider provider)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_businessDays = std::move(provider);
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_businessDays = std::move(provider);
 }
 
 QStringList WebService::businessDayList() const
 {
     BusinessDayListProvider provider;
     {
-        QMutexLocker locker(&m_stateMutex);
-        if (!m_businessDays)
-            return m_lastBusinessDays;
-        provider = m_businessDays;
+        QMutexLocker locker(&d->m_stateMutex);
+        if (!d->m_businessDays)
+            return d->m_lastBusinessDays;
+        provider = d->m_businessDays;
     }
     return provider();
 }
@@ -224,7 +250,7 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
         {QStringLiteral("locale"), locale},
         {QStringLiteral("reLoginFlag"), reLoginFlag},
     };
-    const ConnectionUtils::Reply reply = m_connector->post(
+    const ConnectionUtils::Reply reply = d->m_connector->post(
         serviceUrl(QStringLiteral("loginService/login")), body,
         tag("loginWithUserId:password:companyId:channel:appliVer:checkAppliVer:apiKey:locale:reLoginFlag:errorMsg:"));
     if (!reply)
@@ -246,7 +272,7 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
 bool WebService::logout(NSCustomResult &errorMsg)
 {
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("loginService/logout")), withSession({}), tag("logout:"),
+        d->m_connector->post(serviceUrl(QStringLiteral("loginService/logout")), withSession({}), tag("logout:"),
                           IsLogout::yes);
     errorMsg = NSCustomResult::fromReply(reply);
     setResult(errorMsg.result);
@@ -262,10 +288,10 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
     if (!reply)
         return std::nullopt;
     const QJsonObject &r = *reply;
-    QMutexLocker locker(&m_pairMutex);
-    m_alertRatio = leadingDouble(JsonFields::text(r, QStringLiteral("alertRatio")));
-    m_lossCutRatio = leadingDouble(JsonFields::text(r, QStringLiteral("lossCutRatio")));
-    m_marginCalculationSystem = JsonFields::integer(r, QStringLiteral("marginCalculationSystem"));
+    QMutexLocker locker(&d->m_pairMutex);
+    d->m_alertRatio = leadingDouble(JsonFields::text(r, QStringLiteral("alertRatio")));
+    d->m_lossCutRatio = leadingDouble(JsonFields::text(r, QStringLiteral("lossCutRatio")));
+    d->m_marginCalculationSystem = JsonFields::integer(r, QStringLiteral("marginCalculationSystem"));
     if (JsonFields::integer(r, QStringLiteral("marketConditionDtosCnt")) < 1)
         return std::nullopt;
 
@@ -274,8 +300,8 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
          JsonFields::records<MarketConditionDtos>(r, QStringLiteral("marketConditionDtos"))) {
         auto row = std::make_shared<const MarketConditionDtos>(pair);
         pairs.append(row);
-        m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
-        m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
+        d->m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
+        d->m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
     }
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const PairRow &a, const PairRow &b) { return a->compare(*b) < 0; });
@@ -284,14 +310,14 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
 
 WebService::PairRow WebService::searchMarketConditionFromCode(const QString &symbolCode) const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_currencyPairsDictWithKeyCode.value(symbolCode);
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_currencyPairsDictWithKeyCode.value(symbolCode);
 }
 
 WebService::PairRow WebService::searchMarketConditionFromText(const QString &symbolText) const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_currencyPairsDictWithKeyText.value(symbolText);
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_currencyPairsDictWithKeyText.value(symbolText);
 }
 
 OptionalText WebService::searchSymbolTextFromCode(const QString &symbolCode) const
@@ -319,20 +345,20 @@ int WebService::searchSymbolSequenceFromSymBolCode(const QString &symbolCode) co
 
 double WebService::currencyPairAlertRatio() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_alertRatio;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_alertRatio;
 }
 
 double WebService::currencyPairLossCutRatio() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_lossCutRatio;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_lossCutRatio;
 }
 
 int WebService::currencyPairMarginCalculationSystem() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_marginCalculationSystem;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_marginCalculationSystem;
 }
 
 // ---- Business days and account ----
@@ -350,8 +376,8 @@ std::optional<QStringList> WebService::getBusinessDayList(const QString &startDa
         return std::nullopt;
     // A count without a list gives an empty list.
     const QStringList days = JsonFields::texts(*reply, QStringLiteral("businessDays"));
-    QMutexLocker locker(&m_stateMutex);
-    m_lastBusinessDays = days;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_lastBusinessDays = days;
     return days;
 }
 

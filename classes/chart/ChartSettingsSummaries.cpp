@@ -1,6 +1,7 @@
 // The names of the chart codes and the one-line description of a whole
 // chart setting that the template dialogs show.
 #include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
 #include "chart/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"

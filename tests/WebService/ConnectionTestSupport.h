@@ -5,15 +5,20 @@
 // and the sign-in of a demo user of the local trading service.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <future>
+#include <memory>
 #include <thread>
 #include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
+#include "WebService/CurrentRateProvider.h"
 #include "WebService/WebService.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 
@@ -64,6 +69,37 @@ private:
     }
     mutable QMutex m_mutex;
     QList<Box> m_boxes;
+};
+
+// The current rates the order operations read, as a test puts them (the
+// data cache holds them in the program). Installed while it lives.
+class TestRates : public CurrentRateProvider
+{
+public:
+    using Row = std::shared_ptr<const PriceAndQuotationDtos>;
+    TestRates() { setCurrentRateProvider(this); }
+    ~TestRates() override
+    {
+        if (currentRateProvider() == this)
+            setCurrentRateProvider(nullptr);
+    }
+    TestRates(const TestRates &) = delete;
+    TestRates &operator=(const TestRates &) = delete;
+
+    Row currentRate(const QString &symbolCode) const override
+    {
+        QMutexLocker l(&m_mutex);
+        return m_rows.value(symbolCode);
+    }
+    void put(const Row &row)
+    {
+        QMutexLocker l(&m_mutex);
+        m_rows.insert(row->symbolCode.value_or(QString()), row);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, Row> m_rows;
 };
 
 struct LogEntry

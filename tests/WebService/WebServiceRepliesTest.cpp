@@ -12,8 +12,21 @@
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
-#include "push/DataProvider.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/InformationDtos.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSummaryDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "support/LoopbackHttpServer.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 namespace {
 
@@ -28,7 +41,6 @@ protected:
     void SetUp() override
     {
         setAppDelegate(&delegate);
-        setDataProvider(&cache);
         server.setHandler([this](const Request &request) {
             QMutexLocker l(&mutex);
             const QByteArray path = request.path.mid(int(qstrlen("/fx/")));
@@ -45,7 +57,6 @@ protected:
     {
         processMainEvents(20);
         service.reset();
-        setDataProvider(nullptr);
         setAppDelegate(nullptr);
     }
 
@@ -74,11 +85,11 @@ protected:
         row->askRate = ask;
         row->seq = seq;
         row->calcTime = calcTime;
-        cache.setRateBySymbolCode(code, row);
+        rates.put(row);
     }
 
     RecordingDelegate delegate;
-    DataProvider cache;
+    TestRates rates;
     LoopbackHttpServer server;
     QMutex mutex;
     QHash<QByteArray, QByteArray> replies;

@@ -173,6 +173,19 @@ TEST_F(DataCacheFixture, LookupsFindRowsByCodeTextAndNumber)
     EXPECT_FALSE(rateRowForSymbol("1"));
 }
 
+// The service client's orders read the current rates of the installed cache:
+// the very row of the dictionary, nothing for an unknown pair, and nothing
+// once the cache is gone.
+TEST_F(DataCacheFixture, TheInstalledCacheGivesTheOrdersTheirCurrentRates)
+{
+    const auto row = rate("1", "USD/JPY", "110.0", "110.1");
+    cache.setRateBySymbolCode(QStringLiteral("1"), row);
+    EXPECT_EQ(currentRateProvider()->currentRate(QStringLiteral("1")), row);
+    EXPECT_FALSE(currentRateProvider()->currentRate(QStringLiteral("2")));
+    setDataProvider(nullptr);
+    EXPECT_FALSE(currentRateProvider()->currentRate(QStringLiteral("1")));
+}
+
 TEST(CommonUtilsMakeRate, PadsOrCutsToTheGivenDecimals)
 {
     const struct { OptionalText rate; OptionalText digits; OptionalText expected; } cases[] = {
