@@ -193,6 +193,7 @@ void AppDelegate::createPushAndLoad(const QUrl &pushUrl)
     deps.loader.service = m_service.get();
     deps.loader.cache = m_dataProvider.get();
     deps.loader.startService = [this](NSCustomResult &errorMsg) { return m_pushStarter->startService(errorMsg); };
+    deps.loader.stopService = [this] { m_pushStarter->stopService(); };
     deps.loader.calculation = &m_pushManager->calculator();
     deps.loader.getDataNotify = [this] {
         if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
