@@ -432,10 +432,12 @@ void AppDelegate::runSessionEndingDialog(const SessionDialog &d)
 {
     if (onMainThread([this, d] { runSessionEndingDialog(d); }))
         return;
-    if (!canShowErrorBox())
-        return;
+    // Every cause reaches the log, also when no box can be shown (before the
+    // main window) or while another one is up.
     if (d.logPrefix)
         writeLog(*d.logPrefix, d.logText, true);
+    if (!canShowErrorBox())
+        return;
     m_isShowingErrorDlg = true;
     setAllowedStartService(false);
     if (d.clearMargin && m_mainWinCtr)

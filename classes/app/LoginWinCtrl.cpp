@@ -25,6 +25,8 @@
 #include <cmath>
 
 #include "BuildConfig.h"
+#include "WebService/ConnectionUtils.h"
+#include "WebService/SharedUrlSession.h"
 #include "WebService/WebService.h"
 #include "app/Configure.h"
 #include "app/LoginProgressView.h"
@@ -45,7 +47,8 @@
 namespace {
 
 const QString kConnectionError = QStringLiteral("接続エラー");
-const QString kOfflineLogText = QStringLiteral("The Internet connection appears to be offline.");
+// Logged for an error without a text when no request of the thread failed.
+const QString kNoCauseLogText = QStringLiteral("The reply gave no message.");
 
 QString screenTag(const char *operation)
 {
@@ -554,17 +557,19 @@ void LoginWinCtrl::hideErorTextBox()
 
 void LoginWinCtrl::showError(const OptionalText &text)
 {
+    // Read here: the failed request was sent by the calling thread.
+    const OptionalText cause = ConnectionUtils::lastFailureOfThisThread();
     platform::runOnMainAndWait([this] { showErrorTextBox(); });
-    platform::runOnMainAndWait([this, text] { displayError(text); });
+    platform::runOnMainAndWait([this, text, cause] { displayError(text, cause); });
     platform::runOnMainAndWait([this] { progressView->hide(); });
 }
 
-void LoginWinCtrl::displayError(const OptionalText &text)
+void LoginWinCtrl::displayError(const OptionalText &text, const OptionalText &cause)
 {
     setFocusRingsShown(true);
     const bool hasText = text && !text->isEmpty();
     errorTF->setPlainText(hasText ? *text : kConnectionError);
-    writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : kOfflineLogText, true);
+    writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : cause.value_or(kNoCauseLogText), true);
     loginBtn->show();
     wvHTMLbanner->show();
     usernameTF->setFocus();

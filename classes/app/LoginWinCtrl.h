@@ -69,8 +69,11 @@ public:
     void showErrorTextBox();
     void hideErorTextBox();
     void updateProgressBar();
-    void displayError(const OptionalText &text);
-    // Any thread; waits for the window work.
+    // The log gets the text, or without one the cause (what went wrong with
+    // the request that brought no text).
+    void displayError(const OptionalText &text, const OptionalText &cause = std::nullopt);
+    // Any thread; waits for the window work. Without a text the cause logged
+    // is the failure of the last request of the calling thread.
     void showError(const OptionalText &text);
     // True when the user id has at most kMaxUserIdLength characters.
     bool validateUserID() const;

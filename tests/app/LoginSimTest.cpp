@@ -12,6 +12,7 @@
 #include "WebService/WebService.h"
 #include "app/LoginProgressView.h"
 #include "core/LocalizedText.h"
+#include "core/Log.h"
 #include "support/SimProcess.h"
 
 using namespace apptest;
@@ -172,6 +173,45 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
     // No main window yet: no session-ending box and no relaunch.
     EXPECT_EQ(visibleDialogCount(), 0);
     EXPECT_EQ(m_relauncher.launches().size(), 0);
+}
+
+// A login that brought no reply logs what went wrong with its request, not a
+// fixed text.
+TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
+{
+    struct Case
+    {
+        const char *name;
+        bool reachable; // the service is up but its certificate is not trusted
+    };
+    for (const Case &c : {Case{"connection refused", false}, Case{"certificate not trusted", true}}) {
+        SCOPED_TRACE(c.name);
+        m_delegate.reset();
+        SettingInfo::resetSharedInstanceForTesting();
+        AppDelegate::Options o = options(); // nothing listens there
+        if (c.reachable) {
+            o.serviceUrl = sim->serviceUrl();
+            o.trustedCertificatePem = "no certificate of this service"; // the system's alone
+        }
+        login = start(o).loginWinCrl();
+        logIn(QStringLiteral("demo01"));
+        EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
+
+        flushLogQueue();
+        QFile log(QDir(platform::StandardFolders::documentsFolder())
+                      .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
+                                    .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList causes;
+        for (const QString &line : QString::fromUtf8(log.readAll()).split(u'\n'))
+            if (const qsizetype at = line.indexOf(QStringLiteral("] Pull Exception: ")); at >= 0)
+                causes.append(line.mid(at + 18));
+        ASSERT_GE(causes.size(), 2);
+        // The window's entry, the last, is the failure the request machinery
+        // logged before it.
+        EXPECT_NE(causes.last(), QStringLiteral("The Internet connection appears to be offline."));
+        EXPECT_TRUE(causes.mid(0, causes.size() - 1).contains(causes.last())) << qPrintable(causes.join(u'|'));
+    }
 }
 
 TEST_F(LoginSimTest, PendingDocumentShowsTheAgreementViewByDeadlineFlag)
