@@ -223,8 +223,9 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
         return std::nullopt;
 
     UserInfoDto user = UserInfoDto::fromLoginReply(*reply);
-    // Without a readable server time the clocks count as equal.
-    const std::optional<QDateTime> server = dateFromServerText(user.serverDateTime);
+    // Without a readable server time the clocks count as equal. The server
+    // states Tokyo wall time, whatever the machine's zone.
+    const std::optional<QDateTime> server = serverDateTimeFromText(user.serverDateTime);
     user.deltaClientServerTime =
         server ? double(server->toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) / 1000.0 : 0.0;
     setMUserInfo(user);
@@ -411,30 +412,32 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
     // The base day: the first business day when the server time lies after
     // its midnight, otherwise the server's own date. Without business days
     // the server date serves, and without a usable server date-time the date
-    // of the machine's clock.
+    // of the machine's clock. Every day, hour and text here is the server's:
+    // Tokyo's, whatever the machine's zone.
+    const QTimeZone &tokyo = serverTimeZone();
+    const QDateTime serverNow = now.toTimeZone(tokyo);
     const QString firstDay = businessDays.value(0);
-    const QDateTime serverTime =
-        serverDateTime ? QDateTime::fromString(*serverDateTime, kDottedDateTime) : QDateTime();
+    const std::optional<QDateTime> serverTime = serverDateTimeFromText(serverDateTime);
     const QDate businessDay = QDate::fromString(firstDay, kDottedDate);
     QString baseDay;
-    if (businessDay.isValid() && serverTime.isValid() && serverTime > businessDay.startOfDay())
+    if (businessDay.isValid() && serverTime && *serverTime > businessDay.startOfDay(tokyo))
         baseDay = firstDay;
     else if (serverDateTime && QDate::fromString(serverDateTime->left(10), kDottedDate).isValid())
         baseDay = serverDateTime->left(10);
     else
-        baseDay = now.date().toString(kDottedDate);
+        baseDay = serverNow.date().toString(kDottedDate);
 
     ProfitLossSummarySearchConditionDto condition;
     if (calendarBase) {
         condition.dateTimeFrom = baseDay + QStringLiteral(".00.00.00");
     } else {
-        const int startHour = isSummerTime(now) ? 6 : 7;
-        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0));
-        if (now.time().hour() < startHour)
+        const int startHour = tradingDayStartHour(now);
+        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0), tokyo);
+        if (serverNow.time().hour() < startHour)
             start = start.addSecs(-86400);
         condition.dateTimeFrom = start.toString(kDottedDateTime);
     }
-    condition.dateTimeTo = now.addSecs(3600).toString(kDottedDateTime);
+    condition.dateTimeTo = serverNow.addSecs(3600).toString(kDottedDateTime);
     condition.sumRange = QStringLiteral("1");
     condition.symbolCode = QStringLiteral("");
     condition.cashFlowType = QStringLiteral("");

@@ -762,11 +762,9 @@ TEST_F(WebServiceSimTest, LoginSendsTheFixedValuesAndKeepsTheSession)
     EXPECT_FALSE(textOrEmpty(service->sessionId()).isEmpty());
     EXPECT_TRUE(service->serverDateTime().has_value());
     EXPECT_TRUE(service->mUserInfo()->agreementDto.has_value());
-    // The service states Tokyo wall time, which the client reads on the
-    // machine's clock: the difference is the gap between the two zones.
-    const QDateTime now = QDateTime::currentDateTime();
-    const double zoneGap = QTimeZone(QByteArrayLiteral("Asia/Tokyo")).offsetFromUtc(now) - now.offsetFromUtc();
-    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime - zoneGap), 5.0);
+    // The service states Tokyo wall time and runs on this machine's clock:
+    // read in Tokyo, whatever the machine's zone, the clocks agree.
+    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime), 5.0);
 }
 
 TEST_F(WebServiceSimTest, WrongPasswordGivesNothingAndTheUndecodedMessage)
