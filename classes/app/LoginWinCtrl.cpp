@@ -10,14 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QThread>
@@ -491,30 +487,17 @@ void LoginWinCtrl::loadHTMLBanner()
 {
     if (m_bannerUrl.isEmpty() || !m_bannerUrl.isValid())
         return;
-    if (!m_bannerNetwork)
-        m_bannerNetwork = new QNetworkAccessManager(this);
     QNetworkRequest request(m_bannerUrl);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("%1/%2").arg(QString::fromUtf8(BuildConfig::productTitle),
                                                   QString::fromUtf8(BuildConfig::shortVersionString)));
-    request.setTransferTimeout(30000);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    const QByteArray pem(BuildConfig::trustedCertificatePem);
-    if (!pem.trimmed().isEmpty()) {
-        auto certificates = tls.caCertificates();
-        certificates += QSslCertificate::fromData(pem, QSsl::Pem);
-        tls.setCaCertificates(certificates);
-    }
-    request.setSslConfiguration(tls);
-    QNetworkReply *reply = m_bannerNetwork->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status <= 0 || status >= 400)
+    request.setSslConfiguration(ConnectionUtils::sslConfigurationTrusting(QByteArray(BuildConfig::trustedCertificatePem)));
+    const QUrl url = m_bannerUrl;
+    SharedUrlSession::shared().get(request, kMaxBannerBytes, 30000, this, [this, url](const UrlSessionResponse &reply) {
+        if (reply.error || !reply.data || !reply.hasResponse || reply.statusCode <= 0 || reply.statusCode >= 400)
             return; // the banner stays empty
-        const QByteArray body = reply->read(1024 * 1024);
-        wvHTMLbanner->document()->setBaseUrl(m_bannerUrl);
-        wvHTMLbanner->setHtml(QString::fromUtf8(body));
+        wvHTMLbanner->document()->setBaseUrl(url);
+        wvHTMLbanner->setHtml(QString::fromUtf8(*reply.data));
     });
 }
 

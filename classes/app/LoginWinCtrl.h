@@ -28,7 +28,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QPushButton;
 class QScrollArea;
 class QTextBrowser;
@@ -55,6 +54,10 @@ public:
     LoginWinCtrlDelegate *delegate() const { return m_delegate; }
     void setDelegate(LoginWinCtrlDelegate *delegate) { m_delegate = delegate; }
     // The banner page (the build's by default); an empty URL loads nothing.
+    // It is fetched through the service client's session under its rule
+    // (TLS, or plain HTTP on loopback only); a page over kMaxBannerBytes, or
+    // any failure, leaves the banner empty.
+    static constexpr qint64 kMaxBannerBytes = 1024 * 1024;
     void setBannerUrl(const QUrl &url) { m_bannerUrl = url; }
     QUrl bannerUrl() const { return m_bannerUrl; }
     // The look to apply instead of the shared configuration's (before showWindow).
@@ -189,7 +192,6 @@ private:
     LoginWinCtrlDelegate *m_delegate = nullptr;
     QUrl m_bannerUrl;
     std::unique_ptr<LoginConfig> m_loginConfig;
-    QNetworkAccessManager *m_bannerNetwork = nullptr;
 
     LoginInputs m_inputs;
     OptionalText m_documentUrl;
