@@ -4,8 +4,6 @@
 #include "WebService/WebService.h"
 
 #include <QDate>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QTime>
 #include <algorithm>
 
@@ -13,6 +11,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "core/ServerTime.h"
+#include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
 
@@ -184,15 +183,10 @@ QString WebService::applicationVersionCode()
 
 QString WebService::applicationVersionText(const QString &versionCode)
 {
-    // The running system's name and its version as "%d.%d.%d" (a missing
-    // part counts as 0), for example "0121020304/Linux 6.1.0".
-    QString system = QSysInfo::kernelType();
-    if (!system.isEmpty())
-        system[0] = system[0].toUpper();
-    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
-    const QString version = platform::format(QStringLiteral("%d.%d.%d"), leadingInt(parts.value(0)),
-                                             leadingInt(parts.value(1)), leadingInt(parts.value(2)));
-    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, system, version);
+    // The running system's name and its version as "%d.%d.%d", the same the
+    // start-up logs: for example "0121020304/Debian 12.0.0".
+    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, systemName(),
+                            systemVersionDigits(systemVersionText()));
 }
 
 std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, const QString &password,

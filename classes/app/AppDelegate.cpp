@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
 
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
@@ -21,6 +20,7 @@
 #include "core/Log.h"
 #include "core/PullErrorTable.h"
 #include "core/SettingInfo.h"
+#include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
@@ -233,7 +233,7 @@ void AppDelegate::loadAppVersion()
 
 void AppDelegate::writeAppInfoToFile()
 {
-    writeLog(QString(), platform::format(QStringLiteral("OS           : %@"), QSysInfo::prettyProductName()), true);
+    writeLog(QString(), platform::format(QStringLiteral("OS           : %@ %@"), systemName(), systemVersionText()), true);
     writeLog(QString(),
              platform::format(QStringLiteral("Build Version: %@ CheckAppVersion: %@"),
                               QStringLiteral(__DATE__ " " __TIME__), m_checkAppliVer),
@@ -257,7 +257,7 @@ std::pair<int, int> AppDelegate::versionNumbers(const QString &versionText)
 
 void AppDelegate::getOSXVersion()
 {
-    const auto [major, minor] = versionNumbers(QSysInfo::productVersion());
+    const auto [major, minor] = versionNumbers(systemVersionText().section(u' ', 1, 1));
     m_osVersionMajor = major;
     m_osVersionMinor = minor;
     writePrivateLog(platform::format(QStringLiteral("%@, %d, %d"), QStringLiteral("getOSXVersion"), major, minor));

@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
+#include "core/Log.h"
 #include "ui/AlertDlgCtrl.h"
 
 using namespace apptest;
@@ -47,6 +48,29 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsFileAndShowsTheLoginWindow)
     EXPECT_EQ(m_relauncher.launches().size(), 0);
     // Nothing was pressed: no automatic login on a first run.
     EXPECT_EQ(app.loginWinCrl()->loginAttempts(), 0);
+}
+
+// The system version the login sends is the one the start-up logs and keeps.
+TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
+{
+    AppDelegate &app = start();
+    const QString system = WebService::applicationVersionText(app.checkAppliVer()).section(u'/', 1); // "Name a.b.c"
+    const QStringList numbers = system.section(u' ', -1).split(u'.');
+    ASSERT_EQ(numbers.size(), 3) << qPrintable(system);
+    EXPECT_EQ(numbers.at(0).toInt(), app.OSXversionMajor()) << qPrintable(system);
+    EXPECT_EQ(numbers.at(1).toInt(), app.OSXversionMinor()) << qPrintable(system);
+
+    flushLogQueue();
+    QFile log(QDir(platform::StandardFolders::documentsFolder())
+                  .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
+                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QString osLine;
+    for (const QString &line : QString::fromUtf8(log.readAll()).split(u'\n'))
+        if (line.contains(QStringLiteral("] OS           : ")))
+            osLine = line;
+    EXPECT_TRUE(osLine.contains(system.section(u' ', 0, 0) + QStringLiteral(" Version ") + numbers.at(0)))
+        << qPrintable(osLine) << " / " << qPrintable(system);
 }
 
 TEST_F(StartupTest, UnreadableSettingsFileIsMovedAsideAndTheProgramRelaunches)
