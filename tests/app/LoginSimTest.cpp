@@ -12,7 +12,6 @@
 #include "WebService/WebService.h"
 #include "app/LoginProgressView.h"
 #include "core/LocalizedText.h"
-#include "core/Log.h"
 #include "support/SimProcess.h"
 
 using namespace apptest;
@@ -197,13 +196,8 @@ TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
         logIn(QStringLiteral("demo01"));
         EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
 
-        flushLogQueue();
-        QFile log(QDir(platform::StandardFolders::documentsFolder())
-                      .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
-                                    .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         QStringList causes;
-        for (const QString &line : QString::fromUtf8(log.readAll()).split(u'\n'))
+        for (const QString &line : todaysMainLogLines())
             if (const qsizetype at = line.indexOf(QStringLiteral("] Pull Exception: ")); at >= 0)
                 causes.append(line.mid(at + 18));
         ASSERT_GE(causes.size(), 2);

@@ -2,7 +2,6 @@
 // the relaunch flags each one leaves for the next start.
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
-#include "core/Log.h"
 
 using namespace apptest;
 
@@ -38,15 +37,7 @@ protected:
         return {store->isAutoLogin(), store->dataWasBackup(), store->isSaveTmpUserPass()};
     }
 
-    // Today's main log, once every queued line is written.
-    static QString mainLog()
-    {
-        flushLogQueue();
-        QFile file(QDir(platform::StandardFolders::documentsFolder())
-                       .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
-                                     .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    static QString mainLog() { return todaysMainLogLines().join(u'\n'); }
 
     AppDelegate *app = nullptr;
     FakeMainWin mainWin;

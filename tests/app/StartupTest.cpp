@@ -7,7 +7,6 @@
 
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
-#include "core/Log.h"
 #include "ui/AlertDlgCtrl.h"
 
 using namespace apptest;
@@ -60,13 +59,8 @@ TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
     EXPECT_EQ(numbers.at(0).toInt(), app.OSXversionMajor()) << qPrintable(system);
     EXPECT_EQ(numbers.at(1).toInt(), app.OSXversionMinor()) << qPrintable(system);
 
-    flushLogQueue();
-    QFile log(QDir(platform::StandardFolders::documentsFolder())
-                  .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
-                                .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     QString osLine;
-    for (const QString &line : QString::fromUtf8(log.readAll()).split(u'\n'))
+    for (const QString &line : todaysMainLogLines())
         if (line.contains(QStringLiteral("] OS           : ")))
             osLine = line;
     EXPECT_TRUE(osLine.contains(system.section(u' ', 0, 0) + QStringLiteral(" Version ") + numbers.at(0)))
