@@ -103,6 +103,9 @@ int main(int argc, char **argv)
         delegate.applicationWillFinishLaunching();
         status = CVNApplication::exec();
         delegate.applicationWillTerminate();
+        // The lines queued so far are written while the delegate that let
+        // them through still stands.
+        flushLogQueue();
         setAppDelegate(nullptr);
     }
     // Every queued log line reaches its file and every named queue stops

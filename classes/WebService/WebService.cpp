@@ -12,8 +12,6 @@
 #include "WebService/dto/UserInfoDto.h"
 
 #include <QDate>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QTime>
 #include <algorithm>
 
@@ -21,6 +19,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "core/ServerTime.h"
+#include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
 
@@ -222,15 +221,10 @@ QString WebService::applicationVersionCode()
 
 QString WebService::applicationVersionText(const QString &versionCode)
 {
-    // The running system's name and its version as "%d.%d.%d" (a missing
-    // part counts as 0), for example "0121020304/Linux 6.1.0".
-    QString system = QSysInfo::kernelType();
-    if (!system.isEmpty())
-        system[0] = system[0].toUpper();
-    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
-    const QString version = platform::format(QStringLiteral("%d.%d.%d"), leadingInt(parts.value(0)),
-                                             leadingInt(parts.value(1)), leadingInt(parts.value(2)));
-    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, system, version);
+    // The running system's name and its version as "%d.%d.%d", the same the
+    // start-up logs: for example "0121020304/Debian 12.0.0".
+    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, systemName(),
+                            systemVersionDigits(systemVersionText()));
 }
 
 std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, const QString &password,
@@ -261,8 +255,9 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
         return std::nullopt;
 
     UserInfoDto user = UserInfoDto::fromLoginReply(*reply);
-    // Without a readable server time the clocks count as equal.
-    const std::optional<QDateTime> server = dateFromServerText(user.serverDateTime);
+    // Without a readable server time the clocks count as equal. The server
+    // states Tokyo wall time, whatever the machine's zone.
+    const std::optional<QDateTime> server = serverDateTimeFromText(user.serverDateTime);
     user.deltaClientServerTime =
         server ? double(server->toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) / 1000.0 : 0.0;
     setMUserInfo(user);
@@ -449,30 +444,32 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
     // The base day: the first business day when the server time lies after
     // its midnight, otherwise the server's own date. Without business days
     // the server date serves, and without a usable server date-time the date
-    // of the machine's clock.
+    // of the machine's clock. Every day, hour and text here is the server's:
+    // Tokyo's, whatever the machine's zone.
+    const QTimeZone &tokyo = serverTimeZone();
+    const QDateTime serverNow = now.toTimeZone(tokyo);
     const QString firstDay = businessDays.value(0);
-    const QDateTime serverTime =
-        serverDateTime ? QDateTime::fromString(*serverDateTime, kDottedDateTime) : QDateTime();
+    const std::optional<QDateTime> serverTime = serverDateTimeFromText(serverDateTime);
     const QDate businessDay = QDate::fromString(firstDay, kDottedDate);
     QString baseDay;
-    if (businessDay.isValid() && serverTime.isValid() && serverTime > businessDay.startOfDay())
+    if (businessDay.isValid() && serverTime && *serverTime > businessDay.startOfDay(tokyo))
         baseDay = firstDay;
     else if (serverDateTime && QDate::fromString(serverDateTime->left(10), kDottedDate).isValid())
         baseDay = serverDateTime->left(10);
     else
-        baseDay = now.date().toString(kDottedDate);
+        baseDay = serverNow.date().toString(kDottedDate);
 
     ProfitLossSummarySearchConditionDto condition;
     if (calendarBase) {
         condition.dateTimeFrom = baseDay + QStringLiteral(".00.00.00");
     } else {
-        const int startHour = isSummerTime(now) ? 6 : 7;
-        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0));
-        if (now.time().hour() < startHour)
+        const int startHour = tradingDayStartHour(now);
+        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0), tokyo);
+        if (serverNow.time().hour() < startHour)
             start = start.addSecs(-86400);
         condition.dateTimeFrom = start.toString(kDottedDateTime);
     }
-    condition.dateTimeTo = now.addSecs(3600).toString(kDottedDateTime);
+    condition.dateTimeTo = serverNow.addSecs(3600).toString(kDottedDateTime);
     condition.sumRange = QStringLiteral("1");
     condition.symbolCode = QStringLiteral("");
     condition.cashFlowType = QStringLiteral("");

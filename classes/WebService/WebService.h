@@ -320,7 +320,7 @@ public:
     // ---- Profit and loss summary ----
     ProfitLossSummaryResultDto getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
                                                                           NSCustomResult &errorMsg);
-    // The request condition for a moment on the machine's clock: the window
+    // The request condition for a moment (any zone; reckoned in Tokyo): the window
     // starts on the base day (the first business day when the server
     // date-time lies after its midnight, else the server date), at 00:00 or
     // at the trading-day start hour; it ends one hour after now. Without

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
 
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
@@ -13,6 +12,7 @@
 #include "core/Log.h"
 #include "core/PullErrorTable.h"
 #include "core/SettingInfo.h"
+#include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
@@ -193,6 +193,7 @@ void AppSession::createPushAndLoad(const QUrl &pushUrl)
     deps.loader.service = m_service.get();
     deps.loader.cache = m_dataProvider.get();
     deps.loader.startService = [this](NSCustomResult &errorMsg) { return m_pushStarter->startService(errorMsg); };
+    deps.loader.stopService = [this] { m_pushStarter->stopService(); };
     deps.loader.calculation = &m_pushManager->calculator();
     deps.loader.getDataNotify = [this] {
         if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
@@ -232,7 +233,7 @@ void AppSession::loadAppVersion()
 
 void AppSession::writeAppInfoToFile()
 {
-    writeLog(QString(), platform::format(QStringLiteral("OS           : %@"), QSysInfo::prettyProductName()), true);
+    writeLog(QString(), platform::format(QStringLiteral("OS           : %@ %@"), systemName(), systemVersionText()), true);
     writeLog(QString(),
              platform::format(QStringLiteral("Build Version: %@ CheckAppVersion: %@"),
                               QStringLiteral(__DATE__ " " __TIME__), m_checkAppliVer),
@@ -256,7 +257,7 @@ std::pair<int, int> AppSession::versionNumbers(const QString &versionText)
 
 void AppSession::getOSXVersion()
 {
-    const auto [major, minor] = versionNumbers(QSysInfo::productVersion());
+    const auto [major, minor] = versionNumbers(systemVersionText().section(u' ', 1, 1));
     m_osVersionMajor = major;
     m_osVersionMinor = minor;
     writePrivateLog(platform::format(QStringLiteral("%@, %d, %d"), QStringLiteral("getOSXVersion"), major, minor));
@@ -431,10 +432,12 @@ void AppSession::runSessionEndingDialog(const SessionDialog &d)
 {
     if (onMainThread([this, d] { runSessionEndingDialog(d); }))
         return;
-    if (!canShowErrorBox())
-        return;
+    // Every cause reaches the log, also when no box can be shown (before the
+    // main window) or while another one is up.
     if (d.logPrefix)
         writeLog(*d.logPrefix, d.logText, true);
+    if (!canShowErrorBox())
+        return;
     m_isShowingErrorDlg = true;
     setAllowedStartService(false);
     if (d.clearMargin && m_mainWinCtr)

@@ -304,7 +304,21 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
         advance(view);
     }
 
+    // From the push start on, a load that does not hand over stops the push
+    // (its stream, beacon check and network monitor) again.
+    struct PushStopper
+    {
+        const std::function<void()> &stop;
+        bool handedOver = false;
+        ~PushStopper()
+        {
+            if (!handedOver && stop)
+                stop();
+        }
+    };
+
     // 5. Push start (subscribes to the pairs stored in step 3).
+    PushStopper pushStopper{m_deps.stopService};
     {
         NSCustomResult errorMsg;
         const bool started = m_deps.startService && m_deps.startService(errorMsg);
@@ -408,6 +422,7 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
     if (m_cancelled)
         return false;
     // 17. The hand-over.
+    pushStopper.handedOver = true;
     platform::runOnMainAndWait([view] { view->startMainWindow(); });
     return true;
 }

@@ -9,7 +9,8 @@
 // the main window. The thread stays alive as the notice-poll thread.
 //
 // A failing step stops the load and shows its error in the login window,
-// except the account and the notice steps, which never stop it. Pushed
+// except the account and the notice steps, which never stop it; from the push
+// start on, a failed load also stops the push again. Pushed
 // records are held back by the push layer until the last data step
 // (isFinishPullAtInitial).
 #include <QList>
@@ -47,6 +48,10 @@ public:
         // The push start of the session (PushStarter::startService); without
         // one the step fails.
         std::function<bool(NSCustomResult &)> startService;
+        // Its stop (PushStarter::stopService): a load that fails once the push
+        // start has been tried stops the push again, so that no stream keeps
+        // holding records back for a session that never began.
+        std::function<void()> stopService;
         // The push manager's calculation (recomputes the position summary of
         // the first load); without one a calculation on the cache is used.
         Calculation *calculation = nullptr;

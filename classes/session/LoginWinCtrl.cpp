@@ -10,14 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QThread>
@@ -25,6 +21,8 @@
 #include <cmath>
 
 #include "BuildConfig.h"
+#include "WebService/ConnectionUtils.h"
+#include "WebService/SharedUrlSession.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/UserInfoDto.h"
 #include "core/AppDelegateInterface.h"
@@ -46,7 +44,8 @@
 
 namespace {
 
-const QString kOfflineLogText = QStringLiteral("The Internet connection appears to be offline.");
+// Logged for an error without a text when no request of the thread failed.
+const QString kNoCauseLogText = QStringLiteral("The reply gave no message.");
 
 QString screenTag(const char *operation)
 {
@@ -514,30 +513,17 @@ void LoginWinCtrl::loadHTMLBanner()
 {
     if (m_bannerUrl.isEmpty() || !m_bannerUrl.isValid())
         return;
-    if (!m_bannerNetwork)
-        m_bannerNetwork = new QNetworkAccessManager(this);
     QNetworkRequest request(m_bannerUrl);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("%1/%2").arg(QString::fromUtf8(BuildConfig::productTitle),
                                                   QString::fromUtf8(BuildConfig::shortVersionString)));
-    request.setTransferTimeout(30000);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    const QByteArray pem(BuildConfig::trustedCertificatePem);
-    if (!pem.trimmed().isEmpty()) {
-        auto certificates = tls.caCertificates();
-        certificates += QSslCertificate::fromData(pem, QSsl::Pem);
-        tls.setCaCertificates(certificates);
-    }
-    request.setSslConfiguration(tls);
-    QNetworkReply *reply = m_bannerNetwork->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status <= 0 || status >= 400)
+    request.setSslConfiguration(ConnectionUtils::sslConfigurationTrusting(QByteArray(BuildConfig::trustedCertificatePem)));
+    const QUrl url = m_bannerUrl;
+    SharedUrlSession::shared().get(request, kMaxBannerBytes, 30000, this, [this, url](const UrlSessionResponse &reply) {
+        if (reply.error || !reply.data || !reply.hasResponse || reply.statusCode <= 0 || reply.statusCode >= 400)
             return; // the banner stays empty
-        const QByteArray body = reply->read(1024 * 1024);
-        wvHTMLbanner->document()->setBaseUrl(m_bannerUrl);
-        wvHTMLbanner->setHtml(QString::fromUtf8(body));
+        wvHTMLbanner->document()->setBaseUrl(url);
+        wvHTMLbanner->setHtml(QString::fromUtf8(*reply.data));
     });
 }
 
@@ -579,17 +565,19 @@ void LoginWinCtrl::hideErorTextBox()
 
 void LoginWinCtrl::showError(const OptionalText &text)
 {
+    // Read here: the failed request was sent by the calling thread.
+    const OptionalText cause = ConnectionUtils::lastFailureOfThisThread();
     platform::runOnMainAndWait([this] { showErrorTextBox(); });
-    platform::runOnMainAndWait([this, text] { displayError(text); });
+    platform::runOnMainAndWait([this, text, cause] { displayError(text, cause); });
     platform::runOnMainAndWait([this] { progressView->hide(); });
 }
 
-void LoginWinCtrl::displayError(const OptionalText &text)
+void LoginWinCtrl::displayError(const OptionalText &text, const OptionalText &cause)
 {
     setFocusRingsShown(true);
     const bool hasText = text && !text->isEmpty();
     errorTF->setPlainText(hasText ? *text : localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
-    writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : kOfflineLogText, true);
+    writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : cause.value_or(kNoCauseLogText), true);
     loginBtn->show();
     wvHTMLbanner->show();
     usernameTF->setFocus();

@@ -29,7 +29,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
 class QPushButton;
 class QScrollArea;
 class QTextBrowser;
@@ -59,6 +58,10 @@ public:
     LoginWinCtrlDelegate *delegate() const { return m_delegate; }
     void setDelegate(LoginWinCtrlDelegate *delegate) { m_delegate = delegate; }
     // The banner page (the build's by default); an empty URL loads nothing.
+    // It is fetched through the service client's session under its rule
+    // (TLS, or plain HTTP on loopback only); a page over kMaxBannerBytes, or
+    // any failure, leaves the banner empty.
+    static constexpr qint64 kMaxBannerBytes = 1024 * 1024;
     void setBannerUrl(const QUrl &url) { m_bannerUrl = url; }
     QUrl bannerUrl() const { return m_bannerUrl; }
     // The look to apply instead of the shared configuration's (before showWindow).
@@ -73,8 +76,11 @@ public:
     void showErrorTextBox();
     void hideErorTextBox();
     void updateProgressBar();
-    void displayError(const OptionalText &text);
-    // Any thread; waits for the window work.
+    // The log gets the text, or without one the cause (what went wrong with
+    // the request that brought no text).
+    void displayError(const OptionalText &text, const OptionalText &cause = std::nullopt);
+    // Any thread; waits for the window work. Without a text the cause logged
+    // is the failure of the last request of the calling thread.
     void showError(const OptionalText &text);
     // True when the user id has at most kMaxUserIdLength characters.
     bool validateUserID() const;
@@ -195,7 +201,6 @@ private:
     LoginWinCtrlDelegate *m_delegate = nullptr;
     QUrl m_bannerUrl;
     std::unique_ptr<LoginConfig> m_loginConfig;
-    QNetworkAccessManager *m_bannerNetwork = nullptr;
 
     LoginInputs m_inputs;
     OptionalText m_documentUrl;

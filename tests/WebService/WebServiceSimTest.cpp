@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <functional>
 
 #include "BuildConfig.h"
@@ -778,11 +778,9 @@ TEST_F(WebServiceSimTest, LoginSendsTheFixedValuesAndKeepsTheSession)
     EXPECT_FALSE(textOrEmpty(service->sessionId()).isEmpty());
     EXPECT_TRUE(service->serverDateTime().has_value());
     EXPECT_TRUE(service->mUserInfo()->agreementDto.has_value());
-    // The service states Tokyo wall time, which the client reads on the
-    // machine's clock: the difference is the gap between the two zones.
-    const QDateTime now = QDateTime::currentDateTime();
-    const double zoneGap = QTimeZone(QByteArrayLiteral("Asia/Tokyo")).offsetFromUtc(now) - now.offsetFromUtc();
-    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime - zoneGap), 5.0);
+    // The service states Tokyo wall time and runs on this machine's clock:
+    // read in Tokyo, whatever the machine's zone, the clocks agree.
+    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime), 5.0);
 }
 
 TEST_F(WebServiceSimTest, WrongPasswordGivesNothingAndTheUndecodedMessage)
@@ -966,6 +964,24 @@ TEST_F(WebServiceSimTest, UnreadableRepliesGiveTheDefaults)
     // Each unreadable reply was reported as a processing error, never as a session end.
     EXPECT_FALSE(delegate.boxesOf(QStringLiteral("parse")).isEmpty());
     EXPECT_TRUE(delegate.boxesOf(QStringLiteral("pull")).isEmpty());
+}
+
+// At exit the network thread ends while the application object still stands:
+// Qt's network clean-up reaches the application, and after it had gone that
+// gave a warning at every quit after a login. A run of one login test of this
+// program, as a child process, ends without it.
+TEST(SharedUrlSessionAtExit, TheNetworkThreadEndsBeforeTheApplication)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WebServiceSimTest.LoginSendsTheFixedValuesAndKeepsTheSession")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray err = child.readAllStandardError();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << out.constData() << err.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+    EXPECT_FALSE(err.contains("invalid nullptr parameter")) << err.constData();
 }
 
 } // namespace

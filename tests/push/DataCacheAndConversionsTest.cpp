@@ -254,7 +254,11 @@ TEST_F(DataCacheFixture, ProfitLossInYenConvertsGainsAtBidAndLossesAtAsk)
 
 TEST_F(DataCacheFixture, YenAmountsOfPipsAndProportionalProfitLoss)
 {
-    EXPECT_EQ(yenAmountOfPriceMove("USD/JPY", 23, 2), 46);
+    // One formula for every quote: pips / 10^digits x lots x lot amount (x the
+    // conversion bid when not yen-quoted).
+    pairs.add("6", "CHF/JPY", "10000", "3");
+    EXPECT_EQ(yenAmountOfPriceMove("CHF/JPY", 23, 2), 460);
+    EXPECT_EQ(yenAmountOfPriceMove("USD/JPY", 23, 2), 46); // lot amount 1,000
     EXPECT_EQ(yenAmountOfPriceMove("EUR/USD", 10, 1), 11);
     EXPECT_EQ(yenAmountOfPriceMove("EUR/GBP", 10, 1), 0);
     EXPECT_EQ(yenAmountOfPriceMove("JPY", 10, 1), 0);

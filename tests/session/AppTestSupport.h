@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "WebService/WebService.h"
+#include "core/Log.h"
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
 #include "session/AppSession.h"
@@ -124,6 +125,16 @@ void whenDialogShown(std::function<void(T *)> action, int timeoutMs = 5000)
         }
     });
     timer->start(20);
+}
+
+// The lines of today's main log, once every queued line is written.
+inline QStringList todaysMainLogLines()
+{
+    flushLogQueue();
+    QFile file(QDir(platform::StandardFolders::documentsFolder())
+                   .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
+                                 .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n') : QStringList();
 }
 
 inline int visibleDialogCount()

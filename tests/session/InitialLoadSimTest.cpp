@@ -86,6 +86,7 @@ struct PushSeen
 {
     bool temporary = false;
     bool afterLoad = false;
+    QString eventType; // of a pushed event
 };
 
 const QStringList kLoadOrder = {
@@ -140,9 +141,11 @@ protected:
         push = std::make_unique<PushService>(sim->pushUrl(), pem);
         PushStarter::Hooks hooks;
         hooks.pushHandler = [this] {
-            return PushRecordHandler([this](PushRecord, bool temporary) {
+            return PushRecordHandler([this](PushRecord record, bool temporary) {
+                const auto *event = std::get_if<EventNotificationPushData>(&record);
                 QMutexLocker l(&seenMutex);
-                seen.append({temporary, delegate.isFinishPullAtInitial()});
+                seen.append({temporary, delegate.isFinishPullAtInitial(),
+                             event ? event->_type.value_or(QString()) : QString()});
             });
         };
         hooks.stopTimerUpdateUI = [this] { ++uiTimerStops; };
@@ -162,6 +165,7 @@ protected:
         deps.service = service.get();
         deps.cache = &cache;
         deps.startService = [this](NSCustomResult &envelope) { return starter->startService(envelope); };
+        deps.stopService = [this] { starter->stopService(); };
         deps.getDataNotify = [this] {
             if (QThread::currentThread()->objectName() == QStringLiteral("Corvane.InitialLoad"))
                 ++pollsOnLoadThread;
@@ -188,15 +192,22 @@ protected:
     void TearDown() override
     {
         NoticePoll::setIntervalForTesting(0);
+        // The load thread ends first (it may still stop the push itself),
+        // then the push as the application delegate ends it: the start's stop,
+        // then the service, which ends its receive queues waiting for a record
+        // being handled. Only then does the loader go, which those records
+        // read through the delegate.
+        completeStartup();
+        if (loader) {
+            loader->stopTimerGetNotification();
+            EXPECT_TRUE(loader->waitUntilFinished(30000));
+        }
         if (starter)
             starter->stopService();
-        if (loader)
-            loader->stopTimerGetNotification();
-        delegate.loader = nullptr;
-        completeStartup();
-        loader.reset();
         starter.reset();
         push.reset();
+        delegate.loader = nullptr;
+        loader.reset();
         processMainEvents(20);
         service.reset();
         setDataProvider(nullptr);
@@ -418,6 +429,39 @@ TEST_F(InitialLoadSimTest, AFailingStepStopsTheLoadAndShowsItsMessage)
     ASSERT_TRUE(loader->waitUntilLoaded(20000));
     EXPECT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
     EXPECT_TRUE(loader->isFinishPullAtInitial());
+}
+
+// A load that fails after the push start stops the push again: no stream,
+// beacon check or network monitor is left running, and nothing the failed
+// load's stream held back reaches the next login's load.
+TEST_F(InitialLoadSimTest, AFailedLoadStopsThePushItStarted)
+{
+    arm({{QStringLiteral("path"), QStringLiteral("positionSearchService/getPositionSummary")},
+         {QStringLiteral("mode"), QStringLiteral("result")}, {QStringLiteral("result"), QStringLiteral("WCDA_TEST_0001")}});
+    runLoad();
+    ASSERT_EQ(loader->state(), InitialDataLoader::State::Failed);
+    ASSERT_TRUE(loader->waitUntilFinished(5000));
+    const auto openStreams = [] { return sim->get(QStringLiteral("sim/streams")).json.value(QStringLiteral("streams")).toInt(); };
+    EXPECT_TRUE(waitUntil([&] { return openStreams() == 0; }, 5000));
+    EXPECT_FALSE(push->isCheckingBeacon());
+    EXPECT_TRUE(starter->stoppedService());
+    EXPECT_EQ(starter->internetReachable(), nullptr);
+    EXPECT_EQ(uiTimerStops.load(), 1);
+
+    // An event of the old session, for a stream that should be gone.
+    sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), QStringLiteral("{\"kind\":\"EVE\",\"type\":\"stale\"}")}});
+    processMainEvents(200);
+    RecordingLoadView next;
+    completeStartup();
+    loader->startInitialLoad(inputs(), &next);
+    ASSERT_TRUE(loader->waitUntilLoaded(20000));
+    ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto s = pushSeen();
+        return !s.isEmpty() && !s.last().temporary;
+    }));
+    for (const PushSeen &p : pushSeen())
+        EXPECT_NE(p.eventType, QStringLiteral("stale"));
 }
 
 TEST_F(InitialLoadSimTest, AnUnreadableReplyStopsTheLoadWithoutText)

@@ -177,6 +177,40 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
     EXPECT_EQ(m_relauncher.launches().size(), 0);
 }
 
+// A login that brought no reply logs what went wrong with its request, not a
+// fixed text.
+TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
+{
+    struct Case
+    {
+        const char *name;
+        bool reachable; // the service is up but its certificate is not trusted
+    };
+    for (const Case &c : {Case{"connection refused", false}, Case{"certificate not trusted", true}}) {
+        SCOPED_TRACE(c.name);
+        m_delegate.reset();
+        SettingInfo::resetSharedInstanceForTesting();
+        AppDelegate::Options o = options(); // nothing listens there
+        if (c.reachable) {
+            o.serviceUrl = sim->serviceUrl();
+            o.trustedCertificatePem = "no certificate of this service"; // the system's alone
+        }
+        login = start(o).loginWinCrl();
+        logIn(QStringLiteral("demo01"));
+        EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
+
+        QStringList causes;
+        for (const QString &line : todaysMainLogLines())
+            if (const qsizetype at = line.indexOf(QStringLiteral("] Pull Exception: ")); at >= 0)
+                causes.append(line.mid(at + 18));
+        ASSERT_GE(causes.size(), 2);
+        // The window's entry, the last, is the failure the request machinery
+        // logged before it.
+        EXPECT_NE(causes.last(), QStringLiteral("The Internet connection appears to be offline."));
+        EXPECT_TRUE(causes.mid(0, causes.size() - 1).contains(causes.last())) << qPrintable(causes.join(u'|'));
+    }
+}
+
 TEST_F(LoginSimTest, PendingDocumentShowsTheAgreementViewByDeadlineFlag)
 {
     struct Case

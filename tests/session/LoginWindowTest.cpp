@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,6 +21,7 @@
 #include "core/LocalizedText.h"
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrlDelegate.h"
+#include "support/LoopbackHttpServer.h"
 #include "ui/FocusRing.h"
 
 using namespace apptest;
@@ -384,6 +386,45 @@ TEST_F(LoginWindowTest, BannerLinksGoToTheBrowserAsWebPagesOnly)
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened.first(), QUrl(QStringLiteral("https://example.com/news")));
 }
+
+// The banner comes through the service client's session under its rule (TLS,
+// or plain HTTP to loopback only), and a page too large is not shown.
+TEST_F(LoginWindowTest, BannerIsFetchedUnderTheServiceRuleAndBounded)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const LoopbackHttpServer::Request &r) {
+        LoopbackHttpServer::Response page;
+        page.headers = {{"Content-Type", "text/html"}};
+        page.body = r.path.endsWith("/big") ? QByteArray(LoginWinCtrl::kMaxBannerBytes + 4096, 'x')
+                                            : QByteArray("<p>Campaign</p>");
+        return page;
+    });
+    ASSERT_TRUE(server.isListening());
+    const auto bannerFrom = [&](const QUrl &url) {
+        window = std::make_unique<LoginWinCtrl>(QStringLiteral("LoginWinCtrl"), false);
+        window->setBannerUrl(url);
+        window->showWindow();
+        return window->wvHTMLbanner;
+    };
+    const auto shown = [](QTextBrowser *banner) { return banner->toPlainText().trimmed(); };
+
+    QTextBrowser *banner = bannerFrom(server.url(QStringLiteral("/banner")));
+    ASSERT_TRUE(waitFor([&] { return shown(banner) == QStringLiteral("Campaign"); }));
+
+    banner = bannerFrom(server.url(QStringLiteral("/big")));
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 2; }));
+    QTest::qWait(300);
+    EXPECT_TRUE(shown(banner).isEmpty());
+
+    // Plain HTTP to another host is refused before anything is sent, even
+    // where a proxy would carry it.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server.port()));
+    banner = bannerFrom(QUrl(QStringLiteral("http://banner.example/banner")));
+    QTest::qWait(500);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(shown(banner).isEmpty());
+}
+
 
 namespace {
 

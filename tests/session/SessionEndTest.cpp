@@ -37,6 +37,8 @@ protected:
         return {store->isAutoLogin(), store->dataWasBackup(), store->isSaveTmpUserPass()};
     }
 
+    static QString mainLog() { return todaysMainLogLines().join(u'\n'); }
+
     AppSession *app = nullptr;
     FakeMainWin mainWin;
 };
@@ -51,6 +53,36 @@ TEST_F(SessionEndTest, WithoutAMainWindowNothingIsShownOrStopped)
     EXPECT_EQ(visibleDialogCount(), 0);
     EXPECT_FALSE(app->stoppedService());
     EXPECT_EQ(m_relauncher.launches().size(), 0);
+}
+
+// Every cause of a session end reaches the log, also when no box can be shown
+// (before the main window) and when it comes while another box is up.
+TEST_F(SessionEndTest, EveryCauseIsLoggedWhetherOrNotItsBoxIsShown)
+{
+    const QString ddn = localizedString(QStringLiteral("DDN_message"));
+    app->showPullErrorBox(QStringLiteral("ended"));
+    app->showPushErrorBox(QStringLiteral("gone"));
+    app->showDisconectWarningBox();
+    app->showHeartBeatTimeoutWarningBox();
+    app->showCommonErrorBox(QStringLiteral("first transport error"));
+    const QString before = mainLog();
+    for (const QString &entry : {QStringLiteral("Pull Exception: ") + ddn, QStringLiteral("Push Exception: ") + ddn,
+                                 QStringLiteral("Disconnect:") + ddn,
+                                 QStringLiteral("Push Exception: ") + localizedString(QStringLiteral("PUSH_ERR_HEART_BEAT_TIME_OUT")),
+                                 QStringLiteral("Pull Exception: first transport error")})
+        EXPECT_TRUE(before.contains(QStringLiteral("] ") + entry + u'\n')) << qPrintable(entry);
+    EXPECT_EQ(visibleDialogCount(), 0);
+
+    app->setMainWinCtr(&mainWin);
+    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+        app->showCommonErrorBox(QStringLiteral("second cause"));
+        box->actOk();
+    });
+    app->showCommonErrorBox(QStringLiteral("first cause"));
+    app->setMainWinCtr(nullptr);
+    const QString after = mainLog();
+    EXPECT_TRUE(after.contains(QStringLiteral("] Pull Exception: first cause\n")));
+    EXPECT_TRUE(after.contains(QStringLiteral("] Pull Exception: second cause\n")));
 }
 
 TEST_F(SessionEndTest, EachBoxEndsTheSessionWithItsFlags)

@@ -49,6 +49,24 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsFileAndShowsTheLoginWindow)
     EXPECT_EQ(app.loginWinCrl()->loginAttempts(), 0);
 }
 
+// The system version the login sends is the one the start-up logs and keeps.
+TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
+{
+    AppDelegate &app = start();
+    const QString system = WebService::applicationVersionText(app.checkAppliVer()).section(u'/', 1); // "Name a.b.c"
+    const QStringList numbers = system.section(u' ', -1).split(u'.');
+    ASSERT_EQ(numbers.size(), 3) << qPrintable(system);
+    EXPECT_EQ(numbers.at(0).toInt(), app.OSXversionMajor()) << qPrintable(system);
+    EXPECT_EQ(numbers.at(1).toInt(), app.OSXversionMinor()) << qPrintable(system);
+
+    QString osLine;
+    for (const QString &line : todaysMainLogLines())
+        if (line.contains(QStringLiteral("] OS           : ")))
+            osLine = line;
+    EXPECT_TRUE(osLine.contains(system.section(u' ', 0, 0) + QStringLiteral(" Version ") + numbers.at(0)))
+        << qPrintable(osLine) << " / " << qPrintable(system);
+}
+
 TEST_F(StartupTest, UnreadableSettingsFileIsMovedAsideAndTheProgramRelaunches)
 {
     const QString path = SettingInfo::settingFilePathForUser();
