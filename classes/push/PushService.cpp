@@ -204,6 +204,14 @@ bool PushService::startWithHandler(PushRecordHandler handler)
     return true;
 }
 
+void PushService::startWithFrameSource(PushRecordHandler handler)
+{
+    stopWebSocket();
+    m_handler = std::move(handler);
+    m_endReported = false;
+    m_isFinishedCalcualtingTemporaryData = false;
+}
+
 void PushService::startWebSocket()
 {
     stopWebSocket();
