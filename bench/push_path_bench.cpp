@@ -56,12 +56,24 @@ namespace {
 const char *kCurrencies[] = {"USD", "EUR", "GBP", "AUD", "NZD", "CAD", "CHF", "ZAR", "TRY", "MXN",
                              "HKD", "SGD", "NOK", "SEK", "CNH", "PLN", "HUF", "CZK", "DKK", "INR"};
 
+// As the service client looks pairs up: a hash under a lock.
 class BenchLookup : public MarketConditionLookup
 {
 public:
     QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override { return byCode.value(c); }
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override { return byText.value(t); }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
+    {
+        std::lock_guard lock(m_mutex);
+        return byCode.value(c);
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
+    {
+        std::lock_guard lock(m_mutex);
+        return byText.value(t);
+    }
+
+private:
+    mutable std::mutex m_mutex;
 };
 
 class BenchServices : public CalculationServices

@@ -75,9 +75,15 @@ bool PushReceiverRegistry::checkExistInCurrentScreen(ScreenKind kind) const
 
 bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const
 {
+    return checkScreenIsMatchCurrency(*snapshot(), kind, symbolCode);
+}
+
+bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
+                                                      const QString &symbolCode)
+{
     if (kind != ScreenKind::Chart)
         return false;
-    for (const auto &chart : screensInSelectedTab<ChartPushReceiver>())
+    for (const auto &chart : snapshot.screens<ChartPushReceiver>(int(kind), true))
         if (chart->checkScreenIsMatchCurrency(symbolCode))
             return true;
     return false;
