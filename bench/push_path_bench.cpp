@@ -27,6 +27,8 @@
 // queue "Corvane.PushSe", the screen queues, and the main thread, whose
 // frame feeding is inclusive in feedFrames; the bare parse is parseLines).
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -449,6 +451,9 @@ private:
     mutable std::mutex m_mutex;
 };
 
+// The thread of the rate receive queue (and of the execution queue, idle here).
+const QByteArray kReceiveQueue = QByteArrayLiteral("Corvane.PushService");
+
 // The push connection, the push dispatch and the receivers over one market.
 struct PushPath
 {
@@ -525,11 +530,33 @@ struct PushPath
     return sink;
 }
 
-double processCpuMicros()
+double cpuMicros(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+double processCpuMicros()
+{
+    return cpuMicros(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+// The time on the processor of the threads whose name starts so (the system
+// keeps 15 bytes of a name), from /proc.
+double threadsCpuMicros(const QByteArray &namePrefix)
+{
+    double total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(namePrefix.left(15)))
+            continue;
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readAll().split(' ').value(0).toDouble() / 1e3; // nanoseconds on the processor
+    }
+    return total;
 }
 
 // The bare parse and the whole path over the same lines, in turn block by
@@ -547,6 +574,9 @@ void runPath(int positions, int count, int rounds)
     struct Round
     {
         double parseUs = 0, pathUs = 0, parseCpuUs = 0, pathCpuUs = 0;
+        // The two stages apart: the connection's frame handling on this
+        // (the GUI) thread, and the rate receive queue.
+        double guiCpuUs = 0, receiveCpuUs = 0;
         double ratio() const { return pathUs / parseUs; }
         double cpuRatio() const { return pathCpuUs / parseCpuUs; }
     };
@@ -564,6 +594,7 @@ void runPath(int positions, int count, int rounds)
             continue;
         }
         Round r;
+        const double receiveBefore = threadsCpuMicros(kReceiveQueue);
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
             auto cpu = processCpuMicros();
@@ -573,13 +604,16 @@ void runPath(int positions, int count, int rounds)
             r.parseCpuUs += processCpuMicros() - cpu;
 
             cpu = processCpuMicros();
+            const double gui = cpuMicros(CLOCK_THREAD_CPUTIME_ID);
             start = Clock::now();
             path.feedFrames(frames, from, to, false);
             if (to % ScreenReads == 0)
                 sink += readScreens(path.m);
             r.pathUs += micros(Clock::now() - start);
+            r.guiCpuUs += cpuMicros(CLOCK_THREAD_CPUTIME_ID) - gui;
             r.pathCpuUs += processCpuMicros() - cpu;
         }
+        r.receiveCpuUs = threadsCpuMicros(kReceiveQueue) - receiveBefore;
         done.push_back(r);
     }
     std::sort(done.begin(), done.end(), [](const Round &a, const Round &b) { return a.ratio() < b.ratio(); });
@@ -589,10 +623,12 @@ void runPath(int positions, int count, int rounds)
         cpuRatios.push_back(r.cpuRatio());
     std::sort(cpuRatios.begin(), cpuRatios.end());
     std::printf("positions %5d  orders 1000  lines %6d | parse only %9.0f lines/s | whole path %8.0f lines/s  "
-                "(%.1fx parse; rounds %.1f-%.1fx)  mean %6.1f us  cpu %6.1f us (%.1fx parse cpu; rounds %.1f-%.1fx)%s\n",
+                "(%.1fx parse; rounds %.1f-%.1fx)  mean %6.1f us  cpu %6.1f us (%.1fx parse cpu; rounds %.1f-%.1fx; "
+                "GUI thread %.1f us, receive queue %.1f us)%s\n",
                 positions, count, count / (median.parseUs / 1e6), count / (median.pathUs / 1e6), median.ratio(),
                 done.front().ratio(), done.back().ratio(), median.pathUs / count, median.pathCpuUs / count,
-                median.cpuRatio(), cpuRatios.front(), cpuRatios.back(), sink < 0 ? "!" : "");
+                median.cpuRatio(), cpuRatios.front(), cpuRatios.back(), median.guiCpuUs / count,
+                median.receiveCpuUs / count, sink < 0 ? "!" : "");
     std::fflush(stdout);
 }
 

@@ -157,6 +157,18 @@ public:
             return out;
         }
 
+        // Whether a screen of the kind that offers R passes the test (without
+        // listing them).
+        template <class R, class Test>
+        bool anyScreen(int kind, bool selectedTabOnly, Test test) const
+        {
+            for (const Entry &e : m_entries)
+                if (isScreenOf(e, kind, selectedTabOnly))
+                    if (const R *r = e.facet<R>(); r && test(*r))
+                        return true;
+            return false;
+        }
+
     private:
         bool isScreenOf(const Entry &e, int kind, bool selectedTabOnly) const;
 

@@ -348,6 +348,7 @@ public:
     std::deque<std::function<void()>> pending;
     int running = 0;
     int idleWorkers = 0;
+    int startingWorkers = 0; // made, not yet in their loop
     bool stopping = false;
     std::vector<std::thread> workers;
 
@@ -358,8 +359,11 @@ public:
         {
             std::lock_guard lock(mutex);
             pending.push_back(std::move(task));
-            if (int(pending.size()) > idleWorkers && int(workers.size()) < maxConcurrent)
+            // A thread more only when those idle or starting cannot take it.
+            if (int(pending.size()) > idleWorkers + startingWorkers && int(workers.size()) < maxConcurrent) {
+                ++startingWorkers;
                 workers.emplace_back([self] { self->loop(); });
+            }
             if (!hold)
                 wake.notify_one();
         }
@@ -396,6 +400,7 @@ public:
         t_currentQueue = this;
         t_currentOperationQueue = this;
         std::unique_lock lock(mutex);
+        --startingWorkers;
         for (;;) {
             ++idleWorkers;
             wake.wait(lock, [this] { return stopping || !pending.empty(); });

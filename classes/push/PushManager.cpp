@@ -262,13 +262,16 @@ void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
         rate._askRate = CommonUtils::makeRate(rate._askRate, rate.marketCondition->decimalEffectiveDigit);
         rate._bidRate = CommonUtils::makeRate(rate._bidRate, rate.marketCondition->decimalEffectiveDigit);
     }
-    setCurrentRatePush(std::make_shared<const RatePushData>(rate));
+    // The rate handled last is this one; the chain reads it from there.
+    const auto current = std::make_shared<RatePushData>(std::move(rate));
+    setCurrentRatePush(current);
+    const RatePushData &pushed = *current;
 
     // The old row is the pair's last row in the rate list before this rate
     // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
     RateRow oldRow;
     // While replaying only the rate row and the day bar change.
-    const RateRow newRow = m_calculator.calculatingRateChain(rate, replay, &oldRow);
+    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow);
     if (!newRow || replay)
         return;
 

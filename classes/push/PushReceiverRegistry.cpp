@@ -83,10 +83,8 @@ bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snap
 {
     if (kind != ScreenKind::Chart)
         return false;
-    for (const auto &chart : snapshot.screens<ChartPushReceiver>(int(kind), true))
-        if (chart->checkScreenIsMatchCurrency(symbolCode))
-            return true;
-    return false;
+    return snapshot.anyScreen<ChartPushReceiver>(
+        int(kind), true, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
 }
 
 bool PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)
