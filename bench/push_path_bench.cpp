@@ -346,78 +346,95 @@ void runChain(int positions, int count, int rounds)
 // ---------------------------------------------------------------------------
 // The whole path
 
-// The calls of every receiver together; the main thread waits for a total.
-class CallCounter
+// Where the main thread waits until every receiver has had its calls.
+class CallWait
 {
 public:
-    void add()
+    void reached()
     {
-        if (m_calls.fetch_add(1) + 1 == m_target.load()) {
-            std::lock_guard lock(m_mutex);
-            m_reached.notify_all();
-        }
+        std::lock_guard lock(m_mutex);
+        m_reached.notify_all();
     }
-    void waitFor(qint64 total)
+    template <class Done>
+    void wait(Done done)
     {
-        m_target = total;
         std::unique_lock lock(m_mutex);
-        m_reached.wait(lock, [&] { return m_calls.load() >= total; });
+        m_reached.wait(lock, done);
     }
 
 private:
-    std::atomic<qint64> m_calls{0};
-    std::atomic<qint64> m_target{-1};
     std::mutex m_mutex;
     std::condition_variable m_reached;
+};
+
+// The calls of one receiver, on a cache line of its own (receivers on other
+// threads never share one counter); the receiver that reaches the total the
+// main thread waits for wakes it.
+class alignas(64) CallTally
+{
+public:
+    explicit CallTally(CallWait &wait) : m_wait(wait) {}
+    void add()
+    {
+        if (m_calls.fetch_add(1) + 1 == m_target.load())
+            m_wait.reached();
+    }
+    void expect(qint64 total) { m_target = total; }
+    bool reached() const { return m_calls.load() >= m_target.load(); }
+
+private:
+    std::atomic<qint64> m_calls{0};
+    std::atomic<qint64> m_target{0};
+    CallWait &m_wait;
 };
 
 template <class R>
 class CountingRateScreen final : public R
 {
 public:
-    explicit CountingRateScreen(CallCounter &counter) : m_counter(counter) {}
-    void onRateUpdated(const push::RateRow &) override { m_counter.add(); }
+    explicit CountingRateScreen(CallTally &tally) : m_tally(tally) {}
+    void onRateUpdated(const push::RateRow &) override { m_tally.add(); }
 
 private:
-    CallCounter &m_counter;
+    CallTally &m_tally;
 };
 
 class CountingChart final : public ChartPushReceiver
 {
 public:
-    CountingChart(CallCounter &counter, const QString &symbolCode) : m_counter(counter), m_symbolCode(symbolCode) {}
-    void onRateUpdated(const push::RateRow &) override { m_counter.add(); }
+    CountingChart(CallTally &tally, const QString &symbolCode) : m_tally(tally), m_symbolCode(symbolCode) {}
+    void onRateUpdated(const push::RateRow &) override { m_tally.add(); }
     void redrawWithNewData(const QString &) override {}
     void refreshUI() override {}
     void refreshUIWithData(const std::optional<push::ChartRefreshData> &) override {}
     bool checkScreenIsMatchCurrency(const QString &symbolCode) const override { return symbolCode == m_symbolCode; }
 
 private:
-    CallCounter &m_counter;
+    CallTally &m_tally;
     const QString m_symbolCode;
 };
 
 class CountingOrderWindow final : public OrderWindowPushReceiver
 {
 public:
-    CountingOrderWindow(CallCounter &counter, const QString &pairText) : m_counter(counter), m_pairText(pairText) {}
+    CountingOrderWindow(CallTally &tally, const QString &pairText) : m_tally(tally), m_pairText(pairText) {}
     QString currencyPairShown() const override { return m_pairText; }
-    void updateRate(const push::RateRow &) override { m_counter.add(); }
+    void updateRate(const push::RateRow &) override { m_tally.add(); }
 
 private:
-    CallCounter &m_counter;
+    CallTally &m_tally;
     const QString m_pairText;
 };
 
 class CountingMainWindow final : public MainWindowPushReceiver
 {
 public:
-    explicit CountingMainWindow(CallCounter &counter) : m_counter(counter) {}
+    explicit CountingMainWindow(CallTally &tally) : m_tally(tally) {}
     void refreshMainWinUI(const push::AccountFigures &) override {}
-    void checkChartAlert(const push::RateRow &, const push::RateRow &) override { m_counter.add(); }
+    void checkChartAlert(const push::RateRow &, const push::RateRow &) override { m_tally.add(); }
 
 private:
-    CallCounter &m_counter;
+    CallTally &m_tally;
 };
 
 // The bar cache's series of the charts: 1,000 bars each, the newest open at 08:00.
@@ -457,36 +474,53 @@ const QByteArray kReceiveQueue = QByteArrayLiteral("Corvane.PushService");
 // The push connection, the push dispatch and the receivers over one market.
 struct PushPath
 {
+    // A receiver's tally and the calls it expects so far; pairs: the pairs
+    // (by index) whose rates it takes, empty for every pair.
+    struct Taker
+    {
+        std::unique_ptr<CallTally> tally;
+        QList<int> pairs;
+        qint64 expected = 0;
+    };
+
     Market m;
     ChartSeries charts;
     WindowRegistry windows;
     PushReceiverRegistry receivers{windows};
-    CallCounter counter;
+    CallWait wait;
+    std::vector<Taker> takers;
     std::unique_ptr<PushManager> manager;
     std::unique_ptr<PushService> service;
-    // The pairs (by index) the order windows and the charts show.
-    QList<int> orderWindowPairs{0, 1, 20};
-    QList<int> chartPairs{0, 20};
-    qint64 expected = 0;
+
+    CallTally &taker(QList<int> pairs)
+    {
+        takers.push_back(Taker{std::make_unique<CallTally>(wait), std::move(pairs)});
+        return *takers.back().tally;
+    }
 
     explicit PushPath(int positions) : m(positions, false)
     {
+        // The order windows show USD/JPY, EUR/JPY and EUR/USD; the charts
+        // USD/JPY and EUR/USD. A chart of the selected tab showing the pair
+        // makes every chart take the rate.
+        const QList<int> orderWindowPairs{0, 1, 20};
+        const QList<int> chartPairs{0, 20};
         charts.add(*m.pairs[0]->symbolCode, 2, 5);
         charts.add(*m.pairs[20]->symbolCode, 3, 4);
         ChartUtils::setBusinessDayListProvider([] { return QStringList{QStringLiteral("2026.01.13")}; });
         ChartFeed::install(&charts);
 
         windows.openScreen<RateListPushReceiver>(int(ScreenKind::RateList), 0,
-                                                 std::make_shared<CountingRateScreen<RateListPushReceiver>>(counter));
+                                                 std::make_shared<CountingRateScreen<RateListPushReceiver>>(taker({})));
         windows.openScreen<RatePanelPushReceiver>(int(ScreenKind::RatePanel), 0,
-                                                  std::make_shared<CountingRateScreen<RatePanelPushReceiver>>(counter));
+                                                  std::make_shared<CountingRateScreen<RatePanelPushReceiver>>(taker({})));
         for (int pair : chartPairs)
             windows.openScreen<ChartPushReceiver>(int(ScreenKind::Chart), 0,
-                                                  std::make_shared<CountingChart>(counter, *m.pairs[pair]->symbolCode));
+                                                  std::make_shared<CountingChart>(taker(chartPairs), *m.pairs[pair]->symbolCode));
         for (int pair : orderWindowPairs)
             windows.open<OrderWindowPushReceiver>(WindowClass::Order,
-                                                  std::make_shared<CountingOrderWindow>(counter, *m.pairs[pair]->symbolText));
-        receivers.setReceiver<MainWindowPushReceiver>(std::make_shared<CountingMainWindow>(counter));
+                                                  std::make_shared<CountingOrderWindow>(taker({pair}), *m.pairs[pair]->symbolText));
+        receivers.setReceiver<MainWindowPushReceiver>(std::make_shared<CountingMainWindow>(taker({})));
 
         manager = std::make_unique<PushManager>(&m.cache, &receivers, &m.lookup, &m.services);
         Market::prepare(manager->calculator());
@@ -501,13 +535,6 @@ struct PushPath
         ChartUtils::setBusinessDayListProvider({});
     }
 
-    // The receiver calls a live rate of the pair makes: the rate list, the
-    // rate panel, the main window's alert check, the order windows of the
-    // pair and, when a chart shows the pair, every chart.
-    qint64 callsOf(int pair) const
-    {
-        return 3 + orderWindowPairs.count(pair) + (chartPairs.contains(pair) ? chartPairs.size() : 0);
-    }
     // Hands over frames [from, to) of the round as the WebSocket does and
     // waits for the last receiver call they make. Line 0 of the first round
     // is the stream's first record, held back and replayed: it makes none.
@@ -515,10 +542,18 @@ struct PushPath
     {
         for (qsizetype i = from; i < to; ++i) {
             service->receiveFrame(frames.at(i));
-            if (!(first && i == 0))
-                expected += callsOf(int(i % 40));
+            if (first && i == 0)
+                continue;
+            const int pair = int(i % 40);
+            for (Taker &t : takers)
+                if (t.pairs.isEmpty() || t.pairs.contains(pair))
+                    ++t.expected;
         }
-        counter.waitFor(expected);
+        for (Taker &t : takers)
+            t.tally->expect(t.expected);
+        wait.wait([this] {
+            return std::all_of(takers.cbegin(), takers.cend(), [](const Taker &t) { return t.tally->reached(); });
+        });
     }
 };
 
