@@ -275,10 +275,9 @@ void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
     if (!newRow || replay)
         return;
 
-    const WindowRegistry::SnapshotPtr receivers = m_receivers->snapshot();
+    const WindowRegistry::SnapshotPtr receivers = fanOutReceivers();
     if (const auto mainWindow = receivers->first<MainWindowPushReceiver>(WindowClass::MainWindow))
         mainWindow->checkChartAlert(newRow, oldRow);
-
     fanOutRate(*receivers, newRow);
 
     std::lock_guard lock(m_cachedSymbolCodeMutex);
@@ -287,6 +286,26 @@ void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
         m_cachedSymbolCodeListed.insert(rowCode);
         m_cachedSymbolCodeUpdate.append(rowCode);
     }
+}
+
+// The registry's current snapshot, taken from it only when it has changed
+// since the last rate: a weak reference to the snapshot the registry still
+// holds spares every rate the registry's lock. It never keeps a closed
+// window's receiver alive.
+WindowRegistry::SnapshotPtr PushManagerPrivate::fanOutReceivers()
+{
+    std::lock_guard lock(m_fanOutMutex);
+    // Read before the snapshot is taken: a later change shows as a new count.
+    const quint64 changes = m_receivers->windows().changeCount();
+    WindowRegistry::SnapshotPtr receivers;
+    if (changes == m_fanOutChanges)
+        receivers = m_fanOutReceivers.lock();
+    if (!receivers) {
+        receivers = m_receivers->snapshot();
+        m_fanOutReceivers = receivers;
+        m_fanOutChanges = changes;
+    }
+    return receivers;
 }
 
 // The calls of a rate: one look at the registry finds who takes it (the

@@ -135,6 +135,7 @@ private:
     void handleEvent(const EventNotificationPushData &event, bool replay);
     void handleExecution(DealtingNotificationData execution, bool replay);
 
+    WindowRegistry::SnapshotPtr fanOutReceivers();
     void fanOutRate(const WindowRegistry::Snapshot &receivers, const RateRow &row);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
@@ -154,6 +155,12 @@ private:
 
     mutable std::mutex m_servicesMutex;
     Services m_services;
+
+    // The registry's snapshot as the rates' fan-out last read it, and the
+    // registry's change count then (fanOutReceivers).
+    std::mutex m_fanOutMutex;
+    quint64 m_fanOutChanges = 0;
+    std::weak_ptr<const WindowRegistry::Snapshot> m_fanOutReceivers;
 
     std::atomic<bool> m_liveSince{false};
     mutable std::mutex m_currentRateMutex;

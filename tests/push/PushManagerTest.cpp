@@ -314,6 +314,26 @@ TEST_F(PushManagerTest, WindowClosedWhileItsCallsWaitGetsNoMore)
     EXPECT_TRUE(log.calls().isEmpty());
 }
 
+// Between rates the dispatch holds no window: a closed one goes at once,
+// also when no rate comes after it, and one opened later gets the next rate.
+TEST_F(PushManagerTest, RatesFollowTheOpenWindowsAndHoldNoClosedOne)
+{
+    auto window = make<FakeOrderWindow>(QStringLiteral("window"), QStringLiteral("USD/JPY"));
+    registry.addOrderWindow(List::Order, window);
+    handle(rate("1", "150.101", "150.500"));
+    ASSERT_EQ(log.whats(QStringLiteral("window")), QStringList{QStringLiteral("updateRate 1:150.101")});
+
+    const std::weak_ptr<FakeOrderWindow> gone = window;
+    registry.removeOrderWindow(List::Order, window.get());
+    window.reset();
+    EXPECT_TRUE(gone.expired());
+
+    auto later = make<FakeOrderWindow>(QStringLiteral("later"), QStringLiteral("USD/JPY"));
+    registry.addOrderWindow(List::Order, later);
+    handle(rate("1", "150.102", "150.500"));
+    EXPECT_EQ(log.whats(QStringLiteral("later")), QStringList{QStringLiteral("updateRate 1:150.102")});
+}
+
 TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDealSound)
 {
     auto orderWindow = make<FakeOrderWindow>(QStringLiteral("orderWindow"), QStringLiteral("EUR/USD"));
