@@ -170,10 +170,12 @@ TEST_F(NormalPanelTest, EachConditionShowsItsSections)
         EXPECT_EQ(shown(page->activatePriceContainerView()), c.activation);
         EXPECT_GT(window->resizeCount, 0);
         // A shown section is as high as what it holds, and the page as high as its sections.
-        if (c.orderRate)
+        if (c.orderRate) {
             EXPECT_GE(page->orderRateContainerView()->sizeHint().height(), page->orderRateViewCtrl()->sizeHint().height());
-        if (c.trail)
+        }
+        if (c.trail) {
             EXPECT_GE(page->rateTrailView()->sizeHint().height(), window->trail()->sizeHint().height());
+        }
         EXPECT_GE(page->height(), page->layout()->sizeHint().height() - 1);
     }
     // The trail width of the pair's settings came with the section.

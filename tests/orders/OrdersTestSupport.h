@@ -147,7 +147,7 @@ public:
     InputMultiOrderDto &inputOrderDtoThird() override { return third; }
     std::optional<DateTimeData> &dateTimeData() override { return dateTime; }
     std::shared_ptr<OrderParamSetting> lstCompositData() override { return composite; }
-    void setLstCompositData(const std::shared_ptr<OrderParamSetting> &data) override { composite = data; }
+    void setLstCompositData(const std::shared_ptr<OrderParamSetting> &record) override { composite = record; }
     bool isBusyToOrder() override { return busy; }
     void setIsBusyToOrder(bool value) override { busy = value; }
     bool isChoiceNewCurrencyPairFromStreaming() override { return choiceFromStreaming; }
