@@ -15,6 +15,7 @@
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderRateRules.h"
+#include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"
 #include "ui/ArrowStepper.h"
@@ -25,22 +26,6 @@
 #include "ui/WidgetColors.h"
 
 namespace {
-
-const char *const kTagProperty = "tag";
-
-QPushButton *rowButton(QWidget *parent, const QString &title, int tag)
-{
-    auto *button = new QPushButton(title, parent);
-    button->setProperty(kTagProperty, tag);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedWidth(48);
-    return button;
-}
-
-int tagOf(const QAbstractButton *button)
-{
-    return button ? button->property(kTagProperty).toInt() : -1;
-}
 
 bool isComputedCondition(qint64 condition)
 {
@@ -64,57 +49,8 @@ OrderRateView2Ctrl::~OrderRateView2Ctrl() = default;
 
 void OrderRateView2Ctrl::loadView()
 {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 3, 6, 3);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    m_radioRate = new RadioMatrix(2, 1, this);
-    grid->addWidget(m_radioRate, 0, 0, 2, 1);
-
-    const auto valueCell = [this](TextFieldCatchScrollWheel *&field, ArrowStepper *&stepper, QLabel *&label) {
-        auto *cell = new QWidget(this);
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(1);
-        field = new TextFieldCatchScrollWheel(cell);
-        field->setAlignment(Qt::AlignRight);
-        field->setFixedWidth(96);
-        stepper = new ArrowStepper(cell);
-        label = new QLabel(cell);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFixedWidth(112);
-        layout->addWidget(field);
-        layout->addWidget(stepper);
-        layout->addWidget(label);
-        return cell;
-    };
-    grid->addWidget(valueCell(m_tfRate, m_stepperRate, m_lblRate), 0, 1);
-    grid->addWidget(valueCell(m_tfRateSpace, m_stepperRateSpace, m_lblRateSpace), 1, 1);
-
-    const QString swap = QStringLiteral("\u21c4");
-    m_btnChangeToRateDiff = new QPushButton(swap, this);
-    m_btnChangeToRate = new QPushButton(swap, this);
-    for (QPushButton *button : {m_btnChangeToRateDiff, m_btnChangeToRate}) {
-        button->setFixedWidth(24);
-        button->setFocusPolicy(Qt::NoFocus);
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-    }
-    grid->addWidget(m_btnChangeToRateDiff, 0, 2);
-    grid->addWidget(m_btnChangeToRate, 1, 2);
-    m_btnRateDefault = rowButton(this, QString(), 0);
-    m_btnRatePlus100 = rowButton(this, QStringLiteral("+100"), 1);
-    m_btnRateMinus100 = rowButton(this, QStringLiteral("-100"), 2);
-    m_btnRateSpaceDefault = rowButton(this, QString(), 0);
-    m_btnRateSpacePlus100 = rowButton(this, QStringLiteral("+100"), 1);
-    m_btnRateSpaceMinus100 = rowButton(this, QStringLiteral("-100"), 2);
-    grid->addWidget(m_btnRateDefault, 0, 3);
-    grid->addWidget(m_btnRatePlus100, 0, 4);
-    grid->addWidget(m_btnRateMinus100, 0, 5);
-    grid->addWidget(m_btnRateSpaceDefault, 1, 3);
-    grid->addWidget(m_btnRateSpacePlus100, 1, 4);
-    grid->addWidget(m_btnRateSpaceMinus100, 1, 5);
+    m_rows = RateInputRows::build(this, int(kMaximumDistance));
+    auto *grid = m_rows.grid;
 
     auto *result = new QHBoxLayout;
     m_lblPipsTitle = new QLabel(this);
@@ -133,30 +69,24 @@ void OrderRateView2Ctrl::loadView()
     result->addWidget(m_lblTitle);
     result->addStretch(1);
     grid->addLayout(result, 2, 0, 1, 6);
-    grid->setColumnStretch(6, 1);
 
-    m_stepperRate->setMinValue(0);
-    m_stepperRateSpace->setMinValue(double(-kMaximumDistance));
-    m_stepperRateSpace->setMaxValue(double(kMaximumDistance));
-    m_stepperRateSpace->setIncrement(1);
-
-    connect(m_radioRate, &RadioMatrix::activated, this, [this] { doSelectionRadioRate(m_radioRate); });
-    for (QPushButton *button : {m_btnChangeToRateDiff, m_btnChangeToRate})
+    connect(m_rows.radioRate, &RadioMatrix::activated, this, [this] { doSelectionRadioRate(m_rows.radioRate); });
+    for (QPushButton *button : {m_rows.btnChangeToRateDiff, m_rows.btnChangeToRate})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRateAndRateDiff(button); });
-    for (QPushButton *button : {m_btnRateDefault, m_btnRatePlus100, m_btnRateMinus100})
+    for (QPushButton *button : {m_rows.btnRateDefault, m_rows.btnRatePlus100, m_rows.btnRateMinus100})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRate(button); });
-    for (QPushButton *button : {m_btnRateSpaceDefault, m_btnRateSpacePlus100, m_btnRateSpaceMinus100})
+    for (QPushButton *button : {m_rows.btnRateSpaceDefault, m_rows.btnRateSpacePlus100, m_rows.btnRateSpaceMinus100})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRateSpace(button); });
     // The steppers hold rateDouble and rateDiffDouble: the value first, then the action.
-    connect(m_stepperRate, &ArrowStepper::clicked, this, [this] {
-        setRateDouble(m_stepperRate->value());
-        clickStepperRate(m_stepperRate);
+    connect(m_rows.stepperRate, &ArrowStepper::clicked, this, [this] {
+        setRateDouble(m_rows.stepperRate->value());
+        clickStepperRate(m_rows.stepperRate);
     });
-    connect(m_stepperRateSpace, &ArrowStepper::clicked, this, [this] {
-        setRateDiffDouble(m_stepperRateSpace->value());
-        clickStepperRateSpace(m_stepperRateSpace);
+    connect(m_rows.stepperRateSpace, &ArrowStepper::clicked, this, [this] {
+        setRateDiffDouble(m_rows.stepperRateSpace->value());
+        clickStepperRateSpace(m_rows.stepperRateSpace);
     });
-    for (TextFieldCatchScrollWheel *field : {m_tfRate, m_tfRateSpace}) {
+    for (TextFieldCatchScrollWheel *field : {m_rows.tfRate, m_rows.tfRateSpace}) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, field] { controlTextDidEndEditing(field); });
         field->setCommandHandler(
@@ -169,12 +99,12 @@ void OrderRateView2Ctrl::awakeFromNib()
 {
     m_localOrderSettings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
     const OptionalColor label = ColorDataBases::colorString();
-    m_radioRate->setTextColor(label);
-    m_radioRate->setCell(0, 0, kRadioRate, localizedString(QStringLiteral("ORD_Rate")));
-    m_radioRate->setCell(1, 0, kRadioRateDiff, localizedString(QStringLiteral("Pips_Diff")));
-    m_btnRateDefault->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
-    m_btnRateSpaceDefault->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
-    for (QLabel *text : {m_lblRate, m_lblRateSpace, m_lblPipsTitle, m_lblPipsNumber, m_lblNumber, m_lblPips, m_lblTitle})
+    m_rows.radioRate->setTextColor(label);
+    m_rows.radioRate->setCell(0, 0, kRadioRate, localizedString(QStringLiteral("ORD_Rate")));
+    m_rows.radioRate->setCell(1, 0, kRadioRateDiff, localizedString(QStringLiteral("Pips_Diff")));
+    m_rows.btnRateDefault->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
+    m_rows.btnRateSpaceDefault->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
+    for (QLabel *text : {m_rows.lblRate, m_rows.lblRateSpace, m_lblPipsTitle, m_lblPipsNumber, m_lblNumber, m_lblPips, m_lblTitle})
         setTextColour(text, label);
     m_lblPipsTitle->setText(localizedString(QStringLiteral("CLO_Label_Profit_Loss")));
     m_disableTag = -1;
@@ -189,16 +119,16 @@ void OrderRateView2Ctrl::setRateStr(const OptionalText &text)
     if (!isViewLoaded())
         return;
     const QString shown = textOrEmpty(text);
-    if (m_tfRate->text() != shown)
-        m_tfRate->setText(shown);
-    m_lblRate->setText(shown);
+    if (m_rows.tfRate->text() != shown)
+        m_rows.tfRate->setText(shown);
+    m_rows.lblRate->setText(shown);
 }
 
 void OrderRateView2Ctrl::setRateDouble(double rate)
 {
     m_rateDouble = rate;
     if (isViewLoaded())
-        m_stepperRate->setValue(rate);
+        m_rows.stepperRate->setValue(rate);
 }
 
 void OrderRateView2Ctrl::setRateDiffStr(const OptionalText &text)
@@ -207,16 +137,16 @@ void OrderRateView2Ctrl::setRateDiffStr(const OptionalText &text)
     if (!isViewLoaded())
         return;
     const QString shown = textOrEmpty(text);
-    if (m_tfRateSpace->text() != shown)
-        m_tfRateSpace->setText(shown);
-    m_lblRateSpace->setText(shown);
+    if (m_rows.tfRateSpace->text() != shown)
+        m_rows.tfRateSpace->setText(shown);
+    m_rows.lblRateSpace->setText(shown);
 }
 
 void OrderRateView2Ctrl::setRateDiffDouble(double distance)
 {
     m_rateDiffDouble = distance;
     if (isViewLoaded())
-        m_stepperRateSpace->setValue(distance);
+        m_rows.stepperRateSpace->setValue(distance);
 }
 
 // ---- Filling -------------------------------------------------------------------
@@ -244,15 +174,15 @@ void OrderRateView2Ctrl::buildDataRate2WithCurrencyPair(const QString &cPair, bo
 
     m_format = platform::format(QStringLiteral("%%.%ldf"), localDecimal);
     m_rateMaximum = OrderRateRules::rateMaximum(int(localDecimal));
-    m_stepperRate->setIncrement(rateStep());
-    m_stepperRate->setMaxValue(m_rateMaximum);
+    m_rows.stepperRate->setIncrement(rateStep());
+    m_rows.stepperRate->setMaxValue(m_rateMaximum);
     setValidationInputText();
     updateBtnState();
 
     const bool firstAtMarket = exeCondition == 1;
     if (firstAtMarket || exeCondition == 9) {
-        m_radioRate->selectCellWithTag(firstAtMarket ? kRadioRate : kRadioRateDiff);
-        selectRadioRateByTag(m_radioRate->selectedTag());
+        m_rows.radioRate->selectCellWithTag(firstAtMarket ? kRadioRate : kRadioRateDiff);
+        selectRadioRateByTag(m_rows.radioRate->selectedTag());
         if (firstAtMarket ? becameMarket : becameTrail) {
             setRateDouble(priceOnOwnSide());
             showRate(m_rateDouble);
@@ -272,7 +202,7 @@ void OrderRateView2Ctrl::buildDataRate2WithCurrencyPair(const QString &cPair, bo
         }
         return;
     }
-    if (m_radioRate->selectedTag() == kRadioRateDiff)
+    if (m_rows.radioRate->selectedTag() == kRadioRateDiff)
         calculateByRateDiff();
     else if (isSelectionCPair)
         reCalculateAllRateInMarket(false);
@@ -292,8 +222,8 @@ void OrderRateView2Ctrl::setValidationInputText()
     m_rateValueValidation->setNumberFormat(OrderRateRules::inputPattern(10 - digits, digits));
     if (!isViewLoaded())
         return;
-    m_tfRate->setValidator(m_rateValueValidation);
-    m_tfRateSpace->setValidator(m_rateValueValidation);
+    m_rows.tfRate->setValidator(m_rateValueValidation);
+    m_rows.tfRateSpace->setValidator(m_rateValueValidation);
 }
 
 void OrderRateView2Ctrl::updateBtnState()
@@ -311,32 +241,32 @@ void OrderRateView2Ctrl::updateBtnState()
     else if (m_exeCondition == 9)
         forced = Forced::DistanceOnly;
 
-    QRadioButton *rateCell = m_radioRate->cellWithTag(kRadioRate);
-    QRadioButton *distanceCell = m_radioRate->cellWithTag(kRadioRateDiff);
-    const bool rateShown = forced == Forced::None ? m_radioRate->selectedTag() == kRadioRate : forced == Forced::RateOnly;
+    QRadioButton *rateCell = m_rows.radioRate->cellWithTag(kRadioRate);
+    QRadioButton *distanceCell = m_rows.radioRate->cellWithTag(kRadioRateDiff);
+    const bool rateShown = forced == Forced::None ? m_rows.radioRate->selectedTag() == kRadioRate : forced == Forced::RateOnly;
     if (rateCell)
         rateCell->setEnabled(forced != Forced::DistanceOnly);
     if (distanceCell)
         distanceCell->setEnabled(forced != Forced::RateOnly);
-    m_tfRate->setVisible(rateShown);
-    m_stepperRate->setVisible(rateShown);
-    m_tfRateSpace->setVisible(!rateShown);
-    m_stepperRateSpace->setVisible(!rateShown);
+    m_rows.tfRate->setVisible(rateShown);
+    m_rows.stepperRate->setVisible(rateShown);
+    m_rows.tfRateSpace->setVisible(!rateShown);
+    m_rows.stepperRateSpace->setVisible(!rateShown);
     if (forced == Forced::None) {
-        m_lblRateSpace->setVisible(rateShown);
-        m_btnChangeToRate->setVisible(rateShown);
-        m_lblRate->setVisible(!rateShown);
-        m_btnChangeToRateDiff->setVisible(!rateShown);
+        m_rows.lblRateSpace->setVisible(rateShown);
+        m_rows.btnChangeToRate->setVisible(rateShown);
+        m_rows.lblRate->setVisible(!rateShown);
+        m_rows.btnChangeToRateDiff->setVisible(!rateShown);
     } else {
-        for (QWidget *hidden : {static_cast<QWidget *>(m_lblRate), static_cast<QWidget *>(m_lblRateSpace),
-                                static_cast<QWidget *>(m_btnChangeToRate), static_cast<QWidget *>(m_btnChangeToRateDiff)})
+        for (QWidget *hidden : {static_cast<QWidget *>(m_rows.lblRate), static_cast<QWidget *>(m_rows.lblRateSpace),
+                                static_cast<QWidget *>(m_rows.btnChangeToRate), static_cast<QWidget *>(m_rows.btnChangeToRateDiff)})
             hidden->hide();
     }
-    for (QPushButton *button : {m_btnRateDefault, m_btnRatePlus100, m_btnRateMinus100})
+    for (QPushButton *button : {m_rows.btnRateDefault, m_rows.btnRatePlus100, m_rows.btnRateMinus100})
         button->setEnabled(rateShown);
-    for (QPushButton *button : {m_btnRateSpaceDefault, m_btnRateSpacePlus100, m_btnRateSpaceMinus100})
+    for (QPushButton *button : {m_rows.btnRateSpaceDefault, m_rows.btnRateSpacePlus100, m_rows.btnRateSpaceMinus100})
         button->setEnabled(!rateShown);
-    m_radioRate->update();
+    m_rows.radioRate->update();
 }
 
 // ---- Recalculation -------------------------------------------------------------
@@ -467,7 +397,7 @@ void OrderRateView2Ctrl::selectRadioRateByTag(int)
 {
     updateBtnState();
     if (m_delegate)
-        m_delegate->selectRadioRate(m_radioRate, this);
+        m_delegate->selectRadioRate(m_rows.radioRate, this);
 }
 
 void OrderRateView2Ctrl::doSelectionRadioRate(RadioMatrix *radio)
@@ -481,16 +411,16 @@ void OrderRateView2Ctrl::doSelectionRadioRate(RadioMatrix *radio)
 
 void OrderRateView2Ctrl::clickChangeRateAndRateDiff(QAbstractButton *sender)
 {
-    if (sender == m_btnChangeToRateDiff)
-        m_radioRate->selectCellWithTag(kRadioRate);
-    else if (sender == m_btnChangeToRate)
-        m_radioRate->selectCellWithTag(kRadioRateDiff);
-    doSelectionRadioRate(m_radioRate);
+    if (sender == m_rows.btnChangeToRateDiff)
+        m_rows.radioRate->selectCellWithTag(kRadioRate);
+    else if (sender == m_rows.btnChangeToRate)
+        m_rows.radioRate->selectCellWithTag(kRadioRateDiff);
+    doSelectionRadioRate(m_rows.radioRate);
 }
 
 void OrderRateView2Ctrl::clickChangeRate(QAbstractButton *sender)
 {
-    switch (tagOf(sender)) {
+    switch (RateInputRows::tagOf(sender)) {
     case 0: {
         const bool other = m_exeCondition2 == 17;
         const bool sell = m_sellBuy2 == OrderWireCode::Sell;
@@ -512,9 +442,9 @@ void OrderRateView2Ctrl::clickChangeRate(QAbstractButton *sender)
 
 void OrderRateView2Ctrl::clickChangeRateSpace(QAbstractButton *sender)
 {
-    const double hundred = 100 * m_stepperRateSpace->increment();
+    const double hundred = 100 * m_rows.stepperRateSpace->increment();
     const double distance = std::max(m_rateDiffDouble, 0.0);
-    switch (tagOf(sender)) {
+    switch (RateInputRows::tagOf(sender)) {
     case 0:
         setRateDiffDouble(0);
         break;
@@ -547,7 +477,7 @@ void OrderRateView2Ctrl::clickStepperRateSpace(ArrowStepper *)
 
 void OrderRateView2Ctrl::onTextFieldScrollWheelWithSender(double deltaY, TextFieldCatchScrollWheel *sender)
 {
-    if (sender == m_tfRate) {
+    if (sender == m_rows.tfRate) {
         if (deltaY < 0 && !isMaximumRate(m_rateDouble)) {
             setRateDouble(m_rateDouble + rateStep());
             showRate(m_rateDouble);
@@ -556,8 +486,8 @@ void OrderRateView2Ctrl::onTextFieldScrollWheelWithSender(double deltaY, TextFie
             showRate(m_rateDouble);
         }
         calculateByRate();
-    } else if (sender == m_tfRateSpace) {
-        const double step = m_stepperRateSpace->increment();
+    } else if (sender == m_rows.tfRateSpace) {
+        const double step = m_rows.stepperRateSpace->increment();
         double next = m_rateDiffDouble;
         if (deltaY < 0 && !isMaximumLot(next))
             next += step;
@@ -581,7 +511,7 @@ bool OrderRateView2Ctrl::control(TextFieldCatchScrollWheel *field, TextFieldCatc
     if (command != Command::MoveUp && command != Command::MoveDown)
         return false;
     const bool up = command == Command::MoveUp;
-    if (field == m_tfRate) {
+    if (field == m_rows.tfRate) {
         if (up ? isMaximumRate(m_rateDouble) : isMinimumRate(m_rateDouble))
             return false;
         setRateDouble(up ? m_rateDouble + rateStep() : m_rateDouble - rateStep());
@@ -589,10 +519,10 @@ bool OrderRateView2Ctrl::control(TextFieldCatchScrollWheel *field, TextFieldCatc
         calculateByRate();
         return true;
     }
-    if (field == m_tfRateSpace) {
+    if (field == m_rows.tfRateSpace) {
         if (up ? isMaximumLot(m_rateDiffDouble) : isMinimumLot(m_rateDiffDouble))
             return false;
-        const double step = m_stepperRateSpace->increment();
+        const double step = m_rows.stepperRateSpace->increment();
         setRateDiffDouble(std::max(up ? m_rateDiffDouble + step : m_rateDiffDouble - step, 0.0));
         showDistance(m_rateDiffDouble);
         calculateByRateDiff();
@@ -603,15 +533,15 @@ bool OrderRateView2Ctrl::control(TextFieldCatchScrollWheel *field, TextFieldCatc
 
 void OrderRateView2Ctrl::controlTextDidChange(QLineEdit *field)
 {
-    if (field == m_tfRate) {
+    if (field == m_rows.tfRate) {
         // Read as a double, as the first order's rate is (see OrderRateViewCtrl).
         m_rateStr = field->text();
-        m_lblRate->setText(field->text());
+        m_rows.lblRate->setText(field->text());
         setRateDouble(CustomNSFormatter::leadingDouble(field->text()));
         calculateByRate();
-    } else if (field == m_tfRateSpace) {
+    } else if (field == m_rows.tfRateSpace) {
         m_rateDiffStr = field->text();
-        m_lblRateSpace->setText(field->text());
+        m_rows.lblRateSpace->setText(field->text());
         setRateDiffDouble(CustomNSFormatter::leadingInteger(field->text()));
         calculateByRateDiff();
     }

@@ -15,6 +15,7 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/OrderRateRules.h"
+#include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"
 #include "ui/ArrowStepper.h"
@@ -27,22 +28,6 @@
 #include "ui/WidgetColors.h"
 
 namespace {
-
-const char *const kTagProperty = "tag";
-
-int tagOf(const QAbstractButton *button)
-{
-    return button ? button->property(kTagProperty).toInt() : -1;
-}
-
-QPushButton *rowButton(QWidget *parent, const QString &title, int tag)
-{
-    auto *button = new QPushButton(title, parent);
-    button->setProperty(kTagProperty, tag);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedWidth(48);
-    return button;
-}
 
 bool isLimitCondition(qint64 condition)
 {
@@ -100,82 +85,24 @@ bool OrderRateViewCtrl::referenceOf(qint64 condition, bool isSell, double bid, d
 
 void OrderRateViewCtrl::loadView()
 {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 3, 6, 3);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
+    m_rows = RateInputRows::build(this, int(kMaximumDistance));
+    m_stepperController->bindText(m_rows.tfRate, StepperValue::Field::rateStrValue1);
+    m_stepperController->bindText(m_rows.lblRate, StepperValue::Field::rateStrValue1);
+    m_stepperController->bindNumber(m_rows.stepperRate, StepperValue::Field::rateFloatValue1);
+    m_stepperController->bindText(m_rows.tfRateSpace, StepperValue::Field::rateDiffStrValue1);
+    m_stepperController->bindText(m_rows.lblRateSpace, StepperValue::Field::rateDiffStrValue1);
+    m_stepperController->bindNumber(m_rows.stepperRateSpace, StepperValue::Field::rateDiffIntValue1);
 
-    m_radioRate = new RadioMatrix(2, 1, this);
-    grid->addWidget(m_radioRate, 0, 0, 2, 1);
-
-    const auto valueCell = [this](TextFieldCatchScrollWheel *&field, ArrowStepper *&stepper, QLabel *&label) {
-        auto *cell = new QWidget(this);
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(1);
-        field = new TextFieldCatchScrollWheel(cell);
-        field->setAlignment(Qt::AlignRight);
-        field->setFixedWidth(96);
-        stepper = new ArrowStepper(cell);
-        label = new QLabel(cell);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFixedWidth(112);
-        layout->addWidget(field);
-        layout->addWidget(stepper);
-        layout->addWidget(label);
-        return cell;
-    };
-    grid->addWidget(valueCell(m_tfRate, m_stepperRate, m_lblRate), 0, 1);
-    grid->addWidget(valueCell(m_tfRateSpace, m_stepperRateSpace, m_lblRateSpace), 1, 1);
-
-    const QString swap = QStringLiteral("\u21c4");
-    m_btnChangeToRateDiff = new QPushButton(swap, this);
-    m_btnChangeToRate = new QPushButton(swap, this);
-    for (QPushButton *button : {m_btnChangeToRateDiff, m_btnChangeToRate}) {
-        button->setFixedWidth(24);
-        button->setFocusPolicy(Qt::NoFocus);
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-    }
-    grid->addWidget(m_btnChangeToRateDiff, 0, 2);
-    grid->addWidget(m_btnChangeToRate, 1, 2);
-
-    m_btnRateDefault = rowButton(this, QString(), kButtonDefault);
-    m_btnRatePlus100 = rowButton(this, QStringLiteral("+100"), kButtonPlus100);
-    m_btnRateMinus100 = rowButton(this, QStringLiteral("-100"), kButtonMinus100);
-    m_btnRateSpaceDefault = rowButton(this, QString(), kButtonDefault);
-    m_btnRateSpacePlus100 = rowButton(this, QStringLiteral("+100"), kButtonPlus100);
-    m_btnRateSpaceMinus100 = rowButton(this, QStringLiteral("-100"), kButtonMinus100);
-    grid->addWidget(m_btnRateDefault, 0, 3);
-    grid->addWidget(m_btnRatePlus100, 0, 4);
-    grid->addWidget(m_btnRateMinus100, 0, 5);
-    grid->addWidget(m_btnRateSpaceDefault, 1, 3);
-    grid->addWidget(m_btnRateSpacePlus100, 1, 4);
-    grid->addWidget(m_btnRateSpaceMinus100, 1, 5);
-    grid->setColumnStretch(6, 1);
-
-    m_stepperRate->setMinValue(0);
-    m_stepperRateSpace->setMinValue(double(-kMaximumDistance));
-    m_stepperRateSpace->setMaxValue(double(kMaximumDistance));
-    m_stepperRateSpace->setIncrement(1);
-    m_stepperController->bindText(m_tfRate, StepperValue::Field::rateStrValue1);
-    m_stepperController->bindText(m_lblRate, StepperValue::Field::rateStrValue1);
-    m_stepperController->bindNumber(m_stepperRate, StepperValue::Field::rateFloatValue1);
-    m_stepperController->bindText(m_tfRateSpace, StepperValue::Field::rateDiffStrValue1);
-    m_stepperController->bindText(m_lblRateSpace, StepperValue::Field::rateDiffStrValue1);
-    m_stepperController->bindNumber(m_stepperRateSpace, StepperValue::Field::rateDiffIntValue1);
-
-    connect(m_radioRate, &RadioMatrix::activated, this, [this] { doSelectionRadioRate(m_radioRate); });
-    for (QPushButton *button : {m_btnChangeToRateDiff, m_btnChangeToRate})
+    connect(m_rows.radioRate, &RadioMatrix::activated, this, [this] { doSelectionRadioRate(m_rows.radioRate); });
+    for (QPushButton *button : {m_rows.btnChangeToRateDiff, m_rows.btnChangeToRate})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRateAndRateDiff(button); });
-    for (QPushButton *button : {m_btnRateDefault, m_btnRatePlus100, m_btnRateMinus100})
+    for (QPushButton *button : {m_rows.btnRateDefault, m_rows.btnRatePlus100, m_rows.btnRateMinus100})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRate(button); });
-    for (QPushButton *button : {m_btnRateSpaceDefault, m_btnRateSpacePlus100, m_btnRateSpaceMinus100})
+    for (QPushButton *button : {m_rows.btnRateSpaceDefault, m_rows.btnRateSpacePlus100, m_rows.btnRateSpaceMinus100})
         connect(button, &QPushButton::clicked, this, [this, button] { clickChangeRateSpace(button); });
-    connect(m_stepperRate, &ArrowStepper::clicked, this, [this] { clickStepperRate(m_stepperRate); });
-    connect(m_stepperRateSpace, &ArrowStepper::clicked, this, [this] { clickStepperRateSpace(m_stepperRateSpace); });
-    for (TextFieldCatchScrollWheel *field : {m_tfRate, m_tfRateSpace}) {
+    connect(m_rows.stepperRate, &ArrowStepper::clicked, this, [this] { clickStepperRate(m_rows.stepperRate); });
+    connect(m_rows.stepperRateSpace, &ArrowStepper::clicked, this, [this] { clickStepperRateSpace(m_rows.stepperRateSpace); });
+    for (TextFieldCatchScrollWheel *field : {m_rows.tfRate, m_rows.tfRateSpace}) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, field] { controlTextDidEndEditing(field); });
         field->setCommandHandler(
@@ -186,16 +113,16 @@ void OrderRateViewCtrl::loadView()
 void OrderRateViewCtrl::awakeFromNib()
 {
     m_localOrderSettings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
-    for (QWidget *label : {static_cast<QWidget *>(m_lblRate), static_cast<QWidget *>(m_lblRateSpace)})
+    for (QWidget *label : {static_cast<QWidget *>(m_rows.lblRate), static_cast<QWidget *>(m_rows.lblRateSpace)})
         setTextColour(label, ColorDataBases::colorString());
-    m_radioRate->setTextColor(ColorDataBases::colorString());
-    m_tfRate->setTextFieldDelegate(this);
-    m_tfRateSpace->setTextFieldDelegate(this);
-    m_radioRate->setCell(0, 0, kRadioRate, localizedString(QStringLiteral("ORD_Rate")));
-    m_radioRate->setCell(1, 0, kRadioRateDiff, localizedString(QStringLiteral("ORD_Rate_pip")));
-    doSelectionRadioRate(m_radioRate);
-    m_btnRateDefault->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
-    m_btnRateSpaceDefault->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
+    m_rows.radioRate->setTextColor(ColorDataBases::colorString());
+    m_rows.tfRate->setTextFieldDelegate(this);
+    m_rows.tfRateSpace->setTextFieldDelegate(this);
+    m_rows.radioRate->setCell(0, 0, kRadioRate, localizedString(QStringLiteral("ORD_Rate")));
+    m_rows.radioRate->setCell(1, 0, kRadioRateDiff, localizedString(QStringLiteral("ORD_Rate_pip")));
+    doSelectionRadioRate(m_rows.radioRate);
+    m_rows.btnRateDefault->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
+    m_rows.btnRateSpaceDefault->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
 }
 
 // ---- Filling -------------------------------------------------------------------
@@ -248,8 +175,8 @@ void OrderRateViewCtrl::selectCurrency(qint32 localDecimal, double bidValue, dou
     m_localDecimal = localDecimal;
     m_format = OrderRateRules::rateFormat(localDecimal);
     m_rateMaximum = OrderRateRules::rateMaximum(localDecimal);
-    m_stepperRate->setIncrement(rateStep());
-    m_stepperRate->setMaxValue(m_rateMaximum);
+    m_rows.stepperRate->setIncrement(rateStep());
+    m_rows.stepperRate->setMaxValue(m_rateMaximum);
     m_bidValue = bidValue;
     m_askValue = askValue;
     setValidationInputText();
@@ -258,8 +185,8 @@ void OrderRateViewCtrl::selectCurrency(qint32 localDecimal, double bidValue, dou
 void OrderRateViewCtrl::setValidationInputText()
 {
     m_rateValueValidation->setNumberFormat(OrderRateRules::inputPattern(10 - m_localDecimal, m_localDecimal));
-    m_tfRate->setValidator(m_rateValueValidation);
-    m_tfRateSpace->setValidator(m_rateValueValidation);
+    m_rows.tfRate->setValidator(m_rateValueValidation);
+    m_rows.tfRateSpace->setValidator(m_rateValueValidation);
 }
 
 // ---- Recalculation -------------------------------------------------------------
@@ -371,7 +298,7 @@ void OrderRateViewCtrl::controlOco2(bool isLoadDefault)
 
 bool OrderRateViewCtrl::isRateMode() const
 {
-    return m_radioRate->selectedTag() == kRadioRate;
+    return m_rows.radioRate->selectedTag() == kRadioRate;
 }
 
 void OrderRateViewCtrl::selectRadioRateByTag(int tag)
@@ -379,19 +306,19 @@ void OrderRateViewCtrl::selectRadioRateByTag(int tag)
     view();
     if (tag != kRadioRate && tag != kRadioRateDiff)
         return;
-    m_radioRate->selectCellWithTag(tag);
+    m_rows.radioRate->selectCellWithTag(tag);
     const bool rateMode = tag == kRadioRate;
-    m_tfRate->setVisible(rateMode);
-    m_stepperRate->setVisible(rateMode);
-    m_lblRateSpace->setVisible(rateMode);
-    m_btnChangeToRate->setVisible(rateMode);
-    m_lblRate->setVisible(!rateMode);
-    m_tfRateSpace->setVisible(!rateMode);
-    m_stepperRateSpace->setVisible(!rateMode);
-    m_btnChangeToRateDiff->setVisible(!rateMode);
-    for (QPushButton *button : {m_btnRateDefault, m_btnRatePlus100, m_btnRateMinus100})
+    m_rows.tfRate->setVisible(rateMode);
+    m_rows.stepperRate->setVisible(rateMode);
+    m_rows.lblRateSpace->setVisible(rateMode);
+    m_rows.btnChangeToRate->setVisible(rateMode);
+    m_rows.lblRate->setVisible(!rateMode);
+    m_rows.tfRateSpace->setVisible(!rateMode);
+    m_rows.stepperRateSpace->setVisible(!rateMode);
+    m_rows.btnChangeToRateDiff->setVisible(!rateMode);
+    for (QPushButton *button : {m_rows.btnRateDefault, m_rows.btnRatePlus100, m_rows.btnRateMinus100})
         button->setEnabled(rateMode);
-    for (QPushButton *button : {m_btnRateSpaceDefault, m_btnRateSpacePlus100, m_btnRateSpaceMinus100})
+    for (QPushButton *button : {m_rows.btnRateSpaceDefault, m_rows.btnRateSpacePlus100, m_rows.btnRateSpaceMinus100})
         button->setEnabled(!rateMode);
 }
 
@@ -408,11 +335,11 @@ void OrderRateViewCtrl::doSelectionRadioRate(RadioMatrix *radio)
 
 void OrderRateViewCtrl::clickChangeRateAndRateDiff(QAbstractButton *sender)
 {
-    if (sender == m_btnChangeToRateDiff)
-        m_radioRate->selectCellWithTag(kRadioRate);
-    else if (sender == m_btnChangeToRate)
-        m_radioRate->selectCellWithTag(kRadioRateDiff);
-    doSelectionRadioRate(m_radioRate);
+    if (sender == m_rows.btnChangeToRateDiff)
+        m_rows.radioRate->selectCellWithTag(kRadioRate);
+    else if (sender == m_rows.btnChangeToRate)
+        m_rows.radioRate->selectCellWithTag(kRadioRateDiff);
+    doSelectionRadioRate(m_rows.radioRate);
 }
 
 // ---- User actions --------------------------------------------------------------
@@ -424,7 +351,7 @@ double OrderRateViewCtrl::rateStep() const
 
 double OrderRateViewCtrl::distanceStep() const
 {
-    return m_stepperRateSpace ? m_stepperRateSpace->increment() : 1.0;
+    return m_rows.stepperRateSpace ? m_rows.stepperRateSpace->increment() : 1.0;
 }
 
 void OrderRateViewCtrl::recalculate()
@@ -445,7 +372,7 @@ void OrderRateViewCtrl::writeDistanceText()
 void OrderRateViewCtrl::clickChangeRate(QAbstractButton *sender)
 {
     const double rate = m_stepperValue->rateFloatValue1();
-    switch (tagOf(sender)) {
+    switch (RateInputRows::tagOf(sender)) {
     case kButtonDefault: {
         const bool other = m_secondDropDownValue == 17;
         const double price = m_isSell ? (other ? m_askValue : m_bidValue) : (other ? m_bidValue : m_askValue);
@@ -470,7 +397,7 @@ void OrderRateViewCtrl::clickChangeRateSpace(QAbstractButton *sender)
 {
     const qint64 distance = m_stepperValue->rateDiffIntValue1();
     const qint64 hundred = qint64(100 * distanceStep());
-    switch (tagOf(sender)) {
+    switch (RateInputRows::tagOf(sender)) {
     case kButtonDefault:
         m_stepperValue->setRateDiffIntValue1(0);
         break;
@@ -506,7 +433,7 @@ void OrderRateViewCtrl::clickStepperRateSpace(ArrowStepper *)
 
 void OrderRateViewCtrl::onTextFieldScrollWheelWithSender(double deltaY, TextFieldCatchScrollWheel *sender)
 {
-    if (sender == m_tfRate) {
+    if (sender == m_rows.tfRate) {
         const double rate = m_stepperValue->rateFloatValue1();
         bool changed = false;
         if (deltaY < 0 && !isMaximumRate(rate)) {
@@ -520,7 +447,7 @@ void OrderRateViewCtrl::onTextFieldScrollWheelWithSender(double deltaY, TextFiel
             writeRateText();
         recalculate();
         rateIsChanged();
-    } else if (sender == m_tfRateSpace) {
+    } else if (sender == m_rows.tfRateSpace) {
         const qint64 distance = m_stepperValue->rateDiffIntValue1();
         const qint64 step = qint64(distanceStep());
         qint64 next = distance;
@@ -547,7 +474,7 @@ bool OrderRateViewCtrl::control(TextFieldCatchScrollWheel *field, TextFieldCatch
     if (command != Command::MoveUp && command != Command::MoveDown)
         return false;
     const bool up = command == Command::MoveUp;
-    if (field == m_tfRate) {
+    if (field == m_rows.tfRate) {
         const double rate = m_stepperValue->rateFloatValue1();
         if (up ? isMaximumRate(rate) : isMinimumRate(rate))
             return false;
@@ -557,7 +484,7 @@ bool OrderRateViewCtrl::control(TextFieldCatchScrollWheel *field, TextFieldCatch
         rateIsChanged();
         return true;
     }
-    if (field == m_tfRateSpace) {
+    if (field == m_rows.tfRateSpace) {
         const qint64 distance = m_stepperValue->rateDiffIntValue1();
         if (up ? isMaximumLot(distance) : isMinimumLot(distance))
             return false;
@@ -573,14 +500,14 @@ bool OrderRateViewCtrl::control(TextFieldCatchScrollWheel *field, TextFieldCatch
 
 void OrderRateViewCtrl::controlTextDidChange(QLineEdit *field)
 {
-    if (field == m_tfRate) {
+    if (field == m_rows.tfRate) {
         // Read as a double: a single-precision reading would change rates
         // with many integer digits (100000.123 became 100000.125).
         m_stepperValue->setRateStrValue1(field->text());
         m_stepperValue->setRateFloatValue1(CustomNSFormatter::leadingDouble(field->text()));
         recalculate();
         rateIsChanged();
-    } else if (field == m_tfRateSpace) {
+    } else if (field == m_rows.tfRateSpace) {
         m_stepperValue->setRateDiffStrValue1(field->text());
         m_stepperValue->setRateDiffIntValue1(CustomNSFormatter::leadingInteger(field->text()));
         recalculate();
