@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <cmath>
 
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
@@ -212,6 +213,44 @@ TEST_F(OrdersTest, TrailWidthIsResetOnlyByAnotherPair)
 }
 
 // ---- Activation rate ------------------------------------------------------------------
+
+TEST_F(OrdersTest, ActivationRateRulesFor3And5Digits)
+{
+    struct Case
+    {
+        QString pair;
+        int digits;
+        double bid;
+        double ask;
+        QString plus100FromEmpty;
+        QString minus100FromAsk;
+        QString accepted;
+        QString refused;
+    };
+    const QList<Case> cases = {
+        {kUsdJpy, 3, 110.480, 110.500, "0.100", "110.400", "1234567.123", "1.1234"},
+        {kEurUsd, 5, 1.12340, 1.12360, "0.00100", "1.12260", "12345.12345", "123456.1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.digits);
+        ActivatePriceOpenOrderVC activation;
+        activation.view();
+        activation.buildDataActivatePriceWithIsSelectionCPair(true, c.pair, c.digits, 1, c.bid, c.ask);
+        EXPECT_DOUBLE_EQ(activation.stepperRate()->increment(), std::pow(10.0, -c.digits));
+        activation.clickChangeRate(activation.btnRatePlus100());
+        EXPECT_EQ(textOrEmpty(activation.activateRateStr()), c.plus100FromEmpty);
+        activation.clickChangeRate(activation.btnRateDefault());
+        activation.clickChangeRate(activation.btnRateMinus100());
+        EXPECT_EQ(textOrEmpty(activation.activateRateStr()), c.minus100FromAsk);
+        // The down key steps one pip and takes the key.
+        EXPECT_TRUE(activation.control(activation.tfRate(), Command::MoveDown));
+        int pos = 0;
+        QString accepted = c.accepted;
+        QString refused = c.refused;
+        EXPECT_EQ(activation.tfRate()->validator()->validate(accepted, pos), QValidator::Acceptable);
+        EXPECT_EQ(activation.tfRate()->validator()->validate(refused, pos), QValidator::Invalid);
+    }
+}
 
 TEST_F(OrdersTest, ActivationRateButtonsWheelAndPairChanges)
 {
