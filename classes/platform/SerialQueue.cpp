@@ -356,6 +356,7 @@ public:
     {
         // Only an operation queue's thread releases held wakes.
         const bool hold = !wakeNow && t_currentOperationQueue && t_currentOperationQueue != this;
+        bool waiting = false;
         {
             std::lock_guard lock(mutex);
             pending.push_back(std::move(task));
@@ -364,20 +365,24 @@ public:
                 ++startingWorkers;
                 workers.emplace_back([self] { self->loop(); });
             }
-            if (!hold)
-                wake.notify_one();
+            waiting = idleWorkers > 0;
         }
+        // Woken after the lock is given back: a thread woken while it is
+        // held would only wait again, for the lock.
         if (hold) {
             auto &held = t_heldWakes.queues;
             if (std::find(held.cbegin(), held.cend(), self) == held.cend())
                 held.push_back(self);
+        } else if (waiting) {
+            wake.notify_one();
         }
     }
 
-    // With the mutex held.
+    // How many idle threads the waiting operations can wake; with the mutex held.
+    size_t toWake() const { return std::min(pending.size(), size_t(std::max(0, idleWorkers))); }
     void wakeWaiting()
     {
-        for (size_t n = std::min(pending.size(), size_t(std::max(0, idleWorkers))); n > 0; --n)
+        for (size_t n = toWake(); n > 0; --n)
             wake.notify_one();
     }
 
@@ -389,8 +394,13 @@ public:
         held.swap(t_heldWakes.queues);
         t_heldWakes.operationsSince = 0;
         for (const auto &queue : held) {
-            std::lock_guard lock(queue->mutex);
-            queue->wakeWaiting();
+            size_t n;
+            {
+                std::lock_guard lock(queue->mutex);
+                n = queue->toWake();
+            }
+            for (; n > 0; --n)
+                queue->wake.notify_one();
         }
     }
 
