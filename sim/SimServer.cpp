@@ -129,6 +129,19 @@ void SimServer::send(QHttpServerResponder &responder, const Reply &reply)
     responder.writeBody(reply.body);
 }
 
+bool SimServer::isOrderOperation(const QString &servicePath)
+{
+    static const QStringList services = {
+        QStringLiteral("normalOrderService/"),       QStringLiteral("compositOrderService/"),
+        QStringLiteral("positionExitOrderService/"), QStringLiteral("allSettlementService/"),
+        QStringLiteral("orderCorrectService/"),      QStringLiteral("orderDeleteService/"),
+    };
+    for (const QString &prefix : services)
+        if (servicePath.startsWith(prefix))
+            return true;
+    return false;
+}
+
 bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     // A WebSocket upgrade is accepted by answering nothing: the HTTP server
@@ -138,6 +151,16 @@ bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         return m_role == Role::Service;
     const Reply reply = serve(request);
     QHttpServerResponder responder = makeResponder(request, socket);
+    if (reply.holdable && m_parts.push.holdsReplies()) {
+        // Kept back until the test releases it (its executions go out meanwhile).
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> guard(socket);
+        m_parts.push.holdReply([held, guard, reply] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                send(*held, reply);
+        });
+        return true;
+    }
     if (reply.delayMs <= 0) {
         send(responder, reply);
         return true;
@@ -211,6 +234,14 @@ SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
                           {QStringLiteral("message"), simutil::encodeMessage(QStringLiteral("指定されたサービスはありません。"))},
                           {QStringLiteral("operationNumber"), m_parts.account.operationNumber()}},
                          404);
+        r.holdable = known && isOrderOperation(path.mid(4));
+        if (fault && fault->mode == u"lost") {
+            // Performed, but the client never reads the answer.
+            Reply lost;
+            lost.contentType = QByteArrayLiteral("application/json");
+            lost.holdable = r.holdable;
+            return lost;
+        }
     } else {
         QString setCookie;
         const QJsonObject o = m_parts.push.control(path, request.body(), header(request, "Authorization"),
@@ -262,6 +293,23 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
                          {QStringLiteral("error"), QStringLiteral("mode must be stopBeacons, drop, close or halfLine")}},
                         400);
         return json({{QStringLiteral("ok"), true}, {QStringLiteral("streams"), touched}});
+    }
+    if (path == u"/sim/executions" && post) {
+        const QString mode = QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("mode")).toString();
+        if (!m_parts.push.setExecutionTiming(mode))
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("mode must be live, holdReplies or holdExecutions")}},
+                        400);
+        QJsonObject o = m_parts.push.heldState();
+        o.insert(QStringLiteral("ok"), true);
+        return json(o);
+    }
+    if (path == u"/sim/executions" && get)
+        return json(m_parts.push.heldState());
+    if (path == u"/sim/executions/release" && post) {
+        QJsonObject o = m_parts.push.releaseHeld();
+        o.insert(QStringLiteral("ok"), true);
+        return json(o);
     }
     if (path == u"/sim/streams" && get)
         return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});
