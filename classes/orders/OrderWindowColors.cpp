@@ -1,0 +1,28 @@
+#include "orders/OrderWindowColors.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace orderwindow {
+
+void paintText(QWidget *widget, const std::optional<QColor> &color)
+{
+    if (!widget || !color)
+        return;
+    QPalette p = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, *color);
+    widget->setPalette(p);
+}
+
+void paintBackground(QWidget *widget, const std::optional<QColor> &color)
+{
+    if (!widget || !color)
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, *color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace orderwindow
