@@ -4,6 +4,8 @@
 #include <QThread>
 #include <cmath>
 #include "core/LocalizedText.h"
+#include "orders/BaseOrderTypeViewCtrl.h"
+#include "orders/OrderConfirmItemView.h"
 #include "orders/OrderWindowColors.h"
 #include "platform/NotificationCenter.h"
 #include "ui/ColorDataBases.h"
@@ -45,12 +47,38 @@ OrderConfirmDlg::OrderConfirmDlg(const QString &windowNibName)
     setObjectName(windowNibName);
 }
 
+std::unique_ptr<OrderConfirmDlg> OrderConfirmDlg::withRows(const OrderConfirmDlgRows &rows)
+{
+    auto dlg = std::make_unique<OrderConfirmDlg>();
+    const auto rowOf = [](const OrderConfirmItem &item) -> QWidget * {
+        auto *row = new OrderConfirmItemView();
+        if (item.image.isNull())
+            row->setDataOrderConfirmItemView(item.label, item.value);
+        else
+            row->setDataOrderConfirmItemView(item.label, QPixmap::fromImage(item.image));
+        return row->view();
+    };
+    for (const OrderConfirmItem &item : rows.viewList)
+        dlg->viewList().append(rowOf(item));
+    if (rows.leftView >= 0 && rows.leftView < dlg->viewList().size() && !rows.rightViews.isEmpty()) {
+        dlg->setLeftView(dlg->viewList().at(rows.leftView));
+        for (const OrderConfirmItem &item : rows.rightViews)
+            dlg->rightViews().append(rowOf(item));
+    }
+    return dlg;
+}
+
 OrderConfirmDlg::~OrderConfirmDlg()
 {
     if (m_window) {
         platform::NotificationCenter::defaultCenter().removeObserver(m_window.get());
         m_closing = true; // no callbacks into a dialog that goes
     }
+    // Rows that never reached the window are the dialog's; the others go with it.
+    for (const QList<QWidget *> *rows : {&m_viewList, &m_rightViews})
+        for (QWidget *row : *rows)
+            if (row && !row->parentWidget())
+                delete row;
 }
 
 DynamicWindow *OrderConfirmDlg::dynamicWindow()

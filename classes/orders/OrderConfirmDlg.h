@@ -16,6 +16,7 @@
 #include <memory>
 
 class DynamicWindow;
+struct OrderConfirmDlgRows;
 class QPushButton;
 class QWidget;
 
@@ -42,6 +43,8 @@ public:
 
     explicit OrderConfirmDlg(const QString &windowNibName = QStringLiteral("OrderConfirmDlg"));
     ~OrderConfirmDlg() override;
+    // A dialog of the rows a page listed, not yet loaded.
+    static std::unique_ptr<OrderConfirmDlg> withRows(const OrderConfirmDlgRows &rows);
 
     // ---- Building ----
     QList<QWidget *> &viewList() { return m_viewList; }
