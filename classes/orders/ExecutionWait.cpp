@@ -27,6 +27,7 @@ ExecutionWait::ExecutionWait(QObject *parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kWaitMs);
     connect(&m_timer, &QTimer::timeout, this, &ExecutionWait::timeout);
 }

@@ -35,9 +35,11 @@ void OrderConfirmItemView::awakeFromNib()
     setFixedSize(kWidth, kHeight);
     m_itemViewTitle = new QLabel(this);
     m_itemViewTitle->setObjectName(QStringLiteral("itemViewTitle"));
+    m_itemViewTitle->setTextFormat(Qt::PlainText);
     m_itemViewTitle->setGeometry(0, 0, kTitleWidth, kHeight);
     m_itemViewValue = new QLabel(this);
     m_itemViewValue->setObjectName(QStringLiteral("itemViewValue"));
+    m_itemViewValue->setTextFormat(Qt::PlainText);
     m_itemViewValue->setGeometry(kTitleWidth, 0, kWidth - kTitleWidth, kHeight);
     m_itemViewValue->hide();
     m_itemViewImage = new QLabel(this);

@@ -22,6 +22,10 @@ public:
     OrderConfirmItemView(const QString &nibName = QStringLiteral("OrderConfirmItemView"), QWidget *parent = nullptr);
 
     void setDataOrderConfirmItemView(const QString &title, const OptionalText &value);
+    void setDataOrderConfirmItemView(const QString &title, const QString &value)
+    {
+        setDataOrderConfirmItemView(title, OptionalText(value));
+    }
     void setDataOrderConfirmItemView(const QString &title, const QPixmap &image);
 
     // The row, loaded on the first request.

@@ -7,13 +7,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
-#include "WebService/WebService.h"
+#include <algorithm>
+#include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/settings/OrderSettings.h"
@@ -364,9 +366,10 @@ void OrderWinCtrl::windowDidLoad()
     m_statisticViewController = new StatisticViewController(m_statisticViewContainer);
     m_statisticViewController->setStatisticDelegate(this);
     QWidget *header = m_statisticViewController->view();
-    m_statisticViewContainer->setFixedSize(kWindowWidth, header->height());
-    header->move((m_statisticViewContainer->width() - header->width()) / 2,
-                 (m_statisticViewContainer->height() - header->height()) / 2);
+    // The header lays itself out: its height is what its rows ask for.
+    const int headerHeight = std::max(header->height(), header->sizeHint().height());
+    m_statisticViewContainer->setFixedSize(kWindowWidth, headerHeight);
+    header->setGeometry(0, 0, kWindowWidth, headerHeight);
     header->show();
 
     m_orderTypeContainerView->setDelegate(this);
@@ -415,8 +418,7 @@ void OrderWinCtrl::buildDataBlock(const QString &priceText)
     const OpenOrderParam p = m_openOrderParam ? *m_openOrderParam : OpenOrderParam();
     InputMultiOrderDto &first = m_inputOrderDtoFirst;
     first.orderType = platform::format(QStringLiteral("%ld"), qint64(p.orderCondition));
-    if (WebService *service = orderWindowServices()->service())
-        first.symbolCode = service->searchSymbolCodeFromText(textOrEmpty(p.currencyPair)).value_or(QString());
+    first.symbolCode = marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(p.currencyPair)).value_or(QString());
     const qint64 lot = p.orderLotNumber ? p.orderLotNumber->toLongLong() : 0;
     if (lot >= 0)
         first.orderQty = textOrEmpty(p.orderLotNumber);
@@ -474,8 +476,9 @@ void OrderWinCtrl::buildUIFirstLoad()
     for (QLabel *band : {m_bgOrderType2, m_bgOrderType3, m_bgOrderType4})
         orderwindow::paintBackground(band, ColorDataBases::darkColorTheme());
     for (QWidget *w : {static_cast<QWidget *>(m_lblPipInfo), static_cast<QWidget *>(m_lblRemainOrder),
-                       static_cast<QWidget *>(m_lblConfirmScreen), static_cast<QWidget *>(m_cancel)})
+                       static_cast<QWidget *>(m_lblConfirmScreen)})
         orderwindow::paintText(w, ColorDataBases::colorString());
+    orderwindow::paintButton(m_cancel, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
     m_lblRemainOrder->setText(localizedString(QStringLiteral("ORD_Remain_order_dialog")));
     m_lblConfirmScreen->setText(localizedString(QStringLiteral("ORD_Display_confirm_screen")));
     m_cancel->setText(localizedString(QStringLiteral("button_close")));
@@ -863,9 +866,13 @@ void OrderWinCtrl::resetStreming()
 
 // ---------------------------------------------------------------- closing
 
-void OrderWinCtrl::reject()
+void OrderWinCtrl::keyPressEvent(QKeyEvent *e)
 {
-    makeRightViewFlash(); // Escape does what the close button does
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        makeRightViewFlash(); // what the close button does
+        return;
+    }
+    DynamicWindow::keyPressEvent(e);
 }
 
 void OrderWinCtrl::closeEvent(QCloseEvent *e)

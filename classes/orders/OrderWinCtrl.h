@@ -389,7 +389,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    void reject() override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     struct Opening;

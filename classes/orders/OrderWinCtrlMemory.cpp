@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
-#include "WebService/WebService.h"
+#include "WebService/MarketConditionLookup.h"
 #include "core/NumberText.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
@@ -93,9 +93,8 @@ void OrderWinCtrl::loadOrderParamFromSetting()
     m_currencyPair = record->currencyPair;
     if (m_currentOrderTypeViewCtrl)
         m_currentOrderTypeViewCtrl->setIsFirstLoadCurrencyPair(1);
-    if (WebService *service = orderWindowServices()->service())
-        m_inputOrderDtoFirst.symbolCode =
-            service->searchSymbolCodeFromText(textOrEmpty(record->currencyPair)).value_or(QString());
+    m_inputOrderDtoFirst.symbolCode =
+        marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(record->currencyPair)).value_or(QString());
 
     const auto pairView = [this]() -> CurrencyPairAndLotNumberViewCtrl * {
         return m_currentOrderTypeViewCtrl ? m_currentOrderTypeViewCtrl->currencyPairAndLotNumberViewCtrl() : nullptr;

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include "WebService/WebService.h"
+#include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
@@ -192,10 +192,11 @@ void OrderWinCtrl::selectAtOrderTypeView(CustomOrderTypeView *orderTypeView)
         m_executionConditionBeforeMoveToTimeTabOrStreamingTab = m_inputOrderDtoFirst.orderType;
     }
     // 10, 11. The page's view is built before it is asked anything of its controls.
+    if (page->parentWidget() != m_containerView)
+        page->setParent(m_containerView);
     QWidget *view = page->view();
     m_currentOrderTypeViewCtrl = page;
     page->setIsFirstLoad(true);
-    view->setParent(m_containerView);
     view->move(0, 0);
     page->checkValidActivatePriceView();
     resizeWindowsLayoutWithHeightContainerView(view->height());
@@ -293,8 +294,6 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
     int width = kMinimumWidth;
     if (page)
         width = std::max(width, page->width());
-    if (m_statisticViewController)
-        width = std::max(width, m_statisticViewController->view()->width());
 
     int y = 0;
     m_tabar->setGeometry(0, y, width, kTabarHeight);
@@ -302,18 +301,18 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
     m_tabarBackGroundImgView->setGeometry(0, 0, width, kTabarHeight);
     m_swicherButton->move(width - 4 - m_swicherButton->width(), 2);
     m_windowFloatingButton->move(m_swicherButton->x() - m_windowFloatingButton->width() - 1, 2);
-    m_gearButton->move(m_gearButton->x(), 2);
-    m_activatePriceVisibleBtn->move(m_activatePriceVisibleBtn->x(), 2);
-    updateGearButtonFrame();
-    updateActivatePriceVisibleBtn();
+    // The gear and the activation-rate button to the left of them (the
+    // images are not touched here: a page may lay the window out again).
+    const int right = !m_windowFloatingButton->isHidden() ? m_windowFloatingButton->x() : m_swicherButton->x();
+    m_gearButton->move(right - m_gearButton->width() - 1, 2);
+    m_activatePriceVisibleBtn->move(m_gearButton->x() - m_activatePriceVisibleBtn->width() - 1, 2);
     y += kTabarHeight;
 
     const int headerHeight = m_statisticViewContainer->height();
-    m_statisticViewContainer->setGeometry(0, y, width, headerHeight);
-    if (m_statisticViewController) {
-        QWidget *header = m_statisticViewController->view();
-        header->move((width - header->width()) / 2, (headerHeight - header->height()) / 2);
-    }
+    m_statisticViewContainer->setFixedSize(width, headerHeight);
+    m_statisticViewContainer->move(0, y);
+    if (m_statisticViewController)
+        m_statisticViewController->view()->setGeometry(0, 0, width, headerHeight);
     y += headerHeight;
     m_orderTypeContainerView->setGeometry(0, y, width, OrderTypeTabStrip::kTabHeight);
     m_lblPipInfo->setGeometry(width / 2, y + 4, width / 2 - 8, OrderTypeTabStrip::kTabHeight - 8);
@@ -345,6 +344,9 @@ void OrderWinCtrl::updateNextKeyViewListAtViewCtrl(BaseOrderTypeViewCtrl *viewCt
     Q_UNUSED(viewCtrl)
     if (views.isEmpty())
         return;
+    for (QWidget *v : views)
+        if (!v || v->window() != this)
+            return; // not in this window (yet)
     for (qsizetype i = 0; i + 1 < views.size(); ++i)
         setTabOrder(views.at(i), views.at(i + 1));
     setTabOrder(views.last(), m_remainOrder);
@@ -376,8 +378,7 @@ void OrderWinCtrl::choiceCurrencyPairAtViewCtrl(BaseOrderTypeViewCtrl *viewCtrl,
     retitleMenuEntry(title);
     m_currencyPair = title;
     if (m_adapter) {
-        WebService *service = orderWindowServices()->service();
-        const QString code = service ? service->searchSymbolCodeFromText(title).value_or(QString()) : QString();
+        const QString code = marketConditionLookup()->searchSymbolCodeFromText(title).value_or(QString());
         m_adapter->setCurrencyPair(code, title);
     }
     if (m_statisticViewController) {

@@ -327,7 +327,7 @@ void OrderWinCtrl::updateOrderButton()
 {
     if (!m_btnOrder)
         return;
-    orderwindow::paintText(m_btnOrder, ColorDataBases::colorString());
+    orderwindow::paintButton(m_btnOrder, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
     m_btnOrder->setText(localizedString(m_confirmScreen->isChecked() ? QStringLiteral("Order_Button_In_Confirm_State")
                                                                      : QStringLiteral("ORD_Order")));
     changeToolTip();

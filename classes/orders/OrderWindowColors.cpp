@@ -15,6 +15,18 @@ void paintText(QWidget *widget, const std::optional<QColor> &color)
     widget->setPalette(p);
 }
 
+void paintButton(QWidget *button, const std::optional<QColor> &face, const std::optional<QColor> &title)
+{
+    if (!button)
+        return;
+    QPalette p = button->palette();
+    if (face)
+        p.setColor(QPalette::Button, *face);
+    if (title)
+        p.setColor(QPalette::ButtonText, *title);
+    button->setPalette(p);
+}
+
 void paintBackground(QWidget *widget, const std::optional<QColor> &color)
 {
     if (!widget || !color)
