@@ -12,6 +12,10 @@
 // it; until then (or with an empty function) there is none.
 void setServerDateTimeProvider(std::function<OptionalText()> provider);
 
+// The server date-time text of the signed-in user, as the provider gives it
+// (nothing when none is installed or it has none).
+OptionalText serverDateTimeText();
+
 // The latest date a date picker may offer: the server date-time plus
 // 8,640,000 seconds (100 days); nothing when it is missing or unreadable.
 std::optional<QDateTime> maxSelectableDate();

@@ -14,6 +14,7 @@
 #include <memory>
 #include "platform/Types.h"
 #include "ui/TextFieldCatchScrollWheel.h"
+#include "orders/RateInputRows.h"
 #include "ui/ViewController.h"
 
 class ArrowStepper;
@@ -87,21 +88,21 @@ public:
 
     // ---- Controls ----
     // Row 0 tag 10 "ORD_Rate", row 1 tag 11 "Pips_Diff".
-    RadioMatrix *radioRate() const { return m_radioRate; }
-    QPushButton *btnChangeToRateDiff() const { return m_btnChangeToRateDiff; }
-    QPushButton *btnChangeToRate() const { return m_btnChangeToRate; }
-    QLabel *lblRate() const { return m_lblRate; }
-    QLabel *lblRateSpace() const { return m_lblRateSpace; }
-    TextFieldCatchScrollWheel *tfRate() const { return m_tfRate; }
-    TextFieldCatchScrollWheel *tfRateSpace() const { return m_tfRateSpace; }
-    QPushButton *btnRateDefault() const { return m_btnRateDefault; }
-    QPushButton *btnRatePlus100() const { return m_btnRatePlus100; }
-    QPushButton *btnRateMinus100() const { return m_btnRateMinus100; }
-    QPushButton *btnRateSpaceDefault() const { return m_btnRateSpaceDefault; }
-    QPushButton *btnRateSpacePlus100() const { return m_btnRateSpacePlus100; }
-    QPushButton *btnRateSpaceMinus100() const { return m_btnRateSpaceMinus100; }
-    ArrowStepper *stepperRate() const { return m_stepperRate; }
-    ArrowStepper *stepperRateSpace() const { return m_stepperRateSpace; }
+    RadioMatrix *radioRate() const { return m_rows.radioRate; }
+    QPushButton *btnChangeToRateDiff() const { return m_rows.btnChangeToRateDiff; }
+    QPushButton *btnChangeToRate() const { return m_rows.btnChangeToRate; }
+    QLabel *lblRate() const { return m_rows.lblRate; }
+    QLabel *lblRateSpace() const { return m_rows.lblRateSpace; }
+    TextFieldCatchScrollWheel *tfRate() const { return m_rows.tfRate; }
+    TextFieldCatchScrollWheel *tfRateSpace() const { return m_rows.tfRateSpace; }
+    QPushButton *btnRateDefault() const { return m_rows.btnRateDefault; }
+    QPushButton *btnRatePlus100() const { return m_rows.btnRatePlus100; }
+    QPushButton *btnRateMinus100() const { return m_rows.btnRateMinus100; }
+    QPushButton *btnRateSpaceDefault() const { return m_rows.btnRateSpaceDefault; }
+    QPushButton *btnRateSpacePlus100() const { return m_rows.btnRateSpacePlus100; }
+    QPushButton *btnRateSpaceMinus100() const { return m_rows.btnRateSpaceMinus100; }
+    ArrowStepper *stepperRate() const { return m_rows.stepperRate; }
+    ArrowStepper *stepperRateSpace() const { return m_rows.stepperRateSpace; }
     // "CLO_Label_Profit_Loss"; the earning in pips; the yen amount; fixed texts.
     QLabel *lblPipsTitle() const { return m_lblPipsTitle; }
     QLabel *lblPipsNumber() const { return m_lblPipsNumber; }
@@ -189,24 +190,11 @@ private:
     double m_rateDiffDouble = 0;
     ValidateWithCustomeFormat *m_rateValueValidation = nullptr;
 
-    RadioMatrix *m_radioRate = nullptr;
-    QPushButton *m_btnChangeToRateDiff = nullptr;
-    QPushButton *m_btnChangeToRate = nullptr;
-    QLabel *m_lblRate = nullptr;
-    QLabel *m_lblRateSpace = nullptr;
-    TextFieldCatchScrollWheel *m_tfRate = nullptr;
-    TextFieldCatchScrollWheel *m_tfRateSpace = nullptr;
-    QPushButton *m_btnRateDefault = nullptr;
-    QPushButton *m_btnRatePlus100 = nullptr;
-    QPushButton *m_btnRateMinus100 = nullptr;
-    QPushButton *m_btnRateSpaceDefault = nullptr;
-    QPushButton *m_btnRateSpacePlus100 = nullptr;
-    QPushButton *m_btnRateSpaceMinus100 = nullptr;
-    ArrowStepper *m_stepperRate = nullptr;
-    ArrowStepper *m_stepperRateSpace = nullptr;
     QLabel *m_lblPipsTitle = nullptr;
     QLabel *m_lblPipsNumber = nullptr;
     QLabel *m_lblNumber = nullptr;
     QLabel *m_lblPips = nullptr;
     QLabel *m_lblTitle = nullptr;
+    // The two rate rows (radio, fields, steppers, labels, buttons).
+    RateInputRows m_rows;
 };

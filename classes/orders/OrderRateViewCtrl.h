@@ -18,6 +18,7 @@
 #include <memory>
 #include "platform/Types.h"
 #include "ui/TextFieldCatchScrollWheel.h"
+#include "orders/RateInputRows.h"
 #include "ui/ViewController.h"
 
 class ArrowStepper;
@@ -86,22 +87,22 @@ public:
 
     // ---- Controls ----
     // Row 0 tag 10 "ORD_Rate", row 1 tag 11 "ORD_Rate_pip".
-    RadioMatrix *radioRate() const { return m_radioRate; }
-    TextFieldCatchScrollWheel *tfRate() const { return m_tfRate; }
-    TextFieldCatchScrollWheel *tfRateSpace() const { return m_tfRateSpace; }
-    ArrowStepper *stepperRate() const { return m_stepperRate; }
-    ArrowStepper *stepperRateSpace() const { return m_stepperRateSpace; }
+    RadioMatrix *radioRate() const { return m_rows.radioRate; }
+    TextFieldCatchScrollWheel *tfRate() const { return m_rows.tfRate; }
+    TextFieldCatchScrollWheel *tfRateSpace() const { return m_rows.tfRateSpace; }
+    ArrowStepper *stepperRate() const { return m_rows.stepperRate; }
+    ArrowStepper *stepperRateSpace() const { return m_rows.stepperRateSpace; }
     // The rate as text while the distance is entered, and the other way round.
-    QLabel *lblRate() const { return m_lblRate; }
-    QLabel *lblRateSpace() const { return m_lblRateSpace; }
-    QPushButton *btnChangeToRate() const { return m_btnChangeToRate; }
-    QPushButton *btnChangeToRateDiff() const { return m_btnChangeToRateDiff; }
-    QPushButton *btnRateDefault() const { return m_btnRateDefault; }
-    QPushButton *btnRatePlus100() const { return m_btnRatePlus100; }
-    QPushButton *btnRateMinus100() const { return m_btnRateMinus100; }
-    QPushButton *btnRateSpaceDefault() const { return m_btnRateSpaceDefault; }
-    QPushButton *btnRateSpacePlus100() const { return m_btnRateSpacePlus100; }
-    QPushButton *btnRateSpaceMinus100() const { return m_btnRateSpaceMinus100; }
+    QLabel *lblRate() const { return m_rows.lblRate; }
+    QLabel *lblRateSpace() const { return m_rows.lblRateSpace; }
+    QPushButton *btnChangeToRate() const { return m_rows.btnChangeToRate; }
+    QPushButton *btnChangeToRateDiff() const { return m_rows.btnChangeToRateDiff; }
+    QPushButton *btnRateDefault() const { return m_rows.btnRateDefault; }
+    QPushButton *btnRatePlus100() const { return m_rows.btnRatePlus100; }
+    QPushButton *btnRateMinus100() const { return m_rows.btnRateMinus100; }
+    QPushButton *btnRateSpaceDefault() const { return m_rows.btnRateSpaceDefault; }
+    QPushButton *btnRateSpacePlus100() const { return m_rows.btnRateSpacePlus100; }
+    QPushButton *btnRateSpaceMinus100() const { return m_rows.btnRateSpaceMinus100; }
 
     // ---- Filling ----
     // Pair text; the pair was just chosen; only prices are refreshed;
@@ -196,20 +197,6 @@ private:
     double m_rateMaximum = 0;
     qint32 m_rateTYPE = 1;
     bool m_isLimitType = false;
-
-    RadioMatrix *m_radioRate = nullptr;
-    TextFieldCatchScrollWheel *m_tfRate = nullptr;
-    TextFieldCatchScrollWheel *m_tfRateSpace = nullptr;
-    ArrowStepper *m_stepperRate = nullptr;
-    ArrowStepper *m_stepperRateSpace = nullptr;
-    QLabel *m_lblRate = nullptr;
-    QLabel *m_lblRateSpace = nullptr;
-    QPushButton *m_btnChangeToRate = nullptr;
-    QPushButton *m_btnChangeToRateDiff = nullptr;
-    QPushButton *m_btnRateDefault = nullptr;
-    QPushButton *m_btnRatePlus100 = nullptr;
-    QPushButton *m_btnRateMinus100 = nullptr;
-    QPushButton *m_btnRateSpaceDefault = nullptr;
-    QPushButton *m_btnRateSpacePlus100 = nullptr;
-    QPushButton *m_btnRateSpaceMinus100 = nullptr;
+    // The two rate rows (radio, fields, steppers, labels, buttons).
+    RateInputRows m_rows;
 };

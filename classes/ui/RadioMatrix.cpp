@@ -9,6 +9,7 @@ RadioMatrix::RadioMatrix(int rows, int columns, QWidget *parent)
     : QWidget(parent), m_rows(qMax(1, rows)), m_columns(qMax(1, columns))
 {
     auto *grid = new QGridLayout(this);
+    m_grid = grid;
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
@@ -102,6 +103,18 @@ void RadioMatrix::setCellTransparent(QRadioButton *cell, bool transparent)
 bool RadioMatrix::isCellTransparent(const QRadioButton *cell) const
 {
     return cell && cell->isHidden();
+}
+
+void RadioMatrix::setRowCollapsed(int row, bool collapsed)
+{
+    for (int column = 0; column < m_columns; ++column) {
+        if (QRadioButton *cell = cellAtRow(row, column)) {
+            QSizePolicy policy = cell->sizePolicy();
+            policy.setRetainSizeWhenHidden(!collapsed);
+            cell->setSizePolicy(policy);
+        }
+    }
+    updateGeometry();
 }
 
 void RadioMatrix::setTextColor(const OptionalColor &colour)

@@ -9,6 +9,7 @@
 #include "ui/ColorCorvane.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QRadioButton;
 
 class RadioMatrix : public QWidget
@@ -38,9 +39,14 @@ public:
     // Not drawn and not clickable, its place kept.
     void setCellTransparent(QRadioButton *cell, bool transparent);
     bool isCellTransparent(const QRadioButton *cell) const;
+    // A collapsed row takes no room: its hidden cells give up their place.
+    void setRowCollapsed(int row, bool collapsed);
 
     // Every cell's title in the colour.
     void setTextColor(const OptionalColor &colour);
+
+    // The grid of the cells, for a host that puts a caption beside a cell.
+    QGridLayout *gridLayout() const { return m_grid; }
 
     // What a user's click on a cell does (tests and keyboard commands).
     void clickCell(QRadioButton *cell);
@@ -54,4 +60,5 @@ private:
     QList<QRadioButton *> m_cells;
     QList<int> m_tags;
     QButtonGroup *m_group = nullptr;
+    QGridLayout *m_grid = nullptr;
 };
