@@ -18,6 +18,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "ui/CustomClickButton.h"
 #include "ui/DynamicWindow.h"
+#include "ui/PushReceiverAdapter.h"
 #include "ui/RadioMatrix.h"
 
 using namespace ordertest;
@@ -369,6 +370,96 @@ TEST_F(OrderWinCtrlSimTest, ExecutionsPushedBeforeAnOrderOrAfterItsWaitAreIgnore
     EXPECT_TRUE(boxes.boxes().isEmpty());
     w->showDealtMessage({stray});
     EXPECT_FALSE(w->executionWait().pushList().isEmpty());
+}
+
+TEST_F(OrderWinCtrlSimTest, APushedRateOfThePairOnShowRefreshesTheHeaderOnly)
+{
+    QPointer<OrderWinCtrl> w = openMarket(true, false);
+    ASSERT_TRUE(w);
+    const auto push = [&](const char *line) {
+        ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), QString::fromLatin1(line)}})
+                      .json.value(QStringLiteral("sent")).toInt(),
+                  1);
+    };
+    push(R"({"kind":"MKT","r":"1,2024.01.05.10.00.01,150.5559,150.5521,77"})");
+    ASSERT_TRUE(waitUntil([&] { return qAbs(w->statisticViewController()->mBIDValue() - 150.552) < 1e-9; }));
+    EXPECT_NEAR(w->statisticViewController()->mASKValue(), 150.555, 1e-9); // cut to the pair's digits
+    // Another pair's rate leaves the header as it is.
+    push(R"({"kind":"MKT","r":"2,2024.01.05.10.00.02,161.2009,161.1981,78"})");
+    ASSERT_TRUE(waitUntil([&] {
+        const auto row = session.cache.getRateBySymbolCode(QStringLiteral("2"), false);
+        return row && textOrEmpty(row->bidRate) == u"161.198";
+    }));
+    processMainEvents(2 * PushReceiverAdapter::rateTickMs);
+    EXPECT_NEAR(w->statisticViewController()->mBIDValue(), 150.552, 1e-9);
+}
+
+// Stands for a composite page (OCO, IFD, IFO) that writes its two or three legs.
+class CompositeStandIn : public BaseOrderTypeViewCtrl
+{
+public:
+    explicit CompositeStandIn(int type)
+        : BaseOrderTypeViewCtrl(QStringLiteral("CompositeStandIn"))
+    {
+        setOrderType(type);
+    }
+    bool isValidateInputMultiOrderDto() override { return true; }
+    void saveInputMultiOrderDto() override
+    {
+        InputMultiOrderDto &first = delegate()->inputOrderDtoFirst();
+        InputMultiOrderDto &second = delegate()->inputOrderDtoSecond();
+        first.orderSubId = orderType() == 1 ? QStringLiteral("11") : QStringLiteral("13");
+        first.symbolCode = QStringLiteral("1");
+        first.orderQty = QStringLiteral("1");
+        first.orderType = QStringLiteral("2");
+        first.price = QStringLiteral("100.000");
+        first.side = QStringLiteral("1");
+        first.openClose = QStringLiteral("1");
+        first.straddle = QStringLiteral("1");
+        second.orderSubId = orderType() == 1 ? QStringLiteral("12") : QStringLiteral("14");
+        second.symbolCode = QStringLiteral("1");
+        second.orderQty = QStringLiteral("1");
+        second.orderType = QStringLiteral("3");
+        second.triggerPrice = QStringLiteral("200.000");
+        second.side = QStringLiteral("1");
+        second.openClose = QStringLiteral("1");
+        // The third leg is left as an earlier page wrote it.
+    }
+
+protected:
+    void loadView() override { setFixedSize(420, 80); }
+};
+
+TEST_F(OrderWinCtrlSimTest, AnOcoOrderSendsNoThirdLegAnEarlierPageLeft)
+{
+    OrderWinCtrl::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
+        return tag == 1 || tag == 3 ? std::make_unique<CompositeStandIn>(tag) : nullptr;
+    });
+    for (const int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        QPointer<OrderWinCtrl> w = openMarket(true, false);
+        ASSERT_TRUE(w);
+        w->selectOrderTypeByTag(type);
+        ASSERT_EQ(w->currentOrderTypeViewCtrl()->orderType(), type);
+        // What an IFO page left in the third leg.
+        w->inputOrderDtoThird().orderSubId = QStringLiteral("15");
+        w->inputOrderDtoThird().orderType = QStringLiteral("3");
+        w->inputOrderDtoThird().pipSpread = QStringLiteral("20");
+        order(w);
+        const QJsonObject third =
+            session.requestsTo(kComposite).last().value(QStringLiteral("inputOrderDtoOfThird")).toObject();
+        if (type == 1) {
+            for (auto it = third.begin(); it != third.end(); ++it)
+                EXPECT_EQ(it.value().toString(), QString()) << it.key().toStdString();
+        } else {
+            EXPECT_EQ(third.value(QStringLiteral("orderSubId")).toString(), u"15");
+            EXPECT_EQ(third.value(QStringLiteral("pipSpread")).toString(), u"20");
+        }
+        // The window's own leg is kept for the page that wrote it.
+        EXPECT_EQ(w->inputOrderDtoThird().orderSubId, QStringLiteral("15"));
+        w->close();
+        ASSERT_TRUE(waitUntil([&] { return !w; }));
+    }
 }
 
 } // namespace
