@@ -167,27 +167,36 @@ void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const Opt
     });
 }
 
-InputOrderDto marketOrder(const QString &symbolCode, const QString &side, const QString &quantity,
-                          const QString &openClose, const QString &straddle)
+// A market order's leg; every field not named is empty.
+InputMultiOrderDto marketLeg(const QString &symbolCode, const QString &side, const QString &quantity,
+                             const QString &openClose, const QString &straddle)
 {
-    InputOrderDto dto = orderlegs::orderOf(orderlegs::emptyLeg());
-    dto.orderSubId = QStringLiteral("1");
-    dto.symbolCode = symbolCode;
-    dto.orderQty = quantity;
-    dto.orderType = QStringLiteral("1");
-    dto.side = side;
-    dto.openClose = openClose;
-    dto.straddle = straddle;
-    return dto;
+    InputMultiOrderDto leg = orderlegs::emptyLeg();
+    leg.orderSubId = QStringLiteral("1");
+    leg.symbolCode = symbolCode;
+    leg.orderQty = quantity;
+    leg.orderType = QStringLiteral("1");
+    leg.side = side;
+    leg.openClose = openClose;
+    leg.straddle = straddle;
+    return leg;
 }
 
+// A plain market order on the class-level queue.
+void sendMarketOrder(const InputOrderDto &dto, const QString &tag,
+                     std::function<void(const NSCustomResult &, const OptionalText &)> done)
+{
+    sendOnQueue([dto, tag](WebService &s, NSCustomResult &e) { return s.executeNormalOrder(dto, e, tag); },
+                std::move(done));
+}
+
+// The opening order of a close-and-reverse: a new market order that may
+// stand beside opposite positions.
 void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, const QString &quantity,
                                 std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
-    const InputOrderDto dto = marketOrder(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"));
-    const QString tag = methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:"));
-    sendOnQueue([dto, tag](WebService &s, NSCustomResult &e) { return s.executeNormalOrder(dto, e, tag); },
-                std::move(done));
+    sendMarketOrder(orderlegs::orderOf(marketLeg(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"))),
+                    methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:")), std::move(done));
 }
 
 } // namespace
@@ -247,14 +256,13 @@ void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const 
         staticProcessAfterOrder(e, id, parent);
     };
 
-    if (method == kMethodCloseAndReverse || method == 3) {
-        const bool reverse = method == kMethodCloseAndReverse;
-        const InputOrderDto dto = reverse
-            ? marketOrder(symbolCode, side, orderQuantity, QStringLiteral("1"), QStringLiteral("1"))
-            : marketOrder(symbolCode, side, orderQuantity, openClose, straddle);
-        const QString tag = reverse ? methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:"))
-                                    : methodTag(QStringLiteral("RatePanel"), QStringLiteral("oneClickOrder:"));
-        sendOnQueue([dto, tag](WebService &w, NSCustomResult &e) { return w.executeNormalOrder(dto, e, tag); }, done);
+    if (method == kMethodCloseAndReverse) {
+        sendCloseAndReverseOpening(symbolCode, side, orderQuantity, done);
+        return;
+    }
+    if (method == 3) {
+        sendMarketOrder(orderlegs::orderOf(marketLeg(symbolCode, side, orderQuantity, openClose, straddle)),
+                        methodTag(QStringLiteral("RatePanel"), QStringLiteral("oneClickOrder:")), done);
         return;
     }
     if (method < 4 || method > 8) {
@@ -278,13 +286,7 @@ void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const 
         return;
     }
 
-    InputMultiOrderDto first = orderlegs::emptyLeg();
-    first.symbolCode = symbolCode;
-    first.orderQty = orderQuantity;
-    first.orderType = QStringLiteral("1");
-    first.side = side;
-    first.openClose = openClose;
-    first.straddle = straddle;
+    InputMultiOrderDto first = marketLeg(symbolCode, side, orderQuantity, openClose, straddle);
     InputMultiOrderDto second = orderlegs::emptyLeg();
     second.side = reverseSide;
     second.openClose = QStringLiteral("2");

@@ -47,7 +47,7 @@ void OrderWindowServices::showAllowableSpreadAlert(QWidget *window)
 void OrderWindowServices::reloadOrdersAndPositions()
 {
     if (WebService *s = service())
-        OrdersAndPositionsSearch::reload(*s, *dataProvider());
+        OrdersAndPositionsSearch::reload(*s, *dataProvider(), calculation());
 }
 
 OrderWindowServices *orderWindowServices()

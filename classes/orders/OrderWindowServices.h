@@ -11,6 +11,7 @@
 // GUI thread, unless a request says otherwise.
 #include <QString>
 
+class Calculation;
 class QWidget;
 class WebService;
 
@@ -60,8 +61,11 @@ public:
     // Reads the customer's orders and positions from the service again, so
     // the lists show whether the order went through. Runs on the order's
     // queue (never the GUI thread). The base reads them into the data cache
-    // through service().
+    // through service(), under the lock of calculation().
     virtual void reloadOrdersAndPositions();
+    // The calculation of the push dispatch, which changes the same lists as
+    // executions come in; null while there is none. Any thread.
+    virtual Calculation *calculation() { return nullptr; }
 };
 
 // The installed services, or the base. Never null.

@@ -1,6 +1,10 @@
 #include "push/OrdersAndPositionsSearch.h"
 
 #include "WebService/WebService.h"
+#include "platform/Lock.h"
+#include "push/Calculation.h"
+
+#include <optional>
 
 OrdersAndPositionsSearch OrdersAndPositionsSearch::search(WebService &service, NSCustomResult &errorMsg)
 {
@@ -43,12 +47,15 @@ OrdersAndPositionsSearch OrdersAndPositionsSearch::search(WebService &service, N
     return out;
 }
 
-bool OrdersAndPositionsSearch::reload(WebService &service, DataProvider &cache)
+bool OrdersAndPositionsSearch::reload(WebService &service, DataProvider &cache, Calculation *calculation)
 {
     NSCustomResult errorMsg;
     const OrdersAndPositionsSearch found = search(service, errorMsg);
     if (!found.complete)
         return false;
+    std::optional<platform::Locker> locked;
+    if (calculation)
+        locked.emplace(calculation->calculationLock());
     cache.setSoftArrPositionListForCalculating(found.positions);
     cache.setSoftArrOrderListForCalculating(found.orders);
     return true;

@@ -6,6 +6,7 @@
 #include "WebService/NSCustomResult.h"
 #include "push/DataProvider.h"
 
+class Calculation;
 class WebService;
 
 struct OrdersAndPositionsSearch
@@ -21,5 +22,8 @@ struct OrdersAndPositionsSearch
     static OrdersAndPositionsSearch search(WebService &service, NSCustomResult &errorMsg);
     // Searches and, when both were answered "OK", stores both lists as the
     // cache's calculating copies; a list is never replaced by a failed search.
-    static bool reload(WebService &service, DataProvider &cache);
+    // While pushes are handled the lists are replaced under the lock of the
+    // calculation that handles them, so an execution is never applied to a
+    // list that is being replaced (it would add its position twice).
+    static bool reload(WebService &service, DataProvider &cache, Calculation *calculation);
 };

@@ -10,7 +10,7 @@
 // spread alerts) as they come up and records them, and the requests the
 // service received.
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,14 +38,7 @@ namespace ordertest {
 
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 // A box the watcher saw: its title and message.
@@ -126,6 +119,7 @@ public:
         OrderWindowServices::reloadOrdersAndPositions();
     }
 
+    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
     QWidget *mainWindow() override { return mainWindowShown; }
     bool isFullscreenMode() override { return fullscreen; }
     void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override
@@ -139,6 +133,7 @@ public:
     void removeNormalOrderMenuAtIndex(int tag) override { menu.append(QStringLiteral("remove %1").arg(tag)); }
 
     WebService *client = nullptr;
+    PushManager *dispatch = nullptr;
     QWidget *mainWindowShown = nullptr;
     bool fullscreen = false;
     QStringList menu;
@@ -208,6 +203,7 @@ public:
         setOrderWindowServices(&services);
 
         manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        services.dispatch = manager.get();
         push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
         PushService &p = *push;
         const bool controlled = runOnWorker([&] {
@@ -233,6 +229,7 @@ public:
             push->stopService();
         processMainEvents(20);
         push.reset();
+        services.dispatch = nullptr;
         manager.reset();
         setOrderWindowServices(nullptr);
         OrderSettings::setServicePairSource(nullptr);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -69,29 +70,35 @@ protected:
 
 TEST_F(OrderWinCtrlShellTest, AtMostThreeWindowsEachWithItsMenuTag)
 {
+    // The free tags, the next one first; the process started with 5900, 5901, 5902.
+    const QStringList free = OrderWinCtrl::listOfAvailableNormalOrderTag();
+    ASSERT_EQ(QSet<QString>(free.begin(), free.end()), (QSet<QString>{"5900", "5901", "5902"}));
     QPointer<OrderWinCtrl> a = open(QStringLiteral("USD/JPY"));
     QPointer<OrderWinCtrl> b = open(QStringLiteral("EUR/JPY"));
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->index(), 5900);
-    EXPECT_EQ(b->index(), 5901);
-    EXPECT_EQ(session.services.menu.first(), QStringLiteral("add 5900 ") + text("Rate_NormalOrder") + QStringLiteral(": USD/JPY"));
+    EXPECT_EQ(a->index(), free[0].toInt());
+    EXPECT_EQ(b->index(), free[1].toInt());
+    EXPECT_EQ(session.services.menu.first(),
+              QStringLiteral("add %1 ").arg(free[0]) + text("Rate_NormalOrder") + QStringLiteral(": USD/JPY"));
+    // A closed window's tag goes back at the end of the list.
     a->close();
     ASSERT_TRUE(waitUntil([&] { return !a; }));
-    EXPECT_EQ(OrderWinCtrl::listOfAvailableNormalOrderTag(), (QStringList{"5902", "5900"}));
-    EXPECT_TRUE(session.services.menu.contains(QStringLiteral("remove 5900")));
+    EXPECT_EQ(OrderWinCtrl::listOfAvailableNormalOrderTag(), (QStringList{free[2], free[0]}));
+    EXPECT_TRUE(session.services.menu.contains(QStringLiteral("remove ") + free[0]));
     QPointer<OrderWinCtrl> c = open();
     QPointer<OrderWinCtrl> d = open();
     ASSERT_TRUE(c && d);
-    EXPECT_EQ(c->index(), 5902);
-    EXPECT_EQ(d->index(), 5900);
+    EXPECT_EQ(c->index(), free[2].toInt());
+    EXPECT_EQ(d->index(), free[0].toInt());
 
     // The registry lists them for the menu with their tags and titles.
     QStringList entries;
     for (const auto &w : WindowRegistry::shared().find(WindowClass::Order))
         entries.append(QStringLiteral("%1 %2").arg(w->windowMenuTag()).arg(w->windowTitle()));
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("5901 ") + text("Rate_NormalOrder") + QStringLiteral(": EUR/JPY"),
-                                    QStringLiteral("5902 ") + text("Rate_NormalOrder") + QStringLiteral(": USD/JPY"),
-                                    QStringLiteral("5900 ") + text("Rate_NormalOrder") + QStringLiteral(": USD/JPY")}));
+    const QString title = text("Rate_NormalOrder");
+    EXPECT_EQ(entries, (QStringList{free[1] + u' ' + title + QStringLiteral(": EUR/JPY"),
+                                    free[2] + u' ' + title + QStringLiteral(": USD/JPY"),
+                                    free[0] + u' ' + title + QStringLiteral(": USD/JPY")}));
 
     // A fourth: the limit alert over the opener, nothing opens.
     EXPECT_EQ(open(), nullptr);
