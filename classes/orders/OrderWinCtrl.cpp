@@ -44,9 +44,7 @@
 namespace {
 
 constexpr int kWindowWidth = 380;
-constexpr int kTabarHeight = 24;
 constexpr int kFooterHeight = 70;
-constexpr int kBottomMargin = 6;
 constexpr int kTitleButtonWidth = 24;
 constexpr int kTitleButtonHeight = 20;
 

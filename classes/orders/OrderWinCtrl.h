@@ -342,7 +342,9 @@ public:
     void resetStreming() override;
 
     // ---- FlashViewDelegate, ViewHandlerRightClickDelegate ----
+    // A flash area's click orders (the page's price click reaches the same).
     void mouseLeftClick() override;
+    using FlashViewDelegate::mouseLeftClick;
     void flashViewFinishedAnimating(TrackingView *view) override;
     void rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event) override;
 
@@ -375,7 +377,7 @@ public:
     InputMultiOrderDto &inputOrderDtoThird() override { return m_inputOrderDtoThird; }
     std::optional<DateTimeData> &dateTimeData() override { return m_dateTimeData; }
     std::shared_ptr<OrderParamSetting> lstCompositData() override { return m_lstCompositData; }
-    void setLstCompositData(const std::shared_ptr<OrderParamSetting> &data) override { m_lstCompositData = data; }
+    void setLstCompositData(const std::shared_ptr<OrderParamSetting> &composite) override { m_lstCompositData = composite; }
     bool isBusyToOrder() override { return m_isBusyToOrder; }
     void setIsBusyToOrder(bool busy) override;
     bool isChoiceNewCurrencyPairFromStreaming() override { return m_isChoiceNewCurrencyPairFromStreaming; }

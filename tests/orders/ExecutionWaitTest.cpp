@@ -45,8 +45,9 @@ TEST(ExecutionWaitTest, MatchingRule)
         SCOPED_TRACE(c.name);
         const auto found = ExecutionWait::findExecution(c.records, c.awaited);
         ASSERT_EQ(found.has_value(), c.price.has_value());
-        if (found)
+        if (found) {
             EXPECT_EQ(textOrEmpty(found->execPrice), *c.price);
+        }
     }
 }
 

@@ -189,8 +189,9 @@ TEST_F(OrderWinCtrlSimTest, RepliesWithoutAnExecutionToWaitFor)
         } else {
             ASSERT_EQ(boxes.boxes().size(), 1);
             EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_success_title"));
-            if (!c.box->isEmpty())
+            if (!c.box->isEmpty()) {
                 EXPECT_EQ(boxes.boxes()[0].message, *c.box);
+            }
         }
         ASSERT_TRUE(waitUntil([&] { return c.staysOpen ? (w && w->isVisible()) : !w; }));
         EXPECT_EQ(session.services.spreadAlerts.load(), 0);
