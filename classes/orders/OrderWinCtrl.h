@@ -459,7 +459,6 @@ private:
     bool m_isChoiceNewCurrencyPairFromStreaming = false;
     OptionalText m_currencyPairIsSelected;
     bool m_isSelectCPairWhenMarketOrTrail = false;
-    bool m_contentIsModified = false;
 
     // ---- pages and the values carried between them ----
     std::unique_ptr<BaseOrderTypeViewCtrl> m_pages[6];
