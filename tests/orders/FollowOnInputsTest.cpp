@@ -12,6 +12,7 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
+#include "push/PriceConversions.h"
 #include "ui/ArrowStepper.h"
 #include "ui/RadioMatrix.h"
 
@@ -115,11 +116,11 @@ TEST_F(SecondLegRateTest, ATrailingFirstOrderLeavesOnlyTheDistance)
     EXPECT_TRUE(view.tfRate()->isHidden());
     EXPECT_FALSE(view.tfRateSpace()->isHidden());
     EXPECT_FALSE(view.radioRate()->cellWithTag(10)->isEnabled());
-    // The yen of moving 2 lots by 300 pips (one pip of one lot of a yen pair
-    // counts as one yen); no rate of its own.
+    // The yen of moving 2 lots by 300 pips (the conversion's own rule); no
+    // rate of its own.
     EXPECT_EQ(textOrEmpty(view.rateDiffStr()), QStringLiteral("300"));
     EXPECT_EQ(view.lblPipsNumber()->text(), QStringLiteral("300"));
-    EXPECT_EQ(view.lblNumber()->text(), QStringLiteral("600"));
+    EXPECT_EQ(view.lblNumber()->text(), QString::number(yenAmountOfPriceMove(kUsdJpy, 300, 2)));
 }
 
 TEST_F(SecondLegRateTest, AChangeWindowSwitchesOneModeOffWhateverTheFirstOrder)

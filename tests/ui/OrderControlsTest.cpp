@@ -1,12 +1,16 @@
 // The controls the order pages are made of: the radio matrix, the stepper
 // value holder with its bindings, and the view controller built on demand.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "UiTestDoubles.h"
 #include "ui/ArrowStepper.h"
+#include "ui/ColorDataBases.h"
+#include "ui/ContainerViewBackGround.h"
 #include "ui/RadioMatrix.h"
 #include "ui/StepperController.h"
 #include "ui/StepperValue.h"
@@ -95,4 +99,26 @@ TEST(ViewController, ItsControlsAreBuiltOnTheFirstRequestOfItsView)
     controller.view();
     EXPECT_EQ(controller.loads, 1);
     EXPECT_EQ(controller.awakes, 1);
+}
+
+TEST(ContainerViewBackGround, FramesItsGroupUntilDisabled)
+{
+    uitest::installFakeSettings();
+    uitest::loadTheme(0);
+    const OptionalColor line = ColorDataBases::colorBorderAndLine();
+    ASSERT_TRUE(line);
+    ContainerViewBackGround frame;
+    frame.resize(40, 20);
+    const auto drawn = [&frame] {
+        QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_TRUE(frame.enabled());
+    EXPECT_EQ(QColor(drawn().pixel(20, 0)).rgb(), line->rgb());
+    EXPECT_EQ(drawn().pixel(20, 10), qRgba(0, 0, 0, 0));
+    frame.setEnabled(false);
+    EXPECT_EQ(drawn().pixel(20, 0), qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(frame.isEnabled()) << "the controls inside stay usable";
 }
