@@ -26,10 +26,9 @@ if(NOT CVN_FIRM MATCHES "^(FERROW|ZRM|PELLORY)$")
     message(FATAL_ERROR "CVN_FIRM must be FERROW, ZRM or PELLORY")
 endif()
 
-set(CVN_TRUSTED_CERT_PEM "")
-if(CVN_TRUSTED_CERT AND EXISTS "${CVN_TRUSTED_CERT}")
-    file(READ "${CVN_TRUSTED_CERT}" CVN_TRUSTED_CERT_PEM)
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/TrustedCertificate.cmake")
+cvn_read_trusted_certificate(CVN_TRUSTED_CERT_PEM "${CVN_TRUSTED_CERT}" "${CMAKE_SOURCE_DIR}/sim/certs/test-server.crt"
+    "${CVN_SERVICE_BASE_URL}" "${CVN_SERVICE_FREE_URL}" "${CVN_BANNER_URL}" "${CVN_PUSH_BASE_URL}")
 set(CVN_IS_FERROW 0)
 set(CVN_IS_ZRM 0)
 set(CVN_IS_PELLORY 0)
@@ -40,4 +39,6 @@ set(CVN_TESTS_DIR "${CMAKE_SOURCE_DIR}/tests")
 set(CVN_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in" "${CVN_GENERATED_DIR}/BuildConfig.h" @ONLY)
 set(CVN_EMPTY_SOURCE "${CVN_GENERATED_DIR}/empty.cpp")
-file(WRITE "${CVN_EMPTY_SOURCE}" "// keeps a library without sources buildable\n")
+# Written only when its text changes, so a new configure run leaves every
+# library that lists it built.
+file(CONFIGURE OUTPUT "${CVN_EMPTY_SOURCE}" CONTENT "// keeps a library without sources buildable\n")

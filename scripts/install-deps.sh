@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the build, the tests and the demo need from Debian's packages.
-# Does nothing when everything is already there.
+# Installs what the build, the tests, the demo and the package need from
+# Debian's packages: what the build links today (a Qt module comes in with
+# the code that uses it). Does nothing when everything is already there.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache pkg-config git openssl
     clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev
-    qt6-webengine-dev qt6-pdf-dev qt6-httpserver-dev qt6-tools-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev
     libgl-dev libssl-dev libgtest-dev libgmock-dev
+    dpkg-dev file
     fonts-noto-cjk
 )
 

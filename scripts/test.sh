@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless; then the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# every fuzz program for a short while from that same build.
+# Installs what is missing, builds, and runs every test headless, once in each
+# of three time zones (the service's clock is Tokyo's, whatever the machine's
+# zone: UTC, Tokyo itself and New York, with its summer time); then the same
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in New
+# York's zone, and every fuzz program for a short while from that same build.
 #   CVN_FUZZ_SECONDS   seconds per fuzz program (default 15; 0 skips fuzzing)
 #   CVN_SKIP_SANITIZE  1 runs the plain suite only
 set -euo pipefail
@@ -12,18 +14,22 @@ build=${CVN_BUILD_DIR:-$root/build}
 (
     export QT_QPA_PLATFORM=offscreen
     cd "$build"
-    # The push-path benchmark in its short mode: it prints figures, it is not a test of time.
+    # The benchmarks in their short mode: they print figures, they are not tests of time.
     "$build/bin/push_path_bench" --short
-    # A failed test runs once more before the suite fails; the first failure
-    # stays in the output.
-    ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300 --repeat until-pass:2
+    "$build/bin/chart_model_bench" --short
+    for zone in UTC Asia/Tokyo America/New_York; do
+        echo "== The suite with TZ=$zone"
+        # A failed test runs once more before the suite fails; the first failure
+        # stays in the output.
+        TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300 --repeat until-pass:2
+    done
 )
 [ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && exit 0
 
 # One instrumented build serves both: clang with the sanitizers and the fuzz
 # coverage, so the suite, the fuzz corpora (as tests) and the fuzz runs share it.
 asan=${CVN_ASAN_BUILD_DIR:-$root/build-asan}
-CXX=clang++ CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
+TZ=America/New_York CXX=clang++ CVN_ASAN_BUILD_DIR="$asan" "$root/scripts/sanitize.sh"
 seconds=${CVN_FUZZ_SECONDS:-15}
 if [ "$seconds" != 0 ]; then
     CVN_FUZZ_BUILD_DIR="$asan" CVN_FUZZ_SKIP_BUILD=1 "$root/scripts/fuzz.sh" "$seconds"

@@ -153,7 +153,7 @@ void DemoAccount::seedUsers()
     SimUser b = make("demo02", "デモ 花子", 1000000);
     b.deadlineFlag = QStringLiteral("1");
     b.consentDocumentId = QStringLiteral("DOC-2026-001");
-    b.documentUrl = QStringLiteral("https://127.0.0.1/free/documents/DOC-2026-001");
+    b.documentPath = QStringLiteral("documents/DOC-2026-001");
     b.canAgreementMsg = QStringLiteral("取引約款が改定されました。内容をご確認のうえ同意してください。");
     b.cantAgreementMsg = QStringLiteral("同意いただくまでお取引はできません。");
     b.deadlineDate = dottedDate(serverNow().date().addDays(14));
@@ -164,7 +164,7 @@ void DemoAccount::seedUsers()
     SimUser c = make("demo03", "デモ 次郎", 500000);
     c.deadlineFlag = QStringLiteral("2");
     c.consentDocumentId = QStringLiteral("DOC-2026-002");
-    c.documentUrl = QStringLiteral("https://127.0.0.1/free/documents/DOC-2026-002");
+    c.documentPath = QStringLiteral("documents/DOC-2026-002");
     c.canAgreementMsg = QStringLiteral("重要事項説明書に同意してください。");
     c.deadlineDate = dottedDate(serverNow().date());
     seedHistory(c, false);

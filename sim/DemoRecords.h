@@ -73,7 +73,9 @@ struct SimUser {
     // Pending document consent: deadlineFlag "0" means none.
     QString deadlineFlag = QStringLiteral("0");
     QString consentDocumentId;
-    QString documentUrl;
+    // The document to read, below the service's public pages ("documents/…");
+    // the login reply turns it into a link with the service's own address.
+    QString documentPath;
     QString canAgreementMsg;
     QString cantAgreementMsg;
     QString deadlineDate;

@@ -7,7 +7,109 @@
 
 namespace {
 constexpr int kTicksKept = 600;
+
+// US summer time by the calendar day: from the second Sunday of March to the
+// day before the first Sunday of November.
+bool isUsSummerTime(const QDate &day)
+{
+    const int m = day.month();
+    if (m > 3 && m < 11)
+        return true;
+    if (m != 3 && m != 11)
+        return false;
+    const QDate first(day.year(), m, 1);
+    const int firstSunday = 1 + (7 - first.dayOfWeek()) % 7;
+    return m == 3 ? day.day() >= firstSunday + 7 : day.day() < firstSunday;
 }
+
+// The FX trading day of a Tokyo day begins at 07:00, at 06:00 in US summer time.
+int tradingDayStartHour(const QDate &day)
+{
+    return isUsSummerTime(day) ? 6 : 7;
+}
+
+const QTimeZone &tokyo()
+{
+    static const QTimeZone zone = [] {
+        QTimeZone z(QByteArrayLiteral("Asia/Tokyo"));
+        return z.isValid() ? z : QTimeZone(9 * 3600);
+    }();
+    return zone;
+}
+
+qint64 tradingDayStart(const QDate &day)
+{
+    return QDateTime(day, QTime(tradingDayStartHour(day), 0), tokyo()).toSecsSinceEpoch();
+}
+
+QDate tradingDayOf(qint64 secs)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(secs, tokyo());
+    QDate day = t.date();
+    if (t.time().hour() < tradingDayStartHour(day))
+        day = day.addDays(-1);
+    return day;
+}
+
+bool isTradingDay(const QDate &day)
+{
+    return day.dayOfWeek() <= 5;
+}
+
+QDate latestTradingDay(QDate day)
+{
+    while (!isTradingDay(day))
+        day = day.addDays(-1);
+    return day;
+}
+
+QDate firstTradingDayOfMonth(int year, int month)
+{
+    QDate day(year, month, 1);
+    while (!isTradingDay(day))
+        day = day.addDays(1);
+    return day;
+}
+
+// Starts of the bars up to the one holding `until`, newest first, as the
+// service cuts them: intraday bars on the Tokyo clock while the market is
+// open (Monday's trading-day start to Saturday's), day bars at the start of
+// each trading day, week bars at Monday's, month bars at the first trading
+// day's of the month.
+QList<qint64> barStarts(int chartType, int step, int count, qint64 until)
+{
+    QList<qint64> starts;
+    starts.reserve(count);
+    QDate day = tradingDayOf(until);
+    switch (chartType) {
+    case 7:
+        for (day = latestTradingDay(day); starts.size() < count; day = latestTradingDay(day.addDays(-1)))
+            starts.append(tradingDayStart(day));
+        break;
+    case 8:
+        for (day = day.addDays(1 - day.dayOfWeek()); starts.size() < count; day = day.addDays(-7))
+            starts.append(tradingDayStart(day));
+        break;
+    case 9: {
+        QDate first = firstTradingDayOfMonth(day.year(), day.month());
+        if (first > day)
+            first = firstTradingDayOfMonth(day.addMonths(-1).year(), day.addMonths(-1).month());
+        for (; starts.size() < count; first = firstTradingDayOfMonth(first.addMonths(-1).year(), first.addMonths(-1).month()))
+            starts.append(tradingDayStart(first));
+        break;
+    }
+    default: {
+        const qint64 offset = 9 * 3600; // Tokyo keeps UTC+9
+        for (qint64 start = (until + offset) - (until + offset) % step - offset; starts.size() < count; start -= step)
+            if (isTradingDay(tradingDayOf(start)))
+                starts.append(start);
+        break;
+    }
+    }
+    return starts;
+}
+
+} // namespace
 
 double PairSpec::pip() const
 {
@@ -208,8 +310,7 @@ QList<QJsonObject> RateWalk::bars(const QString &code, int chartType, int count,
         return {};
     count = std::min(count, 5000);
     const Quote q = quote(code);
-    const qint64 untilSecs = until.toSecsSinceEpoch();
-    const qint64 lastStart = untilSecs - (untilSecs % step);
+    const QList<qint64> starts = barStarts(chartType, step, count, until.toSecsSinceEpoch());
     // The series is a walk backwards from the current mid, seeded by the
     // pair, interval and the bar's start, so a bar is the same on every ask.
     const double scale = std::pow(10.0, p->digits);
@@ -218,9 +319,11 @@ QList<QJsonObject> RateWalk::bars(const QString &code, int chartType, int count,
     QList<QJsonObject> out;
     out.reserve(count);
     double close = q.mid();
-    const bool anchoredNow = std::abs(until.secsTo(simutil::serverNow())) < step;
+    // The newest bar is still open when it holds the present.
+    const qint64 now = simutil::serverNow().toSecsSinceEpoch();
+    const bool anchoredNow = !starts.isEmpty() && starts.first() <= now && now < starts.first() + step;
     for (int i = 0; i < count; ++i) {
-        const qint64 barStart = lastStart - qint64(i) * step;
+        const qint64 barStart = starts.at(i);
         QRandomGenerator g(quint32(m_seed * 2654435761u) ^ quint32(code.toInt() * 40503) ^ quint32(chartType * 977)
                            ^ quint32(barStart));
         const double open = close + (g.generateDouble() - 0.5) * 2 * barVol;
@@ -229,7 +332,7 @@ QList<QJsonObject> RateWalk::bars(const QString &code, int chartType, int count,
         auto r = [&](double v) { return simutil::fixed(std::round(v * scale) / scale, p->digits); };
         QJsonObject bar;
         bar.insert(QStringLiteral("logTime"),
-                   simutil::dotted(QDateTime::fromSecsSinceEpoch(barStart, QTimeZone("Asia/Tokyo"))));
+                   simutil::dotted(QDateTime::fromSecsSinceEpoch(barStart, tokyo())));
         bar.insert(QStringLiteral("fixedFlg"), (i == 0 && anchoredNow) ? QStringLiteral("0") : QStringLiteral("1"));
         bar.insert(QStringLiteral("bidOpenPrice"), r(open - spread / 2));
         bar.insert(QStringLiteral("bidHighPrice"), r(high - spread / 2));

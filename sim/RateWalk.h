@@ -74,7 +74,12 @@ public:
     double yenRate(const QString &currency) const;
 
     // Bars of a chart series, newest last: chartType is the interval code,
-    // the newest bar ends at the current rate and is not yet fixed.
+    // the newest bar (the one holding `until`, or the last before it while the
+    // market is shut) ends at the current rate, and is not yet fixed while it
+    // holds the present. Bars follow the Tokyo clock and the trading day
+    // (07:00, 06:00 in US summer time): intraday bars while the market is
+    // open, day bars at each trading day's start, week bars at Monday's,
+    // month bars at the first trading day's.
     QList<QJsonObject> bars(const QString &code, int chartType, int count, const QDateTime &until) const;
 
     static int intervalSeconds(int chartType);

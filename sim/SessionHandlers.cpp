@@ -10,7 +10,8 @@ void SessionHandlers::install(ServiceRouter &router)
 {
     DemoAccount &account = router.account();
 
-    router.add(QStringLiteral("loginService/login"), [&account](const ServiceCall &c) {
+    const ServiceRouter *r = &router;
+    router.add(QStringLiteral("loginService/login"), [&account, r](const ServiceCall &c) {
         const QJsonObject info = c.body.value(QStringLiteral("loginInfoDto")).toObject();
         const QString userId = text(info, "userId");
         const QString apiKey = text(c.body, "apiKey");
@@ -35,7 +36,7 @@ void SessionHandlers::install(ServiceRouter &router)
         QJsonObject agreement;
         agreement.insert(QStringLiteral("deadlineFlag"), u->deadlineFlag);
         if (u->deadlineFlag != u"0") {
-            agreement.insert(QStringLiteral("documentUrl"), u->documentUrl);
+            agreement.insert(QStringLiteral("documentUrl"), r->publicBase() + u->documentPath);
             agreement.insert(QStringLiteral("deadlineDate"), u->deadlineDate);
             agreement.insert(QStringLiteral("consentDocumentId"), u->consentDocumentId);
             agreement.insert(QStringLiteral("canAgreementMsg"), u->canAgreementMsg);

@@ -16,6 +16,11 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTcpSocket>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QHttpHeaders>
+#include <QHttpServerWebSocketUpgradeResponse>
+#include <QSslServer>
+#endif
 #include <QTimer>
 #include <QWebSocket>
 
@@ -39,10 +44,23 @@ QString methodName(QHttpServerRequest::Method m)
 
 QByteArray header(const QHttpServerRequest &r, const char *name)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return r.headers().value(QAnyStringView(name)).toByteArray();
+#else
     for (const auto &[k, v] : r.headers())
         if (k.compare(name, Qt::CaseInsensitive) == 0)
             return v;
     return {};
+#endif
+}
+
+QList<QPair<QByteArray, QByteArray>> headerList(const QHttpServerRequest &r)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return r.headers().toListOfPairs();
+#else
+    return r.headers();
+#endif
 }
 
 QString cookieValue(const QByteArray &cookieHeader, const char *name)
@@ -80,6 +98,13 @@ SimServer::SimServer(Role role, SimParts parts, QObject *parent)
             while (hasPendingWebSocketConnections())
                 m_parts.push.adopt(nextPendingWebSocketConnection());
         });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Every upgrade is taken; the push hub checks the path and closes
+        // a stream it does not know.
+        addWebSocketUpgradeVerifier(this, [](const QHttpServerRequest &) {
+            return QHttpServerWebSocketUpgradeResponse::accept();
+        });
+#endif
     }
 }
 
@@ -102,13 +127,33 @@ bool SimServer::useTls(const QString &certDir, QString *error)
     conf.setPrivateKey(key);
     conf.setProtocol(QSsl::TlsV1_2OrLater);
     conf.setPeerVerifyMode(QSslSocket::VerifyNone); // clients do not present certificates
+    m_tls = conf;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     sslSetup(conf);
+#endif
     return true;
 }
 
 quint16 SimServer::listenLoopback(quint16 port)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTcpServer *server = nullptr;
+    if (m_tls) {
+        auto *tls = new QSslServer(this);
+        tls->setSslConfiguration(*m_tls);
+        server = tls;
+    } else {
+        server = new QTcpServer(this);
+    }
+    // bind() takes a server that already listens.
+    if (!server->listen(QHostAddress::LocalHost, port) || !bind(server)) {
+        delete server;
+        return 0;
+    }
+    return server->serverPort();
+#else
     return listen(QHostAddress::LocalHost, port);
+#endif
 }
 
 SimServer::Reply SimServer::json(const QJsonObject &o, int status)
@@ -121,12 +166,22 @@ SimServer::Reply SimServer::json(const QJsonObject &o, int status)
 
 void SimServer::send(QHttpServerResponder &responder, const Reply &reply)
 {
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    const auto status = QHttpServerResponder::StatusCode(reply.status);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Written whole; the responder adds the body's length.
+    QHttpHeaders headers;
+    headers.append(QHttpHeaders::WellKnownHeader::ContentType, reply.contentType);
+    for (const auto &[k, v] : reply.headers)
+        headers.append(k, v);
+    responder.write(reply.body, headers, status);
+#else
+    responder.writeStatusLine(status);
     responder.writeHeader(QByteArrayLiteral("Content-Type"), reply.contentType);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(reply.body.size()));
     for (const auto &[k, v] : reply.headers)
         responder.writeHeader(k, v);
     responder.writeBody(reply.body);
+#endif
 }
 
 bool SimServer::isOrderOperation(const QString &servicePath)
@@ -142,37 +197,47 @@ bool SimServer::isOrderOperation(const QString &servicePath)
     return false;
 }
 
-bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+bool SimServer::isWebSocketUpgrade(const QHttpServerRequest &request)
 {
-    // A WebSocket upgrade is accepted by answering nothing: the HTTP server
-    // then hands the socket to its WebSocket side (newWebSocketConnection),
-    // where the push hub checks the path.
-    if (header(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-        return m_role == Role::Service;
-    const Reply reply = serve(request);
-    QHttpServerResponder responder = makeResponder(request, socket);
+    return header(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+void SimServer::answer(QHttpServerResponder &&responder, const Reply &reply, QTcpSocket *socket)
+{
+    const bool known = socket != nullptr;
     if (reply.holdable && m_parts.push.holdsReplies()) {
         // Kept back until the test releases it (its executions go out meanwhile).
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> guard(socket);
-        m_parts.push.holdReply([held, guard, reply] {
-            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+        m_parts.push.holdReply([held, guard, known, reply] {
+            if (!known || (guard && guard->state() == QAbstractSocket::ConnectedState))
                 send(*held, reply);
         });
-        return true;
+        return;
     }
     if (reply.delayMs <= 0) {
         send(responder, reply);
-        return true;
+        return;
     }
-    // A late answer: keep the responder and answer when the time is up,
-    // unless the client has gone away meanwhile.
+    // A late answer: keep the responder and answer when the time is up.
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(reply.delayMs, this, [held, guard, reply] {
-        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+    QTimer::singleShot(reply.delayMs, this, [held, guard, known, reply] {
+        if (!known || (guard && guard->state() == QAbstractSocket::ConnectedState))
             send(*held, reply);
     });
+}
+
+// A WebSocket upgrade is not answered here: the HTTP server hands such a
+// socket to its WebSocket side (newWebSocketConnection), where the push hub
+// checks the path.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+bool SimServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    if (isWebSocketUpgrade(request))
+        return m_role == Role::Service;
+    const Reply reply = serve(request);
+    answer(makeResponder(request, socket), reply, socket);
     return true;
 }
 
@@ -181,6 +246,25 @@ void SimServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
     QHttpServerResponder responder = makeResponder(request, socket);
     send(responder, json({{QStringLiteral("error"), QStringLiteral("not found")}}, 404));
 }
+#else
+bool SimServer::handleRequest(const QHttpServerRequest &request, QHttpServerResponder &responder)
+{
+    if (isWebSocketUpgrade(request))
+        return m_role == Role::Service;
+    const Reply reply = serve(request);
+    answer(std::move(responder), reply, nullptr);
+    return true;
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+void SimServer::missingHandler(const QHttpServerRequest &, QHttpServerResponder &&responder)
+#else
+void SimServer::missingHandler(const QHttpServerRequest &, QHttpServerResponder &responder)
+#endif
+{
+    send(responder, json({{QStringLiteral("error"), QStringLiteral("not found")}}, 404));
+}
+#endif
 
 SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
 {
@@ -192,7 +276,7 @@ SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
     if (m_role == Role::ControlOnly)
         return json({{QStringLiteral("error"), QStringLiteral("this port serves only /sim/")}}, 404);
 
-    m_parts.recorder.record(methodName(request.method()), path, request.headers(), request.body());
+    m_parts.recorder.record(methodName(request.method()), path, headerList(request), request.body());
 
     if (path.startsWith(QStringLiteral("/free/")))
         return servePage(path);
@@ -268,7 +352,23 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
         m_parts.faults.clear();
         m_parts.recorder.clear();
         m_parts.push.reset();
+        simutil::pinnedClock().reset();
         return json({{QStringLiteral("ok"), true}});
+    }
+    if (path == u"/sim/clock" && post) {
+        const QString now = QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("now")).toString();
+        if (now.isEmpty()) {
+            simutil::pinnedClock().reset();
+            return json({{QStringLiteral("ok"), true}});
+        }
+        const QString digits = simutil::digits14(now, QStringLiteral("000000"));
+        const QDateTime pinned = QDateTime::fromString(digits, QStringLiteral("yyyyMMddHHmmss"));
+        if (digits.isEmpty() || !pinned.isValid())
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("now must be a dotted Tokyo date-time")}},
+                        400);
+        simutil::pinnedClock() = QDateTime(pinned.date(), pinned.time(), QTimeZone("Asia/Tokyo"));
+        return json({{QStringLiteral("ok"), true}, {QStringLiteral("now"), simutil::nowText()}});
     }
     if (path == u"/sim/fault" && post) {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body());

@@ -11,12 +11,23 @@
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 namespace simutil {
+
+// The clock a test has pinned with /sim/clock (none: the real one). The
+// service runs on one thread.
+inline std::optional<QDateTime> &pinnedClock()
+{
+    static std::optional<QDateTime> pinned;
+    return pinned;
+}
 
 // The service keeps Tokyo time.
 inline QDateTime serverNow()
 {
+    if (pinnedClock())
+        return *pinnedClock();
     return QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tokyo"));
 }
 

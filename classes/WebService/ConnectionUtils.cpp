@@ -19,6 +19,9 @@
 
 namespace {
 
+// See lastFailureOfThisThread.
+thread_local OptionalText t_lastFailure;
+
 QMutex g_observerMutex;
 ConnectionUtils::LogObserver g_observer;
 
@@ -224,6 +227,11 @@ UrlSessionResponse ConnectionUtils::sendSynchronousRequestWithSession(SharedUrlS
     return session.post(request, body, timeoutMs);
 }
 
+OptionalText ConnectionUtils::lastFailureOfThisThread()
+{
+    return t_lastFailure;
+}
+
 void ConnectionUtils::getFurtherInformationWithURL(const QString &url, const std::optional<TransportError> &error)
 {
     if (!error)
@@ -312,6 +320,12 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
         }
         unreadable = !reply;
     }
+    if (error)
+        t_lastFailure = TransportError::description(error->code);
+    else if (unreadable)
+        t_lastFailure = TransportError::description(TransportError::cannotParseResponse);
+    else
+        t_lastFailure.reset();
 
     OptionalText result;
     if (reply) {

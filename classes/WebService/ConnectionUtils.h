@@ -79,6 +79,10 @@ public:
                                                                const QByteArray &body, int timeoutMs);
     // Writes a transport error to the log (two important entries); nothing without an error.
     static void getFurtherInformationWithURL(const QString &url, const std::optional<TransportError> &error);
+    // Why the last request this thread sent (through any instance) brought
+    // no reply: the English text of its transport error, or of a reply that
+    // could not be read. Nothing after a readable reply or before any request.
+    static OptionalText lastFailureOfThisThread();
 
     // True once this client has sent a logout request; never cleared.
     bool isLogedOut() const { return m_isLogedOut.load(); }

@@ -1,4 +1,5 @@
 #include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
 #include <atomic>
 
 namespace {

@@ -5,7 +5,9 @@
 // answers (no pair is known).
 #include <QString>
 #include <memory>
-#include "WebService/dto/MarketConditionDtos.h"
+#include "platform/Types.h"
+
+struct MarketConditionDtos;
 
 class MarketConditionLookup
 {

@@ -27,6 +27,23 @@ bool isLoopbackHost(const QString &host)
     return address.setAddress(h) && address.isLoopback();
 }
 
+// Why an exchange to this address is not even started; nothing when it may be.
+std::optional<TransportError> refusalFor(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty())
+        return TransportError{TransportError::badURL, QStringLiteral("The URL is not valid.")};
+    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host()))
+        return TransportError{TransportError::requiresSecureConnection,
+                              QStringLiteral("A secure connection (https) is required for %1.").arg(url.host())};
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return TransportError{TransportError::unsupportedURL,
+                              QStringLiteral("The URL scheme \"%1\" is not supported.").arg(url.scheme())};
+    return std::nullopt;
+}
+
+const TransportError kUnavailable{TransportError::cancelled, QStringLiteral("The URL session is not available.")};
+
 } // namespace
 
 // One exchange, shared by the caller and the network thread.
@@ -34,7 +51,13 @@ struct UrlExchange
 {
     QNetworkRequest request;
     QByteArray body;
+    bool isGet = false;
     int timeoutMs = 30000;
+    qint64 maxBytes = SharedUrlSession::maximumReplySize;
+    // An exchange nobody waits for: its result goes to `onDone` on the main
+    // thread while `context` stands (read there only).
+    std::function<void(const UrlSessionResponse &)> onDone;
+    QPointer<QObject> context;
 
     QMutex mutex;
     QWaitCondition finished;
@@ -60,7 +83,7 @@ public:
     {
         QNetworkRequest request = ex->request;
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        QNetworkReply *reply = m_manager.post(request, ex->body);
+        QNetworkReply *reply = ex->isGet ? m_manager.get(request) : m_manager.post(request, ex->body);
         ex->reply = reply;
 
         auto *timer = new QTimer(reply);
@@ -86,7 +109,7 @@ public:
             }
         });
         connect(reply, &QNetworkReply::downloadProgress, reply, [ex, reply](qint64 received, qint64) {
-            if (received > SharedUrlSession::maximumReplySize) {
+            if (received > ex->maxBytes) {
                 ex->tooLarge = true;
                 reply->abort();
             }
@@ -98,6 +121,17 @@ public:
     {
         if (ex->reply)
             ex->reply->abort();
+    }
+
+    // Hands the result of an exchange nobody waits for to the main thread.
+    static void deliver(const std::shared_ptr<UrlExchange> &ex, UrlSessionResponse response)
+    {
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(app, [ex, response = std::move(response)] {
+                if (ex->context)
+                    ex->onDone(response);
+            }, Qt::QueuedConnection);
+        }
     }
 
 private:
@@ -132,6 +166,10 @@ private:
         }
         reply->deleteLater();
 
+        if (ex->onDone) {
+            deliver(ex, std::move(response));
+            return;
+        }
         QMutexLocker lock(&ex->mutex);
         if (ex->abandoned)
             return;
@@ -162,13 +200,20 @@ public:
             m_ready.wait(&m_mutex);
     }
 
-    ~SharedUrlSessionPrivate() override
+    ~SharedUrlSessionPrivate() override { stop(); }
+
+    // Ends the thread; its network access manager goes with it.
+    void stop()
     {
         quit();
         wait();
     }
 
-    UrlSessionWorker *worker() const { return m_worker; }
+    UrlSessionWorker *worker() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_worker;
+    }
 
 protected:
     void run() override
@@ -185,7 +230,7 @@ protected:
     }
 
 private:
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_ready;
     UrlSessionWorker *m_worker = nullptr;
 };
@@ -196,32 +241,51 @@ SharedUrlSession &SharedUrlSession::shared()
     return instance;
 }
 
-SharedUrlSession::SharedUrlSession() : d(std::make_unique<SharedUrlSessionPrivate>()) {}
+SharedUrlSession::SharedUrlSession() : d(std::make_unique<SharedUrlSessionPrivate>())
+{
+    // The network access manager must go while the application object still
+    // stands: Qt's own network thread, ended with it, closes its cached TLS
+    // connections through the application (at process exit, after the
+    // application, that gave "QObject::connect(QObject, Unknown): invalid
+    // nullptr parameter" at every quit after a login). The application calls
+    // this first thing when it is destroyed.
+    qAddPostRoutine([] { shared().d->stop(); });
+}
 
 SharedUrlSession::~SharedUrlSession() = default;
+
+void SharedUrlSession::get(const QNetworkRequest &request, qint64 maxBytes, int timeoutMs, QObject *context,
+                           std::function<void(const UrlSessionResponse &)> done)
+{
+    auto ex = std::make_shared<UrlExchange>();
+    ex->request = request;
+    ex->isGet = true;
+    ex->timeoutMs = qMax(1, timeoutMs);
+    ex->maxBytes = qMin(maxBytes, maximumReplySize);
+    ex->onDone = std::move(done);
+    ex->context = context;
+    UrlSessionWorker *worker = d->worker();
+    std::optional<TransportError> refused = refusalFor(request.url());
+    if (!refused && !worker)
+        refused = kUnavailable;
+    if (refused) {
+        UrlSessionResponse response;
+        response.error = refused;
+        UrlSessionWorker::deliver(ex, std::move(response));
+        return;
+    }
+    QMetaObject::invokeMethod(worker, [worker, ex] { worker->start(ex); }, Qt::QueuedConnection);
+}
 
 UrlSessionResponse SharedUrlSession::post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs)
 {
     UrlSessionResponse refused;
-    const QUrl url = request.url();
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()) {
-        refused.error = TransportError{TransportError::badURL, QStringLiteral("The URL is not valid.")};
+    refused.error = refusalFor(request.url());
+    if (refused.error)
         return refused;
-    }
-    if (scheme == QLatin1String("http") && !isLoopbackHost(url.host())) {
-        refused.error = TransportError{TransportError::requiresSecureConnection,
-                                       QStringLiteral("A secure connection (https) is required for %1.").arg(url.host())};
-        return refused;
-    }
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        refused.error = TransportError{TransportError::unsupportedURL,
-                                       QStringLiteral("The URL scheme \"%1\" is not supported.").arg(url.scheme())};
-        return refused;
-    }
     UrlSessionWorker *worker = d->worker();
     if (!worker || QThread::currentThread() == d.get()) {
-        refused.error = TransportError{TransportError::cancelled, QStringLiteral("The URL session is not available.")};
+        refused.error = kUnavailable;
         return refused;
     }
 

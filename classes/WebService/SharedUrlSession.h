@@ -4,10 +4,16 @@
 // request). Callers on any thread hand an exchange to it and block until the
 // reply, the error or the time-out; the GUI thread waits in a local event loop
 // that only takes posted and timer events, so hand-offs to it keep working.
+//
+// Every exchange keeps one rule: TLS, or plain HTTP to a loopback host only
+// (for the first address and every redirect). The network thread ends before
+// the application object goes (Qt's network clean-up needs it); afterwards
+// every exchange is refused.
 #include <QByteArray>
 #include <QList>
 #include <QNetworkCookie>
 #include <QNetworkRequest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "WebService/TransportError.h"
@@ -34,6 +40,12 @@ public:
     // timeoutMs have passed (the exchange is then aborted and reported as a
     // time-out). Never call it from the network thread itself.
     UrlSessionResponse post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs);
+
+    // Sends one GET without blocking. `done` runs on the main thread with
+    // what came back, unless `context` has gone by then; a body longer than
+    // maxBytes ends the exchange with an error.
+    void get(const QNetworkRequest &request, qint64 maxBytes, int timeoutMs, QObject *context,
+             std::function<void(const UrlSessionResponse &)> done);
 
     ~SharedUrlSession();
     SharedUrlSession(const SharedUrlSession &) = delete;

@@ -2,10 +2,16 @@
 // user, the pair tables, the business days and the account, the market
 // status, the account-wide settings and the profit and loss summary.
 #include "WebService/WebService.h"
+#include "WebService/WebService_p.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/AutoSettlementSettingSearchDto.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/ServerSavedSettingDto.h"
+#include "WebService/dto/UserInfoDto.h"
 
 #include <QDate>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QTime>
 #include <algorithm>
 
@@ -13,6 +19,7 @@
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "core/ServerTime.h"
+#include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "platform/Format.h"
 
@@ -34,17 +41,15 @@ WebService::WebService()
 }
 
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush)
-    : m_connector(std::make_unique<ConnectionUtils>()), m_baseUrl(url), m_baseUrlFree(urlFree), m_baseUrlPush(urlPush)
+    : d(std::make_unique<WebServicePrivate>(std::make_unique<ConnectionUtils>(), url, urlFree, urlPush))
 {
     install();
 }
 
 WebService::WebService(const QUrl &url, const QUrl &urlFree, const QUrl &urlPush,
                        const QByteArray &trustedCertificatePem)
-    : m_connector(std::make_unique<ConnectionUtils>(trustedCertificatePem)),
-      m_baseUrl(url),
-      m_baseUrlFree(urlFree),
-      m_baseUrlPush(urlPush)
+    : d(std::make_unique<WebServicePrivate>(std::make_unique<ConnectionUtils>(trustedCertificatePem), url, urlFree,
+                                            urlPush))
 {
     install();
 }
@@ -63,11 +68,31 @@ WebService::~WebService()
     }
 }
 
+const QUrl &WebService::mBaseUrl() const
+{
+    return d->m_baseUrl;
+}
+
+const QUrl &WebService::mBaseUrlFree() const
+{
+    return d->m_baseUrlFree;
+}
+
+const QUrl &WebService::mBaseUrlPush() const
+{
+    return d->m_baseUrlPush;
+}
+
+ConnectionUtils &WebService::mConnector()
+{
+    return *d->m_connector;
+}
+
 // ---- Shared request frame ----
 
 QUrl WebService::serviceUrl(const QString &path) const
 {
-    QUrl base = m_baseUrl;
+    QUrl base = d->m_baseUrl;
     // A base without its closing "/" would lose its last segment when resolved.
     if (!base.path().endsWith(QLatin1Char('/')))
         base.setPath(base.path() + QLatin1Char('/'));
@@ -87,14 +112,14 @@ QJsonObject WebService::withSession(QJsonObject body) const
 
 void WebService::setResult(const OptionalText &result)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_result = result;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_result = result;
 }
 
 ConnectionUtils::Reply WebService::postForWindow(const QString &path, const QJsonObject &body, const char *selector,
                                                  const OptionalText &screenId, NSCustomResult &errorMsg)
 {
-    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector), screenId);
+    ConnectionUtils::Reply reply = d->m_connector->post(serviceUrl(path), body, tag(selector), screenId);
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -102,7 +127,7 @@ ConnectionUtils::Reply WebService::postForWindow(const QString &path, const QJso
 ConnectionUtils::Reply WebService::postPlain(const QString &path, const QJsonObject &body, const char *selector,
                                              NSCustomResult &errorMsg)
 {
-    ConnectionUtils::Reply reply = m_connector->post(serviceUrl(path), body, tag(selector));
+    ConnectionUtils::Reply reply = d->m_connector->post(serviceUrl(path), body, tag(selector));
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -112,7 +137,7 @@ ConnectionUtils::Reply WebService::postWithInterval(const QString &path, const Q
                                                     NSCustomResult &errorMsg)
 {
     ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(path), body, ConnectionUtils::defaultInterval, tag(selector), screenId);
+        d->m_connector->post(serviceUrl(path), body, ConnectionUtils::defaultInterval, tag(selector), screenId);
     errorMsg = NSCustomResult::fromReply(reply);
     return reply;
 }
@@ -128,44 +153,56 @@ bool WebService::resultIsOK(const ConnectionUtils::Reply &reply)
 
 std::optional<UserInfoDto> WebService::mUserInfo() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo;
 }
 
 void WebService::setMUserInfo(const std::optional<UserInfoDto> &userInfo)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_userInfo = userInfo;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_userInfo = userInfo;
 }
 
 QString WebService::sessionId() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo ? textOrEmpty(m_userInfo->sessionId) : QString();
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo ? textOrEmpty(d->m_userInfo->sessionId) : QString();
 }
 
 OptionalText WebService::serverDateTime() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_userInfo ? m_userInfo->serverDateTime : std::nullopt;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_userInfo ? d->m_userInfo->serverDateTime : std::nullopt;
 }
 
 OptionalText WebService::mResult() const
 {
-    QMutexLocker locker(&m_stateMutex);
-    return m_result;
+    QMutexLocker locker(&d->m_stateMutex);
+    return d->m_result;
 }
 
 void WebService::setCloseSettingsProvider(CloseSettingsProvider provider)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_closeSettings = std::move(provider);
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_closeSettings = std::move(provider);
 }
 
 void WebService::setBusinessDayListProvider(BusinessDayListProvider provider)
 {
-    QMutexLocker locker(&m_stateMutex);
-    m_businessDays = std::move(provider);
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_businessDays = std::move(provider);
+}
+
+QStringList WebService::businessDayList() const
+{
+    BusinessDayListProvider provider;
+    {
+        QMutexLocker locker(&d->m_stateMutex);
+        if (!d->m_businessDays)
+            return d->m_lastBusinessDays;
+        provider = d->m_businessDays;
+    }
+    return provider();
 }
 
 QString WebService::applicationVersionCode(const QString &shortVersion)
@@ -184,15 +221,10 @@ QString WebService::applicationVersionCode()
 
 QString WebService::applicationVersionText(const QString &versionCode)
 {
-    // The running system's name and its version as "%d.%d.%d" (a missing
-    // part counts as 0), for example "0121020304/Linux 6.1.0".
-    QString system = QSysInfo::kernelType();
-    if (!system.isEmpty())
-        system[0] = system[0].toUpper();
-    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
-    const QString version = platform::format(QStringLiteral("%d.%d.%d"), leadingInt(parts.value(0)),
-                                             leadingInt(parts.value(1)), leadingInt(parts.value(2)));
-    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, system, version);
+    // The running system's name and its version as "%d.%d.%d", the same the
+    // start-up logs: for example "0121020304/Debian 12.0.0".
+    return platform::format(QStringLiteral("%@/%@ %@"), versionCode, systemName(),
+                            systemVersionDigits(systemVersionText()));
 }
 
 std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, const QString &password,
@@ -212,7 +244,7 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
         {QStringLiteral("locale"), locale},
         {QStringLiteral("reLoginFlag"), reLoginFlag},
     };
-    const ConnectionUtils::Reply reply = m_connector->post(
+    const ConnectionUtils::Reply reply = d->m_connector->post(
         serviceUrl(QStringLiteral("loginService/login")), body,
         tag("loginWithUserId:password:companyId:channel:appliVer:checkAppliVer:apiKey:locale:reLoginFlag:errorMsg:"));
     if (!reply)
@@ -223,8 +255,9 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
         return std::nullopt;
 
     UserInfoDto user = UserInfoDto::fromLoginReply(*reply);
-    // Without a readable server time the clocks count as equal.
-    const std::optional<QDateTime> server = dateFromServerText(user.serverDateTime);
+    // Without a readable server time the clocks count as equal. The server
+    // states Tokyo wall time, whatever the machine's zone.
+    const std::optional<QDateTime> server = serverDateTimeFromText(user.serverDateTime);
     user.deltaClientServerTime =
         server ? double(server->toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch()) / 1000.0 : 0.0;
     setMUserInfo(user);
@@ -234,7 +267,7 @@ std::optional<UserInfoDto> WebService::loginWithUserId(const QString &userId, co
 bool WebService::logout(NSCustomResult &errorMsg)
 {
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("loginService/logout")), withSession({}), tag("logout:"),
+        d->m_connector->post(serviceUrl(QStringLiteral("loginService/logout")), withSession({}), tag("logout:"),
                           IsLogout::yes);
     errorMsg = NSCustomResult::fromReply(reply);
     setResult(errorMsg.result);
@@ -250,10 +283,10 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
     if (!reply)
         return std::nullopt;
     const QJsonObject &r = *reply;
-    QMutexLocker locker(&m_pairMutex);
-    m_alertRatio = leadingDouble(JsonFields::text(r, QStringLiteral("alertRatio")));
-    m_lossCutRatio = leadingDouble(JsonFields::text(r, QStringLiteral("lossCutRatio")));
-    m_marginCalculationSystem = JsonFields::integer(r, QStringLiteral("marginCalculationSystem"));
+    QMutexLocker locker(&d->m_pairMutex);
+    d->m_alertRatio = leadingDouble(JsonFields::text(r, QStringLiteral("alertRatio")));
+    d->m_lossCutRatio = leadingDouble(JsonFields::text(r, QStringLiteral("lossCutRatio")));
+    d->m_marginCalculationSystem = JsonFields::integer(r, QStringLiteral("marginCalculationSystem"));
     if (JsonFields::integer(r, QStringLiteral("marketConditionDtosCnt")) < 1)
         return std::nullopt;
 
@@ -262,8 +295,8 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
          JsonFields::records<MarketConditionDtos>(r, QStringLiteral("marketConditionDtos"))) {
         auto row = std::make_shared<const MarketConditionDtos>(pair);
         pairs.append(row);
-        m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
-        m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
+        d->m_currencyPairsDictWithKeyCode.insert(textOrEmpty(row->symbolCode), row);
+        d->m_currencyPairsDictWithKeyText.insert(textOrEmpty(row->symbolText), row);
     }
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const PairRow &a, const PairRow &b) { return a->compare(*b) < 0; });
@@ -272,14 +305,14 @@ std::optional<WebService::PairList> WebService::getMarketCondition(NSCustomResul
 
 WebService::PairRow WebService::searchMarketConditionFromCode(const QString &symbolCode) const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_currencyPairsDictWithKeyCode.value(symbolCode);
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_currencyPairsDictWithKeyCode.value(symbolCode);
 }
 
 WebService::PairRow WebService::searchMarketConditionFromText(const QString &symbolText) const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_currencyPairsDictWithKeyText.value(symbolText);
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_currencyPairsDictWithKeyText.value(symbolText);
 }
 
 OptionalText WebService::searchSymbolTextFromCode(const QString &symbolCode) const
@@ -307,20 +340,20 @@ int WebService::searchSymbolSequenceFromSymBolCode(const QString &symbolCode) co
 
 double WebService::currencyPairAlertRatio() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_alertRatio;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_alertRatio;
 }
 
 double WebService::currencyPairLossCutRatio() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_lossCutRatio;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_lossCutRatio;
 }
 
 int WebService::currencyPairMarginCalculationSystem() const
 {
-    QMutexLocker locker(&m_pairMutex);
-    return m_marginCalculationSystem;
+    QMutexLocker locker(&d->m_pairMutex);
+    return d->m_marginCalculationSystem;
 }
 
 // ---- Business days and account ----
@@ -338,8 +371,8 @@ std::optional<QStringList> WebService::getBusinessDayList(const QString &startDa
         return std::nullopt;
     // A count without a list gives an empty list.
     const QStringList days = JsonFields::texts(*reply, QStringLiteral("businessDays"));
-    QMutexLocker locker(&m_stateMutex);
-    m_lastBusinessDays = days;
+    QMutexLocker locker(&d->m_stateMutex);
+    d->m_lastBusinessDays = days;
     return days;
 }
 
@@ -411,30 +444,32 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
     // The base day: the first business day when the server time lies after
     // its midnight, otherwise the server's own date. Without business days
     // the server date serves, and without a usable server date-time the date
-    // of the machine's clock.
+    // of the machine's clock. Every day, hour and text here is the server's:
+    // Tokyo's, whatever the machine's zone.
+    const QTimeZone &tokyo = serverTimeZone();
+    const QDateTime serverNow = now.toTimeZone(tokyo);
     const QString firstDay = businessDays.value(0);
-    const QDateTime serverTime =
-        serverDateTime ? QDateTime::fromString(*serverDateTime, kDottedDateTime) : QDateTime();
+    const std::optional<QDateTime> serverTime = serverDateTimeFromText(serverDateTime);
     const QDate businessDay = QDate::fromString(firstDay, kDottedDate);
     QString baseDay;
-    if (businessDay.isValid() && serverTime.isValid() && serverTime > businessDay.startOfDay())
+    if (businessDay.isValid() && serverTime && *serverTime > businessDay.startOfDay(tokyo))
         baseDay = firstDay;
     else if (serverDateTime && QDate::fromString(serverDateTime->left(10), kDottedDate).isValid())
         baseDay = serverDateTime->left(10);
     else
-        baseDay = now.date().toString(kDottedDate);
+        baseDay = serverNow.date().toString(kDottedDate);
 
     ProfitLossSummarySearchConditionDto condition;
     if (calendarBase) {
         condition.dateTimeFrom = baseDay + QStringLiteral(".00.00.00");
     } else {
-        const int startHour = isSummerTime(now) ? 6 : 7;
-        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0));
-        if (now.time().hour() < startHour)
+        const int startHour = tradingDayStartHour(now);
+        QDateTime start(QDate::fromString(baseDay, kDottedDate), QTime(startHour, 0), tokyo);
+        if (serverNow.time().hour() < startHour)
             start = start.addSecs(-86400);
         condition.dateTimeFrom = start.toString(kDottedDateTime);
     }
-    condition.dateTimeTo = now.addSecs(3600).toString(kDottedDateTime);
+    condition.dateTimeTo = serverNow.addSecs(3600).toString(kDottedDateTime);
     condition.sumRange = QStringLiteral("1");
     condition.symbolCode = QStringLiteral("");
     condition.cashFlowType = QStringLiteral("");
@@ -445,17 +480,8 @@ ProfitLossSummarySearchConditionDto WebService::profitLossSearchCondition(bool c
 ProfitLossSummaryResultDto WebService::getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
                                                                                   NSCustomResult &errorMsg)
 {
-    QStringList businessDays;
-    BusinessDayListProvider provider;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        provider = m_businessDays;
-        businessDays = m_lastBusinessDays;
-    }
-    if (provider)
-        businessDays = provider();
     const ProfitLossSummarySearchConditionDto condition =
-        profitLossSearchCondition(calendarBase, businessDays, serverDateTime(), QDateTime::currentDateTime());
+        profitLossSearchCondition(calendarBase, businessDayList(), serverDateTime(), QDateTime::currentDateTime());
     const QJsonObject body =
         withSession({{QStringLiteral("profitLossSummarySearchConditionDto"), condition.toJson()}});
     const ConnectionUtils::Reply reply =

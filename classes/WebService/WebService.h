@@ -25,12 +25,9 @@
 // news and notices, chart data and prices), WebServiceOrders.cpp (order
 // execution), WebServiceAccount.cpp (money, mail and password settings,
 // reports and one-time URLs).
-#include <QDateTime>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -38,30 +35,52 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include "WebService/ConnectionUtils.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/NSCustomResult.h"
-#include "WebService/dto/AccountMarginInfoDto.h"
-#include "WebService/dto/AutoSettlementSettingSearchDto.h"
-#include "WebService/dto/CashFlowHistoryDtos.h"
-#include "WebService/dto/ChartDtos.h"
-#include "WebService/dto/ContractSearchDtos.h"
-#include "WebService/dto/HeadLineDtos.h"
-#include "WebService/dto/InformationDtos.h"
-#include "WebService/dto/InputOrderDto.h"
-#include "WebService/dto/MailSettingDto.h"
-#include "WebService/dto/MarketConditionDtos.h"
-#include "WebService/dto/MarketStatus.h"
-#include "WebService/dto/OrderSearchDtos.h"
-#include "WebService/dto/PositionSearchDtos.h"
-#include "WebService/dto/PositionSummaryDto.h"
-#include "WebService/dto/PriceAndQuotationDtos.h"
-#include "WebService/dto/ProfitLossSummaryResultDto.h"
-#include "WebService/dto/ServerSavedSettingDto.h"
-#include "WebService/dto/TableResultConditionDto.h"
-#include "WebService/dto/TickDtos.h"
-#include "WebService/dto/UserInfoDto.h"
 #include "platform/Types.h"
+
+// The protocol records of the operations (WebService/dto/): a caller
+// includes the records it reads or fills, so a change of one record
+// rebuilds only the code that uses it.
+struct AccountMarginInfoDto;
+struct AutoSettlementSettingSearchDto;
+struct BondTransferDto;
+struct CashFlowHistoryDtos;
+struct ChartDataDtos;
+struct ChartDtos;
+struct ContractSearchDtos;
+struct CorrectOrderDto;
+struct DealingTotal;
+struct ExitOrderDtos;
+struct HeadLineDtos;
+struct InformationDetail;
+struct InformationDtos;
+struct InputMultiOrderDto;
+struct InputOrderDto;
+struct MailSettingDto;
+struct MarketConditionDtos;
+struct MarketStatus;
+struct NewsDetails;
+struct OrderSearchConditionDto;
+struct OrderSearchDtos;
+struct PastChartDataDtos;
+struct PositionSearchConditionDto;
+struct PositionSearchDtos;
+struct PositionSummaryDto;
+struct PriceAndQuotationDtos;
+struct ProfitLossSummaryResultDto;
+struct ProfitLossSummarySearchConditionDto;
+struct SecurListSearchResultDtos;
+struct ServerSavedSettingDto;
+struct SpecifiedRateSettingDtos;
+struct SwapTransferPositionDto;
+struct TableResultConditionDto;
+struct TickDtos;
+struct TransferTotal;
+struct UserInfoDto;
+class ConnectionUtils;
+class QDateTime;
+struct WebServicePrivate;
 
 class WebService : public MarketConditionLookup
 {
@@ -87,10 +106,10 @@ public:
     WebService &operator=(const WebService &) = delete;
 
     // ---- Frame and session ----
-    const QUrl &mBaseUrl() const { return m_baseUrl; }
-    const QUrl &mBaseUrlFree() const { return m_baseUrlFree; }
-    const QUrl &mBaseUrlPush() const { return m_baseUrlPush; }
-    ConnectionUtils &mConnector() { return *m_connector; }
+    const QUrl &mBaseUrl() const;
+    const QUrl &mBaseUrlFree() const;
+    const QUrl &mBaseUrlPush() const;
+    ConnectionUtils &mConnector();
     // The signed-in user; nothing before the first successful login.
     std::optional<UserInfoDto> mUserInfo() const;
     void setMUserInfo(const std::optional<UserInfoDto> &userInfo);
@@ -108,6 +127,9 @@ public:
     // application installs it; until then the list of this client's latest
     // business-day query).
     void setBusinessDayListProvider(BusinessDayListProvider provider);
+    // The business days: the installed provider's, or the list of this
+    // client's latest business-day query (the first is the current one).
+    QStringList businessDayList() const;
 
     // The version code sent as the check version: "0121" and the two-digit
     // major, minor and patch numbers of the application's short version.
@@ -245,7 +267,9 @@ public:
     std::optional<QList<TickDtos>> getTickLog(const QList<ChartDataDtos> &items, const QString &companyId,
                                               const QString &channel, const QString &locale,
                                               NSCustomResult &errorMsg, const OptionalText &screenId);
-    // Every row is also stored in the data cache's rate dictionary.
+    // Each row completed with its pair's lot unit and display text and its
+    // rates cut to the pair's decimals; the initial load stores the rows in
+    // the data cache.
     std::optional<RateList> getInitPriceListAndSettings(const QStringList &symbolCodes, const QString &companyId,
                                                         const QString &channel, const QString &locale,
                                                         NSCustomResult &errorMsg);
@@ -296,7 +320,7 @@ public:
     // ---- Profit and loss summary ----
     ProfitLossSummaryResultDto getProfitLossSummaryServiceWithCalendarBase(bool calendarBase,
                                                                           NSCustomResult &errorMsg);
-    // The request condition for a moment on the machine's clock: the window
+    // The request condition for a moment (any zone; reckoned in Tokyo): the window
     // starts on the base day (the first business day when the server
     // date-time lies after its midnight, else the server date), at 00:00 or
     // at the trading-day start hour; it ends one hour after now. Without
@@ -308,6 +332,9 @@ public:
                                                                         const QDateTime &now);
 
 private:
+    // The request machinery's reply (ConnectionUtils::Reply).
+    using Reply = std::optional<QJsonObject>;
+
     void install();
     QUrl serviceUrl(const QString &path) const;
     static QString tag(const char *selector);
@@ -315,16 +342,16 @@ private:
     QJsonObject withSession(QJsonObject body) const;
     void setResult(const OptionalText &result);
     // Posts with the caller's tag (30 s) and fills the envelope (message decoded).
-    ConnectionUtils::Reply postForWindow(const QString &path, const QJsonObject &body, const char *selector,
+    Reply postForWindow(const QString &path, const QJsonObject &body, const char *selector,
                                          const OptionalText &screenId, NSCustomResult &errorMsg);
     // Posts without a tag (30 s) and fills the envelope (message decoded).
-    ConnectionUtils::Reply postPlain(const QString &path, const QJsonObject &body, const char *selector,
+    Reply postPlain(const QString &path, const QJsonObject &body, const char *selector,
                                      NSCustomResult &errorMsg);
     // Posts with the explicit 30 s interval and the caller's tag; fills the envelope.
-    ConnectionUtils::Reply postWithInterval(const QString &path, const QJsonObject &body, const char *selector,
+    Reply postWithInterval(const QString &path, const QJsonObject &body, const char *selector,
                                             const OptionalText &screenId, NSCustomResult &errorMsg);
     // Records the result, tests it for "OK".
-    bool resultIsOK(const ConnectionUtils::Reply &reply);
+    bool resultIsOK(const Reply &reply);
     OptionalText oneTimeUrl(const QString &path, const QJsonObject &body, const char *selector,
                             NSCustomResult &errorMsg, const OptionalText &screenId);
     // The client tick fields of a leg.
@@ -337,24 +364,9 @@ private:
     static ClientTick clientTick(const QString &symbolCode, const QString &orderType, const QString &orderSubId,
                                  bool sellPrice);
     QJsonObject newOrderLeg(const InputOrderDto &dto) const;
-    static std::optional<QStringList> orderIdsOf(const ConnectionUtils::Reply &reply);
+    static std::optional<QStringList> orderIdsOf(const Reply &reply);
 
-    std::unique_ptr<ConnectionUtils> m_connector;
-    QUrl m_baseUrl;
-    QUrl m_baseUrlFree;
-    QUrl m_baseUrlPush;
-
-    mutable QMutex m_stateMutex;
-    std::optional<UserInfoDto> m_userInfo;
-    OptionalText m_result;
-    CloseSettingsProvider m_closeSettings;
-    BusinessDayListProvider m_businessDays;
-    QStringList m_lastBusinessDays;
-
-    mutable QMutex m_pairMutex;
-    QHash<QString, PairRow> m_currencyPairsDictWithKeyCode;
-    QHash<QString, PairRow> m_currencyPairsDictWithKeyText;
-    double m_alertRatio = 0;
-    double m_lossCutRatio = 0;
-    int m_marginCalculationSystem = 0;
+    // The connection, the endpoints, the session and the pair tables
+    // (WebService_p.h).
+    std::unique_ptr<WebServicePrivate> d;
 };

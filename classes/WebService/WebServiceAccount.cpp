@@ -2,6 +2,11 @@
 // payment cancellation, swap transfer, password, target-rate and mail
 // settings, reports, the document consent and the one-time URLs.
 #include "WebService/WebService.h"
+#include "WebService/WebService_p.h"
+#include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MailSettingDto.h"
+#include "WebService/dto/TableResultConditionDto.h"
 
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
@@ -48,7 +53,7 @@ std::optional<BondTransferDto> WebService::getBondTransferInfo(NSCustomResult &e
                                                                const OptionalText &screenId)
 {
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("bondTransferService/getBondTransferInfo")), withSession({}),
+        d->m_connector->post(serviceUrl(QStringLiteral("bondTransferService/getBondTransferInfo")), withSession({}),
                           tag("getBondTransferInfo:screenId:"), screenId);
     if (!reply)
         return std::nullopt;
@@ -74,7 +79,7 @@ std::optional<BondTransferDto> WebService::confirmBondTransfer(const QString &tr
                                                                const OptionalText &screenId)
 {
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("bondTransferService/confirmBondTransfer")),
+        d->m_connector->post(serviceUrl(QStringLiteral("bondTransferService/confirmBondTransfer")),
                           withSession(bondTransferBody(transferAmount, cashFlowType)),
                           tag("confirmBondTransfer:cashFlowType:errorMsg:screenId:"), screenId);
     if (!reply)
@@ -89,7 +94,7 @@ OptionalText WebService::executeBondTransfer(const QString &transferAmount, cons
                                              NSCustomResult &errorMsg, const OptionalText &screenId)
 {
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("bondTransferService/executeBondTransfer")),
+        d->m_connector->post(serviceUrl(QStringLiteral("bondTransferService/executeBondTransfer")),
                           withSession(bondTransferBody(transferAmount, cashFlowType)),
                           tag("executeBondTransfer:cashFlowType:errorMsg:screenId:"), screenId);
     if (!reply)

@@ -1,11 +1,14 @@
 // Order execution of the service client: new, composite, change, settlement,
 // settle-all and cancellation.
 #include "WebService/WebService.h"
+#include "WebService/WebService_p.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
 
+#include "WebService/CurrentRateProvider.h"
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
 #include "platform/Format.h"
-#include "push/DataProvider.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ WebService::ClientTick WebService::clientTick(const QString &symbolCode, const Q
     // never changes it, so the three values come from one state of the rate).
     // Without a row every tick field goes out as the empty text.
     ClientTick tick;
-    const DataProvider::RateRow rate = dataProvider()->getRateBySymbolCode(symbolCode, false);
+    const RateRow rate = currentRateProvider()->currentRate(symbolCode);
     if (!rate)
         return tick;
     const bool market = orderType == QLatin1String("1");
@@ -48,8 +51,8 @@ QJsonObject WebService::newOrderLeg(const InputOrderDto &dto) const
     if (dto.straddle == QLatin1String("2")) {
         CloseSettingsProvider provider;
         {
-            QMutexLocker locker(&m_stateMutex);
-            provider = m_closeSettings;
+            QMutexLocker locker(&d->m_stateMutex);
+            provider = d->m_closeSettings;
         }
         // Read at the moment of sending.
         const std::pair<int, int> close = provider ? provider() : std::pair<int, int>{0, 0};
@@ -192,7 +195,7 @@ bool WebService::executeOrderDelete(const QStringList &orderIds, NSCustomResult 
 {
     const QJsonObject body = withSession({{QStringLiteral("orderIds"), QJsonArray::fromStringList(orderIds)}});
     const ConnectionUtils::Reply reply =
-        m_connector->post(serviceUrl(QStringLiteral("orderDeleteService/executeOrderDelete")), body,
+        d->m_connector->post(serviceUrl(QStringLiteral("orderDeleteService/executeOrderDelete")), body,
                           tag("executeOrderDelete:errorMsg:screenId:"), screenId);
     if (!reply)
         return false;

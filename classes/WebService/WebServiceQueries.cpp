@@ -2,11 +2,21 @@
 // dealings, the position summary and the lock, notices, news and swap
 // points, chart data and the initial prices.
 #include "WebService/WebService.h"
+#include "WebService/WebService_p.h"
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/HeadLineDtos.h"
+#include "WebService/dto/InformationDtos.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "WebService/dto/PositionSummaryDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "WebService/dto/TickDtos.h"
 
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
-#include "push/CommonUtils.h"
-#include "push/DataProvider.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 namespace {
 
@@ -236,7 +246,7 @@ std::optional<QList<HeadLineDtos>> WebService::searchNews(const QString &deliver
         {QStringLiteral("tableResultConditionDto"), pagingBlock(pageRowSize, pageIndex)},
     };
     const QJsonObject body = withSession({{QStringLiteral("headLineSearchConditionDto"), condition}});
-    const ConnectionUtils::Reply reply = m_connector->postNews(
+    const ConnectionUtils::Reply reply = d->m_connector->postNews(
         serviceUrl(QStringLiteral("newsSearchService/searchNewsRequiredVendorId")), body,
         tag("searchNews:deliveryDateTo:vendorIDs:pageRowSize:pageIndex:pageResult:errorMsg:screenId:"), screenId);
     errorMsg = NSCustomResult::fromReply(reply);
@@ -368,11 +378,9 @@ std::optional<WebService::RateList> WebService::getInitPriceListAndSettings(cons
         const OptionalText text = searchSymbolTextFromCode(code);
         price.currpairText = text ? text : price.symbolCode;
         const OptionalText digits = pair ? pair->decimalEffectiveDigit : std::nullopt;
-        price.bidRate = CommonUtils::makeRate(price.bidRate, digits);
-        price.askRate = CommonUtils::makeRate(price.askRate, digits);
-        auto row = std::make_shared<PriceAndQuotationDtos>(std::move(price));
-        dataProvider()->setRateBySymbolCode(code, row);
-        rows.append(row);
+        price.bidRate = makeRate(price.bidRate, digits);
+        price.askRate = makeRate(price.askRate, digits);
+        rows.append(std::make_shared<PriceAndQuotationDtos>(std::move(price)));
     }
     return rows;
 }

@@ -4,3 +4,9 @@
 // class that was stored. Called once at start-up, before the settings store
 // reads the file.
 void ensureChartRecordsRegistered();
+
+// Registers the records and gives the chart screen's local setting
+// (ChartSettingsInfo) its default chart setting, the black-background one.
+// The application delegate calls it at start-up, before the settings store
+// is opened.
+void installChartRecords();

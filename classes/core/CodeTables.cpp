@@ -11,7 +11,7 @@
 
 namespace {
 
-// One row: a code and its fixed text, or (key == true) a string-table key.
+// One row: a code and its fixed text, or (isKey) a string-table key.
 struct Row
 {
     int code;
@@ -35,66 +35,74 @@ OptionalText lookup(const OptionalText &code, Table table, const OptionalText &n
     return notFound;
 }
 
-const Table kSide = {{1, "買"}, {2, "売"}};
+// The texts of these tables are string-table keys, so that every list, CSV
+// file and print follows the language setting; the Latin texts ("IF",
+// "OCO1", "GTC" ...) are the same in every language and stay as they are.
+const Table kSide = {{1, "CODE_SIDE_1", true}, {2, "CODE_SIDE_2", true}};
 
 const Table kRateAlertCondition = {
-    {1, "指定値段以上になったら"}, {2, "指定値段以下になったら"}, {3, "前日高値以上になったら"},
-    {4, "前日高値以下になったら"}, {5, "前日安値以上になったら"}, {6, "前日安値以下になったら"},
+    {1, "CODE_RATE_ALERT_1", true}, {2, "CODE_RATE_ALERT_2", true}, {3, "CODE_RATE_ALERT_3", true},
+    {4, "CODE_RATE_ALERT_4", true}, {5, "CODE_RATE_ALERT_5", true}, {6, "CODE_RATE_ALERT_6", true},
 };
 
 const Table kOrderType = {
-    {1, "成行"},
-    {2, "指値"},
-    {3, "逆指"},
-    {9, "トレール"},
-    {10, "時間指定成行"},
-    {11, "時間指定指値"},
-    {12, "時間指定逆指"},
-    {13, "ロスカット"},
-    {14, "トリガー指値"},
-    {15, "トリガー逆指"},
-    {16, "トリガートレール"},
+    {1, "CODE_ORDER_TYPE_1", true},
+    {2, "CODE_ORDER_TYPE_2", true},
+    {3, "CODE_ORDER_TYPE_3", true},
+    {9, "CODE_ORDER_TYPE_9", true},
+    {10, "CODE_ORDER_TYPE_10", true},
+    {11, "CODE_ORDER_TYPE_11", true},
+    {12, "CODE_ORDER_TYPE_12", true},
+    {13, "CODE_ORDER_TYPE_13", true},
+    {14, "CODE_ORDER_TYPE_14", true},
+    {15, "CODE_ORDER_TYPE_15", true},
+    {16, "CODE_ORDER_TYPE_16", true},
     {17, "OLS_BIDASK_STOP_LOSS", true},
     {18, "OLS_OTHER_CURRENCY_TRIGGER", true},
 };
 
 const Table kChartOrderType = {
-    {2, "指値"},
-    {3, "逆指"},
-    {11, "時間指定指値"},
-    {12, "時間指定逆指"},
+    {2, "CODE_ORDER_TYPE_2", true},
+    {3, "CODE_ORDER_TYPE_3", true},
+    {11, "CODE_ORDER_TYPE_11", true},
+    {12, "CODE_ORDER_TYPE_12", true},
     {17, "OLS_BIDASK_STOP_LOSS", true},
     {18, "OLS_OTHER_CURRENCY_TRIGGER", true},
 };
 
 const Table kOrderSubId = {
-    {1, "通常"}, {2, "ストリーミング"}, {4, "IF"},      {7, "IF"},       {8, "IF"},       {13, "IF"},
-    {10, "done"}, {11, "OCO1"},        {12, "OCO2"}, {14, "IF-OCO1"}, {15, "IF-OCO2"},
+    {1, "CODE_ORDER_SUB_1", true}, {2, "CODE_ORDER_SUB_2", true}, {4, "IF"}, {7, "IF"}, {8, "IF"}, {13, "IF"},
+    {10, "done"}, {11, "OCO1"}, {12, "OCO2"}, {14, "IF-OCO1"}, {15, "IF-OCO2"},
 };
 
-const Table kOrderDivision = {{1, "売買"}, {2, "指定決済"}, {3, "決済"}, {4, "決済（検索用）"}};
+const Table kOrderDivision = {
+    {1, "CODE_ORDER_DIV_1", true},
+    {2, "CODE_ORDER_DIV_2", true},
+    {3, "CODE_ORDER_DIV_3", true},
+    {4, "CODE_ORDER_DIV_4", true},
+};
 
 const Table kOrderStatus = {
-    {1, "有効注文"},
-    {3, "注文中"},
-    {8, "取消"},
-    {9, "待機中"},
-    {10, "不成立"},
-    {17, "成立 (新規)"},
-    {18, "成立 (決済)"},
-    {19, "成立 (ドテン)"},
-    {20, "期限切れ"},
-    {23, "注文中（変更済）"},
-    {24, "待機中（変更済）"},
-    {25, "レート配信待ち"},
-    {26, "レート配信待ち（変更）"},
+    {1, "CODE_ORDER_STATUS_1", true},
+    {3, "CODE_ORDER_STATUS_3", true},
+    {8, "CODE_ORDER_STATUS_8", true},
+    {9, "CODE_ORDER_STATUS_9", true},
+    {10, "CODE_ORDER_STATUS_10", true},
+    {17, "CODE_ORDER_STATUS_17", true},
+    {18, "CODE_ORDER_STATUS_18", true},
+    {19, "CODE_ORDER_STATUS_19", true},
+    {20, "CODE_ORDER_STATUS_20", true},
+    {23, "CODE_ORDER_STATUS_23", true},
+    {24, "CODE_ORDER_STATUS_24", true},
+    {25, "CODE_ORDER_STATUS_25", true},
+    {26, "CODE_ORDER_STATUS_26", true},
 };
 
-const Table kExpiryType = {{1, "当日"}, {3, "GTC"}, {8, ""}};
+const Table kExpiryType = {{1, "CODE_EXPIRY_1", true}, {3, "GTC"}, {8, ""}};
 
-const Table kExecutionKind = {{1, "新規約定"}, {2, "決済約定"}};
+const Table kExecutionKind = {{1, "CODE_EXECUTION_1", true}, {2, "CODE_EXECUTION_2", true}};
 
-const Table kYesNo = {{1, "あり"}, {2, "なし"}};
+const Table kYesNo = {{1, "CODE_YES_NO_1", true}, {2, "CODE_YES_NO_2", true}};
 
 const Table kCashFlowSubject = {
     {1, "THW_subjectDepositAndSaving", true}, {2, "THW_subjectCCA", true},
@@ -186,7 +194,9 @@ OptionalText columnCellText(const OptionalText &value, int columnType)
 QStringList codeTableTextKeys()
 {
     QStringList keys;
-    for (const Table *table : {&kOrderType, &kCashFlowSubject, &kCashFlowStatus})
+    for (const Table *table : {&kSide, &kRateAlertCondition, &kOrderType, &kChartOrderType, &kOrderSubId,
+                               &kOrderDivision, &kOrderStatus, &kExpiryType, &kExecutionKind, &kYesNo,
+                               &kCashFlowSubject, &kCashFlowStatus})
         for (const Row &row : *table)
             if (row.isKey && !keys.contains(QString::fromUtf8(row.text)))
                 keys.append(QString::fromUtf8(row.text));

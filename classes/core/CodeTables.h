@@ -8,7 +8,7 @@
 #include <optional>
 #include "platform/Types.h"
 
-// 1 "買", 2 "売".
+// Buy for 1, sell for 2 (the texts of "CODE_SIDE_1" and "CODE_SIDE_2").
 OptionalText sideText(const OptionalText &code);
 // Which image of the theme's buy/sell image set a side code shows: true for
 // buy (1), false for sell (2), nothing for other codes. The theme layer turns

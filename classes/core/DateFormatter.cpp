@@ -232,6 +232,12 @@ std::optional<QDateTime> DateFormatter::dateFromString(const QString &text) cons
     if (m_pattern.isEmpty() || text.isEmpty())
         return std::nullopt;
     QDateTime read = m_locale.toDateTime(text, m_qtPattern);
+    if (!read.isValid() && m_zone.isValid()) {
+        // Qt reads on the machine's clock: a wall time that clock skips (its
+        // summer-time change) is still one of this formatter's zone. The
+        // fields are read once more as UTC, which skips nothing.
+        read = m_locale.toDateTime(text + u'Z', m_qtPattern + u't');
+    }
     if (!read.isValid())
         return std::nullopt;
     QDate day = read.date();

@@ -1,29 +1,29 @@
 #include "core/LocalizedText.h"
 
-#include <QFile>
 #include <QHash>
 #include "core/SettingInfo.h"
 #include "core/StringsTable.h"
+#include "platform/Bundle.h"
 
 namespace {
 
-QHash<QString, QString> loadTable(const QString &resource)
+// The tables are resources of the bundle: an installed copy comes before
+// the compiled-in one.
+QHash<QString, QString> loadTable(const QString &name)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return StringsTable::parse(file.readAll());
+    const auto bytes = platform::Bundle::readResource(name, QStringLiteral("strings"));
+    return bytes ? StringsTable::parse(*bytes) : QHash<QString, QString>{};
 }
 
 const QHash<QString, QString> &japaneseTable()
 {
-    static const QHash<QString, QString> table = loadTable(QStringLiteral(":/localizable-ja.strings"));
+    static const QHash<QString, QString> table = loadTable(QStringLiteral("localizable-ja"));
     return table;
 }
 
 const QHash<QString, QString> &englishTable()
 {
-    static const QHash<QString, QString> table = loadTable(QStringLiteral(":/localizable-en.strings"));
+    static const QHash<QString, QString> table = loadTable(QStringLiteral("localizable-en"));
     return table;
 }
 
@@ -35,11 +35,15 @@ const QHash<QString, QString> &englishTable()
 QString localizedString(const QString &key)
 {
     const SettingInfo *store = SettingInfo::existingSettingInfo();
-    const int language = store ? store->languageType() : 0;
+    return localizedStringForLanguage(key, store ? store->languageType() : 0);
+}
+
+QString localizedStringForLanguage(const QString &key, int languageType)
+{
     const QHash<QString, QString> *table = nullptr;
-    if (language == 0)
+    if (languageType == 0)
         table = &japaneseTable();
-    else if (language == 1)
+    else if (languageType == 1)
         table = &englishTable();
     else
         return QString();

@@ -5,3 +5,6 @@
 #include "platform/Types.h"
 
 QString localizedString(const QString &key);
+// The same lookup for a given language (0 Japanese, 1 English; any other
+// value gives a null QString), whatever the setting says.
+QString localizedStringForLanguage(const QString &key, int languageType);

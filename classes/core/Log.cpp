@@ -27,6 +27,12 @@ const QString kQueueName = QStringLiteral("Corvane.WriteToLocalLogFile");
 const QString kSuffix = QStringLiteral(".txt");
 // A new day's first line leaves at most this many dated files.
 constexpr int kKeptFiles = 5;
+// The logs hold the customer's name, figures and ids: the user's alone, as
+// the settings are.
+constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kFolderPermissions = kFilePermissions | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthersPermissions = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 platform::SerialQueue &logQueue()
 {
@@ -162,7 +168,7 @@ void appendLine(const QString &entry, const QString &nameTemplate, const QString
             QFile::remove(undated);
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, kFilePermissions) || file.write(bytes) != bytes.size()) {
         platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Write log file error: %@"), file.errorString()));
         return;
     }
@@ -170,29 +176,31 @@ void appendLine(const QString &entry, const QString &nameTemplate, const QString
     removeOldestDatedFile(folder, nameTemplate, fileName);
 }
 
+// Whether the main log takes an entry. Asked when the entry is written, not
+// when the queue gets to it: by then the delegate that answers may be gone
+// (the last lines before a quit or a relaunch).
+bool mainLogTakes(bool important)
+{
+    const int mode = appDelegate()->logMode();
+    return mode == 2 || (mode == 1 && important);
+}
+
 } // namespace
 
 void writeLog(const QString &prefix, const OptionalText &text, bool important)
 {
-    if (!text)
+    if (!text || !mainLogTakes(important))
         return;
     const QString entry = prefix + *text;
-    logQueue().async([entry, important] {
-        const int mode = appDelegate()->logMode();
-        if (mode == 2 || (mode == 1 && important))
-            appendLogLine(entry, kMainTemplate, kMainFolder);
-    });
+    logQueue().async([entry] { appendLogLine(entry, kMainTemplate, kMainFolder); });
 }
 
 void writeLogData(const QString &prefix, const std::optional<QByteArray> &data, bool important)
 {
-    if (!data)
+    if (!data || !mainLogTakes(important))
         return;
     const QByteArray bytes = *data;
-    logQueue().async([prefix, bytes, important] {
-        const int mode = appDelegate()->logMode();
-        if (!(mode == 2 || (mode == 1 && important)))
-            return;
+    logQueue().async([prefix, bytes] {
         const OptionalText text = stringFromUTF8Data(bytes);
         if (text)
             appendLogLine(prefix + *text, kMainTemplate, kMainFolder);
@@ -221,9 +229,14 @@ QString logFolderPath(const QString &folderName)
 {
     const QString documents = platform::StandardFolders::documentsFolder();
     const QString path = QDir(documents).filePath(folderName);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        // A folder an older version left open to others is closed.
+        if (info.permissions() & kOthersPermissions)
+            QFile::setPermissions(path, kFolderPermissions);
         return path;
-    if (!QDir().mkdir(path)) {
+    }
+    if (!QDir().mkdir(path, kFolderPermissions)) {
         platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Create directory error: %@"),
                                         QStringLiteral("cannot create %1").arg(path)));
         return QString();
@@ -248,7 +261,7 @@ int readLogMode()
     } else {
         QFile file(path);
         const QByteArray one("1");
-        if (!file.open(QIODevice::WriteOnly) || file.write(one) != one.size())
+        if (!file.open(QIODevice::WriteOnly, kFilePermissions) || file.write(one) != one.size())
             platform::writeToSystemConsole(platform::format(QStringLiteral("Corvane: Write log mode file error: %@"),
                                             file.errorString()));
     }

@@ -262,3 +262,25 @@ qint64 truncYen(double value)
 {
     return saturatingTrunc(value >= 0 ? value + 1e-8 : value - 1e-8);
 }
+
+OptionalText makeRate(const OptionalText &rate, const OptionalText &effectiveDigit)
+{
+    if (!rate || !effectiveDigit)
+        return rate;
+    const qsizetype digits = qMax(0, leadingInt(effectiveDigit));
+    const qsizetype dot = rate->indexOf(u'.');
+    const qsizetype fraction = dot < 0 ? 0 : rate->size() - dot - 1;
+    if (fraction == digits)
+        return rate;
+    QString text = *rate;
+    if (fraction < digits) {
+        if (dot < 0)
+            text.append(u'.');
+        text.append(QString(digits - fraction, u'0'));
+        return text;
+    }
+    text.chop(fraction - digits);
+    if (digits == 0)
+        text.chop(1); // the "." itself
+    return text;
+}

@@ -37,3 +37,11 @@ qint64 truncYen(double value);
 
 // Cuts toward zero and saturates at the 64-bit limits (NaN gives 0).
 qint64 saturatingTrunc(double value);
+
+// The rate text with exactly that many decimals: shorter fractions are
+// padded with zeros (a "." added when there is none), longer ones are cut
+// (no rounding); no digits text leaves the rate as it is. With 0 decimals
+// the cut also drops the ".". A negative digit count counts as 0. The
+// service client's price list and the push dispatch both cut rates so
+// (CommonUtils::makeRate).
+OptionalText makeRate(const OptionalText &rate, const OptionalText &effectiveDigit);

@@ -30,7 +30,9 @@ QDateTime startOfLocalDay(const QDate &day)
     return day.startOfDay(Qt::LocalTime);
 }
 
-const QTimeZone &tokyoZone()
+} // namespace
+
+const QTimeZone &serverTimeZone()
 {
     // Made once, also when several threads ask at once. Tokyo keeps UTC+9 all
     // year, which stands in when the zone database lacks the zone.
@@ -41,7 +43,10 @@ const QTimeZone &tokyoZone()
     return zone;
 }
 
-} // namespace
+std::optional<QDateTime> serverDateTimeFromText(const OptionalText &text)
+{
+    return dateFromServerText(text, serverTimeZone());
+}
 
 void setServerDateTimeProvider(std::function<OptionalText()> provider)
 {
@@ -91,7 +96,13 @@ bool isSummerTime(const QDateTime &date)
 {
     if (!date.isValid())
         return false;
-    const QDate day = date.toLocalTime().date();
+    return isSummerTimeOnDay(date.toTimeZone(serverTimeZone()).date());
+}
+
+bool isSummerTimeOnDay(const QDate &day)
+{
+    if (!day.isValid())
+        return false;
     const int month = day.month();
     if (month >= 4 && month <= 10)
         return true;
@@ -119,7 +130,7 @@ bool isSameDayInTokyo(const QDateTime &a, const QDateTime &b)
 {
     if (!a.isValid() || !b.isValid())
         return false;
-    return a.toTimeZone(tokyoZone()).date() == b.toTimeZone(tokyoZone()).date();
+    return a.toTimeZone(serverTimeZone()).date() == b.toTimeZone(serverTimeZone()).date();
 }
 
 int calendarComponentOfDate(const QDateTime &date, CalendarUnit unit)
@@ -150,9 +161,9 @@ int tradingDayStartHour(const QDateTime &now)
 QDateTime tradingDayStart(const QDateTime &now)
 {
     const int startHour = tradingDayStartHour(now);
-    const QDateTime local = now.toLocalTime();
-    QDateTime start(local.date(), QTime(startHour, 0, 0), Qt::LocalTime);
-    if (calendarComponentOfDate(now, CalendarUnit::Hour) < startHour)
+    const QDateTime tokyo = now.toTimeZone(serverTimeZone());
+    QDateTime start(tokyo.date(), QTime(startHour, 0, 0), serverTimeZone());
+    if (tokyo.time().hour() < startHour)
         start = start.addSecs(-kDaySeconds);
     return start;
 }

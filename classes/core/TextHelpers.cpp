@@ -143,18 +143,36 @@ std::optional<qint64> versionValue(const QString &dotted)
            + leadingInt64(parts.at(2));
 }
 
-// The running system's version in the words "Version a.b.c (Build ...)".
+} // namespace
+
+QString systemName()
+{
+    QString name = QSysInfo::productType();
+    if (name.isEmpty() || name == u"unknown")
+        name = QSysInfo::kernelType();
+    name.remove(u' ');
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
 QString systemVersionText()
 {
-    QString version = QSysInfo::productVersion();
     static const QRegularExpression leadingNumbers(QStringLiteral("^[0-9]+(\\.[0-9]+)*"));
-    QString kernel = leadingNumbers.match(QSysInfo::kernelVersion()).captured(0);
-    if (!version.contains(u'.'))
-        version = kernel.isEmpty() ? version : kernel;
+    QString version = leadingNumbers.match(QSysInfo::productVersion()).captured(0);
+    if (version.isEmpty())
+        version = leadingNumbers.match(QSysInfo::kernelVersion()).captured(0);
     return QStringLiteral("Version %1 (Build %2)").arg(version, QSysInfo::kernelVersion());
 }
 
-} // namespace
+QString systemVersionDigits(const QString &systemVersionText)
+{
+    const QStringList parts = systemVersionText.section(u' ', 1, 1).split(u'.');
+    return QStringLiteral("%1.%2.%3")
+        .arg(leadingInt(parts.value(0)))
+        .arg(leadingInt(parts.value(1)))
+        .arg(leadingInt(parts.value(2)));
+}
 
 bool isOSVersionAtLeast(const QString &required)
 {

@@ -36,6 +36,16 @@ bool isNonEmptyText(const OptionalText &text);
 QString serverDateTimeDisplayText(const OptionalText &serverDateTime);
 // x rounded to d decimals, halves away from zero; -0 gives 0.
 double roundToDigits(double x, int digits);
+// The running system, the one source of its name and version for the log,
+// the login and the version checks: the distribution's name as one word
+// ("Debian"; the kernel's, "Linux", where the distribution gives none), and
+// its version text in the words "Version a.b (Build <kernel version>)", the
+// distribution's version where it gives one, else the kernel's.
+QString systemName();
+QString systemVersionText();
+// The version of a system version text (its second word) as "%d.%d.%d", a
+// missing part counting 0: "Version 12 (Build 6.1.0)" gives "12.0.0".
+QString systemVersionDigits(const QString &systemVersionText);
 // The running system's version (as the words "Version a.b.c ...") is at least
 // `required` ("a.b" or "a.b.c"); anything else answers NO.
 bool isOSVersionAtLeast(const QString &required);

@@ -191,19 +191,33 @@ OptionalText decodeServerMessage(const OptionalText &text)
 
 OptionalDate dateFromServerText(const OptionalText &text)
 {
+    return dateFromServerText(text, QTimeZone());
+}
+
+OptionalDate dateFromServerText(const OptionalText &text, const QTimeZone &zone)
+{
     if (!text)
         return std::nullopt;
     const QString digits = withoutDots(*text);
+    DateFormatter *formatter = nullptr;
     switch (digits.size()) {
     case 8:
-        return readWith(DateFormaterProvider::dateFormaterWithyyyyMMddFormat(), digits);
+        formatter = &DateFormaterProvider::dateFormaterWithyyyyMMddFormat();
+        break;
     case 12:
-        return readWith(DateFormaterProvider::dateFormaterWithyyyyMMddHHmmFormat(), digits);
+        formatter = &DateFormaterProvider::dateFormaterWithyyyyMMddHHmmFormat();
+        break;
     case 14:
-        return readWith(DateFormaterProvider::dateFormaterWithyyyyMMddHHmmssFormat(), digits);
+        formatter = &DateFormaterProvider::dateFormaterWithyyyyMMddHHmmssFormat();
+        break;
     default:
         return std::nullopt;
     }
+    if (!zone.isValid())
+        return readWith(*formatter, digits);
+    DateFormatter inZone(*formatter);
+    inZone.setTimeZone(zone);
+    return inZone.dateFromString(digits);
 }
 
 QString dateTextWithFormat(const OptionalDate &date, const QString &format)

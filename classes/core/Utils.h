@@ -21,6 +21,8 @@ OptionalText decodeServerMessage(const OptionalText &text);
 // The service's digit texts, dots removed first: 8 digits "yyyyMMdd",
 // 12 "yyyyMMddHHmm", 14 "yyyyMMddHHmmss"; any other length (or no text): nothing.
 OptionalDate dateFromServerText(const OptionalText &text);
+// The same, read as wall time of the zone (an invalid zone: the machine's).
+OptionalDate dateFromServerText(const OptionalText &text, const QTimeZone &zone);
 // No date: the empty text. "yy/MM/dd HH:mm:ss" uses the shared date-time
 // formatter, any other format the shared custom formatter.
 QString dateTextWithFormat(const OptionalDate &date, const QString &format);

@@ -33,7 +33,6 @@
 namespace {
 
 const QString kDottedDate = QStringLiteral("yyyy.MM.dd");
-const QString kConfirmDate = QStringLiteral("yyyy年 MM月 dd日");
 constexpr int kConditionRadioOneRow = 29;
 constexpr int kConditionRadioTwoRows = 49;
 
@@ -674,10 +673,10 @@ OrderConfirmDlgRows NormalOrderTypeViewCtrl::returnOrderConfirmDlg()
         add(caption, expiry->radioExpiration()->selectedCell()->text());
         break;
     case ExpirationOrderViewCtrl::kExpireDate:
-        add(caption, dateTextEnUS(expiry->datePicker()->dateValue(), kConfirmDate));
+        add(caption, dateTextEnUS(expiry->datePicker()->dateValue(), localizedString(QStringLiteral("ORD_Confirm_date_format"))));
         break;
     case ExpirationOrderViewCtrl::kExpireDateTime:
-        add(caption, dateTextEnUS(expiry->timePicker()->dateValue(), kConfirmDate));
+        add(caption, dateTextEnUS(expiry->timePicker()->dateValue(), localizedString(QStringLiteral("ORD_Confirm_date_format"))));
         add(QString(), platform::format(QStringLiteral("%@%@ %@%@"), expiry->tfTimeHour()->text(),
                                         expiry->lblHour2()->text(), expiry->tfTimeMinute()->text(),
                                         expiry->lblMinute2()->text()));

@@ -61,12 +61,23 @@ QString infoValue(const QString &key)
 
 QString resourcePath(const QString &name, const QString &type)
 {
+    return resourcePathIn(executableDir(), name, type);
+}
+
+QString resourcePathIn(const QString &executableDir, const QString &name, const QString &type)
+{
     const QString fileName = resourceFileName(name, type);
     if (!isSafeResourceName(fileName))
         return QString();
-    const QString beside = executableDir() + QStringLiteral("/resources/") + fileName;
-    if (QFileInfo(beside).isFile())
-        return beside;
+    const QString folders[] = {
+        executableDir + QStringLiteral("/resources/"),
+        executableDir + QStringLiteral("/" CVN_DATA_FROM_BIN "/resources/"),
+    };
+    for (const QString &folder : folders) {
+        const QString path = folder + fileName;
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
     const QString compiled = QStringLiteral(":/") + fileName;
     if (QFileInfo(compiled).isFile())
         return compiled;
@@ -96,7 +107,15 @@ QString executablePath()
 
 QString relaunchProgramPath()
 {
-    return executableDir() + QStringLiteral("/relaunch");
+    return relaunchProgramPathIn(executableDir());
+}
+
+QString relaunchProgramPathIn(const QString &executableDir)
+{
+    const QFileInfo installed(executableDir + QStringLiteral("/" CVN_LIBEXEC_FROM_BIN "/relaunch"));
+    if (installed.isFile() && installed.isExecutable())
+        return QDir::cleanPath(installed.filePath());
+    return executableDir + QStringLiteral("/relaunch");
 }
 
 } // namespace platform::Bundle

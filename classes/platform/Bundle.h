@@ -12,14 +12,22 @@ namespace platform::Bundle {
 QString infoValue(const QString &key);
 
 // Path of a resource (name plus optional type/extension), looked up first
-// beside the executable under "resources/" and then among the compiled-in
-// resources (":/"). A null QString when there is none.
+// beside the executable under "resources/" (a build folder), then in the
+// installed data folder (<prefix>/share/corvane/resources beside
+// <prefix>/bin) and last among the compiled-in resources (":/"). A null
+// QString when there is none.
 QString resourcePath(const QString &name, const QString &type = QString());
 std::optional<QByteArray> readResource(const QString &name, const QString &type = QString());
 
 QString executablePath();
-// Path of the relaunch helper program installed beside the executable.
+// Path of the relaunch helper: the installed one (<prefix>/libexec/corvane
+// beside <prefix>/bin) when it is there, otherwise the one beside the
+// executable (a build folder).
 QString relaunchProgramPath();
+
+// The same lookups for an executable in the given folder.
+QString resourcePathIn(const QString &executableDir, const QString &name, const QString &type = QString());
+QString relaunchProgramPathIn(const QString &executableDir);
 
 } // namespace platform::Bundle
 

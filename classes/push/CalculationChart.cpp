@@ -76,32 +76,38 @@ void Calculation::proccessChartWithRate(const RateRow &row)
     platform::Locker locker(m_calculationLock);
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
-    const auto series = ChartDataProvider::getDataProvider()->chartDataPocketsWithSymbolCode(*row->symbolCode);
-    for (const auto &pocket : series) {
-        if (!pocket || !pocket->savedData)
+    ChartFeed *feed = ChartFeed::installed();
+    const QList<ChartPocket> series = feed->chartDataPocketsWithSymbolCode(*row->symbolCode);
+    if (series.isEmpty())
+        return;
+    // Rows are never changed once made, so one copy serves every series.
+    const ChartRateRow copy = std::make_shared<const PriceAndQuotationDtos>(*row);
+    for (const ChartPocket &pocket : series) {
+        if (!pocket.savedData)
             continue;
-        ChartSavedData &saved = *pocket->savedData;
+        ChartSavedData &saved = *pocket.savedData;
         platform::Locker seriesLocker(saved.chartSavedDataForSync);
         if (saved.isDataArrayChartEmpty())
-            continue; // still loading: the chart model holds the rates itself
-        const ChartRateRow copy = std::make_shared<const PriceAndQuotationDtos>(*row);
+            continue; // still loading: the chart model keeps the rates itself
         if (saved.isFirstCaculatedData) {
             saved.isFirstCaculatedData = false;
-            const bool timed = isReadableServerTime(row->calcTime);
-            for (qsizetype i = 0; timed && i < saved.cachedRate.size(); ++i) {
+            // The rate joins the kept ones in time order: after the last kept
+            // rate that is not later (unreadable times are passed over); a
+            // rate older than every kept one is not added.
+            for (qsizetype i = saved.cachedRate.size() - 1; i >= 0; --i) {
                 const auto &held = saved.cachedRate.at(i);
-                const auto order = held ? compareServerTimes(held->calcTime, row->calcTime) : std::nullopt;
-                if (order && *order < 0) {
+                const auto order = held ? compareServerTimes(held->calcTime, copy->calcTime) : std::nullopt;
+                if (order && *order <= 0) {
                     saved.cachedRate.insert(i + 1, copy);
                     break;
                 }
             }
-            ChartUtils::instance()->processingCachedRate(saved.cachedRate, saved, saved.chartSavedDataForSync,
-                                                         pocket->bidAsk, pocket->interval);
+            feed->processingCachedRate(saved.cachedRate, saved.dataArrayChart, saved.chartSavedDataForSync,
+                                       pocket.bidAsk, pocket.interval);
             saved.cachedRate.clear();
         } else {
-            ChartUtils::instance()->processingRate(copy, saved, saved.chartSavedDataForSync, pocket->bidAsk,
-                                                   pocket->interval);
+            feed->processingRate(copy, saved.dataArrayChart, saved.chartSavedDataForSync, pocket.bidAsk,
+                                 pocket.interval);
         }
     }
 }

@@ -3,44 +3,32 @@
 
 namespace {
 
-class NoSeries final : public ChartDataProvider
+class NoSeries final : public ChartFeed
 {
 public:
-    QList<std::shared_ptr<ChartPocket>> chartDataPocketsWithSymbolCode(const QString &) const override { return {}; }
-};
-
-class NoFolding final : public ChartUtils
-{
-public:
-    void processingRate(const ChartRateRow &, ChartSavedData &, platform::LockObject &, int, int) override {}
-    void processingCachedRate(const QList<ChartRateRow> &, ChartSavedData &, platform::LockObject &, int, int) override {}
+    QList<ChartPocket> chartDataPocketsWithSymbolCode(const QString &) const override { return {}; }
+    void processingRate(const ChartRateRow &, QList<CandleData> &, platform::LockObject &, const QString &,
+                        const QString &) override
+    {
+    }
+    void processingCachedRate(const QList<ChartRateRow> &, QList<CandleData> &, platform::LockObject &,
+                              const QString &, const QString &) override
+    {
+    }
 };
 
 NoSeries g_noSeries;
-NoFolding g_noFolding;
-std::atomic<ChartDataProvider *> g_provider{nullptr};
-std::atomic<ChartUtils *> g_utils{nullptr};
+std::atomic<ChartFeed *> g_feed{nullptr};
 
 } // namespace
 
-ChartDataProvider *ChartDataProvider::getDataProvider()
+ChartFeed *ChartFeed::installed()
 {
-    ChartDataProvider *p = g_provider.load(std::memory_order_acquire);
-    return p ? p : &g_noSeries;
+    ChartFeed *feed = g_feed.load(std::memory_order_acquire);
+    return feed ? feed : &g_noSeries;
 }
 
-void ChartDataProvider::setDataProvider(ChartDataProvider *provider)
+void ChartFeed::install(ChartFeed *feed)
 {
-    g_provider.store(provider, std::memory_order_release);
-}
-
-ChartUtils *ChartUtils::instance()
-{
-    ChartUtils *u = g_utils.load(std::memory_order_acquire);
-    return u ? u : &g_noFolding;
-}
-
-void ChartUtils::setInstance(ChartUtils *utils)
-{
-    g_utils.store(utils, std::memory_order_release);
+    g_feed.store(feed, std::memory_order_release);
 }

@@ -36,10 +36,7 @@ public:
     // The first row of the calculating rate list whose symbolCode equals the code.
     static DataProvider::RateRow findRateInformationFromSymbolCode(const QString &symbolCode);
 
-    // The rate text with exactly that many decimals: shorter fractions are
-    // padded with zeros (a "." added when there is none), longer ones are cut
-    // (no rounding); no digits text leaves the rate as it is. With 0 decimals
-    // the cut also drops the ".". A negative digit count counts as 0.
+    // The rate text with exactly that many decimals (::makeRate of the core).
     static OptionalText makeRate(const OptionalText &rate, const OptionalText &effectiveDigit);
 
     // The lot text of the first per-pair order-setting row of the code: its

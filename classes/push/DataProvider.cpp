@@ -407,4 +407,5 @@ DataProvider *dataProvider()
 void setDataProvider(DataProvider *provider)
 {
     g_provider.store(provider, std::memory_order_release);
+    setCurrentRateProvider(provider);
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include "WebService/CurrentRateProvider.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "WebService/dto/AutoSettlementSettingSearchDto.h"
 #include "WebService/dto/ChartDtos.h"
@@ -61,7 +62,7 @@ protected:
     ~DeferredWrites() = default;
 };
 
-class DataProvider
+class DataProvider : public CurrentRateProvider
 {
 public:
     using RateRow = std::shared_ptr<const PriceAndQuotationDtos>;
@@ -85,7 +86,7 @@ public:
 
     // The empty data cache.
     DataProvider();
-    ~DataProvider();
+    ~DataProvider() override;
     DataProvider(const DataProvider &) = delete;
     DataProvider &operator=(const DataProvider &) = delete;
 
@@ -98,6 +99,8 @@ public:
     void setRateBySymbolCode(const QString &symbolCode, RateRow row);
     // A snapshot of the whole dictionary.
     RateDictionary rateDic() const;
+    // The shared row of the code, for the service client's order operations.
+    RateRow currentRate(const QString &symbolCode) const override { return getRateBySymbolCode(symbolCode, false); }
     // Runs f on the dictionary while holding its lock (for a read-modify-write
     // that must not interleave with another writer).
     template <class F>
@@ -453,5 +456,6 @@ private:
 // The process-wide data cache: the one the application delegate installed,
 // or an empty cache until then. Never null.
 DataProvider *dataProvider();
-// Installs the data cache (nullptr restores the empty default). Not owned.
+// Installs the data cache (nullptr restores the empty default), and with it
+// the current rates the service client's orders read. Not owned.
 void setDataProvider(DataProvider *provider);

@@ -91,14 +91,17 @@ qint64 yenAmountOfPriceMove(const QString &pairText, double pips, double lots)
 {
     if (!hasPairText(pairText))
         return 0;
+    // The same distance / 10^digits x size x lot amount for every quote, as
+    // the order windows read it; other quotes convert at the bid.
+    const auto pair = pairRecord(pairText);
+    const double lot = pair ? leadingDouble(pair->lotAmount) : 0.0;
+    const double scale = std::pow(10.0, decimalDigits(pairText));
     if (isYenQuoted(pairText))
-        return truncYen(pips * lots);
+        return truncYen(pips * lots * lot / scale);
     const auto rate = conversionRate(pairText);
     if (!rate)
         return 0;
-    const auto pair = pairRecord(pairText);
-    const double lot = pair ? leadingDouble(pair->lotAmount) : 0.0;
-    return truncYen(rate->bid * (pips * lots * lot) / std::pow(10.0, decimalDigits(pairText)));
+    return truncYen(rate->bid * (pips * lots * lot) / scale);
 }
 
 qint64 proportionalProfitLoss(const PositionSearchDtos &position, double quantity)

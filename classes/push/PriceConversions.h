@@ -19,7 +19,8 @@ DataProvider::RateRow rateRowForSymbol(const QString &symbolCode);
 // side from one price to another; yen-truncated.
 qint64 profitLossInYen(int side, const QString &pairText, double fromPrice, double toPrice, double lots);
 
-// Yen value of that many pips for that many lots; yen-truncated.
+// Yen value of that many pips for that many lots: pips / 10^digits x lots x
+// lot amount, converted at the bid for a quote other than JPY; yen-truncated.
 qint64 yenAmountOfPriceMove(const QString &pairText, double pips, double lots);
 
 // The share of the position's total profit or loss that falls on the

@@ -75,10 +75,11 @@ QStringList PushLineSplitter::split(const QString &frame)
         if (index == 0 && !m_carry.isEmpty()) {
             line = m_carry + piece;
             m_carry.clear();
-            // A carry that was garbage must not swallow the whole message
-            // that follows it: when the joined line stays open but the piece
-            // is a message of its own, the carry is given up.
-            if (braceBalance(line) > 0 && isWholeMessage(piece))
+            // A carry that was garbage, or that was cut inside a text (which
+            // turns every quote of the piece inside out), must not swallow the
+            // whole message that follows it: when the piece is a message of
+            // its own and the joined line is not one, the carry is given up.
+            if (isWholeMessage(piece) && !isWholeMessage(line))
                 line = piece;
         }
         const int balance = braceBalance(line);

@@ -6,8 +6,10 @@
 // balance: every "{" outside a JSON string opens, every "}" outside a string
 // closes (braces inside string values, escaped quotes included, count
 // nothing). An unbalanced line is kept as the carry and joined to the first
-// piece of the next frame. A line whose closing braces outnumber its opening
-// ones can never become whole and is dropped.
+// piece of the next frame; when that piece is a whole message on its own and
+// the joined text is not one, the carry is given up and the piece kept. A
+// line whose closing braces outnumber its opening ones can never become whole
+// and is dropped.
 //
 // Not thread-safe: one splitter belongs to one connection and is fed on one
 // thread.

@@ -1,5 +1,6 @@
 // The dispatch of pushed records: rates, executions and events.
 #include "push/PushManager.h"
+#include "push/PushManager_p.h"
 
 #include "WebService/WebService.h"
 #include "core/AppDelegateInterface.h"
@@ -66,8 +67,63 @@ PushManager::Services PushManager::servicesOf(WebService *service)
     return s;
 }
 
+// ---------------------------------------------------------------------------
+// The face: every call goes to the dispatch's private part.
+
 PushManager::PushManager(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
                          CalculationServices *services)
+    : d(std::make_unique<PushManagerPrivate>(cache ? cache : dataProvider(),
+                                             receivers ? receivers : &PushReceiverRegistry::shared(),
+                                             pairs ? pairs : marketConditionLookup(),
+                                             services ? services : calculationServices()))
+{
+}
+
+PushManager::~PushManager() = default;
+
+Calculation &PushManager::calculator() { return d->calculator(); }
+void PushManager::setServices(Services services) { d->setServices(std::move(services)); }
+PushReceiverRegistry &PushManager::receivers() { return d->receivers(); }
+void PushManager::pushHandler(PushRecord record, bool temporaryData)
+{
+    d->pushHandler(std::move(record), temporaryData);
+}
+PushRecordHandler PushManager::handler() { return d->handler(); }
+void PushManager::startTimerUpdateUI() { d->startTimerUpdateUI(); }
+void PushManager::stopTimerUpdateUI() { d->stopTimerUpdateUI(); }
+bool PushManager::isTimerUpdateUIRunning() const { return d->isTimerUpdateUIRunning(); }
+void PushManager::copyDataAndUpdateUI() { d->copyDataAndUpdateUI(); }
+void PushManager::updateChartScreen() { d->updateChartScreen(); }
+bool PushManager::isTemporaryData() const { return d->isTemporaryData(); }
+std::shared_ptr<const RatePushData> PushManager::currentRatePush() const { return d->currentRatePush(); }
+QStringList PushManager::cachedSymbolCodeUpdate() const { return d->cachedSymbolCodeUpdate(); }
+PushManager::MarketConditionRow PushManager::getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const
+{
+    return d->getCurrencyPairInformationFromSymbolCode(symbolCode);
+}
+PushManager::RateRow PushManager::getLastPriceAndQuotationDtos(const QString &symbolCode) const
+{
+    return d->getLastPriceAndQuotationDtos(symbolCode);
+}
+void PushManager::updateMagrinInquiry(bool replay) { d->updateMagrinInquiry(replay); }
+void PushManager::onUpdatedMargin(bool replay) { d->onUpdatedMargin(replay); }
+void PushManager::startRequestProfitLossSummary() { d->startRequestProfitLossSummary(); }
+void PushManager::showMaintenanceFinishedBox() { d->showMaintenanceFinishedBox(); }
+void PushManager::startPullDealingAuto() { d->startPullDealingAuto(); }
+void PushManager::endPullDealingAuto() { d->endPullDealingAuto(); }
+void PushManager::closeWindowDealingAuto() { d->closeWindowDealingAuto(); }
+int PushManager::statePullDealingAuto() const { return d->statePullDealingAuto(); }
+qint64 PushManager::countWindowDealingAuto() const { return d->countWindowDealingAuto(); }
+PushManager::DealingList PushManager::tempArrDealingList() const { return d->tempArrDealingList(); }
+double PushManager::autoDealingDelay() const { return d->autoDealingDelay(); }
+void PushManager::waitUntilScreenQueuesIdle() { d->waitUntilScreenQueuesIdle(); }
+int PushManager::profitLossSummaryRequestCount() const { return d->profitLossSummaryRequestCount(); }
+
+// ---------------------------------------------------------------------------
+// The dispatch
+
+PushManagerPrivate::PushManagerPrivate(DataProvider *cache, PushReceiverRegistry *receivers,
+                                       const MarketConditionLookup *pairs, CalculationServices *services)
     : m_cache(cache)
     , m_receivers(receivers)
     , m_pairs(pairs)
@@ -81,7 +137,7 @@ PushManager::PushManager(DataProvider *cache, PushReceiverRegistry *receivers, c
                                       TradeScreen,      PositionSum, RatePanel,     RateList,        OrderList,
                                       PositionList,     Margin,      AllCloseOrder, MultiCloseOrder, DealingAuto,
                                       PackageOrder};
-    const QStringList &names = screenQueueNames();
+    const QStringList &names = PushManager::screenQueueNames();
     int n = 0;
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == m_orderQueue.name())
@@ -90,7 +146,7 @@ PushManager::PushManager(DataProvider *cache, PushReceiverRegistry *receivers, c
     }
 }
 
-PushManager::~PushManager()
+PushManagerPrivate::~PushManagerPrivate()
 {
     stopTimerUpdateUI();
     // A summary request that runs ends before the services it calls can go;
@@ -114,18 +170,18 @@ PushManager::~PushManager()
     waitUntilScreenQueuesIdle();
 }
 
-void PushManager::setServices(Services services)
+void PushManagerPrivate::setServices(Services services)
 {
     std::lock_guard lock(m_servicesMutex);
     m_services = std::move(services);
 }
 
-PushRecordHandler PushManager::handler()
+PushRecordHandler PushManagerPrivate::handler()
 {
     return [this](PushRecord record, bool temporaryData) { pushHandler(std::move(record), temporaryData); };
 }
 
-void PushManager::pushHandler(PushRecord record, bool temporaryData)
+void PushManagerPrivate::pushHandler(PushRecord record, bool temporaryData)
 {
     if (auto *rate = std::get_if<RatePushData>(&record))
         handleRate(std::move(*rate), temporaryData);
@@ -137,7 +193,7 @@ void PushManager::pushHandler(PushRecord record, bool temporaryData)
         m_liveSince = true;
 }
 
-void PushManager::waitUntilScreenQueuesIdle()
+void PushManagerPrivate::waitUntilScreenQueuesIdle()
 {
     // Twice: an operation of one queue may have queued on another.
     for (int round = 0; round < 2; ++round) {
@@ -151,7 +207,7 @@ void PushManager::waitUntilScreenQueuesIdle()
 // ---------------------------------------------------------------------------
 // Queued calls
 
-void PushManager::add(Queue queue, std::function<void()> task)
+void PushManagerPrivate::add(Queue queue, std::function<void()> task)
 {
     m_queues[queue]->addOperation(std::move(task));
 }
@@ -159,12 +215,13 @@ void PushManager::add(Queue queue, std::function<void()> task)
 // ---------------------------------------------------------------------------
 // Lookups and shared state
 
-PushManager::MarketConditionRow PushManager::getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const
+PushManagerPrivate::MarketConditionRow
+PushManagerPrivate::getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const
 {
     return m_pairs->searchMarketConditionFromCode(symbolCode);
 }
 
-PushManager::RateRow PushManager::getLastPriceAndQuotationDtos(const QString &symbolCode) const
+PushManagerPrivate::RateRow PushManagerPrivate::getLastPriceAndQuotationDtos(const QString &symbolCode) const
 {
     const DataProvider::RateList rates = m_cache->getSoftArrRateListForCalculating();
     for (auto it = rates.crbegin(); it != rates.crend(); ++it)
@@ -173,19 +230,19 @@ PushManager::RateRow PushManager::getLastPriceAndQuotationDtos(const QString &sy
     return nullptr;
 }
 
-std::shared_ptr<const RatePushData> PushManager::currentRatePush() const
+std::shared_ptr<const RatePushData> PushManagerPrivate::currentRatePush() const
 {
     std::lock_guard lock(m_currentRateMutex);
     return m_currentRatePush;
 }
 
-void PushManager::setCurrentRatePush(std::shared_ptr<const RatePushData> rate)
+void PushManagerPrivate::setCurrentRatePush(std::shared_ptr<const RatePushData> rate)
 {
     std::lock_guard lock(m_currentRateMutex);
     m_currentRatePush = std::move(rate);
 }
 
-QStringList PushManager::cachedSymbolCodeUpdate() const
+QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 {
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     return m_cachedSymbolCodeUpdate;
@@ -194,7 +251,7 @@ QStringList PushManager::cachedSymbolCodeUpdate() const
 // ---------------------------------------------------------------------------
 // Rates
 
-void PushManager::handleRate(RatePushData rate, bool replay)
+void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
 {
     const QString code = textOf(rate._symbolCode);
     rate.marketCondition = getCurrencyPairInformationFromSymbolCode(code);
@@ -221,7 +278,7 @@ void PushManager::handleRate(RatePushData rate, bool replay)
         m_cachedSymbolCodeUpdate.append(rowCode);
 }
 
-void PushManager::fanOutRate(const RateRow &row)
+void PushManagerPrivate::fanOutRate(const RateRow &row)
 {
     const PushReceiverRegistry &r = *m_receivers;
     const QString code = textOf(row->symbolCode);
@@ -266,7 +323,7 @@ void PushManager::fanOutRate(const RateRow &row)
 // ---------------------------------------------------------------------------
 // Executions
 
-void PushManager::markOpeningDeals(QList<PushOrderDetail> &details) const
+void PushManagerPrivate::markOpeningDeals(QList<PushOrderDetail> &details) const
 {
     QHash<QString, std::shared_ptr<PushOrderPositionData>> tallies;
     for (PushOrderDetail &detail : details) {
@@ -282,7 +339,7 @@ void PushManager::markOpeningDeals(QList<PushOrderDetail> &details) const
     }
 }
 
-std::shared_ptr<const RatePushData> PushManager::rateForAccountFigures()
+std::shared_ptr<const RatePushData> PushManagerPrivate::rateForAccountFigures()
 {
     if (auto rate = currentRatePush())
         return rate;
@@ -296,7 +353,7 @@ std::shared_ptr<const RatePushData> PushManager::rateForAccountFigures()
     return shared;
 }
 
-void PushManager::handleExecution(DealtingNotificationData execution, bool replay)
+void PushManagerPrivate::handleExecution(DealtingNotificationData execution, bool replay)
 {
     if (leadingInt(execution.cashUpdateFlag) == 1)
         updateMagrinInquiry(replay);
@@ -325,7 +382,7 @@ void PushManager::handleExecution(DealtingNotificationData execution, bool repla
 }
 
 // Positions changed (the list), or added or removed (nothing).
-void PushManager::onUpdatedPositionList(const std::optional<push::PositionList> &changed)
+void PushManagerPrivate::onUpdatedPositionList(const std::optional<push::PositionList> &changed)
 {
     const PushReceiverRegistry &r = *m_receivers;
     const std::nullopt_t none = std::nullopt;
@@ -362,7 +419,8 @@ void PushManager::onUpdatedPositionList(const std::optional<push::PositionList> 
 
 // Deal reports, then the order lists (changed rows, or nothing when orders
 // were added or removed).
-void PushManager::onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed)
+void PushManagerPrivate::onOrderListUpdated(const push::OrderDetails &details,
+                                            const std::optional<push::OrderList> &changed)
 {
     const PushReceiverRegistry &r = *m_receivers;
     using List = PushReceiverRegistry::OrderWindowList;
@@ -428,8 +486,8 @@ bool sameDealing(const DataProvider::DealingRow &a, const DataProvider::DealingR
 
 } // namespace
 
-void PushManager::processingPushDealingHistory(const std::optional<DealingList> &made, qsizetype detailCount, bool isOpen,
-                                               bool replay)
+void PushManagerPrivate::processingPushDealingHistory(const std::optional<DealingList> &made, qsizetype detailCount,
+                                                      bool isOpen, bool replay)
 {
     Q_UNUSED(isOpen);
     m_autoDealingDelay = detailCount < 31 ? 1.5 : 3.0;
@@ -472,20 +530,20 @@ void PushManager::processingPushDealingHistory(const std::optional<DealingList> 
         toScreens<DealingAutoPushReceiver>(DealingAuto, [](DealingAutoPushReceiver &s) { s.refreshUI(); });
 }
 
-void PushManager::startPullDealingAuto()
+void PushManagerPrivate::startPullDealingAuto()
 {
     int idle = 0;
     m_statePullDealingAuto.compare_exchange_strong(idle, 1);
     ++m_countWindowDealingAuto;
 }
 
-void PushManager::endPullDealingAuto()
+void PushManagerPrivate::endPullDealingAuto()
 {
     int pulling = 1;
     m_statePullDealingAuto.compare_exchange_strong(pulling, 2);
 }
 
-void PushManager::closeWindowDealingAuto()
+void PushManagerPrivate::closeWindowDealingAuto()
 {
     const qint64 before = m_countWindowDealingAuto.fetch_sub(1);
     if (before > 1)
@@ -497,7 +555,7 @@ void PushManager::closeWindowDealingAuto()
     m_tempArrDealingList.clear();
 }
 
-PushManager::DealingList PushManager::tempArrDealingList() const
+PushManagerPrivate::DealingList PushManagerPrivate::tempArrDealingList() const
 {
     std::lock_guard lock(m_tempDealingMutex);
     return m_tempArrDealingList;
@@ -506,7 +564,7 @@ PushManager::DealingList PushManager::tempArrDealingList() const
 // ---------------------------------------------------------------------------
 // Profit-and-loss summary and margin
 
-void PushManager::requestProfitLossSummary(const Services &services)
+void PushManagerPrivate::requestProfitLossSummary(const Services &services)
 {
     if (!services.getProfitLossSummary)
         return;
@@ -516,13 +574,13 @@ void PushManager::requestProfitLossSummary(const Services &services)
     platform::runOnMain(m_mainThread->get(), [cache, summary] { cache->setProfitlossSummary(summary); });
 }
 
-PushManager::Services PushManager::services() const
+PushManagerPrivate::Services PushManagerPrivate::services() const
 {
     std::lock_guard lock(m_servicesMutex);
     return m_services;
 }
 
-void PushManager::scheduleProfitLossSummary(qsizetype detailCount)
+void PushManagerPrivate::scheduleProfitLossSummary(qsizetype detailCount)
 {
     const double delay = detailCount < 31 ? 1.5 : 3.0;
     platform::writeToSystemConsole(QString::asprintf("Delay: %f", delay));
@@ -539,12 +597,12 @@ void PushManager::scheduleProfitLossSummary(qsizetype detailCount)
     });
 }
 
-void PushManager::startRequestProfitLossSummary()
+void PushManagerPrivate::startRequestProfitLossSummary()
 {
     requestProfitLossSummary(services());
 }
 
-void PushManager::updateMagrinInquiry(bool replay)
+void PushManagerPrivate::updateMagrinInquiry(bool replay)
 {
     std::function<std::optional<AccountMarginInfoDto>()> query;
     {
@@ -558,7 +616,7 @@ void PushManager::updateMagrinInquiry(bool replay)
     onUpdatedMargin(replay);
 }
 
-void PushManager::onUpdatedMargin(bool replay)
+void PushManagerPrivate::onUpdatedMargin(bool replay)
 {
     if (replay)
         return;
@@ -571,7 +629,7 @@ void PushManager::onUpdatedMargin(bool replay)
 // ---------------------------------------------------------------------------
 // Events
 
-void PushManager::handleEvent(const EventNotificationPushData &event, bool replay)
+void PushManagerPrivate::handleEvent(const EventNotificationPushData &event, bool replay)
 {
     const int status = leadingInt(event._status);
     switch (leadingInt(event._type)) {
@@ -603,13 +661,13 @@ void PushManager::handleEvent(const EventNotificationPushData &event, bool repla
     }
 }
 
-void PushManager::showMaintenanceFinishedBox()
+void PushManagerPrivate::showMaintenanceFinishedBox()
 {
     platform::runOnMainAndWait([] { appDelegate()->showMaintenaceFishedMessageBox(); });
 }
 
 // The box is made and shown on the GUI thread; the receive queue goes on.
-void PushManager::showServerSavedSettingBox()
+void PushManagerPrivate::showServerSavedSettingBox()
 {
     platform::runOnMain([] {
         AppDelegateInterface *delegate = appDelegate();

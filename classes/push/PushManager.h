@@ -13,33 +13,37 @@
 // timers wait for the first live record ("live since").
 //
 // One instance per process, owned by the service client.
+//
+// This header names the types it hands out and keeps its state in
+// PushManagerPrivate (PushManager_p.h), so that what calls one operation
+// does not rebuild when a record or the calculation changes.
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include "WebService/MarketConditionLookup.h"
-#include "WebService/dto/ProfitLossSummaryResultDto.h"
-#include "platform/SerialQueue.h"
-#include "push/Calculation.h"
-#include "push/PushReceiverRegistry.h"
-#include "push/PushRecord.h"
-#include "push/ReceiverLaneQueue.h"
+#include "push/PushRecordHandler.h"
 
+class Calculation;
+class CalculationServices;
+class DataProvider;
+class DealingHistoryModel;
+class MarketConditionLookup;
+class PushManagerPrivate;
+class PushReceiverRegistry;
 class WebService;
-namespace platform {
-class MainThreadContext;
-}
+struct AccountMarginInfoDto;
+struct MarketConditionDtos;
+struct PriceAndQuotationDtos;
+struct ProfitLossSummaryResultDto;
 
 class PushManager
 {
 public:
-    using RateRow = DataProvider::RateRow;
-    using MarketConditionRow = DataProvider::MarketConditionRow;
-    using DealingList = DataProvider::DealingList;
+    using RateRow = std::shared_ptr<const PriceAndQuotationDtos>;
+    using MarketConditionRow = std::shared_ptr<const MarketConditionDtos>;
+    using DealingList = QList<std::shared_ptr<const DealingHistoryModel>>;
 
     // What the dispatch asks of the service client (each call blocks its
     // calling thread; an empty function answers nothing).
@@ -57,16 +61,17 @@ public:
     static const QStringList &screenQueueNames();
     static QString updateUIQueueName();
 
-    explicit PushManager(DataProvider *cache = dataProvider(), PushReceiverRegistry *receivers = &PushReceiverRegistry::shared(),
-                         const MarketConditionLookup *pairs = marketConditionLookup(),
-                         CalculationServices *services = calculationServices());
+    // The data cache, the receivers, the pair lookup and the calculation
+    // services it works with (each null: the process-wide one).
+    explicit PushManager(DataProvider *cache = nullptr, PushReceiverRegistry *receivers = nullptr,
+                         const MarketConditionLookup *pairs = nullptr, CalculationServices *services = nullptr);
     ~PushManager();
     PushManager(const PushManager &) = delete;
     PushManager &operator=(const PushManager &) = delete;
 
-    Calculation &calculator() { return m_calculator; }
+    Calculation &calculator();
     void setServices(Services services);
-    PushReceiverRegistry &receivers() { return *m_receivers; }
+    PushReceiverRegistry &receivers();
 
     // Handles one record (on a receive queue of the push connection).
     void pushHandler(PushRecord record, bool temporaryData);
@@ -84,7 +89,7 @@ public:
     void updateChartScreen();
 
     // True until the first record that is not a replay has been handled.
-    bool isTemporaryData() const { return !m_liveSince.load(); }
+    bool isTemporaryData() const;
     // The last rate handled (pair record attached, prices cut), or null.
     std::shared_ptr<const RatePushData> currentRatePush() const;
     QStringList cachedSymbolCodeUpdate() const;
@@ -109,166 +114,17 @@ public:
     void startPullDealingAuto();
     void endPullDealingAuto();
     void closeWindowDealingAuto();
-    int statePullDealingAuto() const { return m_statePullDealingAuto.load(); }
-    qint64 countWindowDealingAuto() const { return m_countWindowDealingAuto.load(); }
+    int statePullDealingAuto() const;
+    qint64 countWindowDealingAuto() const;
     DealingList tempArrDealingList() const;
     // The delay after which a today's-dealings screen requests the summary itself.
-    double autoDealingDelay() const { return m_autoDealingDelay.load(); }
+    double autoDealingDelay() const;
 
     // Waits until every screen queue has run what was queued (tests, shutdown).
     void waitUntilScreenQueuesIdle();
     // The delayed summary requests made so far (tests, diagnostics).
-    int profitLossSummaryRequestCount() const { return m_summaryRequests.load(); }
+    int profitLossSummaryRequestCount() const;
 
 private:
-    enum Queue {
-        RefreshDataChart,
-        Chart,
-        CloseOrder,
-        SwapPoint,
-        PackageCloseOrder,
-        TradeScreen,
-        PositionSum,
-        RatePanel,
-        RateList,
-        OrderList,
-        PositionList,
-        Margin,
-        AllCloseOrder,
-        MultiCloseOrder,
-        DealingAuto,
-        PackageOrder,
-        QueueCount
-    };
-
-    void add(Queue queue, std::function<void()> task);
-    template <class R, class F>
-    void toScreens(Queue queue, F call);
-    template <class R, class F>
-    void toScreensInSelectedTab(Queue queue, F call);
-    template <class F>
-    void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
-                       F call);
-    template <class F>
-    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call);
-    template <class R, class F>
-    void toDialog(Queue queue, F call);
-
-    void handleRate(RatePushData rate, bool replay);
-    void handleEvent(const EventNotificationPushData &event, bool replay);
-    void handleExecution(DealtingNotificationData execution, bool replay);
-
-    void fanOutRate(const RateRow &row);
-    void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
-    void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
-    void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
-    void scheduleProfitLossSummary(qsizetype detailCount);
-    void requestProfitLossSummary(const Services &services);
-    Services services() const;
-    void markOpeningDeals(QList<PushOrderDetail> &details) const;
-    std::shared_ptr<const RatePushData> rateForAccountFigures();
-    void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
-    void showServerSavedSettingBox();
-
-    DataProvider *m_cache;
-    PushReceiverRegistry *m_receivers;
-    const MarketConditionLookup *m_pairs;
-    Calculation m_calculator;
-
-    mutable std::mutex m_servicesMutex;
-    Services m_services;
-
-    std::atomic<bool> m_liveSince{false};
-    mutable std::mutex m_currentRateMutex;
-    std::shared_ptr<const RatePushData> m_currentRatePush;
-    mutable std::mutex m_cachedSymbolCodeMutex;
-    QStringList m_cachedSymbolCodeUpdate;
-
-    std::atomic<int> m_statePullDealingAuto{0};
-    std::atomic<qint64> m_countWindowDealingAuto{0};
-    mutable std::mutex m_tempDealingMutex;
-    DealingList m_tempArrDealingList;
-    std::atomic<double> m_autoDealingDelay{1.5};
-
-    // The delayed summary: touched on the GUI thread only; a newer request
-    // voids the older ones.
-    quint64 m_profitLossSummaryTick = 0;
-    std::atomic<int> m_summaryRequests{0};
-    // The summary requests, one at a time; stopped (a request that runs is
-    // waited for) before the dispatcher and the service client go.
-    std::unique_ptr<platform::OperationQueue> m_summaryQueue;
-    // Work handed to the GUI thread runs only while the dispatcher exists.
-    std::unique_ptr<platform::MainThreadContext> m_mainThread;
-
-    std::unique_ptr<platform::OperationQueue> m_queues[QueueCount];
-    ReceiverLaneQueue m_orderQueue;
-
-    struct TimerState;
-    mutable std::mutex m_timerMutex;
-    std::shared_ptr<TimerState> m_timerState;
-    std::unique_ptr<platform::OperationQueue> m_updateUIQueue;
+    std::unique_ptr<PushManagerPrivate> d;
 };
-
-// ---- Queued calls (used by the dispatch and the timers) ----
-
-// The screens of the kind are looked up when the operation runs.
-template <class R, class F>
-inline void PushManager::toScreens(Queue queue, F call)
-{
-    PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
-            call(*screen);
-    });
-}
-
-template <class R, class F>
-inline void PushManager::toScreensInSelectedTab(Queue queue, F call)
-{
-    PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
-            call(*screen);
-    });
-}
-
-// A window closed between queuing and running gets nothing.
-template <class F>
-inline void PushManager::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
-{
-    const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
-    if (!held)
-        return;
-    PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(held.get(), [receivers, list, window, call = std::move(call)] {
-        const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
-        if (w && receivers->containsOrderWindow(list, w.get()))
-            call(*w);
-    });
-}
-
-template <class F>
-inline void PushManager::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call)
-{
-    const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
-    if (!held)
-        return;
-    PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(held.get(), [receivers, window, call = std::move(call)] {
-        const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
-        if (w && receivers->containsQuickOrderWindow(w.get()))
-            call(*w);
-    });
-}
-
-// The dialog is asked for again when the operation runs.
-template <class R, class F>
-inline void PushManager::toDialog(Queue queue, F call)
-{
-    PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
-            call(*dialog);
-    });
-}

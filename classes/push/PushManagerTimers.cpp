@@ -1,10 +1,11 @@
 // The two UI timers of the push dispatch: snapshots to the lists once a
 // second, chart redraws of the moved pairs twice a second.
 #include "push/PushManager.h"
+#include "push/PushManager_p.h"
 
 #include <chrono>
 
-struct PushManager::TimerState
+struct PushManagerPrivate::TimerState
 {
     std::mutex mutex;
     std::condition_variable wake;
@@ -18,12 +19,12 @@ constexpr auto kChartInterval = std::chrono::milliseconds(500);
 
 } // namespace
 
-void PushManager::startTimerUpdateUI()
+void PushManagerPrivate::startTimerUpdateUI()
 {
     std::lock_guard lock(m_timerMutex);
     if (m_timerState)
         return; // one pair of timers at a time
-    m_updateUIQueue = std::make_unique<platform::OperationQueue>(updateUIQueueName(), 1);
+    m_updateUIQueue = std::make_unique<platform::OperationQueue>(PushManager::updateUIQueueName(), 1);
     auto state = std::make_shared<TimerState>();
     m_timerState = state;
     m_updateUIQueue->addOperation([this, state] {
@@ -50,7 +51,7 @@ void PushManager::startTimerUpdateUI()
     });
 }
 
-void PushManager::stopTimerUpdateUI()
+void PushManagerPrivate::stopTimerUpdateUI()
 {
     std::unique_ptr<platform::OperationQueue> queue;
     {
@@ -69,13 +70,13 @@ void PushManager::stopTimerUpdateUI()
     queue.reset();
 }
 
-bool PushManager::isTimerUpdateUIRunning() const
+bool PushManagerPrivate::isTimerUpdateUIRunning() const
 {
     std::lock_guard lock(m_timerMutex);
     return m_timerState != nullptr;
 }
 
-void PushManager::copyDataAndUpdateUI()
+void PushManagerPrivate::copyDataAndUpdateUI()
 {
     if (!m_liveSince.load())
         return;
@@ -127,7 +128,7 @@ void PushManager::copyDataAndUpdateUI()
         });
 }
 
-void PushManager::updateChartScreen()
+void PushManagerPrivate::updateChartScreen()
 {
     if (!m_liveSince.load())
         return; // the moved pairs stay listed

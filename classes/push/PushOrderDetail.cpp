@@ -1,6 +1,7 @@
 #include "push/PushOrderDetail.h"
 #include "WebService/dto/JsonFields.h"
 #include "core/NumberText.h"
+#include "WebService/dto/MarketConditionDtos.h"
 #include <array>
 
 namespace {

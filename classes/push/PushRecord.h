@@ -9,13 +9,8 @@
 #include <variant>
 #include "push/DealtingNotificationData.h"
 #include "push/EventNotificationPushData.h"
+#include "push/PushRecordHandler.h"
 #include "push/RatePushData.h"
-
-using PushRecord = std::variant<RatePushData, EventNotificationPushData, DealtingNotificationData>;
-
-// Receives one record and whether it was held back during the initial load
-// (then it is replayed). Called on one of the connection's two receive queues.
-using PushRecordHandler = std::function<void(PushRecord record, bool temporaryData)>;
 
 // Executions go to their own receive queue.
 bool isExecution(const PushRecord &record);

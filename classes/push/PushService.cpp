@@ -28,6 +28,31 @@ namespace {
 
 const QString kPushResponse = QStringLiteral("Push response: ");
 
+// Holds the live executions back until the records replayed before them have
+// been handled (see replayHeldBack).
+class ReplayBarrier
+{
+public:
+    void open()
+    {
+        {
+            std::lock_guard l(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock l(m_mutex);
+        m_opened.wait(l, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
 // The base with a closing "/", so that the control paths resolve below it.
 QUrl directoryUrl(const QUrl &url)
 {
@@ -201,6 +226,10 @@ void PushService::startWebSocket()
 
 void PushService::stopWebSocket()
 {
+    // What the stream held back and its cut line go with it: a later stream
+    // (the next login's) must not replay them over its fresh data.
+    m_tmpArrayData.clear();
+    m_splitter.clear();
     QWebSocket *socket = m_socket;
     if (!socket)
         return;
@@ -337,6 +366,17 @@ void PushService::replayHeldBack()
         });
     }
     m_isFinishedCalcualtingTemporaryData = true;
+
+    // Live executions have a queue of their own; the first of them must not
+    // run before the replay above has been handled, or a settlement could
+    // overtake its own opening. The execution queue waits at a barrier that
+    // the general queue opens behind the replay. The key opens it when the
+    // operation holding it is gone, run or dropped unrun by a cancel, so the
+    // execution queue never waits for an operation that will not come.
+    auto barrier = std::make_shared<ReplayBarrier>();
+    std::shared_ptr<void> key(nullptr, [barrier](void *) { barrier->open(); });
+    m_operationQueue->addOperation([key] { (void)key; });
+    m_operationOrdQueue->addOperation([barrier] { barrier->wait(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -422,6 +462,10 @@ bool PushService::sendBCN()
 void PushService::beaconTimedOut()
 {
     stopCheckDisconnected();
+    // The stream is dead: closed here, also when the session-ending box
+    // cannot be shown yet (before the main window), which would otherwise
+    // leave it open and holding records back.
+    platform::runOnMainAndWait([this] { stopWebSocket(); });
     if (m_endReported.exchange(true))
         return;
     showHeartBeatTimeoutWarningBox();

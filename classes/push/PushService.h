@@ -4,10 +4,13 @@
 // the stream arrives over a WebSocket as JSON lines. Each line becomes a
 // record that goes, in arrival order, to the handler on one of two serial
 // receive queues (executions on their own). Until the initial load after
-// login has ended, records are held back and later replayed. Once the service
-// has accepted the client ("ARS"), its beacon is watched: when it stops, or
-// when the WebSocket is lost without having been asked to close, the session
-// ends through the application delegate's heartbeat time-out box.
+// login has ended, records are held back and later replayed, all on the
+// general queue; no live execution is handled before that replay. What a
+// stream held back goes when the stream stops or a new one starts. Once the
+// service has accepted the client ("ARS"), its beacon is watched: when it
+// stops (the stream is then closed), or when the WebSocket is lost without
+// having been asked to close, the session ends through the application
+// delegate's heartbeat time-out box.
 //
 // The WebSocket lives on the GUI thread; every WebSocket event, the line
 // splitting and the hold-back run there. The control calls block their
@@ -63,7 +66,8 @@ public:
     // Keeps the handler and opens a new WebSocket (replacing an earlier one).
     // Always true; a stream that cannot be opened ends the session later.
     bool startWithHandler(PushRecordHandler handler);
-    // Stops the beacon check and closes the WebSocket. Any thread.
+    // Stops the beacon check and closes the WebSocket; the records held back
+    // and the carry are dropped. Any thread.
     void stopService();
     // Stops the beacon check only. Any thread.
     void stopCheckDisconnected();

@@ -1,16 +1,24 @@
 #pragma once
 // Fixture pieces for tests of the request machinery: a delegate that records
 // the boxes it is asked for, the log entries the machinery writes, and ways to
-// run a call on a worker thread while the GUI thread keeps serving hand-offs.
+// run a call on a worker thread while the GUI thread keeps serving hand-offs,
+// and the sign-in of a demo user of the local trading service.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <future>
+#include <memory>
 #include <thread>
+#include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
+#include "WebService/CurrentRateProvider.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 
@@ -61,6 +69,37 @@ private:
     }
     mutable QMutex m_mutex;
     QList<Box> m_boxes;
+};
+
+// The current rates the order operations read, as a test puts them (the
+// data cache holds them in the program). Installed while it lives.
+class TestRates : public CurrentRateProvider
+{
+public:
+    using Row = std::shared_ptr<const PriceAndQuotationDtos>;
+    TestRates() { setCurrentRateProvider(this); }
+    ~TestRates() override
+    {
+        if (currentRateProvider() == this)
+            setCurrentRateProvider(nullptr);
+    }
+    TestRates(const TestRates &) = delete;
+    TestRates &operator=(const TestRates &) = delete;
+
+    Row currentRate(const QString &symbolCode) const override
+    {
+        QMutexLocker l(&m_mutex);
+        return m_rows.value(symbolCode);
+    }
+    void put(const Row &row)
+    {
+        QMutexLocker l(&m_mutex);
+        m_rows.insert(row->symbolCode.value_or(QString()), row);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, Row> m_rows;
 };
 
 struct LogEntry
@@ -117,15 +156,47 @@ inline void processMainEvents(int ms = 50)
     } while (t.elapsed() < ms);
 }
 
+// A call running on a thread of its own; get() keeps the GUI thread serving
+// hand-offs until it is done.
+template <class T>
+class WorkerCall
+{
+public:
+    template <class F>
+    explicit WorkerCall(F fn)
+    {
+        std::packaged_task<T()> task(std::move(fn));
+        m_result = task.get_future();
+        m_thread = std::thread(std::move(task));
+    }
+    T get()
+    {
+        while (m_result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        m_thread.join();
+        return m_result.get();
+    }
+
+private:
+    std::future<T> m_result;
+    std::thread m_thread;
+};
+
 // Runs fn on a new thread and keeps the GUI thread serving hand-offs until it is done.
 template <class F>
 auto runOnWorker(F fn) -> decltype(fn())
 {
-    std::packaged_task<decltype(fn())()> task(std::move(fn));
-    auto future = task.get_future();
-    std::thread worker(std::move(task));
-    while (future.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-    return future.get();
+    return WorkerCall<decltype(fn())>(std::move(fn)).get();
+}
+
+// Signs demo01 in at the local trading service (on a worker thread).
+inline std::optional<UserInfoDto> loginDemoUser(WebService &service, NSCustomResult &envelope)
+{
+    const QString code = WebService::applicationVersionCode();
+    return runOnWorker([&] {
+        return service.loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
+                                       QStringLiteral("12"), WebService::applicationVersionText(code), code,
+                                       QString::fromUtf8(BuildConfig::apiKey), QStringLiteral("1"),
+                                       QStringLiteral("0"), envelope);
+    });
 }

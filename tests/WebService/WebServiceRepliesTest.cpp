@@ -9,11 +9,26 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
+#include <QTimeZone>
 
 #include "WebService/ConnectionTestSupport.h"
+#include "core/TimeZoneGuard.h"
 #include "WebService/WebService.h"
-#include "push/DataProvider.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/InformationDtos.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSummaryDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "support/LoopbackHttpServer.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 namespace {
 
@@ -28,7 +43,6 @@ protected:
     void SetUp() override
     {
         setAppDelegate(&delegate);
-        setDataProvider(&cache);
         server.setHandler([this](const Request &request) {
             QMutexLocker l(&mutex);
             const QByteArray path = request.path.mid(int(qstrlen("/fx/")));
@@ -45,7 +59,6 @@ protected:
     {
         processMainEvents(20);
         service.reset();
-        setDataProvider(nullptr);
         setAppDelegate(nullptr);
     }
 
@@ -74,11 +87,11 @@ protected:
         row->askRate = ask;
         row->seq = seq;
         row->calcTime = calcTime;
-        cache.setRateBySymbolCode(code, row);
+        rates.put(row);
     }
 
     RecordingDelegate delegate;
-    DataProvider cache;
+    TestRates rates;
     LoopbackHttpServer server;
     QMutex mutex;
     QHash<QByteArray, QByteArray> replies;
@@ -90,6 +103,8 @@ QString dotted(const QDateTime &t)
     return t.toString(QStringLiteral("yyyy.MM.dd.HH.mm.ss"));
 }
 
+const QTimeZone kTokyo(QByteArrayLiteral("Asia/Tokyo"));
+
 TEST_F(WebServiceRepliesTest, LoginKeepsTheMessageAsReceivedAndMeasuresTheClockGap)
 {
     struct LoginCase
@@ -99,7 +114,9 @@ TEST_F(WebServiceRepliesTest, LoginKeepsTheMessageAsReceivedAndMeasuresTheClockG
         bool user;
         std::optional<double> delta; // expected, within two seconds
     };
-    const QString ahead = dotted(QDateTime::currentDateTime().addSecs(60));
+    // The service states Tokyo wall time; the machine here keeps another zone.
+    TimeZoneGuard zone("America/New_York");
+    const QString ahead = dotted(QDateTime::currentDateTime().toTimeZone(kTokyo).addSecs(60));
     const QList<LoginCase> cases = {
         {"server a minute ahead",
          QStringLiteral(R"({"result":"OK","message":"a%20b","serverDateTime":"%1","userInfoDto":{"sessionId":"NEW","loginId":"u"}})")
@@ -408,12 +425,14 @@ TEST_F(WebServiceRepliesTest, CashFlowPagesBelowZeroAndEmptyFirstPagesLeaveTheCa
     EXPECT_FALSE(total.totalExecQty);
 }
 
-// The day window of the profit and loss summary.
+// The day window of the profit and loss summary, in server (Tokyo) time
+// whatever the machine's zone.
 TEST(WebServiceProfitLossWindow, StartsOnTheBaseDayAtTheRightHour)
 {
+    // A moment on the Tokyo clock.
     const auto at = [](const char *date, const char *time) {
         return QDateTime(QDate::fromString(QLatin1String(date), QStringLiteral("yyyy.MM.dd")),
-                         QTime::fromString(QLatin1String(time), QStringLiteral("HH:mm")));
+                         QTime::fromString(QLatin1String(time), QStringLiteral("HH:mm")), kTokyo);
     };
     struct WindowCase
     {
@@ -444,17 +463,21 @@ TEST(WebServiceProfitLossWindow, StartsOnTheBaseDayAtTheRightHour)
          "2021.01.15.00.00.00", "2021.01.16.00.30.00"},
         {"no business days: the server date", true, {}, QStringLiteral("2021.01.15.08.00.00"), at("2021.01.15", "10:00"),
          "2021.01.15.00.00.00", "2021.01.15.11.00.00"},
-        {"no server time: the machine's date", false, {}, std::nullopt, at("2021.01.20", "10:00"), "2021.01.20.07.00.00",
+        {"no server time: the date of the clock in Tokyo", false, {}, std::nullopt, at("2021.01.20", "10:00"), "2021.01.20.07.00.00",
          "2021.01.20.11.00.00"},
     };
-    for (const WindowCase &wc : cases) {
-        SCOPED_TRACE(wc.name);
-        const ProfitLossSummarySearchConditionDto c =
-            WebService::profitLossSearchCondition(wc.calendarBase, wc.businessDays, wc.serverDateTime, wc.now);
-        EXPECT_EQ(c.dateTimeFrom, QLatin1String(wc.from));
-        EXPECT_EQ(c.dateTimeTo, QLatin1String(wc.to));
-        EXPECT_EQ(c.sumRange, QStringLiteral("1"));
-        EXPECT_EQ(c.symbolCode, QStringLiteral(""));
+    for (const char *machine : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        TimeZoneGuard zone(machine);
+        for (const WindowCase &wc : cases) {
+            SCOPED_TRACE(std::string(machine) + ": " + wc.name);
+            // As the caller has it: the machine's clock.
+            const ProfitLossSummarySearchConditionDto c = WebService::profitLossSearchCondition(
+                wc.calendarBase, wc.businessDays, wc.serverDateTime, wc.now.toLocalTime());
+            EXPECT_EQ(c.dateTimeFrom, QLatin1String(wc.from));
+            EXPECT_EQ(c.dateTimeTo, QLatin1String(wc.to));
+            EXPECT_EQ(c.sumRange, QStringLiteral("1"));
+            EXPECT_EQ(c.symbolCode, QStringLiteral(""));
+        }
     }
 }
 

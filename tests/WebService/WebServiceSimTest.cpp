@@ -7,14 +7,35 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <functional>
 
 #include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/WebService.h"
-#include "push/DataProvider.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/AgreementDto.h"
+#include "WebService/dto/AutoSettlementSettingSearchDto.h"
+#include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/ChartDtos.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/HeadLineDtos.h"
+#include "WebService/dto/InformationDtos.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/MailSettingDto.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/MarketStatus.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/OtcPositionSummaryDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "WebService/dto/PositionSummaryDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "WebService/dto/ServerSavedSettingDto.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "WebService/dto/TickDtos.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "support/SimProcess.h"
 
 namespace {
@@ -46,24 +67,16 @@ protected:
         if (HasFatalFailure())
             return;
         setAppDelegate(&delegate);
-        setDataProvider(&cache);
         service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
                                                SimProcess::certificatePem());
         NSCustomResult envelope;
-        const QString code = WebService::applicationVersionCode();
-        user = runOnWorker([&] {
-            return service->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
-                                            QStringLiteral("12"), WebService::applicationVersionText(code), code,
-                                            QString::fromUtf8(BuildConfig::apiKey), QStringLiteral("1"),
-                                            QStringLiteral("0"), envelope);
-        });
+        user = loginDemoUser(*service, envelope);
         ASSERT_TRUE(user.has_value()) << textOrEmpty(envelope.result).toStdString();
     }
     void TearDown() override
     {
         processMainEvents(20);
         service.reset();
-        setDataProvider(nullptr);
         setAppDelegate(nullptr);
     }
 
@@ -74,7 +87,7 @@ protected:
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
 
     RecordingDelegate delegate;
-    DataProvider cache;
+    TestRates rates;
     std::unique_ptr<WebService> service;
     std::optional<UserInfoDto> user;
 };
@@ -82,6 +95,9 @@ protected:
 // State carried from one operation of the table to the next.
 struct Carried
 {
+    // The current rates the orders read: the initial prices, as the initial
+    // load keeps them.
+    TestRates *rates = nullptr;
     QString orderId;          // the demo account's resting order
     QString newOrderId;       // a working order placed by the table
     QStringList positionIds;
@@ -114,6 +130,7 @@ QJsonObject firstLegOf(const QJsonObject &body, const char *key)
 TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
 {
     Carried c;
+    c.rates = &rates;
     const QString lastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyyMM"));
     const QList<OperationCase> cases = {
         {"market conditions", "orderRuleService/getMarketCondition",
@@ -136,7 +153,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          },
          [](const QJsonObject &b) { EXPECT_EQ(b.size(), 1); }},
         {"initial prices", "nowPriceService/getInitPriceListAndSettings",
-         [](WebService &s, Carried &, NSCustomResult &e) {
+         [](WebService &s, Carried &carried, NSCustomResult &e) {
              const auto rows = s.getInitPriceListAndSettings({QStringLiteral("1"), QStringLiteral("9")}, QStringLiteral("1"),
                                                             QStringLiteral("12"), QStringLiteral("1"), e);
              ASSERT_TRUE(rows);
@@ -146,8 +163,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
                  EXPECT_EQ(textOrEmpty(row->bidRate).section(QLatin1Char('.'), 1).size(), digits);
                  EXPECT_EQ(row->currpairText, s.searchSymbolTextFromCode(textOrEmpty(row->symbolCode)));
                  EXPECT_EQ(row->strUnit, s.searchMarketConditionFromCode(textOrEmpty(row->symbolCode))->lotAmount);
-                 // Stored in the data cache as the very row returned.
-                 EXPECT_EQ(dataProvider()->getRateBySymbolCode(textOrEmpty(row->symbolCode), false), row);
+                 carried.rates->put(row);
              }
          },
          [](const QJsonObject &b) {
@@ -340,7 +356,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          [](const QJsonObject &b) {
              const QJsonObject leg = obj(b, "inputOrderDto");
              EXPECT_EQ(leg.size(), 21);
-             const auto rate = dataProvider()->getRateBySymbolCode(QStringLiteral("1"), false);
+             const auto rate = currentRateProvider()->currentRate(QStringLiteral("1"));
              ASSERT_TRUE(rate);
              EXPECT_EQ(str(leg, "clientTickPrice"), rate->bidRate); // a sell takes the bid
              EXPECT_EQ(str(leg, "clientTickId"), rate->seq);
@@ -348,7 +364,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          }},
         {"IFD order", "compositOrderService/executeCompositOrder",
          [](WebService &s, Carried &c, NSCustomResult &e) {
-             const auto rate = dataProvider()->getRateBySymbolCode(QStringLiteral("1"), false);
+             const auto rate = currentRateProvider()->currentRate(QStringLiteral("1"));
              ASSERT_TRUE(rate);
              const double bid = textOrEmpty(rate->bidRate).toDouble();
              InputMultiOrderDto first;
@@ -424,7 +440,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
              EXPECT_EQ(first.size(), 15);
              EXPECT_EQ(obj(items[0].toObject(), "inputOrderDtoOfSecond").size(), 5);
              // A buy position is settled at the bid.
-             EXPECT_EQ(str(first, "clientTickPrice"), dataProvider()->getRateBySymbolCode(QStringLiteral("1"), false)->bidRate);
+             EXPECT_EQ(str(first, "clientTickPrice"), currentRateProvider()->currentRate(QStringLiteral("1"))->bidRate);
              EXPECT_EQ(str(b, "cancelOtherOrder"), QStringLiteral("0"));
          }},
         {"settle all of a pair", "allSettlementService/executeAllSettlement",
@@ -762,11 +778,9 @@ TEST_F(WebServiceSimTest, LoginSendsTheFixedValuesAndKeepsTheSession)
     EXPECT_FALSE(textOrEmpty(service->sessionId()).isEmpty());
     EXPECT_TRUE(service->serverDateTime().has_value());
     EXPECT_TRUE(service->mUserInfo()->agreementDto.has_value());
-    // The service states Tokyo wall time, which the client reads on the
-    // machine's clock: the difference is the gap between the two zones.
-    const QDateTime now = QDateTime::currentDateTime();
-    const double zoneGap = QTimeZone(QByteArrayLiteral("Asia/Tokyo")).offsetFromUtc(now) - now.offsetFromUtc();
-    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime - zoneGap), 5.0);
+    // The service states Tokyo wall time and runs on this machine's clock:
+    // read in Tokyo, whatever the machine's zone, the clocks agree.
+    EXPECT_LT(std::abs(service->mUserInfo()->deltaClientServerTime), 5.0);
 }
 
 TEST_F(WebServiceSimTest, WrongPasswordGivesNothingAndTheUndecodedMessage)
@@ -950,6 +964,24 @@ TEST_F(WebServiceSimTest, UnreadableRepliesGiveTheDefaults)
     // Each unreadable reply was reported as a processing error, never as a session end.
     EXPECT_FALSE(delegate.boxesOf(QStringLiteral("parse")).isEmpty());
     EXPECT_TRUE(delegate.boxesOf(QStringLiteral("pull")).isEmpty());
+}
+
+// At exit the network thread ends while the application object still stands:
+// Qt's network clean-up reaches the application, and after it had gone that
+// gave a warning at every quit after a login. A run of one login test of this
+// program, as a child process, ends without it.
+TEST(SharedUrlSessionAtExit, TheNetworkThreadEndsBeforeTheApplication)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WebServiceSimTest.LoginSendsTheFixedValuesAndKeepsTheSession")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray err = child.readAllStandardError();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << out.constData() << err.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+    EXPECT_FALSE(err.contains("invalid nullptr parameter")) << err.constData();
 }
 
 } // namespace

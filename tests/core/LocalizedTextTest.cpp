@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include "core/CodeTables.h"
 #include "core/LocalizedText.h"
 #include "core/PullErrorTable.h"
@@ -315,5 +316,141 @@ TEST(PullErrorTable, CentralCodesGiveTheirTexts)
     for (const auto &[code, expected] : cases) {
         SCOPED_TRACE(code ? code->toStdString() : "(none)");
         EXPECT_EQ(processPullError(code), expected);
+    }
+}
+
+namespace {
+
+// Japanese text is told by its characters: the kana (hiragana, katakana and
+// their extensions), the CJK ideographs (unified, extensions and
+// compatibility forms, supplementary planes included), the CJK symbols and
+// punctuation (「」、。), the enclosed and compatibility CJK signs (㈱ ㍿) and
+// the full-width and half-width forms (％, （）, ｱ).
+bool isJapaneseCodePoint(char32_t c)
+{
+    return (c >= 0x3000 && c <= 0x33FF)       // CJK punctuation, kana, enclosed, compatibility
+           || (c >= 0x3400 && c <= 0x4DBF)    // ideographs, extension A
+           || (c >= 0x4E00 && c <= 0x9FFF)    // unified ideographs
+           || (c >= 0xF900 && c <= 0xFAFF)    // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)    // CJK compatibility forms
+           || (c >= 0xFF00 && c <= 0xFFEF)    // full-width and half-width forms
+           || (c >= 0x1B000 && c <= 0x1B16F)  // kana supplement and extension
+           || (c >= 0x20000 && c <= 0x3FFFF); // ideographs of the supplementary planes
+}
+
+// The Japanese characters of a text, with the lines they are on: written
+// out, or spelt as escapes (\uXXXX, \UXXXXXXXX, or UTF-8 bytes \xE3\x81\x82).
+QStringList japaneseIn(const QString &text)
+{
+    QStringList found;
+    const auto lineOf = [&text](qsizetype at) { return text.left(at).count(u'\n') + 1; };
+    const QList<uint> codePoints = text.toUcs4();
+    qsizetype offset = 0; // UTF-16 position of the code point
+    for (uint c : codePoints) {
+        const char32_t codePoint = c;
+        if (isJapaneseCodePoint(codePoint))
+            found.append(QStringLiteral("line %1: %2").arg(lineOf(offset)).arg(QString::fromUcs4(&codePoint, 1)));
+        offset += codePoint > 0xFFFF ? 2 : 1;
+    }
+    static const QRegularExpression unicodeEscape(QStringLiteral(R"(\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8}))"));
+    for (auto m = unicodeEscape.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QString digits = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        if (isJapaneseCodePoint(char32_t(digits.toUInt(nullptr, 16))))
+            found.append(QStringLiteral("line %1: %2").arg(lineOf(match.capturedStart())).arg(match.captured()));
+    }
+    static const QRegularExpression byteEscapes(QStringLiteral(R"((?:\\x[0-9A-Fa-f]{2})+)"));
+    for (auto m = byteEscapes.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        QByteArray bytes;
+        for (const QString &hex : match.captured().split(QStringLiteral("\\x"), Qt::SkipEmptyParts))
+            bytes.append(char(hex.toUInt(nullptr, 16)));
+        for (uint c : QString::fromUtf8(bytes).toUcs4()) {
+            if (isJapaneseCodePoint(c)) {
+                found.append(QStringLiteral("line %1: %2").arg(lineOf(match.capturedStart())).arg(match.captured()));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(StringTables, JapaneseTextLivesOnlyInTheJapaneseTable)
+{
+    // The check itself: written, escaped and byte-spelt Japanese is seen,
+    // other text is not.
+    EXPECT_EQ(japaneseIn(QStringLiteral("a\n接続エラー")).size(), 5);
+    EXPECT_EQ(japaneseIn(QStringLiteral("100％")).size(), 1);
+    EXPECT_EQ(japaneseIn(QStringLiteral(R"(x = "\u63a5";)")).size(), 1);
+    EXPECT_EQ(japaneseIn(QStringLiteral(R"(x = "\xe6\x8e\xa5";)")).size(), 1);
+    EXPECT_EQ(japaneseIn(QStringLiteral(R"(x = "\U00020B9F";)")).size(), 1);
+    EXPECT_TRUE(japaneseIn(QStringLiteral(R"(the server’s → "\u00e9" "\xff" … é ×)")).isEmpty());
+    EXPECT_EQ(japaneseIn(QStringLiteral("a\nb\nログ")).first(), QStringLiteral("line 3: ロ"));
+
+    // Every file under classes/, whatever its kind, must be UTF-8 (a file in
+    // another encoding could hide Japanese from this check) and hold no
+    // Japanese: not in a literal, not in a comment.
+    QDirIterator it(QStringLiteral(CVN_SOURCE_DIR "/classes"), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(f.readAll());
+        EXPECT_FALSE(decoder.hasError()) << path.toStdString() << " is not UTF-8";
+        for (const QString &hit : japaneseIn(text))
+            ADD_FAILURE() << path.toStdString() << " " << hit.toStdString()
+                          << ": a text the user sees belongs in the string tables";
+    }
+    EXPECT_GT(files, 100);
+
+    // The English table holds every key of the Japanese one, and none of its
+    // texts is Japanese.
+    QFile jaFile(QStringLiteral(CVN_SOURCE_DIR "/resources/localizable-ja.strings"));
+    QFile enFile(QStringLiteral(CVN_SOURCE_DIR "/resources/localizable-en.strings"));
+    ASSERT_TRUE(jaFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(enFile.open(QIODevice::ReadOnly));
+    const auto ja = StringsTable::parse(jaFile.readAll());
+    const auto en = StringsTable::parse(enFile.readAll());
+    ASSERT_FALSE(ja.isEmpty());
+    for (auto entry = ja.cbegin(); entry != ja.cend(); ++entry)
+        EXPECT_TRUE(en.contains(entry.key())) << "English table lacks " << entry.key().toStdString();
+    for (auto entry = en.cbegin(); entry != en.cend(); ++entry) {
+        EXPECT_TRUE(ja.contains(entry.key())) << "Japanese table lacks " << entry.key().toStdString();
+        EXPECT_TRUE(japaneseIn(entry.value()).isEmpty()) << "English text of " << entry.key().toStdString();
+    }
+}
+
+TEST_F(StoreTest, CodeTableTextsFollowTheLanguage)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    auto t = [](const char *s) { return OptionalText(QString::fromUtf8(s)); };
+    struct Case
+    {
+        OptionalText (*fn)(const OptionalText &);
+        const char *code;
+        const char *japanese;
+        const char *english;
+    };
+    const Case cases[] = {
+        {sideText, "1", "買", "Buy"},
+        {orderTypeText, "11", "時間指定指値", "Timed limit"},
+        {chartOrderTypeText, "3", "逆指", "Stop"},
+        {orderStatusText, "23", "注文中（変更済）", "Ordered (changed)"},
+        {expiryTypeText, "3", "GTC", "GTC"},
+        {orderSubIdText, "14", "IF-OCO1", "IF-OCO1"},
+        {yesNoText, "2", "なし", "No"},
+    };
+    for (int language : {0, 1}) {
+        store->setLanguageType(language);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.code << " in language " << language);
+            EXPECT_EQ(c.fn(t(c.code)), t(language == 0 ? c.japanese : c.english));
+        }
     }
 }

@@ -5,10 +5,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include "core/AppDelegateInterface.h"
 #include "core/Log.h"
 #include "platform/Bundle.h"
+#include "platform/SerialQueue.h"
 
 namespace {
 
@@ -31,6 +35,13 @@ QString readAll(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+// The permission bits of a file or folder.
+int modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 void touch(const QString &path, const QByteArray &content = "old\n")
@@ -95,6 +106,46 @@ TEST_F(LogTest, ModeDecidesWhichEntriesReachTheMainLogWhileThePrivateLogIsAlways
         EXPECT_EQ(QFile::exists(mainLog()), c.importantWritten || c.ordinaryWritten);
         EXPECT_TRUE(readAll(privateLog()).endsWith(QStringLiteral("] Linux, 6, 1\n")));
     }
+}
+
+// The last lines before a quit or a relaunch are queued while the delegate
+// still stands and written after it has gone: they keep the mode in force
+// when they were written.
+TEST_F(LogTest, AnEntryKeepsTheModeOfItsWriterWhenTheDelegateGoesBeforeTheQueueRuns)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    platform::SerialQueue::named(QStringLiteral("Corvane.WriteToLocalLogFile")).async([released] { released.wait(); });
+    {
+        auto leaving = std::make_unique<ModeDelegate>();
+        setAppDelegate(leaving.get());
+        writeLog(QStringLiteral("Push Exception: "), QStringLiteral("last words"), false);
+        writeLogData(QStringLiteral("Pull request: "), QByteArray("{\"last\":1}"), false);
+        setAppDelegate(&m_delegate);
+        m_delegate.mode = 0;
+    }
+    release.set_value();
+    flushLogQueue();
+    const QString main = readAll(mainLog());
+    EXPECT_TRUE(main.contains(QStringLiteral("] Push Exception: last words\n"))) << qPrintable(main);
+    EXPECT_TRUE(main.contains(QStringLiteral("] Pull request: {\"last\":1}\n"))) << qPrintable(main);
+}
+
+// The logs hold the customer's name, figures and ids: folders 0700 and files
+// 0600, also where an older version left a folder open to others.
+TEST_F(LogTest, FoldersAndFilesAreTheUsersAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(m_privateFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(m_privateFolder).constData(), 0755), 0);
+    m_delegate.mode = 2;
+    writeLog(QStringLiteral("Load: "), QStringLiteral("x"), true);
+    writePrivateLog(QStringLiteral("Linux, 6, 1"));
+    flushLogQueue();
+    EXPECT_EQ(readLogMode(), 1);
+    for (const QString &folder : {m_mainFolder, m_privateFolder})
+        EXPECT_EQ(modeOf(folder), 0700) << qPrintable(folder);
+    for (const QString &file : {mainLog(), privateLog(), QDir(m_mainFolder).filePath(QStringLiteral("LogMode.txt"))})
+        EXPECT_EQ(modeOf(file), 0600) << qPrintable(file);
 }
 
 TEST_F(LogTest, LinesCarryTheTimeOfDayAndAbsentTextsQueueNothing)

@@ -11,9 +11,17 @@ QDateTime local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
 }
 
+// A moment named on the service's clock, as the machine's clock holds it.
+QDateTime tokyo(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone(QByteArrayLiteral("Asia/Tokyo"))).toLocalTime();
+}
+
+// Machine zones on both sides of Tokyo's date line, and Tokyo itself.
+const char *const kMachineZones[] = {"UTC", "America/New_York", "Asia/Tokyo"};
+
 TEST(ServerTime, SummerTimeRunsFromTheSecondSundayOfMarchToTheFirstSundayOfNovember)
 {
-    TimeZoneGuard zone("America/New_York");
     struct Case
     {
         int y, m, d;
@@ -31,13 +39,17 @@ TEST(ServerTime, SummerTimeRunsFromTheSecondSundayOfMarchToTheFirstSundayOfNovem
         // November 2020: first Sunday the 1st -> no day of November.
         {2020, 11, 1, false},  {2020, 11, 30, false}, {2020, 10, 31, true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(QDate(c.y, c.m, c.d).toString(Qt::ISODate).toStdString());
-        // By calendar day only: the hour does not matter.
-        EXPECT_EQ(isSummerTime(local(c.y, c.m, c.d, 0, 0, 0)), c.summer);
-        EXPECT_EQ(isSummerTime(local(c.y, c.m, c.d, 23, 59, 59)), c.summer);
+    // By Tokyo's calendar day only, whatever the machine's zone: the hour
+    // does not matter.
+    for (const char *machine : kMachineZones) {
+        TimeZoneGuard zone(machine);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(machine) + " " + QDate(c.y, c.m, c.d).toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(isSummerTime(tokyo(c.y, c.m, c.d, 0, 0, 0)), c.summer);
+            EXPECT_EQ(isSummerTime(tokyo(c.y, c.m, c.d, 23, 59, 59)), c.summer);
+        }
+        EXPECT_FALSE(isSummerTime(QDateTime()));
     }
-    EXPECT_FALSE(isSummerTime(QDateTime()));
 }
 
 TEST(ServerTime, SundaysOfEveryMonthAreItsFourOrFiveSundaysAtMidnight)
@@ -64,29 +76,45 @@ TEST(ServerTime, SundaysOfEveryMonthAreItsFourOrFiveSundaysAtMidnight)
     EXPECT_TRUE(sundaysOfMonth(0, 2021).isEmpty());
 }
 
-TEST(ServerTime, TradingDayStartsAtSevenInWinterAndSixInSummer)
+TEST(ServerTime, TradingDayStartsAtSevenInWinterAndSixInSummerInTokyo)
 {
-    TimeZoneGuard zone("America/New_York");
     struct Case
     {
         QDateTime now;
         QDateTime start;
     };
-    const Case cases[] = {
-        {local(2021, 1, 15, 6, 59, 59), local(2021, 1, 14, 7)},
-        {local(2021, 1, 15, 7, 0, 0), local(2021, 1, 15, 7)},
-        {local(2021, 1, 15, 23, 59), local(2021, 1, 15, 7)},
-        {local(2021, 1, 15, 0, 0), local(2021, 1, 14, 7)},
-        {local(2021, 7, 15, 5, 59, 59), local(2021, 7, 14, 6)},
-        {local(2021, 7, 15, 6, 0, 0), local(2021, 7, 15, 6)},
-        {local(2021, 7, 15, 6, 30), local(2021, 7, 15, 6)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(tradingDayStart(c.now), c.start);
+    for (const char *machine : kMachineZones) {
+        TimeZoneGuard zone(machine);
+        const Case cases[] = {
+            {tokyo(2021, 1, 15, 6, 59, 59), tokyo(2021, 1, 14, 7)},
+            {tokyo(2021, 1, 15, 7, 0, 0), tokyo(2021, 1, 15, 7)},
+            {tokyo(2021, 1, 15, 10, 0), tokyo(2021, 1, 15, 7)},
+            {tokyo(2021, 1, 15, 23, 59), tokyo(2021, 1, 15, 7)},
+            {tokyo(2021, 1, 15, 0, 0), tokyo(2021, 1, 14, 7)},
+            {tokyo(2021, 7, 15, 5, 59, 59), tokyo(2021, 7, 14, 6)},
+            {tokyo(2021, 7, 15, 6, 0, 0), tokyo(2021, 7, 15, 6)},
+            {tokyo(2021, 7, 15, 6, 30), tokyo(2021, 7, 15, 6)},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(machine) + " " + c.now.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(tradingDayStart(c.now), c.start);
+        }
+        EXPECT_EQ(tradingDayStartHour(tokyo(2021, 1, 15)), 7);
+        EXPECT_EQ(tradingDayStartHour(tokyo(2021, 7, 15)), 6);
     }
-    EXPECT_EQ(tradingDayStartHour(local(2021, 1, 15)), 7);
-    EXPECT_EQ(tradingDayStartHour(local(2021, 7, 15)), 6);
+}
+
+TEST(ServerTime, ServerTextsNameMomentsOnTheTokyoClock)
+{
+    for (const char *machine : kMachineZones) {
+        TimeZoneGuard zone(machine);
+        SCOPED_TRACE(machine);
+        EXPECT_EQ(serverDateTimeFromText(QStringLiteral("2021.03.14.02.30.00")), tokyo(2021, 3, 14, 2, 30));
+        EXPECT_EQ(serverDateTimeFromText(QStringLiteral("202107151005")), tokyo(2021, 7, 15, 10, 5));
+        EXPECT_EQ(serverDateTimeFromText(QStringLiteral("2021.01.15")), tokyo(2021, 1, 15));
+        EXPECT_EQ(serverDateTimeFromText(QStringLiteral("2021.01.15.10")), std::nullopt);
+        EXPECT_EQ(serverDateTimeFromText(std::nullopt), std::nullopt);
+    }
 }
 
 TEST(ServerTime, CalendarComponentsAreTakenInTheMachineZone)

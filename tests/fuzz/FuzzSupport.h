@@ -1,14 +1,17 @@
 #pragma once
-// Shared by the fuzz programs: the application object the readers expect,
-// the input as Qt bytes, and a check that fails the run loudly.
+// Shared by the fuzz programs: a home of their own (nothing reaches the
+// user's), the application object the readers expect, the input as Qt
+// bytes, and a check that fails the run loudly.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include "support/SealedHome.h"
 
 inline void fuzzStartApplication()
 {
+    static const SealedHome home;
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};

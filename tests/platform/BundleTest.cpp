@@ -133,3 +133,56 @@ TEST(StandardFolders, RealFoldersFollowTheUsersConfigurationAndHome)
     EXPECT_EQ(docs, fakeHome.path() + QStringLiteral("/Documents"));
     EXPECT_TRUE(QFileInfo(docs).isDir());
 }
+
+TEST(Bundle, AnInstalledClientFindsItsHelperAndResourcesBesideItsFolder)
+{
+    // <prefix>/bin holds the client; the helper and the resources are where
+    // the install puts them, relative to it.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString helper = QDir::cleanPath(bin + QStringLiteral("/" CVN_LIBEXEC_FROM_BIN "/relaunch"));
+    const QString data = QDir::cleanPath(bin + QStringLiteral("/" CVN_DATA_FROM_BIN "/resources"));
+    EXPECT_EQ(helper, prefix.filePath(QStringLiteral("libexec/corvane/relaunch")));
+    EXPECT_EQ(data, prefix.filePath(QStringLiteral("share/corvane/resources")));
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    ASSERT_TRUE(QDir().mkpath(bin));
+
+    // Nothing installed: the helper beside the executable, the compiled-in
+    // resources.
+    EXPECT_EQ(Bundle::relaunchProgramPathIn(bin), bin + QStringLiteral("/relaunch"));
+    EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("config"), QStringLiteral("xml")), QStringLiteral(":/config.xml"));
+
+    // Installed: the helper (only when it can run) and the installed copy.
+    ASSERT_TRUE(write(helper, "#!/bin/sh\n"));
+    EXPECT_EQ(Bundle::relaunchProgramPathIn(bin), bin + QStringLiteral("/relaunch")) << "not executable yet";
+    QFile(helper).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Bundle::relaunchProgramPathIn(bin), helper);
+    ASSERT_TRUE(write(data + QStringLiteral("/config.xml"), "installed"));
+    ASSERT_TRUE(write(data + QStringLiteral("/icons/corvane-16.png"), "icon"));
+    EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("config"), QStringLiteral("xml")), data + QStringLiteral("/config.xml"));
+    EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("icons/corvane-16"), QStringLiteral("png")),
+              data + QStringLiteral("/icons/corvane-16.png"));
+    EXPECT_TRUE(Bundle::resourcePathIn(bin, QStringLiteral("../../bin/x")).isNull());
+
+    // A copy beside the executable comes first.
+    ASSERT_TRUE(write(bin + QStringLiteral("/resources/config.xml"), "beside"));
+    EXPECT_EQ(Bundle::resourcePathIn(bin, QStringLiteral("config"), QStringLiteral("xml")),
+              bin + QStringLiteral("/resources/config.xml"));
+}
+
+TEST(StandardFolders, TestsRunInAHomeOfTheirOwn)
+{
+    // The test main points HOME and the XDG folders into a temporary root,
+    // so the real folders of a test are never the user's.
+    const QString root = QDir::tempPath() + QStringLiteral("/cvn-test-home-");
+    EXPECT_TRUE(QDir::homePath().startsWith(root)) << QDir::homePath().toStdString();
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        EXPECT_TRUE(qEnvironmentVariable(variable).startsWith(root)) << variable;
+    EXPECT_TRUE(StandardFolders::preferencesFolder().startsWith(root));
+    EXPECT_TRUE(StandardFolders::documentsFolder().startsWith(root));
+}

@@ -173,6 +173,19 @@ TEST_F(DataCacheFixture, LookupsFindRowsByCodeTextAndNumber)
     EXPECT_FALSE(rateRowForSymbol("1"));
 }
 
+// The service client's orders read the current rates of the installed cache:
+// the very row of the dictionary, nothing for an unknown pair, and nothing
+// once the cache is gone.
+TEST_F(DataCacheFixture, TheInstalledCacheGivesTheOrdersTheirCurrentRates)
+{
+    const auto row = rate("1", "USD/JPY", "110.0", "110.1");
+    cache.setRateBySymbolCode(QStringLiteral("1"), row);
+    EXPECT_EQ(currentRateProvider()->currentRate(QStringLiteral("1")), row);
+    EXPECT_FALSE(currentRateProvider()->currentRate(QStringLiteral("2")));
+    setDataProvider(nullptr);
+    EXPECT_FALSE(currentRateProvider()->currentRate(QStringLiteral("1")));
+}
+
 TEST(CommonUtilsMakeRate, PadsOrCutsToTheGivenDecimals)
 {
     const struct { OptionalText rate; OptionalText digits; OptionalText expected; } cases[] = {
@@ -241,7 +254,11 @@ TEST_F(DataCacheFixture, ProfitLossInYenConvertsGainsAtBidAndLossesAtAsk)
 
 TEST_F(DataCacheFixture, YenAmountsOfPipsAndProportionalProfitLoss)
 {
-    EXPECT_EQ(yenAmountOfPriceMove("USD/JPY", 23, 2), 46);
+    // One formula for every quote: pips / 10^digits x lots x lot amount (x the
+    // conversion bid when not yen-quoted).
+    pairs.add("6", "CHF/JPY", "10000", "3");
+    EXPECT_EQ(yenAmountOfPriceMove("CHF/JPY", 23, 2), 460);
+    EXPECT_EQ(yenAmountOfPriceMove("USD/JPY", 23, 2), 46); // lot amount 1,000
     EXPECT_EQ(yenAmountOfPriceMove("EUR/USD", 10, 1), 11);
     EXPECT_EQ(yenAmountOfPriceMove("EUR/GBP", 10, 1), 0);
     EXPECT_EQ(yenAmountOfPriceMove("JPY", 10, 1), 0);

@@ -65,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"{broken", "{\"kind\":\"BCN\"}\n"},
                   {"", "{\"kind\":\"BCN\"}"},
                   ""},
+        // A carry cut inside a text shifts every quote of the next line, so
+        // the joined text can balance without being a message; the whole
+        // message that follows is kept, not dropped with the carry.
+        SplitCase{"CarryEndingInsideTextDoesNotSwallowNextMessage",
+                  {"{\"kind\":\"MKT\",\"r\":\"1,", "{\"kind\":\"EVE\",\"status\":\"a}b{c\\\"d\\\\n}}\"}\n"},
+                  {"", "{\"kind\":\"EVE\",\"status\":\"a}b{c\\\"d\\\\n}}\"}"},
+                  ""},
         SplitCase{"EmptyFrame", {""}, {""}, ""},
         // A frame that begins with a newline leaves the carry waiting.
         SplitCase{"FrameStartingWithNewlineKeepsCarry",

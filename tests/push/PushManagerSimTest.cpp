@@ -10,6 +10,7 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
 #include "core/SharedRequestState.h"
+#include "push/PushReceiverRegistry.h"
 #include "support/SimProcess.h"
 
 #include <QFile>

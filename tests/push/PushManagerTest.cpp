@@ -6,6 +6,8 @@
 #include "CalculationFixture.h"
 #include "PushReceiverFakes.h"
 #include "platform/SerialQueue.h"
+#include "push/EventNotificationPushData.h"
+#include "push/PushReceiverRegistry.h"
 
 #include <QJsonDocument>
 #include <algorithm>

@@ -18,7 +18,10 @@
 #include <QMutex>
 #include <QThread>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,12 +205,13 @@ protected:
     }
 
     // The whole start, up to the service's "ARS" (the beacon check running).
-    void startStreaming(const QStringList &codes = {QStringLiteral("999")})
+    void startStreaming(const QStringList &codes = {QStringLiteral("999")}, PushRecordHandler handler = {})
     {
         ASSERT_TRUE(openSession(codes));
-        ASSERT_TRUE(service->startWithHandler(collector.handler()));
+        ASSERT_TRUE(service->startWithHandler(handler ? std::move(handler) : collector.handler()));
         ASSERT_TRUE(waitUntil([&] { return service->isCheckingBeacon(); })) << "no ARS";
     }
+    int openStreams() const { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt(); }
 
     void push(const QString &line)
     {
@@ -400,6 +404,71 @@ TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder
     }
 }
 
+// A live execution is never handled before the records replayed ahead of it,
+// though it runs on the other queue: a settlement must not overtake its own
+// opening.
+TEST_F(PushServiceTest, LiveExecutionsWaitUntilTheReplayHasBeenHandled)
+{
+    makeService();
+    delegate.finishPull = false;
+    // The first replayed record keeps the replay waiting until the live
+    // execution has been handled (or a second has passed).
+    std::mutex mutex;
+    std::condition_variable liveDone;
+    bool liveHandled = false;
+    bool firstReplay = true;
+    PushRecordHandler collect = collector.handler();
+    PushRecordHandler handler = [&, collect](PushRecord record, bool temporary) {
+        const bool live = !temporary && isExecution(record);
+        if (temporary) {
+            std::unique_lock l(mutex);
+            if (std::exchange(firstReplay, false))
+                liveDone.wait_for(l, std::chrono::seconds(1), [&] { return liveHandled; });
+        }
+        collect(std::move(record), temporary);
+        if (live) {
+            std::lock_guard l(mutex);
+            liveHandled = true;
+            liveDone.notify_all();
+        }
+    };
+    startStreaming({QStringLiteral("999")}, handler);
+    push(ordLine(QStringLiteral("OPEN")));
+    push(mktLine(QStringLiteral("A,t,2,3,1;B,t,6,7,2")));
+    processMainEvents(300);
+
+    delegate.finishPull = true;
+    push(mktLine(QStringLiteral("C,t,4,5,3")));
+    push(ordLine(QStringLiteral("SETTLE")));
+    ASSERT_TRUE(waitUntil([&] { return collector.whats().contains(u"ORD:SETTLE"); }));
+    EXPECT_EQ(collector.whats(), (QStringList{QStringLiteral("ORD:OPEN"), QStringLiteral("MKT:A:2:3"),
+                                              QStringLiteral("MKT:B:6:7"), QStringLiteral("MKT:C:4:5"),
+                                              QStringLiteral("ORD:SETTLE")}));
+    // The handler refers to this test's locals: its queues end here.
+    service.reset();
+}
+
+// What a stream held back goes with it: a later stream (the next login's)
+// replays only its own records.
+TEST_F(PushServiceTest, RecordsHeldBackByAStoppedStreamAreNeverReplayed)
+{
+    makeService();
+    delegate.finishPull = false;
+    startStreaming();
+    push(mktLine(QStringLiteral("OLD,t,1,2,1")));
+    push(ordLine(QStringLiteral("OLD-ORD")));
+    processMainEvents(300);
+    service->stopService();
+    ASSERT_TRUE(waitUntil([&] { return openStreams() == 0; }));
+
+    startStreaming();
+    delegate.finishPull = true;
+    push(mktLine(QStringLiteral("NEW,t,3,4,2")));
+    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 1; }));
+    processMainEvents(100);
+    EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:NEW:3:4")});
+}
+
 TEST_F(PushServiceTest, LineCutAcrossFramesGivesOneRecord)
 {
     makeService();
@@ -436,6 +505,9 @@ TEST_F(PushServiceTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
     // No more beacons.
     ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 3000));
     EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
+    // The dead stream is closed, though this delegate shows no box that
+    // would stop the service.
+    EXPECT_TRUE(waitUntil([&] { return openStreams() == 0; }, 3000));
     processMainEvents(300);
     EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 1);
     EXPECT_TRUE(delegate.allOnMainThread());

@@ -448,6 +448,11 @@ TEST_F(SimServiceTest, PendingDocumentsAreConsentedOnce)
     const QString doc = str(agreement, "consentDocumentId");
     ASSERT_FALSE(doc.isEmpty());
     const QString s = str(obj(login, "userInfoDto"), "sessionId");
+    // The document's link leads to this service, on the port it listens on.
+    const QUrl link(str(agreement, "documentUrl"));
+    EXPECT_EQ(link.port(), sim->port());
+    EXPECT_TRUE(link.toString().startsWith(sim->freeUrl().toString())) << link.toString().toStdString();
+    EXPECT_EQ(sim->get(link.toString().mid(sim->baseUrl().toString().size())).status, 200);
 
     EXPECT_EQ(str(call(QStringLiteral("agreementService/executeAllAgreement"),
                        {{QStringLiteral("consentDocumentId"), QStringLiteral("other")}}, s),

@@ -3,6 +3,7 @@
 // process-wide lookup for the fixture's lifetime.
 #include <QHash>
 #include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 class FakePairLookup : public MarketConditionLookup
 {

@@ -19,7 +19,9 @@
 #include "core/settings/QuitSetting.h"
 #include "platform/MainThread.h"
 #include "push/CalculationFixture.h"
+#include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
 
 namespace {
 

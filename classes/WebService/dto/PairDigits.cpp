@@ -1,6 +1,7 @@
 #include "WebService/dto/PairDigits.h"
 #include "WebService/MarketConditionLookup.h"
 #include "core/NumberText.h"
+#include "WebService/dto/MarketConditionDtos.h"
 
 std::optional<int> pairDecimalDigits(const MarketConditionLookup *pairs, const OptionalText &symbolCode)
 {

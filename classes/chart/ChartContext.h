@@ -1,0 +1,99 @@
+#pragma once
+// The drawing context of one chart pane: a QPainter on the pane's device and
+// the pane's height, so that every chart drawing works in pane coordinates
+// with y growing upwards (a higher price has a larger y). The flip to the
+// painter's y-down coordinates happens here and nowhere else.
+//
+// Like the graphics state of the drawing it stands for, the context keeps its
+// own line width, dash lengths (in points), stroke and fill colours, alpha and
+// antialiasing, saved and restored as a whole. Dash lengths are absolute; the
+// pen handed to Qt expresses them in its pen-width units at stroke time, so a
+// width set after the dash keeps the dash lengths.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class QPen;
+
+class ChartContext
+{
+public:
+    ChartContext(QPainter &painter, double paneHeight);
+
+    QPainter &painter() const { return m_painter; }
+    double paneHeight() const { return m_height; }
+
+    // Pane coordinates (y up) to the painter's (y down). A rectangle's y is
+    // its lower edge in pane coordinates.
+    QPointF toDevice(const QPointF &p) const { return QPointF(p.x(), m_height - p.y()); }
+    QRectF toDevice(const QRectF &r) const;
+    QPainterPath toDevice(const QPainterPath &path) const;
+
+    void saveGState();
+    void restoreGState(); // an unbalanced restore changes nothing
+
+    void setLineWidth(double width) { m_state.lineWidth = width; }
+    double lineWidth() const { return m_state.lineWidth; }
+    // Alternating on and off lengths in points, phase 0; empty: solid.
+    void setLineDash(const QList<double> &lengths) { m_state.dash = lengths; }
+    void clearLineDash() { m_state.dash.clear(); }
+    const QList<double> &lineDash() const { return m_state.dash; }
+    void setStrokeColor(const QColor &color) { m_state.stroke = color; }
+    const QColor &strokeColor() const { return m_state.stroke; }
+    void setFillColor(const QColor &color) { m_state.fill = color; }
+    const QColor &fillColor() const { return m_state.fill; }
+    void setAlpha(double alpha) { m_state.alpha = alpha; }
+    double alpha() const { return m_state.alpha; }
+    void setShouldAntialias(bool on) { m_state.antialias = on; }
+    bool shouldAntialias() const { return m_state.antialias; }
+
+    // Drawing with the current state (paths and rectangles in pane coordinates).
+    void strokeLine(const QPointF &a, const QPointF &b);
+    void strokePath(const QPainterPath &path);
+    void fillPath(const QPainterPath &path);
+    void fillRect(const QRectF &rect);
+    void strokeRect(const QRectF &rect);
+    void fillEllipse(const QRectF &rect);
+    // The image scaled into the rectangle, under the context's alpha.
+    void drawImage(const QRectF &rect, const QImage &image);
+
+    // The pen of the current state: width, dashes in pen-width units, flat
+    // caps and mitred joins as the chart's lines have them.
+    QPen pen() const;
+    // Applies alpha and antialiasing of the state to the painter.
+    void applyToPainter() const;
+
+private:
+    struct State
+    {
+        double lineWidth = 1.0;
+        QList<double> dash;
+        QColor stroke = QColor(0, 0, 0);
+        QColor fill = QColor(0, 0, 0);
+        double alpha = 1.0;
+        bool antialias = true;
+    };
+
+    QPainter &m_painter;
+    double m_height;
+    State m_state;
+    QList<State> m_saved;
+};
+
+// Saves the context's state for a scope and restores it on every way out.
+class ChartContextStateSaver
+{
+public:
+    explicit ChartContextStateSaver(ChartContext &context) : m_context(context) { m_context.saveGState(); }
+    ~ChartContextStateSaver() { m_context.restoreGState(); }
+    ChartContextStateSaver(const ChartContextStateSaver &) = delete;
+    ChartContextStateSaver &operator=(const ChartContextStateSaver &) = delete;
+
+private:
+    ChartContext &m_context;
+};

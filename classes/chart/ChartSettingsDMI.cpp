@@ -1,0 +1,32 @@
+#include "chart/ChartSettingsDMI.h"
+
+const ChartRecordLayout<ChartSettingsDMI> &ChartSettingsDMI::layout()
+{
+    using D = ChartSettingsDMI;
+    using namespace ChartFields;
+    static const ChartRecordLayout<D> l{QStringLiteral("Chart.BaseSetting.ChartDMISetting"),
+                                        true,
+                                        {
+                                            int32(&D::tr, "trKey", 2),
+                                            int32(&D::pdi, "pdiKey", 14),
+                                            int32(&D::mdi, "mdiKey", 14),
+                                            int32(&D::adx, "adxKey", 14),
+                                            int32(&D::adxr, "adxrKey", 14),
+                                            flag(&D::showPDI, "showPDIKey", true),
+                                            flag(&D::showMDI, "showMDIKey", true),
+                                            flag(&D::showADX, "showADXKey", true),
+                                            flag(&D::showADXR, "showADXRKey", false),
+                                            int32(&D::pdiLineType, "pdiLineTypeKey", 0),
+                                            int32(&D::mdiLineType, "mdiLineTypeKey", 0),
+                                            int32(&D::adxLineType, "adxLineTypeKey", 0),
+                                            int32(&D::adxrLineType, "adxrLineTypeKey", 0),
+                                            color(&D::pdiColor, "pdiColorKey", "pdiColor"),
+                                            color(&D::mdiColor, "mdiColorKey", "mdiColor"),
+                                            color(&D::adxColor, "adxColorKey", "adxColor"),
+                                            color(&D::adxrColor, "adxrColorKey", "adxrColor"),
+                                        }};
+    return l;
+}
+
+void ChartSettingsDMI::encodeWithCoder(platform::KeyedArchiver &coder) const { layout().encode(*this, coder); }
+void ChartSettingsDMI::initWithCoder(const platform::KeyedUnarchiver &coder) { layout().decode(*this, coder); }

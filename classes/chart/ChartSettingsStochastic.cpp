@@ -1,0 +1,27 @@
+#include "chart/ChartSettingsStochastic.h"
+
+const ChartRecordLayout<ChartSettingsStochastic> &ChartSettingsStochastic::layout()
+{
+    using S = ChartSettingsStochastic;
+    using namespace ChartFields;
+    static const ChartRecordLayout<S> l{QStringLiteral("Chart.BaseSetting.ChartStoSetting"),
+                                        true,
+                                        {
+                                            int32(&S::kPeriod, "kPeriodKey", 9),
+                                            int32(&S::dPeriod, "dPeriodKey", 3),
+                                            int32(&S::sdPeriod, "sdPeriodKey", 3),
+                                            flag(&S::showK, "showKKey", true),
+                                            flag(&S::showD, "showDKey", true),
+                                            flag(&S::showSD, "showSDKey", false),
+                                            int32(&S::kLineType, "kLineTypeKey", 0),
+                                            int32(&S::dLineType, "dLineTypeKey", 0),
+                                            int32(&S::sdLineType, "sdLineTypeKey", 0),
+                                            color(&S::kColor, "kColorKey", "kColor"),
+                                            color(&S::dColor, "dColorKey", "dColor"),
+                                            color(&S::sdColor, "sdColorKey", "sdColor"),
+                                        }};
+    return l;
+}
+
+void ChartSettingsStochastic::encodeWithCoder(platform::KeyedArchiver &coder) const { layout().encode(*this, coder); }
+void ChartSettingsStochastic::initWithCoder(const platform::KeyedUnarchiver &coder) { layout().decode(*this, coder); }

@@ -1,0 +1,246 @@
+#pragma once
+// The work and the state of the push dispatch behind PushManager.h: every
+// operation of the dispatch runs here, PushManager hands its calls on. Shared
+// by PushManager.cpp and PushManagerTimers.cpp; nothing else includes it.
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/ProfitLossSummaryResultDto.h"
+#include "platform/SerialQueue.h"
+#include "push/Calculation.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushRecord.h"
+#include "push/ReceiverLaneQueue.h"
+
+namespace platform {
+class MainThreadContext;
+}
+
+class PushManagerPrivate
+{
+public:
+    using RateRow = PushManager::RateRow;
+    using MarketConditionRow = PushManager::MarketConditionRow;
+    using DealingList = PushManager::DealingList;
+    using Services = PushManager::Services;
+
+    PushManagerPrivate(DataProvider *cache, PushReceiverRegistry *receivers, const MarketConditionLookup *pairs,
+                       CalculationServices *services);
+    ~PushManagerPrivate();
+    PushManagerPrivate(const PushManagerPrivate &) = delete;
+    PushManagerPrivate &operator=(const PushManagerPrivate &) = delete;
+
+    Calculation &calculator() { return m_calculator; }
+    void setServices(Services services);
+    PushReceiverRegistry &receivers() { return *m_receivers; }
+
+    // Handles one record (on a receive queue of the push connection).
+    void pushHandler(PushRecord record, bool temporaryData);
+    // pushHandler bound to this dispatcher, for PushService::startWithHandler.
+    PushRecordHandler handler();
+
+    // The timers: 1.0 s snapshots and 0.5 s chart redraws on the queue
+    // "Corvane.updateUIQueue.Push". A second start while they run does
+    // nothing; after a stop a start makes a new queue.
+    void startTimerUpdateUI();
+    void stopTimerUpdateUI();
+    bool isTimerUpdateUIRunning() const;
+    // The ticks themselves (run by the timers).
+    void copyDataAndUpdateUI();
+    void updateChartScreen();
+
+    // True until the first record that is not a replay has been handled.
+    bool isTemporaryData() const { return !m_liveSince.load(); }
+    // The last rate handled (pair record attached, prices cut), or null.
+    std::shared_ptr<const RatePushData> currentRatePush() const;
+    QStringList cachedSymbolCodeUpdate() const;
+
+    // The pair record of the code, or null.
+    MarketConditionRow getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const;
+    // The last rate row of the code in the calculating rate list, or null.
+    RateRow getLastPriceAndQuotationDtos(const QString &symbolCode) const;
+
+    // The account query (blocks), then the account figures to the screens
+    // unless replaying.
+    void updateMagrinInquiry(bool replay = false);
+    void onUpdatedMargin(bool replay = false);
+    // The profit-and-loss summary request (blocks); the result is stored on
+    // the GUI thread.
+    void startRequestProfitLossSummary();
+    // The box after a maintenance; waits for the GUI thread.
+    void showMaintenanceFinishedBox();
+
+    // Today's-dealings screens: opened, loaded list stored, closed.
+    void startPullDealingAuto();
+    void endPullDealingAuto();
+    void closeWindowDealingAuto();
+    int statePullDealingAuto() const { return m_statePullDealingAuto.load(); }
+    qint64 countWindowDealingAuto() const { return m_countWindowDealingAuto.load(); }
+    DealingList tempArrDealingList() const;
+    // The delay after which a today's-dealings screen requests the summary itself.
+    double autoDealingDelay() const { return m_autoDealingDelay.load(); }
+
+    // Waits until every screen queue has run what was queued (tests, shutdown).
+    void waitUntilScreenQueuesIdle();
+    // The delayed summary requests made so far (tests, diagnostics).
+    int profitLossSummaryRequestCount() const { return m_summaryRequests.load(); }
+
+private:
+    enum Queue {
+        RefreshDataChart,
+        Chart,
+        CloseOrder,
+        SwapPoint,
+        PackageCloseOrder,
+        TradeScreen,
+        PositionSum,
+        RatePanel,
+        RateList,
+        OrderList,
+        PositionList,
+        Margin,
+        AllCloseOrder,
+        MultiCloseOrder,
+        DealingAuto,
+        PackageOrder,
+        QueueCount
+    };
+
+    void add(Queue queue, std::function<void()> task);
+    template <class R, class F>
+    void toScreens(Queue queue, F call);
+    template <class R, class F>
+    void toScreensInSelectedTab(Queue queue, F call);
+    template <class F>
+    void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
+                       F call);
+    template <class F>
+    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call);
+    template <class R, class F>
+    void toDialog(Queue queue, F call);
+
+    void handleRate(RatePushData rate, bool replay);
+    void handleEvent(const EventNotificationPushData &event, bool replay);
+    void handleExecution(DealtingNotificationData execution, bool replay);
+
+    void fanOutRate(const RateRow &row);
+    void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
+    void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
+    void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
+    void scheduleProfitLossSummary(qsizetype detailCount);
+    void requestProfitLossSummary(const Services &services);
+    Services services() const;
+    void markOpeningDeals(QList<PushOrderDetail> &details) const;
+    std::shared_ptr<const RatePushData> rateForAccountFigures();
+    void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
+    void showServerSavedSettingBox();
+
+    DataProvider *m_cache;
+    PushReceiverRegistry *m_receivers;
+    const MarketConditionLookup *m_pairs;
+    Calculation m_calculator;
+
+    mutable std::mutex m_servicesMutex;
+    Services m_services;
+
+    std::atomic<bool> m_liveSince{false};
+    mutable std::mutex m_currentRateMutex;
+    std::shared_ptr<const RatePushData> m_currentRatePush;
+    mutable std::mutex m_cachedSymbolCodeMutex;
+    QStringList m_cachedSymbolCodeUpdate;
+
+    std::atomic<int> m_statePullDealingAuto{0};
+    std::atomic<qint64> m_countWindowDealingAuto{0};
+    mutable std::mutex m_tempDealingMutex;
+    DealingList m_tempArrDealingList;
+    std::atomic<double> m_autoDealingDelay{1.5};
+
+    // The delayed summary: touched on the GUI thread only; a newer request
+    // voids the older ones.
+    quint64 m_profitLossSummaryTick = 0;
+    std::atomic<int> m_summaryRequests{0};
+    // The summary requests, one at a time; stopped (a request that runs is
+    // waited for) before the dispatcher and the service client go.
+    std::unique_ptr<platform::OperationQueue> m_summaryQueue;
+    // Work handed to the GUI thread runs only while the dispatcher exists.
+    std::unique_ptr<platform::MainThreadContext> m_mainThread;
+
+    std::unique_ptr<platform::OperationQueue> m_queues[QueueCount];
+    ReceiverLaneQueue m_orderQueue;
+
+    struct TimerState;
+    mutable std::mutex m_timerMutex;
+    std::shared_ptr<TimerState> m_timerState;
+    std::unique_ptr<platform::OperationQueue> m_updateUIQueue;
+};
+
+// ---- Queued calls (used by the dispatch and the timers) ----
+
+// The screens of the kind are looked up when the operation runs.
+template <class R, class F>
+inline void PushManagerPrivate::toScreens(Queue queue, F call)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    add(queue, [receivers, call = std::move(call)] {
+        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
+            call(*screen);
+    });
+}
+
+template <class R, class F>
+inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    add(queue, [receivers, call = std::move(call)] {
+        for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
+            call(*screen);
+    });
+}
+
+// A window closed between queuing and running gets nothing.
+template <class F>
+inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
+                                const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
+{
+    const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
+    if (!held)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    m_orderQueue.addOperation(held.get(), [receivers, list, window, call = std::move(call)] {
+        const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
+        if (w && receivers->containsOrderWindow(list, w.get()))
+            call(*w);
+    });
+}
+
+template <class F>
+inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call)
+{
+    const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
+    if (!held)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    m_orderQueue.addOperation(held.get(), [receivers, window, call = std::move(call)] {
+        const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
+        if (w && receivers->containsQuickOrderWindow(w.get()))
+            call(*w);
+    });
+}
+
+// The dialog is asked for again when the operation runs.
+template <class R, class F>
+inline void PushManagerPrivate::toDialog(Queue queue, F call)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    add(queue, [receivers, call = std::move(call)] {
+        if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
+            call(*dialog);
+    });
+}

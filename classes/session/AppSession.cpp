@@ -1,0 +1,584 @@
+#include "session/AppSession.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "BuildConfig.h"
+#include "WebService/WebService.h"
+#include "core/AppState.h"
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "core/PullErrorTable.h"
+#include "core/SettingInfo.h"
+#include "core/TextHelpers.h"
+#include "core/settings/OrderSettings.h"
+#include "platform/Bundle.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/SystemConsole.h"
+#include "push/CoreSettingsBridge.h"
+#include "push/DataProvider.h"
+#include "push/PushManager.h"
+#include "push/PushService.h"
+#include "session/CalculationServicesBridge.h"
+#include "session/LoginInitialDataLoading.h"
+#include "session/LoginWinCtrl.h"
+#include "session/MainWinCtrHandle.h"
+#include "session/MainWindowHandOver.h"
+#include "session/PushStarter.h"
+#include "session/Relauncher.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ConfirmDlgCtrl.h"
+#include "ui/ModalWindow.h"
+
+namespace {
+
+// Runs the call on the main thread, waiting, when made from another thread.
+template <class F>
+bool onMainThread(F &&f)
+{
+    if (platform::isMainThread())
+        return false;
+    platform::runOnMainAndWait(std::forward<F>(f));
+    return true;
+}
+
+} // namespace
+
+AppSession::AppSession()
+    : AppSession(Options{})
+{
+}
+
+AppSession::AppSession(Options options)
+    : m_options(std::move(options))
+{
+    if (m_options.relauncher) {
+        m_relauncher = m_options.relauncher;
+    } else {
+        m_ownRelauncher = std::make_unique<ProcessRelauncher>();
+        m_relauncher = m_ownRelauncher.get();
+    }
+}
+
+AppSession::~AppSession()
+{
+    if (m_loginWinCrl)
+        m_loginWinCrl->waitForLoginThread();
+    // The load and its notice poll end first, then the push session.
+    m_loginLoad.reset();
+    if (m_pushStarter)
+        m_pushStarter->stopService();
+    m_pushStarter.reset();
+    // The push service's receive queues call the dispatcher: the service
+    // (which ends its queues, waiting for a record being handled) goes first.
+    m_pushService.reset();
+    m_pushManager.reset();
+    m_loginWinCrl.reset();
+    m_errorBox.reset();
+    m_disconectWarningBox.reset();
+    m_settingsBridge.reset();
+    m_calculationServices.reset();
+    if (m_appState)
+        m_appState->setStoredPairListHolder(nullptr);
+    if (m_dataProvider && ::dataProvider() == m_dataProvider.get())
+        setDataProvider(nullptr);
+    if (m_service && m_options.installWindowAreas)
+        m_options.installWindowAreas(nullptr);
+    m_service.reset();
+    m_appState.reset();
+    m_dataProvider.reset();
+    if (appDelegate() == this)
+        setAppDelegate(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void AppSession::applicationWillFinishLaunching()
+{
+    loadAppVersion();
+    m_tempArrScreenSaved.clear();
+    m_logMode = readLogMode();
+    writeAppInfoToFile();
+
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    const QString path = SettingInfo::settingFilePathForUser();
+    if (!store) {
+        writeLog(QStringLiteral("Load: "), path, true);
+        startupFailed();
+        markStartupComplete();
+        return;
+    }
+    if (!path.isNull() && QFile::exists(path))
+        platform::writeToSystemConsole(QStringLiteral("*** SettingFile: ") + path);
+
+    m_requestState.setNeedCacheCookie(false);
+    if (m_options.setInitialToolTipDelay)
+        m_options.setInitialToolTipDelay(50);
+
+    m_appActived = true;
+    m_stoppedService = false;
+    getColorSpace();
+    registerNotifications();
+    getOSXVersion();
+
+    m_isShowingErrorDlg = false;
+    m_isShowinfWarningBox = false;
+    m_isAllowedStartService = true;
+    m_isFinishPullAtInitial = false;
+
+    m_dataProvider = std::make_unique<DataProvider>();
+    setDataProvider(m_dataProvider.get());
+    m_appState = std::make_unique<AppState>();
+    m_settingsBridge = std::make_unique<CoreSettingsBridge>(m_appState.get());
+    const QUrl serviceUrl = m_options.serviceUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::serviceBaseUrl))
+                                                           : m_options.serviceUrl;
+    const QUrl freeUrl =
+        m_options.freeUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::serviceFreeUrl)) : m_options.freeUrl;
+    const QUrl pushUrl =
+        m_options.pushUrl.isEmpty() ? QUrl(QString::fromUtf8(BuildConfig::pushBaseUrl)) : m_options.pushUrl;
+    if (m_options.trustedCertificatePem.isEmpty())
+        m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl);
+    else
+        m_service = std::make_unique<WebService>(serviceUrl, freeUrl, pushUrl, m_options.trustedCertificatePem);
+    if (m_options.installWindowAreas)
+        m_options.installWindowAreas(m_service.get());
+    // Before the push side exists: its calculation takes the services when made.
+    m_calculationServices = std::make_unique<CalculationServicesBridge>(m_service.get(), m_appState.get());
+    createPushAndLoad(pushUrl);
+
+    showLogin(store->isAutoLogin());
+
+    store->setIsAutoLogin(false);
+    store->setIsInitialMenuClicked(false);
+    store->saveSettingsToFile();
+
+    m_appState->loadMarketCondition();
+    markStartupComplete();
+}
+
+void AppSession::createPushAndLoad(const QUrl &pushUrl)
+{
+    if (m_options.trustedCertificatePem.isEmpty())
+        m_pushService = std::make_unique<PushService>(pushUrl);
+    else
+        m_pushService = std::make_unique<PushService>(pushUrl, m_options.trustedCertificatePem);
+    // After the service client: the dispatch reads its pair lookups.
+    m_pushManager = std::make_unique<PushManager>(m_dataProvider.get());
+    m_pushManager->setServices(PushManager::servicesOf(m_service.get()));
+
+    PushStarter::Hooks hooks;
+    PushManager *manager = m_pushManager.get();
+    hooks.pushHandler = [manager] { return manager->handler(); };
+    hooks.startTimerUpdateUI = [manager] { manager->startTimerUpdateUI(); };
+    hooks.stopTimerUpdateUI = [manager] { manager->stopTimerUpdateUI(); };
+    hooks.performLogOut = [this] {
+        if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
+            mainWindow->performLogOut();
+    };
+    hooks.showDisconectWarningBox = [this] { showDisconectWarningBox(); };
+    hooks.stopTimerGetNotification = [this] {
+        if (m_loginLoad)
+            m_loginLoad->stopTimerGetNotification();
+    };
+    hooks.appliVer = [this] { return m_checkAppliVer; };
+    m_pushStarter = std::make_unique<PushStarter>(m_service.get(), m_pushService.get(), m_dataProvider.get(), hooks);
+    if (!m_pushServiceStopper)
+        m_pushServiceStopper = [this] { m_pushStarter->stopService(); };
+
+    LoginInitialDataLoading::Dependencies deps;
+    deps.loader.service = m_service.get();
+    deps.loader.cache = m_dataProvider.get();
+    deps.loader.startService = [this](NSCustomResult &errorMsg) { return m_pushStarter->startService(errorMsg); };
+    deps.loader.stopService = [this] { m_pushStarter->stopService(); };
+    deps.loader.calculation = &m_pushManager->calculator();
+    deps.loader.getDataNotify = [this] {
+        if (MainWindowHandOver *mainWindow = m_options.mainWindowHandOver)
+            mainWindow->getDataNotify();
+    };
+    deps.loader.waitUntilStartupComplete = [this] { waitUntilStartupComplete(); };
+    deps.loader.setIsFinishPullAtInitial = [this](bool value) { setIsFinishPullAtInitial(value); };
+    deps.mainWindow = [this] { return m_options.mainWindowHandOver; };
+    m_loginLoad = std::make_unique<LoginInitialDataLoading>(std::move(deps));
+}
+
+void AppSession::showLogin(bool automatic)
+{
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    const bool initialMenuClicked = store && store->isInitialMenuClicked();
+    m_loginWinCrl = std::make_unique<LoginWinCtrl>(QStringLiteral("LoginWinCtrl"), initialMenuClicked);
+    m_loginWinCrl->setDelegate(this);
+    if (m_options.bannerUrl)
+        m_loginWinCrl->setBannerUrl(*m_options.bannerUrl);
+    m_loginWinCrl->showWindow();
+    if (automatic && !initialMenuClicked)
+        m_loginWinCrl->loginClick();
+    if (!store)
+        return;
+    if (store->dataWasBackup())
+        store->restoreUserSettingWithUserId(QString());
+    else
+        store->updateUserSettingWithUserId(QString());
+}
+
+void AppSession::loadAppVersion()
+{
+    m_checkAppliVer =
+        WebService::applicationVersionCode(platform::Bundle::infoValue(QStringLiteral("CFBundleShortVersionString")));
+    m_appliVer = m_checkAppliVer;
+}
+
+void AppSession::writeAppInfoToFile()
+{
+    writeLog(QString(), platform::format(QStringLiteral("OS           : %@ %@"), systemName(), systemVersionText()), true);
+    writeLog(QString(),
+             platform::format(QStringLiteral("Build Version: %@ CheckAppVersion: %@"),
+                              QStringLiteral(__DATE__ " " __TIME__), m_checkAppliVer),
+             true);
+    writeLog(QString(), platform::format(QStringLiteral("Pull address : %@"), QString::fromUtf8(BuildConfig::serviceBaseUrl)),
+             true);
+    writeLog(QString(), platform::format(QStringLiteral("Push address : %@"), QString::fromUtf8(BuildConfig::pushBaseUrl)),
+             true);
+}
+
+std::pair<int, int> AppSession::versionNumbers(const QString &versionText)
+{
+    const QStringList parts = versionText.trimmed().split(u'.');
+    auto number = [&parts](int i) {
+        bool ok = false;
+        const int v = parts.value(i).toInt(&ok);
+        return ok ? v : 0;
+    };
+    return {number(0), number(1)};
+}
+
+void AppSession::getOSXVersion()
+{
+    const auto [major, minor] = versionNumbers(systemVersionText().section(u' ', 1, 1));
+    m_osVersionMajor = major;
+    m_osVersionMinor = minor;
+    writePrivateLog(platform::format(QStringLiteral("%@, %d, %d"), QStringLiteral("getOSXVersion"), major, minor));
+}
+
+void AppSession::registerNotifications()
+{
+    // A change of displays or of the primary display renews the colour space.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::screenAdded, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::screenRemoved, this, [this] { getColorSpace(); });
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { m_appActived = state == Qt::ApplicationActive; });
+    }
+}
+
+QColorSpace AppSession::newSystemColorSpace()
+{
+    // The displays give no colour profile here; the device space is sRGB.
+    return QColorSpace(QColorSpace::SRgb);
+}
+
+void AppSession::getColorSpace()
+{
+    QMutexLocker lock(&m_colorMutex);
+    m_colorspace = newSystemColorSpace();
+}
+
+QColorSpace AppSession::colorspace() const
+{
+    QMutexLocker lock(&m_colorMutex);
+    return m_colorspace;
+}
+
+void AppSession::applicationWillTerminate()
+{
+    if (!m_loginWinCrl)
+        return;
+    const auto settings = OrderSettings::getOrderSettings();
+    const bool save = settings && settings->quitSetting() && settings->quitSetting()->saveSetting;
+    m_loginWinCrl->updateLoginWinSetting(save);
+}
+
+bool AppSession::applicationShouldHandleReopen(bool)
+{
+    if (m_mainWinCtr && m_mainWinCtr->isMinimizing()) {
+        if (QWidget *window = m_mainWinCtr->window()) {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    return true;
+}
+
+void AppSession::markStartupComplete()
+{
+    QMutexLocker lock(&m_startupMutex);
+    m_startupComplete = true;
+    m_startupDone.wakeAll();
+}
+
+bool AppSession::isStartupComplete() const
+{
+    QMutexLocker lock(&m_startupMutex);
+    return m_startupComplete;
+}
+
+void AppSession::waitUntilStartupComplete()
+{
+    if (platform::isMainThread()) {
+        // The main thread runs the start-up itself; it never waits for it.
+        return;
+    }
+    QMutexLocker lock(&m_startupMutex);
+    while (!m_startupComplete)
+        m_startupDone.wait(&m_startupMutex);
+}
+
+void AppSession::startupFailed()
+{
+    const SettingInfo::OpenError why = SettingInfo::openError();
+    QString message = localizedString(QStringLiteral("ERR_SETTING_FILE_UNREADABLE"));
+    m_quitInsteadOfRelaunch = false;
+    if (why == SettingInfo::OpenError::UnreadableFile) {
+        // Kept aside rather than deleted, so that nothing is lost.
+        const OptionalText movedTo = SettingInfo::moveUnreadableFileAside();
+        if (movedTo) {
+            writeLog(QStringLiteral("Load: "), QStringLiteral("unreadable settings file moved to ") + *movedTo, true);
+        } else if (QFile::exists(SettingInfo::settingFilePathForUser())) {
+            // It would be found again at the next start: do not relaunch
+            // for ever.
+            m_quitInsteadOfRelaunch = true;
+        }
+    } else {
+        m_quitInsteadOfRelaunch = true;
+    }
+    if (m_quitInsteadOfRelaunch) {
+        const QString folder = platform::StandardFolders::preferencesFolder();
+        message = platform::format(localizedString(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE")),
+                                   folder.isEmpty() ? SettingInfo::settingFilePathForUser() : folder);
+        writeLog(QStringLiteral("Load: "), SettingInfo::openErrorDetail(), true);
+    }
+    m_errorBox = std::make_unique<AlertDlgCtrl>(localizedString(QStringLiteral("ERR_TITLE")), message,
+                                                localizedString(QStringLiteral("TITLE_OK")), false);
+    m_errorBox->setDelegate(this);
+    // Centred on the screen, without a modal session.
+    m_errorBox->showLessModelAlertWindow(nullptr);
+}
+
+void AppSession::actOkClickedOnAlertDlgCtrl()
+{
+    if (m_quitInsteadOfRelaunch)
+        terminateApplication();
+    else
+        restartApp();
+}
+
+// ---------------------------------------------------------------------------
+// Delegate services
+
+WebService *AppSession::service()
+{
+    return m_service.get();
+}
+
+InitialDataLoading *AppSession::initialDataLoading()
+{
+    return m_options.initialDataLoading ? m_options.initialDataLoading : m_loginLoad.get();
+}
+
+void AppSession::terminateApplication()
+{
+    m_relauncher->terminateApplication();
+}
+
+// ---------------------------------------------------------------------------
+// Result codes and session-ending boxes
+
+OptionalText AppSession::processPullError(const OptionalText &code)
+{
+    return ::processPullError(code);
+}
+
+bool AppSession::canShowErrorBox() const
+{
+    return !m_isShowingErrorDlg && m_mainWinCtr;
+}
+
+bool AppSession::canShowWarningBox() const
+{
+    return !m_isShowinfWarningBox && m_mainWinCtr;
+}
+
+void AppSession::stopService()
+{
+    if (m_stoppedService.exchange(true))
+        return;
+    if (m_pushServiceStopper)
+        m_pushServiceStopper();
+}
+
+void AppSession::setAllowedStartService(bool allowed)
+{
+    m_isAllowedStartService = allowed;
+    if (m_pushStarter)
+        m_pushStarter->setIsAllowedStartService(allowed);
+}
+
+void AppSession::runSessionEndingDialog(const SessionDialog &d)
+{
+    if (onMainThread([this, d] { runSessionEndingDialog(d); }))
+        return;
+    // Every cause reaches the log, also when no box can be shown (before the
+    // main window) or while another one is up.
+    if (d.logPrefix)
+        writeLog(*d.logPrefix, d.logText, true);
+    if (!canShowErrorBox())
+        return;
+    m_isShowingErrorDlg = true;
+    setAllowedStartService(false);
+    if (d.clearMargin && m_mainWinCtr)
+        m_mainWinCtr->clearMarginInfo();
+    stopService();
+
+    QWidget *parent = m_mainWinCtr ? m_mainWinCtr->window() : nullptr;
+    bool yes = false;
+    if (d.confirmation) {
+        m_disconectWarningBox = std::make_unique<ConfirmDlgCtrl>(
+            localizedString(d.titleKey), d.message, localizedString(d.okKey), localizedString(d.cancelKey));
+        m_disconectWarningBox->loadWindow();
+        m_disconectWarningBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_disconectWarningBox->showConfirmWindow(parent);
+        yes = m_disconectWarningBox->buttonResult() == ConfirmDlgCtrl::AnsweredOk;
+    } else {
+        m_errorBox = std::make_unique<AlertDlgCtrl>(localizedString(d.titleKey), d.message, localizedString(d.okKey));
+        m_errorBox->loadWindow();
+        m_errorBox->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_errorBox->showAlertWindow(parent);
+    }
+
+    switch (d.followUp) {
+    case FollowUp::ShowLoginDialog:
+        showLoginDialog();
+        break;
+    case FollowUp::ReloginOnYes:
+        if (yes)
+            relogin();
+        else
+            showLoginDialog();
+        break;
+    case FollowUp::Relogin:
+        relogin();
+        break;
+    }
+    setAllowedStartService(true);
+    m_isShowingErrorDlg = false;
+}
+
+void AppSession::showCommonErrorBox(const QString &text)
+{
+    runSessionEndingDialog({QStringLiteral("Pull Exception: "), text, false, QStringLiteral("ERR_TITLE"), text,
+                            QStringLiteral("TITLE_OK"), QString(), FollowUp::ShowLoginDialog, false});
+}
+
+void AppSession::showPullErrorBox(const QString &text)
+{
+    runSessionEndingDialog({QStringLiteral("Pull Exception: "), localizedString(QStringLiteral("DDN_message")),
+                            false, QStringLiteral("ERR_TITLE"), text, QStringLiteral("TITLE_OK"), QString(),
+                            FollowUp::ShowLoginDialog, false});
+}
+
+void AppSession::showPushErrorBox(const QString &text)
+{
+    const QString message =
+        platform::format(QStringLiteral("%@ %@"), text, localizedString(QStringLiteral("PUSH_ERR_SUFFIX")));
+    runSessionEndingDialog({QStringLiteral("Push Exception: "), localizedString(QStringLiteral("DDN_message")), true,
+                            QStringLiteral("ERR_TITLE"), message, QStringLiteral("DDN_btnYes"),
+                            QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppSession::showDisconectWarningBox()
+{
+    const QString message = localizedString(QStringLiteral("DDN_message"));
+    runSessionEndingDialog({QStringLiteral("Disconnect:"), message, true, QStringLiteral("DDN_title"), message,
+                            QStringLiteral("DDN_btnYes"), QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppSession::showHeartBeatTimeoutWarningBox()
+{
+    const QString message = localizedString(QStringLiteral("PUSH_ERR_HEART_BEAT_TIME_OUT"));
+    runSessionEndingDialog({QStringLiteral("Push Exception: "), message, true, QStringLiteral("DDN_title"), message,
+                            QStringLiteral("DDN_btnYes"), QStringLiteral("DDN_btnNo"), FollowUp::ReloginOnYes, false});
+}
+
+void AppSession::showMaintenaceFishedMessageBox()
+{
+    runSessionEndingDialog({std::nullopt, QString(), false, QStringLiteral("TITLE_AFTER_MAINTENANCE_FINISHED"),
+                            localizedString(QStringLiteral("MSG_AFTER_MAINTENANCE_FINISHED")),
+                            QStringLiteral("TITLE_OK"), QString(), FollowUp::Relogin, true});
+}
+
+void AppSession::showParseJsonError(const QString &message)
+{
+    if (onMainThread([this, message] { showParseJsonError(message); }))
+        return;
+    writeLog(QStringLiteral("Pull Exception: "), message, true);
+    if (!canShowWarningBox())
+        return;
+    m_isShowinfWarningBox = true;
+    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_PROCCESS_TITLE")), message);
+    box.loadWindow();
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.showAlertWindow(m_mainWinCtr ? m_mainWinCtr->window() : nullptr);
+    m_isShowinfWarningBox = false;
+}
+
+// ---------------------------------------------------------------------------
+// Relaunch
+
+void AppSession::endSessionAndRelaunch(bool autoLogin)
+{
+    if (SettingInfo *store = SettingInfo::existingSettingInfo()) {
+        store->setIsAutoLogin(autoLogin);
+        store->setDataWasBackup(true);
+        // The temporary user id and password of this session, for the next
+        // login window (the password is held for this one hand-over only).
+        store->prepareRelaunchCredentials();
+        store->setIsSaveTmpUserPass(true);
+        store->saveSettingsToFile();
+    }
+    if (m_mainWinCtr)
+        m_mainWinCtr->saveAllSettings();
+    restartApp();
+}
+
+void AppSession::relogin()
+{
+    endSessionAndRelaunch(true);
+}
+
+void AppSession::showLoginDialog()
+{
+    endSessionAndRelaunch(false);
+}
+
+void AppSession::restartApp()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        modal->close();
+    relaunch();
+}
+
+void AppSession::relaunch()
+{
+    m_relauncher->waitBeforeRelaunch();
+    flushLogQueue();
+    const QStringList arguments{platform::Bundle::executablePath(),
+                                platform::format(QStringLiteral("%d"), static_cast<int>(QCoreApplication::applicationPid()))};
+    m_relauncher->startRelaunchProgram(platform::Bundle::relaunchProgramPath(), arguments);
+    // The application ends whether or not the helper could be started.
+    m_relauncher->terminateApplication();
+}

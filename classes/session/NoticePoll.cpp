@@ -1,0 +1,68 @@
+#include "session/NoticePoll.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QTimer>
+
+namespace {
+std::atomic<int> g_testInterval{0};
+}
+
+void NoticePoll::setIntervalForTesting(int intervalMs)
+{
+    g_testInterval = intervalMs > 0 ? intervalMs : 0;
+}
+
+int NoticePoll::intervalMs()
+{
+    const int test = g_testInterval.load();
+    return test > 0 ? test : kIntervalMs;
+}
+
+NoticePoll::NoticePoll(std::function<void()> getDataNotify) : m_getDataNotify(std::move(getDataNotify)) {}
+
+NoticePoll::~NoticePoll()
+{
+    stopTimerGetNotification();
+}
+
+void NoticePoll::startTimerGetNotification()
+{
+    QEventLoop loop;
+    QTimer getNotificationTimer;
+    getNotificationTimer.setInterval(intervalMs());
+    getNotificationTimer.setSingleShot(false);
+    QObject::connect(&getNotificationTimer, &QTimer::timeout, &loop, [this] { getDataNotify(); });
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (m_stopped)
+            return;
+        m_loop = &loop;
+    }
+    getNotificationTimer.start();
+    loop.exec();
+    getNotificationTimer.stop();
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_loop = nullptr;
+}
+
+void NoticePoll::stopTimerGetNotification()
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_stopped = true;
+    if (m_loop)
+        QMetaObject::invokeMethod(m_loop.data(), "quit", Qt::QueuedConnection);
+}
+
+bool NoticePoll::isRunning() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_loop != nullptr;
+}
+
+void NoticePoll::getDataNotify()
+{
+    ++m_ticks;
+    if (m_getDataNotify)
+        m_getDataNotify();
+}

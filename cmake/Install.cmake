@@ -1,0 +1,61 @@
+# Installation and the Debian package.
+#
+#   <prefix>/bin/corvane                        the client
+#   <prefix>/libexec/corvane/relaunch           its relaunch helper
+#   <prefix>/share/corvane/resources/...        the bundle's resources
+#   <prefix>/share/applications/corvane.desktop the desktop entry
+#   <prefix>/share/icons/hicolor/*/apps/corvane the icon, every size and the SVG
+#
+# The client finds the helper and the resources relative to its own folder,
+# so the tree works under any prefix. Nothing else (service, tests,
+# benchmarks) is installed.
+include(GNUInstallDirs)
+
+set(CVN_INSTALL_LIBEXEC_DIR "${CMAKE_INSTALL_LIBEXECDIR}/corvane")
+set(CVN_INSTALL_DATA_DIR "${CMAKE_INSTALL_DATADIR}/corvane")
+file(RELATIVE_PATH CVN_LIBEXEC_FROM_BIN "/${CMAKE_INSTALL_BINDIR}" "/${CVN_INSTALL_LIBEXEC_DIR}")
+file(RELATIVE_PATH CVN_DATA_FROM_BIN "/${CMAKE_INSTALL_BINDIR}" "/${CVN_INSTALL_DATA_DIR}")
+set(CVN_INSTALL_LAYOUT_DEFINITIONS
+    CVN_LIBEXEC_FROM_BIN="${CVN_LIBEXEC_FROM_BIN}"
+    CVN_DATA_FROM_BIN="${CVN_DATA_FROM_BIN}")
+# The bundle lookup, and the test of it.
+target_compile_definitions(cvn_platform PRIVATE ${CVN_INSTALL_LAYOUT_DEFINITIONS})
+if(TARGET platform_tests)
+    target_compile_definitions(platform_tests PRIVATE ${CVN_INSTALL_LAYOUT_DEFINITIONS})
+endif()
+
+install(TARGETS corvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS relaunch RUNTIME DESTINATION "${CVN_INSTALL_LIBEXEC_DIR}")
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/resources/" DESTINATION "${CVN_INSTALL_DATA_DIR}/resources"
+        PATTERN "CMakeLists.txt" EXCLUDE)
+
+configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/corvane.desktop.in"
+               "${CVN_GENERATED_DIR}/corvane.desktop" @ONLY)
+install(FILES "${CVN_GENERATED_DIR}/corvane.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES "${CMAKE_SOURCE_DIR}/resources/icons/corvane-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME corvane.png)
+endforeach()
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/linux/corvane.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# The Debian package: scripts/package.sh builds it.
+set(CVN_PACKAGE_MAINTAINER "Corvane FX developers <corvane@localhost>" CACHE STRING
+    "Maintainer named in the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME corvane)
+set(CPACK_PACKAGE_VENDOR "${CVN_PRODUCT_TITLE}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CVN_PRODUCT_TITLE}: desktop client for foreign-exchange margin trading")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Logs in to a broker's trading service, shows live rates pushed over a WebSocket and\nkeeps the account's orders, positions and margin figures up to date.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CVN_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The libraries the programs link come from dpkg-shlibdeps; the font is the
+# one the application font names, for Japanese and Latin alike.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+include(CPack)

@@ -1,0 +1,101 @@
+// The client's command line: --help and --version answer without a window
+// system, and anything else is refused before a window or a settings file
+// exists.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include "BuildConfig.h"
+
+namespace {
+
+struct ClientRun
+{
+    int exitCode = -1;
+    bool finished = false;
+    QString out;
+    QString err;
+};
+
+// Runs the built client with a home of its own; `display` false leaves it no
+// window system at all (the X11 platform with no display to open).
+ClientRun runClient(const QStringList &arguments, const QString &home, bool display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                             "XDG_STATE_HOME"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), display ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    QProcess client;
+    client.setProcessEnvironment(env);
+    client.start(QStringLiteral(CVN_CLIENT_BINARY), arguments);
+    ClientRun run;
+    if (!client.waitForStarted(10000))
+        return run;
+    run.finished = client.waitForFinished(20000);
+    if (!run.finished) {
+        client.kill();
+        client.waitForFinished();
+    }
+    run.exitCode = client.exitCode();
+    run.out = QString::fromLocal8Bit(client.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(client.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+TEST(CommandLineTest, HelpAndVersionAnswerWithoutAWindowSystem)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    for (const char *option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const ClientRun run = runClient({QString::fromLatin1(option)}, home.path(), false);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Usage:"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--version")));
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--help")));
+    }
+    for (const char *option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        const ClientRun run = runClient({QString::fromLatin1(option)}, home.path(), false);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.trimmed(), QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
+    }
+    // Nothing was written for the user: no settings, no log.
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(CommandLineTest, AnythingElseIsRefusedBeforeAWindowOpens)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char *named; // what the message names
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--bogus")}, "bogus"},
+        {{QStringLiteral("-x")}, "x"},
+        {{QStringLiteral("--port=18443")}, "port"},
+        {{QStringLiteral("somefile.txt")}, "somefile.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        // With a window system to open: a client that went on would show its
+        // login window and not end by itself.
+        const ClientRun run = runClient(c.arguments, home.path(), true);
+        ASSERT_TRUE(run.finished) << "the client started instead of refusing";
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << "the client wrote into the home folder";
+    }
+}

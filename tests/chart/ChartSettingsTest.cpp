@@ -1,0 +1,364 @@
+// The chart settings record: its two default sets, its archive with the
+// rules for archives that lack keys, its deep copy, and the summaries the
+// template dialogs show.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <cstring>
+#include "chart/ArchivedColor.h"
+#include "chart/ChartSettings.h"
+#include "chart/ChartPaneTestSupport.h"
+#include "core/LocalizedText.h"
+#include "support/ArchiveFixture.h"
+#include "support/FakePairLookup.h"
+
+namespace {
+
+using testsupport::readFixture;
+using testsupport::roundTrip;
+
+// Every record field of the record, by name, in the declared order.
+QList<QPair<QString, platform::ObjectPtr>> recordsOf(const ChartSettings &s)
+{
+    QList<QPair<QString, platform::ObjectPtr>> out;
+#define CVN_LIST_RECORD(prop, Setter, Class, key, made, fresh) out.append({QStringLiteral(#prop), s.prop()});
+    CVN_CHART_SETTINGS_RECORDS(CVN_LIST_RECORD)
+#undef CVN_LIST_RECORD
+#define CVN_LIST_TECH(prop, Setter, Class, key, all)                                      \
+    for (int slot = 1; slot <= ChartSettings::kTechSlotCount; ++slot)                     \
+        out.append({QStringLiteral(#prop) + (slot > 1 ? QString::number(slot) : QString()), s.prop##ForSlot(slot)});
+    CVN_CHART_SETTINGS_TECH(CVN_LIST_TECH)
+#undef CVN_LIST_TECH
+    return out;
+}
+
+QByteArray archiveOf(const platform::ObjectPtr &record)
+{
+    return record ? platform::KeyedArchiver::archivedDataWithRootObject(*record) : QByteArray();
+}
+
+class ChartSettingsRecord : public ChartStoreTest
+{
+};
+
+TEST_F(ChartSettingsRecord, BothDefaultSets)
+{
+    for (const auto &s : {ChartSettings::initDefautValueWithBlackBG(), ChartSettings::initDefautValueWithWhiteBG()}) {
+        EXPECT_EQ(s->unitCount, 100);
+        EXPECT_EQ(s->unitStart, -1);
+        EXPECT_EQ(s->ashi(), QStringLiteral("5"));
+        EXPECT_EQ(s->code(), QStringLiteral("2001"));
+        EXPECT_TRUE(s->bid);
+        EXPECT_FALSE(s->ask);
+        EXPECT_TRUE(s->crosslineEnable);
+        EXPECT_EQ(s->marginRight, 64.0);
+        EXPECT_EQ(s->stdType, 0);
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_EQ(s->techTypeForSlot(slot), 0);
+        EXPECT_EQ(s->shownTechnicalPaneCount(), 0);
+        EXPECT_EQ(s->lastDateSearch(), std::nullopt);
+        EXPECT_EQ(s->percentArray(), std::nullopt);
+        EXPECT_EQ(s->lastTrendLineSelected(), nullptr);
+        for (const auto &[name, record] : recordsOf(*s))
+            if (name != QLatin1String("lastTrendLineSelected")) {
+                EXPECT_TRUE(record) << name.toStdString();
+            }
+    }
+
+    // The two sets differ only in the records the theme initialisers make.
+    const auto black = ChartSettings::initDefautValueWithBlackBG();
+    const auto white = ChartSettings::initDefautValueWithWhiteBG();
+    const QStringList plainMade = {"detailSettings", "displaySettings", "priceAxisScaleSettings", "displayDlgSettings",
+                                   "trendLineToolDlgSettings", "trendLineToolBarViewSettings"};
+    const auto blackRecords = recordsOf(*black);
+    const auto whiteRecords = recordsOf(*white);
+    for (int i = 0; i < blackRecords.size(); ++i) {
+        const QString &name = blackRecords[i].first;
+        if (name == QLatin1String("lastTrendLineSelected"))
+            continue;
+        if (plainMade.contains(name)) {
+            EXPECT_EQ(archiveOf(blackRecords[i].second), archiveOf(whiteRecords[i].second)) << name.toStdString();
+        }
+    }
+    // Without their records the two archives are the same.
+    auto withoutRecords = [](const ChartSettings &s) {
+        auto c = s.copyWithZone();
+#define CVN_CLEAR_RECORD(prop, Setter, Class, key, made, fresh) c->set##Setter(nullptr);
+        CVN_CHART_SETTINGS_RECORDS(CVN_CLEAR_RECORD)
+#undef CVN_CLEAR_RECORD
+#define CVN_CLEAR_TECH(prop, Setter, Class, key, all) \
+    c->set##Setter(nullptr);                          \
+    c->set##Setter##2(nullptr); c->set##Setter##3(nullptr); c->set##Setter##4(nullptr); \
+    c->set##Setter##5(nullptr); c->set##Setter##6(nullptr); c->set##Setter##7(nullptr); c->set##Setter##8(nullptr);
+        CVN_CHART_SETTINGS_TECH(CVN_CLEAR_TECH)
+#undef CVN_CLEAR_TECH
+        return platform::KeyedArchiver::archivedDataWithRootObject(*c);
+    };
+    EXPECT_EQ(withoutRecords(*black), withoutRecords(*white));
+    EXPECT_NE(black->generalSettings()->bgColor, white->generalSettings()->bgColor);
+    EXPECT_NE(black->primarySettings()->lineRateColor, white->primarySettings()->lineRateColor);
+    EXPECT_NE(archiveOf(black->stoSettings5()), archiveOf(white->stoSettings5()));
+    // A black record's sub-records are the theme's black ones.
+    EXPECT_EQ(archiveOf(black->macdSettings8()), archiveOf(ChartSettingsMACD::initWithDefaultBlack()));
+    EXPECT_EQ(archiveOf(white->smaSettings()), archiveOf(ChartSettingsSMA::initWithDefaultWhite()));
+}
+
+TEST_F(ChartSettingsRecord, ArchiveRoundTrip)
+{
+    auto s = ChartSettings::initDefautValueWithWhiteBG();
+    s->ask = true;
+    s->priType = ChartSettings::PriBidAskLine;
+    s->stdType = ChartSettings::StdSMA | ChartSettings::StdHL;
+    s->techType1 = ChartSettings::TechRVI;
+    s->techType8 = ChartSettings::TechMACD;
+    s->techChart7IsInfoHidden = true;
+    s->unitCount = 250;
+    s->unitStart = 12;
+    s->currencyPairLinkType = 2;
+    s->directionMode = ChartSettings::DirectionFree;
+    s->trendLineDisplay = ChartSettings::TrendLineToolPalette;
+    s->marginRight = 0.1 + 0.2; // not a short binary fraction
+    s->setAshi(std::nullopt);   // a tick chart
+    s->setCode(QStringLiteral("2003"));
+    s->setLastDateSearch(QStringLiteral("2024/01/05"));
+    s->setCurrentDate(QStringLiteral(""));
+    s->setPercentArray(QList<double>{0.7, 0.3});
+    s->setPercentArray2(QList<double>{});
+    s->stoSettings6()->kPeriod = 33;
+    s->rviSettings2()->offset = 3;
+    s->generalSettings()->showVerSubScale = true;
+    s->priceAxisScaleSettings()->scaleType = 1;
+    auto line = std::make_shared<TrendLine>();
+    line->type = TrendLine::TypeVertical;
+    line->pStart = FixedChartView::at(60, 101);
+    s->setLastTrendLineSelected(line);
+    s->setDisplaySettings(nullptr);
+
+    const auto back = roundTrip(*s);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->bid && back->ask);
+    EXPECT_EQ(back->priType, 2);
+    EXPECT_EQ(back->stdType, 513);
+    EXPECT_EQ(back->techType1, 129);
+    EXPECT_EQ(back->techType8, 128);
+    EXPECT_EQ(back->shownTechnicalPaneCount(), 2);
+    EXPECT_TRUE(back->techChart7IsInfoHidden);
+    EXPECT_EQ(back->unitCount, 250);
+    EXPECT_EQ(back->unitStart, 12);
+    EXPECT_EQ(back->currencyPairLinkType, 2);
+    EXPECT_EQ(back->directionMode, 1);
+    EXPECT_EQ(back->trendLineDisplay, 2);
+    EXPECT_EQ(std::memcmp(&back->marginRight, &s->marginRight, sizeof(double)), 0);
+    EXPECT_EQ(back->ashi(), std::nullopt);
+    EXPECT_EQ(back->code(), QStringLiteral("2003"));
+    EXPECT_EQ(back->lastDateSearch(), QStringLiteral("2024/01/05"));
+    EXPECT_EQ(back->currentDate(), QStringLiteral(""));
+    EXPECT_EQ(back->percentArray(), (QList<double>{0.7, 0.3}));
+    EXPECT_EQ(back->percentArray2(), QList<double>{});
+    EXPECT_EQ(back->stoSettings6()->kPeriod, 33);
+    EXPECT_EQ(back->rviSettings2()->offset, 3);
+    EXPECT_TRUE(back->generalSettings()->showVerSubScale);
+    EXPECT_EQ(back->priceAxisScaleSettings()->scaleType, 1);
+    ASSERT_TRUE(back->lastTrendLineSelected());
+    EXPECT_EQ(back->lastTrendLineSelected()->pStart, line->pStart);
+    // An empty record is written as an empty value: it stays empty.
+    EXPECT_EQ(back->displaySettings(), nullptr);
+    // Every other record reads back through its own archive.
+    const auto before = recordsOf(*s);
+    const auto after = recordsOf(*back);
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_EQ(archiveOf(before[i].second), archiveOf(after[i].second)) << before[i].first.toStdString();
+}
+
+TEST_F(ChartSettingsRecord, ArchiveWithoutKeys)
+{
+    const auto s = readFixture<ChartSettings>([](platform::KeyedArchiver &) {});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->unitCount, 0);
+    EXPECT_EQ(s->unitStart, 0);
+    EXPECT_EQ(s->marginRight, 0.0);
+    EXPECT_FALSE(s->bid || s->ask || s->crosslineEnable);
+    EXPECT_EQ(s->code(), std::nullopt);
+    EXPECT_EQ(s->ashi(), std::nullopt);
+    const QStringList empty = {"generalSettings", "primarySettings", "detailSettings", "priceAxisScaleSettings",
+                               "displayDlgSettings", "trendLineToolDlgSettings", "lastTrendLineSelected"};
+    for (const auto &[name, record] : recordsOf(*s)) {
+        const bool slotOneOrTwo = name.endsWith(QLatin1String("Settings")) || name.endsWith(QLatin1String("Settings2"));
+        const bool overlay = QStringList{"smaSettings", "emaSettings", "ichiSettings", "bollSettings", "gmmaSettings",
+                                         "spanSettings", "sbollSettings", "hlSettings", "paraSettings", "envSettings"}
+                                 .contains(name);
+        const bool technical = name.contains(QRegularExpression("^(sto|rsi|rate|psy|dmi|rci|roc|macd|willam|uosi|heiken|rvi)Settings"));
+        bool expectRecord;
+        if (empty.contains(name))
+            expectRecord = false;
+        else if (technical)
+            expectRecord = !slotOneOrTwo || name.startsWith(QLatin1String("rvi"));
+        else
+            expectRecord = overlay || name == QLatin1String("displaySettings")
+                || name == QLatin1String("trendLineToolBarViewSettings");
+        EXPECT_EQ(bool(record), expectRecord) << name.toStdString();
+    }
+    // Fresh records are made with their plain initialisers.
+    EXPECT_EQ(archiveOf(s->smaSettings()), archiveOf(ChartSettingsSMA::init()));
+    EXPECT_EQ(archiveOf(s->displaySettings()), archiveOf(ChartSettingsDisplay::init()));
+}
+
+TEST_F(ChartSettingsRecord, EmptyValuesUnderAKey)
+{
+    const auto s = readFixture<ChartSettings>([](platform::KeyedArchiver &c) {
+        c.encodeVariant(QVariantMap(), "displaySettingKey");
+        c.encodeVariant(QVariantMap(), "SMAKey");
+        c.encodeString(QStringLiteral("not a record"), "generalKey");
+        c.encodeVariant(QVariantList{0.5, QStringLiteral("x"), 0.5}, "percentArrayKey");
+    });
+    EXPECT_EQ(s->displaySettings(), nullptr);   // present but empty: stays empty
+    EXPECT_NE(s->smaSettings(), nullptr);       // a fresh one
+    EXPECT_EQ(s->generalSettings(), nullptr);   // no record there
+    EXPECT_EQ(s->percentArray(), (QList<double>{0.5, 0.5}));
+}
+
+TEST_F(ChartSettingsRecord, ReadingLoadsTheBlueTableOnlyWhenNoneIsLoaded)
+{
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("white"));
+    const auto whiteSma = ChartSettingsSMA::init()->shortColor;
+    const auto s = readFixture<ChartSettings>([](platform::KeyedArchiver &) {});
+    EXPECT_EQ(s->smaSettings()->shortColor, whiteSma);
+
+    ColorDataBases::reset();
+    ColorDataBases::installColorDatabases(std::nullopt);
+    ColorDataBases::reset(); // nothing loaded since the reset
+    const auto t = readFixture<ChartSettings>([](platform::KeyedArchiver &) {});
+    ASSERT_TRUE(ColorDataBases::getChartBaseSettingColorDatabase());
+    useBlueTheme();
+    EXPECT_EQ(t->smaSettings()->shortColor, ChartSettingsSMA::init()->shortColor);
+}
+
+TEST_F(ChartSettingsRecord, CopiesAreDeep)
+{
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    s->setPercentArray(QList<double>{0.6, 0.4});
+    s->unitCount = 77;
+    auto line = std::make_shared<TrendLine>();
+    s->setLastTrendLineSelected(line);
+    auto dialogState = std::make_shared<SettingTrendLineToolDlg>();
+    s->setTrendLineToolDlgSettings(dialogState);
+
+    const auto copy = s->copyWithZone();
+    EXPECT_EQ(copy->unitCount, 77);
+    EXPECT_EQ(copy->code(), s->code());
+    auto shares = *copy->percentArray();
+    shares.append(0.1);
+    copy->setPercentArray(shares);
+    EXPECT_EQ(s->percentArray()->size(), 2);
+    copy->primarySettings()->showUpFill = false;
+    EXPECT_TRUE(s->primarySettings()->showUpFill);
+    copy->stoSettings4()->kPeriod = 1;
+    EXPECT_NE(s->stoSettings4()->kPeriod, 1);
+    EXPECT_NE(copy->lastTrendLineSelected(), line);
+    EXPECT_EQ(copy->trendLineToolDlgSettings()->className(), SettingTrendLineToolBarView::staticClassName());
+    const auto recordsBefore = recordsOf(*s);
+    const auto recordsCopied = recordsOf(*copy);
+    for (int i = 0; i < recordsBefore.size(); ++i) {
+        if (recordsBefore[i].second) {
+            EXPECT_NE(recordsBefore[i].second, recordsCopied[i].second) << recordsBefore[i].first.toStdString();
+        }
+    }
+    EXPECT_EQ(s->copy()->className(), QStringLiteral("ChartSettings"));
+}
+
+// --- summaries ---------------------------------------------------------------
+
+QString t(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+class ChartSettingsSummaries : public ChartStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartStoreTest::SetUp();
+        pairs.add(QStringLiteral("2001"), QStringLiteral("USD/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
+    }
+    FakePairLookup pairs;
+};
+
+TEST_F(ChartSettingsSummaries, IntervalAndChartTypeTexts)
+{
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    const struct
+    {
+        OptionalText ashi;
+        QString text;
+    } intervals[] = {
+        {std::nullopt, QStringLiteral("Tick")}, {QStringLiteral("5"), "5" + t("CINF_MIN")},
+        {QStringLiteral("240"), "4" + t("CINF_HOUR")}, {QStringLiteral("1440"), t("CINF_DAY")},
+        {QStringLiteral("10080"), t("CINF_WEEK")}, {QStringLiteral("43200"), t("CINF_MONTH")},
+        {QStringLiteral("2"), QString()}, {QStringLiteral(""), QString()},
+    };
+    for (const auto &i : intervals) {
+        s->setAshi(i.ashi);
+        EXPECT_EQ(s->getAshiText(), i.text) << i.ashi.value_or("none").toStdString();
+    }
+
+    const struct
+    {
+        qint32 type;
+        bool bid;
+        QString text;
+    } types[] = {
+        {0, true, t("CINF_CANDLE") + "(BID)"}, {1, false, t("CINF_LINE") + "(ASK)"},
+        {3, true, t("CINF_HIEKIN") + "(BID)"}, {2, false, QStringLiteral("BID&ASK")},
+        {4, true, QStringLiteral("(BID)")},    {4, false, QStringLiteral("(ASK)")},
+    };
+    for (const auto &c : types) {
+        s->priType = c.type;
+        s->bid = c.bid;
+        EXPECT_EQ(s->getChartTypeText(), c.text) << c.type;
+    }
+    s->unitCount = 80;
+    EXPECT_EQ(s->getCountText(), "80" + t("CINF_ITEM_COUNT"));
+}
+
+TEST_F(ChartSettingsSummaries, OverlayAndTechnicalNames)
+{
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    s->stdType = 1024;
+    EXPECT_EQ(s->getStdChartText(), QString());
+    s->stdType = 1023;
+    const QStringList all = {t("CSCD_SMA"),     t("CSCD_EMA"),  t("CSCD_Ichi"),  t("CSCD_Boll"),  t("CSCD_Para"),
+                             t("CSCD_Envelop"), t("CSCD_GMMA"), t("CSCD_Span"),  t("CSCD_SBoll"), t("CSCD_HL")};
+    EXPECT_EQ(s->getStdChartText(), all.join(", "));
+    EXPECT_EQ(ChartSettings::getTechChartText(129), t("CSCD_RVI"));
+    EXPECT_EQ(ChartSettings::getTechChartText(2048), t("CSCD_Hekein"));
+    for (const qint32 unknown : {0, 3, 130, 256})
+        EXPECT_EQ(ChartSettings::getTechChartText(unknown), QString()) << unknown;
+}
+
+TEST_F(ChartSettingsSummaries, WholeSettingInOneLine)
+{
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    EXPECT_EQ(s->chartSettingDetailsToString(),
+              "USD/JPY, 5" + t("CINF_MIN") + ", " + t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT"));
+
+    s->stdType = 3;
+    s->techType1 = 128;
+    s->techType3 = 1;
+    s->techType5 = 130; // no name: adds nothing
+    s->techType6 = 128; // named twice
+    EXPECT_EQ(s->chartSettingDetailsToString(),
+              "USD/JPY, 5" + t("CINF_MIN") + ", " + t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT") + ", "
+                  + t("CSCD_SMA") + ", " + t("CSCD_EMA") + ", " + t("CSCD_MACD") + ", " + t("CSCD_STO") + ", "
+                  + t("CSCD_MACD"));
+
+    // An unknown pair and an unknown interval: empty pieces, separators stay.
+    s->setCode(QStringLiteral("9999"));
+    s->setAshi(QStringLiteral("2"));
+    s->stdType = 0;
+    s->techType1 = s->techType3 = s->techType6 = 0;
+    EXPECT_EQ(s->chartSettingDetailsToString(), ", , " + t("CINF_CANDLE") + "(BID), 100" + t("CINF_ITEM_COUNT"));
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "layers/LayerRules.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace layers {
+
+namespace {
+
+const QString kProgram = QStringLiteral("corvane");
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// The area a path under classes/ belongs to ("" when outside the tree).
+QString areaOf(const QString &classesDir, const QString &filePath)
+{
+    const QString relative = QDir(classesDir).relativeFilePath(QFileInfo(filePath).absoluteFilePath());
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return QString();
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    return slash < 0 ? kProgram : relative.left(slash);
+}
+
+// Why `from` may not use `to`, or a null text when it may.
+QString ruleBroken(const Area &from, const Area &to)
+{
+    if (from.name == to.name || to.rank < from.rank)
+        return QString();
+    if (to.rank > from.rank)
+        return QStringLiteral("%1 (rank %2) may use only its own area and lower ones; %3 has rank %4")
+            .arg(from.name)
+            .arg(from.rank)
+            .arg(to.name)
+            .arg(to.rank);
+    return QStringLiteral("%1 and %2 share rank %3 and never use one another%4")
+        .arg(from.name, to.name)
+        .arg(from.rank)
+        .arg(from.window
+                 ? QStringLiteral(" (a window area opens another's windows through mainwindow/WindowRequests.h)")
+                 : QString());
+}
+
+// The file an include names, as the compiler finds it: the including
+// file's folder first, then classes/ (angle includes: classes/ only).
+QString resolveInclude(const QString &classesDir, const QString &includingFile, const QString &path, bool quoted)
+{
+    if (quoted) {
+        const QFileInfo beside(QFileInfo(includingFile).absoluteDir(), path);
+        if (beside.isFile())
+            return beside.absoluteFilePath();
+    }
+    const QFileInfo fromRoot(QDir(classesDir), path);
+    return fromRoot.isFile() ? fromRoot.absoluteFilePath() : QString();
+}
+
+void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas, QStringList &violations)
+{
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
+    const QDir root(classesDir);
+    QDirIterator it(classesDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    for (const QString &file : files) {
+        const QString name = root.relativeFilePath(file);
+        const QString fromName = areaOf(classesDir, file);
+        if (!areas.contains(fromName)) {
+            violations.append(QStringLiteral("classes/%1: the folder %2 is not in the layer table")
+                                  .arg(name, fromName));
+            continue;
+        }
+        const QStringList lines = readLines(file);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = include.match(lines[i]);
+            if (!m.hasMatch())
+                continue;
+            const bool quoted = m.captured(1) == QLatin1String("\"");
+            const QString target = resolveInclude(classesDir, file, m.captured(2), quoted);
+            if (target.isEmpty())
+                continue;
+            const QString toName = areaOf(classesDir, target);
+            if (toName.isEmpty())
+                continue;
+            const QString why = areas.contains(toName)
+                                    ? ruleBroken(areas.value(fromName), areas.value(toName))
+                                    : QStringLiteral("the folder %1 is not in the layer table").arg(toName);
+            if (!why.isNull())
+                violations.append(QStringLiteral("classes/%1:%2 includes \"%3\": %4")
+                                      .arg(name)
+                                      .arg(i + 1)
+                                      .arg(m.captured(2), why));
+        }
+    }
+}
+
+void checkLinks(const QString &classesDir, const QHash<QString, Area> &areas, QStringList &violations)
+{
+    static const QRegularExpression call(QStringLiteral(R"(cvn_add_area\s*\(\s*(\w+)([^)]*)\))"));
+    static const QRegularExpression library(QStringLiteral(R"(\bcvn_(\w+))"));
+    const QDir root(classesDir);
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString cmake = root.filePath(folder + QStringLiteral("/CMakeLists.txt"));
+        const QString text = readLines(cmake).join(QLatin1Char('\n'));
+        auto calls = call.globalMatch(text);
+        while (calls.hasNext()) {
+            const QRegularExpressionMatch m = calls.next();
+            const QString fromName = m.captured(1);
+            if (!areas.contains(fromName))
+                continue; // reported with the folder's files
+            auto libraries = library.globalMatch(m.captured(2));
+            while (libraries.hasNext()) {
+                const QString toName = libraries.next().captured(1);
+                if (!areas.contains(toName))
+                    continue; // not an area (cvn_resources)
+                const QString why = ruleBroken(areas.value(fromName), areas.value(toName));
+                if (!why.isNull())
+                    violations.append(QStringLiteral("classes/%1/CMakeLists.txt links cvn_%2: %3")
+                                          .arg(folder, toName, why));
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString *error)
+{
+    QHash<QString, Area> areas;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        bool isNumber = false;
+        Area area;
+        area.rank = fields.value(0).toInt(&isNumber);
+        area.name = fields.value(1);
+        const QString kind = fields.value(2);
+        QString why;
+        if (!isNumber || area.rank < 1 || area.name.isEmpty() || fields.size() > 3)
+            why = QStringLiteral("a line holds a rank, an area and an optional kind");
+        else if (!kind.isEmpty() && kind != QLatin1String("window") && kind != QLatin1String("program"))
+            why = QStringLiteral("the kind %1 is neither window nor program").arg(kind);
+        else if (areas.contains(area.name))
+            why = QStringLiteral("%1 is listed twice").arg(area.name);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+            return std::nullopt;
+        }
+        area.window = kind == QLatin1String("window");
+        areas.insert(area.name, area);
+    }
+    if (!areas.contains(kProgram)) {
+        if (error)
+            *error = QStringLiteral("the program %1 is not listed").arg(kProgram);
+        return std::nullopt;
+    }
+    return areas;
+}
+
+QStringList graphViolations(const QString &classesDir, const QHash<QString, Area> &areas)
+{
+    QStringList violations;
+    checkIncludes(classesDir, areas, violations);
+    checkLinks(classesDir, areas, violations);
+    return violations;
+}
+
+} // namespace layers

@@ -1,0 +1,30 @@
+#pragma once
+// The checker of the library graph: reads the table of areas and ranks
+// (classes/layers.txt) and walks a source tree for includes and library
+// links that break it.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace layers {
+
+struct Area
+{
+    QString name;
+    int rank = 0;
+    bool window = false;
+};
+
+// The areas by name, or nothing with the reason in `error` (a line without
+// a rank and a name, an unknown kind, an area listed twice, no "corvane").
+std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString *error);
+
+// Every include and library link under `classesDir` that the table forbids,
+// one readable line each ("file:line includes ... : rule"); empty when the
+// tree keeps the graph. Includes are resolved as the compiler does for
+// quoted ones (the including file's folder first, then classes/); headers
+// outside the tree (generated, system, Qt) are not checked.
+QStringList graphViolations(const QString &classesDir, const QHash<QString, Area> &areas);
+
+} // namespace layers

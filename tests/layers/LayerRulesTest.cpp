@@ -1,0 +1,114 @@
+// The library graph of classes/ stays as classes/layers.txt ranks it (and
+// docs/ARCHITECTURE.md draws it): no include or link of a higher area, none
+// between two window areas.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "layers/LayerRules.h"
+
+using namespace layers;
+
+namespace {
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(text.toUtf8());
+}
+
+const char kSmallTable[] = R"(# rank area kind
+1 core
+2 push
+3 mainwindow
+4 rates window
+4 orders window
+5 app
+6 corvane program
+)";
+
+} // namespace
+
+TEST(LayerRulesTest, TheSourcesKeepTheLayerTable)
+{
+    const QString classes = QStringLiteral(CVN_SOURCE_DIR "/classes");
+    QString error;
+    const auto areas = readLayerTable(readFile(classes + QStringLiteral("/layers.txt")), &error);
+    ASSERT_TRUE(areas) << "classes/layers.txt: " << error.toStdString();
+    const QStringList violations = graphViolations(classes, *areas);
+    EXPECT_TRUE(violations.isEmpty()) << "The library graph of classes/layers.txt is broken:\n"
+                                      << violations.join(QLatin1Char('\n')).toStdString();
+}
+
+// The checker itself, on a small tree: each forbidden use is reported once,
+// naming the file, the include or link and the rule; allowed uses are not.
+TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path() + QStringLiteral("/classes");
+    const auto areas = readLayerTable(QString::fromLatin1(kSmallTable), nullptr);
+    ASSERT_TRUE(areas);
+
+    writeFile(root + "/core/Text.h", "#pragma once\n");
+    writeFile(root + "/push/Cache.h", "#pragma once\n#include \"core/Text.h\"\n#include <QString>\n");
+    writeFile(root + "/push/Cache.cpp", "#include \"push/Cache.h\"\n#include \"Cache.h\"\n#include \"BuildConfig.h\"\n");
+    writeFile(root + "/mainwindow/WindowRequests.h", "#pragma once\n");
+    writeFile(root + "/rates/RateListCtrl.cpp",
+              "#include \"mainwindow/WindowRequests.h\"\n"
+              "#include \"orders/OrderWinCtrl.h\"\n" // line 2: another window area
+              "// #include \"app/AppDelegate.h\" is only a comment\n");
+    writeFile(root + "/orders/OrderWinCtrl.h", "#pragma once\n#include \"../rates/RateListCtrl.cpp\"\n");
+    writeFile(root + "/core/Bad.cpp", "#include \"core/Text.h\"\n  #  include <push/Cache.h>\n"); // line 2: higher
+    writeFile(root + "/app/AppDelegate.h", "#pragma once\n#include \"rates/RateListCtrl.cpp\"\n");
+    writeFile(root + "/main.cpp", "#include \"app/AppDelegate.h\"\n");
+    writeFile(root + "/stray/Thing.h", "#pragma once\n");
+    writeFile(root + "/push/CMakeLists.txt", "cvn_add_area(push DEPS cvn_core Qt6::Core)\n");
+    writeFile(root + "/core/CMakeLists.txt", "cvn_add_area(core DEPS cvn_push cvn_resources)\n");
+    writeFile(root + "/rates/CMakeLists.txt", "cvn_add_area(rates DEPS cvn_mainwindow\n    cvn_orders cvn_core)\n");
+
+    const QStringList violations = graphViolations(root, *areas);
+    const QStringList expected = {
+        "classes/core/Bad.cpp:2 includes \"push/Cache.h\": core (rank 1) may use only its own area and lower ones; push "
+        "has rank 2",
+        "classes/orders/OrderWinCtrl.h:2 includes \"../rates/RateListCtrl.cpp\": orders and rates share rank 4 and "
+        "never use one another (a window area opens another's windows through mainwindow/WindowRequests.h)",
+        "classes/rates/RateListCtrl.cpp:2 includes \"orders/OrderWinCtrl.h\": rates and orders share rank 4 and never "
+        "use one another (a window area opens another's windows through mainwindow/WindowRequests.h)",
+        "classes/stray/Thing.h: the folder stray is not in the layer table",
+        "classes/core/CMakeLists.txt links cvn_push: core (rank 1) may use only its own area and lower ones; push has "
+        "rank 2",
+        "classes/rates/CMakeLists.txt links cvn_orders: rates and orders share rank 4 and never use one another (a "
+        "window area opens another's windows through mainwindow/WindowRequests.h)",
+    };
+    EXPECT_EQ(violations, expected) << violations.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(LayerRulesTest, AnUnreadableTableIsRefusedWithItsLine)
+{
+    const struct
+    {
+        const char *table;
+        const char *error;
+    } cases[] = {
+        {"1 core\nrates window\n2 corvane program\n", "line 2: a line holds a rank, an area and an optional kind"},
+        {"1 core\n2 core\n3 corvane program\n", "line 2: core is listed twice"},
+        {"1 core\n2 rates windows\n3 corvane program\n", "line 2: the kind windows is neither window nor program"},
+        {"1 core\n2 ui\n", "the program corvane is not listed"},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        EXPECT_FALSE(readLayerTable(QString::fromLatin1(c.table), &error)) << c.table;
+        EXPECT_EQ(error, QString::fromLatin1(c.error)) << c.table;
+    }
+}

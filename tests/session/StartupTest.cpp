@@ -1,0 +1,192 @@
+// The start-up sequence: the settings file of a first run, an unreadable
+// settings file, a folder that cannot be written, and the automatic login
+// flags.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "AppTestSupport.h"
+#include "core/LocalizedText.h"
+#include "ui/AlertDlgCtrl.h"
+
+using namespace apptest;
+
+class StartupTest : public AppFixture
+{
+};
+
+namespace {
+
+const QString kUnreadableText =
+    QStringLiteral("個人設定ファイルの読み込みに失敗しました。ファイルの初期化を実行しログインします");
+
+QStringList brokenFiles(const QString &settingsPath)
+{
+    const QFileInfo info(settingsPath);
+    return QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".broken-*")}, QDir::Files);
+}
+
+} // namespace
+
+TEST_F(StartupTest, FirstRunCreatesTheSettingsFileAndShowsTheLoginWindow)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    ASSERT_FALSE(QFile::exists(path));
+
+    AppSession &app = start();
+
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(app.isStartupComplete());
+    ASSERT_NE(app.loginWinCrl(), nullptr);
+    EXPECT_TRUE(app.loginWinCrl()->isVisible());
+    EXPECT_NE(app.service(), nullptr);
+    EXPECT_NE(app.dataProvider(), nullptr);
+    EXPECT_EQ(app.checkAppliVer(), WebService::applicationVersionCode());
+    EXPECT_TRUE(app.checkAppliVer().startsWith(QStringLiteral("0121")));
+    EXPECT_EQ(app.checkAppliVer().size(), 10);
+    EXPECT_EQ(m_relauncher.launches().size(), 0);
+    // Nothing was pressed: no automatic login on a first run.
+    EXPECT_EQ(app.loginWinCrl()->loginAttempts(), 0);
+}
+
+// The system version the login sends is the one the start-up logs and keeps.
+TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
+{
+    AppSession &app = start();
+    const QString system = WebService::applicationVersionText(app.checkAppliVer()).section(u'/', 1); // "Name a.b.c"
+    const QStringList numbers = system.section(u' ', -1).split(u'.');
+    ASSERT_EQ(numbers.size(), 3) << qPrintable(system);
+    EXPECT_EQ(numbers.at(0).toInt(), app.OSXversionMajor()) << qPrintable(system);
+    EXPECT_EQ(numbers.at(1).toInt(), app.OSXversionMinor()) << qPrintable(system);
+
+    QString osLine;
+    for (const QString &line : todaysMainLogLines())
+        if (line.contains(QStringLiteral("] OS           : ")))
+            osLine = line;
+    EXPECT_TRUE(osLine.contains(system.section(u' ', 0, 0) + QStringLiteral(" Version ") + numbers.at(0)))
+        << qPrintable(osLine) << " / " << qPrintable(system);
+}
+
+TEST_F(StartupTest, UnreadableSettingsFileIsMovedAsideAndTheProgramRelaunches)
+{
+    const QString path = SettingInfo::settingFilePathForUser();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a property list");
+    file.close();
+
+    AppSession &app = start();
+
+    EXPECT_EQ(app.loginWinCrl(), nullptr);
+    EXPECT_EQ(app.service(), nullptr);
+    EXPECT_FALSE(QFile::exists(path));
+    const QStringList moved = brokenFiles(path);
+    ASSERT_EQ(moved.size(), 1);
+    QFile kept(QFileInfo(path).absolutePath() + u'/' + moved.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("this is not a property list"));
+
+    AlertDlgCtrl *box = app.errorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->lcAlertMesage(), kUnreadableText);
+    EXPECT_EQ(m_relauncher.launches().size(), 0);
+
+    box->actOk();
+
+    const auto launches = m_relauncher.launches();
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches.first().program, platform::Bundle::relaunchProgramPath());
+    EXPECT_EQ(launches.first().arguments,
+              (QStringList{platform::Bundle::executablePath(), QString::number(QCoreApplication::applicationPid())}));
+    EXPECT_EQ(m_relauncher.terminations(), 1);
+
+    // The next start finds no file and creates a new one.
+    EXPECT_NE(reopenStore(), nullptr);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(StartupTest, SettingsFolderThatCannotBeWrittenQuitsInsteadOfRelaunching)
+{
+    // The preferences folder's place is taken by a file: nothing can be
+    // created there, and a relaunch would fail the same way.
+    const QString folder = m_dir.path() + QStringLiteral("/config");
+    QDir().rmpath(folder);
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    AppSession &app = start();
+
+    ASSERT_EQ(SettingInfo::existingSettingInfo(), nullptr);
+    AlertDlgCtrl *box = app.errorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->lcAlertMesage().contains(folder)) << box->lcAlertMesage().toStdString();
+    EXPECT_NE(box->lcAlertMesage(), kUnreadableText);
+
+    box->actOk();
+    EXPECT_EQ(m_relauncher.launches().size(), 0);
+    EXPECT_EQ(m_relauncher.terminations(), 1);
+}
+
+TEST_F(StartupTest, AutomaticLoginFlagsPressLoginOnceAndAreClearedAfterStartUp)
+{
+    struct Case
+    {
+        bool autoLogin;
+        bool initialMenuClicked;
+        int expectedAttempts;
+    };
+    const Case cases[] = {{false, false, 0}, {true, false, 1}, {true, true, 1}, {false, true, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "autoLogin " << c.autoLogin << " initialMenuClicked "
+                                        << c.initialMenuClicked);
+        SettingInfo *store = reopenStore();
+        ASSERT_NE(store, nullptr);
+        store->setIsSaveUsername(true);
+        store->rememberLoginCredentials(QStringLiteral("demo01"), QStringLiteral("demo-pass"));
+        store->setIsAutoLogin(c.autoLogin);
+        store->setIsInitialMenuClicked(c.initialMenuClicked);
+        ASSERT_TRUE(store->saveSettingsToFile());
+        SettingInfo::resetSharedInstanceForTesting();
+
+        AppSession &app = start();
+        LoginWinCtrl *login = app.loginWinCrl();
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->loginAttempts(), c.expectedAttempts);
+        // Nothing listens at the service address: the attempt ends in the
+        // connection error.
+        if (c.expectedAttempts > 0) {
+            EXPECT_TRUE(waitFor([login] { return !login->isLoginRunning(); }));
+            QTest::qWait(20);
+            EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
+            EXPECT_TRUE(login->loginBtn->isVisible());
+        }
+        m_delegate.reset();
+
+        SettingInfo *after = reopenStore();
+        ASSERT_NE(after, nullptr);
+        EXPECT_FALSE(after->isAutoLogin());
+        EXPECT_FALSE(after->isInitialMenuClicked());
+    }
+}
+
+TEST_F(StartupTest, LoadThreadsWaitUntilTheStartUpHasFinished)
+{
+    m_delegate = std::make_unique<AppSession>(options());
+    std::atomic<bool> released{false};
+    QThread *waiter = QThread::create([this, &released] {
+        m_delegate->waitUntilStartupComplete();
+        released = true;
+    });
+    waiter->start();
+    QTest::qWait(100);
+    EXPECT_FALSE(released.load());
+
+    setAppDelegate(m_delegate.get());
+    m_delegate->applicationWillFinishLaunching();
+    EXPECT_TRUE(waitFor([&released] { return released.load(); }, 5000));
+    waiter->wait();
+    delete waiter;
+}
