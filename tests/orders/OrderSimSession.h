@@ -29,6 +29,7 @@
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "support/SimProcess.h"
 #include "ui/AlertCbDlgCtrl.h"
@@ -198,6 +199,10 @@ public:
             *why = QStringLiteral("no prices");
             return false;
         }
+        // Each row is its pair's current rate, and the list the rate list.
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
         cache.setSoftArrRateListForCalculating(*rates);
         services.client = client.get();
         setOrderWindowServices(&services);
