@@ -1,6 +1,5 @@
 #include "OrdersTestSupport.h"
 
-#include <QDir>
 
 #include "core/ServerTime.h"
 #include "core/SettingInfo.h"
@@ -256,15 +255,6 @@ InputMultiOrderDto openingLeg(const QString &pairText, const QString &orderType,
     leg.orderExpireType = expireType;
     leg.orderSubId = QStringLiteral("1");
     return leg;
-}
-
-QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/cvn-test-output");
-    QDir().mkpath(dir);
-    return dir;
 }
 
 } // namespace orderstest
