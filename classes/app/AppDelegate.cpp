@@ -62,6 +62,7 @@ void installOrderWindows(WebService *service)
         setOrderWindowServices(nullptr);
         answers.showOpenOrder = nullptr;
         answers.oneClickOrderWithSymbolCode = nullptr;
+        answers.oneClickDotenOrderWithSymbolCode = nullptr;
         answers.isOneClickOrderInFlight = nullptr;
     }
     installed = service != nullptr;

@@ -193,6 +193,11 @@ void OrderWinCtrl::addWindowRequestAnswers(WindowRequests::AreaAnswers &answers)
                                              QWidget *parentWindow, int method) {
         oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
     };
+    answers.oneClickDotenOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method) {
+        oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl, method);
+    };
     answers.isOneClickOrderInFlight = [] { return isOneClickOrderInFlight(); };
     answers.dropCurrencyPair = [other = std::move(answers.dropCurrencyPair)](QWidget *target,
                                                                             const QString &currencyPair) {

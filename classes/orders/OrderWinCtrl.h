@@ -130,7 +130,8 @@ public:
     // window or its pop-up does not offer the pair.
     static bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
     // Fills the order windows' answers of the window requests (opening a
-    // window, the one-click orders, a pair dropped on a window; a drop on
+    // window, the one-click and close-and-reverse orders, a pair dropped on
+    // a window; a drop on
     // another window goes to the answer the table held before) and lets
     // saved windows reopen at start. The application delegate calls it once
     // the service client exists.

@@ -349,9 +349,14 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     // Told once the box has been dismissed.
     EXPECT_EQ(boxes.boxes().size(), 1);
 
-    // Filled: the dealt price, then the list is told.
-    OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                                   std::nullopt, parent.get(), &list, 3333);
+    // Filled: the dealt price, then the list is told. Here as the position
+    // list asks, through the window requests.
+    WindowRequests::AreaAnswers answers;
+    OrderWinCtrl::addWindowRequestAnswers(answers);
+    WindowRequests::setAreaAnswers(answers);
+    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+    windowRequests()->oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                                       std::nullopt, parent.get(), &list, 3333);
     ASSERT_TRUE(waitUntil([&] { return list.told == 2; }));
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].message.contains(
