@@ -11,6 +11,7 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Bundle.h"
 #include "ui/AlertDlgCtrl.h"
+#include "ui/CalendarThemeManager.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
 #include "ui/UiSettingsHooks.h"
@@ -155,6 +156,7 @@ void OrdersTest::loadTheme(int themeType)
     ColorDataBases::reset();
     ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
     DesignSettingData::reset();
+    CalendarThemeManager::reset(); // the date pickers take the theme just loaded
 }
 
 // ---- The window stand-in ----------------------------------------------------------
