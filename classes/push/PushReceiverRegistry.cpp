@@ -75,12 +75,16 @@ bool PushReceiverRegistry::checkExistInCurrentScreen(ScreenKind kind) const
 
 bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const
 {
+    return checkScreenIsMatchCurrency(*snapshot(), kind, symbolCode);
+}
+
+bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
+                                                      const QString &symbolCode)
+{
     if (kind != ScreenKind::Chart)
         return false;
-    for (const auto &chart : screensInSelectedTab<ChartPushReceiver>())
-        if (chart->checkScreenIsMatchCurrency(symbolCode))
-            return true;
-    return false;
+    return snapshot.anyScreen<ChartPushReceiver>(
+        int(kind), true, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
 }
 
 bool PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)

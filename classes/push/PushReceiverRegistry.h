@@ -115,6 +115,9 @@ public:
     bool checkExistInCurrentScreen(ScreenKind kind) const;
     // A chart of the selected tab shows the pair (other kinds: false).
     bool checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const;
+    // The same in a snapshot of the registry.
+    static bool checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
+                                           const QString &symbolCode);
 
     // ---- Windows ----
 
