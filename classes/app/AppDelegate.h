@@ -8,6 +8,10 @@
 // through which the window areas open one another's windows (mainwindow/
 // WindowRequests.h), and wires every area together. Nothing else lives here.
 //
+// The order windows take the session's service client and push calculation
+// and answer the window requests for new-order windows, one-click orders and
+// pairs dropped on them.
+//
 // The main window and the menu come with their own areas; until then the
 // initial load ends at the login window.
 #include "session/AppSession.h"
@@ -19,4 +23,5 @@ public:
     AppDelegate();
     // The session's options with the areas' parts filled in.
     explicit AppDelegate(Options options);
+    ~AppDelegate() override;
 };
