@@ -196,7 +196,7 @@ TEST_F(PushManagerTest, EachOrderWindowGetsItsRatesInOrderAndASlowOneHoldsUpNoOt
     std::atomic<int> slowCalls{0};
     slow->onUpdate = [&] {
         if (slowCalls++ == 0)
-            fastDoneWhileSlowWaited = waitUntil([&] { return log.of(QStringLiteral("fast")).size() == 10; }, 5000);
+            fastDoneWhileSlowWaited = waitFor([&] { return log.of(QStringLiteral("fast")).size() == 10; }, 5000);
     };
     registry.addOrderWindow(List::Order, slow);
     registry.addOrderWindow(List::Change, fast);
@@ -229,7 +229,7 @@ TEST_F(PushManagerTest, WindowClosedWhileItsCallsWaitGetsNoMore)
     registry.addQuickOrderWindow(quick);
     for (const char *bid : {"150.101", "150.102", "150.103"})
         receiveQueue.sync([&] { manager->pushHandler(rate("1", bid, "150.500"), false); });
-    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("window")).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("window")).size() == 1; }));
 
     // Closed while its first call runs, with two more queued.
     registry.removeOrderWindow(List::Order, window.get());
@@ -424,7 +424,7 @@ TEST_F(PushManagerTest, BurstOfExecutionsGivesOneDelayedSummaryRequest)
                              .toUtf8()
                              .constData()));
     EXPECT_DOUBLE_EQ(manager->autoDealingDelay(), 1.5);
-    ASSERT_TRUE(waitUntil([&] { return !log.whats(QStringLiteral("service")).isEmpty(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !log.whats(QStringLiteral("service")).isEmpty(); }, 4000));
     pumpMainEvents(400);
     EXPECT_EQ(log.whats(QStringLiteral("service")), QStringList{QStringLiteral("getProfitLossSummary")});
     EXPECT_EQ(manager->profitLossSummaryRequestCount(), 1);
@@ -520,7 +520,7 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
     EXPECT_EQ(log.of(QStringLiteral("main")).size(), ticks);
     // A new start after the stop works.
     manager->startTimerUpdateUI();
-    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("main")).size() > ticks; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("main")).size() > ticks; }, 3000));
     manager->stopTimerUpdateUI();
 }
 

@@ -23,6 +23,7 @@
 #include "session/LoginWinCtrlDelegate.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/FocusRing.h"
+#include "support/TestOutput.h"
 
 using namespace apptest;
 
@@ -83,10 +84,7 @@ protected:
     // login-<what>-<theme>[-<language>].png.
     static void keepRender(const QImage &image, const QString &what, int theme, std::optional<int> language)
     {
-        const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-        if (outDir.isEmpty())
-            return;
-        QDir().mkpath(outDir);
+        const QString outDir = testsupport::testOutputDir();
         QString file = QStringLiteral("%1/login-%2-%3").arg(outDir, what, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
         if (language)
             file += *language == 0 ? QStringLiteral("-ja") : QStringLiteral("-en");
