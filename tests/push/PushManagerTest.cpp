@@ -473,8 +473,9 @@ TEST_F(PushManagerTest, TheDelayedSummaryRequestEndsBeforeTheDispatcherGoes)
         m.cache.setProfitlossSummary(std::nullopt);
 
         handle(execution(R"({"kind":"ORD","ord":[{"id":"95","s":"1","bs":"1","eq":"1","os":"4"}]})"));
-        if (requestRunning)
-            ASSERT_TRUE(waitUntil([&] { return service->started.load(); }, 4000));
+        if (requestRunning) {
+            ASSERT_TRUE(waitFor([&] { return service->started.load(); }, 4000));
+        }
         // The request is let go only once the dispatcher is being destroyed.
         std::atomic<bool> destroying{false};
         std::thread releaser([&] {
