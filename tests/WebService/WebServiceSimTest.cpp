@@ -965,8 +965,9 @@ TEST_F(WebServiceSimTest, UnreadableRepliesGiveTheDefaults)
 // At exit the network thread ends while the application object still stands:
 // Qt's network clean-up reaches the application, and after it had gone that
 // gave a warning at every quit after a login. A run of one login test of this
-// program, as a child process, ends without it.
-TEST(SharedUrlSessionAtExit, TheNetworkThreadEndsBeforeTheApplication)
+// program, as a child process, ends without it. (The child starts the local
+// trading service: a sim test.)
+TEST(SharedUrlSessionAtExitSimTest, TheNetworkThreadEndsBeforeTheApplication)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
