@@ -1,7 +1,5 @@
 #include "OrdersTestSupport.h"
 
-#include <QDir>
-
 #include "core/ServerTime.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"
@@ -11,6 +9,7 @@
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Bundle.h"
+#include "support/TestOutput.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
@@ -260,11 +259,7 @@ InputMultiOrderDto openingLeg(const QString &pairText, const QString &orderType,
 
 QString outputDir()
 {
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/cvn-test-output");
-    QDir().mkpath(dir);
-    return dir;
+    return testsupport::testOutputDir();
 }
 
 } // namespace orderstest
