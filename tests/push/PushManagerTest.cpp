@@ -9,6 +9,7 @@
 #include "push/EventNotificationPushData.h"
 #include "push/PushReceiverRegistry.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -500,6 +501,10 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
 {
     auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
     registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    // One pair of timers ticks the lists no more than once a second since it
+    // started, however late a tick runs; two pairs tick twice as often.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     manager->startTimerUpdateUI();
     manager->startTimerUpdateUI();
     EXPECT_TRUE(manager->isTimerUpdateUIRunning());
@@ -508,11 +513,11 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
 
     handle(rate("1", "150.301", "150.400"));
     log.clear();
-    pumpMainEvents(2300);
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("main")).size() >= 4; }, 20000));
+    const qsizetype ticked = log.of(QStringLiteral("main")).size();
+    EXPECT_LE(ticked, sinceStart.elapsed() / 1000) << "more than one pair of timers";
     manager->stopTimerUpdateUI();
     const int ticks = int(log.of(QStringLiteral("main")).size());
-    EXPECT_GE(ticks, 2);
-    EXPECT_LE(ticks, 3) << "more than one pair of timers";
     for (const PushCall &c : log.of(QStringLiteral("main")))
         EXPECT_EQ(c.thread, u"Corvane.MainWin.Push");
 
