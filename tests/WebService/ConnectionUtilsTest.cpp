@@ -458,8 +458,7 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
     const auto reply = connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
     const qint64 elapsed = clock.elapsed();
     const bool otherFinishedWhileWaiting = otherDone.load();
-    while (!otherDone)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(testsupport::waitFor([&] { return otherDone.load(); }));
     other.join();
 
     ASSERT_TRUE(reply);
