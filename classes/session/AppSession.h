@@ -133,6 +133,7 @@ public:
     void terminateApplication() override;
 
     // ---- AlertDelegate (the start-up alert only) ----
+    using AlertDelegate::actOkClickedOnAlertDlgCtrl;
     void actOkClickedOnAlertDlgCtrl() override;
 
     // ---- Fields ----
