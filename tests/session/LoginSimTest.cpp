@@ -190,7 +190,7 @@ TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
         SCOPED_TRACE(c.name);
         m_delegate.reset();
         SettingInfo::resetSharedInstanceForTesting();
-        AppDelegate::Options o = options(); // nothing listens there
+        AppSession::Options o = options(); // nothing listens there
         if (c.reachable) {
             o.serviceUrl = sim->serviceUrl();
             o.trustedCertificatePem = "no certificate of this service"; // the system's alone
