@@ -332,7 +332,25 @@ public:
     void loadSetting();
     void initSubScreenFromSetting();
     void loadScreenSavedFromSetting();
+    // The default layouts, built from fixed fractions of the tab content
+    // area when the settings store asks for the defaults: the standard one
+    // (the firms FERROW and PELLORY), the firm ZRM's, the brand Brisvel's.
+    enum class DefaultLayout { Standard, ZRM, Brisvel };
+    static DefaultLayout defaultLayoutOfFirm(const QString &firm);
+    // The layout record a start on the defaults builds from (the standard
+    // record; ZRM's with a chart; Brisvel's with three tabs), and the one of
+    // this build's firm (what the application delegate gives setMainWinSetting).
+    static std::shared_ptr<MainWinSetting> defaultMainWinSetting(DefaultLayout layout);
+    static std::shared_ptr<MainWinSetting> defaultMainWinSetting();
+    // The routine of the layout, for every tab record of mainSetting.
+    void initSubScreenFromDefault(DefaultLayout layout);
     void initSubScreenFromDefault();
+    void initSubScreenFromDefaultForZRM();
+    void initSubScreenForZRM(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreenFromDefaultForBrisvel();
+    void initSubScreen1ForBrisvel(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab);
     void saveSetting();
     void updateMainWinSetting(bool all);
     void saveAllSettings() override;
