@@ -197,6 +197,15 @@ public:
     // A toolbar button's look: 1 normal, 2 mouse over, 3 pressed.
     void changeBgButton(HoverButton *button, int mode);
     void setBgColorForButton(QLabel *background, int mode);
+    // The widths of the margin status bar's labels and values in a content
+    // area `width` wide, with the widest value text and "..." measured (each
+    // already plus 10).
+    struct MarginBarWidths
+    {
+        double label = 0;
+        int value = 0;
+    };
+    static MarginBarWidths marginStatusWidths(double width, int widestValue, int ellipsis);
     void hideMarginStatusBar(bool hide);
     void hideToolbar(bool hide);
     void hideNewsMarquee(bool hide);
@@ -293,6 +302,13 @@ public:
     void publishSelectedTab();
 
     // ---- Tab handling (MainWinCtrTabs.cpp) ----
+    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
+    void createTabViewItems();
+    // The tabs in use in the strip, from the left.
+    int numberOfTabsInUse() const;
+    // After a resize: the attached frames of the selected tab that have the
+    // default autoresizing and are taller than the tab view are cut to it.
+    void cutFramesToTabView();
     TabContentView *getSelectedTabContent() const;
     TabContentView *getTabContentByIndex(quint64 tabIndex) const;
     quint64 selectedTabIndex() const;
@@ -393,6 +409,8 @@ private:
     bool m_isLoadedFromSetting = false;
     bool m_isTabCopying = false;
     bool m_awoken = false;
+    bool m_closing = false;
+    quint64 m_lastRoutedPress = 0;
     int m_statusOfNotifyBtn = 1;
 
     QWidget *m_marginStatusBar = nullptr;

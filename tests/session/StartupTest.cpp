@@ -52,7 +52,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsFileAndShowsTheLoginWindow)
 // The system version the login sends is the one the start-up logs and keeps.
 TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
 {
-    AppDelegate &app = start();
+    AppSession &app = start();
     const QString system = WebService::applicationVersionText(app.checkAppliVer()).section(u'/', 1); // "Name a.b.c"
     const QStringList numbers = system.section(u' ', -1).split(u'.');
     ASSERT_EQ(numbers.size(), 3) << qPrintable(system);
