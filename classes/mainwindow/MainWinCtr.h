@@ -233,13 +233,6 @@ public:
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     void moveMainWindowToBack();
-    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
-    void createTabViewItems();
-    // The tabs in use in the strip, from the left.
-    int numberOfTabsInUse() const;
-    // After a resize: the attached frames of the selected tab that have the
-    // default autoresizing and are taller than the tab view are cut to it.
-    void cutFramesToTabView();
     // What the frames read of the main window (installed at the window's load).
     void installFrameHooks();
 
@@ -308,9 +301,7 @@ public:
         double rateIndicate = 0;
     };
     NewOrderParams newOrderParams(int orderBuySell) const;
-    // The application delegate's list of the placement records of the last
-    // closed screen of each type.
-    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
+
 
     // ---- Fan-out (MainWinCtrFanOut.cpp) ----
     // The layout refresh of the screens of a type in one tab (kSelectedTab:
@@ -330,6 +321,13 @@ public:
     void closePushReceiver();
 
     // ---- Tab handling (MainWinCtrTabs.cpp) ----
+    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
+    void createTabViewItems();
+    // The tabs in use in the strip, from the left.
+    int numberOfTabsInUse() const;
+    // After a resize: the attached frames of the selected tab that have the
+    // default autoresizing and are taller than the tab view are cut to it.
+    void cutFramesToTabView();
     TabContentView *getSelectedTabContent() const;
     TabContentView *getTabContentByIndex(quint64 tabIndex) const;
     quint64 selectedTabIndex() const;

@@ -44,11 +44,6 @@ double roundHalfAway(double v)
 
 } // namespace
 
-QList<std::shared_ptr<SettingScreen>> &MainWinCtr::tempArrScreenSaved()
-{
-    return *m_deps.tempArrScreenSaved;
-}
-
 // ---------------------------------------------------------------------------
 // Queries
 
@@ -95,7 +90,7 @@ std::shared_ptr<SettingScreen> MainWinCtr::getSettingScreenFromArrScreenSavedAtT
             return record;
         }
     }
-    for (const std::shared_ptr<SettingScreen> &record : std::as_const(tempArrScreenSaved()))
+    for (const std::shared_ptr<SettingScreen> &record : std::as_const(*m_deps.tempArrScreenSaved))
         if (record && record->screenType == screenType)
             return record;
     return nullptr;
@@ -351,22 +346,6 @@ void MainWinCtr::openRepeatDesignatedOrderClick() { openNewOrder(2, true); }
 // ---------------------------------------------------------------------------
 // The tab view and its frames
 
-void MainWinCtr::createTabViewItems()
-{
-    if (m_tabView->count() > 0)
-        return;
-    for (int slot = 0; slot < kTabSlots; ++slot) {
-        auto *tab = new TabContentView(this, quint64(slot));
-        tab->setObjectName(QString::number(slot));
-        m_tabView->addWidget(tab);
-    }
-}
-
-int MainWinCtr::numberOfTabsInUse() const
-{
-    return m_customSegmentCtr ? int(m_customSegmentCtr->getCurrentArrayTab().size()) : 0;
-}
-
 int MainWinCtr::getNumberOfChartAtTabIndex(qint64 position) const
 {
     if (!m_customSegmentCtr)
@@ -382,22 +361,6 @@ int MainWinCtr::getNumberOfChartAtTabIndex(qint64 position) const
         if (TabContentView::checkNotNullScreenInfo(info.get()) && info->screen->screenSetting()->screenType == 2)
             ++count;
     return count;
-}
-
-void MainWinCtr::cutFramesToTabView()
-{
-    const TabContentView *tab = getSelectedTabContent();
-    if (!tab)
-        return;
-    const int height = m_tabView->height();
-    for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
-        if (!TabContentView::checkNotNullScreenInfo(info.get()) || !info->screen->isViewLoaded())
-            continue;
-        MovableViewCtr &frame = *info->screen;
-        QWidget *view = frame.view();
-        if (frame.screenSetting()->isMDI && frame.hasDefaultAutoresizingMask() && view->height() > height)
-            view->resize(view->width(), height);
-    }
 }
 
 void MainWinCtr::mouseDownOnMainWin(QMouseEvent *event)
