@@ -27,6 +27,7 @@
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
+#include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWindowImages.h"
 #include "platform/Format.h"
@@ -669,6 +670,8 @@ void MainWinCtr::alertOver64ChartWhenCopyTab()
 
 void MainWinCtr::changeTooltip()
 {
+    if (m_customSegmentCtr)
+        m_customSegmentCtr->changeTooltip();
     const std::shared_ptr<MenuSetting> menu = menuSetting();
     changeMainWinDisplayTooltip(menu && menu->isShowTooltip);
 }
