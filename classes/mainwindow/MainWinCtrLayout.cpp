@@ -217,7 +217,7 @@ void MainWinCtr::emptyMainWin()
             continue;
         const QList<ScreenInfoPtr> entries = content->arrScreenInfo();
         for (const ScreenInfoPtr &entry : entries)
-            if (entry && entry->screen)
+            if (TabContentView::checkNotNullScreenInfo(entry.get()) && !entry->screen->screenSetting()->isMDI)
                 if (SwitcherWindowCtr *window = entry->screen->switcherWindow())
                     if (QWidget *w = window->window(); w && w->isVisible())
                         w->close();

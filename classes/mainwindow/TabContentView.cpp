@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 #include "core/LocalizedText.h"
 #include "core/settings/OrderOperationSettings.h"
@@ -382,7 +381,7 @@ void TabContentView::removeSubScreenInTab()
                 if (QWidget *w = window->window())
                     frame->screenSetting()->rectSDI = QRectF(w->geometry());
         }
-        frame->closeBtnClick(nullptr);
+        frame->closeBtnClick();
     }
 }
 
@@ -554,9 +553,6 @@ void TabContentView::closeView(MovableViewCtr *frame)
         // A frame closed while minimised no longer holds a place among the
         // minimised bars (the list keeps no frame that has gone).
         m_arrayMinimizeView.removeAll(frame);
-        // The frame is in the middle of its own close: it goes once that has
-        // returned to the event loop.
-        QTimer::singleShot(0, qApp, [keep = found->screen] {});
     }
     updateMenu(this);
 }
@@ -609,6 +605,6 @@ void TabContentView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const std::optional<QVariantMap> general = ColorDataBases::getGeneralColorDatabase();
     const OptionalColor colour =
-        general ? initWithHTMLString(general->value(QStringLiteral("Color.DesktopBG")).toString()) : std::nullopt;
+        general ? ColorCorvane::initWithHTMLString(general->value(QStringLiteral("Color.DesktopBG")).toString()) : std::nullopt;
     painter.fillRect(rect(), colour.value_or(palette().color(QPalette::Window)));
 }
