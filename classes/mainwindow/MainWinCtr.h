@@ -330,6 +330,9 @@ public:
     void cutFramesToTabView();
     TabContentView *getSelectedTabContent() const;
     TabContentView *getTabContentByIndex(quint64 tabIndex) const;
+    // The program-wide list of the placement records of closed screens (at
+    // most one per type): the application delegate's, else the window's own.
+    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
     quint64 selectedTabIndex() const;
     CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
     void initTab();
