@@ -801,8 +801,10 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
 
 void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
 {
-    if (loginWindow)
+    if (loginWindow) {
+        m_loginWindow = loginWindow;
         loginWindow->closeLoginWindow();
+    }
     if (m_menuCtr)
         m_menuCtr->refreshLabelMenuItem();
     showWindow();
