@@ -381,6 +381,9 @@ void MainWinCtr::windowDidLoad()
     const QRectF rect = m_mainSetting->mainRect;
     if (rect.width() > 0 && rect.height() > 0)
         setGeometry(rect.toRect());
+    // The bars and the tab view take the window's size now: the layout is
+    // built in the tab view's size before the window is first shown.
+    layoutBars();
     if (m_mainSetting->isFullScreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
 
