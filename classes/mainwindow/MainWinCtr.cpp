@@ -40,6 +40,7 @@
 #include "ui/CustomColorsNSView.h"
 #include "ui/CustomNotifyButton.h"
 #include "ui/ThemeUtils.h"
+#include "ui/UiSettingsHooks.h"
 
 namespace {
 
@@ -797,6 +798,20 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
                                   const std::shared_ptr<MenuSetting> &menu, bool isDefaultSetting)
 {
     setMenuSetting(menu ? menu : MenuSetting::initWithDefault());
+    // The lists' font size is the View menu's; until the menu bar installs
+    // itself the main window answers it from the setting it holds.
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.menuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->fontSize : 1;
+    };
+    hooks.lastMenuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->lastFontSize : 1;
+    };
+    setUiSettingsHooks(hooks);
     setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
     if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
         setGeometry(m_mainSetting->mainRect.toRect());
