@@ -137,6 +137,9 @@ public:
     std::shared_ptr<MenuSetting> menuSetting() const;
     void setWindowOpeners(WindowOpeners openers) { m_openers = std::move(openers); }
     const WindowOpeners &windowOpeners() const { return m_openers; }
+    // The login window (startMainWindow closes it; the central save updates
+    // its stored settings).
+    void setLoginWindow(QWidget *loginWindow) { m_loginWindow = loginWindow; }
 
     // Keeps a copy of the layout record; before showWindow.
     void setMainWinSetting(const std::shared_ptr<MainWinSetting> &setting);
@@ -233,13 +236,6 @@ public:
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     void moveMainWindowToBack();
-    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
-    void createTabViewItems();
-    // The tabs in use in the strip, from the left.
-    int numberOfTabsInUse() const;
-    // After a resize: the attached frames of the selected tab that have the
-    // default autoresizing and are taller than the tab view are cut to it.
-    void cutFramesToTabView();
     // What the frames read of the main window (installed at the window's load).
     void installFrameHooks();
 
@@ -308,9 +304,7 @@ public:
         double rateIndicate = 0;
     };
     NewOrderParams newOrderParams(int orderBuySell) const;
-    // The application delegate's list of the placement records of the last
-    // closed screen of each type.
-    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
+
 
     // ---- Fan-out (MainWinCtrFanOut.cpp) ----
     // The layout refresh of the screens of a type in one tab (kSelectedTab:
@@ -330,8 +324,18 @@ public:
     void closePushReceiver();
 
     // ---- Tab handling (MainWinCtrTabs.cpp) ----
+    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
+    void createTabViewItems();
+    // The tabs in use in the strip, from the left.
+    int numberOfTabsInUse() const;
+    // After a resize: the attached frames of the selected tab that have the
+    // default autoresizing and are taller than the tab view are cut to it.
+    void cutFramesToTabView();
     TabContentView *getSelectedTabContent() const;
     TabContentView *getTabContentByIndex(quint64 tabIndex) const;
+    // The program-wide list of the placement records of closed screens (at
+    // most one per type): the application delegate's, else the window's own.
+    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
     quint64 selectedTabIndex() const;
     CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
     void initTab();
@@ -426,6 +430,7 @@ private:
     MainMenuCtrHandle *m_menuCtr = nullptr;
     std::shared_ptr<MenuSetting> m_menuSetting;
     WindowOpeners m_openers;
+    QPointer<QWidget> m_loginWindow;
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
 
