@@ -21,7 +21,10 @@
 // main window's: keep it in a QPointer, never beyond the current call.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include "core/OpenOrderParam.h"
+#include "platform/Types.h"
 
 class QWidget;
 struct PositionSearchDtos;
@@ -93,6 +96,64 @@ public:
     virtual void openQuickOrder() {}
     virtual void openQuickOrderHorizontal() {}
     virtual void openQuickOrderLarge() {}
+
+    // ---- The order, quick-order, alert and settings windows ----
+    // What a rate screen (and later others) opens with a click on a price,
+    // its context menu and its gear and paint menus. The windows belong to
+    // areas the main window does not know: unless an implementation
+    // overrides a request, it goes to the answer the application installed
+    // (setAreaAnswers below), and does nothing while there is none.
+
+    // A new-order window with the parameters, over the target; with 3 open,
+    // the limit alert over the target instead.
+    virtual void showOpenOrder(const OpenOrderParam &param, QWidget *target);
+    // A one-click market order of the pair (side "1" buy, "2" sell, the
+    // lot, the price shown) with the settlement orders of the method (3
+    // plain, 4 to 8 with limit, stop loss, trail, limit and stop loss, limit
+    // and trail at the pair's pip settings); the outcome shows over the
+    // parent window. Ignored while another one-click order is in flight.
+    virtual void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                             const QString &orderQuantity, const OptionalText &rate,
+                                             QWidget *parentWindow, int method);
+    // A one-click order is being sent or awaited. Any thread.
+    virtual bool isOneClickOrderInFlight();
+    // A quick-order window of the layout (1 standard, 2 horizontal, 3
+    // large) on the pair, with the lot when isInitialLot; with 3 quick-order
+    // windows open, the limit alert over the caller instead.
+    virtual void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
+                                int initialLot);
+    // The price-alert editor, modal over the parent, adding an alert of the
+    // pair at the price on the bid (bid true) or on the ask.
+    virtual void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent);
+    // The order settings and the design settings window on a page, modal.
+    virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int index);
+    virtual void openDesignSettingScreenWithInitialViewCtrlIdx(int index);
+    // A pair dragged out of a rate screen and dropped on a window of
+    // another area: an order, repeat-order or quick-order window, or a
+    // chart screen. The window takes the pair as its kind does (a chart of
+    // a link group posts the pair to its group). True when the target took
+    // it.
+    virtual bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
+
+    // The answers of the requests above, one function each (an empty one
+    // does nothing: false, nothing opened). The application delegate fills
+    // them with the areas' operations.
+    struct AreaAnswers
+    {
+        std::function<void(const OpenOrderParam &, QWidget *)> showOpenOrder;
+        std::function<void(const QString &, const QString &, const QString &, const OptionalText &, QWidget *, int)>
+            oneClickOrderWithSymbolCode;
+        std::function<bool()> isOneClickOrderInFlight;
+        std::function<void(int, QWidget *, const QString &, bool, int)> showQuickOrder;
+        std::function<void(const QString &, double, bool, QWidget *)> showChartAlertAsAddNew;
+        std::function<void(int)> openOrderSettingScreenWithInitialViewCtrlIdx;
+        std::function<void(int)> openDesignSettingScreenWithInitialViewCtrlIdx;
+        std::function<bool(QWidget *, const QString &)> dropCurrencyPair;
+    };
+    // Installs the answers (a default-made AreaAnswers takes them back).
+    // GUI thread, before the windows ask.
+    static void setAreaAnswers(AreaAnswers answers);
+    static const AreaAnswers &areaAnswers();
 };
 
 // The installed requests, or the base that does nothing. Never null.
