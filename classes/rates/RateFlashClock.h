@@ -56,6 +56,11 @@ public:
 
     // Runs the tick now, as the timer does (tests step the clock by hand).
     void tick();
+    // The time the clock reads, in nanoseconds (tests: a clock of their own;
+    // null: the steady clock).
+    void setNowForTesting(std::function<qint64()> now) { m_now = std::move(now); }
+    // When the earliest pending frame is due, on that clock (-1: none).
+    qint64 nextDueNs() const;
 
 private:
     struct Item
@@ -63,10 +68,11 @@ private:
         qint64 dueNs = 0;
     };
     void arm();
-    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
+    qint64 nowNs() const { return m_now ? m_now() : m_clock.nsecsElapsed(); }
 
     std::function<bool(const QString &)> m_frame;
     std::function<void(qint64)> m_lateness;
+    std::function<qint64()> m_now;
     QHash<QString, Item> m_items;
     QElapsedTimer m_clock;
     QTimer m_timer;

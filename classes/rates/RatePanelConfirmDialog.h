@@ -17,7 +17,7 @@
 #include <QHash>
 #include <QString>
 
-#include "ui/MessageDialogBase.h"
+#include "ui/AlertDialogBase.h"
 
 class QPushButton;
 
@@ -29,7 +29,7 @@ public:
     virtual void buttonPressed(int buttonTag, qint16 orderMethod) = 0;
 };
 
-class RatePanelConfirmDialog : public MessageDialogBase
+class RatePanelConfirmDialog : public AlertDialogBase
 {
     Q_OBJECT
 public:
