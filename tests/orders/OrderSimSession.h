@@ -29,6 +29,7 @@
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "support/SimProcess.h"
 #include "ui/AlertCbDlgCtrl.h"
