@@ -27,17 +27,20 @@
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
+#include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWindowImages.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "session/LoginWinCtrl.h"
 #include "push/DataProvider.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ColorDataBases.h"
 #include "ui/CustomColorsNSView.h"
 #include "ui/CustomNotifyButton.h"
 #include "ui/ThemeUtils.h"
+#include "ui/UiSettingsHooks.h"
 
 namespace {
 
@@ -102,6 +105,7 @@ MainWinCtr::MainWinCtr(Dependencies dependencies, QWidget *parent)
 
 MainWinCtr::~MainWinCtr()
 {
+    closePushReceiver();
     if (g_shared == this)
         g_shared = nullptr;
     g_isFocused = false;
@@ -378,6 +382,9 @@ void MainWinCtr::windowDidLoad()
     const QRectF rect = m_mainSetting->mainRect;
     if (rect.width() > 0 && rect.height() > 0)
         setGeometry(rect.toRect());
+    // The bars and the tab view take the window's size now: the layout is
+    // built in the tab view's size before the window is first shown.
+    layoutBars();
     if (m_mainSetting->isFullScreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
 
@@ -416,6 +423,8 @@ void MainWinCtr::windowDidLoad()
                                                                   platform::runOnMain(this, [this] { changeTooltip(); });
                                                               });
     qApp->installEventFilter(this);
+    installFrameHooks();
+    openPushReceiver();
 
     loadSetting();
     moveMainWindowToBack();
@@ -665,6 +674,8 @@ void MainWinCtr::alertOver64ChartWhenCopyTab()
 
 void MainWinCtr::changeTooltip()
 {
+    if (m_customSegmentCtr)
+        m_customSegmentCtr->changeTooltip();
     const std::shared_ptr<MenuSetting> menu = menuSetting();
     changeMainWinDisplayTooltip(menu && menu->isShowTooltip);
 }
@@ -717,6 +728,7 @@ void MainWinCtr::closeEvent(QCloseEvent *event)
     if (m_closing) {
         // The window goes: nothing more is observed, the push service stops.
         platform::NotificationCenter::defaultCenter().removeObserver(this);
+        closePushReceiver();
         if (m_delegate)
             m_delegate->stopService();
         if (m_menuCtr)
@@ -777,6 +789,48 @@ bool MainWinCtr::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The session's hand-over
+
+void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
+                                  const std::shared_ptr<MenuSetting> &menu, bool isDefaultSetting)
+{
+    setMenuSetting(menu ? menu : MenuSetting::initWithDefault());
+    // The lists' font size is the View menu's; until the menu bar installs
+    // itself the main window answers it from the setting it holds.
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.menuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->fontSize : 1;
+    };
+    hooks.lastMenuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->lastFontSize : 1;
+    };
+    setUiSettingsHooks(hooks);
+    setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
+    if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
+        setGeometry(m_mainSetting->mainRect.toRect());
+}
+
+void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
+{
+    if (loginWindow) {
+        m_loginWindow = loginWindow;
+        loginWindow->closeLoginWindow();
+    }
+    if (m_menuCtr)
+        m_menuCtr->refreshLabelMenuItem();
+    showWindow();
+}
+
+void MainWinCtr::getDataNotify()
+{
+    // The notice poll's fetch belongs to the notices; nothing to fetch yet.
 }
 
 // ---------------------------------------------------------------------------
