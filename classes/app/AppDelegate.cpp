@@ -16,6 +16,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
+#include "rates/RatePanelViewCtr.h"
 #include "ui/WindowOrderedModal.h"
 
 namespace {
@@ -97,6 +98,7 @@ void AppDelegate::registerScreenTypes()
 {
     // Every screen type shows its placeholder until its area registers the
     // screen here (ScreenTypes::registerScreenFactory).
+    ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
