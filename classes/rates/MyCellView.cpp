@@ -72,6 +72,9 @@ void MyCellView::applyDesignSetting()
 
 void MyCellView::refresh()
 {
+    // A hidden frame has not had its resize event yet.
+    if (m_cell->view()->geometry() != rect())
+        m_cell->view()->setGeometry(rect());
     m_cell->doSize();
 }
 

@@ -12,7 +12,12 @@ RatePanelFlippedView::RatePanelFlippedView(QWidget *parent)
 {
 }
 
-RatePanelFlippedView::~RatePanelFlippedView() = default;
+RatePanelFlippedView::~RatePanelFlippedView()
+{
+    // The cells go first: their buttons stop their flashes on this view's
+    // clock, which must still be there.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 RateFlashClock &RatePanelFlippedView::flashClock()
 {
