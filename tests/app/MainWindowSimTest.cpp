@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
@@ -15,6 +16,10 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/TabContentView.h"
+#include "rates/MyAnimateBevelView.h"
+#include "rates/MyCellView.h"
+#include "rates/RatePanelViewCell.h"
+#include "rates/RatePanelViewCtr.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
@@ -114,8 +119,27 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         types.append(type);
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
-    for (const ScreenInfoPtr &info : tab->arrScreenInfo())
-        EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
+    // The rate panel is built; the other screens are still placeholders.
+    RatePanelViewCtr *panel = nullptr;
+    for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
+        if (info->screen->screenSetting()->screenType == RatePanelViewCtr::kScreenType) {
+            panel = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr());
+            EXPECT_NE(panel, nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
+        }
+    }
+    // It shows the configured pairs with live rates, and a moving price flashes.
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [panel] {
+            for (MyCellView *cell : panel->cellViews())
+                if (cell->cell()->bidView()->isFlashing() || cell->cell()->askView()->isFlashing())
+                    return true;
+            return false;
+        },
+        10000));
     // The screens are in the fan-out of the first tab.
     EXPECT_TRUE(window->checkExistScreen(3));
     EXPECT_TRUE(window->checkExistInCurrentScreen(9));

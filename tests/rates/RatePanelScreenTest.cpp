@@ -363,8 +363,9 @@ TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
 {
     cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
                     rateRow("GBPJPY", "150.120", "150.135"), rateRow("AUDJPY", "80.511", "80.522")});
-    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
-    QDir().mkpath(folder);
+    const QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     for (int theme : {0, 1}) {
         ratestest::loadTheme(theme);
         auto panel = makePanel(QSize(620, 300));
@@ -376,8 +377,14 @@ TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
         panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
         panel->onRateUpdated(rateRow("EURUSD", "1.23450", "1.23461"));
         const QImage image = panel->grab().toImage();
-        const QString path = folder + (theme == 0 ? "/rate_panel_blue.png" : "/rate_panel_white.png");
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
-        EXPECT_FALSE(image.isNull());
+        // The flashing ask of USD/JPY (it rose) is drawn in the rise colour.
+        MyCellView *usd = panel->cellViews()[0];
+        const QRect ask = usd->cell()->askView()->geometry().translated(usd->pos());
+        const QPoint inAsk = panel->container()->mapTo(panel.get(), ask.topLeft() + QPoint(6, ask.height() / 2));
+        EXPECT_EQ(QColor(image.pixel(inAsk)), usd->cell()->askView()->currentFaceColor());
+        if (!folder.isEmpty()) {
+            const QString path = folder + (theme == 0 ? "/rate-panel-blue.png" : "/rate-panel-white.png");
+            EXPECT_TRUE(image.save(path)) << path.toStdString();
+        }
     }
 }
