@@ -22,7 +22,6 @@
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "session/LoginWinCtrl.h"
 #include "ui/DesignSettingData.h"
 
 namespace {
@@ -135,8 +134,8 @@ void MainWinCtr::updateMainWinSetting(bool all)
         if (!store->isSaveUsername())
             store->setUsername(QString());
     }
-    if (auto *login = qobject_cast<LoginWinCtrl *>(m_loginWindow.data()))
-        login->updateLoginWinSetting(all);
+    if (m_delegate)
+        m_delegate->updateLoginWinSetting(all);
     if (all) {
         saveSetting();
         OrderSettings::save();

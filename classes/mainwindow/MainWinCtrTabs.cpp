@@ -138,6 +138,9 @@ QList<std::shared_ptr<SettingScreen>> &MainWinCtr::tempArrScreenSaved()
 
 void MainWinCtr::cutFramesToTabView()
 {
+    // Every tab content area follows the tab view, the hidden ones too (their
+    // minimised bars keep their distance to the bottom).
+    TabSide::of(this).sizeTabContentsToTabView();
     TabContentView *content = getSelectedTabContent();
     if (!content || !m_tabView)
         return;

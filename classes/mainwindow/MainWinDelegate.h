@@ -23,6 +23,9 @@ public:
     virtual void saveWindowAreaSettings() {}
     // After a logout or a reset to defaults: the application starts again.
     virtual void restartApp() {}
+    // The central save's step for the login window's stored settings (with
+    // NO its remembered theme goes back into the settings store).
+    virtual void updateLoginWinSetting(bool save) { (void)save; }
 };
 
 // The menu controller as the main window and its tabs and frames see it.

@@ -50,3 +50,28 @@ void whenShown(std::function<void(T *)> answer)
 }
 
 } // namespace tabtest
+
+namespace tabtest {
+
+// While it lives, any modal dialog that comes up fails the test and is closed.
+class NoModalDialogs
+{
+public:
+    NoModalDialogs()
+    {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected dialog " << modal->metaObject()->className() << ": "
+                              << modal->windowTitle().toStdString();
+                modal->done(0);
+            }
+        });
+        m_poll.start();
+    }
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace tabtest
