@@ -71,6 +71,15 @@ QString glyphFor(const QString &imageName)
     return QString();
 }
 
+// A control of the window, named as the window's outlet.
+template <class T, class Parent>
+T *outlet(Parent *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 } // namespace
 
 const QStringList &OrderWinCtrl::normalOrderTags()
@@ -264,19 +273,14 @@ void OrderWinCtrl::buildControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
-    m_tabar = new QWidget(this);
-    m_tabar->setObjectName(QStringLiteral("tabar"));
+    m_tabar = outlet<QWidget>(this, "tabar");
     m_viewRightClick = new ViewHandlerRightClick(m_tabar);
     m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
     m_tabarBackGroundImgView->setScaledContents(true);
-    m_swicherButton = new QPushButton(m_tabar);
-    m_swicherButton->setObjectName(QStringLiteral("swicherButton"));
-    m_windowFloatingButton = new QPushButton(m_tabar);
-    m_windowFloatingButton->setObjectName(QStringLiteral("windowFloatingButton"));
-    m_gearButton = new LeftMouseContextMenuButton(m_tabar);
-    m_gearButton->setObjectName(QStringLiteral("gearButton"));
-    m_activatePriceVisibleBtn = new QPushButton(m_tabar);
-    m_activatePriceVisibleBtn->setObjectName(QStringLiteral("activatePriceVisibleBtn"));
+    m_swicherButton = outlet<QPushButton>(m_tabar, "swicherButton");
+    m_windowFloatingButton = outlet<QPushButton>(m_tabar, "windowFloatingButton");
+    m_gearButton = outlet<LeftMouseContextMenuButton>(m_tabar, "gearButton");
+    m_activatePriceVisibleBtn = outlet<QPushButton>(m_tabar, "activatePriceVisibleBtn");
     for (QPushButton *b : {m_swicherButton, m_windowFloatingButton, static_cast<QPushButton *>(m_gearButton),
                            m_activatePriceVisibleBtn}) {
         b->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
@@ -287,38 +291,29 @@ void OrderWinCtrl::buildControls()
     m_gearMenuItem1 = m_gearMenu->addAction(QString());
     m_mniCommentChartList = m_gearMenu->addAction(QString());
 
-    m_statisticViewContainer = new QWidget(this);
-    m_statisticViewContainer->setObjectName(QStringLiteral("statisticViewContainer"));
+    m_statisticViewContainer = outlet<QWidget>(this, "statisticViewContainer");
     m_orderTypeContainerView = new OrderTypeTabStrip(this);
-    m_containerView = new CustomContainerView(this);
-    m_containerView->setObjectName(QStringLiteral("containerView"));
-    m_footerView = new CustomContainerView(this);
-    m_footerView->setObjectName(QStringLiteral("footerView"));
-    m_lblPipInfo = new QLabel(this);
-    m_lblPipInfo->setObjectName(QStringLiteral("lblPipInfo"));
+    m_containerView = outlet<CustomContainerView>(this, "containerView");
+    m_footerView = outlet<CustomContainerView>(this, "footerView");
+    m_lblPipInfo = outlet<QLabel>(this, "lblPipInfo");
     m_lblPipInfo->setTextFormat(Qt::PlainText);
     m_lblPipInfo->hide();
 
     m_bgOrderType2 = new QLabel(m_footerView);
     m_bgOrderType3 = new QLabel(m_footerView);
     m_bgOrderType4 = new QLabel(m_footerView);
-    m_remainOrder = new QCheckBox(m_footerView);
-    m_remainOrder->setObjectName(QStringLiteral("remainOrder"));
+    m_remainOrder = outlet<QCheckBox>(m_footerView, "remainOrder");
     m_lblRemainOrder = new QLabel(m_footerView);
-    m_confirmScreen = new QCheckBox(m_footerView);
-    m_confirmScreen->setObjectName(QStringLiteral("confirmScreen"));
+    m_confirmScreen = outlet<QCheckBox>(m_footerView, "confirmScreen");
     m_lblConfirmScreen = new QLabel(m_footerView);
     m_btnOrder = new CustomClickButton(QString(), m_footerView);
     m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
     m_btnOrder->setDefault(true);
-    m_cancel = new QPushButton(m_footerView);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel = outlet<QPushButton>(m_footerView, "cancel");
 
     // The flash areas serve the streaming page; the other pages leave them hidden.
-    m_leftFlashView = new TrackingView(this);
-    m_leftFlashView->setObjectName(QStringLiteral("leftFlashView"));
-    m_rightFlashView = new TrackingView(this);
-    m_rightFlashView->setObjectName(QStringLiteral("rightFlashView"));
+    m_leftFlashView = outlet<TrackingView>(this, "leftFlashView");
+    m_rightFlashView = outlet<TrackingView>(this, "rightFlashView");
     for (TrackingView *v : {m_leftFlashView, m_rightFlashView}) {
         v->hide();
         for (int i = 0; i < 4; ++i) {
@@ -612,30 +607,32 @@ void OrderWinCtrl::switchToMDI()
     m_isSDI = false;
     m_windowFloatingButton->hide();
     applyWindowLevel(kLevelAttached);
+    setModeOfWindow(QStringLiteral("detach"), false);
     makeSureParent();
     if (!isChildOfParent())
         attachToParent(true);
-    m_swicherImage = QStringLiteral("detach");
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    if (visible && !isVisible())
-        show();
-    refreshTitleBarImages();
-    updateGearButtonFrame();
-    updateActivatePriceVisibleBtn();
-    changeToolTip();
 }
 
 void OrderWinCtrl::switchToSDI()
 {
     m_isSDI = true;
     m_windowFloatingButton->show();
+    setModeOfWindow(QStringLiteral("attach"), true);
     setWindowFloatingState();
-    m_swicherImage = QStringLiteral("attach");
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-    if (visible && !isVisible())
-        show();
+}
+
+void OrderWinCtrl::setModeOfWindow(const QString &switcherImage, bool minimizable)
+{
+    m_swicherImage = switcherImage;
+    // Changing the buttons of the title bar hides the window; it comes back.
+    if (bool(windowFlags() & Qt::WindowMinimizeButtonHint) != minimizable) {
+        const bool visible = isVisible();
+        const QPoint pos = this->pos();
+        setWindowFlag(Qt::WindowMinimizeButtonHint, minimizable);
+        move(pos);
+        if (visible)
+            show();
+    }
     refreshTitleBarImages();
     updateGearButtonFrame();
     updateActivatePriceVisibleBtn();
@@ -656,8 +653,11 @@ void OrderWinCtrl::setWindowFloatingState()
     applyWindowLevel(m_windowLevel);
     updateWindowFloatingImg();
     makeSureParent();
-    // In full-screen mode a detached window stays the main window's child.
-    if (isChildOfParent() && !orderWindowServices()->isFullscreenMode())
+    // In full-screen mode a detached window stays the main window's child
+    // (a change of level makes a new native window: the tie is made again).
+    if (orderWindowServices()->isFullscreenMode())
+        attachToParent(true);
+    else if (isChildOfParent())
         attachToParent(false);
 }
 

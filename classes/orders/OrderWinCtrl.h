@@ -403,6 +403,8 @@ private:
     QWidget *makeSureParent();
     void attachToParent(bool attach);
     void applyWindowLevel(int level);
+    // The switcher's image, the minimise button, the title bar and tooltips of a mode.
+    void setModeOfWindow(const QString &switcherImage, bool minimizable);
     void retitleMenuEntry(const QString &pairText);
     void setButtonImage(QPushButton *button, const QString &name, const QString &alternate);
     void refreshTitleBarImages();

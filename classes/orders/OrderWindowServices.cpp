@@ -5,6 +5,7 @@
 #include <atomic>
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/WindowRequests.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "ui/AlertCbDlgCtrl.h"
@@ -42,6 +43,16 @@ void OrderWindowServices::showAllowableSpreadAlert(QWidget *window)
     box->setDelegate(&answer);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->showLessModelAlertWindow(window);
+}
+
+QWidget *OrderWindowServices::mainWindow()
+{
+    return windowRequests()->window();
+}
+
+void OrderWindowServices::showCommentChartListDlg()
+{
+    windowRequests()->showCommentChartListDlg();
 }
 
 void OrderWindowServices::reloadOrdersAndPositions()

@@ -4,9 +4,9 @@
 // attach to, and the few requests the main window and the menu answer. The
 // application installs an implementation once the session and the main
 // window exist; until then this base answers: no service client (an order
-// is not sent), no main window (an order window stands alone, at the
-// normal level), no window-management menu, and the allowable-spread alert
-// shown by itself.
+// is not sent), the main window and the chart comment list as the window
+// requests give them (none yet: an order window stands alone), no
+// window-management menu, and the allowable-spread alert shown by itself.
 //
 // GUI thread, unless a request says otherwise.
 #include <QString>
@@ -26,8 +26,8 @@ public:
     // ---- The main window ----
     // The window the order windows attach to: while attached, an order
     // window is its child window, kept above it. Null: none yet, and the
-    // order windows stand on their own.
-    virtual QWidget *mainWindow() { return nullptr; }
+    // order windows stand on their own. The base asks the window requests.
+    virtual QWidget *mainWindow();
     // The main window is in full-screen mode (a detached order window then
     // stays its child).
     virtual bool isFullscreenMode() { return false; }
@@ -35,8 +35,9 @@ public:
     // show again" turns it off in the order settings). The base shows it on
     // its own.
     virtual void showAllowableSpreadAlert(QWidget *window);
-    // The chart comment and alert list, modal over the main window.
-    virtual void showCommentChartListDlg() {}
+    // The chart comment and alert list, modal over the main window (the
+    // base asks the window requests).
+    virtual void showCommentChartListDlg();
     // Closes every open pop-up date picker.
     virtual void closeAllPopupDatePickerWindow() {}
 

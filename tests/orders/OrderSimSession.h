@@ -199,6 +199,10 @@ public:
             *why = QStringLiteral("no prices");
             return false;
         }
+        // Each row is its pair's current rate, and the list the rate list.
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
         cache.setSoftArrRateListForCalculating(*rates);
         services.client = client.get();
         setOrderWindowServices(&services);
