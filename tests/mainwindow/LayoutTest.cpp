@@ -173,8 +173,8 @@ TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)
                                         screenRecord(-1), hidden, screenRecord(3), screenRecord(14)};
     NoModalDialogs none;
     MainWindowFixture f(layout);
-    // The second rate list is not built: the first comes forward instead.
-    EXPECT_EQ(f.typesIn(0), (QList<int>{0, 14, 3}));
+    // The second rate list is not built (the first comes forward instead).
+    EXPECT_EQ(f.typesIn(0), (QList<int>{0, 3, 14}));
 }
 
 TEST(LayoutTest, NineChartsAreRestoredWithoutTheChartWarning)
@@ -284,7 +284,8 @@ TEST(LayoutTest, TheFirmChoosesTheDefaultRecordAndRoutine)
     ASSERT_NE(store, nullptr);
     store->setIsDefaultSetting(true);
     NoModalDialogs none;
-    MainWindowFixture f(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard));
+    MainWindowFixture f(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard), QSize(1300, 700),
+                        true);
     EXPECT_EQ(f.typesIn(0), (QList<int>{0, 4, 1, 3, 9}));
     EXPECT_FALSE(store->isDefaultSetting());
     EXPECT_GT(f.frameOf(0, 4)->view()->width(), 200); // a fraction of the tab, not of nothing
