@@ -171,10 +171,17 @@ TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)
     hidden->isShow = false;
     layout->arrayTab[0]->arrayScreen = {screenRecord(0), screenRecord(13), screenRecord(3), screenRecord(15),
                                         screenRecord(-1), hidden, screenRecord(3), screenRecord(14)};
+    // A damaged record naming slot 0 twice: the first tab of the slot counts.
+    layout->arrayTab.append(tabRecord(0, QStringLiteral("again"), {screenRecord(5)}));
+    layout->arrayTab.append(tabRecord(9, QStringLiteral("no slot"), {screenRecord(5)}));
     NoModalDialogs none;
     MainWindowFixture f(layout);
     // The second rate list is not built (the first comes forward instead).
     EXPECT_EQ(f.typesIn(0), (QList<int>{0, 3, 14}));
+    EXPECT_EQ(f.window.customSegmentCtr()->getCurrentArrayTab().size(), 1);
+    f.window.saveSetting();
+    ASSERT_EQ(f.window.mainSetting()->arrayTab.size(), 1);
+    EXPECT_EQ(f.window.mainSetting()->arrayTab[0]->tabName, QStringLiteral("T0"));
 }
 
 TEST(LayoutTest, NineChartsAreRestoredWithoutTheChartWarning)
