@@ -109,7 +109,7 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     // maximised and detached frames, a screen with its own setting, and the
     // record of a closed screen.
     auto layout = MainWinSetting::initWithDefault();
-    auto rateList = screenRecord(3, QRectF(10, 20, 354, 202));
+    auto rateList = screenRecord(3, QRectF(10.4, 20.5, 354.2, 202.5)); // shown at whole points
     rateList->localSetting = columns({"pair", "bid", "ask"});
     layout->arrayTab = {
         tabRecord(1, QStringLiteral("Rates"), {rateList, screenRecord(4, QRectF(400, 0, 565, 435)),
@@ -144,6 +144,7 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     for (const auto &s : saved->arrayTab[0]->arrayScreen)
         order << s->screenType;
     EXPECT_EQ(order, (QList<int>{4, 0, 3}));
+    EXPECT_EQ(saved->arrayTab[0]->arrayScreen[2]->rectMDI, QRectF(10, 21, 354, 203));
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[0]->stateRestoreWindow, 1);
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[1]->stateRestoreWindow, 2);
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[1]->rectMDI, QRectF(0, 300, 670, 148)); // the rectangle before
