@@ -4,7 +4,8 @@
 // image it shows and the pressed image it shows while held down. The names
 // are the images' base names ("minimize", "minimize_click",
 // "minimize_deactive", ...); the pictures are the theme's (frameImageNamed).
-// A button without an image draws as its base class does.
+// A button without an image draws as its base class does (a plain one,
+// nothing).
 //
 // TitleBarButton is a plain push button (minimise, maximise, close, detach,
 // keep on top); TitleBarMenuButton opens its menu on a left click (gear,
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <type_traits>
 #include "ui/LeftMouseContextMenuButton.h"
 
 // The frame's themed picture of a base name (images/frame/<name>_blue.png
@@ -54,7 +56,8 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
-            Base::paintEvent(event);
+            if constexpr (!std::is_abstract_v<Base>)
+                Base::paintEvent(event);
             return;
         }
         const QPixmap picture = frameImageNamed(name);
