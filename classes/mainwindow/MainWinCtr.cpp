@@ -377,6 +377,9 @@ void MainWinCtr::showWindow()
     show();
     raise();
     activateWindow();
+    // Shown and raised, the window goes back below the selected tab's first
+    // detached window again.
+    moveMainWindowToBack();
 }
 
 void MainWinCtr::awakeFromNib()
