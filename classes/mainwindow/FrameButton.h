@@ -1,11 +1,11 @@
 #pragma once
-#include <type_traits>
 // The buttons of a frame's title bar. Each carries its tag (the menu
 // commands read the state from it) and the names of its two images: the
 // image it shows and the pressed image it shows while held down. The names
 // are the images' base names ("minimize", "minimize_click",
 // "minimize_deactive", ...); the pictures are the theme's (frameImageNamed).
-// A button without an image draws as its base class does.
+// A button without an image draws as its base class does (a plain one,
+// nothing).
 //
 // TitleBarButton is a plain push button (minimise, maximise, close, detach,
 // keep on top); TitleBarMenuButton opens its menu on a left click (gear,
@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <type_traits>
 #include "ui/LeftMouseContextMenuButton.h"
 
 // The frame's themed picture of a base name (images/frame/<name>_blue.png
@@ -55,7 +56,6 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
-            // QAbstractButton's own painting is pure virtual: nothing to draw.
             if constexpr (!std::is_abstract_v<Base>)
                 Base::paintEvent(event);
             return;

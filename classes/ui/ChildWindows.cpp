@@ -87,15 +87,21 @@ constexpr char kLevelProperty[] = "cvnWindowLevel";
 
 QWidget *windowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
 
-ChildWindowTag *tagOf(const QWidget *child)
+// The helpers have no meta-object of their own (findChild would take any
+// QObject child for them, the tag of a window that is also a parent for its
+// link): they are told apart by their C++ type.
+template <class T> T *directChildOf(const QWidget *window)
 {
-    return child ? child->findChild<ChildWindowTag *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (window)
+        for (QObject *child : window->children())
+            if (auto *helper = dynamic_cast<T *>(child))
+                return helper;
+    return nullptr;
 }
 
-ChildWindowLink *linkOf(const QWidget *parent)
-{
-    return parent ? parent->findChild<ChildWindowLink *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+ChildWindowTag *tagOf(const QWidget *child) { return directChildOf<ChildWindowTag>(child); }
+
+ChildWindowLink *linkOf(const QWidget *parent) { return directChildOf<ChildWindowLink>(parent); }
 
 // The level the window shows: the flag of floating windows follows it.
 void applyLevel(QWidget *window, qint64 level)
