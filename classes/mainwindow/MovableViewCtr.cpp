@@ -359,9 +359,13 @@ void MovableViewCtr::setTitleColor(const OptionalColor &color)
 {
     if (!m_labelTitle || !color)
         return;
-    QPalette palette = m_labelTitle->palette();
-    palette.setColor(QPalette::WindowText, *color);
-    m_labelTitle->setPalette(palette);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_labelTitle, m_displayBtn}) {
+        if (!w)
+            continue;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, *color);
+        w->setPalette(palette);
+    }
 }
 
 // ---- Focus and looks ---------------------------------------------------------
