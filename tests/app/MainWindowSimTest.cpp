@@ -3,6 +3,8 @@
 // layout at the first start, the layout left at the end of a session comes
 // back at the next start, and the gallery of the main window in both themes.
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonArray>
 #include <QImage>
 #include <QStackedWidget>
 #include <QTest>
@@ -11,6 +13,9 @@
 #include "app/AppDelegate.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/OrderSettings.h"
+#include "push/DataProvider.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/RateSetting.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
@@ -19,6 +24,7 @@
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RatePanelViewCell.h"
+#include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtr.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
@@ -184,4 +190,48 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         }
         endSession();
     }
+}
+
+// A click on the ask price of the rate panel in one-click mode buys once at
+// the service, and the position comes back to the data cache.
+TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    RatePanelViewCtr *panel = nullptr;
+    for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+
+    // One-click orders, no confirmation, no waiting for the deal report.
+    auto method = std::make_shared<RateSetting>();
+    method->orderMethod = RateSetting::OneClickOrder;
+    OrderSettings::getOrderSettings()->setRatePanelSetting(method);
+    OrderSettings::getOrderSettings()->orderOperation()->confirmScreen = false;
+    OrderSettings::getOrderSettings()->orderOperation()->dealAcceptance = false;
+    panel->updateScreenLayout();
+    ASSERT_EQ(panel->setting()->orderMethod, 3);
+    panel->viewBecomeKey();
+
+    const auto positionsBefore = app->dataProvider()->getSoftArrPositionListForUpdatingUI().size();
+    MyCellView *cell = panel->cellViews().first();
+    ASSERT_FALSE(cell->data()->lot.isEmpty());
+    MyAnimateBevelView *ask = cell->cell()->askView();
+    QTest::mouseClick(ask, Qt::LeftButton, {}, ask->rect().center());
+
+    auto orders = [] {
+        int n = 0;
+        const QJsonArray all = sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all)
+            if (v.toObject().value(QStringLiteral("path")).toString()
+                == QStringLiteral("/fx/normalOrderService/executeNormalOrder"))
+                ++n;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return orders() == 1; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
+    EXPECT_EQ(orders(), 1);
 }
