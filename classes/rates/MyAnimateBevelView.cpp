@@ -114,7 +114,10 @@ void MyAnimateBevelView::processLeftMouse()
 QColor MyAnimateBevelView::currentTextColor() const
 {
     const RateColors c = rateColors();
-    if (!isFlashing())
+    // The rise and fall text colours belong on the rise and fall faces: the
+    // arrow animation keeps the plain face, so its text keeps the plain
+    // colour (the rise colour is white on the white theme's white face).
+    if (!isFlashing() || m_animateMethod == 2)
         return c.generalText;
     if (m_mouseStatus != Pressed && m_animateMethod == 1 && m_animation->getAlphaOfColor() == 0)
         return c.generalText;

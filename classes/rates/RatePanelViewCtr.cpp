@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +31,8 @@
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "ui/ApplicationFont.h"
+#include "ui/ColorCorvane.h"
+#include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
 #include "ui/TooltipSetting.h"
 
@@ -106,6 +109,36 @@ std::optional<QSizeF> minimumCellSize(int mode)
     }
 }
 
+// The panel's edge over its scroll view: two points of the theme's inner
+// background with one point of its outer background outside them. It takes
+// no mouse events.
+class PanelEdge : public QWidget
+{
+public:
+    explicit PanelEdge(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::optional<QVariantMap> general = ColorDataBases::getGeneralColorDatabase();
+        auto colour = [&general](const char *key, const QColor &fallback) {
+            const OptionalColor c = general ? ColorCorvane::initWithHTMLString(general->value(QString::fromLatin1(key)).toString())
+                                            : std::nullopt;
+            return c ? *c : fallback;
+        };
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colour("Color.InnerBG", QColor(40, 40, 40)), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(colour("Color.OutterBG", QColor(20, 20, 20)), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
 } // namespace
 
 RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
@@ -123,6 +156,8 @@ RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
     m_scrollView->viewport()->setAutoFillBackground(false);
     m_scrollView->installEventFilter(this);
     layout->addWidget(m_scrollView);
+    m_edge = new PanelEdge(this);
+    m_edge->raise();
     resize(565, 435);
 
     m_dictOrderTag = {{OrderNormalItem, 1},      {OrderStreamingItem, 2},       {OrderOneclickItem, 3},
@@ -688,6 +723,8 @@ void RatePanelViewCtr::didCellStopDraggingAtPoint(const QPointF &)
 void RatePanelViewCtr::resizeEvent(QResizeEvent *event)
 {
     NSBaseViewController::resizeEvent(event);
+    m_edge->setGeometry(rect());
+    m_edge->raise();
 }
 
 bool RatePanelViewCtr::eventFilter(QObject *watched, QEvent *event)

@@ -187,6 +187,7 @@ private:
 
     bool m_awoken = false;
     QScrollArea *m_scrollView = nullptr;
+    QWidget *m_edge = nullptr;
     RatePanelFlippedView *m_container = nullptr;
     QMenu *m_gearMenu = nullptr;
     QMenu *m_paintMenu = nullptr;

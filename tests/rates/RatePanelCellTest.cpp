@@ -381,6 +381,9 @@ TEST_F(RatePanelCellTest, TheArrowAnimationFillsTheArrowAndHidesItAtRest)
     host.frame->updateCell(modelOf("USDJPY", "3", "110.120", "110.131", host.cell()->data()));
     EXPECT_NE(ask->currentArrowColor(), ask->currentFaceColor());
     EXPECT_FALSE(ask->arrowRect().isEmpty());
+    // The face stays plain, and so does the text on it.
+    EXPECT_EQ(ask->currentFaceColor(), host.cell()->bidView()->currentFaceColor());
+    EXPECT_EQ(ask->currentTextColor(), host.cell()->bidView()->currentTextColor());
     const QPolygonF up = MyAnimateBevelView::arrowPolygon(QRectF(0, 0, 17, 22), true);
     EXPECT_EQ(up.first(), QPointF(8.5, 22)); // the tip on top
     const QPolygonF down = MyAnimateBevelView::arrowPolygon(QRectF(0, 0, 17, 22), false);

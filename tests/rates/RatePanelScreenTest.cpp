@@ -382,9 +382,15 @@ TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
         const QRect ask = usd->cell()->askView()->geometry().translated(usd->pos());
         const QPoint inAsk = panel->container()->mapTo(panel.get(), ask.topLeft() + QPoint(6, ask.height() / 2));
         EXPECT_EQ(QColor(image.pixel(inAsk)), usd->cell()->askView()->currentFaceColor());
+        // The arrow animation: an up arrow on the risen ask.
+        panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+        ASSERT_TRUE(ratestest::waitFor([&] { return usd->cell()->askView()->animateMethod() == 2; }));
+        panel->onRateUpdated(rateRow("USDJPY", "110.120", "110.140"));
+        const QImage arrow = panel->grab().toImage();
         if (!folder.isEmpty()) {
-            const QString path = folder + (theme == 0 ? "/rate-panel-blue.png" : "/rate-panel-white.png");
-            EXPECT_TRUE(image.save(path)) << path.toStdString();
+            const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+            EXPECT_TRUE(image.save(folder + "/rate-panel-" + name + ".png"));
+            EXPECT_TRUE(arrow.save(folder + "/rate-panel-arrow-" + name + ".png"));
         }
     }
 }
