@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 // The buttons of a frame's title bar. Each carries its tag (the menu
 // commands read the state from it) and the names of its two images: the
 // image it shows and the pressed image it shows while held down. The names
@@ -54,7 +55,9 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
-            Base::paintEvent(event);
+            // A plain abstract button has no drawing of its own to fall back on.
+            if constexpr (!std::is_same_v<Base, QAbstractButton>)
+                Base::paintEvent(event);
             return;
         }
         const QPixmap picture = frameImageNamed(name);
