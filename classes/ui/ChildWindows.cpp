@@ -87,14 +87,27 @@ constexpr char kLevelProperty[] = "cvnWindowLevel";
 
 QWidget *windowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
 
+// The tag and the link carry no meta-object of their own, so they are found
+// by their C++ type: findChild would take any child object for them.
+template <class T>
+T *directChildOfType(const QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    for (QObject *child : widget->children())
+        if (T *found = dynamic_cast<T *>(child))
+            return found;
+    return nullptr;
+}
+
 ChildWindowTag *tagOf(const QWidget *child)
 {
-    return child ? child->findChild<ChildWindowTag *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return directChildOfType<ChildWindowTag>(child);
 }
 
 ChildWindowLink *linkOf(const QWidget *parent)
 {
-    return parent ? parent->findChild<ChildWindowLink *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return directChildOfType<ChildWindowLink>(parent);
 }
 
 // The level the window shows: the flag of floating windows follows it.
