@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +17,10 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
+#include "orders/BaseOrderTypeViewCtrl.h"
+#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/OrderWinCtrl.h"
+#include "rates/RateListViewCtr.h"
 #include "ui/WindowOrderedModal.h"
 
 namespace {
@@ -93,10 +98,51 @@ AppDelegate::~AppDelegate()
     setMainWindowHandOver(nullptr);
 }
 
+namespace {
+// A pair dropped on an order window: its pair input selects the pair.
+bool dropPairOnOrderWindow(OrderWinCtrl *window, const QString &currencyPair)
+{
+    BaseOrderTypeViewCtrl *page = window ? window->currentOrderTypeViewCtrl() : nullptr;
+    CurrencyPairAndLotNumberViewCtrl *input = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
+    QComboBox *popup = input ? input->popupCurrencyPair() : nullptr;
+    if (!popup)
+        return false;
+    const int index = popup->findText(currencyPair);
+    if (index < 0)
+        return false;
+    popup->setCurrentIndex(index);
+    input->doSelectionPopupCurrencyPair(popup, false);
+    return true;
+}
+} // namespace
+
 void AppDelegate::registerScreenTypes()
 {
     // Every screen type shows its placeholder until its area registers the
     // screen here (ScreenTypes::registerScreenFactory).
+    ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
+
+    // What the window areas ask of the order window.
+    WindowRequests::AreaAnswers answers = WindowRequests::areaAnswers();
+    answers.showOpenOrder = [](const OpenOrderParam &param, QWidget *target) {
+        OrderWinCtrl::showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
+    };
+    answers.oneClickOrderWithSymbolCode = [](const QString &symbolCode, const QString &side, const QString &lot,
+                                             const OptionalText &rate, QWidget *parent, int method) {
+        OrderWinCtrl::oneClickOrderWithSymbolCode(symbolCode, side, lot, rate, parent, method);
+    };
+    answers.isOneClickOrderInFlight = [] { return OrderWinCtrl::isOneClickOrderInFlight(); };
+    answers.pairDropWindows = [] {
+        QList<QWidget *> windows;
+        for (const QPointer<OrderWinCtrl> &window : OrderWinCtrl::getListOfOrderListWindowController())
+            if (window)
+                windows.append(window.data());
+        return windows;
+    };
+    answers.dropCurrencyPair = [](QWidget *target, const QString &currencyPair) {
+        return dropPairOnOrderWindow(qobject_cast<OrderWinCtrl *>(target), currencyPair);
+    };
+    WindowRequests::setAreaAnswers(answers);
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()

@@ -14,6 +14,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
+#include "rates/RateListViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
@@ -114,8 +115,13 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         types.append(type);
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
-    for (const ScreenInfoPtr &info : tab->arrScreenInfo())
-        EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
+    // The areas built so far show their screens; the others their placeholders.
+    for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
+        if (info->screen->screenSetting()->screenType == RateListViewCtr::kScreenType)
+            EXPECT_NE(dynamic_cast<RateListViewCtr *>(info->screen->contentCtr()), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
+    }
     // The screens are in the fan-out of the first tab.
     EXPECT_TRUE(window->checkExistScreen(3));
     EXPECT_TRUE(window->checkExistInCurrentScreen(9));
