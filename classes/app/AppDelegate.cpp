@@ -20,6 +20,8 @@
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
+#include "orders/OrderWindowServices.h"
+#include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "ui/WindowOrderedModal.h"
 
@@ -74,6 +76,32 @@ private:
     AppDelegate *m_owner;
 };
 
+// What the order windows use of the session: its service client for their
+// orders, its calculation for the lists they read again, the main window.
+class AppDelegate::OrderServices : public OrderWindowServices
+{
+public:
+    explicit OrderServices(AppDelegate *owner) : m_owner(owner) {}
+    WebService *service() override { return m_owner->service(); }
+    QWidget *mainWindow() override
+    {
+        QWidget *main = m_owner->mainWinCtr();
+        return main ? main : OrderWindowServices::mainWindow();
+    }
+    Calculation *calculation() override
+    {
+        PushManager *push = m_owner->pushManager();
+        return push ? &push->calculator() : nullptr;
+    }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override
+    {
+        windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(index);
+    }
+
+private:
+    AppDelegate *m_owner;
+};
+
 AppDelegate::AppDelegate()
     : AppDelegate(Options{})
 {
@@ -84,10 +112,13 @@ AppDelegate::AppDelegate(Options options)
 {
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
+    m_orderServices = std::make_unique<OrderServices>(this);
+    setOrderWindowServices(m_orderServices.get());
 }
 
 AppDelegate::~AppDelegate()
 {
+    setOrderWindowServices(nullptr);
     if (m_mainWinCtr) {
         setWindowRequests(nullptr);
         setMainWinCtr(nullptr);

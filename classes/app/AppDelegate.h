@@ -43,9 +43,11 @@ public:
 
 private:
     class MainWindowPart;
+    class OrderServices;
     // Makes the main window the first time and installs it.
     MainWinCtr *ensureMainWindow();
 
     std::unique_ptr<MainWindowPart> m_mainWindowPart;
     std::unique_ptr<MainWinCtr> m_mainWinCtr;
+    std::unique_ptr<OrderServices> m_orderServices;
 };

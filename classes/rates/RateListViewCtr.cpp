@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -291,12 +292,25 @@ void RateListViewCtr::whenLoadWindowsDefault()
         p.setColor(QPalette::Window, background);
         table->setPalette(p);
     }
-    m_tableSettingButton->setIcon(QIcon(themedImageNamed(QStringLiteral("gridview_menu"))));
-    if (QWidget *old = m_idTableView->cornerWidget(); old != m_tableSettingButton) {
+    QPixmap menuImage = themedImageNamed(QStringLiteral("gridview_menu"));
+    if (menuImage.isNull()) {
+        // Without the theme's image: three bars in the theme's text colour.
+        menuImage = QPixmap(12, 10);
+        menuImage.fill(Qt::transparent);
+        QPainter painter(&menuImage);
+        const QColor bars = ColorDataBases::colorString().value_or(QColor(Qt::gray));
+        for (int y : {1, 4, 7})
+            painter.fillRect(QRect(1, y, 10, 2), bars);
+    }
+    m_tableSettingButton->setIcon(QIcon(menuImage));
+    // The button sits in the table's corner above the vertical scroller,
+    // beside the header, on a transparent view.
+    if (!m_tableSettingButton->parentWidget()) {
         TransparentView *corner = newTransparentView();
         m_tableSettingButton->setParent(corner);
-        m_idTableView->setCornerWidget(corner);
         m_idTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_idTableView->addScrollBarWidget(corner, Qt::AlignTop);
+        m_tableCorner = corner;
     }
     setStringForToolTipsAndTitle();
     setToolTips();
@@ -390,6 +404,15 @@ TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &curre
     stepper->setCurrencyPairText(currencyPairText);
     stepper->setValue(lot);
     stepper->setDelegate(this);
+    // The field gives the arrows room in the narrow lot cell.
+    stepper->textField()->setMinimumWidth(24);
+    stepper->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette field = stepper->textField()->palette();
+    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
+        field.setColor(QPalette::Base, *back);
+    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
+        field.setColor(QPalette::Text, *text);
+    stepper->textField()->setPalette(field);
     if (m_intFrom0To999999999Formatter)
         m_intFrom0To999999999Formatter->attachTo(stepper->textField());
     return stepper;
@@ -692,13 +715,23 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     bordered = hovered && table->mouseHoverTrackingEnabled();
 }
 
+void RateListViewCtr::layoutCornerButton()
+{
+    if (!m_tableCorner)
+        return;
+    const int h = m_idTableView->horizontalHeader()->height();
+    const int w = m_idTableView->verticalScrollBar()->sizeHint().width();
+    m_tableCorner->setFixedSize(w, h);
+    m_tableSettingButton->setGeometry(0, 0, w, h);
+    m_tableSettingButton->setIconSize(QSize(12, 10));
+}
+
 void RateListViewCtr::mainViewResize()
 {
     m_contentView->setGeometry(0, 0, m_rootView->width(), m_rootView->height());
     m_idTableView->setGeometry(0, 0, m_contentView->width(), m_contentView->height());
     updateTableScrollers(m_idTableView);
-    const int h = tableRowHeight();
-    m_tableSettingButton->setGeometry(0, std::max(0, (h - 20) / 2), 16, 20);
+    layoutCornerButton();
 }
 
 void RateListViewCtr::changeFontSize()
@@ -718,7 +751,7 @@ void RateListViewCtr::changeFontSize()
     m_idTableView->verticalHeader()->setDefaultSectionSize(h);
     m_idTableDragView->verticalHeader()->setDefaultSectionSize(h);
     m_idTableView->horizontalHeader()->setFixedHeight(h);
-    m_tableSettingButton->setGeometry(0, std::max(0, (h - 20) / 2), 16, 20);
+    layoutCornerButton();
     m_idTableView->viewport()->update();
     m_idTableDragView->viewport()->update();
 }

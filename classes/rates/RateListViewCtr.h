@@ -221,6 +221,7 @@ private:
     void setRows(QList<Row> rows, QList<Row> oldRows);
     TextStepperViewForOrderSetting *newStepper(const QString &currencyPairText, const QString &lot);
     void placeSteppers();
+    void layoutCornerButton();
     void endDrag();
     int rowIndexOf(const QString &symbolCode) const;
     RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
@@ -242,6 +243,7 @@ private:
     TableCustom *m_idTableDragView = nullptr;
     QFrame *m_dragView = nullptr;
     QPushButton *m_tableSettingButton = nullptr;
+    QWidget *m_tableCorner = nullptr;
     RateListTableModel *m_model = nullptr;
     RateListTableModel *m_dragModel = nullptr;
     CustomTextFieldCell *m_cell = nullptr;
