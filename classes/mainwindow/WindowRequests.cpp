@@ -91,3 +91,8 @@ bool WindowRequests::dropCurrencyPair(QWidget *target, const QString &currencyPa
 {
     return answers().dropCurrencyPair && answers().dropCurrencyPair(target, currencyPair);
 }
+
+QList<QWidget *> WindowRequests::pairDropWindows()
+{
+    return answers().pairDropWindows ? answers().pairDropWindows() : QList<QWidget *>();
+}

@@ -143,6 +143,10 @@ public:
     // a link group posts the pair to its group). True when the target took
     // it.
     virtual bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
+    // The windows a dragged pair may be dropped on, besides the charts of
+    // the tabs: the open quick-order windows (all three kinds), order
+    // windows and repeat-order windows, in that order.
+    virtual QList<QWidget *> pairDropWindows();
 
     // The answers of the requests above, one function each (an empty one
     // does nothing: false, nothing opened). The application delegate fills
@@ -161,6 +165,7 @@ public:
         std::function<void(int)> openOrderSettingScreenWithInitialViewCtrlIdx;
         std::function<void(int)> openDesignSettingScreenWithInitialViewCtrlIdx;
         std::function<bool(QWidget *, const QString &)> dropCurrencyPair;
+        std::function<QList<QWidget *>()> pairDropWindows;
     };
     // Installs the answers (a default-made AreaAnswers takes them back).
     // GUI thread, before the windows ask.

@@ -20,6 +20,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
+#include "rates/RateListViewCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
@@ -125,17 +126,21 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         types.append(type);
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
-    // The rate panel is built; the other screens are still placeholders.
+    // The areas built so far show their screens; the others their placeholders.
     RatePanelViewCtr *panel = nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
-        if (info->screen->screenSetting()->screenType == RatePanelViewCtr::kScreenType) {
+        const int type = info->screen->screenSetting()->screenType;
+        if (type == RateListViewCtr::kScreenType) {
+            EXPECT_NE(dynamic_cast<RateListViewCtr *>(info->screen->contentCtr()), nullptr);
+        } else if (type == RatePanelViewCtr::kScreenType) {
             panel = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr());
             EXPECT_NE(panel, nullptr);
         } else {
             EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
         }
     }
-    // It shows the configured pairs with live rates, and a moving price flashes.
+    // The rate panel shows the configured pairs with live rates, and a
+    // moving price flashes.
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(

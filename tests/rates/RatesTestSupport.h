@@ -75,6 +75,7 @@ public:
         drops.append({target, pair});
         return true;
     }
+    QList<QWidget *> pairDropWindows() override { return dropWindows; }
 
     QList<OpenOrderParam> opened;
     QList<QWidget *> targets;
@@ -84,6 +85,8 @@ public:
     QList<int> settingPages;
     QList<int> designPages;
     QList<Drop> drops;
+    // The order windows a pair may be dropped on.
+    QList<QWidget *> dropWindows;
     // A one-click order stays in flight once sent (until cleared).
     bool holdOneClick = false;
     bool inFlight = false;

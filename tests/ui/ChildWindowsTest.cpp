@@ -173,3 +173,23 @@ TEST(ActivationOrderList, TheInstalledOrderAnswersForTheApplication)
     EXPECT_NE(windowOrder(), &fixed);
     EXPECT_EQ(windowOrder()->orderedIndex(nullptr), -1);
 }
+
+TEST(ChildWindows, AParentOrChildWithObjectsOfItsOwnIsLinkedAsAnyOther)
+{
+    // Windows hold other child objects (models, timers, widgets); those are
+    // never taken for the link or the tag.
+    auto parent = shownWindow({100, 100, 400, 300});
+    auto child = shownWindow({150, 160, 100, 80}, Qt::Dialog);
+    new QWidget(parent.get());
+    new QObject(parent.get());
+    new QWidget(child.get());
+    ChildWindows::addChildWindow(parent.get(), child.get());
+    ChildWindows::addChildWindow(parent.get(), child.get());
+    EXPECT_EQ(ChildWindows::childWindows(parent.get()), QList<QWidget *>{child.get()});
+    EXPECT_EQ(ChildWindows::parentWindow(child.get()), parent.get());
+    const QPoint before = child->pos();
+    parent->move(parent->pos() + QPoint(20, 10));
+    EXPECT_EQ(child->pos(), before + QPoint(20, 10));
+    ChildWindows::removeChildWindow(parent.get(), child.get());
+    EXPECT_TRUE(ChildWindows::childWindows(parent.get()).isEmpty());
+}
