@@ -742,7 +742,11 @@ void MainWinCtr::windowDidBecomeKey()
     g_isFocused = true;
     if (m_isFirstLoading) {
         m_isFirstLoading = false;
-        selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
+        // The strip shows the saved tab selected and tells the window.
+        if (m_customSegmentCtr)
+            m_customSegmentCtr->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
+        else
+            selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
     }
     emit activeChanged(true);
 }
