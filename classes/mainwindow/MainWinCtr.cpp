@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
+#include <limits>
 #include <cmath>
 #include "BuildConfig.h"
 #include "WebService/WebService.h"
@@ -742,7 +743,12 @@ void MainWinCtr::windowDidBecomeKey()
     g_isFocused = true;
     if (m_isFirstLoading) {
         m_isFirstLoading = false;
-        selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
+        // The strip shows the saved tab selected and tells the window,
+        // unless a tab was chosen in the strip since the window loaded.
+        if (!m_customSegmentCtr)
+            selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
+        else if (selectedTabIndex() == std::numeric_limits<quint64>::max())
+            m_customSegmentCtr->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
     }
     emit activeChanged(true);
 }

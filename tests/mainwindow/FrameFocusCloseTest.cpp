@@ -14,18 +14,7 @@ using namespace frametest;
 
 namespace {
 
-class FrameFocusClose : public testing::Test
-{
-protected:
-    ThemeScope theme{0};
-    FakeTab tab;
-    HookScope hooks{&tab};
-    void TearDown() override
-    {
-        tab.frames.clear();
-        flushDeletes();
-    }
-};
+using FrameFocusClose = FrameTest;
 
 QList<MainView *> selectedViews(const FakeTab &tab)
 {
