@@ -62,7 +62,37 @@ bool WindowRequests::isOneClickOrderInFlight()
     return answers().isOneClickOrderInFlight && answers().isOneClickOrderInFlight();
 }
 
+void WindowRequests::showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair,
+                                    bool isInitialLot, int initialLot)
+{
+    if (answers().showQuickOrder)
+        answers().showQuickOrder(layout, caller, initialCurrencyPair, isInitialLot, initialLot);
+}
+
+void WindowRequests::showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent)
+{
+    if (answers().showChartAlertAsAddNew)
+        answers().showChartAlertAsAddNew(code, alertVal, bid, parent);
+}
+
+void WindowRequests::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
+{
+    if (answers().openOrderSettingScreenWithInitialViewCtrlIdx)
+        answers().openOrderSettingScreenWithInitialViewCtrlIdx(index);
+}
+
+void WindowRequests::openDesignSettingScreenWithInitialViewCtrlIdx(int index)
+{
+    if (answers().openDesignSettingScreenWithInitialViewCtrlIdx)
+        answers().openDesignSettingScreenWithInitialViewCtrlIdx(index);
+}
+
 bool WindowRequests::dropCurrencyPair(QWidget *target, const QString &currencyPair)
 {
     return answers().dropCurrencyPair && answers().dropCurrencyPair(target, currencyPair);
+}
+
+QList<QWidget *> WindowRequests::pairDropWindows()
+{
+    return answers().pairDropWindows ? answers().pairDropWindows() : QList<QWidget *>();
 }

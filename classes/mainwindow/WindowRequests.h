@@ -98,12 +98,12 @@ public:
     virtual void openQuickOrderHorizontal() {}
     virtual void openQuickOrderLarge() {}
 
-    // ---- The order windows ----
-    // What a rate screen (and later others) opens or sends with a click on
-    // a price. The windows belong to an area the main window does not know:
-    // unless an implementation overrides a request, it goes to the answer
-    // the application installed (setAreaAnswers below), and does nothing
-    // while there is none.
+    // ---- The order, quick-order, alert and settings windows ----
+    // What a rate screen (and later others) opens with a click on a price,
+    // its context menu and its gear and paint menus. The windows belong to
+    // areas the main window does not know: unless an implementation
+    // overrides a request, it goes to the answer the application installed
+    // (setAreaAnswers below), and does nothing while there is none.
 
     // A new-order window with the parameters, over the target; with 3 open,
     // the limit alert over the target instead.
@@ -126,12 +126,27 @@ public:
                                                   QWidget *parentWindow, QObject *inViewCtrl, int method);
     // A one-click order is being sent or awaited. Any thread.
     virtual bool isOneClickOrderInFlight();
+    // A quick-order window of the layout (1 standard, 2 horizontal, 3
+    // large) on the pair, with the lot when isInitialLot; with 3 quick-order
+    // windows open, the limit alert over the caller instead.
+    virtual void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
+                                int initialLot);
+    // The price-alert editor, modal over the parent, adding an alert of the
+    // pair at the price on the bid (bid true) or on the ask.
+    virtual void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent);
+    // The order settings and the design settings window on a page, modal.
+    virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int index);
+    virtual void openDesignSettingScreenWithInitialViewCtrlIdx(int index);
     // A pair dragged out of a rate screen and dropped on a window of
     // another area: an order, repeat-order or quick-order window, or a
     // chart screen. The window takes the pair as its kind does (a chart of
     // a link group posts the pair to its group). True when the target took
     // it.
     virtual bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
+    // The windows a dragged pair may be dropped on, besides the charts of
+    // the tabs: the open quick-order windows (all three kinds), order
+    // windows and repeat-order windows, in that order.
+    virtual QList<QWidget *> pairDropWindows();
 
     // The answers of the requests above, one function each (an empty one
     // does nothing: false, nothing opened). The application delegate fills
@@ -145,7 +160,12 @@ public:
                            QObject *, int)>
             oneClickDotenOrderWithSymbolCode;
         std::function<bool()> isOneClickOrderInFlight;
+        std::function<void(int, QWidget *, const QString &, bool, int)> showQuickOrder;
+        std::function<void(const QString &, double, bool, QWidget *)> showChartAlertAsAddNew;
+        std::function<void(int)> openOrderSettingScreenWithInitialViewCtrlIdx;
+        std::function<void(int)> openDesignSettingScreenWithInitialViewCtrlIdx;
         std::function<bool(QWidget *, const QString &)> dropCurrencyPair;
+        std::function<QList<QWidget *>()> pairDropWindows;
     };
     // Installs the answers (a default-made AreaAnswers takes them back).
     // GUI thread, before the windows ask.

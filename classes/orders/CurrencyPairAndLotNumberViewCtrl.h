@@ -9,6 +9,7 @@
 // (the set-up reads the delegate). GUI thread.
 #include <QStringList>
 #include <memory>
+#include "core/PairNotifications.h"
 #include "platform/Types.h"
 #include "ui/TextFieldCatchScrollWheel.h"
 #include "ui/ViewController.h"
@@ -29,8 +30,6 @@ class ValidateWithCustomeFormat;
 struct InputMultiOrderDto;
 struct OpenOrderParam;
 
-// Posted when the user confirms a new choice or order of the shown pairs.
-inline const QString NOTIFYCATION_CHANGE_CURRENCY_PAIR = QStringLiteral("NOTIFYCATION_CHANGE_CURRENCY_PAIR");
 // Posted when the order-size presets of the order settings changed.
 inline const QString NOTIFICATION_CHANGE_LOT_NUMBER_SETTING = QStringLiteral("NOTIFICATION_CHANGE_LOT_NUMBER_SETTING");
 

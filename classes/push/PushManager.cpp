@@ -357,8 +357,9 @@ void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const Rat
         toDialog<PackageCloseOrderPushReceiver>(
             PackageCloseOrder, [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
 
+    // Every chart of the pair, whichever tab holds it.
     if (PushReceiverRegistry::checkScreenIsMatchCurrency(r, ScreenKind::Chart, code))
-        toScreens<ChartPushReceiver>(Chart, [row](ChartPushReceiver &c) { c.onRateUpdated(row); }, later);
+        toChartsShowing(code, [row](ChartPushReceiver &c) { c.onRateUpdated(row); }, later);
 }
 
 // ---------------------------------------------------------------------------

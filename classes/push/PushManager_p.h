@@ -123,6 +123,9 @@ private:
     void toScreens(Queue queue, F call, HandOff handOff = WakeNow);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
+    // The charts of every tab that show the pair (asked when the call runs).
+    template <class F>
+    void toChartsShowing(const QString &symbolCode, F call, HandOff handOff = WakeNow);
     template <class F>
     void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
                        F call, HandOff handOff = WakeNow);
@@ -218,6 +221,19 @@ inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
         for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
             call(*screen);
     });
+}
+
+template <class F>
+inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call, HandOff handOff)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    add(
+        Chart,
+        [receivers, symbolCode, call = std::move(call)] {
+            for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
+                call(*chart);
+        },
+        handOff);
 }
 
 // A window closed between queuing and running gets nothing.

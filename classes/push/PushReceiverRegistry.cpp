@@ -84,7 +84,16 @@ bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snap
     if (kind != ScreenKind::Chart)
         return false;
     return snapshot.anyScreen<ChartPushReceiver>(
-        int(kind), true, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
+        int(kind), false, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
+}
+
+QList<std::shared_ptr<ChartPushReceiver>> PushReceiverRegistry::chartsShowing(const QString &symbolCode) const
+{
+    QList<std::shared_ptr<ChartPushReceiver>> out;
+    for (auto &chart : screens<ChartPushReceiver>())
+        if (chart->checkScreenIsMatchCurrency(symbolCode))
+            out.append(std::move(chart));
+    return out;
 }
 
 bool PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)

@@ -37,3 +37,8 @@ QImage sideBadgeImage(int side);
 
 // Redraws one row of a table in every column (the view asks the model again).
 void reloadTableRow(QAbstractItemView *table, int row);
+
+// The height of the title bar the desktop draws over a top-level window:
+// the decoration above its client area (0 while the desktop has not told
+// it, or for a window without decoration).
+double heightOfTitleBar(const QWidget *window);

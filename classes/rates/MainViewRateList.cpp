@@ -1,0 +1,8 @@
+#include "rates/MainViewRateList.h"
+
+void MainViewRateList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_delegate)
+        m_delegate->mainViewResize();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The rate list's table model: the keyed rows (by pair code) with all eleven
+// columns in a fixed order; the headers carry the column identifiers (the row
+// field names, Qt::UserRole) and the titles in the language in force. The
+// table shows, orders and sizes the columns of its lot mode.
+// GUI thread.
+#include <QHash>
+#include <QStringList>
+
+#include "rates/RateListModel.h"
+#include "ui/KeyedTableModel.h"
+
+class RateListTableModel : public KeyedTableModel<RateListModel>
+{
+public:
+    explicit RateListTableModel(QObject *parent = nullptr);
+
+    // The column identifiers, in the model's order.
+    static const QStringList &columnIdentifiers();
+    // The text a row shows in a column (empty for the lot column, whose
+    // stepper draws itself).
+    static QString fieldOf(const RateListModel &row, const QString &identifier);
+
+    void setTitles(const QHash<QString, QString> &titles);
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QHash<QString, QString> m_titles;
+};

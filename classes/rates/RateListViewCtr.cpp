@@ -1,0 +1,816 @@
+#include "rates/RateListViewCtr.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include "core/AppState.h"
+#include "core/Configuration.h"
+#include "core/LocalizedText.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettingTableData.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/RateListSettingInfo.h"
+#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/WindowRequests.h"
+#include "platform/NotificationCenter.h"
+#include "push/CommonUtils.h"
+#include "push/DataProvider.h"
+#include "rates/CustomTextFieldCell.h"
+#include "rates/RateListTableModel.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+#include "ui/ListWindowUtils.h"
+#include "ui/TextFieldCatchScrollWheel.h"
+#include "ui/TransparentView.h"
+#include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/ThemeUtils.h"
+#include "ui/TooltipSetting.h"
+#include "ui/UiSettingsHooks.h"
+#include "ui/ValidateIntFrom0To999999999.h"
+
+namespace {
+const QString kCurrPair = QStringLiteral("currpairText");
+const QString kBid = QStringLiteral("bidRate");
+const QString kAsk = QStringLiteral("askRate");
+const QString kChange = QStringLiteral("changeRatio");
+const QString kLot = QStringLiteral("lot");
+const QString kUnit = QStringLiteral("strUnit");
+const QString kChangeFont = QStringLiteral("changeFont");
+
+QString textOf(const OptionalText &text)
+{
+    return text.value_or(QString());
+}
+
+} // namespace
+
+namespace {
+QColor tableColor(const QString &key)
+{
+    return ColorDataBases::colorForKey(QStringLiteral("Table"), key).value_or(QColor());
+}
+
+QColor designColor(const OptionalColor &(DesignSettingData::*getter)() const, const QColor &fallback)
+{
+    const std::shared_ptr<DesignSettingData> design = DesignSettingData::getDesignSettingData();
+    const OptionalColor c = design ? ((*design).*getter)() : std::nullopt;
+    return c ? *c : fallback;
+}
+
+std::optional<double> numberOf(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double v = text->trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+bool sameNumber(const OptionalText &a, const OptionalText &b)
+{
+    const std::optional<double> x = numberOf(a);
+    const std::optional<double> y = numberOf(b);
+    if (x && y)
+        return *x == *y;
+    return textOf(a) == textOf(b);
+}
+
+bool isEmptyText(const OptionalText &text)
+{
+    return text && text->isEmpty();
+}
+
+MainWinCtr *mainWinCtr()
+{
+    return dynamic_cast<MainWinCtr *>(windowRequests());
+}
+} // namespace
+
+const QStringList &RateListViewCtr::columnIdentifiers()
+{
+    return RateListTableModel::columnIdentifiers();
+}
+
+RateListViewCtr::RateListViewCtr(QWidget *parent)
+    : NSBaseViewController(QStringLiteral("RateListViewCtr"), parent),
+      m_flashClock([this](const QString &key) { return advanceFlash(key); })
+{
+    buildViews();
+    buildMenus();
+    resize(760, 300);
+}
+
+RateListViewCtr::~RateListViewCtr()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    m_flashClock.stopAll();
+    for (const Row &row : std::as_const(m_dataList))
+        if (row && row->animation)
+            row->animation->stop();
+    for (const auto &stepper : std::as_const(m_steppers))
+        if (stepper)
+            stepper->setDelegate(nullptr);
+}
+
+// ---- Views ----
+
+void RateListViewCtr::buildViews()
+{
+    m_rootView = new MainViewRateList(this);
+    m_rootView->setDelegate(this);
+    m_contentView = new QWidget(m_rootView);
+
+    m_model = new RateListTableModel(this);
+    m_idTableView = new TableCustom(m_contentView);
+    m_idTableView->setModel(m_model);
+    // The themed header, installed once: the column signals below are its.
+    cvnHeaderOf(m_idTableView);
+    m_cell = new CustomTextFieldCell(m_idTableView);
+    m_idTableView->setItemDelegate(m_cell);
+    m_idTableView->setWillDisplayCell(true);
+    m_idTableView->horizontalHeader()->setSectionsMovable(true);
+    m_idTableView->horizontalHeader()->setHighlightSections(false);
+    m_idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_cell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
+        willDisplayCell(m_idTableView, m_cell, index.column(), index.row(), look.background, look.text,
+                        look.bordered);
+    });
+
+    // The floating row of a drag: a one-row table without header.
+    m_dragView = new QFrame(m_contentView);
+    m_dragView->setFrameShape(QFrame::NoFrame);
+    m_dragView->hide();
+    m_dragModel = new RateListTableModel(this);
+    m_idTableDragView = new TableCustom(m_dragView);
+    m_idTableDragView->setModel(m_dragModel);
+    m_idTableDragView->horizontalHeader()->hide();
+    m_idTableDragView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_idTableDragView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_idTableDragView->setFrameShape(QFrame::NoFrame);
+    m_idTableDragView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragCell = new CustomTextFieldCell(m_idTableDragView);
+    m_idTableDragView->setItemDelegate(m_dragCell);
+    m_dragCell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
+        willDisplayCell(m_idTableDragView, m_dragCell, index.column(), index.row(), look.background, look.text,
+                        look.bordered);
+    });
+
+    m_tableSettingButton = new QPushButton;
+    m_tableSettingButton->setFlat(true);
+    m_tableSettingButton->setObjectName(QStringLiteral("tableSettingButton"));
+    m_tableSettingButton->setFocusPolicy(Qt::NoFocus);
+
+    connect(m_idTableView->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int logical, int, int newSize) { noteColumnWidth(logical, newSize); });
+    connect(m_idTableView->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+        if (m_applyingColumns)
+            return;
+        // The user moved a column: the mode's shown list takes the new order.
+        ColumnSettingList &shown = shownListOfMode();
+        ColumnSettingList ordered;
+        for (const QString &id : visibleColumnIdentifiers())
+            for (const auto &entry : std::as_const(shown))
+                if (entry && entry->columnSelected && entry->columnSelected->identifier == id)
+                    ordered.append(entry);
+        if (ordered.size() == shown.size())
+            shown = ordered;
+    });
+    m_idTableView->viewport()->installEventFilter(this);
+}
+
+void RateListViewCtr::buildMenus()
+{
+    m_gearMenu = new QMenu(this);
+    m_gearMenuItem1 = m_gearMenu->addAction(QString());
+    connect(m_gearMenuItem1, &QAction::triggered, this,
+            [] { windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(1); });
+    m_paintMenu = new QMenu(this);
+    m_paintMenuItem1 = m_paintMenu->addAction(QString());
+    connect(m_paintMenuItem1, &QAction::triggered, this,
+            [] { windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(3); });
+
+    m_screenMenu = new QMenu(this);
+    m_itemShowCurrPair = m_screenMenu->addAction(QString());
+    connect(m_itemShowCurrPair, &QAction::triggered, this, [this] { showCurrencyPairPicker(); });
+    m_subItemShowOrderType = m_screenMenu->addMenu(QString());
+    for (qint16 code : {RateOrderMethod::QuickOrder, RateOrderMethod::NormalOrder, RateOrderMethod::StreamingOrder,
+                        RateOrderMethod::OneClickOrder, RateOrderMethod::OneClickLimit,
+                        RateOrderMethod::OneClickStopLoss, RateOrderMethod::OneClickTrail,
+                        RateOrderMethod::OneClickLimitStopLoss, RateOrderMethod::OneClickLimitTrail}) {
+        QAction *item = m_subItemShowOrderType->addAction(QString());
+        item->setCheckable(true);
+        m_dictMIOrder.insert(code, item);
+        connect(item, &QAction::triggered, this, [this, item] {
+            // A triggered item toggles itself; the tick follows the method.
+            item->setChecked(!item->isChecked());
+            itemClick(item);
+        });
+    }
+    m_subIemLotMode = m_screenMenu->addMenu(QString());
+    m_mnItemShowLot = m_subIemLotMode->addAction(QString());
+    m_mnItemShowLot->setCheckable(true);
+    m_mnItemShowLot->setChecked(true); // the layout's mode: with the lot column
+    m_mnItemHideLot = m_subIemLotMode->addAction(QString());
+    m_mnItemHideLot->setCheckable(true);
+    connect(m_mnItemShowLot, &QAction::triggered, this, [this] { showLotColumn(m_mnItemShowLot); });
+    connect(m_mnItemHideLot, &QAction::triggered, this, [this] { hideLotColumn(m_mnItemHideLot); });
+    m_mnItemSelectColumns = m_screenMenu->addAction(QString());
+    connect(m_mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
+    m_screenMenu->addSeparator();
+    m_mnItemCommentChartList = m_screenMenu->addAction(QString());
+    connect(m_mnItemCommentChartList, &QAction::triggered, this,
+            [] { windowRequests()->showCommentChartListDlg(); });
+    m_screenMenu->setToolTipsVisible(true);
+
+    connect(m_tableSettingButton, &QPushButton::clicked, this, [this] {
+        m_screenMenu->popup(m_tableSettingButton->mapToGlobal(QPoint(0, m_tableSettingButton->height())));
+    });
+}
+
+void RateListViewCtr::showEvent(QShowEvent *event)
+{
+    NSBaseViewController::showEvent(event);
+    if (!m_isLoaded)
+        awakeFromNib();
+}
+
+bool RateListViewCtr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_idTableView->viewport() && event->type() == QEvent::Leave && m_isKeyView) {
+        m_idTableView->reloadRow(m_idTableView->mouseOverRow());
+    }
+    return NSBaseViewController::eventFilter(watched, event);
+}
+
+// ---- Set-up ----
+
+void RateListViewCtr::awakeFromNib()
+{
+    if (m_isLoaded)
+        return;
+    m_isLoaded = true;
+    m_disabledColumnSet = {kCurrPair, kBid, kAsk, kLot};
+    readDesignColours();
+    loadSetting();
+    initData();
+    m_draggedRowIndex = -1;
+    m_movedIntoRowIndex = -1;
+    m_draggedTextStepperView = new TextStepperViewForOrderSetting;
+    m_draggedTextStepperView->setEnabled(false);
+    m_idTableView->setMouseEventDelegate(this);
+    mainViewResize();
+}
+
+void RateListViewCtr::whenLoadWindowsDefault()
+{
+    if (MDIDelegate *frame = mdiDelegate()) {
+        frame->setScreenType(kScreenType);
+        frame->showGearButton(true);
+        frame->setGearContext(m_gearMenu);
+        frame->showPaintButton(true);
+        frame->setPaintContext(m_paintMenu);
+        frame->showMenuButton(false);
+    }
+    if (!m_intFrom0To999999999Formatter)
+        m_intFrom0To999999999Formatter = new ValidateIntFrom0To999999999(this);
+    m_idTableView->setTagetContextMenu(this, [this](const QMouseEvent &e) { showContextMenu(e); });
+    m_idTableView->setTagetClickItem(this, [this](const QMouseEvent &e) { openOrderScreen(e); });
+    m_idTableView->setSortingEnabled(false);
+    const QColor background = ColorDataBases::colorTableBackground().value_or(QColor(Qt::white));
+    for (QTableView *table : {static_cast<QTableView *>(m_idTableView), static_cast<QTableView *>(m_idTableDragView)}) {
+        QPalette p = table->palette();
+        p.setColor(QPalette::Base, background);
+        p.setColor(QPalette::Window, background);
+        table->setPalette(p);
+    }
+    QPixmap menuImage = themedImageNamed(QStringLiteral("gridview_menu"));
+    if (menuImage.isNull()) {
+        // Without the theme's image: three bars in the theme's text colour.
+        menuImage = QPixmap(12, 10);
+        menuImage.fill(Qt::transparent);
+        QPainter painter(&menuImage);
+        const QColor bars = ColorDataBases::colorString().value_or(QColor(Qt::gray));
+        for (int y : {1, 4, 7})
+            painter.fillRect(QRect(1, y, 10, 2), bars);
+    }
+    m_tableSettingButton->setIcon(QIcon(menuImage));
+    // The button sits in the table's corner above the vertical scroller,
+    // beside the header, on a transparent view.
+    if (!m_tableSettingButton->parentWidget()) {
+        TransparentView *corner = newTransparentView();
+        m_tableSettingButton->setParent(corner);
+        m_idTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_idTableView->addScrollBarWidget(corner, Qt::AlignTop);
+        m_tableCorner = corner;
+    }
+    setStringForToolTipsAndTitle();
+    setToolTips();
+    auto &center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(this);
+    center.addObserver(this, kChangeFont, [this](const platform::Notification &) { changeFontSize(); });
+    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
+                       [this](const platform::Notification &) { setToolTips(); });
+    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
+                       [this](const platform::Notification &) { changeDesignSetting(); });
+    m_gearMenuItem1->setText(localizedString(QStringLiteral("MenuOrderSetting")));
+    m_paintMenuItem1->setText(localizedString(QStringLiteral("MenuDesignSetting")));
+}
+
+void RateListViewCtr::readDesignColours()
+{
+    m_cachedColorRedUp = designColor(&DesignSettingData::list_increaseValueBgColor, QColor(0xd0, 0x30, 0x30));
+    m_cachedColorBlueDown = designColor(&DesignSettingData::list_decreaseValueBgColor, QColor(0x30, 0x60, 0xd0));
+    m_cachedFontColorUp = designColor(&DesignSettingData::list_increaseValueTextColor, QColor(Qt::white));
+    m_cachedFontColorDown = designColor(&DesignSettingData::list_decreaseValueTextColor, QColor(Qt::white));
+    // The plain text colours too: a cell is drawn at every flash frame.
+    m_commonTextColor = designColor(&DesignSettingData::list_commonTextColor, QColor());
+    m_pairTextColor = designColor(&DesignSettingData::list_currencyPairTextColor, QColor());
+}
+
+void RateListViewCtr::applyHeaderTitles()
+{
+    m_model->setTitles(m_titleDict);
+}
+
+void RateListViewCtr::setStringForToolTipsAndTitle()
+{
+    m_contextTitles.clear();
+    m_contextToolTips.clear();
+    for (const char *key : {"Rate_Quick_order", "Rate_Market_order", "Rate_Limit_Order", "Rate_StopLoss_Order",
+                            "Rate_Trail_Order", "Rate_Time_Market", "Rate_Time_Limit", "Rate_Time_StopLoss",
+                            "Rate_Time_Add_Alert"})
+        m_contextTitles.append(localizedString(QString::fromLatin1(key)));
+    for (const char *key : {"Rate_RightClick_ToolTip_Quick", "Rate_RightClick_ToolTip_Market",
+                            "Rate_RightClick_ToolTip_Limit", "Rate_RightClick_ToolTip_StopLoss",
+                            "Rate_RightClick_ToolTip_Trail", "Rate_RightClick_ToolTip_TimeMarket",
+                            "Rate_RightClick_ToolTip_TimeLimit", "Rate_RightClick_ToolTip_TimeStopLoss",
+                            "Rate_Time_Add_Alert_Tooltip"})
+        m_contextToolTips.append(localizedString(QString::fromLatin1(key)));
+    static const QList<std::pair<QString, const char *>> titles{
+        {kCurrPair, "Rate_Lb_Curr_Pair"},
+        {kBid, "Rate_Lb_Bid"},
+        {kAsk, "Rate_Lb_Ask"},
+        {kUnit, "Rate_Lb_Uni"},
+        {QStringLiteral("openPrice"), "Rate_Lb_Open"},
+        {kLot, "Rate_Lb_Lot"},
+        {QStringLiteral("strRateTimeHigh"), "Rate_Lb_High"},
+        {QStringLiteral("strRateTimeLow"), "Rate_Lb_Low"},
+        {kChange, "Rate_Lb_Change"},
+        {QStringLiteral("previousClosePrice"), "Rate_Lb_NYCL"},
+        {QStringLiteral("strTimeCal"), "Rate_Lb_Time"},
+    };
+    m_titleDict.clear();
+    for (const auto &[id, key] : titles)
+        m_titleDict.insert(id, localizedString(QString::fromLatin1(key)));
+}
+
+void RateListViewCtr::setToolTips()
+{
+    const bool on = TooltipSetting::isShowTooltip();
+    const auto tip = [on](QAction *item, const char *key) {
+        if (item)
+            item->setToolTip(on ? localizedString(QString::fromLatin1(key)) : QString());
+    };
+    tip(m_itemShowCurrPair, "Rate_BtnMenu_ToolTip_ShowCurrPair");
+    tip(m_dictMIOrder.value(RateOrderMethod::QuickOrder), "Rate_BtnMenu_ToolTip_QuickOrder");
+    tip(m_dictMIOrder.value(RateOrderMethod::NormalOrder), "Rate_BtnMenu_ToolTip_NormalOrder");
+    tip(m_dictMIOrder.value(RateOrderMethod::StreamingOrder), "Rate_BtnMenu_ToolTip_StreamingOrder");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickOrder), "Rate_BtnMenu_ToolTip_OneClickOrder");
+    tip(m_mnItemHideLot, "Rate_BtnMenu_ToolTip_NoLot");
+    tip(m_mnItemShowLot, "Rate_BtnMenu_ToolTip_Lot");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimit), "RatePanelViewCtr_Order_OCLimit_ToolTip");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickStopLoss), "RatePanelViewCtr_Order_OCStoploss_ToolTip");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickTrail), "RatePanelViewCtr_Order_OCTrail_ToolTip");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitStopLoss), "RatePanelViewCtr_Order_OCLimitStoploss_ToolTip");
+    tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitTrail), "RatePanelViewCtr_Order_OCLimitTrail_ToolTip");
+    tip(m_mnItemCommentChartList, "CMW_COMMENT_ALERT_LIST_TOOLTIP");
+    m_tableSettingButton->setToolTip(on ? localizedString(QStringLiteral("PLS_Btn_TableSetting_ToolTip")) : QString());
+}
+
+// ---- Rows ----
+
+TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &currencyPairText, const QString &lot)
+{
+    auto *stepper = new TextStepperViewForOrderSetting;
+    stepper->setCurrencyPairText(currencyPairText);
+    stepper->setValue(lot);
+    stepper->setDelegate(this);
+    // The field gives the arrows room in the narrow lot cell.
+    stepper->textField()->setMinimumWidth(24);
+    stepper->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette field = stepper->textField()->palette();
+    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
+        field.setColor(QPalette::Base, *back);
+    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
+        field.setColor(QPalette::Text, *text);
+    stepper->textField()->setPalette(field);
+    if (m_intFrom0To999999999Formatter)
+        m_intFrom0To999999999Formatter->attachTo(stepper->textField());
+    return stepper;
+}
+
+int RateListViewCtr::rowIndexOf(const QString &symbolCode) const
+{
+    for (int i = 0; i < m_dataList.size(); ++i)
+        if (m_dataList.at(i) && m_dataList.at(i)->symbolCode == symbolCode)
+            return i;
+    return -1;
+}
+
+void RateListViewCtr::initData()
+{
+    if (!m_hasDataDisplay) {
+        m_dataDisplay.clear();
+        for (const auto &pair : Configuration::getConfiguration().rateListCurrencyPair())
+            if (pair)
+                m_dataDisplay.append(MarketCondition::initWithMarketConditionDto(*pair));
+        m_hasDataDisplay = true;
+    }
+    if (AppState::getIsHadNewCurrencyPair()) {
+        // New pairs show only once the user adds them with the pair chooser.
+        for (const auto &added : AppState::getArrNewCurrencyPairIsUpdated()) {
+            if (!added)
+                continue;
+            for (qsizetype i = 0; i < m_dataDisplay.size(); ++i)
+                if (m_dataDisplay.at(i)->symbolCode == added->symbolCode) {
+                    m_dataDisplay.removeAt(i);
+                    break;
+                }
+        }
+    }
+    DataProvider *provider = dataProvider();
+    if (!provider || provider->getSoftArrRateListForUpdatingUI().isEmpty())
+        return;
+    if (!m_dataList.isEmpty())
+        return;
+    refreshUIInThread();
+}
+
+void RateListViewCtr::refreshUIInThread()
+{
+    DataProvider *provider = dataProvider();
+    if (!provider || provider->getSoftArrRateListForUpdatingUI().isEmpty())
+        return;
+    if (!m_hasDataDisplay)
+        initData();
+    QList<Row> rows;
+    QList<Row> oldRows;
+    QHash<QString, QPointer<TextStepperViewForOrderSetting>> keptSteppers;
+    for (const PairRecordPtr &pair : std::as_const(m_dataDisplay)) {
+        if (!pair)
+            continue;
+        const DataProvider::RateRow rate = CommonUtils::findRateInformationFromSymbolText(textOf(pair->symbolText));
+        if (!rate)
+            continue; // a pair without a rate row has no row
+        std::shared_ptr<RateListModel> row = RateListModel::initFromService(*rate, *pair);
+        row->strUnit = pair->lotAmount;
+        const QString code = textOf(row->symbolCode);
+        const int old = rowIndexOf(code);
+        if (old >= 0 && m_steppers.value(code)) {
+            row->lot = m_dataList.at(old)->lot;
+            row->viewCtrl = m_steppers.value(code);
+            oldRows.append(m_dataList.at(old));
+        } else {
+            const QString lot = CommonUtils::getLotNumberFromCurrencyPairCode(code);
+            row->lot = lot.toLongLong();
+            row->viewCtrl = newStepper(textOf(row->currpairText), lot);
+            oldRows.append(row);
+        }
+        keptSteppers.insert(code, row->viewCtrl);
+        rows.append(row);
+    }
+    // Steppers of pairs no longer shown go with their rows.
+    for (auto it = m_steppers.constBegin(); it != m_steppers.constEnd(); ++it)
+        if (!keptSteppers.contains(it.key()) && it.value())
+            it.value()->setDelegate(nullptr);
+    for (const Row &row : std::as_const(m_dataList))
+        if (row && !keptSteppers.contains(textOf(row->symbolCode)))
+            row->stopFlash(*this);
+    m_steppers = keptSteppers;
+    setRows(rows, oldRows);
+}
+
+void RateListViewCtr::setRows(QList<Row> rows, QList<Row> oldRows)
+{
+    m_dataList = std::move(rows);
+    m_oldDataList = std::move(oldRows);
+    m_model->setRows(m_dataList);
+    placeSteppers();
+}
+
+void RateListViewCtr::placeSteppers()
+{
+    const int lotColumn = columnIdentifiers().indexOf(kLot);
+    for (int r = 0; r < m_dataList.size(); ++r) {
+        const QModelIndex index = m_model->index(r, lotColumn);
+        TextStepperViewForOrderSetting *stepper = m_steppers.value(textOf(m_dataList.at(r)->symbolCode));
+        if (stepper && m_idTableView->indexWidget(index) != stepper) {
+            // A stepper moved with its row keeps its place; a new one is
+            // hosted by its cell.
+            if (QWidget *hosted = m_idTableView->indexWidget(index); hosted && hosted != stepper)
+                m_idTableView->setIndexWidget(index, nullptr);
+            stepper->setAutoFillBackground(true);
+            m_idTableView->setIndexWidget(index, stepper);
+        }
+    }
+}
+
+TextStepperViewForOrderSetting *RateListViewCtr::stepperAt(int row) const
+{
+    if (row < 0 || row >= m_dataList.size())
+        return nullptr;
+    return m_steppers.value(textOf(m_dataList.at(row)->symbolCode));
+}
+
+void RateListViewCtr::reloadTableDataOnMainThread()
+{
+    m_idTableView->viewport()->update();
+}
+
+void RateListViewCtr::refreshUI()
+{
+    if (!m_isLoaded)
+        return;
+    refreshUIInThread();
+}
+
+void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
+{
+    if (!m_isLoaded || m_dataList.isEmpty())
+        return;
+    // The tick's rates replace their rows in one new list.
+    QList<Row> rows = m_dataList;
+    QList<Row> oldRows = m_oldDataList;
+    while (oldRows.size() < rows.size())
+        oldRows.append(rows.at(oldRows.size()));
+    QList<std::shared_ptr<const RateListModel>> toFlash;
+    bool changed = false;
+    for (const push::RateRow &pushed : rates) {
+        if (!pushed)
+            continue;
+        int index = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i)->symbolCode == pushed->symbolCode) {
+                index = i;
+                break;
+            }
+        if (index < 0)
+            continue;
+        const DataProvider::RateRow current = CommonUtils::findRateInformationFromSymbolText(textOf(pushed->currpairText));
+        const PriceAndQuotationDtos &rate = current ? *current : *pushed;
+        PairRecordPtr pair;
+        for (const PairRecordPtr &p : std::as_const(m_dataDisplay))
+            if (p && p->symbolCode == pushed->symbolCode) {
+                pair = p;
+                break;
+            }
+        if (!pair)
+            continue;
+        std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair);
+        const Row old = rows.at(index);
+        row->viewCtrl = old->viewCtrl;
+        row->strUnit = old->strUnit;
+        row->lot = old->lot;
+        oldRows[index] = old;
+        rows[index] = row;
+        old->stopFlash(*this);
+        changed = true;
+        const bool differs = !sameNumber(row->bidRate, old->bidRate) || !sameNumber(row->askRate, old->askRate) ||
+                             !sameNumber(row->changeRatio, old->changeRatio);
+        if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice))
+            toFlash.append(row);
+    }
+    if (!changed)
+        return;
+    m_dataList = std::move(rows);
+    m_oldDataList = std::move(oldRows);
+    m_model->setRows(m_dataList);
+    for (const auto &row : std::as_const(toFlash))
+        row->doFlash(*this);
+}
+
+void RateListViewCtr::onRateUpdated(const push::RateRow &rate)
+{
+    onRatesUpdated({rate});
+}
+
+bool RateListViewCtr::advanceFlash(const QString &symbolCode)
+{
+    const int index = rowIndexOf(symbolCode);
+    if (index < 0)
+        return false;
+    return m_dataList.at(index)->doAnimation(*this);
+}
+
+void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
+{
+    for (int i = 0; i < m_dataList.size(); ++i)
+        if (m_dataList.at(i).get() == &row) {
+            m_idTableView->reloadRow(i);
+            return;
+        }
+}
+
+void RateListViewCtr::getLotFromOrderSetting()
+{
+    for (const Row &row : std::as_const(m_dataList)) {
+        TextStepperViewForOrderSetting *stepper = m_steppers.value(textOf(row->symbolCode));
+        if (stepper)
+            stepper->setValue(CommonUtils::getLotNumberFromCurrencyPairCode(textOf(row->symbolCode)));
+    }
+}
+
+void RateListViewCtr::valueChange(const QString &currencyPairText, const QString &value)
+{
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    for (const auto &entry : settings->tableData())
+        if (entry && entry->currencyText == currencyPairText) {
+            entry->lotNum.setValue(value);
+            break;
+        }
+    if (MainWinCtr *main = mainWinCtr()) {
+        main->updatChildScreenLayout(4, MainWinCtr::kSelectedTab);
+        main->updateChildScreenLayoutForOtherTab(3);
+        main->updateChildScreenLayoutForOtherTab(4);
+    }
+}
+
+// ---- Drawing ----
+
+void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *cell, int column, int row,
+                                      QColor &background, QColor &text, bool &bordered) const
+{
+    Q_UNUSED(cell)
+    const bool isDragTable = table == m_idTableDragView;
+    int index = row;
+    if (isDragTable) {
+        if (m_draggedRowIndex < 0)
+            return;
+        index = int(m_draggedRowIndex);
+    }
+    if (index < 0 || index >= m_dataList.size())
+        return;
+    const Row &current = m_dataList.at(index);
+    const QString id = columnIdentifiers().value(column);
+    const bool isPrice = id == kBid || id == kAsk;
+    const bool hovered = !isDragTable && m_isKeyView && row == table->mouseOverRow() && isPrice &&
+                         column == table->mouseOverCol();
+    if (hovered && table->mouseIsPressing()) {
+        const QColor selectText = tableColor(QStringLiteral("Cell.Select.Foreground"));
+        if (selectText.isValid())
+            text = selectText;
+        const QColor selectBack = tableColor(QStringLiteral("Cell.Select.Background"));
+        if (selectBack.isValid())
+            background = selectBack;
+        return;
+    }
+    QColor rowBackground = ColorDataBases::colorRowOddEvenList(index % 2 == 0).value_or(background);
+    const QColor baseText = m_commonTextColor.isValid() ? m_commonTextColor : text;
+    if (!isDragTable && index == m_movedIntoRowIndex) {
+        const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
+        if (select.isValid())
+            rowBackground = select;
+    }
+    QColor riseBack = rowBackground, fallBack = rowBackground, riseText = baseText, fallText = baseText;
+    if (!isDragTable && index != m_movedIntoRowIndex && current->isFlashing()) {
+        const double alpha = current->animation->getAlphaOfColor();
+        riseBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorRedUp, rowBackground, alpha);
+        fallBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorBlueDown, rowBackground, alpha);
+        riseText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorUp, baseText, alpha);
+        fallText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorDown, baseText, alpha);
+    }
+    if (isPrice || id == kChange) {
+        background = rowBackground;
+        text = baseText;
+        const Row old = index < m_oldDataList.size() ? m_oldDataList.at(index) : Row();
+        if (old) {
+            const OptionalText &now = id == kBid ? current->bidRate : id == kAsk ? current->askRate : current->changeRatio;
+            const OptionalText &before = id == kBid ? old->bidRate : id == kAsk ? old->askRate : old->changeRatio;
+            const std::optional<double> a = numberOf(now);
+            const std::optional<double> b = numberOf(before);
+            if (a && b && *a > *b) {
+                background = riseBack;
+                text = riseText;
+            } else if (a && b && *a < *b) {
+                background = fallBack;
+                text = fallText;
+            }
+        }
+    } else {
+        background = rowBackground;
+        if (id == kCurrPair)
+            text = m_pairTextColor.isValid() ? m_pairTextColor : baseText;
+        else
+            text = baseText;
+    }
+    bordered = hovered && table->mouseHoverTrackingEnabled();
+}
+
+void RateListViewCtr::layoutCornerButton()
+{
+    if (!m_tableCorner)
+        return;
+    const int h = m_idTableView->horizontalHeader()->height();
+    const int w = m_idTableView->verticalScrollBar()->sizeHint().width();
+    m_tableCorner->setFixedSize(w, h);
+    m_tableSettingButton->setGeometry(0, 0, w, h);
+    m_tableSettingButton->setIconSize(QSize(12, 10));
+}
+
+void RateListViewCtr::mainViewResize()
+{
+    m_contentView->setGeometry(0, 0, m_rootView->width(), m_rootView->height());
+    m_idTableView->setGeometry(0, 0, m_contentView->width(), m_contentView->height());
+    updateTableScrollers(m_idTableView);
+    layoutCornerButton();
+}
+
+void RateListViewCtr::changeFontSize()
+{
+    // The application font at the menu font size in both tables; the column
+    // widths stay as the user left them.
+    const int size = menuFontPointSize();
+    const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
+    m_applyingColumns = true;
+    for (TableCustom *table : {m_idTableView, m_idTableDragView}) {
+        table->setFont(font);
+        table->horizontalHeader()->setFont(font);
+    }
+    applyThemedHeaderCells(m_idTableView, true);
+    m_applyingColumns = false;
+    const int h = tableRowHeight();
+    m_idTableView->verticalHeader()->setDefaultSectionSize(h);
+    m_idTableDragView->verticalHeader()->setDefaultSectionSize(h);
+    m_idTableView->horizontalHeader()->setFixedHeight(h);
+    layoutCornerButton();
+    m_idTableView->viewport()->update();
+    m_idTableDragView->viewport()->update();
+}
+
+void RateListViewCtr::changeDesignSetting()
+{
+    readDesignColours();
+    m_idTableView->viewport()->update();
+}
+
+void RateListViewCtr::resizeEvent(QResizeEvent *event)
+{
+    NSBaseViewController::resizeEvent(event);
+    m_rootView->setGeometry(rect());
+}
+
+// ---- Screen hooks ----
+
+void RateListViewCtr::viewBecomeKey()
+{
+    m_isKeyView = true;
+}
+
+void RateListViewCtr::viewResignKey()
+{
+    m_isKeyView = false;
+    m_idTableView->viewport()->update();
+}
+
+void RateListViewCtr::viewWillClose()
+{
+    m_flashClock.stopAll();
+    for (const Row &row : std::as_const(m_dataList))
+        if (row && row->animation)
+            row->animation->stop();
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void RateListViewCtr::viewDidChangedToSDI()
+{
+    for (const auto &stepper : std::as_const(m_steppers))
+        if (stepper)
+            QWidget::setTabOrder(stepper, stepper); // no next key view across windows
+}
+
+void RateListViewCtr::updateScreenLayout()
+{
+    if (!m_isLoaded)
+        return;
+    getLotFromOrderSetting();
+    setStateMenuAndTitle(getOrderMethodFromOrderSetting(), false);
+}
+
+QWidget *RateListViewCtr::parentWindowForDialogs() const
+{
+    return window();
+}
+
+RateListViewCtr::RowModel *RateListViewCtr::rowModel() const
+{
+    return m_model;
+}

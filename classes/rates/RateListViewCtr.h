@@ -1,0 +1,294 @@
+#pragma once
+// The rate list (screen type 3): a table with one row per shown currency
+// pair, live bid and ask, unit, open, the row's lot, high and low with their
+// times, change, New York close and time.
+//
+// Rows. Each row is an immutable RateListModel (rates/RateListModel.h) in a
+// keyed table model over the pair codes. A pushed rate makes a new row for
+// its pair, which takes the old row's place in dataList; the old row moves to
+// oldDataList at the same index, and the bid, ask and change cells compare
+// the two while the new row flashes. A full rebuild (refreshUI, after a pair
+// list or column change) makes every row anew. The lists are replaced, never
+// refilled in place, and only on the GUI thread (the push adapter hands the
+// rates over there), so the painting never sees a half-made list.
+//
+// Flashes. One RateFlashClock for the table: a row's 12 frames come 0.0625 s
+// apart and each redraws that row only.
+//
+// Columns (the row field names are the column identifiers): the model has
+// all eleven columns in a fixed order; the header shows, orders and sizes the
+// ones of the lot mode in force. Each lot mode keeps its own shown and hidden
+// column lists; the corner button's menu switches the mode, opens the column
+// chooser, the pair chooser and the order methods. The screen's setting
+// (RateListSettingInfo) saves columns, mode, order method and pairs with the
+// layout.
+//
+// Clicks. A click on a bid or ask starts an order by the order method
+// (rates/RateOrderMethod.h): bid sells, ask buys. A right click on a price
+// opens the menu of order kinds and the price alert.
+//
+// Dragging a row (a press outside the price and lot cells, then a drag)
+// moves the pair inside the list, or drops it on a chart or an order window
+// (rates/RatePairDrag.h).
+//
+// GUI thread.
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <memory>
+
+#include "core/settings/OrderListTableSettingModel.h"
+#include "mainwindow/NSBaseViewController.h"
+#include "rates/MainViewRateList.h"
+#include "rates/RateFlashClock.h"
+#include "rates/RateListModel.h"
+#include "rates/RatePanelConfirmDialog.h"
+#include "rates/TableCustom.h"
+#include "ui/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/KeyedTableModel.h"
+#include "ui/MyCurrencyPairSettingDlgCtr.h"
+#include "ui/TextStepperViewDelegate.h"
+
+class AlertDlgCtrl;
+class CustomTextFieldCell;
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
+class RateListSettingInfo;
+class RateListTableModel;
+class TextStepperViewForOrderSetting;
+class ValidateIntFrom0To999999999;
+
+class RateListViewCtr : public NSBaseViewController,
+                        public MyCurrencyPairSettingDlgDelegate,
+                        public DisplayCurrencyPairChangeDlgCtrDelegate3,
+                        public RatePanelConfirmDialogDelegate,
+                        public MainViewRateListDelegate,
+                        public TextStepperViewDelegate,
+                        public RateListFlashDelegate,
+                        public TableCustomDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 3;
+    using Row = RateListModel::Ptr;
+    using RowModel = KeyedTableModel<RateListModel>;
+
+    // The column identifiers, in the model's order.
+    static const QStringList &columnIdentifiers();
+    // Width a column gets when a mode switch finds no width of its own.
+    static constexpr double kFitColumnWidth = 68.3;
+
+    explicit RateListViewCtr(QWidget *parent = nullptr);
+    ~RateListViewCtr() override;
+
+    // The set-up: columns, lot mode, order method and pairs from the saved
+    // setting (or the defaults), the first rows. Runs once, when the screen
+    // is first shown or asked for data (the frame has given it its setting
+    // and itself by then); tests call it directly.
+    void awakeFromNib();
+    bool isLoaded() const { return m_isLoaded; }
+
+    // ---- Screen hooks ----
+    void onRatesUpdated(const QList<push::RateRow> &rates) override;
+    void onRateUpdated(const push::RateRow &rate) override;
+    void refreshUI() override;
+    void updateScreenLayout() override;
+    void saveLocalSetting() override;
+    void viewBecomeKey() override;
+    void viewResignKey() override;
+    void viewWillClose() override;
+    void viewDidChangedToSDI() override;
+    bool isSavedAfterClose() const override { return true; }
+
+    // ---- Rows ----
+    const QList<Row> &dataList() const { return m_dataList; }
+    const QList<Row> &oldDataList() const { return m_oldDataList; }
+    const PairRecords &dataDisplay() const { return m_dataDisplay; }
+    void initData();
+    void refreshUIInThread();
+    void reloadTableDataOnMainThread();
+    void getLotFromOrderSetting();
+    // RateListFlashDelegate
+    void refreshRowWithModel(const RateListModel &row) override;
+    RateFlashClock &flashClock() override { return m_flashClock; }
+
+    // ---- Table ----
+    TableCustom *idTableView() const { return m_idTableView; }
+    TableCustom *idTableDragView() const { return m_idTableDragView; }
+    QFrame *dragView() const { return m_dragView; }
+    QPushButton *tableSettingButton() const { return m_tableSettingButton; }
+    RowModel *rowModel() const;
+    // The look of one cell (the table's willDisplayCell).
+    void willDisplayCell(TableCustom *table, CustomTextFieldCell *cell, int column, int row, QColor &background,
+                         QColor &text, bool &bordered) const;
+    // The lot stepper of the row at that index (null outside the rows).
+    TextStepperViewForOrderSetting *stepperAt(int row) const;
+    void mainViewResize() override;
+    void changeFontSize();
+    void changeDesignSetting();
+
+    // ---- Lot entry ----
+    void valueChange(const QString &currencyPairText, const QString &value) override;
+
+    // ---- Order methods ----
+    static qint16 getOrderMethodFromOrderSetting();
+    void fixLoadLocalSetting();
+    static void updateOrderSetting(qint16 code);
+    qint16 getOrderMethodFromMenu() const;
+    void setMenuState(qint16 code);
+    void setWindowTitle(qint16 code);
+    void setStateMenuAndTitle(qint16 code, bool updateOrderSetting);
+    void setStateMenuAndTitle();
+    // The action of the nine order-method items.
+    void itemClick(QAction *item);
+    void buttonPressed(int buttonTag, qint16 orderMethod) override;
+    // The table's click target: a click on a bid or ask price.
+    void openOrderScreen(const QMouseEvent &event);
+    void quickOrder();
+    void openOrder(const OpenOrderParam &param);
+
+    // ---- Context menu ----
+    // The menu the right click opened (null while none is open). Tests
+    // choose its items.
+    QMenu *showContextMenu(const QMouseEvent &event);
+    void buildNormalOrder(int condition);
+    void addAlert();
+    Row lastModelRightClick() const { return m_lastModelRightClick; }
+
+    // ---- Pair chooser ----
+    void showCurrencyPairPicker();
+    void finishSetVisibleCurrPairs(const PairRecords &visible, const PairRecords &invisible) override;
+
+    // ---- Columns and the lot mode ----
+    ColumnSettingList dataColumnsToModeLotIsHidden(bool lotHidden, bool needColumnCopying) const;
+    void showLotColumn(QObject *sender);
+    void hideLotColumn(QObject *sender);
+    void fitColumnWidth(const QHash<QString, QString> &widths);
+    void selectColumnsShow();
+    void finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
+                                   bool checkBoxAll) override;
+    void changeTitleColumnIfLoadNewLanguage(const ColumnSettingList &list) const;
+    void setTitle();
+    void loadSetting();
+    // The identifiers of the table's shown columns, in their order.
+    QStringList visibleColumnIdentifiers() const;
+    bool isLotModeShown() const;
+    const ColumnSettingList &arrayShowColumnModeLot() const { return m_arrayShowColumnModeLot; }
+    const ColumnSettingList &arrayHideColumnModeLot() const { return m_arrayHideColumnModeLot; }
+    const ColumnSettingList &arrayShowColumnModeNoLot() const { return m_arrayShowColumnModeNoLot; }
+    const ColumnSettingList &arrayHideColumnModeNoLot() const { return m_arrayHideColumnModeNoLot; }
+
+    // ---- Dragging rows ----
+    void onMouseDownInRow(int row, const QPoint &windowPoint) override;
+    void onMouseDragged(const QMouseEvent &event) override;
+    void onMouseUpInRow(int row, const QPoint &windowPoint) override;
+    void setColumnDisplayForDragView();
+    static bool myCurrencyPairSettingContainsSymbolText(const QString &symbolText);
+    qint64 draggedRowIndex() const { return m_draggedRowIndex; }
+    qint64 movedIntoRowIndex() const { return m_movedIntoRowIndex; }
+
+    // ---- Menus ----
+    QMenu *screenMenu() const { return m_screenMenu; }
+    QMenu *gearMenu() const { return m_gearMenu; }
+    QMenu *paintMenu() const { return m_paintMenu; }
+    QAction *orderMethodItem(qint16 code) const { return m_dictMIOrder.value(code); }
+    QAction *mnItemShowLot() const { return m_mnItemShowLot; }
+    QAction *mnItemHideLot() const { return m_mnItemHideLot; }
+    QAction *itemShowCurrPair() const { return m_itemShowCurrPair; }
+    QAction *mnItemSelectColumns() const { return m_mnItemSelectColumns; }
+    void setToolTips();
+    QString titleOfColumn(const QString &identifier) const { return m_titleDict.value(identifier); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildViews();
+    void buildMenus();
+    void whenLoadWindowsDefault();
+    void setStringForToolTipsAndTitle();
+    void readDesignColours();
+    void applyHeaderTitles();
+    void applyColumns(const ColumnSettingList &shown);
+    ColumnSettingList &shownListOfMode();
+    ColumnSettingList &hiddenListOfMode();
+    void noteColumnWidth(int logicalIndex, int newSize);
+    void setRows(QList<Row> rows, QList<Row> oldRows);
+    TextStepperViewForOrderSetting *newStepper(const QString &currencyPairText, const QString &lot);
+    void placeSteppers();
+    void layoutCornerButton();
+    void endDrag();
+    int rowIndexOf(const QString &symbolCode) const;
+    RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
+    bool advanceFlash(const QString &symbolCode);
+    QWidget *parentWindowForDialogs() const;
+
+    bool m_isLoaded = false;
+    // Rows: the shown ones, the ones they replaced, the shown pairs.
+    QList<Row> m_dataList;
+    QList<Row> m_oldDataList;
+    PairRecords m_dataDisplay;
+    bool m_hasDataDisplay = false;
+    // The steppers of the lot column, by pair code (the table hosts them).
+    QHash<QString, QPointer<TextStepperViewForOrderSetting>> m_steppers;
+
+    MainViewRateList *m_rootView = nullptr;
+    QWidget *m_contentView = nullptr;
+    TableCustom *m_idTableView = nullptr;
+    TableCustom *m_idTableDragView = nullptr;
+    QFrame *m_dragView = nullptr;
+    QPushButton *m_tableSettingButton = nullptr;
+    QWidget *m_tableCorner = nullptr;
+    RateListTableModel *m_model = nullptr;
+    RateListTableModel *m_dragModel = nullptr;
+    CustomTextFieldCell *m_cell = nullptr;
+    CustomTextFieldCell *m_dragCell = nullptr;
+    RateFlashClock m_flashClock;
+
+    QMenu *m_gearMenu = nullptr;
+    QMenu *m_paintMenu = nullptr;
+    QAction *m_gearMenuItem1 = nullptr;
+    QAction *m_paintMenuItem1 = nullptr;
+    QMenu *m_screenMenu = nullptr;
+    QAction *m_itemShowCurrPair = nullptr;
+    QMenu *m_subItemShowOrderType = nullptr;
+    QMenu *m_subIemLotMode = nullptr;
+    QAction *m_mnItemShowLot = nullptr;
+    QAction *m_mnItemHideLot = nullptr;
+    QAction *m_mnItemSelectColumns = nullptr;
+    QAction *m_mnItemCommentChartList = nullptr;
+    QMap<qint16, QAction *> m_dictMIOrder;
+    QPointer<QMenu> m_contextMenu;
+
+    QColor m_cachedColorRedUp;
+    QColor m_cachedColorBlueDown;
+    QColor m_cachedFontColorUp;
+    QColor m_cachedFontColorDown;
+    QColor m_commonTextColor;
+    QColor m_pairTextColor;
+    Row m_lastModelRightClick;
+    bool m_isKeyView = false;
+    ValidateIntFrom0To999999999 *m_intFrom0To999999999Formatter = nullptr;
+    qint64 m_draggedRowIndex = -1;
+    qint64 m_movedIntoRowIndex = -1;
+    TextStepperViewForOrderSetting *m_draggedTextStepperView = nullptr;
+    QPointer<AlertDlgCtrl> m_alertCtrl;
+
+    QHash<QString, QString> m_titleDict;
+    QSet<QString> m_disabledColumnSet;
+    ColumnSettingList m_arrayShowColumnModeLot;
+    ColumnSettingList m_arrayHideColumnModeLot;
+    ColumnSettingList m_arrayShowColumnModeNoLot;
+    ColumnSettingList m_arrayHideColumnModeNoLot;
+    std::shared_ptr<RateListSettingInfo> m_rateListSetting;
+    bool m_applyingColumns = false;
+
+    // Context-menu texts.
+    QStringList m_contextTitles;
+    QStringList m_contextToolTips;
+};

@@ -1,0 +1,255 @@
+#include "rates/TableCustom.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace {
+const QString kBid = QStringLiteral("bidRate");
+const QString kAsk = QStringLiteral("askRate");
+const QString kLot = QStringLiteral("lot");
+
+bool controlHeld(const QMouseEvent &event)
+{
+    // The platform's Control key (Qt::MetaModifier on macOS builds).
+    return event.modifiers().testFlag(Qt::ControlModifier);
+}
+} // namespace
+
+TableCustom::TableCustom(QWidget *parent) : QTableView(parent)
+{
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setShowGrid(false);
+    verticalHeader()->hide();
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A table loaded from the window layout: hover tracking starts with the
+    // first movement and there is no last click yet.
+}
+
+void TableCustom::setTagetClickItem(QObject *target, Action action)
+{
+    m_targetClick = target;
+    m_actionClickItem = std::move(action);
+}
+
+void TableCustom::setTagetContextMenu(QObject *target, Action action)
+{
+    m_targetClick = target;
+    m_actionContextMenu = std::move(action);
+}
+
+QString TableCustom::identifierOfColumn(int column) const
+{
+    if (!model() || column < 0 || column >= model()->columnCount())
+        return {};
+    return model()->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+}
+
+int TableCustom::columnWithIdentifier(const QString &identifier) const
+{
+    if (!model())
+        return -1;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (identifierOfColumn(c) == identifier)
+            return c;
+    return -1;
+}
+
+bool TableCustom::isPriceColumn(int column) const
+{
+    const QString id = identifierOfColumn(column);
+    return id == kBid || id == kAsk;
+}
+
+bool TableCustom::isLotColumn(int column) const
+{
+    return identifierOfColumn(column) == kLot;
+}
+
+int TableCustom::rowAtPoint(const QPoint &viewportPoint) const
+{
+    return rowAt(viewportPoint.y());
+}
+
+int TableCustom::columnAtPoint(const QPoint &viewportPoint) const
+{
+    return columnAt(viewportPoint.x());
+}
+
+void TableCustom::reloadCell(int row, int column)
+{
+    if (!model() || row < 0 || column < 0)
+        return;
+    viewport()->update(visualRect(model()->index(row, column)));
+}
+
+void TableCustom::reloadRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    const QRect first = visualRect(model()->index(row, 0));
+    viewport()->update(QRect(0, first.top(), viewport()->width(), first.height()));
+}
+
+QPoint TableCustom::windowPoint(const QPoint &viewportPoint) const
+{
+    return viewport()->mapTo(window(), viewportPoint);
+}
+
+void TableCustom::moveHoverCell(int column, int row)
+{
+    m_lastOverCol = m_mouseOverCol;
+    m_mouseOverCol = column;
+    m_lastOverRow = m_mouseOverRow;
+    m_mouseOverRow = row;
+}
+
+void TableCustom::onMouseMoved(const QMouseEvent &event)
+{
+    m_mouseHoverTrackingEnabled = true;
+    if (!m_answersWillDisplayCell)
+        return;
+    const QPoint p = event.position().toPoint();
+    m_mouseOverRow = rowAtPoint(p);
+    m_mouseOverCol = columnAtPoint(p);
+    if (m_mouseOverRow == m_lastOverRow && m_mouseOverCol == m_lastOverCol)
+        return;
+    reloadRow(m_lastOverRow);
+    reloadRow(m_mouseOverRow);
+    m_lastOverRow = m_mouseOverRow;
+    m_lastOverCol = m_mouseOverCol;
+}
+
+void TableCustom::press(QMouseEvent *event, int clickCount)
+{
+    m_pressClickCount = clickCount;
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && controlHeld(*event)) {
+        click(*event, m_actionContextMenu);
+        return;
+    }
+    const int row = rowAtPoint(p);
+    const int column = columnAtPoint(p);
+    if (row >= 0 && column >= 0) {
+        m_mouseIsPressing = true;
+        if (isPriceColumn(column)) {
+            moveHoverCell(column, row);
+            reloadCell(row, column);
+        }
+    }
+    if (event->button() != Qt::LeftButton)
+        return; // the right press: the pressed state only
+    if (m_mouseOverCol >= 0 && (isPriceColumn(m_mouseOverCol) || isLotColumn(m_mouseOverCol)))
+        return;
+    if (m_mouseEventDelegate)
+        m_mouseEventDelegate->onMouseDownInRow(row, windowPoint(p));
+}
+
+void TableCustom::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        press(event, 1);
+    event->accept();
+}
+
+void TableCustom::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a multiple click.
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        press(event, m_pressClickCount + 1);
+    event->accept();
+}
+
+void TableCustom::mouseMoveEvent(QMouseEvent *event)
+{
+    const Qt::MouseButtons buttons = event->buttons();
+    if (buttons.testFlag(Qt::LeftButton)) {
+        trackDrag(event->position().toPoint());
+        if (m_mouseEventDelegate)
+            m_mouseEventDelegate->onMouseDragged(*event);
+    } else if (buttons.testFlag(Qt::RightButton)) {
+        trackDrag(event->position().toPoint());
+    } else {
+        onMouseMoved(*event);
+    }
+    event->accept();
+}
+
+void TableCustom::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        click(*event, m_actionContextMenu);
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!controlHeld(*event))
+        click(*event, m_actionClickItem);
+    if (m_mouseEventDelegate)
+        m_mouseEventDelegate->onMouseUpInRow(rowAtPoint(p), windowPoint(p));
+    event->accept();
+}
+
+void TableCustom::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The standard context menu of the table is never shown.
+    event->accept();
+}
+
+void TableCustom::click(const QMouseEvent &event, const Action &action)
+{
+    m_mouseIsPressing = false;
+    m_mouseHoverTrackingEnabled = false;
+    const QPoint p = event.position().toPoint();
+    const int row = rowAtPoint(p);
+    const int column = columnAtPoint(p);
+    if (row < 0 || column < 0 || !isPriceColumn(column)) {
+        // Whatever was drawn pressed draws plain again.
+        reloadCell(m_mouseOverRow, m_mouseOverCol);
+        return;
+    }
+    moveHoverCell(column, row);
+    reloadCell(row, column);
+    if (!m_lastClick.shouldAct(m_pressClickCount))
+        return;
+    if (m_targetClick && action)
+        action(event);
+}
+
+void TableCustom::trackDrag(const QPoint &point)
+{
+    const int row = rowAtPoint(point);
+    const int column = columnAtPoint(point);
+    if (row < 0 || column < 0) {
+        if (m_mouseOverRow >= 0 && m_mouseOverCol >= 0 && isPriceColumn(m_mouseOverCol))
+            reloadCell(m_mouseOverRow, m_mouseOverCol);
+        moveHoverCell(column, row);
+        return;
+    }
+    if (row == m_mouseOverRow && column == m_mouseOverCol) {
+        moveHoverCell(column, row);
+        return;
+    }
+    QList<int> rows;
+    QList<int> columns;
+    if (m_mouseOverRow >= 0)
+        rows.append(m_mouseOverRow);
+    rows.append(row);
+    if (isPriceColumn(column))
+        columns.append(column);
+    if (m_mouseOverRow >= 0 && m_mouseOverCol >= 0 && isPriceColumn(m_mouseOverCol))
+        columns.append(m_mouseOverCol);
+    moveHoverCell(column, row);
+    for (int r : rows)
+        for (int c : columns)
+            reloadCell(r, c);
+}

@@ -1,0 +1,597 @@
+// The rate list screen: rows and their flashes, clicks on prices by order
+// method, the context menu, the lot modes and columns with the saved
+// setting, dragging rows within the list and onto another window.
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "RatesTestSupport.h"
+#include "core/AppState.h"
+#include "core/Configuration.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettingTableData.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/RateListSettingInfo.h"
+#include "core/settings/RateSetting.h"
+#include "core/settings/TableColumnData.h"
+#include "push/CommonUtils.h"
+#include "push/DataProvider.h"
+#include "rates/RateListViewCtr.h"
+#include "rates/RatePairDrag.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ColorDataBases.h"
+#include "ui/TextStepperViewForOrderSetting.h"
+
+using ratestest::RecordingRequests;
+
+namespace {
+
+struct Lots : PerPairLotSource
+{
+    QList<PerPairLotRow> perPairLotRows() const override { return rows; }
+    QList<PerPairLotRow> rows;
+};
+
+std::shared_ptr<PriceAndQuotationDtos> rate(const QString &code, const QString &bid, const QString &ask,
+                                            const QString &change = QStringLiteral("0.10"),
+                                            const QString &open = QStringLiteral("1.0"))
+{
+    auto r = std::make_shared<PriceAndQuotationDtos>();
+    r->symbolCode = code;
+    r->currpairText = code.left(3) + QLatin1Char('/') + code.mid(3);
+    r->bidRate = bid;
+    r->askRate = ask;
+    r->changeRatio = change;
+    r->openPrice = open;
+    r->highPrice = QStringLiteral("2.0");
+    r->lowPrice = QStringLiteral("0.5");
+    r->highTime = QStringLiteral("2026/12/27 10.15.30");
+    r->calcTime = QStringLiteral("2026/12/27 10.16.00");
+    return r;
+}
+
+std::shared_ptr<MarketConditionDtos> pairDto(const QString &code)
+{
+    auto p = std::make_shared<MarketConditionDtos>();
+    p->symbolCode = code;
+    p->symbolText = code.left(3) + QLatin1Char('/') + code.mid(3);
+    p->lotAmount = QStringLiteral("10000");
+    return p;
+}
+
+std::shared_ptr<MarketCondition> stored(const QString &code, bool enable = true)
+{
+    auto p = MarketCondition::initWithMarketConditionDto(*pairDto(code));
+    p->enable = enable;
+    return p;
+}
+
+QStringList codesOf(const PairRecords &pairs)
+{
+    QStringList out;
+    for (const auto &p : pairs)
+        out.append(p->symbolCode.value_or(QString()));
+    return out;
+}
+
+QStringList idsOf(const ColumnSettingList &list)
+{
+    QStringList out;
+    for (const auto &e : list)
+        out.append(e->columnSelected->identifier);
+    return out;
+}
+
+class RateListViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ratestest::loadTheme(0);
+        AppState::resetNewPairStateForTesting();
+        setDataProvider(&cache);
+        setPerPairLotSource(&lots);
+        lots.rows = {{QStringLiteral("USDJPY"), QStringLiteral("2")},
+                     {QStringLiteral("EURJPY"), QStringLiteral("3")},
+                     {QStringLiteral("GBPJPY"), QStringLiteral("0")},
+                     {QStringLiteral("AUDJPY"), QStringLiteral("1")}};
+        Configuration::getConfiguration().setRateListCurrencyPair(
+            {pairDto("USDJPY"), pairDto("EURJPY"), pairDto("GBPJPY"), pairDto("AUDJPY")});
+        cache.setSoftArrRateListForCalculating({rate("USDJPY", "150.100", "150.105"),
+                                                rate("EURJPY", "160.200", "160.210"),
+                                                rate("GBPJPY", "190.300", "190.320"),
+                                                rate("AUDJPY", "98.400", "98.410")});
+        cache.setSoftArrMarketConditionStoredForCalculating(
+            {stored("USDJPY"), stored("EURJPY"), stored("GBPJPY", false), stored("AUDJPY")});
+        setMethod(RateSetting::NewOrderWindow);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        setPerPairLotSource(nullptr);
+        setDataProvider(nullptr);
+        AppState::resetNewPairStateForTesting();
+    }
+    static void setMethod(qint32 method, bool limit = false)
+    {
+        auto setting = std::make_shared<RateSetting>();
+        setting->orderMethod = method;
+        setting->limitPip = limit;
+        OrderSettings::getOrderSettings()->setRateListSetting(setting);
+    }
+    RateListViewCtr &open(const platform::ObjectPtr &saved = nullptr)
+    {
+        screen = std::make_unique<RateListViewCtr>();
+        screen->setLocalSetting(saved);
+        screen->setGeometry(40, 40, 900, 260);
+        screen->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        EXPECT_TRUE(screen->isLoaded());
+        // The step the push adapter takes: rates of a tick on the GUI thread.
+        return *screen;
+    }
+    // Pushes a new rate of the pair into the cache and to the screen.
+    void push(const std::shared_ptr<PriceAndQuotationDtos> &row)
+    {
+        DataProvider::RateList list = cache.getSoftArrRateListForCalculating();
+        for (auto &r : list)
+            if (r->symbolCode == row->symbolCode)
+                r = row;
+        cache.setSoftArrRateListForCalculating(list);
+        screen->onRatesUpdated({row});
+    }
+    int column(const QString &id) const { return int(RateListViewCtr::columnIdentifiers().indexOf(id)); }
+    QPoint cellCenter(int row, const QString &id) const
+    {
+        TableCustom *t = screen->idTableView();
+        return t->visualRect(t->model()->index(row, column(id))).center();
+    }
+    struct Look
+    {
+        QColor background, text;
+        bool bordered = false;
+    };
+    Look lookOf(int row, const QString &id) const
+    {
+        Look l{QColor(Qt::magenta), QColor(Qt::magenta)};
+        screen->willDisplayCell(screen->idTableView(), nullptr, column(id), row, l.background, l.text, l.bordered);
+        return l;
+    }
+    // Mouse events straight to the table (a closed popup or modal dialog
+    // leaves the window system's button state behind in the offscreen
+    // platform).
+    void send(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = screen->idTableView()->viewport();
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    }
+    void click(int row, const QString &id, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint at = cellCenter(row, id);
+        send(QEvent::MouseButtonPress, at, button, button);
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void doubleClick(int row, const QString &id)
+    {
+        const QPoint at = cellCenter(row, id);
+        click(row, id);
+        send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    DataProvider cache;
+    Lots lots;
+    RecordingRequests requests;
+    std::unique_ptr<RateListViewCtr> screen;
+};
+
+// ---- Rows ----
+
+TEST_F(RateListViewTest, RowsFollowTheShownPairsWithTheirTextsLotsAndUnit)
+{
+    RateListViewCtr &list = open();
+    ASSERT_EQ(list.dataList().size(), 4);
+    const RateListModel &usd = *list.dataList().at(0);
+    EXPECT_EQ(usd.currpairText, QStringLiteral("USD/JPY"));
+    EXPECT_EQ(usd.changeRatio, QStringLiteral("+0.10"));
+    EXPECT_EQ(usd.strRateTimeHigh, QStringLiteral("2.0  (10:15:30)"));
+    EXPECT_EQ(usd.strTimeCal, QStringLiteral("10:16:00"));
+    EXPECT_EQ(usd.strUnit, QStringLiteral("10000"));
+    EXPECT_EQ(usd.lot, 2);
+    ASSERT_NE(list.stepperAt(1), nullptr);
+    EXPECT_EQ(list.stepperAt(1)->value(), QStringLiteral("3"));
+    EXPECT_EQ(list.rowModel()->data(list.rowModel()->index(0, column("strUnit"))).toString(), QStringLiteral("10000"));
+
+    // A pair with no rate row gets no row until a refresh finds one.
+    cache.setSoftArrRateListForCalculating({rate("USDJPY", "150.100", "150.105"), rate("AUDJPY", "98.4", "98.41")});
+    list.refreshUI();
+    ASSERT_EQ(list.dataList().size(), 2);
+    EXPECT_EQ(list.dataList().at(1)->symbolCode, QStringLiteral("AUDJPY"));
+    // The surviving rows kept their steppers (the user's entries).
+    EXPECT_EQ(list.stepperAt(1)->value(), QStringLiteral("1"));
+}
+
+TEST_F(RateListViewTest, APushedRateFlashesByWhatChangedAndTheCellsTakeTheRiseAndFallColours)
+{
+    struct Case
+    {
+        const char *name;
+        QString bid, ask, change, oldOpen;
+        bool flashes;
+        int bidCell; // 1 rise, -1 fall, 0 plain
+        int askCell;
+    };
+    const QList<Case> cases{
+        {"bid rises", "150.200", "150.105", "0.10", "1.0", true, 1, 0},
+        {"ask falls", "150.100", "150.000", "0.10", "1.0", true, 0, -1},
+        {"change alone", "150.100", "150.105", "0.20", "1.0", true, 0, 0},
+        {"nothing changed", "150.100", "150.105", "0.10", "1.0", false, 0, 0},
+        {"nothing changed, no open yet", "150.100", "150.105", "0.10", "", true, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.setSoftArrRateListForCalculating({rate("USDJPY", "150.100", "150.105", "0.10", c.oldOpen)});
+        RateListViewCtr &list = open();
+        ASSERT_EQ(list.dataList().size(), 1);
+        const RateListModel *before = list.dataList().at(0).get();
+        push(rate("USDJPY", c.bid, c.ask, c.change));
+        ASSERT_EQ(list.dataList().size(), 1);
+        EXPECT_NE(list.dataList().at(0).get(), before); // a new row object
+        EXPECT_EQ(list.oldDataList().at(0).get(), before);
+        EXPECT_EQ(list.dataList().at(0)->isFlashing(), c.flashes);
+        const QColor rowBack = *ColorDataBases::colorRowOddEvenList(true);
+        const auto expect = [&](const QString &id, int kind) {
+            const Look l = lookOf(0, id);
+            if (kind > 0 && c.flashes)
+                EXPECT_EQ(l.background, *DesignSettingData::getDesignSettingData()->list_increaseValueBgColor()) << id.toStdString();
+            else if (kind < 0 && c.flashes)
+                EXPECT_EQ(l.background, *DesignSettingData::getDesignSettingData()->list_decreaseValueBgColor()) << id.toStdString();
+            else
+                EXPECT_EQ(l.background, rowBack) << id.toStdString();
+        };
+        expect(QStringLiteral("bidRate"), c.bidCell);
+        expect(QStringLiteral("askRate"), c.askCell);
+        expect(QStringLiteral("openPrice"), 0);
+    }
+}
+
+TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
+{
+    RateListViewCtr &list = open();
+    qint64 now = 0;
+    list.flashClock().setNowForTesting([&now] { return now; });
+    push(rate("USDJPY", "150.200", "150.105"));
+    const QColor rowBack = *ColorDataBases::colorRowOddEvenList(true);
+    const QColor rise = *DesignSettingData::getDesignSettingData()->list_increaseValueBgColor();
+    const auto tick = [&] {
+        now += RateFlashClock::kTickNs;
+        list.flashClock().tick();
+    };
+    for (int i = 0; i < 4; ++i)
+        tick();
+    // The fifth frame: 0.7 of the rise colour over the row colour.
+    EXPECT_NEAR(list.dataList().at(0)->animation->getAlphaOfColor(), 0.7, 1e-6);
+    EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background,
+              AlphaAnimation::makeCompositeColorFromColor(rise, rowBack, list.dataList().at(0)->animation->getAlphaOfColor()));
+    // A new rise of the pair starts the flash over at frame 0.
+    push(rate("USDJPY", "150.300", "150.105"));
+    EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background, rise);
+    EXPECT_EQ(list.flashClock().pendingCount(), 1);
+    for (int i = 0; i < 13; ++i)
+        tick();
+    // Ended: plain colours though the bid still differs from the old row.
+    EXPECT_FALSE(list.dataList().at(0)->isFlashing());
+    EXPECT_FALSE(list.flashClock().isPending(QStringLiteral("USDJPY")));
+    EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background, rowBack);
+}
+
+TEST_F(RateListViewTest, RatesForPairsWithoutARowAreIgnored)
+{
+    RateListViewCtr &list = open();
+    const QList<RateListViewCtr::Row> before = list.dataList();
+    list.onRatesUpdated({rate("EURUSD", "1.1", "1.2"), nullptr});
+    EXPECT_EQ(list.dataList(), before);
+}
+
+// ---- Clicks ----
+
+TEST_F(RateListViewTest, AClickOnAPriceStartsAnOrderByTheMethod)
+{
+    struct Case
+    {
+        qint32 orderMethod;
+        bool limit;
+        const char *cell;
+        int opened, oneClicks, quick;
+        int side;       // of the opened window or the one-click order
+        int orderType;  // of the opened window
+    };
+    const QList<Case> cases{
+        {RateSetting::NewOrderWindow, false, "bidRate", 1, 0, 0, 2, 0},
+        {RateSetting::NewOrderWindow, false, "askRate", 1, 0, 0, 1, 0},
+        {RateSetting::StreamingWindow, false, "askRate", 1, 0, 0, 1, 4},
+        {RateSetting::OneClickOrder, false, "bidRate", 0, 1, 0, 2, 0},
+        {RateSetting::OneClickOrder, true, "askRate", 0, 1, 0, 1, 0},
+        {RateSetting::QuickOrderWindow, false, "askRate", 0, 0, 1, 0, 0},
+        {RateSetting::NewOrderWindow, false, "changeRatio", 0, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " method " + std::to_string(c.orderMethod));
+        setMethod(c.orderMethod, c.limit);
+        open();
+        requests.opened.clear();
+        requests.oneClicks.clear();
+        requests.quickOrders.clear();
+        click(0, QString::fromLatin1(c.cell));
+        ASSERT_EQ(requests.opened.size(), c.opened);
+        ASSERT_EQ(requests.oneClicks.size(), c.oneClicks);
+        ASSERT_EQ(requests.quickOrders.size(), c.quick);
+        if (c.opened) {
+            EXPECT_EQ(requests.opened[0].orderBuySell, c.side);
+            EXPECT_EQ(requests.opened[0].orderType, c.orderType);
+            EXPECT_EQ(requests.opened[0].currencyPair, QStringLiteral("USD/JPY"));
+            EXPECT_EQ(requests.opened[0].orderLotNumber, QStringLiteral("2"));
+        }
+        if (c.oneClicks) {
+            const auto &o = requests.oneClicks[0];
+            EXPECT_EQ(o.symbolCode, QStringLiteral("USDJPY"));
+            EXPECT_EQ(o.side, QString::number(c.side));
+            EXPECT_EQ(o.quantity, QStringLiteral("2"));
+            EXPECT_EQ(o.rate, c.side == 2 ? QStringLiteral("150.100") : QStringLiteral("150.105"));
+            EXPECT_EQ(o.method, c.limit ? 4 : 3);
+        }
+        if (c.quick) {
+            EXPECT_EQ(requests.quickOrders[0].pair, QStringLiteral("USD/JPY"));
+            EXPECT_EQ(requests.quickOrders[0].lot, 2);
+        }
+    }
+}
+
+TEST_F(RateListViewTest, OneClickSendsNothingForALotOfZeroOrWhileAnOrderIsInFlight)
+{
+    setMethod(RateSetting::OneClickOrder);
+    RateListViewCtr &list = open();
+    // GBP/JPY has a lot of 0: the lot alert, nothing sent.
+    ratestest::WhenModal closeAlerts([](QDialog *d) { d->done(0); });
+    click(2, QStringLiteral("askRate"));
+    EXPECT_TRUE(requests.oneClicks.isEmpty());
+    EXPECT_EQ(closeAlerts.seen(), 1);
+
+    // A double click while the first order is in flight sends one order.
+    requests.holdOneClick = true;
+    doubleClick(0, QStringLiteral("askRate"));
+    EXPECT_EQ(requests.oneClicks.size(), 1);
+    // Without an order in flight a quick double click sends two.
+    requests.holdOneClick = false;
+    requests.inFlight = false;
+    requests.oneClicks.clear();
+    doubleClick(1, QStringLiteral("bidRate"));
+    EXPECT_EQ(requests.oneClicks.size(), 2);
+    // The second click of a double click whose first came too long after the
+    // last click acted on sends nothing.
+    list.idTableView()->lastClick().setIntervalMs(-1);
+    requests.oneClicks.clear();
+    doubleClick(1, QStringLiteral("bidRate"));
+    EXPECT_EQ(requests.oneClicks.size(), 1);
+    Q_UNUSED(list);
+}
+
+TEST_F(RateListViewTest, TheContextMenuOfAPriceOpensTheOrderWindowWithTheConditionAndSide)
+{
+    RateListViewCtr &list = open();
+    click(1, QStringLiteral("askRate"), Qt::RightButton);
+    QList<QAction *> items;
+    for (QMenu *m : list.findChildren<QMenu *>())
+        if (m->title() == QStringLiteral("Contextual Menu"))
+            items = m->actions();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_TRUE(items.at(8)->isSeparator());
+    items.at(2)->trigger(); // limit
+    ASSERT_EQ(requests.opened.size(), 1);
+    EXPECT_EQ(requests.opened[0].orderType, 0);
+    EXPECT_EQ(requests.opened[0].orderCondition, 2);
+    EXPECT_EQ(requests.opened[0].orderBuySell, 1);
+    EXPECT_EQ(requests.opened[0].currencyPair, QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(list.lastModelRightClick()->symbolCode, QStringLiteral("EURJPY"));
+
+    // A right click on a cell that is no price reaches nothing: no menu,
+    // and the last right-clicked row stays.
+    for (QMenu *m : list.findChildren<QMenu *>())
+        if (m->title() == QStringLiteral("Contextual Menu"))
+            m->close();
+    QTest::qWait(0);
+    click(3, QStringLiteral("changeRatio"), Qt::RightButton);
+    EXPECT_EQ(list.lastModelRightClick()->symbolCode, QStringLiteral("EURJPY"));
+    int open = 0;
+    for (QMenu *m : list.findChildren<QMenu *>())
+        open += m->title() == QStringLiteral("Contextual Menu") && m->isVisible();
+    EXPECT_EQ(open, 0);
+}
+
+// ---- Order method ----
+
+TEST_F(RateListViewTest, AOneClickMethodIsTakenOnlyWhenTheConfirmationSaysYes)
+{
+    RateListViewCtr &list = open();
+    EXPECT_TRUE(list.orderMethodItem(RateOrderMethod::NormalOrder)->isChecked());
+    {
+        ratestest::WhenModal no([](QDialog *d) { d->done(RatePanelConfirmDialog::kNoButtonTag); });
+        list.itemClick(list.orderMethodItem(RateOrderMethod::OneClickLimit));
+    }
+    EXPECT_TRUE(list.orderMethodItem(RateOrderMethod::NormalOrder)->isChecked());
+    EXPECT_EQ(OrderSettings::getOrderSettings()->rateListSetting()->orderMethod, RateSetting::NewOrderWindow);
+    list.buttonPressed(RatePanelConfirmDialog::kYesButtonTag, RateOrderMethod::OneClickLimit);
+    EXPECT_TRUE(list.orderMethodItem(RateOrderMethod::OneClickLimit)->isChecked());
+    EXPECT_EQ(list.getOrderMethodFromMenu(), RateOrderMethod::OneClickLimit);
+    EXPECT_EQ(RateListViewCtr::getOrderMethodFromOrderSetting(), RateOrderMethod::OneClickLimit);
+    // Codes that open windows switch at once.
+    list.itemClick(list.orderMethodItem(RateOrderMethod::QuickOrder));
+    EXPECT_EQ(RateListViewCtr::getOrderMethodFromOrderSetting(), RateOrderMethod::QuickOrder);
+}
+
+// ---- Columns and the saved setting ----
+
+TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachModesLists)
+{
+    RateListViewCtr &list = open();
+    const QStringList all = RateListViewCtr::columnIdentifiers();
+    EXPECT_EQ(list.visibleColumnIdentifiers(), all);
+    QHeaderView *header = list.idTableView()->horizontalHeader();
+    header->resizeSection(column("bidRate"), 90);
+    list.hideLotColumn(list.mnItemHideLot());
+    QStringList noLot = all;
+    noLot.removeAll(QStringLiteral("lot"));
+    noLot.removeAll(QStringLiteral("strUnit"));
+    EXPECT_EQ(list.visibleColumnIdentifiers(), noLot);
+    EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
+    EXPECT_TRUE(list.mnItemHideLot()->isChecked());
+    EXPECT_FALSE(list.stepperAt(0)->isVisible());
+
+    // The chooser's answer changes the mode in force only.
+    ColumnSettingList shown = list.arrayShowColumnModeNoLot();
+    ColumnSettingList hidden;
+    hidden.append(shown.takeLast()); // the time column
+    list.finishSetVisibleCurrPairs(shown, hidden, false);
+    EXPECT_EQ(list.visibleColumnIdentifiers(), idsOf(shown));
+    EXPECT_EQ(idsOf(list.arrayHideColumnModeNoLot()), QStringList{QStringLiteral("strTimeCal")});
+    EXPECT_TRUE(list.arrayHideColumnModeLot().isEmpty());
+
+    list.showLotColumn(list.mnItemShowLot());
+    EXPECT_EQ(list.visibleColumnIdentifiers(), all);
+    EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
+    // A column the no-lot mode did not show gets the fitting width.
+    EXPECT_EQ(header->sectionSize(column("strTimeCal")), 68);
+}
+
+TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)
+{
+    RateListViewCtr &list = open();
+    list.idTableView()->horizontalHeader()->resizeSection(column("askRate"), 101);
+    list.hideLotColumn(list.mnItemHideLot());
+    list.buttonPressed(RatePanelConfirmDialog::kYesButtonTag, RateOrderMethod::OneClickStopLoss);
+    PairRecords pairs = list.dataDisplay();
+    std::swap(pairs[0], pairs[3]);
+    list.finishSetVisibleCurrPairs(pairs, PairRecords());
+    list.saveLocalSetting();
+    const platform::ObjectPtr saved = list.localSetting();
+    // Through the archive, as the layout file keeps it.
+    const platform::ObjectPtr reread = platform::KeyedUnarchiver::unarchiveObjectWithData(platform::KeyedArchiver::archivedDataWithRootObject(*saved));
+    auto record = std::dynamic_pointer_cast<RateListSettingInfo>(reread);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->lotSelection, 0);
+    EXPECT_EQ(record->orderTypeSelection, RateOrderMethod::OneClickStopLoss);
+
+    // An order setting that names no method: the saved one is taken and
+    // written back for every rate list.
+    setMethod(0);
+    RateListViewCtr &again = open(reread);
+    EXPECT_FALSE(again.isLotModeShown());
+    EXPECT_EQ(again.visibleColumnIdentifiers(), idsOf(record->tableNoLotSetting->arrayVisibleColumn));
+    EXPECT_EQ(again.idTableView()->horizontalHeader()->sectionSize(column("askRate")), 101);
+    EXPECT_EQ(again.getOrderMethodFromMenu(), RateOrderMethod::OneClickStopLoss);
+    // The load wrote the method back for every rate list.
+    EXPECT_EQ(RateListViewCtr::getOrderMethodFromOrderSetting(), RateOrderMethod::OneClickStopLoss);
+    EXPECT_EQ(codesOf(again.dataDisplay()), (QStringList{"AUDJPY", "EURJPY", "GBPJPY", "USDJPY"}));
+    EXPECT_EQ(again.dataList().at(0)->symbolCode, QStringLiteral("AUDJPY"));
+    // Saving right after loading gives the same record.
+    again.saveLocalSetting();
+    auto second = std::dynamic_pointer_cast<RateListSettingInfo>(again.localSetting());
+    EXPECT_EQ(idsOf(second->tableSetting->arrayVisibleColumn), idsOf(record->tableSetting->arrayVisibleColumn));
+    EXPECT_EQ(idsOf(second->tableNoLotSetting->arrayVisibleColumn),
+              idsOf(record->tableNoLotSetting->arrayVisibleColumn));
+    EXPECT_EQ(second->lotSelection, record->lotSelection);
+}
+
+TEST_F(RateListViewTest, ANewPairFoundAtLoginIsNotShownUntilChosen)
+{
+    AppState::setIsHadNewCurrencyPair(true);
+    AppState::setArrNewCurrencyPairIsUpdated(StoredPairList{stored("GBPJPY")});
+    RateListViewCtr &list = open();
+    EXPECT_EQ(codesOf(list.dataDisplay()), (QStringList{"USDJPY", "EURJPY", "AUDJPY"}));
+}
+
+// ---- Dragging rows ----
+
+TEST_F(RateListViewTest, DraggingARowToAnotherRowMovesThePairThere)
+{
+    RateListViewCtr &list = open();
+    QWidget *viewport = list.idTableView()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("currpairText")));
+    EXPECT_EQ(list.draggedRowIndex(), 0);
+    QMouseEvent move(QEvent::MouseMove, cellCenter(2, QStringLiteral("openPrice")),
+                     viewport->mapToGlobal(cellCenter(2, QStringLiteral("openPrice"))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(list.movedIntoRowIndex(), 2);
+    EXPECT_FALSE(list.dragView()->isHidden());
+    // The row under the drag draws in the select colour, without change colours.
+    EXPECT_NE(lookOf(2, QStringLiteral("bidRate")).background, *ColorDataBases::colorRowOddEvenList(true));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(2, QStringLiteral("openPrice")));
+    EXPECT_EQ(codesOf(list.dataDisplay()), (QStringList{"EURJPY", "GBPJPY", "USDJPY", "AUDJPY"}));
+    EXPECT_EQ(list.dataList().at(2)->symbolCode, QStringLiteral("USDJPY"));
+    EXPECT_EQ(list.draggedRowIndex(), -1);
+    EXPECT_TRUE(list.dragView()->isHidden());
+    EXPECT_FALSE(RatePairDrag::dragWindowFor(RatePairDrag::RateList).isVisible());
+    EXPECT_TRUE(requests.drops.isEmpty());
+
+    // A press on a price or lot cell starts no drag.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("bidRate")));
+    EXPECT_EQ(list.draggedRowIndex(), -1);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(0, QStringLiteral("bidRate")));
+}
+
+TEST_F(RateListViewTest, ARowDroppedOnAnOrderWindowGivesItThePairWhenTheUsersListHoldsItEnabled)
+{
+    RateListViewCtr &list = open();
+    QWidget orderWindow;
+    orderWindow.setGeometry(400, 100, 300, 200);
+    orderWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&orderWindow));
+    orderWindow.activateWindow();
+    requests.dropWindows = {&orderWindow};
+    struct Case
+    {
+        int row;
+        QString pair; // empty: nothing dropped
+    };
+    for (const Case &c : {Case{0, QStringLiteral("USD/JPY")}, Case{2, QString()}}) {
+        requests.drops.clear();
+        QWidget *viewport = list.idTableView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(c.row, QStringLiteral("currpairText")));
+        const QPoint target = viewport->mapFromGlobal(orderWindow.geometry().center());
+        QMouseEvent move(QEvent::MouseMove, target, viewport->mapToGlobal(target), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        EXPECT_TRUE(RatePairDrag::dragWindowFor(RatePairDrag::RateList).isVisible());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
+        if (c.pair.isEmpty()) {
+            EXPECT_TRUE(requests.drops.isEmpty()); // GBP/JPY is switched off in the user's list
+        } else {
+            ASSERT_EQ(requests.drops.size(), 1);
+            EXPECT_EQ(requests.drops[0].target, &orderWindow);
+            EXPECT_EQ(requests.drops[0].pair, c.pair);
+        }
+        // The list's own order is untouched.
+        EXPECT_EQ(codesOf(list.dataDisplay()), (QStringList{"USDJPY", "EURJPY", "GBPJPY", "AUDJPY"}));
+        EXPECT_FALSE(RatePairDrag::dragWindowFor(RatePairDrag::RateList).isVisible());
+    }
+}
+
+TEST_F(RateListViewTest, ALotEntryIsStoredForThePairInTheOrderSettings)
+{
+    auto row = std::make_shared<OrderSettingTableData>();
+    row->currencyCode = QStringLiteral("EURJPY");
+    row->currencyText = QStringLiteral("EUR/JPY");
+    OrderSettings::OrderRows rows = OrderSettings::getOrderSettings()->tableData();
+    rows.prepend(row);
+    OrderSettings::getOrderSettings()->setTableData(rows);
+    RateListViewCtr &list = open();
+    list.valueChange(QStringLiteral("EUR/JPY"), QStringLiteral("7"));
+    EXPECT_EQ(row->lotNum.value, QStringLiteral("7"));
+    EXPECT_EQ(row->lotNum.valueNum, 7);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#pragma once
+// Helpers of the rate screen tests: the window requests written down as they
+// come, the theme the screens are drawn in, answering modal dialogs as they
+// come up, and waiting for a condition.
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/OpenOrderParam.h"
+#include "mainwindow/WindowRequests.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+#include "ui/RatePanelThemeManager.h"
+#include "ui/UiSettingsHooks.h"
+
+namespace ratestest {
+
+// The requests a rate screen makes, written down; installed while it lives.
+class RecordingRequests : public WindowRequests
+{
+public:
+    RecordingRequests() { setWindowRequests(this); }
+    ~RecordingRequests() override { setWindowRequests(nullptr); }
+
+    struct OneClick
+    {
+        QString symbolCode, side, quantity;
+        OptionalText rate;
+        QWidget *parent = nullptr;
+        int method = 0;
+    };
+    struct Quick
+    {
+        int layout = 0;
+        QString pair;
+        bool isInitialLot = false;
+        int lot = 0;
+    };
+    struct Drop
+    {
+        QWidget *target = nullptr;
+        QString pair;
+    };
+
+    void showOpenOrder(const OpenOrderParam &param, QWidget *target) override
+    {
+        opened.append(param);
+        targets.append(target);
+    }
+    void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &quantity,
+                                     const OptionalText &rate, QWidget *parent, int method) override
+    {
+        oneClicks.append({symbolCode, side, quantity, rate, parent, method});
+        if (holdOneClick)
+            inFlight = true;
+    }
+    bool isOneClickOrderInFlight() override { return inFlight; }
+    void showQuickOrder(int layout, QWidget *, const QString &pair, bool isInitialLot, int lot) override
+    {
+        quickOrders.append({layout, pair, isInitialLot, lot});
+    }
+    void showChartAlertAsAddNew(const QString &code, double value, bool bid, QWidget *) override
+    {
+        alerts.append(QStringLiteral("%1 %2 %3").arg(code).arg(value).arg(bid ? "bid" : "ask"));
+    }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { settingPages.append(index); }
+    void openDesignSettingScreenWithInitialViewCtrlIdx(int index) override { designPages.append(index); }
+    bool dropCurrencyPair(QWidget *target, const QString &pair) override
+    {
+        drops.append({target, pair});
+        return true;
+    }
+    QList<QWidget *> pairDropWindows() override { return dropWindows; }
+
+    QList<OpenOrderParam> opened;
+    QList<QWidget *> targets;
+    QList<OneClick> oneClicks;
+    QList<Quick> quickOrders;
+    QStringList alerts;
+    QList<int> settingPages;
+    QList<int> designPages;
+    QList<Drop> drops;
+    // The order windows a pair may be dropped on.
+    QList<QWidget *> dropWindows;
+    // A one-click order stays in flight once sent (until cleared).
+    bool holdOneClick = false;
+    bool inFlight = false;
+};
+
+// Loads the theme (0 blue, 1 white) and makes the colours follow it.
+inline void loadTheme(int themeType)
+{
+    static int current = 0;
+    current = themeType;
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.themeType = [] { return current; };
+    setUiSettingsHooks(hooks);
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+    DesignSettingData::reset();
+    RatePanelThemeManager::resetThemeManager();
+}
+
+// Waits for the condition (fails the test when it does not come in time).
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    const bool met = QTest::qWaitFor(condition, timeoutMs);
+    EXPECT_TRUE(met) << "condition not met in time";
+    return met;
+}
+
+// Runs the action on each modal dialog that comes up while it lives (polled
+// from a timer, so the action runs inside the dialog's own event loop); a
+// dialog the action leaves open is closed after 5 s, failing the test.
+class WhenModal
+{
+public:
+    explicit WhenModal(std::function<void(QDialog *)> action) : m_action(std::move(action))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+    int seen() const { return m_seen; }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == m_last)
+            return;
+        m_last = dialog;
+        ++m_seen;
+        QPointer<QDialog> guard(dialog);
+        m_action(dialog);
+        QTimer::singleShot(5000, [guard] {
+            if (guard && guard->isVisible()) {
+                ADD_FAILURE() << "dialog left open";
+                guard->done(0);
+            }
+        });
+    }
+    std::function<void(QDialog *)> m_action;
+    QTimer m_timer;
+    QPointer<QDialog> m_last;
+    int m_seen = 0;
+};
+
+// The button of the dialog with the object name.
+inline QPushButton *buttonNamed(QDialog *dialog, const QString &name)
+{
+    return dialog ? dialog->findChild<QPushButton *>(name) : nullptr;
+}
+
+} // namespace ratestest
