@@ -98,8 +98,9 @@ TEST_F(RateOrderMethodTest, WritingACodeSetsAllFourFieldsAndReadsBackTheSameCode
         EXPECT_EQ(s.limitPip, c.limit);
         EXPECT_EQ(s.stopLossPip, c.stop);
         EXPECT_EQ(s.trailPip, c.trail);
-        if (RateOrderMethod::isValid(c.code))
+        if (RateOrderMethod::isValid(c.code)) {
             EXPECT_EQ(RateOrderMethod::getOrderMethodFromOrderSetting(s), c.code);
+        }
     }
 }
 

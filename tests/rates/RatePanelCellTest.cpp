@@ -439,8 +439,9 @@ TEST_F(RatePanelCellTest, PriceClicksOrderByTheOrderMethodOnlyOnTheKeyPanel)
             EXPECT_EQ(o.rate, c.bid ? QStringLiteral("110.120") : QStringLiteral("110.125"));
             EXPECT_EQ(o.method, c.method);
         }
-        if (c.quick)
+        if (c.quick) {
             EXPECT_EQ(requests.quickOrders.first().pair, QStringLiteral("USD/JPY"));
+        }
     }
 
     // Not the key screen: nothing, and no press state.
