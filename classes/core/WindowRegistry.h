@@ -59,9 +59,23 @@ class OpenWindow
 {
 public:
     virtual ~OpenWindow() = default;
+    // The title of the window's entry in the window-management menu.
     virtual QString windowTitle() const = 0;
+    // The tag of that entry (the order windows' 5900 to 5902); 0: none.
+    virtual int windowMenuTag() const { return 0; }
     // Shows the window, raised above the others and active.
     virtual void bringToFront() = 0;
+};
+
+// What a window tells the menu about its entry when the entry is not simply
+// its window title (the order windows: a tag and "New Order: USD/JPY").
+// The window implements it; its registry entry answers OpenWindow with it.
+class WindowMenuEntry
+{
+public:
+    virtual ~WindowMenuEntry() = default;
+    virtual int windowMenuTag() const = 0;
+    virtual QString windowMenuTitle() const = 0;
 };
 
 class WindowRegistry

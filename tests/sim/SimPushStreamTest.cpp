@@ -1,13 +1,11 @@
 // The push side of the local trading service: control calls, then the
 // WebSocket stream with its authentication, rate, order and account lines.
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QWebSocket>
 
 #include <functional>
@@ -37,31 +35,24 @@ public:
     }
 
     // Waits until a line satisfies the predicate (from `from` on); returns it or an empty object.
-    QJsonObject waitFor(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs = 5000, int from = 0)
+    QJsonObject waitForLine(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs = 5000, int from = 0)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            for (int i = from; i < lines.size(); ++i)
-                if (pred(lines[i]))
-                    return lines[i];
-            QEventLoop loop;
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return {};
+        QJsonObject found;
+        const auto seen = [&] {
+            for (int i = from; i < lines.size(); ++i) {
+                if (pred(lines[i])) {
+                    found = lines[i];
+                    return true;
+                }
+            }
+            return false;
+        };
+        return testsupport::waitFor(seen, timeoutMs) ? found : QJsonObject();
     }
 
-    bool waitOpen(int timeoutMs = 5000)
+    ::testing::AssertionResult waitOpen(int timeoutMs = 5000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (socket.state() != QAbstractSocket::ConnectedState && t.elapsed() < timeoutMs) {
-            QEventLoop loop;
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return socket.state() == QAbstractSocket::ConnectedState;
+        return testsupport::waitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
     }
 
     QWebSocket socket;
@@ -109,6 +100,48 @@ protected:
         return {session, key};
     }
 
+    // A market sell order of 2 USD/JPY lots.
+    SimHttpReply placeMarketSell(const QString &session)
+    {
+        QJsonObject leg;
+        for (const char *k : {"orderSubId", "symbolCode", "orderQty", "orderType", "slippagePrice", "side", "openClose",
+                              "orderExpireType", "orderExpireDate", "orderExpireTime", "price", "triggerPrice",
+                              "adjPrice", "activatePrice", "straddle", "clientTickPrice", "clientTickId",
+                              "clientTickCalcDateTime", "acceptSpread", "repeatInterval", "repeatEndDate"})
+            leg.insert(QLatin1String(k), QString());
+        leg.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
+        leg.insert(QStringLiteral("orderType"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("side"), QStringLiteral("2"));
+        leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
+        return sim->post(QStringLiteral("fx/normalOrderService/executeNormalOrder"),
+                         {{QStringLiteral("sessionId"), session}, {QStringLiteral("inputOrderDto"), leg}});
+    }
+
+    // An authenticated stream of every pair.
+    std::unique_ptr<StreamClient> openStream()
+    {
+        const auto [session, key] = openPushSession({});
+        auto client = std::make_unique<StreamClient>(streamUrl());
+        EXPECT_TRUE(client->waitOpen());
+        client->socket.sendTextMessage(
+            QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
+        EXPECT_FALSE(client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+        return client;
+    }
+
+    static bool isExecutionOf(const QJsonObject &line, const QString &orderId)
+    {
+        if (str(line, "kind") != u"ORD")
+            return false;
+        for (const QJsonValue &v : line.value(QStringLiteral("ord")).toArray())
+            if (str(v.toObject(), "id") == orderId && str(v.toObject(), "os") == u"17")
+                return true;
+        return false;
+    }
+
     QUrl streamUrl() const
     {
         QUrl u = sim->baseUrl();
@@ -125,10 +158,10 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
     ASSERT_TRUE(client.waitOpen()) << client.socket.errorString().toStdString();
     EXPECT_TRUE(client.sslErrors.isEmpty());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
-    ASSERT_FALSE(client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+    ASSERT_FALSE(client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
 
     // Rates: only the subscribed pairs, five fields a piece, ask before bid.
-    const QJsonObject mkt = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"MKT"; });
+    const QJsonObject mkt = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"MKT"; });
     ASSERT_FALSE(mkt.isEmpty());
     const QStringList pieces = str(mkt, "r").split(u';');
     ASSERT_EQ(pieces.size(), 2);
@@ -144,25 +177,10 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
 
     // An order of the user comes as an "ORD" line with the order and the new position.
     const QString s = sim->login();
-    QJsonObject leg;
-    for (const char *k : {"orderSubId", "symbolCode", "orderQty", "orderType", "slippagePrice", "side", "openClose",
-                          "orderExpireType", "orderExpireDate", "orderExpireTime", "price", "triggerPrice", "adjPrice",
-                          "activatePrice", "straddle", "clientTickPrice", "clientTickId", "clientTickCalcDateTime",
-                          "acceptSpread", "repeatInterval", "repeatEndDate"})
-        leg.insert(QLatin1String(k), QString());
-    leg.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
-    leg.insert(QStringLiteral("orderType"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("side"), QStringLiteral("2"));
-    leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
-    const QJsonObject placed = sim->post(QStringLiteral("fx/normalOrderService/executeNormalOrder"),
-                                         {{QStringLiteral("sessionId"), s}, {QStringLiteral("inputOrderDto"), leg}})
-                                   .json;
+    const QJsonObject placed = placeMarketSell(s).json;
     const QString orderId = str(placed, "orderId");
     ASSERT_FALSE(orderId.isEmpty());
-    const QJsonObject ord = client.waitFor([&](const QJsonObject &l) {
+    const QJsonObject ord = client.waitForLine([&](const QJsonObject &l) {
         return str(l, "kind") == u"ORD" && !l.value(QStringLiteral("ord")).toArray().isEmpty()
                && str(l.value(QStringLiteral("ord")).toArray()[0].toObject(), "id") == orderId;
     });
@@ -192,7 +210,7 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
                       .json,
                   "result"),
               u"OK");
-    const QJsonObject settled = client.waitFor(
+    const QJsonObject settled = client.waitForLine(
         [](const QJsonObject &l) { return str(l, "kind") == u"ORD" && str(l, "cf") == u"1"; }, 5000, seen);
     ASSERT_FALSE(settled.isEmpty());
     const QJsonObject goneRecord = settled.value(QStringLiteral("pos")).toArray()[0].toObject();
@@ -206,16 +224,9 @@ TEST_F(SimPushStreamTest, WrongKeyGetsAnErrorLineAndTheStreamCloses)
     StreamClient client(streamUrl());
     ASSERT_TRUE(client.waitOpen());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"0000\",\"sessionId\":\"%1\"}").arg(session));
-    const QJsonObject err = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ERR"; });
+    const QJsonObject err = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ERR"; });
     EXPECT_FALSE(str(err, "message").isEmpty());
-    QElapsedTimer t;
-    t.start();
-    while (client.socket.state() != QAbstractSocket::UnconnectedState && t.elapsed() < 5000) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    EXPECT_EQ(client.socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(testsupport::waitFor([&] { return client.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
     for (const QJsonObject &l : client.lines)
         EXPECT_NE(str(l, "kind"), u"MKT");
 }
@@ -226,17 +237,89 @@ TEST_F(SimPushStreamTest, ControlLineReachesAuthenticatedStreams)
     StreamClient client(streamUrl());
     ASSERT_TRUE(client.waitOpen());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
-    ASSERT_FALSE(client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+    ASSERT_FALSE(client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
     const SimHttpReply r = sim->post(QStringLiteral("sim/push"),
                                      {{QStringLiteral("line"), QStringLiteral("{\"kind\":\"EVE\",\"type\":\"9\",\"status\":\"1\"}")}});
     EXPECT_EQ(r.json.value(QStringLiteral("sent")).toInt(), 1);
-    const QJsonObject eve = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"EVE"; });
+    const QJsonObject eve = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"EVE"; });
     EXPECT_EQ(str(eve, "type"), u"9");
     // The stream and the client's own lines are in the recorder.
     bool sawArq = false;
     for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray())
         sawArq = sawArq || (str(v.toObject(), "method") == u"WS" && str(v.toObject(), "body").contains(QStringLiteral("ARQ")));
     EXPECT_TRUE(sawArq);
+}
+
+TEST_F(SimPushStreamTest, ExecutionsCanBeHeldBackUntilAfterTheReplyOrForGood)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("holdExecutions")}})
+                  .json.value(QStringLiteral("ok")).toBool(),
+              true);
+    const QString orderId = str(placeMarketSell(s).json, "orderId");
+    ASSERT_FALSE(orderId.isEmpty());
+    // The reply is in; the execution waits.
+    EXPECT_EQ(sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldLines")).toInt(), 1);
+    for (const QJsonObject &l : client->lines)
+        EXPECT_FALSE(isExecutionOf(l, orderId));
+    const QJsonObject released = sim->post(QStringLiteral("sim/executions/release"), {}).json;
+    EXPECT_EQ(released.value(QStringLiteral("lines")).toInt(), 1);
+    EXPECT_EQ(released.value(QStringLiteral("replies")).toInt(), 0);
+    EXPECT_FALSE(client->waitFor([&](const QJsonObject &l) { return isExecutionOf(l, orderId); }).isEmpty());
+
+    // A bad mode is refused and changes nothing.
+    EXPECT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("soon")}}).status, 400);
+    EXPECT_EQ(str(sim->get(QStringLiteral("sim/executions")).json, "mode"), u"holdExecutions");
+}
+
+TEST_F(SimPushStreamTest, RepliesCanBeHeldBackUntilTheExecutionHasArrived)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("holdReplies")}}).status,
+              200);
+    // Released from the event loop once the execution is on the stream; the
+    // order's own call waits for its reply meanwhile.
+    bool executionFirst = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (const QJsonObject &l : client->lines) {
+            if (str(l, "kind") == u"ORD"
+                && sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt() == 1) {
+                executionFirst = true;
+                poll.stop();
+                sim->post(QStringLiteral("sim/executions/release"), {});
+                return;
+            }
+        }
+    });
+    poll.start(20);
+    const SimHttpReply placed = placeMarketSell(s);
+    poll.stop();
+    EXPECT_TRUE(executionFirst);
+    const QString orderId = str(placed.json, "orderId");
+    ASSERT_FALSE(orderId.isEmpty());
+    bool seen = false;
+    for (const QJsonObject &l : client->lines)
+        seen = seen || isExecutionOf(l, orderId);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(SimPushStreamTest, ALostReplyLeavesTheOrderPlacedAndPushed)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), QStringLiteral("normalOrderService/executeNormalOrder")},
+                                                    {QStringLiteral("mode"), QStringLiteral("lost")}})
+                  .status,
+              200);
+    const SimHttpReply placed = placeMarketSell(s);
+    EXPECT_EQ(placed.status, 200);
+    EXPECT_TRUE(placed.body.isEmpty());
+    const QJsonObject ord = client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ORD"; });
+    ASSERT_FALSE(ord.isEmpty());
+    EXPECT_EQ(str(ord.value(QStringLiteral("ord")).toArray()[0].toObject(), "os"), u"17");
 }
 
 } // namespace
