@@ -52,18 +52,18 @@ public:
     {
         rec(QStringLiteral("updateListInScreen summary %1").arg(list.size()));
     }
-    void refreshUIWithData(const push::OrderList &data) override
+    void refreshUIWithData(const push::OrderList &orders) override
     {
-        rec(QStringLiteral("refreshUIWithData orders %1").arg(data.size()));
+        rec(QStringLiteral("refreshUIWithData orders %1").arg(orders.size()));
     }
-    void refreshUIWithData(const std::optional<push::ChartRefreshData> &data) override
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData) override
     {
-        rec(data ? QStringLiteral("refreshUIWithData chart") : QStringLiteral("refreshUIWithData chart none"));
+        rec(chartData ? QStringLiteral("refreshUIWithData chart") : QStringLiteral("refreshUIWithData chart none"));
     }
-    void refreshUIWithData(const push::AccountFigures &data) override
+    void refreshUIWithData(const push::AccountFigures &account) override
     {
-        rec(data ? QStringLiteral("refreshUIWithData account %1").arg(data->cashAmount.value_or(QString()))
-                 : QStringLiteral("refreshUIWithData account none"));
+        rec(account ? QStringLiteral("refreshUIWithData account %1").arg(account->cashAmount.value_or(QString()))
+                    : QStringLiteral("refreshUIWithData account none"));
     }
     void updateScreenLayout() override { rec(QStringLiteral("updateScreenLayout")); }
     void onRateUpdated(const push::RateRow &rate) override

@@ -228,17 +228,20 @@ TEST_F(FrameStates, TheRecordKeepsTheRectangleBeforeAMinimiseOrMaximise)
             r.parentRectAtCalcTime = saved->parentRectAtCalcTime;
         });
         EXPECT_EQ(rebuilt->btnClicked(), c.btnClickedState);
-        if (c.stateRestoreWindow != 0)
+        if (c.stateRestoreWindow != 0) {
             EXPECT_EQ(rebuilt->screenSetting()->stateRestoreWindow, -1); // applied
-        if (c.btnClickedState == 104)
+        }
+        if (c.btnClickedState == 104) {
             EXPECT_EQ(frameRect(rebuilt), QRectF(0, 0, 1000, 700));
-        else if (c.btnClickedState != 101)
+        } else if (c.btnClickedState != 101) {
             EXPECT_EQ(frameRect(rebuilt), c.minimizeFrame);
+        }
         rebuilt->onRestoreMenuItem();
         // A bar minimised from the maximised state restores to maximised.
         EXPECT_EQ(rebuilt->btnClicked(), c.btnClickedState == 103 ? 104 : 101);
-        if (c.btnClickedState != 103)
+        if (c.btnClickedState != 103) {
             EXPECT_EQ(frameRect(rebuilt), QRectF(120, 80, 400, 300));
+        }
         fresh.frames.clear();
         flushDeletes();
     }
