@@ -1,13 +1,15 @@
 #include "app/AppDelegate.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <atomic>
+#include <functional>
 
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "core/OpenOrderParam.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
@@ -17,8 +19,6 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
-#include "orders/BaseOrderTypeViewCtrl.h"
-#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowServices.h"
 #include "push/PushManager.h"
@@ -28,12 +28,54 @@
 
 namespace {
 
-// The order windows' answers of the window requests while the session's
-// service client lives; taken back with it.
-void installOrderWindowAnswers(WebService *service)
+// What the order windows use of the session: its service client and the
+// push calculation whose lock guards the order and position lists. The main
+// window and the menu answer the rest through the window requests as they
+// come.
+class SessionOrderWindowServices : public OrderWindowServices
 {
+public:
+    WebService *service() override { return m_service.load(std::memory_order_acquire); }
+    Calculation *calculation() override
+    {
+        AppSession *session = m_session.load(std::memory_order_acquire);
+        PushManager *push = session ? session->pushManager() : nullptr;
+        return push ? &push->calculator() : nullptr;
+    }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override
+    {
+        windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(index);
+    }
+    void setService(WebService *service) { m_service.store(service, std::memory_order_release); }
+    void setSession(AppSession *session) { m_session.store(session, std::memory_order_release); }
+
+private:
+    std::atomic<WebService *> m_service{nullptr};
+    std::atomic<AppSession *> m_session{nullptr};
+};
+
+// One per process, as the delegate: it outlives the delegate's own members,
+// since the session takes the areas back from its destructor.
+SessionOrderWindowServices &orderServices()
+{
+    static SessionOrderWindowServices services;
+    return services;
+}
+
+// The order windows: their services and their answers of the window
+// requests while the service client lives.
+void installOrderWindows(WebService *service)
+{
+    // A drop on another area's window goes to the answer held before ours.
+    static std::function<bool(QWidget *, const QString &)> dropOfOtherAreas;
+    static bool installed = false;
+    orderServices().setService(service);
     WindowRequests::AreaAnswers answers = WindowRequests::areaAnswers();
+    if (!installed)
+        dropOfOtherAreas = answers.dropCurrencyPair;
+    answers.dropCurrencyPair = dropOfOtherAreas;
     if (service) {
+        setOrderWindowServices(&orderServices());
         OrderWinCtrl::addWindowRequestAnswers(answers);
         answers.pairDropWindows = [] {
             QList<QWidget *> windows;
@@ -43,13 +85,14 @@ void installOrderWindowAnswers(WebService *service)
             return windows;
         };
     } else {
+        setOrderWindowServices(nullptr);
         answers.showOpenOrder = nullptr;
         answers.oneClickOrderWithSymbolCode = nullptr;
         answers.oneClickDotenOrderWithSymbolCode = nullptr;
         answers.isOneClickOrderInFlight = nullptr;
         answers.pairDropWindows = nullptr;
-        answers.dropCurrencyPair = nullptr;
     }
+    installed = service != nullptr;
     WindowRequests::setAreaAnswers(std::move(answers));
 }
 
@@ -57,7 +100,7 @@ AppSession::Options withAreas(AppSession::Options options)
 {
     options.installWindowAreas = [](WebService *service) {
         installChartModel(service);
-        installOrderWindowAnswers(service);
+        installOrderWindows(service);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -105,32 +148,6 @@ private:
     AppDelegate *m_owner;
 };
 
-// What the order windows use of the session: its service client for their
-// orders, its calculation for the lists they read again, the main window.
-class AppDelegate::OrderServices : public OrderWindowServices
-{
-public:
-    explicit OrderServices(AppDelegate *owner) : m_owner(owner) {}
-    WebService *service() override { return m_owner->service(); }
-    QWidget *mainWindow() override
-    {
-        QWidget *main = m_owner->mainWinCtr();
-        return main ? main : OrderWindowServices::mainWindow();
-    }
-    Calculation *calculation() override
-    {
-        PushManager *push = m_owner->pushManager();
-        return push ? &push->calculator() : nullptr;
-    }
-    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override
-    {
-        windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(index);
-    }
-
-private:
-    AppDelegate *m_owner;
-};
-
 AppDelegate::AppDelegate()
     : AppDelegate(Options{})
 {
@@ -141,13 +158,11 @@ AppDelegate::AppDelegate(Options options)
 {
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
-    m_orderServices = std::make_unique<OrderServices>(this);
-    setOrderWindowServices(m_orderServices.get());
+    orderServices().setSession(this);
 }
 
 AppDelegate::~AppDelegate()
 {
-    setOrderWindowServices(nullptr);
     if (m_mainWinCtr) {
         setWindowRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -156,6 +171,7 @@ AppDelegate::~AppDelegate()
         m_mainWinCtr.reset();
     }
     setMainWindowHandOver(nullptr);
+    orderServices().setSession(nullptr);
 }
 
 void AppDelegate::registerScreenTypes()
@@ -164,7 +180,6 @@ void AppDelegate::registerScreenTypes()
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
-
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
@@ -181,6 +196,22 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
     m_mainWinCtr->setDelegate(this);
+    // The toolbar's new-order buttons open the order window's area through
+    // the window requests (nothing while the area is not installed).
+    MainWinCtr::WindowOpeners openers = m_mainWinCtr->windowOpeners();
+    openers.openOrder = [this](int orderType, int orderBuySell, int orderCondition, const QString &lot,
+                               const OptionalText &currencyPair, double rateIndicate) {
+        OpenOrderParam param = OpenOrderParam::init();
+        param.orderType = orderType;
+        param.orderBuySell = orderBuySell;
+        param.orderCondition = orderCondition;
+        param.orderLotNumber = lot;
+        param.currencyPair = currencyPair;
+        param.rateIndicate = rateIndicate;
+        if (m_mainWinCtr)
+            m_mainWinCtr->showOpenOrder(param, m_mainWinCtr.get());
+    };
+    m_mainWinCtr->setWindowOpeners(std::move(openers));
     setMainWinCtr(m_mainWinCtr.get());
     setWindowRequests(m_mainWinCtr.get());
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });

@@ -46,7 +46,7 @@ class NSBaseViewController : public QWidget, public PushReceiverHooks
     Q_OBJECT
 public:
     // The screen's class name, which the frame and the layout know it by
-    // (each screen has its own), and its parent widget.
+    // (the spec of each screen names it), and its parent widget.
     explicit NSBaseViewController(const QString &nibName = QString(), QWidget *parent = nullptr);
     ~NSBaseViewController() override;
 
@@ -77,9 +77,9 @@ public:
     virtual void updateListInScreen(const push::SummaryRowList &list) { Q_UNUSED(list); }
     // Refresh with data: the order list snapshot (type 0), the chart's
     // orders and positions (2; nothing: read them), the account figures (5).
-    virtual void refreshUIWithData(const push::OrderList &) {}
-    virtual void refreshUIWithData(const std::optional<push::ChartRefreshData> &) {}
-    virtual void refreshUIWithData(const push::AccountFigures &) {}
+    virtual void refreshUIWithData(const push::OrderList &orders) { Q_UNUSED(orders); }
+    virtual void refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData) { Q_UNUSED(chartData); }
+    virtual void refreshUIWithData(const push::AccountFigures &account) { Q_UNUSED(account); }
     // One pushed rate (the newest of its pair in the tick; see
     // PushReceiverHooks::onRatesUpdated for the whole tick at once).
     void onRateUpdated(const push::RateRow &rate) override { Q_UNUSED(rate); }
@@ -153,7 +153,7 @@ private:
     void refreshOrderList(const push::OrderList &orders) final { refreshUIWithData(orders); }
     void updatePositionList(const push::PositionList &changed) final { updateListInScreen(changed); }
     void updateSummaryList(const push::SummaryRowList &summary) final { updateListInScreen(summary); }
-    void refreshChartData(const std::optional<push::ChartRefreshData> &refresh) final { refreshUIWithData(refresh); }
+    void refreshChartData(const std::optional<push::ChartRefreshData> &chartData) final { refreshUIWithData(chartData); }
     void refreshAccount(const push::AccountFigures &account) final { refreshUIWithData(account); }
 
     QString m_nibName;

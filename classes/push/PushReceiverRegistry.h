@@ -117,11 +117,11 @@ public:
     // asked, so a chart in a tab that is not selected never misses the rates
     // of its pair.
     bool checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const;
+    // The charts of every tab that show the pair, in registration order.
+    QList<std::shared_ptr<ChartPushReceiver>> chartsShowing(const QString &symbolCode) const;
     // The same in a snapshot of the registry.
     static bool checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
                                            const QString &symbolCode);
-    // The charts of every tab that show the pair, in registration order.
-    QList<std::shared_ptr<ChartPushReceiver>> chartsShowing(const QString &symbolCode) const;
 
     // ---- Windows ----
 

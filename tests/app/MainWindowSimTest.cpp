@@ -2,6 +2,7 @@
 // login window closes and the main window opens on the firm's default
 // layout at the first start, the layout left at the end of a session comes
 // back at the next start, and the gallery of the main window in both themes.
+#include <QApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QJsonArray>
@@ -27,6 +28,8 @@
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtr.h"
+
+#include "orders/OrderWinCtrl.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
@@ -239,4 +242,21 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
     EXPECT_EQ(orders(), 1);
+
+// The toolbar's sell button opens a new-order window of the order area over
+// the main window.
+TEST_F(MainWindowSimTest, TheToolbarsSellButtonOpensANewOrderWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    const auto openOrderWindow = []() -> OrderWinCtrl * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *order = qobject_cast<OrderWinCtrl *>(w); order && order->isVisible())
+                return order;
+        return nullptr;
+    };
+    EXPECT_EQ(openOrderWindow(), nullptr);
+    window->sellOrderClick();
+    ASSERT_TRUE(waitFor([&] { return openOrderWindow() != nullptr; }, 10000));
+    openOrderWindow()->close();
 }

@@ -56,14 +56,14 @@ public:
     {
         rec(QStringLiteral("refreshUIWithData orders %1").arg(orders.size()));
     }
-    void refreshUIWithData(const std::optional<push::ChartRefreshData> &chart) override
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData) override
     {
-        rec(chart ? QStringLiteral("refreshUIWithData chart") : QStringLiteral("refreshUIWithData chart none"));
+        rec(chartData ? QStringLiteral("refreshUIWithData chart") : QStringLiteral("refreshUIWithData chart none"));
     }
     void refreshUIWithData(const push::AccountFigures &account) override
     {
         rec(account ? QStringLiteral("refreshUIWithData account %1").arg(account->cashAmount.value_or(QString()))
-                 : QStringLiteral("refreshUIWithData account none"));
+                    : QStringLiteral("refreshUIWithData account none"));
     }
     void updateScreenLayout() override { rec(QStringLiteral("updateScreenLayout")); }
     void onRateUpdated(const push::RateRow &rate) override
