@@ -4,6 +4,8 @@
 
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
+#include "platform/Sound.h"
+#include "ui/SoundEffectBackend.h"
 
 namespace {
 
@@ -26,5 +28,13 @@ AppDelegate::AppDelegate()
 
 AppDelegate::AppDelegate(Options options)
     : AppSession(withAreas(std::move(options)))
+    , m_soundBackend(std::make_unique<SoundEffectBackend>())
 {
+    platform::setSoundBackend(m_soundBackend.get());
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (platform::soundBackend() == m_soundBackend.get())
+        platform::setSoundBackend(nullptr);
 }

@@ -10,7 +10,10 @@
 //
 // The main window and the menu come with their own areas; until then the
 // initial load ends at the login window.
+#include <memory>
 #include "session/AppSession.h"
+
+class SoundEffectBackend;
 
 class AppDelegate : public AppSession
 {
@@ -19,4 +22,9 @@ public:
     AppDelegate();
     // The session's options with the areas' parts filled in.
     explicit AppDelegate(Options options);
+    ~AppDelegate() override;
+
+private:
+    // The sounds of the session (installed while the delegate lives).
+    std::unique_ptr<SoundEffectBackend> m_soundBackend;
 };
