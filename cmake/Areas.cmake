@@ -14,6 +14,25 @@ function(cvn_add_area name)
     target_include_directories(${target} PUBLIC "${CVN_CLASSES_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    cvn_autogen_follows_sources(${target} ${sources})
+endfunction()
+
+# The moc step of a target runs again when its set of sources changes, so
+# that a header added by a merge or a pull is scanned at once: the step's
+# Ninja rule knows only the files it scanned before. A changed list (the glob
+# makes CMake configure again) drops the step's time stamp.
+function(cvn_autogen_follows_sources target)
+    string(SHA1 list_hash "${ARGN}")
+    set(mark "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.sources-hash")
+    if(EXISTS "${mark}")
+        file(READ "${mark}" old_hash)
+    else()
+        set(old_hash "")
+    endif()
+    if(NOT old_hash STREQUAL list_hash)
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        file(WRITE "${mark}" "${list_hash}")
+    endif()
 endfunction()
 
 # One GoogleTest executable per folder under tests/.
@@ -28,6 +47,7 @@ function(cvn_add_test_area name)
     endif()
     set(target ${name}_tests)
     add_executable(${target} ${sources})
+    cvn_autogen_follows_sources(${target} ${sources})
     target_include_directories(${target} PRIVATE "${CVN_TESTS_DIR}")
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} cvn_testsupport GTest::gtest GTest::gmock)
     gtest_discover_tests(${target}

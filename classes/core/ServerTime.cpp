@@ -54,14 +54,19 @@ void setServerDateTimeProvider(std::function<OptionalText()> provider)
     providerSlot() = std::move(provider);
 }
 
-std::optional<QDateTime> maxSelectableDate()
+OptionalText serverDateTimeText()
 {
     std::function<OptionalText()> provider;
     {
         QMutexLocker l(&providerMutex());
         provider = providerSlot();
     }
-    return maxSelectableDate(provider ? provider() : std::nullopt);
+    return provider ? provider() : std::nullopt;
+}
+
+std::optional<QDateTime> maxSelectableDate()
+{
+    return maxSelectableDate(serverDateTimeText());
 }
 
 std::optional<QDateTime> maxSelectableDate(const OptionalText &serverDateTime)

@@ -22,6 +22,9 @@ const QTimeZone &serverTimeZone();
 // A server date-time text (as dateFromServerText reads it) as the moment it
 // names on the service's clock; nothing when it is missing or unreadable.
 std::optional<QDateTime> serverDateTimeFromText(const OptionalText &text);
+// The server date-time text of the signed-in user, as the provider gives it
+// (nothing when none is installed or it has none).
+OptionalText serverDateTimeText();
 
 // The latest date a date picker may offer: the server date-time plus
 // 8,640,000 seconds (100 days); nothing when it is missing or unreadable.

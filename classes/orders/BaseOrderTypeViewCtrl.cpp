@@ -1,0 +1,241 @@
+#include "orders/BaseOrderTypeViewCtrl.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "core/Utils.h"
+#include "orders/ActivatePriceOpenOrderVC.h"
+#include "orders/OrderRateViewCtrl.h"
+#include "platform/Format.h"
+#include "ui/CustomFocusTextField.h"
+#include "ui/PopupDatePicker.h"
+#include "ui/RadioMatrix.h"
+
+namespace {
+
+const QString kDottedDate = QStringLiteral("yyyy.MM.dd");
+
+// The fields every leg clears; acceptSpread is cleared in the first leg only.
+void eraseLeg(InputMultiOrderDto &leg, bool withAcceptSpread)
+{
+    const QString empty = QStringLiteral("");
+    leg.symbolCode = empty;
+    leg.orderQty = empty;
+    leg.orderType = empty;
+    leg.slippagePrice = empty;
+    if (withAcceptSpread)
+        leg.acceptSpread = empty;
+    leg.side = empty;
+    leg.openClose = empty;
+    leg.orderExpireType = empty;
+    leg.orderExpireDate = empty;
+    leg.orderExpireTime = empty;
+    leg.price = empty;
+    leg.triggerPrice = empty;
+    leg.adjPrice = empty;
+    leg.activatePrice = empty;
+    leg.straddle = empty;
+    leg.orderSubId = empty;
+    leg.pipSpread = empty;
+}
+
+} // namespace
+
+BaseOrderTypeViewCtrl::BaseOrderTypeViewCtrl(const QString &nibName, QWidget *parent)
+    : ViewController(nibName, parent)
+{
+    m_orderType = -1;
+    if (m_currencyPairAndLotNumberViewCtrl)
+        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
+}
+
+BaseOrderTypeViewCtrl::~BaseOrderTypeViewCtrl()
+{
+    // The sub-views outlive nothing of the page, but the order-rate sub-view
+    // may travel to another page: it must not call this one any more.
+    if (m_orderRateViewCtrl)
+        m_orderRateViewCtrl->setDelegate(nullptr);
+    if (m_currencyPairAndLotNumberViewCtrl)
+        m_currencyPairAndLotNumberViewCtrl->setDelegate(nullptr);
+}
+
+// ---- Template operations (defaults) -----------------------------------------------
+
+void BaseOrderTypeViewCtrl::setBidValue(double bid, double ask)
+{
+    // A NaN never equals anything, so it always counts as a change.
+    if (!(bid == m_bidValue))
+        m_bidValue = bid;
+    if (!(ask == m_askValue))
+        m_askValue = ask;
+}
+
+void BaseOrderTypeViewCtrl::saveInputMultiOrderDto() {}
+void BaseOrderTypeViewCtrl::loadInputMultiOrderDto() {}
+
+bool BaseOrderTypeViewCtrl::isValidateInputMultiOrderDto()
+{
+    return false;
+}
+
+OrderConfirmDlgRows BaseOrderTypeViewCtrl::returnOrderConfirmDlg()
+{
+    return {};
+}
+
+void BaseOrderTypeViewCtrl::saveOrderParamSetting() {}
+void BaseOrderTypeViewCtrl::loadOrderParamSetting() {}
+void BaseOrderTypeViewCtrl::updateNextKeyView() {}
+void BaseOrderTypeViewCtrl::disableComponents() {}
+void BaseOrderTypeViewCtrl::checkValidActivatePriceView() {}
+void BaseOrderTypeViewCtrl::refreshStreaming(bool, bool, const QString &, bool) {}
+void BaseOrderTypeViewCtrl::updateDataOrderRateViewCtrlWithIsSelectionCPair(bool, bool) {}
+void BaseOrderTypeViewCtrl::doSelectionExecutionCondition(RadioMatrix *) {}
+
+bool BaseOrderTypeViewCtrl::isAvaiableCurrentOrderRateCtrl()
+{
+    return false;
+}
+
+bool BaseOrderTypeViewCtrl::isNeedLoadActivePriceVCSetting()
+{
+    return false;
+}
+
+bool BaseOrderTypeViewCtrl::isHiddenLblInfoOnTop()
+{
+    return true;
+}
+
+void BaseOrderTypeViewCtrl::saveLSTCompositData() {}
+void BaseOrderTypeViewCtrl::loadLSTCompositData() {}
+
+// ---- Operations every page uses ------------------------------------------------
+
+void BaseOrderTypeViewCtrl::eraseInputOrderDtoFirst()
+{
+    if (m_delegate)
+        eraseLeg(m_delegate->inputOrderDtoFirst(), true);
+}
+
+void BaseOrderTypeViewCtrl::eraseInputOrderDtoSecond()
+{
+    if (m_delegate)
+        eraseLeg(m_delegate->inputOrderDtoSecond(), false);
+}
+
+void BaseOrderTypeViewCtrl::eraseInputOrderDtoThird()
+{
+    if (m_delegate)
+        eraseLeg(m_delegate->inputOrderDtoThird(), false);
+}
+
+std::unique_ptr<OrderRateViewCtrl> BaseOrderTypeViewCtrl::saveCurrentOrderRateViewCtrl()
+{
+    if (!m_orderRateViewCtrl)
+        return nullptr;
+    std::unique_ptr<OrderRateViewCtrl> given(m_orderRateViewCtrl);
+    m_orderRateViewCtrl = nullptr;
+    given->setParent(nullptr);
+    given->setDelegate(nullptr);
+    return given;
+}
+
+OptionalText BaseOrderTypeViewCtrl::saveCurrentExpireType()
+{
+    if (!m_expirationOrderViewCtrl || !m_expirationOrderViewCtrl->isViewLoaded())
+        return std::nullopt;
+    const int tag = m_expirationOrderViewCtrl->radioExpiration()->selectedTag();
+    switch (tag) {
+    case ExpirationOrderViewCtrl::kExpireDay:
+    case ExpirationOrderViewCtrl::kExpireGoodTillCancelled:
+    case ExpirationOrderViewCtrl::kExpireDateTime:
+    case ExpirationOrderViewCtrl::kExpireDate:
+        return platform::format(QStringLiteral("%ld"), tag);
+    default:
+        return std::nullopt;
+    }
+}
+
+void BaseOrderTypeViewCtrl::saveDateTimeData()
+{
+    if (!m_delegate)
+        return;
+    std::optional<DateTimeData> &record = m_delegate->dateTimeData();
+    if (!record)
+        record = DateTimeData::initWithDefault();
+    if (!m_expirationOrderViewCtrl || !m_expirationOrderViewCtrl->isViewLoaded())
+        return;
+    const ExpirationOrderViewCtrl *expiry = m_expirationOrderViewCtrl;
+    switch (expiry->radioExpiration()->selectedTag()) {
+    case ExpirationOrderViewCtrl::kExpireDate:
+        record->dateNormal = dateTextEnUS(expiry->datePicker()->dateValue(), kDottedDate);
+        break;
+    case ExpirationOrderViewCtrl::kExpireDateTime:
+        record->dateNormal = dateTextEnUS(expiry->timePicker()->dateValue(), kDottedDate);
+        record->hourNormal = expiry->tfTimeHour()->text();
+        record->minuteNormal = expiry->tfTimeMinute()->text();
+        break;
+    default:
+        break;
+    }
+}
+
+bool BaseOrderTypeViewCtrl::isEnablingActivatePriceView() const
+{
+    if (!m_delegate || !m_delegate->isActivatePriceVisible() || !m_radioExecutionCondition)
+        return false;
+    const ActivatePriceOpenOrderVC *activation = m_delegate->getCurrentActivatePriceOpenOrderVC();
+    if (!activation || !activation->isViewLoaded() || !activation->cbEnableActivateRate()->isChecked())
+        return false;
+    const int condition = m_radioExecutionCondition->selectedTag();
+    return condition == OrderWireCode::TypeLimit || condition == OrderWireCode::TypeStop;
+}
+
+void BaseOrderTypeViewCtrl::updateLblPipInfo()
+{
+    if (m_delegate)
+        m_delegate->updateLblPipInfo(QString());
+}
+
+// ---- Sub-views' questions ---------------------------------------------------------
+
+OptionalText BaseOrderTypeViewCtrl::getCurrencyPairIsSelected()
+{
+    return m_delegate ? m_delegate->currencyPairIsSelected() : std::nullopt;
+}
+
+void BaseOrderTypeViewCtrl::setCurrencyPairIsSelected(const OptionalText &pairText)
+{
+    if (pairText && m_delegate)
+        m_delegate->setCurrencyPairIsSelected(*pairText);
+}
+
+InputMultiOrderDto *BaseOrderTypeViewCtrl::getDtoFirst()
+{
+    return m_delegate ? &m_delegate->inputOrderDtoFirst() : nullptr;
+}
+
+std::shared_ptr<OpenOrderParam> BaseOrderTypeViewCtrl::getOpenOrderParam()
+{
+    return m_delegate ? m_delegate->getOpenOrderParam() : nullptr;
+}
+
+void BaseOrderTypeViewCtrl::makeFirstResponderWithObject(QWidget *object)
+{
+    if (m_delegate)
+        m_delegate->makeFirstResponderWithObject(object);
+}
+
+void BaseOrderTypeViewCtrl::loadHourAndMinute()
+{
+    if (m_delegate)
+        m_delegate->loadHourAndMinute();
+}
+
+void BaseOrderTypeViewCtrl::resizeLayoutExpirationOrderViewCtrl(ExpirationOrderViewCtrl *) {}
+void BaseOrderTypeViewCtrl::viewBoundsDidChanged_ExpirationOrderViewCtrlDelegate(const QRect &) {}
+void BaseOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *, bool) {}
+void BaseOrderTypeViewCtrl::selectSellBuyWithObject(RadioMatrix *) {}
+void BaseOrderTypeViewCtrl::selectCrossOrderWithObject(RadioMatrix *) {}
+void BaseOrderTypeViewCtrl::changeLotNumberAt(QLineEdit *, qint32) {}

@@ -1,0 +1,124 @@
+// The controls the order pages are made of: the radio matrix, the stepper
+// value holder with its bindings, and the view controller built on demand.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "UiTestDoubles.h"
+#include "ui/ArrowStepper.h"
+#include "ui/ColorDataBases.h"
+#include "ui/ContainerViewBackGround.h"
+#include "ui/RadioMatrix.h"
+#include "ui/StepperController.h"
+#include "ui/StepperValue.h"
+#include "ui/ViewController.h"
+
+TEST(RadioMatrix, OnlyAUsersClickOnAChoosableCellIsReported)
+{
+    RadioMatrix matrix(2, 2);
+    matrix.setCell(0, 0, 1, "Market");
+    matrix.setCell(0, 1, 2, "Limit");
+    matrix.setCell(1, 0, 17, QString());
+    EXPECT_EQ(matrix.selectedTag(), 1) << "the first cell is selected from creation";
+    QSignalSpy activated(&matrix, &RadioMatrix::activated);
+
+    EXPECT_TRUE(matrix.selectCellWithTag(2));
+    EXPECT_FALSE(matrix.selectCellWithTag(99));
+    EXPECT_EQ(matrix.selectedTag(), 2);
+    EXPECT_EQ(activated.count(), 0);
+
+    QRadioButton *stopLoss = matrix.cellWithTag(17);
+    matrix.setCellTransparent(stopLoss, true);
+    matrix.clickCell(stopLoss);
+    EXPECT_EQ(matrix.selectedTag(), 2);
+    matrix.setCellTransparent(stopLoss, false);
+    stopLoss->setEnabled(false);
+    matrix.clickCell(stopLoss);
+    EXPECT_EQ(activated.count(), 0);
+
+    matrix.clickCell(matrix.cellWithTag(1));
+    EXPECT_EQ(matrix.selectedTag(), 1);
+    EXPECT_EQ(activated.count(), 1);
+}
+
+TEST(StepperValue, TwinsAreSetApartAndTheControlsFollowTheirProperty)
+{
+    StepperValue holder;
+    EXPECT_EQ(holder.lotValue(), 0);
+    EXPECT_FALSE(holder.lotValueStr()) << "no text until the owner fills it";
+
+    QLineEdit field;
+    QLabel label;
+    ArrowStepper stepper;
+    stepper.setMaxValue(100);
+    StepperController controller;
+    controller.setStpModelObj(&holder);
+    controller.bindText(&field, StepperValue::Field::lotValueStr);
+    controller.bindText(&label, StepperValue::Field::lotValueStr);
+    controller.bindNumber(&stepper, StepperValue::Field::lotValue);
+
+    // A number alone leaves the text (and the field) as it was.
+    holder.setLotValue(7);
+    EXPECT_EQ(stepper.value(), 7);
+    EXPECT_EQ(field.text(), QString());
+    holder.setLotValueStr(QStringLiteral("7"));
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+    EXPECT_EQ(label.text(), QStringLiteral("7"));
+
+    // The stepper writes its number before the owner's action runs.
+    int seen = -1;
+    QObject::connect(&stepper, &ArrowStepper::clicked, [&] { seen = holder.lotValue(); });
+    stepper.clickUp();
+    EXPECT_EQ(seen, 8);
+    EXPECT_EQ(field.text(), QStringLiteral("7"));
+}
+
+namespace {
+class CountingViewController : public ViewController
+{
+public:
+    CountingViewController() : ViewController(QStringLiteral("Counting")) {}
+    int loads = 0;
+    int awakes = 0;
+
+protected:
+    void loadView() override { ++loads; }
+    void awakeFromNib() override { ++awakes; }
+};
+} // namespace
+
+TEST(ViewController, ItsControlsAreBuiltOnTheFirstRequestOfItsView)
+{
+    CountingViewController controller;
+    EXPECT_EQ(controller.nibName(), QStringLiteral("Counting"));
+    EXPECT_FALSE(controller.isViewLoaded());
+    EXPECT_EQ(controller.view(), &controller);
+    controller.view();
+    EXPECT_EQ(controller.loads, 1);
+    EXPECT_EQ(controller.awakes, 1);
+}
+
+TEST(ContainerViewBackGround, FramesItsGroupUntilDisabled)
+{
+    uitest::installFakeSettings();
+    uitest::loadTheme(0);
+    const OptionalColor line = ColorDataBases::colorBorderAndLine();
+    ASSERT_TRUE(line);
+    ContainerViewBackGround frame;
+    frame.resize(40, 20);
+    const auto drawn = [&frame] {
+        QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        frame.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    EXPECT_TRUE(frame.enabled());
+    EXPECT_EQ(QColor(drawn().pixel(20, 0)).rgb(), line->rgb());
+    EXPECT_EQ(drawn().pixel(20, 10), qRgba(0, 0, 0, 0));
+    frame.setEnabled(false);
+    EXPECT_EQ(drawn().pixel(20, 0), qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(frame.isEnabled()) << "the controls inside stay usable";
+}
