@@ -11,6 +11,7 @@ set(CVN_TRUSTED_CERT "${CMAKE_SOURCE_DIR}/sim/certs/test-server.crt" CACHE FILEP
     "PEM certificate trusted besides the system's (test value: the local trading service's)")
 set(CVN_FIRM "FERROW" CACHE STRING "Broker firm of this build: FERROW, ZRM or PELLORY")
 set(CVN_PRODUCT_TITLE "Corvane FX" CACHE STRING "Product title")
+set(CVN_NEW_ACCOUNT_URL "https://127.0.0.1:18443/free/newaccount" CACHE STRING "The broker's new-account web page (test value)")
 set(CVN_SAVE_SETTING_FILE_NAME "com.corvane.fx.settings" CACHE STRING "Base name of the settings file")
 set_property(CACHE CVN_FIRM PROPERTY STRINGS FERROW ZRM PELLORY)
 

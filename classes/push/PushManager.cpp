@@ -316,8 +316,9 @@ void PushManagerPrivate::fanOutRate(const RateRow &row)
         toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
                                                 [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); });
 
-    if (r.checkExistScreen(ScreenKind::Chart) && r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
-        toScreens<ChartPushReceiver>(Chart, [row](ChartPushReceiver &c) { c.onRateUpdated(row); });
+    // Every chart of the pair, whichever tab holds it.
+    if (r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
+        toChartsShowing(code, [row](ChartPushReceiver &c) { c.onRateUpdated(row); });
 }
 
 // ---------------------------------------------------------------------------

@@ -135,8 +135,8 @@ void PushManagerPrivate::updateChartScreen()
     const PushReceiverRegistry &r = *m_receivers;
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     for (const QString &code : std::as_const(m_cachedSymbolCodeUpdate)) {
-        if (r.checkExistScreen(ScreenKind::Chart) && r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
-            toScreens<ChartPushReceiver>(Chart, [code](ChartPushReceiver &c) { c.redrawWithNewData(code); });
+        if (r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
+            toChartsShowing(code, [code](ChartPushReceiver &c) { c.redrawWithNewData(code); });
     }
     m_cachedSymbolCodeUpdate.clear();
 }

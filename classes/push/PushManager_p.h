@@ -118,6 +118,9 @@ private:
     void toScreens(Queue queue, F call);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
+    // The charts of every tab that show the pair (asked when the call runs).
+    template <class F>
+    void toChartsShowing(const QString &symbolCode, F call);
     template <class F>
     void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
                        F call);
@@ -201,6 +204,16 @@ inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
     add(queue, [receivers, call = std::move(call)] {
         for (const std::shared_ptr<R> &screen : receivers->screensInSelectedTab<R>())
             call(*screen);
+    });
+}
+
+template <class F>
+inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call)
+{
+    PushReceiverRegistry *receivers = m_receivers;
+    add(Chart, [receivers, symbolCode, call = std::move(call)] {
+        for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
+            call(*chart);
     });
 }
 

@@ -77,10 +77,19 @@ bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QSt
 {
     if (kind != ScreenKind::Chart)
         return false;
-    for (const auto &chart : screensInSelectedTab<ChartPushReceiver>())
+    for (const auto &chart : screens<ChartPushReceiver>())
         if (chart->checkScreenIsMatchCurrency(symbolCode))
             return true;
     return false;
+}
+
+QList<std::shared_ptr<ChartPushReceiver>> PushReceiverRegistry::chartsShowing(const QString &symbolCode) const
+{
+    QList<std::shared_ptr<ChartPushReceiver>> out;
+    for (auto &chart : screens<ChartPushReceiver>())
+        if (chart->checkScreenIsMatchCurrency(symbolCode))
+            out.append(std::move(chart));
+    return out;
 }
 
 bool PushReceiverRegistry::addOrderWindow(OrderWindowList list, const std::shared_ptr<OrderWindowPushReceiver> &window)

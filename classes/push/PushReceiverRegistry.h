@@ -113,8 +113,12 @@ public:
     // Some tab, or the selected tab, holds an open screen of the kind.
     bool checkExistScreen(ScreenKind kind) const;
     bool checkExistInCurrentScreen(ScreenKind kind) const;
-    // A chart of the selected tab shows the pair (other kinds: false).
+    // A chart of some tab shows the pair (other kinds: false). Every tab is
+    // asked, so a chart in a tab that is not selected never misses the rates
+    // of its pair.
     bool checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const;
+    // The charts of every tab that show the pair, in registration order.
+    QList<std::shared_ptr<ChartPushReceiver>> chartsShowing(const QString &symbolCode) const;
 
     // ---- Windows ----
 

@@ -13,7 +13,16 @@
 #include "core/PullErrorTable.h"
 #include "core/SettingInfo.h"
 #include "core/TextHelpers.h"
+#include "core/OrderDialogsSetting.h"
+#include "core/settings/MainWinSetting.h"
+#include "core/settings/MenuSetting.h"
+#include "core/settings/OrderInitialSettings.h"
+#include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
+#include "core/settings/SoundSetting.h"
+#include "core/settings/UserSetting.h"
+#include "WebService/dto/ServerSavedSettingDto.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
@@ -202,6 +211,10 @@ void AppSession::createPushAndLoad(const QUrl &pushUrl)
     deps.loader.waitUntilStartupComplete = [this] { waitUntilStartupComplete(); };
     deps.loader.setIsFinishPullAtInitial = [this](bool value) { setIsFinishPullAtInitial(value); };
     deps.mainWindow = [this] { return m_options.mainWindowHandOver; };
+    deps.startMainWindow = [this](LoginWinCtrl *loginWindow) {
+        startInitMainWin();
+        doneInitial(loginWindow);
+    };
     m_loginLoad = std::make_unique<LoginInitialDataLoading>(std::move(deps));
 }
 
@@ -581,4 +594,96 @@ void AppSession::relaunch()
     m_relauncher->startRelaunchProgram(platform::Bundle::relaunchProgramPath(), arguments);
     // The application ends whether or not the helper could be started.
     m_relauncher->terminateApplication();
+}
+
+// ---------------------------------------------------------------------------
+// The main window's start
+
+void AppSession::startInitMainWin()
+{
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    // The theme first: no window of the session is built before it.
+    LoginInitialDataLoading::applySessionTheme(store);
+    MainWindowHandOver *mainWindow = m_options.mainWindowHandOver;
+    const bool isDefaultSetting = store && store->isDefaultSetting();
+    if (isDefaultSetting) {
+        const std::shared_ptr<UserSetting> defaults = UserSetting::initWithDefault();
+        if (mainWindow)
+            mainWindow->startInitMainWin(defaults->mainWinSetting, defaults->menuSetting, true);
+        SoundSetting::reset();
+        OrderSettings::sweepout();
+        store->resetDesignSettingData();
+        if (m_dataProvider)
+            enableAndSortStoredPairs(*m_dataProvider);
+    } else {
+        const std::shared_ptr<UserSetting> saved = store ? store->userSetting() : nullptr;
+        const std::shared_ptr<UserSetting> user = saved ? saved : UserSetting::initWithDefault();
+        if (mainWindow)
+            mainWindow->startInitMainWin(user->mainWinSetting, user->menuSetting, false);
+        if (user->soundSetting)
+            SoundSetting::replaceShared(*user->soundSetting);
+        OrderDialogsSetting::loadSetting();
+    }
+    if (m_options.resetWindowAreaStores)
+        m_options.resetWindowAreaStores(isDefaultSetting);
+
+    std::optional<UserInfoDto> user;
+    if (m_service)
+        user = m_service->mUserInfo();
+    std::optional<ServerSavedSettingDto> serverSaved;
+    if (m_loginLoad)
+        serverSaved = m_loginLoad->loader().serverSavedSettingDto();
+    updateServerSavedSetting(user ? user->serverSavedSettingFlg : std::nullopt, serverSaved);
+}
+
+void AppSession::doneInitial(LoginWinCtrl *loginWindow)
+{
+    MainWindowHandOver *mainWindow = m_options.mainWindowHandOver;
+    if (!mainWindow)
+        return;
+    mainWindow->startMainWindow(loginWindow);
+    // The order windows of the last exit, over the main window.
+    OrderDialogsSetting::showOrderDlgOnWindow(nullptr);
+}
+
+bool AppSession::updateServerSavedSetting(const OptionalText &serverSavedSettingFlg,
+                                          const std::optional<ServerSavedSettingDto> &setting)
+{
+    if (!serverSavedSettingFlg || serverSavedSettingFlg->trimmed().toInt() != 1 || !setting)
+        return false;
+    const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
+    if (!orderSettings)
+        return false;
+    const auto number = [](const OptionalText &text) { return text ? text->trimmed().toInt() : 0; };
+    auto initial = orderSettings->orderInitial() ? std::make_shared<OrderInitialSettings>(*orderSettings->orderInitial())
+                                                 : std::make_shared<OrderInitialSettings>();
+    const int straddle = number(setting->straddle);
+    initial->crossOrder = straddle;
+    initial->ifDoneOCOCrossOrder = straddle;
+    initial->pipcrossOrder = straddle;
+    orderSettings->setOrderInitial(initial);
+    auto operation = orderSettings->orderOperation()
+                         ? std::make_shared<OrderOperationSettings>(*orderSettings->orderOperation())
+                         : std::make_shared<OrderOperationSettings>();
+    operation->closeSeq = number(setting->closeSeq);
+    operation->closeOption = number(setting->closeOption);
+    orderSettings->setOrderOperation(operation);
+    return true;
+}
+
+void AppSession::enableAndSortStoredPairs(DataProvider &dataProvider)
+{
+    DataProvider::StoredMarketConditionList pairs = dataProvider.getSoftArrMarketConditionStoredForCalculating();
+    DataProvider::StoredMarketConditionList enabled;
+    enabled.reserve(pairs.size());
+    for (const std::shared_ptr<MarketCondition> &pair : pairs) {
+        if (!pair)
+            continue;
+        auto copy = std::make_shared<MarketCondition>(*pair);
+        copy->enable = true;
+        enabled.append(copy);
+    }
+    std::stable_sort(enabled.begin(), enabled.end(),
+                     [](const auto &a, const auto &b) { return a->symbolSequence < b->symbolSequence; });
+    dataProvider.setSoftArrMarketConditionStoredForCalculating(enabled);
 }

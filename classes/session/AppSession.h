@@ -42,6 +42,7 @@ class PushStarter;
 class Relauncher;
 class WebService;
 class CalculationServicesBridge;
+struct ServerSavedSettingDto;
 
 class AppSession : public QObject,
                    public AppDelegateInterface,
@@ -78,6 +79,9 @@ public:
         // The application object's tooltip delay, once the settings store
         // is open.
         std::function<void(int milliseconds)> setInitialToolTipDelay;
+        // The window areas' stores at the main window's start (chart trend
+        // lines): emptied on the default settings, read again otherwise.
+        std::function<void(bool isDefaultSetting)> resetWindowAreaStores;
     };
 
     AppSession();
@@ -100,6 +104,25 @@ public:
     bool appActived() const { return m_appActived; }
     // True once the start-up sequence has run to its end.
     bool isStartupComplete() const;
+
+    // ---- The main window's start (GUI thread, the load thread waits) ----
+    // The session's theme, the user settings (or the defaults after a reset
+    // to defaults) handed to the main window and the stores, and the
+    // server-saved setting applied to the order settings.
+    void startInitMainWin();
+    // The login window closes, the main window shows, and the order windows
+    // open at the last exit come back over it.
+    void doneInitial(LoginWinCtrl *loginWindow);
+    // The user record's server-saved-setting flag "1" with a saved setting:
+    // the three cross-order settings become its straddle value, the close
+    // sequence and option its values. True when it applied them.
+    static bool updateServerSavedSetting(const OptionalText &serverSavedSettingFlg,
+                                         const std::optional<ServerSavedSettingDto> &setting);
+    // Every pair of the stored pair list enabled and in symbolSequence order
+    // (a start on the default settings).
+    static void enableAndSortStoredPairs(DataProvider &dataProvider);
+    // The main window's part, set once the application delegate has made it.
+    void setMainWindowHandOver(MainWindowHandOver *handOver) { m_options.mainWindowHandOver = handOver; }
 
     // ---- Session end ----
     OptionalText processPullError(const OptionalText &code) override;

@@ -98,8 +98,12 @@ void LoginInitialDataLoading::applySessionTheme(const SettingInfo *store)
 
 void LoginInitialDataLoading::startMainWindow(LoginWinCtrl *loginWindow)
 {
-    applySessionTheme(SettingInfo::existingSettingInfo());
     MainWindowHandOver *mainWindow = m_deps.mainWindow ? m_deps.mainWindow() : nullptr;
+    if (mainWindow && m_deps.startMainWindow) {
+        m_deps.startMainWindow(loginWindow);
+        return;
+    }
+    applySessionTheme(SettingInfo::existingSettingInfo());
     if (mainWindow) {
         mainWindow->startMainWindow(loginWindow);
         return;

@@ -22,6 +22,9 @@ public:
         // The main window's part; nullptr: the load ends at the login window,
         // which stays up with its progress complete.
         std::function<MainWindowHandOver *()> mainWindow;
+        // The start of the main window (theme, settings, the hand-over);
+        // unset: the theme, then the main window's startMainWindow.
+        std::function<void(LoginWinCtrl *loginWindow)> startMainWindow;
     };
 
     explicit LoginInitialDataLoading(Dependencies dependencies);

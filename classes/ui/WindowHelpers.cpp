@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QSet>
+#include <QWidget>
+#include <algorithm>
 #include "ui/BrowserUrl.h"
 #include "ui/SideImage.h"
 
@@ -125,4 +127,14 @@ void reloadTableRow(QAbstractItemView *table, int row)
     const int columns = model->columnCount(table->rootIndex());
     for (int column = 0; column < columns; ++column)
         table->update(model->index(row, column, table->rootIndex()));
+}
+
+double heightOfTitleBar(const QWidget *window)
+{
+    if (!window)
+        return 0.0;
+    const QWidget *top = window->window();
+    if (!top->isVisible())
+        return 0.0;
+    return std::max(0, top->geometry().top() - top->frameGeometry().top());
 }

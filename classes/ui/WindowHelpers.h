@@ -37,3 +37,8 @@ QImage sideBadgeImage(int side);
 
 // Redraws one row of a table in every column (the view asks the model again).
 void reloadTableRow(QAbstractItemView *table, int row);
+
+// The height of the title bar the desktop draws over a top-level window:
+// the height of its frame less that of its client area (0 for a window not
+// yet shown, or one without decoration, as offscreen).
+double heightOfTitleBar(const QWidget *window);

@@ -125,11 +125,10 @@ TEST_F(PushManagerTest, LiveRateReachesTheReceiversOfItsPairOnTheirQueues)
     const QStringList expected{
         QStringLiteral("rateList|onRateUpdated %1|Corvane.RateList.Push").arg(row),
         QStringLiteral("ratePanel|onRateUpdated %1|Corvane.RatePanel.Push").arg(row),
-        // A chart of the selected tab shows the pair: every chart gets the rate.
+        // Every chart of the pair gets the rate, in the selected tab (A) and
+        // in another (B); the charts of other pairs (C, D) do not.
         QStringLiteral("chartA|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
         QStringLiteral("chartB|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
-        QStringLiteral("chartC|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
-        QStringLiteral("chartD|onRateUpdated %1|Corvane.Chart.Push.UpdateRate").arg(row),
         QStringLiteral("orderUSD|updateRate %1|Corvane.Order.Push").arg(row),
         QStringLiteral("repeatUSD|updateRate %1|Corvane.Order.Push").arg(row),
         QStringLiteral("quickUSD|updateRate %1|Corvane.Order.Push").arg(row),
@@ -143,11 +142,15 @@ TEST_F(PushManagerTest, LiveRateReachesTheReceiversOfItsPairOnTheirQueues)
     EXPECT_EQ(m.cache.getRateBySymbolCode(QStringLiteral("1"), false)->bidRate, u"150.123");
     EXPECT_EQ(manager->cachedSymbolCodeUpdate(), QStringList{QStringLiteral("1")});
 
-    // A pair that only a chart of another tab shows: no chart hears of it.
+    // A pair that only a chart of another tab shows: that chart gets it all
+    // the same, and no other chart does.
     log.clear();
     handle(rate("2", "1.10111", "1.10122"));
+    QStringList charts;
     for (const PushCall &c : log.calls())
-        EXPECT_FALSE(c.who.startsWith(u"chart")) << c.who.toStdString();
+        if (c.who.startsWith(u"chart"))
+            charts.append(c.who + QLatin1Char(' ') + c.what);
+    EXPECT_EQ(charts, QStringList{QStringLiteral("chartD onRateUpdated 2:1.10111")});
     EXPECT_EQ(log.whats(QStringLiteral("changeEUR")), QStringList{QStringLiteral("updateRate 2:1.10111")});
     EXPECT_EQ(log.whats(QStringLiteral("quickEUR")), QStringList{QStringLiteral("updateRate 2:1.10111")});
     EXPECT_TRUE(log.of(QStringLiteral("closeOrder")).isEmpty());

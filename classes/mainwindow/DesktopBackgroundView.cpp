@@ -1,0 +1,29 @@
+#include "mainwindow/DesktopBackgroundView.h"
+
+#include <QPainter>
+#include "mainwindow/MainWindowImages.h"
+#include "ui/ColorDataBases.h"
+#include "ui/ThemeUtils.h"
+
+DesktopBackgroundView::DesktopBackgroundView(QWidget *parent) : QWidget(parent)
+{
+    m_logoImage = mainWindowImage(isBlueTheme() ? QStringLiteral("blue_background_logo")
+                                                : QStringLiteral("white_background_logo"));
+    m_bgColor = ColorDataBases::colorForKey(QStringLiteral("General"), QStringLiteral("Color.DesktopBG"))
+                    .value_or(isBlueTheme() ? QColor(0x1d, 0x2a, 0x3d) : QColor(0xe4, 0xe7, 0xeb));
+}
+
+QRect DesktopBackgroundView::logoRect(const QSize &viewSize) const
+{
+    const QSize logo = m_logoImage.size();
+    return {viewSize.width() - logo.width() - 20, viewSize.height() - 50 - logo.height(), logo.width(),
+            logo.height()};
+}
+
+void DesktopBackgroundView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_bgColor);
+    if (!m_logoImage.isNull())
+        painter.drawPixmap(logoRect(size()), m_logoImage);
+}

@@ -1,0 +1,789 @@
+#include "mainwindow/MainWinCtr.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
+#include <cmath>
+#include "BuildConfig.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/UserInfoDto.h"
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "core/SettingInfo.h"
+#include "core/Utils.h"
+#include "core/WindowRegistry.h"
+#include "core/settings/MainWinSetting.h"
+#include "core/settings/MenuSetting.h"
+#include "core/settings/OrderInitialSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/QuitSetting.h"
+#include "mainwindow/HoverButton.h"
+#include "mainwindow/MainWindowImages.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "push/DataProvider.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ColorDataBases.h"
+#include "ui/CustomColorsNSView.h"
+#include "ui/CustomNotifyButton.h"
+#include "ui/ThemeUtils.h"
+
+namespace {
+
+MainWinCtr *g_shared = nullptr;
+std::atomic<bool> g_isFullscreen{false};
+std::atomic<bool> g_isFocused{false};
+
+// Heights of the three bars and of the tab strip.
+constexpr int kMarginBarHeight = 26;
+constexpr int kToolbarHeight = 64;
+constexpr int kNewsHeight = 22;
+constexpr int kTabStripHeight = 35;
+
+struct ToolbarButtonInfo
+{
+    const char *titleKey;
+    const char *imageBase;
+    const char *tooltipKey;
+};
+// In toolbar order: sell, buy, package order, rate panel, rate list, chart,
+// order list, positions, margin status, position summary, quick order.
+constexpr ToolbarButtonInfo kToolbarButtons[] = {
+    {"MW_sellOrderBtn", "toolbar_sell", "MW_sellOrderBtnTooltip"},
+    {"MW_buyOrderBtn", "toolbar_buy", "MW_buyOrderBtnTooltip"},
+    {"NW_packageOrderBtn", "toolbar_packageOrder", "NW_packageOrderBtnTooltip"},
+    {"MW_ratePanelBtn", "toolbar_ratepanel", "MW_ratePanelBtnTooltip"},
+    {"MW_rateListBtn", "toolbar_ratelist", "MW_rateListBtnTooltip"},
+    {"MW_chartBtn", "toolbar_chart", "MW_chartBtnTooltip"},
+    {"MW_orderListBtn", "toolbar_orderlist", "MW_orderListBtnTooltip"},
+    {"MW_positionListBtn", "toolbar_position", "MW_positionListBtnTooltip"},
+    {"MW_marginStatusBtn", "toolbar_margin", "MW_marginStatusBtnTooltip"},
+    {"MW_totalizePositionBtn", "toolbar_currency", "MW_totalizePositionBtnTooltip"},
+    {"MW_historySearchBtn", "toolbar_quick", "MW_historySearchBtnTooltip"},
+};
+constexpr const char *kMarginLabelKeys[] = {"MW_depositMarginLabel", "MW_effectiveMarginLabel",
+                                            "MW_minMarginRequireLabel", "MW_orderMarginLabel",
+                                            "MW_profitLossLabel",       "MW_effectiveRateLabel"};
+
+void setTextColor(QWidget *widget, const OptionalColor &color)
+{
+    if (!widget || !color)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, *color);
+    palette.setColor(QPalette::ButtonText, *color);
+    palette.setColor(QPalette::Text, *color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+MainWinCtr::MainWinCtr(Dependencies dependencies, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_deps(dependencies)
+{
+    setObjectName(QStringLiteral("MainWinView"));
+    if (!m_deps.tempArrScreenSaved)
+        m_deps.tempArrScreenSaved = &m_ownTempArrScreenSaved;
+    m_mainSetting = MainWinSetting::initWithDefault();
+    g_shared = this;
+    buildViews();
+}
+
+MainWinCtr::~MainWinCtr()
+{
+    if (g_shared == this)
+        g_shared = nullptr;
+    g_isFocused = false;
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    deleteTabSide(m_tabSide);
+    m_tabSide = nullptr;
+}
+
+MainWinCtr *MainWinCtr::shared()
+{
+    return g_shared;
+}
+
+std::shared_ptr<MenuSetting> MainWinCtr::menuSetting() const
+{
+    if (m_menuCtr)
+        if (std::shared_ptr<MenuSetting> setting = m_menuCtr->menuSetting())
+            return setting;
+    return m_menuSetting;
+}
+
+void MainWinCtr::setMainWinSetting(const std::shared_ptr<MainWinSetting> &setting)
+{
+    m_mainSetting = setting ? setting->copyValues() : MainWinSetting::initWithDefault();
+    // The tab records are the window's own from now on.
+    for (std::shared_ptr<TabSetting> &tab : m_mainSetting->arrayTab)
+        if (tab)
+            tab = tab->copyValues();
+}
+
+bool MainWinCtr::isFullscreenMode()
+{
+    return g_isFullscreen.load();
+}
+
+bool MainWinCtr::mainWinIsFocused()
+{
+    return g_isFocused.load();
+}
+
+// ---------------------------------------------------------------------------
+// Views
+
+void MainWinCtr::buildViews()
+{
+    m_marginStatusBar = new QWidget(this);
+    m_marginStatusBar->setObjectName(QStringLiteral("mMarginStatusBar"));
+    m_marginStatusBar->setAutoFillBackground(true);
+    for (const char *key : kMarginLabelKeys) {
+        auto *label = new QLabel(m_marginStatusBar);
+        label->setObjectName(QString::fromLatin1(key));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *value = new QLabel(m_marginStatusBar);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setText(QStringLiteral("-"));
+        m_marginStatusLabels.append(label);
+        m_marginStatusValues.append(value);
+    }
+
+    m_toolbar = new QWidget(this);
+    m_toolbar->setObjectName(QStringLiteral("mToolbar"));
+    auto *toolbarBackground = new QLabel(m_toolbar);
+    toolbarBackground->setObjectName(QStringLiteral("firstToolbar"));
+    toolbarBackground->setScaledContents(true);
+    m_themedImages.append(toolbarBackground);
+    auto *toolbarLayout = new QHBoxLayout(m_toolbar);
+    toolbarLayout->setContentsMargins(6, 2, 8, 2);
+    toolbarLayout->setSpacing(2);
+    auto *logo = new QLabel(m_toolbar);
+    logo->setObjectName(QStringLiteral("logoImg"));
+    m_themedImages.append(logo);
+    toolbarLayout->addWidget(logo);
+    toolbarLayout->addSpacing(8);
+    for (const ToolbarButtonInfo &info : kToolbarButtons) {
+        auto *background = new QLabel(m_toolbar);
+        background->setObjectName(QStringLiteral("bgFor_%1").arg(QString::fromLatin1(info.imageBase)));
+        background->setScaledContents(true);
+        background->setFixedSize(64, 58);
+        auto *button = new HoverButton(background);
+        button->setObjectName(QString::fromLatin1(info.imageBase));
+        button->setImageBaseName(QString::fromLatin1(info.imageBase));
+        button->setGeometry(0, 0, 64, 58);
+        button->setLookHandler([this](HoverButton *b, int mode) { changeBgButton(b, mode); });
+        m_toolbarButtons.append(button);
+        m_toolbarBackgrounds.append(background);
+        toolbarLayout->addWidget(background);
+    }
+    auto *line = new QLabel(m_toolbar);
+    line->setObjectName(QStringLiteral("bgVerticalLine"));
+    line->setFixedWidth(1);
+    line->setScaledContents(true);
+    m_themedImages.append(line);
+    toolbarLayout->addSpacing(6);
+    toolbarLayout->addWidget(line);
+    toolbarLayout->addStretch(1);
+    m_marginImg = new QLabel(m_toolbar);
+    m_marginImg->setObjectName(QStringLiteral("marginImg"));
+    toolbarLayout->addWidget(m_marginImg);
+    m_loginInfoLabel = new QLabel(m_toolbar);
+    m_loginInfoLabel->setObjectName(QStringLiteral("loginInfoLabel"));
+    toolbarLayout->addWidget(m_loginInfoLabel);
+    auto *newAccount = new QPushButton(m_toolbar);
+    newAccount->setObjectName(QStringLiteral("imgOpenNewAccount"));
+    newAccount->setFlat(true);
+    newAccount->setFixedSize(24, 24);
+    connect(newAccount, &QPushButton::clicked, this, [this] { onClickOpenNewAccount(); });
+    m_imgOpenNewAccount = newAccount;
+    toolbarLayout->addWidget(newAccount);
+    toolbarLayout->addSpacing(8);
+    auto *notify = new CustomNotifyButton(QString(), m_toolbar);
+    notify->setObjectName(QStringLiteral("notificationBtn"));
+    notify->setFlat(true);
+    notify->setFixedSize(30, 30);
+    connect(notify, &QPushButton::clicked, this, [this] { notificationBtnClick(); });
+    m_notificationBtn = notify;
+    toolbarLayout->addWidget(notify);
+
+    // Toolbar actions.
+    using Action = void (MainWinCtr::*)();
+    const Action actions[] = {&MainWinCtr::sellOrderClick,
+                              &MainWinCtr::buyOrderClick,
+                              &MainWinCtr::openPackageOrderScreen,
+                              &MainWinCtr::openRatePanelScreen,
+                              &MainWinCtr::openRateListScreen,
+                              &MainWinCtr::addChartNormal,
+                              &MainWinCtr::openOrderListScreen,
+                              &MainWinCtr::openPositionListScreen,
+                              &MainWinCtr::openMarginStatusReferenceScreen,
+                              &MainWinCtr::openTotalizePositionScreen,
+                              &MainWinCtr::historySearchClick};
+    for (int i = 0; i < m_toolbarButtons.size(); ++i) {
+        const Action action = actions[i];
+        connect(m_toolbarButtons[i], &HoverButton::action, this, [this, action] { (this->*action)(); });
+    }
+
+    auto *news = new CustomColorsNSView(this);
+    news->setObjectName(QStringLiteral("mNewsMarquee"));
+    m_newsMarquee = news;
+
+    m_contentView = new QWidget(this);
+    m_contentView->setObjectName(QStringLiteral("contentView"));
+    m_customSegment = new QWidget(m_contentView);
+    m_customSegment->setObjectName(QStringLiteral("customSegment"));
+    m_tabView = new QStackedWidget(m_contentView);
+    m_tabView->setObjectName(QStringLiteral("tabView"));
+
+    resize(1024, 768);
+    layoutBars();
+}
+
+int MainWinCtr::numberOfTabViewItems() const
+{
+    return m_tabView->count();
+}
+
+QWidget *MainWinCtr::tabViewItemView(int index) const
+{
+    return index >= 0 && index < m_tabView->count() ? m_tabView->widget(index) : nullptr;
+}
+
+int MainWinCtr::indexOfSelectedTabViewItem() const
+{
+    return m_tabView->currentIndex();
+}
+
+void MainWinCtr::selectTabViewItemAtIndex(int index)
+{
+    if (index >= 0 && index < m_tabView->count())
+        m_tabView->setCurrentIndex(index);
+    publishSelectedTab();
+}
+
+QWidget *MainWinCtr::notificationBtn() const
+{
+    return m_notificationBtn;
+}
+
+void MainWinCtr::layoutBars()
+{
+    const int w = width();
+    int y = 0;
+    for (QWidget *bar : {m_marginStatusBar, m_toolbar, m_newsMarquee}) {
+        const int h = bar == m_marginStatusBar ? kMarginBarHeight : bar == m_toolbar ? kToolbarHeight : kNewsHeight;
+        if (bar->isHidden())
+            continue;
+        bar->setGeometry(0, y, w, h);
+        y += h;
+    }
+    m_contentView->setGeometry(0, y, w, qMax(0, height() - y));
+    m_customSegment->setGeometry(0, 0, w, kTabStripHeight);
+    m_tabView->setGeometry(0, kTabStripHeight, w, qMax(0, m_contentView->height() - kTabStripHeight));
+    if (QWidget *background = m_toolbar->findChild<QLabel *>(QStringLiteral("firstToolbar")))
+        background->setGeometry(m_toolbar->rect());
+    layoutMarginStatusBar();
+}
+
+MainWinCtr::MarginBarWidths MainWinCtr::marginStatusWidths(double width, int widestValue, int ellipsis)
+{
+    const float w = float(width);
+    const int v = widestValue;
+    const int e = ellipsis;
+    MarginBarWidths out;
+    if (6.0 * v > 0.5 * w) {
+        out.label = (w - 6.0 * v) / 6.0;
+        out.value = v;
+        if (e > out.label) {
+            out.label = e;
+            out.value = int(w / 6.0 - e);
+            if (e >= out.value) {
+                out.label = w / 12.0;
+                out.value = int(w / 12.0);
+            }
+        }
+    } else {
+        out.label = w / 12.0;
+        out.value = int(w / 12.0);
+    }
+    return out;
+}
+
+void MainWinCtr::layoutMarginStatusBar()
+{
+    if (m_marginStatusValues.isEmpty())
+        return;
+    const QFontMetricsF metrics(m_marginStatusValues[4]->font());
+    QString widest;
+    for (QLabel *value : std::as_const(m_marginStatusValues))
+        if (value->text().size() > widest.size())
+            widest = value->text();
+    const int v = int(metrics.horizontalAdvance(widest)) + 10;
+    const int e = int(metrics.horizontalAdvance(QStringLiteral("..."))) + 10;
+    const MarginBarWidths widths = marginStatusWidths(m_contentView->width(), v, e);
+    const int h = m_marginStatusBar->height();
+    double x = 0;
+    for (int i = 0; i < m_marginStatusLabels.size(); ++i) {
+        m_marginStatusLabels[i]->setGeometry(int(x), 0, int(widths.label), h);
+        m_marginStatusValues[i]->setGeometry(int(x + widths.label), 0, widths.value, h);
+        x += widths.label + widths.value;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void MainWinCtr::showWindow()
+{
+    if (!m_awoken) {
+        awakeFromNib();
+        windowDidLoad();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWinCtr::awakeFromNib()
+{
+    if (m_awoken)
+        return;
+    m_awoken = true;
+    createTabViewItems();
+    if (const std::shared_ptr<MenuSetting> menu = menuSetting()) {
+        hideToolbar(!menu->isShowToolbar);
+        hideNewsMarquee(!menu->isShowNewsMarquee);
+        hideMarginStatusBar(menu->isHideMarginStatusBar);
+    }
+    initTab();
+}
+
+void MainWinCtr::windowDidLoad()
+{
+    setWindowTitle(QString::fromUtf8(BuildConfig::productTitle));
+    // Size and place from the layout record.
+    const QRectF rect = m_mainSetting->mainRect;
+    if (rect.width() > 0 && rect.height() > 0)
+        setGeometry(rect.toRect());
+    if (m_mainSetting->isFullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+
+    m_mainWinIsLoaded = true;
+    m_isLoadedFromSetting = true;
+    m_isTabCopying = false;
+    m_statusOfNotifyBtn = 1;
+    if (auto *button = qobject_cast<QPushButton *>(m_imgOpenNewAccount)) {
+        const QPixmap image = mainWindowImage(QStringLiteral("top_shinkikouza"));
+        button->setIcon(image);
+        button->setIconSize(image.size());
+    }
+
+    // The margin-call mark.
+    const push::AccountFigures account =
+        m_deps.dataProvider ? m_deps.dataProvider->getAccountDetailForUpdatingUI() : std::nullopt;
+    const QString marginCall = account ? account->marginCallAmount.value_or(QString()) : QString();
+    bool ok = false;
+    const double amount = marginCall.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    if (ok && amount > 0) {
+        m_marginImg->setPixmap(mainWindowImage(QStringLiteral("button_margincall")));
+        m_marginImg->show();
+    } else {
+        m_marginImg->hide();
+    }
+
+    refreshMainWinUI(account);
+    const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
+    const std::shared_ptr<OrderInitialSettings> initial = orderSettings ? orderSettings->orderInitial() : nullptr;
+    setLoginInfo(initial && initial->crossOrder == 1);
+    initStringDisplay();
+    initThemeDisplay();
+    setMouseTracking(true);
+    platform::NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("changeTooltip"),
+                                                              [this](const platform::Notification &) {
+                                                                  platform::runOnMain(this, [this] { changeTooltip(); });
+                                                              });
+    qApp->installEventFilter(this);
+
+    loadSetting();
+    moveMainWindowToBack();
+    windowDidResize();
+    QTimer::singleShot(0, this, [this] { showNotification(); });
+}
+
+// ---------------------------------------------------------------------------
+// Chrome
+
+QString MainWinCtr::loginInfoText(const QString &customerName, const QString &loginId,
+                                  const OptionalText &loginDateTime, bool crossOrder)
+{
+    QString name = customerName;
+    for (QChar &c : name)
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+    QString date;
+    if (loginDateTime) {
+        QString text = *loginDateTime;
+        text.remove(QLatin1Char('.'));
+        date = dateTextWithFormat(dateFromServerText(text), QStringLiteral("yy/MM/dd HH:mm:ss"));
+    }
+    const QString mister = localizedString(QStringLiteral("MW_mister"));
+    const QString dateLabel = localizedString(QStringLiteral("MW_loginDateLabel"));
+    if (crossOrder)
+        return QStringLiteral("%1%2(%3) \t %4 \t%5 : %6")
+            .arg(name, mister, loginId, localizedString(QStringLiteral("MW_cross_order")), dateLabel, date);
+    return QStringLiteral("%1%2(%3) \t\t %4 : %5").arg(name, mister, loginId, dateLabel, date);
+}
+
+void MainWinCtr::setLoginInfo(bool crossOrder)
+{
+    std::optional<UserInfoDto> user;
+    if (m_deps.service)
+        user = m_deps.service->mUserInfo();
+    const QString text = loginInfoText(user ? user->customerName.value_or(QString()) : QString(),
+                                       user ? user->loginId.value_or(QString()) : QString(),
+                                       user ? user->loginDateTime : std::nullopt, crossOrder);
+    // Tabs shown as spaces of the same width as the text is measured.
+    const QString shown = QString(text).replace(QLatin1Char('\t'), QStringLiteral("    "));
+    const QFontMetricsF metrics(m_loginInfoLabel->font());
+    m_loginInfoLabel->setFixedWidth(int(std::ceil(metrics.horizontalAdvance(shown) + 10)));
+    m_loginInfoLabel->setText(shown);
+}
+
+void MainWinCtr::initStringDisplay()
+{
+    for (int i = 0; i < m_toolbarButtons.size(); ++i)
+        m_toolbarButtons[i]->setText(localizedString(QString::fromLatin1(kToolbarButtons[i].titleKey)));
+    for (int i = 0; i < m_marginStatusLabels.size(); ++i)
+        m_marginStatusLabels[i]->setText(localizedString(QString::fromLatin1(kMarginLabelKeys[i])));
+}
+
+void MainWinCtr::initThemeDisplay()
+{
+    const bool blue = isBlueTheme();
+    const QString theme = blue ? QStringLiteral("blue") : QStringLiteral("white");
+    for (QLabel *image : std::as_const(m_themedImages)) {
+        const QString name = image->objectName();
+        if (name == QLatin1String("logoImg"))
+            image->setPixmap(mainWindowImage(QStringLiteral("tovra_logo_") + theme));
+        else if (name == QLatin1String("bgVerticalLine"))
+            image->setPixmap(mainWindowImage(theme + QStringLiteral("_vertical_line")));
+        else if (name == QLatin1String("firstToolbar"))
+            image->setPixmap(mainWindowImage(theme + QStringLiteral("_bg_first_toolbar")));
+    }
+    if (auto *notify = qobject_cast<QPushButton *>(m_notificationBtn)) {
+        const QPixmap image = mainWindowImage(themePrefixedName(QStringLiteral("button_oshirase")));
+        notify->setIcon(image);
+        notify->setIconSize(image.size());
+    }
+    for (HoverButton *button : std::as_const(m_toolbarButtons))
+        changeBgButton(button, 1);
+
+    const OptionalColor theme0 = ColorDataBases::colorTheme();
+    const OptionalColor text = ColorDataBases::colorString();
+    setTextColor(m_loginInfoLabel, ColorDataBases::colorMainHeader());
+    for (QLabel *label : std::as_const(m_marginStatusLabels))
+        setTextColor(label, text);
+    for (QLabel *value : std::as_const(m_marginStatusValues))
+        setTextColor(value, text);
+    for (HoverButton *button : std::as_const(m_toolbarButtons))
+        setTextColor(button, text);
+    if (auto *news = qobject_cast<CustomColorsNSView *>(m_newsMarquee)) {
+        news->fillColor = theme0.value_or(blue ? QColor(0x16, 0x22, 0x34) : QColor(0xf2, 0xf4, 0xf7));
+        news->enabledFillColor = true;
+        news->update();
+    }
+    QPalette palette = this->palette();
+    const QColor background = theme0.value_or(blue ? QColor(0x16, 0x22, 0x34) : QColor(0xf2, 0xf4, 0xf7));
+    palette.setColor(QPalette::Window, background);
+    m_marginStatusBar->setPalette(palette);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void MainWinCtr::changeBgButton(HoverButton *button, int mode)
+{
+    const int index = m_toolbarButtons.indexOf(button);
+    if (index < 0)
+        return;
+    setBgColorForButton(m_toolbarBackgrounds[index], mode);
+    setButtonImages(button, mode);
+}
+
+void MainWinCtr::setButtonImages(HoverButton *button, int mode)
+{
+    static const char *const suffixes[] = {"", "_rollover", "_click"};
+    if (mode < 1 || mode > 3)
+        return;
+    button->setImage(mainWindowImage(themePrefixedName(button->imageBaseName() +
+                                                       QString::fromLatin1(suffixes[mode - 1]))));
+}
+
+void MainWinCtr::setBgColorForButton(QLabel *background, int mode)
+{
+    if (!background)
+        return;
+    QLabel *left = background->findChild<QLabel *>(QStringLiteral("edge100"), Qt::FindDirectChildrenOnly);
+    QLabel *right = background->findChild<QLabel *>(QStringLiteral("edge101"), Qt::FindDirectChildrenOnly);
+    if (!left) {
+        left = new QLabel(background);
+        left->setObjectName(QStringLiteral("edge100"));
+        left->setGeometry(0, 0, 3, background->height());
+        left->setScaledContents(true);
+        right = new QLabel(background);
+        right->setObjectName(QStringLiteral("edge101"));
+        right->setGeometry(background->width() - 3, 0, 3, background->height());
+        right->setScaledContents(true);
+        left->lower();
+        right->lower();
+    }
+    switch (mode) {
+    case 1:
+        background->setPixmap(mainWindowImage(themePrefixedName(QStringLiteral("toolbar"))));
+        left->clear();
+        right->clear();
+        break;
+    case 2:
+    case 3: {
+        const QString look = mode == 2 ? QStringLiteral("toolbar_hover") : QStringLiteral("toolbar_click");
+        background->setPixmap(mainWindowImage(themePrefixedName(look)));
+        left->setPixmap(mainWindowImage(themePrefixedName(look + QStringLiteral("_left"))));
+        right->setPixmap(mainWindowImage(themePrefixedName(look + QStringLiteral("_right"))));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainWinCtr::applyBarVisibility(QWidget *bar, bool hide)
+{
+    if (bar->isHidden() == hide)
+        return;
+    bar->setHidden(hide);
+    layoutBars();
+}
+
+void MainWinCtr::hideMarginStatusBar(bool hide)
+{
+    applyBarVisibility(m_marginStatusBar, hide);
+}
+
+void MainWinCtr::hideToolbar(bool hide)
+{
+    applyBarVisibility(m_toolbar, hide);
+}
+
+void MainWinCtr::hideNewsMarquee(bool hide)
+{
+    applyBarVisibility(m_newsMarquee, hide);
+}
+
+void MainWinCtr::windowDidResize()
+{
+    layoutBars();
+    cutFramesToTabView();
+    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("NOTIFICATION_ZOOMING"));
+}
+
+void MainWinCtr::showNotification()
+{
+    if (m_openers.showNotification)
+        m_openers.showNotification();
+}
+
+void MainWinCtr::notificationBtnClick()
+{
+    m_statusOfNotifyBtn = 1;
+    if (auto *notify = qobject_cast<CustomNotifyButton *>(m_notificationBtn))
+        notify->stopAnimation();
+    QTimer::singleShot(0, this, [this] { showNotification(); });
+}
+
+void MainWinCtr::onClickOpenNewAccount()
+{
+    const QUrl url(QString::fromUtf8(BuildConfig::newAccountUrl));
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}
+
+void MainWinCtr::closeWindow()
+{
+    const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
+    const std::shared_ptr<QuitSetting> quit = orderSettings ? orderSettings->quitSetting() : nullptr;
+    if (quit && quit->confirmQuit && m_openers.showExitConfirm) {
+        m_openers.showExitConfirm();
+        return;
+    }
+    if (quit)
+        if (SettingInfo *store = SettingInfo::existingSettingInfo())
+            store->saveQuitSetting(*quit);
+    updateMainWinSetting(quit ? quit->saveSetting : false);
+    performLogOut();
+    m_closing = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWinCtr::clearMarginInfo()
+{
+    for (QLabel *value : std::as_const(m_marginStatusValues))
+        value->setText(QStringLiteral("-"));
+}
+
+// ---------------------------------------------------------------------------
+// Small parts
+
+int MainWinCtr::getNumberOfChartAllTabs() const
+{
+    int count = 0;
+    for (int position = 0; position < numberOfTabsInUse(); ++position)
+        count += getNumberOfChartAtTabIndex(position);
+    return count;
+}
+
+void MainWinCtr::alertOver64ChartWhenCopyTab()
+{
+    AlertDlgCtrl alert(localizedString(QStringLiteral("MW_over_chart_dialog_title")),
+                       platform::format(localizedString(QStringLiteral("MW_over_chart64_copy_dialog_message")), 64),
+                       localizedString(QStringLiteral("TITLE_OK")));
+    alert.loadWindow();
+    alert.showAlertWindow(this);
+}
+
+void MainWinCtr::changeTooltip()
+{
+    const std::shared_ptr<MenuSetting> menu = menuSetting();
+    changeMainWinDisplayTooltip(menu && menu->isShowTooltip);
+}
+
+void MainWinCtr::changeMainWinDisplayTooltip(bool show)
+{
+    m_notificationBtn->setToolTip(show ? localizedString(QStringLiteral("MW_notifyBtnTooltip")) : QString());
+    for (int i = 0; i < m_toolbarButtons.size(); ++i)
+        m_toolbarButtons[i]->setToolTip(show ? localizedString(QString::fromLatin1(kToolbarButtons[i].tooltipKey))
+                                             : QString());
+}
+
+void MainWinCtr::windowDidEnterFullScreen()
+{
+    g_isFullscreen = true;
+}
+
+void MainWinCtr::windowDidExitFullScreen()
+{
+    g_isFullscreen = false;
+}
+
+void MainWinCtr::windowDidBecomeKey()
+{
+    g_isFocused = true;
+    if (m_isFirstLoading) {
+        m_isFirstLoading = false;
+        selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
+    }
+    emit activeChanged(true);
+}
+
+void MainWinCtr::windowDidResignKey()
+{
+    g_isFocused = false;
+    emit activeChanged(false);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void MainWinCtr::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    windowDidResize();
+}
+
+void MainWinCtr::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        // The window goes: nothing more is observed, the push service stops.
+        platform::NotificationCenter::defaultCenter().removeObserver(this);
+        if (m_delegate)
+            m_delegate->stopService();
+        if (m_menuCtr)
+            m_menuCtr->closeAllWebWin();
+        event->accept();
+        return;
+    }
+    // The close button asks as the quit setting says.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { closeWindow(); });
+}
+
+void MainWinCtr::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            windowDidBecomeKey();
+        else
+            windowDidResignKey();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+        const bool minimised = windowState() & Qt::WindowMinimized;
+        if (minimised != wasMinimised) {
+            m_isMinimizing = minimised;
+            if (m_openers.mainWindowMiniaturised)
+                m_openers.mainWindowMiniaturised(minimised);
+        }
+        const bool wasFull = change->oldState() & Qt::WindowFullScreen;
+        const bool full = windowState() & Qt::WindowFullScreen;
+        if (full && !wasFull)
+            windowDidEnterFullScreen();
+        else if (!full && wasFull)
+            windowDidExitFullScreen();
+    }
+}
+
+bool MainWinCtr::event(QEvent *event)
+{
+    return QWidget::event(event);
+}
+
+bool MainWinCtr::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every left mouse-down in the window goes to the frame under it first.
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && widget && widget->window() == this && widget->isWidgetType()) {
+            // Once per press: the press is offered to each widget up the chain.
+            if (m_lastRoutedPress != mouse->timestamp() || mouse->timestamp() == 0) {
+                m_lastRoutedPress = mouse->timestamp();
+                QMouseEvent inWindow(mouse->type(), mapFromGlobal(mouse->globalPosition()), mouse->globalPosition(),
+                                     mouse->button(), mouse->buttons(), mouse->modifiers());
+                mouseDownOnMainWin(&inWindow);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// WindowRequests
+
+void MainWinCtr::openQuickOrderWithLayout(int layout)
+{
+    if (m_openers.openQuickOrder)
+        m_openers.openQuickOrder(layout);
+}

@@ -1,0 +1,436 @@
+#pragma once
+// The main window: the one window that lives from the end of the login
+// until logout or quit. From the top down it carries the margin status bar,
+// the toolbar (eleven buttons that open screens and order windows, the login
+// line, the new-account and notice buttons) and the news strip, and below
+// them the content area with the tab strip and a tab view of 8 slots whose
+// items are the tab content areas (TabContentView), each holding the screens
+// of one tab in movable frames.
+//
+// One class, its operations in several files by what they do:
+//   MainWinCtr.cpp          creation, start-up, bars, toolbar, login line,
+//                           resize, notice window, closing, focus and full
+//                           screen, click routing, chart counts, tooltips
+//   MainWinCtrScreens.cpp   the screen types: the queries about open screens,
+//                           adding a screen, the open commands, charts, the
+//                           toolbar's order and quick-order actions
+//   MainWinCtrFanOut.cpp    the fan-out of pushed updates by screen type, the
+//                           layout refresh, the margin status bar refresh
+//   MainWinCtrTabs.cpp      tab handling: the tab content area of a slot, the
+//                           tab strip's delegate, copying tabs, arranging
+//   MainWinCtrLayout.cpp    layout save and restore, the default layouts,
+//                           logout and reset to defaults
+//
+// Tab slots and positions: a tab is named by its slot 0-7 (the tab view item
+// at that index, the TabSetting's tabIndex) or, in copy operations, by its
+// position among the tabs in use from the left. kSelectedTab (2^63 - 1) given
+// as a slot means the selected tab.
+//
+// Threads: everything on the GUI thread, except the few operations marked
+// "any thread", which read only the window registry's snapshot (never a
+// widget). The push layer reaches the screens through the window registry
+// and each screen's push adapter (see MainWinCtrFanOut.cpp), never through
+// this object.
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include "mainwindow/MainMenuDelegate.h"
+#include "mainwindow/MainWinDelegate.h"
+#include "mainwindow/WindowRequests.h"
+#include "platform/KeyedArchive.h"
+#include "push/PushReceivers.h"
+#include "session/MainWinCtrHandle.h"
+#include "session/MainWindowHandOver.h"
+
+class QLabel;
+class QMouseEvent;
+class QStackedWidget;
+class QVBoxLayout;
+class HoverButton;
+class MainWinSetting;
+class MenuSetting;
+class MovableViewCtr;
+class NSBaseViewController;
+class ScreenInfo;
+class SettingScreen;
+class TabContentView;
+class TabSetting;
+class WebService;
+class DataProvider;
+class WindowRegistry;
+class CustomSegmentedCtr;
+struct AccountMarginInfoDto;
+
+class MainWinCtr : public QWidget,
+                   public MainWinCtrHandle,
+                   public MainWindowHandOver,
+                   public MainMenuDelegate,
+                   public WindowRequests
+{
+    Q_OBJECT
+public:
+    // The slot value that stands for the selected tab.
+    static constexpr quint64 kSelectedTab = 0x7fffffffffffffffULL;
+    // The number of tab slots.
+    static constexpr int kTabSlots = 8;
+
+    // What the main window works with; all not owned and outliving it.
+    struct Dependencies
+    {
+        WebService *service = nullptr;       // the login line, logout
+        DataProvider *dataProvider = nullptr; // account copy, pair list
+        // The registry of open windows and screens (the process-wide one
+        // when null).
+        WindowRegistry *windowRegistry = nullptr;
+        // The application delegate's list of the placement records of the
+        // last closed screen of each type (null: the main window keeps one).
+        QList<std::shared_ptr<SettingScreen>> *tempArrScreenSaved = nullptr;
+    };
+
+    // Windows of the areas above the main window that its toolbar and menu
+    // commands open. The application delegate installs what exists; an
+    // unset opener makes its command do nothing.
+    struct WindowOpeners
+    {
+        // A new-order window (sell 2, buy 1), or the repeat-order window,
+        // with the page, condition, lot text ("-1": the pair's own) and pair.
+        std::function<void(int orderType, int orderBuySell, int orderCondition, const QString &lot,
+                           const OptionalText &currencyPair, double rateIndicate)>
+            openOrder;
+        std::function<void(int orderType, int orderBuySell, int orderCondition, const QString &lot,
+                           const OptionalText &currencyPair, double rateIndicate)>
+            openRepeatDesignatedOrder;
+        std::function<void()> openPackageOrder;
+        // 1 standard, 2 horizontal, 3 large.
+        std::function<void(int layout)> openQuickOrder;
+        std::function<void()> openHistorySearch;
+        // The new-chart dialog (it calls addChartWithSetting) and the
+        // template manager, modal over the main window.
+        std::function<void()> addChartWithTemplate;
+        std::function<void()> manageTemplates;
+        // The notice window, modal over the main window.
+        std::function<void()> showNotification;
+        // The quit confirmation; unset: quit without asking.
+        std::function<void()> showExitConfirm;
+        // The main window was miniaturised / came back (order windows).
+        std::function<void(bool miniaturised)> mainWindowMiniaturised;
+    };
+
+    explicit MainWinCtr(Dependencies dependencies, QWidget *parent = nullptr);
+    ~MainWinCtr() override;
+
+    // The one main window of the process, or null before it is made.
+    static MainWinCtr *shared();
+
+    // ---- Set-up (application delegate) ----
+    void setDelegate(MainWinDelegate *delegate) { m_delegate = delegate; }
+    MainWinDelegate *delegate() const { return m_delegate; }
+    void setMenuCtr(MainMenuCtrHandle *menu) { m_menuCtr = menu; }
+    MainMenuCtrHandle *menuCtr() const { return m_menuCtr; }
+    // The View-menu state while no menu controller answers it.
+    void setMenuSetting(const std::shared_ptr<MenuSetting> &setting) { m_menuSetting = setting; }
+    // The menu controller's menu setting, else the one set here (may be null).
+    std::shared_ptr<MenuSetting> menuSetting() const;
+    void setWindowOpeners(WindowOpeners openers) { m_openers = std::move(openers); }
+    const WindowOpeners &windowOpeners() const { return m_openers; }
+    // The login window that startMainWindow closes.
+    void setLoginWindow(QWidget *loginWindow) { m_loginWindow = loginWindow; }
+
+    // Keeps a copy of the layout record; before showWindow.
+    void setMainWinSetting(const std::shared_ptr<MainWinSetting> &setting);
+    const std::shared_ptr<MainWinSetting> &mainSetting() const { return m_mainSetting; }
+
+    // Builds the window (awakeFromNib, windowDidLoad) the first time, shows it.
+    void showWindow();
+    void awakeFromNib();
+    void windowDidLoad();
+
+    // ---- State ----
+    bool isMinimizing() const override { return m_isMinimizing; }
+    bool isFirstLoading() const { return m_isFirstLoading; }
+    bool mainWinIsLoaded() const { return m_mainWinIsLoaded; }
+    bool isLoadedFromSetting() const { return m_isLoadedFromSetting; }
+    void setIsLoadedFromSetting(bool value) { m_isLoadedFromSetting = value; }
+    bool isTabCopying() const { return m_isTabCopying; }
+    void setIsTabCopying(bool value) { m_isTabCopying = value; }
+    int statusOfNotifyBtn() const { return m_statusOfNotifyBtn; }
+    void setStatusOfNotifyBtn(int status) { m_statusOfNotifyBtn = status; }
+    // The window is in full-screen mode / is the active window.
+    static bool isFullscreenMode();
+    static bool mainWinIsFocused();
+
+    // ---- Views ----
+    // The tab view: one item per slot, item n the tab content area of slot n.
+    QStackedWidget *tabView() const { return m_tabView; }
+    int numberOfTabViewItems() const;
+    // The view of item i (a TabContentView), null when none.
+    QWidget *tabViewItemView(int index) const;
+    // The index of the selected item (-1 none).
+    int indexOfSelectedTabViewItem() const;
+    void selectTabViewItemAtIndex(int index);
+    // Host of the tab strip's view.
+    QWidget *customSegment() const { return m_customSegment; }
+    QWidget *contentView() const { return m_contentView; }
+    QWidget *marginStatusBar() const { return m_marginStatusBar; }
+    QWidget *toolbar() const { return m_toolbar; }
+    QWidget *newsMarquee() const { return m_newsMarquee; }
+    QLabel *loginInfoLabel() const { return m_loginInfoLabel; }
+    const QList<QLabel *> &marginStatusLabels() const { return m_marginStatusLabels; }
+    const QList<QLabel *> &marginStatusValues() const { return m_marginStatusValues; }
+    // The eleven toolbar buttons in toolbar order (sell, buy, package order,
+    // rate panel, rate list, chart, order list, positions, margin status,
+    // position summary, quick order).
+    const QList<HoverButton *> &toolbarButtons() const { return m_toolbarButtons; }
+    QWidget *notificationBtn() const;
+
+    // ---- Chrome ----
+    // The login line: name, id, the cross-order text when crossOrder, login time.
+    void setLoginInfo(bool crossOrder);
+    // The login line's text (the customer's full-width digits made ASCII).
+    static QString loginInfoText(const QString &customerName, const QString &loginId, const OptionalText &loginDateTime,
+                                 bool crossOrder);
+    void initStringDisplay();
+    void initThemeDisplay();
+    // A toolbar button's look: 1 normal, 2 mouse over, 3 pressed.
+    void changeBgButton(HoverButton *button, int mode);
+    void setBgColorForButton(QLabel *background, int mode);
+    // The widths of the margin status bar's labels and values in a content
+    // area `width` wide, with the widest value text and "..." measured (each
+    // already plus 10).
+    struct MarginBarWidths
+    {
+        double label = 0;
+        int value = 0;
+    };
+    static MarginBarWidths marginStatusWidths(double width, int widestValue, int ellipsis);
+    void hideMarginStatusBar(bool hide);
+    void hideToolbar(bool hide);
+    void hideNewsMarquee(bool hide);
+    void showMarginStatusBar(bool show) override { hideMarginStatusBar(!show); }
+    void showToolbar(bool show) override { hideToolbar(!show); }
+    void showNewsMarquee(bool show) override { hideNewsMarquee(!show); }
+    // Relayout of the bars and the selected tab's frames; posts
+    // "NOTIFICATION_ZOOMING".
+    void windowDidResize();
+    void showNotification();
+    void notificationBtnClick();
+    void onClickOpenNewAccount();
+    // The window's close button: the quit confirmation, or save as the quit
+    // setting says, log out and quit.
+    void closeWindow();
+
+    // ---- Small parts ----
+    int getNumberOfChartAllTabs() const;
+    int getNumberOfChartAtTabIndex(qint64 position) const;
+    void alertOver64ChartWhenCopyTab();
+    void changeTooltip();
+    void changeMainWinDisplayTooltip(bool show);
+    // A left mouse-down anywhere in the window (position in window
+    // coordinates): the attached frame under it takes it.
+    void mouseDownOnMainWin(QMouseEvent *event);
+    void windowDidEnterFullScreen();
+    void windowDidExitFullScreen();
+    void moveMainWindowToBack();
+
+    // ---- Screens (MainWinCtrScreens.cpp) ----
+    // Some tab holds a screen of the type. Any thread: reads the window
+    // registry's snapshot.
+    bool checkExistScreen(int screenType) override;
+    // The selected tab holds one. Any thread.
+    bool checkExistInCurrentScreen(int screenType) const;
+    // GUI thread: the tab content area of the slot has one / may not take
+    // another (with the limit alerts) / brings it forward.
+    bool checkExistScreen(int screenType, quint64 tabIndex) const;
+    bool checkExistEnoughScreen(int screenType, quint64 tabIndex);
+    void refocusedScreen(int screenType, quint64 tabIndex);
+    std::shared_ptr<SettingScreen> getSettingScreenFromArrScreenSavedAtTabIndex(quint64 tabIndex, int screenType);
+    std::shared_ptr<SettingScreen> getSettingScreenByScreenType(int screenType) const;
+    ScreenInfo *getScreenInfoAtTabContent(TabContentView *tabContent, int screenType) const;
+    // Adds the screen (owned from now on) to the tab with the record (null:
+    // a new default one at the type's default size, cascaded).
+    void addChildScreen(NSBaseViewController *screen, quint64 tabIndex, std::shared_ptr<SettingScreen> setting);
+    // A new screen of the type from the screen-type table (a placeholder
+    // when its area has not registered it), or null for a type that is none.
+    NSBaseViewController *makeScreen(int screenType) const;
+
+    void openOrderListScreen() override;
+    void openPositionListScreen() override;
+    void openRateListScreen() override;
+    void openRatePanelScreen() override;
+    void openMarginStatusReferenceScreen() override;
+    void openTotalizePositionScreen() override;
+    void openNewsScreen() override;
+    void openOperationCalendarScreen() override;
+    void openTradeConditionListScreen() override;
+    void openHistoryDealingAutoScreen() override;
+    void addChartNormal() override;
+    void addChartWithTemplate() override;
+    void manageTemplates() override;
+    void openHistorySearchScreen() override;
+    void openPackageOrderScreen() override;
+    void openQuickOrder() override;
+    void openQuickOrderHorizontal() override;
+    void openQuickOrderLarge() override;
+    void openQuickOrderScreen() override;
+    // A new chart screen with the default template's settings.
+    NSBaseViewController *initChartWithDefaultSetting() const;
+    // A new chart in the selected tab with these chart settings (null: the
+    // chart's own defaults).
+    void addChartWithSetting(const platform::ObjectPtr &chartSettings);
+    // Toolbar actions.
+    void sellOrderClick();
+    void buyOrderClick();
+    void openRepeatDesignatedOrderClick();
+    void historySearchClick();
+    // Opens the screen of the type as its open command does (any type).
+    void openScreenOfType(int screenType);
+
+    // ---- Fan-out (MainWinCtrFanOut.cpp) ----
+    // The layout refresh of the screens of a type in one tab (kSelectedTab:
+    // the selected one), or in every tab but the selected one.
+    void updatChildScreenLayout(int screenType, quint64 tabIndex);
+    void updateChildScreenLayoutForOtherTab(int screenType);
+    // The margin status bar. Any thread: hands the work to the GUI thread
+    // and waits (at once on the GUI thread).
+    void refreshMainWinUI(const push::AccountFigures &account);
+    void updateDataForUI(const push::AccountFigures &account);
+    // The slot of each tab content area is the tab of its screens in the
+    // window registry; the selected tab is told to it here.
+    void publishSelectedTab();
+
+    // ---- Tab handling (MainWinCtrTabs.cpp) ----
+    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
+    void createTabViewItems();
+    // The tabs in use in the strip, from the left.
+    int numberOfTabsInUse() const;
+    // After a resize: the attached frames of the selected tab that have the
+    // default autoresizing and are taller than the tab view are cut to it.
+    void cutFramesToTabView();
+    TabContentView *getSelectedTabContent() const;
+    TabContentView *getTabContentByIndex(quint64 tabIndex) const;
+    quint64 selectedTabIndex() const;
+    CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
+    void initTab();
+    void selectedSegmentOnLoad(quint64 tabIndex);
+    void selectedSegment(quint64 tabIndex);
+    void addTab(quint64 tabIndex);
+    void removeTabAtIndex(quint64 tabIndex);
+    void copyTabFromIndex(qint64 fromPosition, qint64 toPosition);
+    void replaceTabFromIndex(quint64 fromTabIndex, quint64 toTabIndex);
+    void updateMenu(QWidget *sender);
+    void selectViewIfNoViewIsSelectedInTabContentView(TabContentView *tabContent);
+    std::shared_ptr<TabSetting> saveTabContentViewFromIndex(quint64 tabIndex);
+    void loadTabContentViewFromTabSetting(const std::shared_ptr<TabSetting> &setting, quint64 tabIndex);
+    void arrangeChildViews() override;
+    void arrangeChildViewsHorizontal() override;
+    void autoArrange(bool horizontal);
+
+    // ---- Layout (MainWinCtrLayout.cpp) ----
+    void loadSetting();
+    void initSubScreenFromSetting();
+    void loadScreenSavedFromSetting();
+    // The default layouts, built from fixed fractions of the tab content
+    // area when the settings store asks for the defaults: the standard one
+    // (the firms FERROW and PELLORY), the firm ZRM's, the brand Brisvel's.
+    enum class DefaultLayout { Standard, ZRM, Brisvel };
+    static DefaultLayout defaultLayoutOfFirm(const QString &firm);
+    // The layout record a start on the defaults builds from (the standard
+    // record; ZRM's with a chart; Brisvel's with three tabs), and the one of
+    // this build's firm (what the application delegate gives setMainWinSetting).
+    static std::shared_ptr<MainWinSetting> defaultMainWinSetting(DefaultLayout layout);
+    static std::shared_ptr<MainWinSetting> defaultMainWinSetting();
+    // The routine of the layout, for every tab record of mainSetting.
+    void initSubScreenFromDefault(DefaultLayout layout);
+    void initSubScreenFromDefault();
+    void initSubScreenFromDefaultForZRM();
+    void initSubScreenForZRM(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreenFromDefaultForBrisvel();
+    void initSubScreen1ForBrisvel(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab);
+    void initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab);
+    void saveSetting();
+    void updateMainWinSetting(bool all);
+    void saveAllSettings() override;
+    void resetToDefaultSetting() override;
+    void logoutConfirmDlgDoneWithSaving(bool save) override;
+    void performLogOut() override;
+    void emptyMainWin();
+
+    // ---- MainWinCtrHandle, MainWindowHandOver ----
+    QWidget *window() override { return this; }
+    void clearMarginInfo() override;
+    // Closes the login window, shows this window (built from the layout
+    // record given before).
+    void startMainWindow(LoginWinCtrl *loginWindow) override;
+    void getDataNotify() override;
+
+    // ---- WindowRequests (the rest: the dialogs of the areas above) ----
+    void openQuickOrderWithLayout(int layout);
+
+signals:
+    // The window became or stopped being active (the frames follow it).
+    void activeChanged(bool active);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct TabSide;
+    void buildViews();
+    void layoutBars();
+    void layoutMarginStatusBar();
+    void applyBarVisibility(QWidget *bar, bool hide);
+    void setButtonImages(HoverButton *button, int mode);
+    // Whether a type is opened on the selected tab with the remembered
+    // record (the open commands' table).
+    std::shared_ptr<SettingScreen> recordForOpening(int screenType);
+    void windowDidBecomeKey();
+    void windowDidResignKey();
+
+    Dependencies m_deps;
+    MainWinDelegate *m_delegate = nullptr;
+    MainMenuCtrHandle *m_menuCtr = nullptr;
+    std::shared_ptr<MenuSetting> m_menuSetting;
+    WindowOpeners m_openers;
+    QPointer<QWidget> m_loginWindow;
+    std::shared_ptr<MainWinSetting> m_mainSetting;
+    QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
+
+    bool m_isMinimizing = false;
+    bool m_isFirstLoading = true;
+    bool m_mainWinIsLoaded = false;
+    bool m_isLoadedFromSetting = false;
+    bool m_isTabCopying = false;
+    bool m_awoken = false;
+    bool m_closing = false;
+    quint64 m_lastRoutedPress = 0;
+    int m_statusOfNotifyBtn = 1;
+
+    QWidget *m_marginStatusBar = nullptr;
+    QWidget *m_toolbar = nullptr;
+    QWidget *m_newsMarquee = nullptr;
+    QWidget *m_contentView = nullptr;
+    QWidget *m_customSegment = nullptr;
+    QStackedWidget *m_tabView = nullptr;
+    QLabel *m_loginInfoLabel = nullptr;
+    QWidget *m_imgOpenNewAccount = nullptr;
+    QWidget *m_notificationBtn = nullptr;
+    QLabel *m_marginImg = nullptr;
+    QList<QLabel *> m_marginStatusLabels;
+    QList<QLabel *> m_marginStatusValues;
+    QList<HoverButton *> m_toolbarButtons;
+    QList<QLabel *> m_toolbarBackgrounds;
+    QList<QLabel *> m_themedImages;
+    CustomSegmentedCtr *m_customSegmentCtr = nullptr;
+
+    // The tab side's own state (MainWinCtrTabs.cpp, MainWinCtrLayout.cpp).
+    TabSide *m_tabSide = nullptr;
+    static void deleteTabSide(TabSide *side);
+};

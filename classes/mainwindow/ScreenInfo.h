@@ -1,0 +1,31 @@
+#pragma once
+// One entry of a tab's screen list: the frame of the screen, the tag of its
+// item in the Window menu and whether it is attached in the tab.
+//
+// The tab content area (TabContentView) owns its entries; the menu
+// controller keeps the chart and history entries it lists and sets their
+// menu tag. GUI thread only.
+#include <QtGlobal>
+#include <memory>
+
+class MovableViewCtr;
+
+class ScreenInfo
+{
+public:
+    // A new entry has no frame, tag 0 and is not attached.
+    ScreenInfo() = default;
+
+    // All three at once.
+    void setScreen(std::shared_ptr<MovableViewCtr> frame, qint64 tag, bool mdi);
+
+    // The frame (owned: the entry keeps it alive while the tab lists it).
+    std::shared_ptr<MovableViewCtr> screen;
+    // Tag of the screen's item in the Window menu: the placement record's
+    // screenTag when the entry is made, then the menu controller's.
+    qint64 screenInMenuTag = 0;
+    // True while the frame is attached in the tab, false while detached.
+    bool isMDI = false;
+};
+
+using ScreenInfoPtr = std::shared_ptr<ScreenInfo>;

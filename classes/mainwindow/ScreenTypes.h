@@ -1,0 +1,110 @@
+#pragma once
+// The screen types of the main window, as one table: for each screen-type
+// number the screen's class name, how a new screen is made, its default
+// size, how many may be open in a tab and in all tabs, the menu item its open
+// command updates, and what happens to the placement record a closed screen
+// leaves behind. The open commands, the layout builders, the tab content
+// areas' limits and the fan-out all read this table.
+//
+// Every type has an entry from the start. Until the area of a type registers
+// its screen (registerScreenFactory, from the application delegate, which
+// knows every area), the entry makes a PlaceholderScreen that names the type,
+// so a layout holding any type opens, saves and restores.
+//
+// How an area adds its screen (app/AppDelegate.cpp, once at start-up):
+//
+//     ScreenTypes::registerScreenFactory(3, [] { return new RateListViewCtr(); });
+//
+// The factory gets nothing and returns a new NSBaseViewController subclass
+// (owned by the caller). For charts (type 2) the factory is the one
+// initChartWithDefaultSetting uses; setChartSettingsApplier gives the chart
+// its settings (addChartWithSetting).
+//
+// Registration: GUI thread, before the main window is built. Lookups: any
+// thread after that (the table does not change while screens exist).
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+#include "platform/KeyedArchive.h"
+
+class NSBaseViewController;
+
+struct ScreenType
+{
+    // What becomes of the placement record of a closed screen of the type
+    // in its tab (when the screen keeps it, isSavedAfterClose):
+    enum class KeptRecord {
+        UsedUp,  // the next screen of the type in the tab starts from it, once
+        Kept,    // every later screen of the type in the tab starts from it
+    };
+    // Which record the open command starts a new screen from:
+    enum class Opening {
+        Remembered,           // the remembered record of the tab (or none)
+        RememberedFloating,   // the same, its window level from the foreground setting
+        RememberedWhenZooming // only with the zoom setting on and an attached record
+    };
+
+    int type = -1;
+    // The screen's class name (its frame and the layout know it by it).
+    QString className;
+    // The key of the screen's name in the string tables (the placeholder's
+    // text).
+    QString titleKey;
+    // Default size of a new screen (by the menu font size index 0-4 for
+    // the margin status screen; the same five sizes elsewhere).
+    QSize defaultSizes[5];
+    // How many the tab takes (0: no limit of its own), how many all tabs
+    // take together (0: no limit), and the group whose screens share the
+    // per-tab limit (the history screens 6, 7, 8 share 6; -1 none).
+    int perTab = 1;
+    int allTabs = 0;
+    int group = -1;
+    // The menu item the open command updates (menu tag, item tag; 0: none),
+    // and whether it updates it also when the screen is brought forward.
+    int menuTag = 0;
+    int itemTag = 0;
+    bool menuUpdateWhenRefocused = true;
+    KeptRecord keptRecord = KeptRecord::UsedUp;
+    Opening opening = Opening::Remembered;
+    // The open command adds the screen with kSelectedTab as its tab.
+    bool addWithSelectedTabValue = false;
+    // A history screen: cascaded when opened even with a record, and the
+    // first to take a window position of its own when detached.
+    bool isHistory = false;
+
+    QSize defaultSize(int menuFontSizeIndex) const;
+};
+
+class ScreenTypes
+{
+public:
+    using Factory = std::function<NSBaseViewController *()>;
+    using ChartSettingsApplier = std::function<void(NSBaseViewController *chart, const platform::ObjectPtr &settings)>;
+
+    // The per-tab chart limit, the limit over all tabs, the chart from which
+    // on a tab warns, and the history screens a tab takes.
+    static constexpr int kChartsPerTab = 20;
+    static constexpr int kChartsInAllTabs = 64;
+    static constexpr int kChartWarningFrom = 9;
+    static constexpr int kHistoriesPerTab = 6;
+
+    // The entry of a type, or null for a number that is no screen type
+    // (13, negative, above 14).
+    static const ScreenType *find(int type);
+    // Every entry, by type.
+    static const QList<ScreenType> &all();
+    // A type the builders make screens of.
+    static bool isScreenType(int type) { return find(type) != nullptr; }
+
+    // A new screen of the type: the registered factory's, else a placeholder.
+    // Null for a number that is no screen type.
+    static NSBaseViewController *make(int type);
+    // The area's screen takes the place of the placeholder.
+    static void registerScreenFactory(int type, Factory factory);
+    // Back to the placeholder (tests).
+    static void unregisterScreenFactory(int type);
+    static bool hasRegisteredFactory(int type);
+    static void setChartSettingsApplier(ChartSettingsApplier applier);
+    static void applyChartSettings(NSBaseViewController *chart, const platform::ObjectPtr &settings);
+};

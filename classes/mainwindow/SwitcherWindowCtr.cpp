@@ -1,0 +1,127 @@
+#include "mainwindow/SwitcherWindowCtr.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include "core/TextHelpers.h"
+#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/MainView.h"
+#include "ui/ChildWindows.h"
+#include "ui/ColorDataBases.h"
+
+namespace {
+// A resize this long after the last one starts a new live resize.
+constexpr qint64 kLiveResizeGapMs = 500;
+}
+
+SwitcherWindowCtr::SwitcherWindowCtr(QObject *parent)
+    : NSBaseWindowController(nullptr, parent)
+{
+}
+
+SwitcherWindowCtr::~SwitcherWindowCtr() = default;
+
+QWidget *SwitcherWindowCtr::contentView() { return window(); }
+
+QList<MainView *> SwitcherWindowCtr::mainViews()
+{
+    return contentView()->findChildren<MainView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+qint64 SwitcherWindowCtr::level() { return ChildWindows::windowLevel(window()); }
+
+void SwitcherWindowCtr::setLevel(qint64 level) { ChildWindows::setWindowLevel(window(), level); }
+
+void SwitcherWindowCtr::setMinSize(const QSizeF &size)
+{
+    window()->setMinimumSize(qRound(size.width()), qRound(size.height()));
+}
+
+QWidget *SwitcherWindowCtr::loadWindow()
+{
+    auto *w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName(QStringLiteral("SwitcherWindowCtr"));
+    if (const auto background = ColorDataBases::colorTheme()) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, *background);
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+    return w;
+}
+
+void SwitcherWindowCtr::windowDidLoad()
+{
+    setMinSize(QSizeF(kMinimumWidth, kMinimumHeight));
+    window()->setMouseTracking(true);
+}
+
+void SwitcherWindowCtr::windowWillClose()
+{
+    for (QWidget *child : ChildWindows::childWindows(window()))
+        child->close();
+    NSBaseWindowController::windowWillClose();
+    if (m_mdiDelegate)
+        m_mdiDelegate->closeSwitcherWindow();
+}
+
+void SwitcherWindowCtr::windowDidBecomeKey()
+{
+    NSBaseWindowController::windowDidBecomeKey();
+    for (MainView *view : mainViews())
+        view->makeViewToSelected(true);
+}
+
+void SwitcherWindowCtr::windowDidResignKey()
+{
+    for (MainView *view : mainViews())
+        view->makeViewToSelected(false);
+}
+
+void SwitcherWindowCtr::windowWillMiniaturize()
+{
+    NSBaseWindowController::windowWillMiniaturize();
+    m_isMinimized = true;
+}
+
+void SwitcherWindowCtr::windowDidDeminiaturize()
+{
+    NSBaseWindowController::windowDidDeminiaturize();
+    m_isMinimized = false;
+}
+
+void SwitcherWindowCtr::windowWillStartLiveResize() { m_restoreRect = windowFrame(window()); }
+
+QRectF SwitcherWindowCtr::windowWillUseStandardFrame(const QRectF &defaultFrame)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSizeF visible = screen ? QSizeF(screen->availableGeometry().size()) : QSizeF();
+    if (visible == defaultFrame.size() && windowFrame(window()).size() != defaultFrame.size())
+        return defaultFrame;
+    return isZeroRect(m_restoreRect) ? defaultFrame : m_restoreRect;
+}
+
+bool SwitcherWindowCtr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->spontaneous() && event->type() == QEvent::Resize
+        && !(window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        // The desktop resizes the window: the frame before the first resize
+        // of a run is where the zoom button comes back to.
+        if (!m_liveResize.isValid() || m_liveResize.elapsed() > kLiveResizeGapMs)
+            m_restoreRect = m_frameBeforeResize;
+        m_liveResize.start();
+    }
+    const bool handled = NSBaseWindowController::eventFilter(watched, event);
+    if (watched == window() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        && !(window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        m_frameBeforeResize = windowFrame(window());
+    return handled;
+}
+
+void SwitcherWindowCtr::windowDidZoom(bool zoomed)
+{
+    // Back from the desktop's zoom: the frame the zoom button returns to.
+    if (!zoomed && !isZeroRect(m_restoreRect))
+        setWindowFrame(window(), m_restoreRect);
+}
