@@ -2,20 +2,22 @@
 // The application delegate, the composition root of the program: the
 // session (start-up, login, initial load, push start and stop, session end
 // and relaunch; session/AppSession.h) with the areas above it added. It
-// installs the window areas' models in the start-up (the chart model), will
-// build the main window and the menu and hand the main window to the session
-// through the hand-over interfaces of session/, installs the window requests
-// through which the window areas open one another's windows (mainwindow/
-// WindowRequests.h), and wires every area together. Nothing else lives here.
+// installs the window areas' models in the start-up (the chart model),
+// registers the areas' screens in the screen-type table, builds the main
+// window after the initial load and hands it to the session (the hand-over
+// interfaces of session/), installs the window requests through which the
+// window areas open one another's windows (mainwindow/WindowRequests.h),
+// and wires every area together. Nothing else lives here.
 //
-// The main window and the menu come with their own areas; until then the
-// initial load ends at the login window.
+// The menu bar comes with its own area.
 #include <memory>
+#include "mainwindow/MainWinDelegate.h"
 #include "session/AppSession.h"
 
+class MainWinCtr;
 class SoundEffectBackend;
 
-class AppDelegate : public AppSession
+class AppDelegate : public AppSession, public MainWinDelegate
 {
     Q_OBJECT
 public:
@@ -24,7 +26,26 @@ public:
     explicit AppDelegate(Options options);
     ~AppDelegate() override;
 
+    // The main window, made when the initial load hands over (null before).
+    MainWinCtr *mainWinCtr() const { return m_mainWinCtr.get(); }
+
+    // ---- MainWinDelegate ----
+    // The layout, the View-menu state and the sound setting go into the user
+    // settings, which are written (as the backup copy while the store says
+    // the data was backed up).
+    void saveSetting() override;
+    void stopService() override { AppSession::stopService(); }
+
+    // The areas' screens in the screen-type table (once per process).
+    static void registerScreenTypes();
+
 private:
+    class MainWindowPart;
+    // Makes the main window the first time and installs it.
+    MainWinCtr *ensureMainWindow();
+
+    std::unique_ptr<MainWindowPart> m_mainWindowPart;
+    std::unique_ptr<MainWinCtr> m_mainWinCtr;
     // The sounds of the session (installed while the delegate lives).
     std::unique_ptr<SoundEffectBackend> m_soundBackend;
 };

@@ -21,6 +21,8 @@
 #include <array>
 #include <memory>
 #include "mainwindow/CustomTab.h"
+#include "mainwindow/EditNameTabDlgCtr.h"
+#include "mainwindow/MovementAndCopyTabDlgCtr.h"
 #include "platform/Types.h"
 #include "ui/DialogDelegates.h"
 
@@ -28,7 +30,6 @@ class QAction;
 class QMenu;
 class QWidget;
 class MainWinSetting;
-class EditNameTabDlgCtr;
 
 // What the strip tells the main window. Every operation is optional: the
 // defaults do nothing. (The protocol is named CustomSegmentedCtr in the
@@ -52,6 +53,12 @@ public:
     // dragging change only the strip's order).
     virtual void replaceTabFromIndex(quint64 fromIndex, quint64 toIndex) { Q_UNUSED(fromIndex); Q_UNUSED(toIndex); }
     virtual void movementTabFromIndex(qint64 fromIndex, qint64 toIndex) { Q_UNUSED(fromIndex); Q_UNUSED(toIndex); }
+
+    // What the move/copy dialog asks before it allows a copy: the charts of
+    // every tab, of the tab at a position, and the 64-chart alert for copies.
+    virtual int getNumberOfChartAllTabs() const { return 0; }
+    virtual int getNumberOfChartAtTabIndex(qint64 position) const { Q_UNUSED(position); return 0; }
+    virtual void alertOver64ChartWhenCopyTab() {}
 };
 
 // The strip's background: clicks on its empty part.
@@ -82,7 +89,9 @@ class CustomSegmentedCtr : public QObject,
                            public CustomTabDelegate,
                            public CustomTabMovementDelegate,
                            public ConfirmDelegate,
-                           public CustomImageViewHandleCtrlLeftClickDelegate
+                           public CustomImageViewHandleCtrlLeftClickDelegate,
+                           public EditNameTabDlgCtrDelegate,
+                           public MovementAndCopyTabDlgCtrDelegate
 {
     Q_OBJECT
 public:
@@ -90,8 +99,6 @@ public:
     static constexpr int kTabY = 2;
     static constexpr int kFirstTabX = 5;
     static constexpr int kTabStep = 121;
-    // Height of the strip's view.
-    static constexpr int kStripHeight = 38;
     // Items of the context menu.
     enum MenuItem { MenuAdd = 0, MenuRename = 1, MenuDelete = 2, MenuMoveCopy = 3 };
 
@@ -157,12 +164,12 @@ public:
 
     // ---- The dialogs' answers ----
     // The name dialog's OK.
-    void yesButtonClickAtView(EditNameTabDlgCtr *dialog, const QString &name);
-    void cancelButtonClick() {}
+    void yesButtonClickAtView(EditNameTabDlgCtr *dialog, const QString &name) override;
+    void cancelButtonClick() override {}
     // The move/copy dialog's OK (positions; toIndex equal to the number of
     // tabs in use is the end of the row).
-    void movementTabFromIndex(qint64 fromIndex, qint64 toIndex);
-    void copyTabFromIndex(qint64 fromIndex, qint64 toIndex);
+    void movementTabFromIndex(qint64 fromIndex, qint64 toIndex) override;
+    void copyTabFromIndex(qint64 fromIndex, qint64 toIndex) override;
 
     // ---- The steps ----
     void doAddTabWithIndex(quint64 tabIndex, const QString &tabName);
@@ -190,10 +197,11 @@ private:
     void applySelectionLooks(CustomTab *selected);
     void setUpMenu(CustomTab *target, bool add, bool rename, bool remove, bool moveCopy);
     void runMenuItem(MenuItem item);
-    // One drag step of the tab at position p with its left edge at x.
+    // One drag step of the tab with its left edge at x.
     void dragStep(CustomTab *tab, int x);
-    // Runs the name dialog; the name confirmed, or nothing.
-    OptionalText runNameDialog(bool edit, const QString &name, EditNameTabDlgCtr **keep);
+    qint64 positionOf(const CustomTab *tab) const { return m_arrayTabEnable.indexOf(const_cast<CustomTab *>(tab)); }
+    // Runs the name dialog; its answer arrives in yesButtonClickAtView.
+    void runNameDialog(bool edit, const QString &name, bool keepForCopy);
 
     QPointer<QWidget> m_view;
     CustomSegmentedCtrDelegate *m_delegate = nullptr;

@@ -32,6 +32,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "session/LoginWinCtrl.h"
 #include "push/DataProvider.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ColorDataBases.h"
@@ -102,6 +103,7 @@ MainWinCtr::MainWinCtr(Dependencies dependencies, QWidget *parent)
 
 MainWinCtr::~MainWinCtr()
 {
+    closePushReceiver();
     if (g_shared == this)
         g_shared = nullptr;
     g_isFocused = false;
@@ -416,6 +418,8 @@ void MainWinCtr::windowDidLoad()
                                                                   platform::runOnMain(this, [this] { changeTooltip(); });
                                                               });
     qApp->installEventFilter(this);
+    installFrameHooks();
+    openPushReceiver();
 
     loadSetting();
     moveMainWindowToBack();
@@ -717,6 +721,7 @@ void MainWinCtr::closeEvent(QCloseEvent *event)
     if (m_closing) {
         // The window goes: nothing more is observed, the push service stops.
         platform::NotificationCenter::defaultCenter().removeObserver(this);
+        closePushReceiver();
         if (m_delegate)
             m_delegate->stopService();
         if (m_menuCtr)
@@ -777,6 +782,32 @@ bool MainWinCtr::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The session's hand-over
+
+void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
+                                  const std::shared_ptr<MenuSetting> &menu, bool isDefaultSetting)
+{
+    setMenuSetting(menu ? menu : MenuSetting::initWithDefault());
+    setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
+    if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
+        setGeometry(m_mainSetting->mainRect.toRect());
+}
+
+void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
+{
+    if (loginWindow)
+        loginWindow->closeLoginWindow();
+    if (m_menuCtr)
+        m_menuCtr->refreshLabelMenuItem();
+    showWindow();
+}
+
+void MainWinCtr::getDataNotify()
+{
+    // The notice poll's fetch belongs to the notices; nothing to fetch yet.
 }
 
 // ---------------------------------------------------------------------------

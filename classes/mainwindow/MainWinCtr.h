@@ -31,6 +31,7 @@
 // widget). The push layer reaches the screens through the window registry
 // and each screen's push adapter (see MainWinCtrFanOut.cpp), never through
 // this object.
+#include <QMutex>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -136,8 +137,6 @@ public:
     std::shared_ptr<MenuSetting> menuSetting() const;
     void setWindowOpeners(WindowOpeners openers) { m_openers = std::move(openers); }
     const WindowOpeners &windowOpeners() const { return m_openers; }
-    // The login window that startMainWindow closes.
-    void setLoginWindow(QWidget *loginWindow) { m_loginWindow = loginWindow; }
 
     // Keeps a copy of the layout record; before showWindow.
     void setMainWinSetting(const std::shared_ptr<MainWinSetting> &setting);
@@ -234,6 +233,8 @@ public:
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     void moveMainWindowToBack();
+    // What the frames read of the main window (installed at the window's load).
+    void installFrameHooks();
 
     // ---- Screens (MainWinCtrScreens.cpp) ----
     // Some tab holds a screen of the type. Any thread: reads the window
@@ -287,6 +288,20 @@ public:
     void historySearchClick();
     // Opens the screen of the type as its open command does (any type).
     void openScreenOfType(int screenType);
+    // What the toolbar's new-order buttons open with: the order settings'
+    // page and condition (condition 100 on the normal page: the streaming
+    // page), lot "-1" and the first pair of the pair list.
+    struct NewOrderParams
+    {
+        int orderType = 0;
+        int orderBuySell = 0;
+        int orderCondition = 0;
+        QString orderLotNumber;
+        OptionalText currencyPair;
+        double rateIndicate = 0;
+    };
+    NewOrderParams newOrderParams(int orderBuySell) const;
+
 
     // ---- Fan-out (MainWinCtrFanOut.cpp) ----
     // The layout refresh of the screens of a type in one tab (kSelectedTab:
@@ -300,6 +315,10 @@ public:
     // The slot of each tab content area is the tab of its screens in the
     // window registry; the selected tab is told to it here.
     void publishSelectedTab();
+    // The main window's receiver of the push layer (the margin status bar),
+    // in the window registry from the window's load to its close.
+    void openPushReceiver();
+    void closePushReceiver();
 
     // ---- Tab handling (MainWinCtrTabs.cpp) ----
     // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
@@ -311,6 +330,9 @@ public:
     void cutFramesToTabView();
     TabContentView *getSelectedTabContent() const;
     TabContentView *getTabContentByIndex(quint64 tabIndex) const;
+    // The program-wide list of the placement records of closed screens (at
+    // most one per type): the application delegate's, else the window's own.
+    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
     quint64 selectedTabIndex() const;
     CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
     void initTab();
@@ -362,6 +384,10 @@ public:
     // ---- MainWinCtrHandle, MainWindowHandOver ----
     QWidget *window() override { return this; }
     void clearMarginInfo() override;
+    // The session's layout and View-menu state (on the default settings the
+    // firm's default layout record; a loaded window takes its frame at once).
+    void startInitMainWin(const std::shared_ptr<MainWinSetting> &layout, const std::shared_ptr<MenuSetting> &menu,
+                          bool isDefaultSetting) override;
     // Closes the login window, shows this window (built from the layout
     // record given before).
     void startMainWindow(LoginWinCtrl *loginWindow) override;
@@ -383,6 +409,7 @@ protected:
 
 private:
     struct TabSide;
+    class PushReceiver;
     void buildViews();
     void layoutBars();
     void layoutMarginStatusBar();
@@ -393,13 +420,13 @@ private:
     std::shared_ptr<SettingScreen> recordForOpening(int screenType);
     void windowDidBecomeKey();
     void windowDidResignKey();
+    void openNewOrder(int orderBuySell, bool repeatDesignated);
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
     MainMenuCtrHandle *m_menuCtr = nullptr;
     std::shared_ptr<MenuSetting> m_menuSetting;
     WindowOpeners m_openers;
-    QPointer<QWidget> m_loginWindow;
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
 
@@ -429,6 +456,11 @@ private:
     QList<QLabel *> m_toolbarBackgrounds;
     QList<QLabel *> m_themedImages;
     CustomSegmentedCtr *m_customSegmentCtr = nullptr;
+
+    std::shared_ptr<PushReceiver> m_pushReceiver;
+    QMutex m_accountMutex;
+    push::AccountFigures m_pendingAccount;
+    bool m_accountRefreshPosted = false;
 
     // The tab side's own state (MainWinCtrTabs.cpp, MainWinCtrLayout.cpp).
     TabSide *m_tabSide = nullptr;

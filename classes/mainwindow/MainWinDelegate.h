@@ -17,6 +17,15 @@ public:
     virtual void saveSetting() = 0;
     // Stops the push service once (the main window closes).
     virtual void stopService() {}
+    // The central save's stores of the window areas above the main window
+    // (news details, trend-line tool, chart templates, trend lines, chart
+    // alerts, positions, orders and comments), before saveSetting.
+    virtual void saveWindowAreaSettings() {}
+    // After a logout or a reset to defaults: the application starts again.
+    virtual void restartApp() {}
+    // The central save's step for the login window's stored settings (with
+    // NO its remembered theme goes back into the settings store).
+    virtual void updateLoginWinSetting(bool save) { (void)save; }
 };
 
 // The menu controller as the main window and its tabs and frames see it.

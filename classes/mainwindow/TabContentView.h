@@ -62,6 +62,8 @@ public:
     ~TabContentView() override;
 
     quint64 tabIndex() const { return m_tabIndex; }
+    // The area moved to another slot: its screens are screens of that tab.
+    void setTabIndex(quint64 tabIndex);
 
     // ---- Lists and counters ----
     // Every screen of the tab, attached or detached, bottom-most first.

@@ -1,0 +1,322 @@
+// The fan-out of pushed updates to the screens of the main window, from the
+// push manager through the window registry and each screen's push adapter to
+// the screen base's hooks: which screens of which tabs get which hook (the
+// executions and the rates of charts in particular), all on the GUI thread;
+// and closing screens while their queues deliver: a closing screen leaves the
+// fan-out before it goes, a hook that runs finishes on a live screen, and no
+// push queue waits for the GUI thread.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <future>
+#include <gtest/gtest.h>
+
+#include "core/WindowRegistry.h"
+#include "mainwindow/NSBaseViewController.h"
+#include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
+#include "push/CalculationFixture.h"
+#include "push/EventNotificationPushData.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverFakes.h"
+#include "push/PushReceiverRegistry.h"
+
+namespace {
+
+// A screen that writes down each hook it gets, and whether it came on the
+// GUI thread.
+class RecordingScreen : public NSBaseViewController
+{
+public:
+    RecordingScreen(QString name, QStringList &log) : NSBaseViewController(name), m_name(std::move(name)), m_log(log)
+    {
+    }
+    using NSBaseViewController::refreshUIWithData;
+    using NSBaseViewController::updateListInScreen;
+
+    void refreshUI() override { rec(QStringLiteral("refreshUI")); }
+    void updateListInScreen(const push::OrderList &list) override
+    {
+        rec(QStringLiteral("updateListInScreen orders %1").arg(list.size()));
+    }
+    void updateListInScreen(const push::PositionList &list) override
+    {
+        rec(QStringLiteral("updateListInScreen positions %1").arg(list.size()));
+    }
+    void updateListInScreen(const push::SummaryRowList &list) override
+    {
+        rec(QStringLiteral("updateListInScreen summary %1").arg(list.size()));
+    }
+    void refreshUIWithData(const push::OrderList &data) override
+    {
+        rec(QStringLiteral("refreshUIWithData orders %1").arg(data.size()));
+    }
+    void refreshUIWithData(const std::optional<push::ChartRefreshData> &data) override
+    {
+        rec(data ? QStringLiteral("refreshUIWithData chart") : QStringLiteral("refreshUIWithData chart none"));
+    }
+    void refreshUIWithData(const push::AccountFigures &data) override
+    {
+        rec(QStringLiteral("refreshUIWithData account %1").arg(data && data->cashAmount ? *data->cashAmount : QString()));
+    }
+    void onRateUpdated(const push::RateRow &rate) override
+    {
+        rec(QStringLiteral("onRateUpdated ") + rate->symbolCode.value_or(QString()));
+    }
+    void showDealtMessage(const push::OrderDetails &details) override
+    {
+        rec(QStringLiteral("showDealtMessage %1").arg(details.size()));
+    }
+    void redrawWithNewData(const QString &symbolCode) override { rec(QStringLiteral("redraw ") + symbolCode); }
+
+    bool offGuiThread = false;
+
+private:
+    void rec(const QString &what)
+    {
+        if (!platform::isMainThread())
+            offGuiThread = true;
+        m_log.append(m_name + QLatin1Char(' ') + what);
+    }
+
+    QString m_name;
+    QStringList &m_log;
+};
+
+class FanOutTest : public ::testing::Test
+{
+protected:
+    FanOutTest() : delegate(calls), receiveQueue(QStringLiteral("Test.Receive"))
+    {
+        setAppDelegate(&delegate);
+        WindowRegistry::shared().clear();
+        manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
+        PushManager::Services s;
+        s.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
+        s.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };
+        manager->setServices(s);
+    }
+    ~FanOutTest() override
+    {
+        manager.reset();
+        screens.clear();
+        WindowRegistry::shared().clear();
+        setAppDelegate(nullptr);
+    }
+
+    RecordingScreen *screen(const char *name, int type, int tab, const char *pair = nullptr)
+    {
+        auto s = std::make_unique<RecordingScreen>(QLatin1String(name), log);
+        if (pair)
+            s->setScreenCurrencyPair(QLatin1String(pair));
+        s->openFanOut(type, tab);
+        screens.push_back(std::move(s));
+        return screens.back().get();
+    }
+    void handle(PushRecord record)
+    {
+        receiveQueue.sync([&] { manager->pushHandler(std::move(record), false); });
+        manager->waitUntilScreenQueuesIdle();
+    }
+    // The hooks handed to the GUI thread have run (rates: one tick later).
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(PushReceiverAdapter::rateTickMs * 2);
+        QCoreApplication::processEvents();
+    }
+    QStringList hooksOf(const char *name) const
+    {
+        QStringList out;
+        const QString prefix = QLatin1String(name) + QLatin1Char(' ');
+        for (const QString &line : log)
+            if (line.startsWith(prefix))
+                out.append(line.mid(prefix.size()));
+        return out;
+    }
+
+    MarketFixture m;
+    CallLog calls;
+    RecordingPushDelegate delegate;
+    PushReceiverRegistry registry{WindowRegistry::shared()};
+    platform::SerialQueue receiveQueue;
+    std::unique_ptr<PushManager> manager;
+    QStringList log;
+    std::vector<std::unique_ptr<RecordingScreen>> screens;
+};
+
+} // namespace
+
+TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
+{
+    screen("rateList0", 3, 0);
+    screen("rateList1", 3, 1);
+    screen("ratePanel1", 4, 1);
+    screen("chartUsd0", 2, 0, "1");
+    screen("chartUsd2", 2, 2, "1");
+    screen("chartEur1", 2, 1, "2");
+    screen("chartEurJpy0", 2, 0, "3");
+    screen("positions0", 1, 0);
+    screen("positions1", 1, 1);
+    screen("summary0", 9, 0);
+    screen("summary1", 9, 1);
+    screen("orders1", 0, 1);
+    screen("margin2", 5, 2);
+    screen("news0", 10, 0);
+    registry.setSelectedTab(0);
+
+    // A rate of pair 1: the rate screens of every tab, and the charts of that
+    // pair whichever tab holds them.
+    handle(m.rate("1", "150.101", "150.104"));
+    settle();
+    const struct
+    {
+        const char *screen;
+        QStringList hooks;
+    } rateCases[] = {
+        {"rateList0", {QStringLiteral("onRateUpdated 1")}},
+        {"rateList1", {QStringLiteral("onRateUpdated 1")}},
+        {"ratePanel1", {QStringLiteral("onRateUpdated 1")}},
+        {"chartUsd0", {QStringLiteral("onRateUpdated 1")}},
+        {"chartUsd2", {QStringLiteral("onRateUpdated 1")}},
+        {"chartEur1", {}},
+        {"chartEurJpy0", {}},
+        {"news0", {}},
+    };
+    for (const auto &c : rateCases)
+        EXPECT_EQ(hooksOf(c.screen), c.hooks) << c.screen;
+
+    // A pair that only a chart of a tab that is not selected shows: that
+    // chart gets it, and the redraw of the pair reaches it too.
+    log.clear();
+    handle(m.rate("2", "1.10101", "1.10111"));
+    manager->updateChartScreen();
+    manager->waitUntilScreenQueuesIdle();
+    settle();
+    EXPECT_EQ(hooksOf("chartEur1"), (QStringList{QStringLiteral("onRateUpdated 2"), QStringLiteral("redraw 2")}));
+    EXPECT_TRUE(hooksOf("chartUsd0").isEmpty());
+
+    // An execution: only the selected tab's positions and summary screens
+    // report the deal; every tab's lists follow the new data.
+    log.clear();
+    handle(PushRecord(DealtingNotificationData::initWithData(
+        jsonObject(R"({"kind":"ORD","cf":"0","ord":[{"id":"70","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P9"}],
+                      "pos":[{"id":"P9","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
+        &m.lookup)));
+    settle();
+    EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_TRUE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("summary1").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions1").isEmpty());
+
+    // The one-second snapshots: each list screen its own list, the margin
+    // status the account figures, in every tab.
+    log.clear();
+    manager->copyDataAndUpdateUI();
+    manager->waitUntilScreenQueuesIdle();
+    settle();
+    EXPECT_TRUE(hooksOf("orders1").contains(QStringLiteral("updateListInScreen orders 3")));
+    EXPECT_TRUE(hooksOf("summary1").contains(QStringLiteral("updateListInScreen summary 2"))) << hooksOf("summary1").join(u',').toStdString();
+    EXPECT_TRUE(hooksOf("margin2").contains(QStringLiteral("refreshUIWithData account 1000000")))
+        << hooksOf("margin2").join(u',').toStdString();
+    EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("refreshUI")));
+    EXPECT_TRUE(hooksOf("news0").isEmpty());
+
+    for (const auto &s : screens)
+        EXPECT_FALSE(s->offGuiThread) << s->nibName().toStdString();
+}
+
+TEST_F(FanOutTest, ASelectedTabChangeMovesTheExecutionReports)
+{
+    screen("positions0", 1, 0);
+    screen("positions3", 1, 3);
+    registry.setSelectedTab(3);
+    handle(PushRecord(DealtingNotificationData::initWithData(
+        jsonObject(R"({"kind":"ORD","cf":"0","ord":[{"id":"71","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P8"}],
+                      "pos":[{"id":"P8","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
+        &m.lookup)));
+    settle();
+    EXPECT_TRUE(hooksOf("positions3").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
+}
+
+// Closing screens while their queue hands them data: each screen leaves the
+// fan-out before it goes (no hook afterwards, nothing touches freed memory;
+// run under AddressSanitizer), and the queue never waits for the GUI thread.
+TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingWaits)
+{
+    std::atomic<int> hooksAfterClose{0};
+    std::atomic<bool> stop{false};
+    platform::SerialQueue queue(QStringLiteral("Corvane.PositionList.Push"));
+    // The queue delivers to whatever the registry holds at each call.
+    const auto deliver = [&] {
+        for (const auto &positions : registry.screens<PositionAndOrderListPushReceiver>())
+            positions->refreshUI();
+    };
+    std::future<void> pushing = std::async(std::launch::async, [&] {
+        while (!stop.load())
+            queue.sync(deliver);
+    });
+
+    QStringList closedLog;
+    for (int round = 0; round < 40; ++round) {
+        auto *s = new RecordingScreen(QStringLiteral("positions"), closedLog);
+        s->openFanOut(1, 0);
+        QTest::qWait(1); // some calls reach it
+        s->closeFanOut();
+        const qsizetype before = closedLog.size();
+        delete s;
+        QCoreApplication::processEvents(); // calls handed over before the close
+        hooksAfterClose += int(closedLog.size() - before);
+    }
+    EXPECT_EQ(hooksAfterClose.load(), 0);
+    EXPECT_FALSE(closedLog.isEmpty()); // the screens did get calls while open
+
+    // The GUI thread is busy and runs no events: the queue still goes on.
+    auto *blocked = new RecordingScreen(QStringLiteral("blocked"), closedLog);
+    blocked->openFanOut(1, 0);
+    std::future<void> burst = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 200; ++i)
+            queue.sync(deliver);
+    });
+    EXPECT_EQ(burst.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    stop = true;
+    pushing.wait();
+    delete blocked; // with its calls still waiting for the GUI thread
+    QCoreApplication::processEvents();
+}
+
+// A hook may close its own screen; it finishes on the live screen, and the
+// calls queued after it are dropped.
+TEST_F(FanOutTest, AHookThatClosesItsScreenFinishesOnALiveScreen)
+{
+    class ClosingScreen : public RecordingScreen
+    {
+    public:
+        using RecordingScreen::RecordingScreen;
+        void refreshUI() override
+        {
+            closeFanOut();
+            deleteLater();
+            ++runs; // still the live screen
+            RecordingScreen::refreshUI();
+        }
+        int runs = 0;
+    };
+    auto *s = new ClosingScreen(QStringLiteral("closing"), log);
+    QPointer<QWidget> alive(s);
+    s->openFanOut(9, 0);
+    platform::SerialQueue queue(QStringLiteral("Corvane.PositionSummary.Push"));
+    queue.sync([&] {
+        for (int i = 0; i < 5; ++i)
+            for (const auto &summary : registry.screens<PositionSummaryPushReceiver>())
+                summary->refreshUI();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    EXPECT_EQ(hooksOf("closing"), QStringList{QStringLiteral("refreshUI")});
+}
