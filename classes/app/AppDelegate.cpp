@@ -127,6 +127,12 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     return m_mainWinCtr.get();
 }
 
+void AppDelegate::saveWindowAreaSettings()
+{
+    if (TrendlineData *trendLines = TrendlineData::getInstance())
+        trendLines->save();
+}
+
 void AppDelegate::saveSetting()
 {
     SettingInfo *store = SettingInfo::existingSettingInfo();

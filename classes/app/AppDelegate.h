@@ -35,6 +35,9 @@ public:
     // the data was backed up).
     void saveSetting() override;
     void stopService() override { AppSession::stopService(); }
+    // The chart area's trend lines.
+    void saveWindowAreaSettings() override;
+    void restartApp() override { AppSession::restartApp(); }
 
     // The areas' screens in the screen-type table (once per process).
     static void registerScreenTypes();

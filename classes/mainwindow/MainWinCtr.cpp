@@ -27,6 +27,7 @@
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
+#include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWindowImages.h"
 #include "platform/Format.h"
@@ -39,6 +40,7 @@
 #include "ui/CustomColorsNSView.h"
 #include "ui/CustomNotifyButton.h"
 #include "ui/ThemeUtils.h"
+#include "ui/UiSettingsHooks.h"
 
 namespace {
 
@@ -380,6 +382,9 @@ void MainWinCtr::windowDidLoad()
     const QRectF rect = m_mainSetting->mainRect;
     if (rect.width() > 0 && rect.height() > 0)
         setGeometry(rect.toRect());
+    // The bars and the tab view take the window's size now: the layout is
+    // built in the tab view's size before the window is first shown.
+    layoutBars();
     if (m_mainSetting->isFullScreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
 
@@ -669,6 +674,8 @@ void MainWinCtr::alertOver64ChartWhenCopyTab()
 
 void MainWinCtr::changeTooltip()
 {
+    if (m_customSegmentCtr)
+        m_customSegmentCtr->changeTooltip();
     const std::shared_ptr<MenuSetting> menu = menuSetting();
     changeMainWinDisplayTooltip(menu && menu->isShowTooltip);
 }
@@ -791,6 +798,20 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
                                   const std::shared_ptr<MenuSetting> &menu, bool isDefaultSetting)
 {
     setMenuSetting(menu ? menu : MenuSetting::initWithDefault());
+    // The lists' font size is the View menu's; until the menu bar installs
+    // itself the main window answers it from the setting it holds.
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.menuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->fontSize : 1;
+    };
+    hooks.lastMenuFontSizeIndex = [] {
+        const MainWinCtr *window = MainWinCtr::shared();
+        const std::shared_ptr<MenuSetting> setting = window ? window->menuSetting() : nullptr;
+        return setting ? setting->lastFontSize : 1;
+    };
+    setUiSettingsHooks(hooks);
     setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
     if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
         setGeometry(m_mainSetting->mainRect.toRect());
@@ -798,8 +819,10 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
 
 void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
 {
-    if (loginWindow)
+    if (loginWindow) {
+        m_loginWindow = loginWindow;
         loginWindow->closeLoginWindow();
+    }
     if (m_menuCtr)
         m_menuCtr->refreshLabelMenuItem();
     showWindow();

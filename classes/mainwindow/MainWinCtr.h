@@ -137,6 +137,9 @@ public:
     std::shared_ptr<MenuSetting> menuSetting() const;
     void setWindowOpeners(WindowOpeners openers) { m_openers = std::move(openers); }
     const WindowOpeners &windowOpeners() const { return m_openers; }
+    // The login window (startMainWindow closes it; the central save updates
+    // its stored settings).
+    void setLoginWindow(QWidget *loginWindow) { m_loginWindow = loginWindow; }
 
     // Keeps a copy of the layout record; before showWindow.
     void setMainWinSetting(const std::shared_ptr<MainWinSetting> &setting);
@@ -427,6 +430,7 @@ private:
     MainMenuCtrHandle *m_menuCtr = nullptr;
     std::shared_ptr<MenuSetting> m_menuSetting;
     WindowOpeners m_openers;
+    QPointer<QWidget> m_loginWindow;
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
 

@@ -90,7 +90,7 @@ std::shared_ptr<SettingScreen> MainWinCtr::getSettingScreenFromArrScreenSavedAtT
             return record;
         }
     }
-    for (const std::shared_ptr<SettingScreen> &record : std::as_const(*m_deps.tempArrScreenSaved))
+    for (const std::shared_ptr<SettingScreen> &record : std::as_const(tempArrScreenSaved()))
         if (record && record->screenType == screenType)
             return record;
     return nullptr;

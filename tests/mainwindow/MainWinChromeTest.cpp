@@ -1,0 +1,198 @@
+// The main window's chrome: the login line, the margin status bar's widths,
+// hiding and showing the bars, the toolbar buttons' looks and clicks, the
+// desktop background, and what the toolbar's order and quick-order buttons
+// open with.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/LocalizedText.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderInitialSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/QuickOrderSetting.h"
+#include "mainwindow/DesktopBackgroundView.h"
+#include "mainwindow/HoverButton.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWindowImages.h"
+#include "push/DataProvider.h"
+#include "ui/ThemeUtils.h"
+
+namespace {
+
+class MainWinChromeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { OrderSettings::resetSharedInstanceForTesting(); }
+    void TearDown() override { OrderSettings::resetSharedInstanceForTesting(); }
+};
+
+void click(QWidget *w, QEvent::Type type, QPoint at)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST_F(MainWinChromeTest, TheLoginLineMakesFullWidthDigitsAsciiAndShowsTheCrossOrderText)
+{
+    const QString name = QStringLiteral("Ｔ１２３");
+    const QString withCross = MainWinCtr::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), true);
+    const QString without = MainWinCtr::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), false);
+    // Only the digits change; the full-width letter stays.
+    EXPECT_TRUE(withCross.startsWith(QStringLiteral("Ｔ123"))) << withCross.toStdString();
+    EXPECT_TRUE(withCross.contains(QStringLiteral("(demo01) \t ")));
+    EXPECT_TRUE(withCross.contains(localizedString(QStringLiteral("MW_cross_order"))));
+    EXPECT_TRUE(without.contains(QStringLiteral("(demo01) \t\t ")));
+    EXPECT_FALSE(without.contains(localizedString(QStringLiteral("MW_cross_order"))));
+    EXPECT_TRUE(withCross.endsWith(QStringLiteral("24/01/05 09:30:15"))) << withCross.toStdString();
+}
+
+TEST_F(MainWinChromeTest, TheMarginStatusBarSharesItsWidthByTheWidestValue)
+{
+    const struct
+    {
+        double width;
+        int widest, ellipsis;
+        double label;
+        int value;
+    } cases[] = {
+        {1200, 70, 30, 100, 100},  // 6 x 70 <= 600: twelfths
+        {1200, 140, 30, 60, 140},  // 6 x 140 > 600: labels take the rest
+        {1200, 190, 50, 50, 150},  // the rest is less than "...": labels "...", values the others
+        {1200, 190, 200, 100, 100} // "..." wider than the values: twelfths again
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.widest);
+        const MainWinCtr::MarginBarWidths w = MainWinCtr::marginStatusWidths(c.width, c.widest, c.ellipsis);
+        EXPECT_DOUBLE_EQ(w.label, c.label);
+        EXPECT_EQ(w.value, c.value);
+    }
+}
+
+TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBack)
+{
+    MainWinCtr window({});
+    window.resize(1100, 700);
+    const QRect toolbar = window.toolbar()->geometry();
+    const QRect content = window.contentView()->geometry();
+    window.hideMarginStatusBar(true);
+    const QRect movedToolbar = window.toolbar()->geometry();
+    window.hideMarginStatusBar(true);
+    EXPECT_EQ(window.toolbar()->geometry(), movedToolbar);
+    EXPECT_LT(movedToolbar.y(), toolbar.y());
+    EXPECT_GT(window.contentView()->height(), content.height());
+    window.hideMarginStatusBar(false);
+    EXPECT_EQ(window.toolbar()->geometry(), toolbar);
+    EXPECT_EQ(window.contentView()->geometry(), content);
+
+    window.hideToolbar(true);
+    window.hideNewsMarquee(true);
+    EXPECT_EQ(window.contentView()->y(), window.marginStatusBar()->height());
+    window.showToolbar(true);
+    window.showNewsMarquee(true);
+    EXPECT_EQ(window.contentView()->geometry(), content);
+}
+
+TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForAClickInside)
+{
+    MainWinCtr window({});
+    window.initThemeDisplay();
+    HoverButton *sell = window.toolbarButtons().first();
+    EXPECT_EQ(window.toolbarButtons().size(), 11);
+    int actions = 0;
+    QObject::connect(sell, &HoverButton::action, [&] { ++actions; });
+    const QString base = themePrefixedName(QStringLiteral("toolbar_sell"));
+    EXPECT_EQ(sell->image().toImage(), mainWindowImage(base).toImage());
+
+    window.changeBgButton(sell, 2);
+    EXPECT_EQ(sell->image().toImage(), mainWindowImage(base + QStringLiteral("_rollover")).toImage());
+    // Pressed, dragged off and released outside: nothing, and the normal look.
+    click(sell, QEvent::MouseButtonPress, QPoint(5, 5));
+    EXPECT_EQ(sell->mouseInMode(), 3);
+    EXPECT_EQ(sell->image().toImage(), mainWindowImage(base + QStringLiteral("_click")).toImage());
+    click(sell, QEvent::MouseButtonRelease, QPoint(-20, 5));
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(sell->mouseInMode(), 1);
+    EXPECT_EQ(sell->image().toImage(), mainWindowImage(base).toImage());
+
+    // A double click sends the action twice.
+    click(sell, QEvent::MouseButtonPress, QPoint(5, 5));
+    click(sell, QEvent::MouseButtonRelease, QPoint(5, 5));
+    click(sell, QEvent::MouseButtonDblClick, QPoint(5, 5));
+    click(sell, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(actions, 2);
+    // The second click of a multiple click that comes later than the
+    // double-click interval after the last action sends nothing.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    click(sell, QEvent::MouseButtonDblClick, QPoint(5, 5));
+    click(sell, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(actions, 2);
+}
+
+TEST_F(MainWinChromeTest, TheDesktopBackgroundDrawsTheLogoTwentyFromTheRightAndFiftyFromTheBottom)
+{
+    DesktopBackgroundView view;
+    const QSize logo = view.logoImage().size();
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_EQ(view.logoRect(QSize(800, 600)), QRect(800 - logo.width() - 20, 600 - 50 - logo.height(), logo.width(),
+                                                    logo.height()));
+    EXPECT_TRUE(view.bgColor().isValid());
+}
+
+TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstPair)
+{
+    DataProvider cache;
+    auto usd = std::make_shared<MarketCondition>();
+    usd->symbolCode = QStringLiteral("1");
+    usd->symbolText = QStringLiteral("USD/JPY");
+    auto eur = std::make_shared<MarketCondition>();
+    eur->symbolText = QStringLiteral("EUR/USD");
+    cache.setSoftArrMarketConditionStoredForCalculating({usd, eur});
+    MainWinCtr::Dependencies deps;
+    deps.dataProvider = &cache;
+    MainWinCtr window(deps);
+    const auto settings = OrderSettings::getOrderSettings();
+    auto initial = std::make_shared<OrderInitialSettings>(*settings->orderInitial());
+    initial->openMethod = 0;
+    initial->openExeType = 100;
+    settings->setOrderInitial(initial);
+
+    QStringList opened;
+    MainWinCtr::WindowOpeners openers;
+    openers.openOrder = [&](int type, int side, int condition, const QString &lot, const OptionalText &pair, double rate) {
+        opened.append(QStringLiteral("order %1 %2 %3 %4 %5 %6").arg(type).arg(side).arg(condition).arg(lot, pair.value_or(QString())).arg(rate));
+    };
+    openers.openRepeatDesignatedOrder = [&](int type, int side, int, const QString &, const OptionalText &, double) {
+        opened.append(QStringLiteral("repeat %1 %2").arg(type).arg(side));
+    };
+    openers.openQuickOrder = [&](int layout) { opened.append(QStringLiteral("quick %1").arg(layout)); };
+    window.setWindowOpeners(openers);
+
+    window.buyOrderClick();
+    window.sellOrderClick();
+    window.openRepeatDesignatedOrderClick();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("order 4 1 100 -1 USD/JPY 0"), QStringLiteral("order 4 2 100 -1 USD/JPY 0"),
+                                   QStringLiteral("repeat 4 2")}));
+
+    // The quick-order button by the quick-order setting: 1 standard, 2
+    // horizontal, anything else the large layout.
+    opened.clear();
+    for (int choice : {0, 1, 2, 7}) {
+        auto quick = std::make_shared<QuickOrderSetting>(*settings->quickOrderSetting());
+        quick->cbDefaultOrderScreen = choice;
+        settings->setQuickOrderSetting(quick);
+        window.historySearchClick();
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("quick 3"), QStringLiteral("quick 1"), QStringLiteral("quick 2"),
+                                   QStringLiteral("quick 3")}));
+    // Without openers the buttons do nothing.
+    window.setWindowOpeners({});
+    window.buyOrderClick();
+    window.historySearchClick();
+}
