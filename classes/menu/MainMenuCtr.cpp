@@ -34,7 +34,6 @@
 #include "ui/ModalWindow.h"
 #include "ui/ThemeUtils.h"
 #include "ui/TooltipSetting.h"
-#include "ui/UiSettingsHooks.h"
 
 using Row = MainMenuCtr::Row;
 using Needs = MainMenuCtr::Row::Needs;
@@ -287,12 +286,9 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     m_listOfAvailableTag = {QStringLiteral("6200"), QStringLiteral("6201"), QStringLiteral("6202")};
     m_listOfAvailableNormalOrderTag = {QStringLiteral("5900"), QStringLiteral("5901"), QStringLiteral("5902")};
 
-    // The windows read the tooltip switch and the list font size here.
-    TooltipSetting::setSource([this] { return !m_menuSetting || m_menuSetting->isShowTooltip; });
-    UiSettingsHooks ui = uiSettingsHooks();
-    ui.menuFontSizeIndex = [this] { return m_menuSetting ? int(m_menuSetting->fontSize) : 1; };
-    ui.lastMenuFontSizeIndex = [this] { return m_menuSetting ? int(m_menuSetting->lastFontSize) : 1; };
-    setUiSettingsHooks(ui);
+    // The windows read the tooltip switch here (the list font size through
+    // the main window, which asks the menu).
+    TooltipSetting::setSource([this] { return showsTooltips(); });
     // The saved menu settings hold the Chart and Search/Report menus' tags.
     MenuSetting::setWindowMenuTagSource([this]() -> std::optional<MenuSetting::WindowMenuTags> {
         MenuSetting::WindowMenuTags tags;
@@ -308,10 +304,6 @@ MainMenuCtr::~MainMenuCtr()
 {
     MenuSetting::setWindowMenuTagSource({});
     TooltipSetting::setSource({});
-    UiSettingsHooks ui = uiSettingsHooks();
-    ui.menuFontSizeIndex = nullptr;
-    ui.lastMenuFontSizeIndex = nullptr;
-    setUiSettingsHooks(ui);
 }
 
 void MainMenuCtr::hidenLoginMenu()
@@ -343,6 +335,8 @@ void MainMenuCtr::buildMenu(const MenuTable &table)
     menu->setToolTipsVisible(true);
     QAction *top = menu->menuAction();
     top->setData(qint64(table.tag));
+    // The title key names the item (the tests and the log read it).
+    top->setObjectName(QString::fromLatin1(table.titleKey));
     setItemTitle(top, text(table.titleKey));
     for (const Row &row : table.rows)
         if (carries(row))
@@ -377,12 +371,14 @@ QAction *MainMenuCtr::buildItem(QMenu *menu, const Row &row)
         connect(sizes, &QMenu::aboutToShow, this, [this, sizes] { validateMenu(sizes); });
         QAction *holder = sizes->menuAction();
         holder->setData(row.tag);
+        holder->setObjectName(QString::fromLatin1(row.titleKey));
         setItemTitle(holder, text(row.titleKey));
         menu->addAction(holder);
         return holder;
     }
     case Row::AllWindowsState: {
         QAction *holder = newEntry(menu, text(row.titleKey), row.tag);
+        holder->setObjectName(QString::fromLatin1(row.titleKey));
         menu->addAction(holder);
         applyItemTexts(holder, row);
         attachStateSubmenu(holder, true);
@@ -393,6 +389,7 @@ QAction *MainMenuCtr::buildItem(QMenu *menu, const Row &row)
     }
     QAction *action = menu->addAction(QString());
     action->setData(row.tag);
+    action->setObjectName(QString::fromLatin1(row.titleKey));
     action->setCheckable(row.checkable);
     if (row.keyEquivalent) {
         action->setShortcut(QKeySequence(QString::fromLatin1(row.keyEquivalent)));
@@ -454,6 +451,8 @@ qint64 MainMenuCtr::tagOf(const QAction *item)
 QAction *MainMenuCtr::menuItemWithTag(qint64 menuTag) const
 {
     QAction *found = nullptr;
+    if (!m_menuBar)
+        return nullptr;
     for (QAction *top : m_menuBar->actions())
         if (top->menu() && top->data().isValid() && tagOf(top) == menuTag)
             found = top;
@@ -688,7 +687,7 @@ QWidget *MainMenuCtr::mainWindow() const
 {
     if (QWidget *main = windowRequests()->window())
         return main;
-    return m_menuBar->window();
+    return m_menuBar ? m_menuBar->window() : nullptr;
 }
 
 void MainMenuCtr::runModal(QDialog *dialog)
@@ -886,8 +885,7 @@ void MainMenuCtr::openHistoryDealingAutoScreen() { openScreen(5778, &MainMenuDel
 
 void MainMenuCtr::openLogoutConfirmScreen()
 {
-    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
-    const std::shared_ptr<QuitSetting> quit = settings ? settings->quitSetting() : nullptr;
+    const std::shared_ptr<QuitSetting> quit = SessionEndConfirmDlg::quitSetting();
     if (!quit || quit->confirmQuit) {
         m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
         m_logoutDlg->setLogoutDelegate(this);
@@ -895,8 +893,7 @@ void MainMenuCtr::openLogoutConfirmScreen()
         runModal(m_logoutDlg.get());
         return;
     }
-    if (SettingInfo *store = SettingInfo::existingSettingInfo())
-        store->saveQuitSetting(*quit);
+    SessionEndConfirmDlg::storeQuitSetting(*quit);
     logoutConfirmDlgDoneWithSaving(quit->saveSetting);
 }
 

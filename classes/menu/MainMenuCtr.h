@@ -30,6 +30,7 @@
 // from another thread (the end of the initial load): it moves itself to the
 // GUI thread and returns at once.
 #include <QHash>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -47,7 +48,6 @@ class MenuManagedWindow;
 class MenuSetting;
 class QAction;
 class QMenu;
-class QMenuBar;
 class TabContentView;
 class VersionDisplayDlg;
 
@@ -133,7 +133,7 @@ public:
     ~MainMenuCtr() override;
 
     Firm firm() const { return m_firm; }
-    QMenuBar *menuBar() const { return m_menuBar; }
+    QMenuBar *menuBar() const { return m_menuBar.data(); }
 
     // ---- Set-up (application delegate) ----
     MainMenuDelegate *delegate() const { return m_delegate; }
@@ -322,7 +322,7 @@ private:
     // The tag of the top-level menu holding the item (0: none).
     qint64 menuTagContaining(const QAction *item) const;
 
-    QMenuBar *m_menuBar;
+    QPointer<QMenuBar> m_menuBar;
     Firm m_firm;
     MainMenuDelegate *m_delegate = nullptr;
     Hooks m_hooks;

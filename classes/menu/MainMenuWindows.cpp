@@ -495,7 +495,7 @@ void MainMenuCtr::handleMenuActionOn(const ScreenInfoPtr &info, QAction *item)
 
 qint64 MainMenuCtr::menuTagContaining(const QAction *item) const
 {
-    if (!item)
+    if (!item || !m_menuBar)
         return 0;
     for (QAction *top : m_menuBar->actions())
         if (top->menu() && top->menu()->actions().contains(const_cast<QAction *>(item)))

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::shared_ptr<QuitSetting> currentQuitSetting()
-{
-    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
-    return settings ? settings->quitSetting() : nullptr;
-}
-
 QString text(const char *key)
 {
     return localizedString(QString::fromLatin1(key));
@@ -73,11 +67,25 @@ SessionEndConfirmDlg::SessionEndConfirmDlg(const TextKeys &keys, QWidget *parent
 
 SessionEndConfirmDlg::~SessionEndConfirmDlg() = default;
 
+std::shared_ptr<QuitSetting> SessionEndConfirmDlg::quitSetting()
+{
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    return settings ? settings->quitSetting() : nullptr;
+}
+
+void SessionEndConfirmDlg::storeQuitSetting(const QuitSetting &setting)
+{
+    // The settings store keeps its copy (and the file) and the order
+    // settings the one every reader asks.
+    if (const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings())
+        settings->setQuitSetting(std::make_shared<QuitSetting>(setting));
+    if (SettingInfo *store = SettingInfo::existingSettingInfo())
+        store->saveQuitSetting(setting);
+}
+
 void SessionEndConfirmDlg::readQuitSetting()
 {
-    if (SettingInfo *store = SettingInfo::existingSettingInfo())
-        store->getQuitSetting();
-    const std::shared_ptr<QuitSetting> quit = currentQuitSetting();
+    const std::shared_ptr<QuitSetting> quit = quitSetting();
     const bool save = !quit || quit->saveSetting;
     m_saveCell->setChecked(save);
     m_notSaveCell->setChecked(!save);
@@ -111,14 +119,11 @@ void SessionEndConfirmDlg::updateTheme()
 void SessionEndConfirmDlg::confirm()
 {
     const bool save = m_saveCell->isChecked();
-    const std::shared_ptr<QuitSetting> current = currentQuitSetting();
+    const std::shared_ptr<QuitSetting> current = quitSetting();
     QuitSetting quit = current ? *current : *QuitSetting::initWithDefault();
     quit.saveSetting = save;
     quit.confirmQuit = !m_chkNotDisplayScreen->isChecked();
-    if (SettingInfo *store = SettingInfo::existingSettingInfo())
-        store->saveQuitSetting(quit);
-    else if (const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings())
-        settings->setQuitSetting(std::make_shared<QuitSetting>(quit));
+    storeQuitSetting(quit);
     accept();
     confirmed(save);
 }

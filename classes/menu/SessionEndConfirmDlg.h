@@ -11,11 +11,13 @@
 // after centerWindowOnWindow); the run ends when the window closes. GUI thread.
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QuitSetting;
 
 class SessionEndConfirmDlg : public QDialog
 {
@@ -50,6 +52,11 @@ public:
 
     // The window background and text colours of the theme.
     void updateTheme();
+
+    // The quit setting in force (the order settings'), and storing one: it
+    // becomes the order settings' and is saved under its own key at once.
+    static std::shared_ptr<QuitSetting> quitSetting();
+    static void storeQuitSetting(const QuitSetting &setting);
 
 protected:
     explicit SessionEndConfirmDlg(const TextKeys &keys, QWidget *parent = nullptr);
