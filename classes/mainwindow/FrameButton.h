@@ -43,10 +43,15 @@ public:
         m_alternateImage = alternate;
         this->update();
     }
+    // 0 draws nothing (the button still takes clicks), 1 draws it fully.
+    double alphaValue() const { return m_alpha; }
+    void setAlphaValue(double alpha) { m_alpha = alpha; this->update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
+        if (m_alpha <= 0.0)
+            return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
             Base::paintEvent(event);
@@ -54,12 +59,14 @@ protected:
         }
         const QPixmap picture = frameImageNamed(name);
         QPainter painter(this);
+        painter.setOpacity(m_alpha);
         if (!picture.isNull())
             painter.drawPixmap(this->rect(), picture);
     }
 
 private:
     int m_tag = 0;
+    double m_alpha = 1.0;
     QString m_image;
     QString m_alternateImage;
 };

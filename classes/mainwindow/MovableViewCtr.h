@@ -38,6 +38,7 @@
 // thread, so a frame may be let go inside one of its own calls (closeView).
 // The frame owns its view, its screen (whose view sits in the content area)
 // and its detached window. GUI thread, except setScreenTitle.
+#include <QColor>
 #include <QCursor>
 #include <QObject>
 #include <QPointF>
@@ -54,6 +55,7 @@
 class BorderView;
 class ContentView;
 class CornerView;
+class FrameHandleView;
 class LeftMouseContextMenuImageView;
 class MainView;
 class MovableViewCtrDelegate;
@@ -264,10 +266,12 @@ public:
     // ---- MDIDelegate ----
     void setScreenTitle(const QString &title) override;
     void setScreenType(long screenType) override;
-    void showGearButton(bool show) override { m_hideGearBtn = !show; }
-    void showPaintButton(bool show) override { m_hidePaintBtn = !show; }
-    void showMenuButton(bool show) override { m_hideMenuBtn = !show; }
-    void showDisplayButton(bool show) override { m_hideDisplayBtn = !show; }
+    // Once the view is loaded the choice shows at once (in the states that
+    // show the screen's buttons).
+    void showGearButton(bool show) override;
+    void showPaintButton(bool show) override;
+    void showMenuButton(bool show) override;
+    void showDisplayButton(bool show) override;
     void setGearContext(QMenu *menu) override;
     void setPaintContext(QMenu *menu) override;
     void setMenuContext(QMenu *menu) override;
@@ -340,13 +344,26 @@ private:
     // Loading (MovableViewCtr.cpp).
     void loadView();
     void awakeFromNib();
-    void buildTitleBar();
     void updateContentCtr(NSBaseViewController *screen);
     void layoutParts();
+    // The tab (the delegate's widget, else the view's superview unless that
+    // is the detached window) and its size.
     QWidget *tabView() const;
     QSizeF tabSize() const;
+    bool isViewInTab() const;
+    QRectF viewFrame() const;
+    void setViewFrame(const QRectF &frame);
+    void setTitleColor(const std::optional<QColor> &color);
+    QList<FrameHandleView *> handles() const;
     void applyButtonImages(bool active);
-    void setButtonImages(TitleBarButton *button, const QString &name);
+    // The image and its pressed image; with followFocus the inactive form
+    // while the frame is not the selected one.
+    void setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus = true);
+    void showScreenButtons();
+    // What the frame reads of the main window and the menu (Hooks).
+    QSizeF mainTabViewSize() const;
+    static bool menuIsZooming();
+    static QWidget *mainWindow();
 
     // Window states (MovableViewCtrStates.cpp).
     void applyStateRectangle(const QRectF &target, int code, std::optional<quint64> mask);
@@ -393,6 +410,13 @@ private:
     QPointF m_dragNormal;
     QPointer<QWidget> m_lastResponder;
     bool m_respondersPutAside = false;
+    // The detached window has been given a frame (from the record or by a
+    // detach), so its frame is worth keeping in the record.
+    bool m_hasWindowFrame = false;
+    QPointer<QMenu> m_gearMenu;
+    QPointer<QMenu> m_paintMenu;
+    QPointer<QMenu> m_menuMenu;
+    QString m_displayButtonTitle;
 
     TabarView *m_tabarView = nullptr;
     QLabel *m_labelTitle = nullptr;

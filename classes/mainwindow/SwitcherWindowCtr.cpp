@@ -10,11 +10,6 @@
 #include "ui/ChildWindows.h"
 #include "ui/ColorDataBases.h"
 
-namespace {
-// A resize this long after the last one starts a new live resize.
-constexpr qint64 kLiveResizeGapMs = 500;
-}
-
 SwitcherWindowCtr::SwitcherWindowCtr(QObject *parent)
     : NSBaseWindowController(nullptr, parent)
 {
@@ -102,26 +97,20 @@ QRectF SwitcherWindowCtr::windowWillUseStandardFrame(const QRectF &defaultFrame)
     return isZeroRect(m_restoreRect) ? defaultFrame : m_restoreRect;
 }
 
-bool SwitcherWindowCtr::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window() && event->spontaneous() && event->type() == QEvent::Resize
-        && !(window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-        // The desktop resizes the window: the frame before the first resize
-        // of a run is where the zoom button comes back to.
-        if (!m_liveResize.isValid() || m_liveResize.elapsed() > kLiveResizeGapMs)
-            m_restoreRect = m_frameBeforeResize;
-        m_liveResize.start();
-    }
-    const bool handled = NSBaseWindowController::eventFilter(watched, event);
-    if (watched == window() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-        && !(window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        m_frameBeforeResize = windowFrame(window());
-    return handled;
-}
-
 void SwitcherWindowCtr::windowDidZoom(bool zoomed)
 {
-    // Back from the desktop's zoom: the frame the zoom button returns to.
-    if (!zoomed && !isZeroRect(m_restoreRect))
-        setWindowFrame(window(), m_restoreRect);
+    QWidget *w = window();
+    if (zoomed) {
+        // The desktop maximises the window: the zoom comes back to the frame
+        // it had (its normal geometry, with the desktop's decoration).
+        const QRect normal = w->normalGeometry();
+        const QRect client = w->geometry();
+        const QRect outer = w->frameGeometry();
+        if (normal.isValid())
+            m_restoreRect = QRectF(normal.x() - (client.x() - outer.x()), normal.y() - (client.y() - outer.y()),
+                                   normal.width() + outer.width() - client.width(),
+                                   normal.height() + outer.height() - client.height());
+    } else if (!isZeroRect(m_restoreRect)) {
+        setWindowFrame(w, m_restoreRect);
+    }
 }

@@ -10,7 +10,6 @@
 // level is the frame record's isFloatingWindow: 0 normal, 7 kept in front
 // of the other windows. Child windows (dialogs opened over the screen) move
 // with it and stay above it (ui/ChildWindows.h). GUI thread.
-#include <QElapsedTimer>
 #include <QRectF>
 #include <QSizeF>
 #include "mainwindow/NSBaseWindowController.h"
@@ -35,7 +34,9 @@ public:
     // The window is miniaturised.
     bool isMinimized() const { return m_isMinimized; }
     void setIsMinimized(bool minimized) { m_isMinimized = minimized; }
-    // The frame to go back to from the zoomed (maximised) state.
+    // The frame to go back to from the zoomed (maximised) state: from the
+    // record, from the start of a resize (windowWillStartLiveResize) or the
+    // frame the window had when the desktop maximised it.
     QRectF restoreRect() const { return m_restoreRect; }
     void setRestoreRect(const QRectF &rect) { m_restoreRect = rect; }
 
@@ -68,15 +69,12 @@ public:
 
 protected:
     QWidget *loadWindow() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Maximised by the desktop (its zoom button), restoreRect takes the
+    // frame the window had; back from it, the window takes restoreRect.
     void windowDidZoom(bool zoomed) override;
 
 private:
     MDIDelegate *m_mdiDelegate = nullptr;
     bool m_isMinimized = false;
     QRectF m_restoreRect;
-    // The window's last frame in the normal state, and the clock of the
-    // current run of resizes by the desktop.
-    QRectF m_frameBeforeResize;
-    QElapsedTimer m_liveResize;
 };

@@ -1,15 +1,13 @@
 // Opening screens in the main window through the screen-type table: the
 // records remembered for closed screens (used up or kept, per type), the
 // open commands and their menu items, the record rules of the zooming
-// screens, the rounding of a record's rectangle, the default sizes, and the
-// chart (8 / 20 / 64) and history limits.
+// screens, the rounding of a record's rectangle and the default sizes. (The
+// limits of a tab and of all tabs are the tab content area's tests.)
 #include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/MenuSetting.h"
-#include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainWinCtr.h"
@@ -28,27 +26,6 @@ public:
     void updateMenuTag(int menuTag, int itemTag) override { updates.append(QStringLiteral("%1/%2").arg(menuTag).arg(itemTag)); }
     std::shared_ptr<MenuSetting> setting = MenuSetting::initWithDefault();
     QStringList updates;
-};
-
-// Closes every modal box that comes up (the limit alerts, the chart
-// warning: closing it answers no) and counts them.
-class ModalCloser
-{
-public:
-    ModalCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ++closed;
-                modal->close();
-            }
-        });
-        m_timer.start(10);
-    }
-    int closed = 0;
-
-private:
-    QTimer m_timer;
 };
 
 class MainWinScreensTest : public ::testing::Test
@@ -98,14 +75,6 @@ protected:
         r->isMDI = mdi;
         return r;
     }
-    void skipChartWarning(bool skip)
-    {
-        const auto settings = OrderSettings::getOrderSettings();
-        auto operation = std::make_shared<OrderOperationSettings>(*settings->orderOperation());
-        operation->notDisplayOver8ChartWarning = skip;
-        settings->setOrderOperation(operation);
-    }
-
     RecordingMenu menu;
     std::unique_ptr<MainWinCtr> window;
 };
@@ -201,49 +170,4 @@ TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFon
         QCoreApplication::processEvents();
     }
     setUiSettingsHooks(before);
-}
-
-TEST_F(MainWinScreensTest, ChartsWarnFromTheNinthStopAtTwentyATabAndSixtyFourInAll)
-{
-    ModalCloser closer;
-    // Without the warning switched off, the 9th chart asks; closing the
-    // warning adds nothing.
-    skipChartWarning(false);
-    for (int i = 0; i < 8; ++i)
-        window->addChartNormal();
-    EXPECT_EQ(records(2).size(), 8);
-    EXPECT_EQ(closer.closed, 0);
-    window->addChartNormal();
-    EXPECT_EQ(closer.closed, 1);
-    EXPECT_EQ(records(2).size(), 8);
-
-    // Switched off: 20 in the tab, the 21st refused with the alert.
-    skipChartWarning(true);
-    for (int i = 0; i < 13; ++i)
-        window->addChartNormal();
-    EXPECT_EQ(records(2).size(), 20);
-    EXPECT_EQ(closer.closed, 2);
-    EXPECT_EQ(window->getNumberOfChartAllTabs(), 20);
-
-    // 64 over all tabs: charts go into three more tabs.
-    for (quint64 slot = 1; slot < 4; ++slot) {
-        window->selectTabViewItemAtIndex(int(slot));
-        for (int i = 0; i < 20; ++i)
-            window->addChartNormal();
-    }
-    EXPECT_EQ(window->getNumberOfChartAllTabs(), 64);
-    EXPECT_EQ(records(2, 3).size(), 4);
-    EXPECT_EQ(closer.closed, 2 + 16); // every chart past the 64th was refused with its alert
-}
-
-TEST_F(MainWinScreensTest, ATabTakesSixHistoryScreensOfTheThreeKinds)
-{
-    ModalCloser closer;
-    for (int i = 0; i < 7; ++i)
-        window->addChildScreen(ScreenTypes::make(6 + i % 3), 0, nullptr);
-    int histories = 0;
-    for (int type : {6, 7, 8})
-        histories += int(records(type).size());
-    EXPECT_EQ(histories, 6);
-    EXPECT_EQ(closer.closed, 1);
 }

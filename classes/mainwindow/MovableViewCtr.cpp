@@ -1,0 +1,725 @@
+// The frame's creation, its view and parts, the screen it holds, focus,
+// looks, tooltips, the title and closing.
+#include "mainwindow/MovableViewCtr.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include "core/LocalizedText.h"
+#include "core/settings/MenuSetting.h"
+#include "core/settings/SettingScreen.h"
+#include "mainwindow/BorderView.h"
+#include "mainwindow/ContentView.h"
+#include "mainwindow/CornerView.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MovableViewCtrDelegate.h"
+#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/TabarView.h"
+#include "mainwindow/WindowRequests.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "ui/ApplicationFont.h"
+#include "ui/ColorDataBases.h"
+#include "ui/LeftMouseContextMenuImageView.h"
+#include "ui/ThemeUtils.h"
+#include "ui/TooltipSetting.h"
+
+namespace {
+
+// The parts of the frame's view.
+constexpr int kButtonSize = 18;
+constexpr int kButtonY = 6;
+constexpr int kEdge = 4;     // thickness of an edge's grip
+constexpr int kCorner = 10;  // side of a corner's grip
+constexpr int kContentInset = 2;
+constexpr int kIconSize = 16;
+constexpr int kIconX = 7;
+constexpr int kTitleX = 28;
+
+MovableViewCtr::Hooks &hookStore()
+{
+    static MovableViewCtr::Hooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+// ---- Hooks -------------------------------------------------------------
+
+void MovableViewCtr::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
+
+const MovableViewCtr::Hooks &MovableViewCtr::hooks() { return hookStore(); }
+
+// ---- Creation ------------------------------------------------------------
+
+MovableViewCtr::MovableViewCtr(bool withWindow)
+{
+    if (!withWindow) {
+        m_screenSetting = SettingScreen::initWithDefault();
+        return;
+    }
+    auto &center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, kForegroundSettingNotification,
+                       [this](const platform::Notification &n) { updateForegroundSetting(n); });
+    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
+                       [this](const platform::Notification &) { changeStandardTooltip(); });
+    m_switcherWindow = std::make_unique<SwitcherWindowCtr>();
+    m_switcherWindow->setMdiDelegate(this);
+}
+
+MovableViewCtr::Ptr MovableViewCtr::adopt(MovableViewCtr *frame)
+{
+    // The last holder may let go inside one of the frame's own calls (the
+    // tab forgets a frame that closes): the frame goes once the call is over.
+    return Ptr(frame, [](MovableViewCtr *f) {
+        if (QCoreApplication::instance())
+            f->deleteLater();
+        else
+            delete f;
+    });
+}
+
+MovableViewCtr::Ptr MovableViewCtr::init() { return adopt(new MovableViewCtr(false)); }
+
+MovableViewCtr::Ptr MovableViewCtr::initWithNibName(const QString &) { return adopt(new MovableViewCtr(true)); }
+
+MovableViewCtr::~MovableViewCtr()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_contentCtr && m_contentCtr->mdiDelegate() == this)
+        m_contentCtr->setMdiDelegate(nullptr);
+    // The view holds the screen once it is installed.
+    delete m_view.data();
+    delete m_contentCtr.data();
+    m_switcherWindow.reset();
+}
+
+void MovableViewCtr::setContentCtr(NSBaseViewController *screen)
+{
+    if (m_contentCtr && m_contentCtr != screen && !m_contentCtr->parent())
+        delete m_contentCtr.data();
+    m_contentCtr = screen;
+    if (m_awoken)
+        updateContentCtr(screen);
+}
+
+NSBaseViewController *MovableViewCtr::contentCtr() const { return m_contentCtr; }
+
+MainView *MovableViewCtr::view()
+{
+    if (!m_viewLoaded)
+        loadView();
+    return m_view;
+}
+
+void MovableViewCtr::setScreenSetting(const std::shared_ptr<SettingScreen> &setting)
+{
+    m_screenSetting = setting ? setting->copyValues() : nullptr;
+    const bool wasLoaded = m_viewLoaded;
+    view();
+    if (wasLoaded)
+        buildFromSetting();
+}
+
+// ---- Loading ---------------------------------------------------------------
+
+void MovableViewCtr::loadView()
+{
+    m_viewLoaded = true;
+    m_view = new MainView;
+    m_view->resize(400, 300);
+
+    m_tabarView = new TabarView(m_view);
+    m_labelTitle = new QLabel(m_tabarView);
+    m_labelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_labelTitle->setTextFormat(Qt::PlainText);
+    m_icon = new LeftMouseContextMenuImageView(m_tabarView);
+    m_icon->setGeometry(kIconX, (int(kHeaderHeight) - kIconSize) / 2, kIconSize, kIconSize);
+    m_icon->setScaledContents(true);
+    m_iconMenu = new QMenu(m_view);
+    m_restoreMenuItem = m_iconMenu->addAction(QString());
+    m_moveMenuItem = m_iconMenu->addAction(QString());
+    m_sizeMenuItem = m_iconMenu->addAction(QString());
+    m_minimizeMenuItem = m_iconMenu->addAction(QString());
+    m_maximizeMenuItem = m_iconMenu->addAction(QString());
+    m_iconMenu->addSeparator();
+    m_closeMenuItem = m_iconMenu->addAction(QString());
+    m_icon->setMenu(m_iconMenu);
+
+    m_displayBtn = new TitleBarMenuButton(m_tabarView);
+    m_gearBtn = new TitleBarMenuButton(m_tabarView);
+    m_paintBtn = new TitleBarMenuButton(m_tabarView);
+    m_menuBtn = new TitleBarMenuButton(m_tabarView);
+    m_switcherBtn = new TitleBarButton(m_tabarView);
+    m_minBtn = new TitleBarButton(m_tabarView);
+    m_maxBtn = new TitleBarButton(m_tabarView);
+    m_closeBtn = new TitleBarButton(m_tabarView);
+    m_windowFloatingButton = new TitleBarButton(m_tabarView);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             m_gearBtn, m_paintBtn, m_menuBtn, m_switcherBtn, m_minBtn, m_maxBtn, m_closeBtn,
+             m_windowFloatingButton})
+        b->setGeometry(0, kButtonY, kButtonSize, kButtonSize);
+    m_displayBtn->setGeometry(0, kButtonY, 60, kButtonSize);
+
+    m_contentView = new ContentView(m_view);
+    m_borderTop = new BorderView(BorderView::Top, m_view);
+    m_borderLeft = new BorderView(BorderView::Left, m_view);
+    m_borderRight = new BorderView(BorderView::Right, m_view);
+    m_borderBottom = new BorderView(BorderView::Bottom, m_view);
+    m_upperLeftCorner = new CornerView(CornerView::UpperLeft, m_view);
+    m_lowerLeftCorner = new CornerView(CornerView::LowerLeft, m_view);
+    m_upperRightCorner = new CornerView(CornerView::UpperRight, m_view);
+    m_lowerRightCorner = new CornerView(CornerView::LowerRight, m_view);
+
+    connect(m_minBtn, &QAbstractButton::clicked, this, [this] { minBtnClick(); });
+    connect(m_maxBtn, &QAbstractButton::clicked, this, [this] { maxBtnClick(); });
+    connect(m_closeBtn, &QAbstractButton::clicked, this, [this] { closeBtnClick(); });
+    connect(m_switcherBtn, &QAbstractButton::clicked, this, [this] { switcherBtnClick(); });
+    connect(m_windowFloatingButton, &QAbstractButton::clicked, this, [this] { windowFloatingClick(); });
+    connect(m_displayBtn, &QAbstractButton::clicked, this, [this] { displayBtnClick(); });
+    connect(m_restoreMenuItem, &QAction::triggered, this, [this] { onRestoreMenuItem(); });
+    connect(m_minimizeMenuItem, &QAction::triggered, this, [this] { onMinimizeMenuItem(); });
+    connect(m_maximizeMenuItem, &QAction::triggered, this, [this] { onMaximizeMenuItem(); });
+    connect(m_closeMenuItem, &QAction::triggered, this, [this] { onCloseMenuItem(); });
+    connect(m_view, &MainView::frameChanged, this, [this] {
+        layoutParts();
+        mainViewResizing();
+    });
+    if (m_gearMenu)
+        m_gearBtn->setMenu(m_gearMenu);
+    if (m_paintMenu)
+        m_paintBtn->setMenu(m_paintMenu);
+    if (m_menuMenu)
+        m_menuBtn->setMenu(m_menuMenu);
+    m_displayBtn->setText(m_displayButtonTitle);
+    m_labelTitle->setText(m_screenTitle);
+    awakeFromNib();
+}
+
+void MovableViewCtr::awakeFromNib()
+{
+    // 1.
+    m_isDefaultSetting = true;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kZoomingNotification, [this](const platform::Notification &) { windowIsZooming(); });
+    // 2. The icon menu.
+    ApplicationFont::setTitleWithAppFont(m_restoreMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Restore_Title")));
+    ApplicationFont::setTitleWithAppFont(m_moveMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Move_Title")));
+    ApplicationFont::setTitleWithAppFont(m_sizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Size_Title")));
+    ApplicationFont::setTitleWithAppFont(m_minimizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Minimize_Title")));
+    ApplicationFont::setTitleWithAppFont(m_maximizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Maximize_Title")));
+    ApplicationFont::setTitleWithAppFont(m_closeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Close_Title")));
+    m_restoreMenuItem->setEnabled(false);
+    m_moveMenuItem->setEnabled(false);
+    m_sizeMenuItem->setEnabled(false);
+    // 3.
+    m_autoresizingMask = m_view->autoresizingMask();
+    allowAutoresizing(false);
+    m_canMoving = true;
+    // 4.
+    m_tabarView->setDelegate(this);
+    m_contentView->setDelegate(this);
+    m_awoken = true;
+    updateContentCtr(m_contentCtr);
+    m_view->setDelegate(this);
+    // 5. Buttons.
+    m_maxBtn->setTag(kTagMaximize);
+    m_minBtn->setTag(kTagMinimize);
+    m_switcherBtn->setTag(kTagDetach);
+    m_menuBtn->setTag(kTagMenu);
+    m_closeBtn->setTag(kTagClose);
+    m_gearBtn->setTag(kTagGear);
+    m_paintBtn->setTag(kTagPaint);
+    m_displayBtn->setTag(kTagDisplay);
+    m_displayBtn->setHidden(m_hideDisplayBtn);
+    m_gearBtn->setHidden(m_hideGearBtn);
+    m_paintBtn->setHidden(m_hidePaintBtn);
+    m_menuBtn->setHidden(m_hideMenuBtn);
+    m_windowFloatingButton->setHidden(true);
+    m_minBtn->setImages(QStringLiteral("minimize_deactive"), QStringLiteral("minimize_click"));
+    m_gearBtn->setImages(QStringLiteral("gear_deactive"), QStringLiteral("gear_click"));
+    m_paintBtn->setImages(QStringLiteral("paint_deactive"), QStringLiteral("paint_click"));
+    m_menuBtn->setImages(QStringLiteral("menu_deactive"), QStringLiteral("menu_click"));
+    m_maxBtn->setImages(QStringLiteral("maximize_deactive"), QStringLiteral("maximize_click"));
+    m_closeBtn->setImages(QStringLiteral("close_deactive"), QStringLiteral("close_click"));
+    m_switcherBtn->setImages(QStringLiteral("detach_deactive"), QStringLiteral("detach_click"));
+    m_windowFloatingButton->setImages(QStringLiteral("topwin"), QStringLiteral("topwin_click"));
+    m_icon->setPixmap(bundleImageNamed(QStringLiteral("app_icon")));
+    // 6. Edges and corners.
+    for (FrameHandleView *handle : std::initializer_list<FrameHandleView *>{
+             m_borderTop, m_borderLeft, m_borderRight, m_borderBottom, m_upperLeftCorner, m_lowerLeftCorner,
+             m_upperRightCorner, m_lowerRightCorner}) {
+        handle->setDelegate(this);
+        handle->setColor(ColorDataBases::ratePanelBorder().value_or(QColor()));
+    }
+    // 7. Theme.
+    m_view->setBackgroundColor(ColorDataBases::colorTheme().value_or(QColor()));
+    setTitleColor(ColorDataBases::colorString());
+    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
+    // 8.
+    layoutParts();
+    buildFromSetting();
+    m_isFirstLoaded = true;
+    m_isfirstMinimize = true;
+    changeStandardTooltip();
+    recalculateRatioZoom();
+}
+
+void MovableViewCtr::updateContentCtr(NSBaseViewController *screen)
+{
+    if (!screen || !m_view)
+        return;
+    m_contentCtr = screen;
+    screen->setLocalSetting(m_screenSetting ? m_screenSetting->localSetting : nullptr);
+    screen->setMdiDelegate(this);
+    const QSize size = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
+    if (size.isValid())
+        m_view->resize(size.width(), size.height() + int(kHeaderHeight));
+    screen->setParent(m_contentView);
+    screen->move(0, 0);
+    screen->show();
+    screen->raise();
+    layoutParts();
+    mainViewResizing();
+    recalculateRatioZoom();
+}
+
+void MovableViewCtr::layoutParts()
+{
+    if (!m_view)
+        return;
+    const int w = m_view->width();
+    const int h = m_view->height();
+    m_tabarView->setGeometry(0, 0, w, int(kHeaderHeight));
+    m_contentView->setGeometry(kContentInset, int(kHeaderHeight), std::max(0, w - 2 * kContentInset),
+                               std::max(0, h - int(kHeaderHeight) - kContentInset));
+    m_borderTop->setGeometry(kCorner, 0, std::max(0, w - 2 * kCorner), kEdge);
+    m_borderBottom->setGeometry(kCorner, h - kEdge, std::max(0, w - 2 * kCorner), kEdge);
+    m_borderLeft->setGeometry(0, kCorner, kEdge, std::max(0, h - 2 * kCorner));
+    m_borderRight->setGeometry(w - kEdge, kCorner, kEdge, std::max(0, h - 2 * kCorner));
+    m_upperLeftCorner->setGeometry(0, 0, kCorner, kCorner);
+    m_lowerLeftCorner->setGeometry(0, h - kCorner, kCorner, kCorner);
+    m_upperRightCorner->setGeometry(w - kCorner, 0, kCorner, kCorner);
+    m_lowerRightCorner->setGeometry(w - kCorner, h - kCorner, kCorner, kCorner);
+    // The grips lie over the title bar and the content.
+    for (QWidget *grip : std::initializer_list<QWidget *>{m_borderTop, m_borderLeft, m_borderRight, m_borderBottom,
+                                                         m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner,
+                                                         m_lowerRightCorner})
+        grip->raise();
+    placeTitleBarButtons(m_isSDI);
+}
+
+QWidget *MovableViewCtr::tabView() const
+{
+    if (auto *tab = dynamic_cast<QWidget *>(m_delegate))
+        return tab;
+    QWidget *parent = m_view ? m_view->parentWidget() : nullptr;
+    if (parent && m_switcherWindow && m_switcherWindow->isWindowLoaded() && parent == m_switcherWindow->window())
+        return nullptr;
+    return parent;
+}
+
+QSizeF MovableViewCtr::tabSize() const
+{
+    const QWidget *tab = tabView();
+    return tab ? QSizeF(tab->size()) : QSizeF();
+}
+
+bool MovableViewCtr::isViewInTab() const
+{
+    return m_view && m_view->parentWidget() && m_view->parentWidget() == tabView();
+}
+
+QRectF MovableViewCtr::viewFrame() const { return m_view ? QRectF(m_view->geometry()) : QRectF(); }
+
+void MovableViewCtr::setViewFrame(const QRectF &frame)
+{
+    if (m_view)
+        m_view->setGeometry(frame.toRect());
+}
+
+void MovableViewCtr::setTitleColor(const OptionalColor &color)
+{
+    if (!m_labelTitle || !color)
+        return;
+    QPalette palette = m_labelTitle->palette();
+    palette.setColor(QPalette::WindowText, *color);
+    m_labelTitle->setPalette(palette);
+}
+
+// ---- Focus and looks ---------------------------------------------------------
+
+void MovableViewCtr::makeFocus()
+{
+    if (view() && !m_view->selected())
+        bringViewToTop(m_view);
+}
+
+void MovableViewCtr::bringViewToTop(QWidget *view)
+{
+    auto *mainView = qobject_cast<MainView *>(view);
+    if (!mainView)
+        return;
+    if (QWidget *tab = mainView->parentWidget()) {
+        for (MainView *other : tab->findChildren<MainView *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != mainView && other->selected())
+                other->makeViewToSelected(false);
+    }
+    mainView->raise();
+    if (m_delegate)
+        m_delegate->updateScreenToTop(this);
+    mainView->makeViewToSelected(true);
+}
+
+void MovableViewCtr::makeViewToSelected(bool selected)
+{
+    if (!m_view)
+        return;
+    if (selected) {
+        onViewBecomeKey();
+        setTitleColor(ColorDataBases::colorWindowTitleSelect());
+        if (m_contentCtr)
+            m_contentCtr->viewBecomeKey();
+    } else {
+        onViewResignKey();
+        setTitleColor(ColorDataBases::colorWindowTitle());
+        if (m_contentCtr)
+            m_contentCtr->viewResignKey();
+    }
+}
+
+QString MovableViewCtr::getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
+{
+    const qsizetype at = imageName.indexOf(separator);
+    const QString base = at < 0 ? imageName : imageName.left(at);
+    return isActive ? base : QStringLiteral("%1%2").arg(base, QStringLiteral("_deactive"));
+}
+
+void MovableViewCtr::applyButtonImages(bool active)
+{
+    QList<FrameImageButton<QAbstractButton> *> plain;
+    QList<FrameImageButton<LeftMouseContextMenuButton> *> withMenu{m_gearBtn, m_paintBtn, m_menuBtn};
+    plain.append(m_switcherBtn);
+    if (m_isSDI) {
+        if (m_screenSetting && m_screenSetting->isFloatingWindow == kLevelNormal)
+            plain.append(m_windowFloatingButton);
+    } else {
+        plain.append({m_minBtn, m_maxBtn, m_closeBtn});
+    }
+    for (auto *b : plain)
+        b->setImage(getSubStringFrom(b->image(), u'_', active));
+    for (auto *b : withMenu)
+        b->setImage(getSubStringFrom(b->image(), u'_', active));
+}
+
+void MovableViewCtr::onViewBecomeKey()
+{
+    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
+    const QColor border = ColorDataBases::ratePanelBorder().value_or(QColor());
+    for (FrameHandleView *handle : handles())
+        handle->setColor(border);
+    applyButtonImages(true);
+}
+
+void MovableViewCtr::onViewResignKey()
+{
+    m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg_deactive")));
+    const QColor border = ColorDataBases::borderColorDeactive().value_or(QColor());
+    for (FrameHandleView *handle : handles())
+        handle->setColor(border);
+    applyButtonImages(false);
+}
+
+QList<FrameHandleView *> MovableViewCtr::handles() const
+{
+    return {m_borderTop, m_borderLeft, m_borderRight, m_borderBottom,
+            m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner, m_lowerRightCorner};
+}
+
+void MovableViewCtr::setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus)
+{
+    const bool inactive = followFocus && m_view && !m_view->selected();
+    button->setImages(inactive ? getSubStringFrom(name, u'_', false) : name, name + QStringLiteral("_click"));
+}
+
+// ---- Tooltips, title, sizes --------------------------------------------------
+
+void MovableViewCtr::changeStandardTooltip()
+{
+    if (!m_viewLoaded || !m_view)
+        return;
+    const bool show = TooltipSetting::isShowTooltip();
+    auto tip = [show](QWidget *w, const QString &text) { w->setToolTip(show ? text : QString()); };
+    tip(m_switcherBtn, m_isSDI ? localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_SDI"))
+                               : localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_MDI")));
+    tip(m_windowFloatingButton, m_screenSetting && m_screenSetting->isFloatingWindow == kLevelInFront
+                                    ? localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Top"))
+                                    : localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Normal")));
+    const QString restore = localizedString(QStringLiteral("Standard_Tooltip_Button_Restore"));
+    tip(m_minBtn, m_minBtn->tag() == kTagMinimize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Minimize"))
+                                                  : restore);
+    m_maxBtn->setToolTip(QString());
+    tip(m_maxBtn, m_maxBtn->tag() == kTagMaximize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Maximize"))
+                                                  : restore);
+    tip(m_closeBtn, localizedString(QStringLiteral("Standard_Tooltip_Button_Close")));
+    if (!m_setOtherGearTooltip)
+        tip(m_gearBtn, localizedString(QStringLiteral("Gear_Tooltip")));
+    tip(m_paintBtn, localizedString(QStringLiteral("Paint_Tooltip")));
+}
+
+void MovableViewCtr::displayBtnClick()
+{
+    // Only the margin status screen has a display button of its own to answer.
+    if (m_contentCtr && QLatin1String(m_contentCtr->metaObject()->className()) == QLatin1String("MarginStatusViewCtrl"))
+        QMetaObject::invokeMethod(m_contentCtr, "setDisplayStatus");
+}
+
+void MovableViewCtr::setScreenTitle(const QString &title)
+{
+    if (title.isNull())
+        return;
+    if (!platform::isMainThread()) {
+        platform::runOnMain(this, [this, title] { setScreenTitle(title); });
+        return;
+    }
+    m_screenTitle = title;
+    setObjectName(title);
+    if (!m_viewLoaded)
+        return;
+    m_labelTitle->setText(title);
+    resizeTitleFrame();
+    if (m_switcherWindow && m_switcherWindow->isWindowLoaded())
+        m_switcherWindow->window()->setWindowTitle(title);
+}
+
+void MovableViewCtr::setScreenType(long screenType)
+{
+    if (m_screenSetting)
+        m_screenSetting->screenType = qint32(screenType);
+}
+
+void MovableViewCtr::setGearContext(QMenu *menu)
+{
+    if (!menu)
+        return;
+    m_gearMenu = menu;
+    if (m_gearBtn)
+        m_gearBtn->setMenu(menu);
+}
+
+void MovableViewCtr::setPaintContext(QMenu *menu)
+{
+    if (!menu)
+        return;
+    m_paintMenu = menu;
+    if (m_paintBtn)
+        m_paintBtn->setMenu(menu);
+}
+
+void MovableViewCtr::setMenuContext(QMenu *menu)
+{
+    if (!menu)
+        return;
+    m_menuMenu = menu;
+    if (m_menuBtn)
+        m_menuBtn->setMenu(menu);
+}
+
+void MovableViewCtr::setDisplayButtonTitle(const QString &title)
+{
+    m_displayButtonTitle = title;
+    if (m_displayBtn)
+        m_displayBtn->setText(title);
+}
+
+void MovableViewCtr::showScreenButtons()
+{
+    // A screen usually chooses its buttons once it is installed: the choice
+    // shows at once where the state shows the screen's buttons at all.
+    if (!m_awoken || m_btnClicked == kStateMinimized || m_btnClicked == kStateMinimizedFromMaximized)
+        return;
+    m_displayBtn->setHidden(m_hideDisplayBtn);
+    m_gearBtn->setHidden(m_hideGearBtn);
+    m_paintBtn->setHidden(m_hidePaintBtn);
+    m_menuBtn->setHidden(m_hideMenuBtn);
+    placeTitleBarButtons(m_isSDI);
+    resizeTitleFrame();
+}
+
+void MovableViewCtr::showGearButton(bool show)
+{
+    m_hideGearBtn = !show;
+    showScreenButtons();
+}
+
+void MovableViewCtr::showPaintButton(bool show)
+{
+    m_hidePaintBtn = !show;
+    showScreenButtons();
+}
+
+void MovableViewCtr::showMenuButton(bool show)
+{
+    m_hideMenuBtn = !show;
+    showScreenButtons();
+}
+
+void MovableViewCtr::showDisplayButton(bool show)
+{
+    m_hideDisplayBtn = !show;
+    showScreenButtons();
+}
+
+void MovableViewCtr::setFramesize(const QSizeF &size)
+{
+    if (!view() || QSizeF(m_view->size()) == size)
+        return;
+    m_view->resize(size.toSize());
+    recalculateRatioZoom();
+}
+
+void MovableViewCtr::setMinSizeSwitcherWindow(const QSizeF &size)
+{
+    if (m_switcherWindow)
+        m_switcherWindow->setMinSize(size);
+}
+
+void MovableViewCtr::mainViewResizing()
+{
+    if (!m_view || !m_awoken)
+        return;
+    const int contentHeight = std::max(0, m_view->height() - int(kHeaderHeight) - kContentInset);
+    m_contentView->resize(m_contentView->width(), contentHeight);
+    if (m_contentCtr && m_contentCtr->parentWidget() == m_contentView)
+        m_contentCtr->resize(m_contentView->width(), contentHeight);
+    updateCursorWithRect(viewFrame());
+    resizeTitleFrame();
+}
+
+void MovableViewCtr::resizeTitleFrame()
+{
+    if (!m_awoken)
+        return;
+    // The first visible button right of the title. (The detach and keep-in-
+    // front buttons count too, so that a title never runs under them.)
+    QWidget *reference = nullptr;
+    for (QWidget *b : std::initializer_list<QWidget *>{m_displayBtn, m_gearBtn, m_paintBtn, m_menuBtn,
+                                                      m_switcherBtn, m_windowFloatingButton})
+        if (!b->isHidden()) {
+            reference = b;
+            break;
+        }
+    if (!reference)
+        reference = m_minBtn;
+    const int width = reference->x() - m_labelTitle->x() - 3;
+    m_labelTitle->setGeometry(kTitleX, (int(kHeaderHeight) - 16) / 2, std::max(0, width), 16);
+    if (!m_hideDisplayBtn)
+        m_displayBtn->setAlphaValue(width <= 0 ? 0.0 : 1.0);
+}
+
+// ---- Closing -------------------------------------------------------------------
+
+std::pair<int, int> MovableViewCtr::windowMenuTagsOfScreenType(int screenType)
+{
+    switch (screenType) {
+    case 0: return {533, 5332};
+    case 1: return {533, 5333};
+    case 2: return {544, 5440};
+    case 3: return {533, 5331};
+    case 4: return {533, 5330};
+    case 5: return {533, 5335};
+    case 9: return {533, 5334};
+    case 10: return {533, 5336};
+    case 11: return {533, 5338};
+    case 12: return {533, 5339};
+    case 14: return {577, 5778};
+    default: return {0, 0};
+    }
+}
+
+void MovableViewCtr::closeBtnClick()
+{
+    if (m_isMinimized && m_delegate)
+        m_delegate->removeViewOutMinimizeList(this);
+    closeMDIWindow();
+}
+
+void MovableViewCtr::onCloseMenuItem() { closeMDIWindow(); }
+
+void MovableViewCtr::closeMDIWindow()
+{
+    if (!view())
+        return;
+    // 1. The top-most other frame of the tab becomes the selected one.
+    if (m_view->selected()) {
+        if (QWidget *tab = m_view->parentWidget()) {
+            const QList<MainView *> views = tab->findChildren<MainView *>(QString(), Qt::FindDirectChildrenOnly);
+            for (auto it = views.crbegin(); it != views.crend(); ++it)
+                if (*it != m_view) {
+                    (*it)->makeViewToSelected(true);
+                    break;
+                }
+        }
+    }
+    // 2. The screen hears of it first, and leaves the fan-out before it goes.
+    if (m_contentCtr) {
+        m_contentCtr->viewWillDisappear();
+        m_contentCtr->viewWillClose();
+        m_contentCtr->closeFanOut();
+    }
+    // 3. Its Window-menu entry.
+    const auto [menuTag, itemTag] = windowMenuTagsOfScreenType(m_screenSetting ? m_screenSetting->screenType : -1);
+    if (hooks().removeStateSubmenuInTag)
+        hooks().removeStateSubmenuInTag(menuTag, itemTag);
+    // 4.
+    m_view->hide();
+    m_view->setParent(nullptr);
+    if (m_delegate)
+        m_delegate->closeView(this);
+}
+
+void MovableViewCtr::viewWillAppear()
+{
+    if (m_contentCtr)
+        m_contentCtr->viewWillAppear();
+    if (m_screenSetting && m_screenSetting->isMDI && m_awoken)
+        showMaxMinCloseBtn();
+}
+
+void MovableViewCtr::viewWillDisappear()
+{
+    if (m_contentCtr)
+        m_contentCtr->viewWillDisappear();
+}
+
+QSizeF MovableViewCtr::mainTabViewSize() const
+{
+    if (hooks().tabViewSize)
+        return hooks().tabViewSize();
+    if (MainWinCtr *main = MainWinCtr::shared(); main && main->tabView())
+        return QSizeF(main->tabView()->size());
+    return tabSize();
+}
+
+bool MovableViewCtr::menuIsZooming()
+{
+    if (hooks().isZooming)
+        return hooks().isZooming();
+    if (MainWinCtr *main = MainWinCtr::shared())
+        if (const std::shared_ptr<MenuSetting> menu = main->menuSetting())
+            return menu->isZooming;
+    return false;
+}
+
+QWidget *MovableViewCtr::mainWindow()
+{
+    if (hooks().mainWindow)
+        return hooks().mainWindow();
+    if (MainWinCtr *main = MainWinCtr::shared())
+        return main;
+    return windowRequests()->window();
+}

@@ -1,0 +1,313 @@
+// Detaching the frame into its window and attaching it back, the title-bar
+// layouts of both states and the window's level (kept in front or not).
+#include "mainwindow/MovableViewCtr.h"
+
+#include <QLabel>
+#include <QWidget>
+#include "core/settings/ForegroundSetting.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/SettingScreen.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/MovableViewCtrDelegate.h"
+#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/TabarView.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "ui/ChildWindows.h"
+#include "ui/LeftMouseContextMenuImageView.h"
+#include "ui/WindowHelpers.h"
+
+namespace {
+constexpr int kButtonGap = 2;
+}
+
+// ---- The detach button ---------------------------------------------------------
+
+void MovableViewCtr::switcherBtnClick()
+{
+    if (!view() || !m_screenSetting)
+        return;
+    m_isDefaultSetting = false;
+    m_isHidenSwitcherWindow = false;
+    makeFocus();
+    if (m_switcherBtn->tag() == kTagDetach) {
+        m_frameOfViewBeforeMoveToSDI = viewFrame();
+        m_screenSetting->rectBeforeIsSDI = viewFrame();
+        showSDI();
+    } else if (m_switcherBtn->tag() == kTagAttach) {
+        showMDI();
+        setViewFrame(m_frameOfViewBeforeMoveToSDI);
+    }
+    changeStandardTooltip();
+    recalculateRatioZoom();
+}
+
+QRectF MovableViewCtr::convertToWindowFromView(const QRectF &rect, QWidget *view) const
+{
+    QWidget *superview = view ? view->parentWidget() : nullptr;
+    if (!superview || (m_switcherWindow && m_switcherWindow->isWindowLoaded() && superview == m_switcherWindow->window()))
+        superview = tabView(); // a frame not yet in its tab is placed as it would be there
+    if (!superview)
+        return rect;
+    return QRectF(superview->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+// ---- Detach ------------------------------------------------------------------
+
+void MovableViewCtr::showSDI()
+{
+    if (!m_switcherWindow || !view() || !m_screenSetting)
+        return;
+    if (!platform::isMainThread()) {
+        platform::runOnMainAndWait([this] { showSDI(); });
+        return;
+    }
+    QWidget *window = m_switcherWindow->window();
+    // 1.
+    if (window->isVisible())
+        return;
+    SettingScreen &record = *m_screenSetting;
+    // 3.
+    m_isSDI = true;
+    setAllBorderEnable(false);
+    m_icon->hide();
+    setAllCornerEnable(false);
+    if (m_delegate)
+        m_delegate->updateMDI(false, this);
+    m_canMoving = false;
+    // 4. (Only while the view is in the tab: in the window its rectangle is
+    // the window's.)
+    if (isViewInTab())
+        record.rectMDI = viewFrame();
+    // 5.
+    hideMaxMinCloseBtn();
+    // 6.
+    m_isHidenSwitcherWindow = true;
+    closeSwitcherWindow();
+    // 7.
+    QRectF frame;
+    if (m_isFirstLoaded) {
+        m_frameOfViewBeforeMoveToSDI = record.rectBeforeIsSDI;
+        m_isFirstLoaded = false;
+        frame = !record.rectSDI.isEmpty() ? record.rectSDI : convertToWindowFromView(record.rectMDI, m_view);
+    } else {
+        frame = !record.rectSDI.isEmpty() ? record.rectSDI : convertToWindowFromView(viewFrame(), m_view);
+    }
+    // 8.
+    record.rectSDI = frame;
+    m_switcherWindow->setStartFrame(frame);
+    m_hasWindowFrame = true;
+    // 9., 10.
+    const double titleBar = heightOfTitleBar(window);
+    m_view->setParent(m_switcherWindow->contentView());
+    setViewFrame(QRectF(0, 0, frame.width(), frame.height() - titleBar));
+    allowAutoresizing(true);
+    m_view->show();
+    // 11.
+    if (!m_screenTitle.isEmpty())
+        window->setWindowTitle(m_screenTitle);
+    m_labelTitle->hide();
+    // 12.
+    record.isMDI = false;
+    // 13.
+    for (QWidget *child : ChildWindows::childWindows(window)) {
+        if (!child->isVisible())
+            continue;
+        child->close();
+        ChildWindows::removeChildWindow(window, child);
+    }
+    // 14.
+    m_switcherWindow->showWindow();
+    // 15.
+    if (m_contentCtr)
+        m_contentCtr->viewDidChangedToSDI();
+    // 16.
+    setWindowFloatingState();
+    changeStandardTooltip();
+    recalculateRatioZoom();
+}
+
+// ---- Attach --------------------------------------------------------------------
+
+void MovableViewCtr::showMDI()
+{
+    if (!view() || !m_screenSetting)
+        return;
+    SettingScreen &record = *m_screenSetting;
+    // 1.
+    m_isSDI = false;
+    setAllBorderEnable(true);
+    m_icon->show();
+    setAllCornerEnable(true);
+    showMaxMinCloseBtn();
+    m_canMoving = m_btnClicked != kStateMaximized;
+    record.isMDI = true;
+    // 2.
+    if (m_switcherWindow) {
+        QWidget *window = m_switcherWindow->window();
+        if (m_isNeedUpdateForegroundSettingWhenReturnMDI) {
+            m_isNeedUpdateForegroundSettingWhenReturnMDI = false;
+            const auto foreground = OrderSettings::getOrderSettings()->foregroundSetting();
+            record.isFloatingWindow = foreground && foreground->otherScreen ? kLevelInFront : kLevelNormal;
+        }
+        childWindowsToMainWindow();
+        if (!record.rectSDI.isEmpty() && m_hasWindowFrame)
+            record.rectSDI = NSBaseWindowController::windowFrame(window);
+        const QList<MainView *> views = m_switcherWindow->mainViews();
+        if (!views.isEmpty()) {
+            MainView *returning = views.first();
+            returning->setGeometry(record.rectMDI.toRect());
+            returning->setParent(nullptr);
+            if (m_delegate)
+                m_delegate->reshowView(this);
+        }
+        allowAutoresizing(false);
+        m_labelTitle->show();
+        if (m_delegate)
+            m_delegate->updateMDI(true, this);
+        setHidenSwitcherWindow(true);
+        if (m_contentCtr)
+            m_contentCtr->viewDidChangedToMDI();
+    }
+    // 3.
+    changeStandardTooltip();
+    recalculateRatioZoom();
+}
+
+void MovableViewCtr::childWindowsToMainWindow()
+{
+    QWidget *window = m_switcherWindow->window();
+    QWidget *main = mainWindow();
+    for (QWidget *child : ChildWindows::childWindows(window)) {
+        if (!child->isVisible())
+            continue;
+        ChildWindows::removeChildWindow(window, child);
+        if (main)
+            ChildWindows::addChildWindow(main, child);
+    }
+}
+
+// ---- Hiding and closing the window -------------------------------------------------
+
+void MovableViewCtr::setHidenSwitcherWindow(bool hiden)
+{
+    m_isHidenSwitcherWindow = hiden;
+    if (m_switcherWindow)
+        m_switcherWindow->window()->close();
+}
+
+void MovableViewCtr::closeSwitcherWindow()
+{
+    if (m_switcherWindow && m_screenSetting) {
+        m_screenSetting->isMinimized = m_switcherWindow->isMinimized();
+        QWidget *window = m_switcherWindow->window();
+        if (QWidget *parent = ChildWindows::parentWindow(window))
+            ChildWindows::removeChildWindow(parent, window);
+    }
+    const bool onlyHidden = m_isHidenSwitcherWindow;
+    m_isHidenSwitcherWindow = false;
+    if (!onlyHidden)
+        closeBtnClick();
+}
+
+// ---- Keep in front -------------------------------------------------------------------
+
+void MovableViewCtr::windowFloatingClick()
+{
+    if (!m_screenSetting)
+        return;
+    m_screenSetting->isFloatingWindow = m_screenSetting->isFloatingWindow == kLevelNormal ? kLevelInFront : kLevelNormal;
+    setWindowFloatingState();
+    changeStandardTooltip();
+}
+
+void MovableViewCtr::setWindowFloatingState()
+{
+    if (!m_screenSetting || !m_awoken)
+        return;
+    const qint64 level = m_screenSetting->isFloatingWindow;
+    // Only the detached window takes the level: the main window keeps its own.
+    if (m_isSDI && m_switcherWindow) {
+        m_switcherWindow->setLevel(level);
+        QWidget *window = m_switcherWindow->window();
+        for (QWidget *child : ChildWindows::childWindows(window))
+            if (child->isVisible())
+                ChildWindows::addChildWindow(window, child);
+    }
+    if (level == kLevelNormal)
+        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin"));
+    else
+        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin_on"), false);
+}
+
+void MovableViewCtr::updateForegroundSetting(const platform::Notification &notification)
+{
+    if (!m_awoken || !m_screenSetting)
+        return;
+    const bool inFront = notification.object.toBool();
+    if (m_switcherBtn->tag() == kTagDetach)
+        m_screenSetting->isFloatingWindow = inFront ? kLevelInFront : kLevelNormal;
+    else if (m_switcherBtn->tag() == kTagAttach)
+        m_isNeedUpdateForegroundSettingWhenReturnMDI = true;
+}
+
+// ---- Title-bar layouts ---------------------------------------------------------------
+
+void MovableViewCtr::placeTitleBarButtons(bool detached)
+{
+    if (!m_tabarView)
+        return;
+    const int width = m_tabarView->width();
+    auto leftOf = [](QWidget *button, const QWidget *reference) {
+        button->move(reference->x() - button->width() - kButtonGap, button->y());
+    };
+    // The three buttons of the attached state keep their places at the right.
+    m_closeBtn->move(width - m_closeBtn->width() - kButtonGap, m_closeBtn->y());
+    leftOf(m_maxBtn, m_closeBtn);
+    leftOf(m_minBtn, m_maxBtn);
+    QList<QWidget *> chain;
+    if (detached) {
+        m_switcherBtn->move(width - m_switcherBtn->width() - kButtonGap, m_switcherBtn->y());
+        chain = {m_switcherBtn, m_windowFloatingButton};
+    } else {
+        chain = {m_minBtn, m_switcherBtn};
+    }
+    chain.append({m_menuBtn, m_paintBtn, m_gearBtn, m_displayBtn});
+    // Each button goes left of the nearest visible one before it.
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QWidget *reference = nullptr;
+        for (qsizetype j = i - 1; j >= 0 && !reference; --j)
+            if (!chain.at(j)->isHidden())
+                reference = chain.at(j);
+        leftOf(chain.at(i), reference ? reference : chain.first());
+    }
+}
+
+void MovableViewCtr::hideMaxMinCloseBtn()
+{
+    if (!m_awoken)
+        return;
+    m_maxBtn->hide();
+    m_minBtn->hide();
+    m_closeBtn->hide();
+    m_windowFloatingButton->show();
+    placeTitleBarButtons(true);
+    setButtonImages(m_switcherBtn, QStringLiteral("attach"));
+    m_switcherBtn->setTag(kTagAttach);
+    resizeTitleFrame();
+}
+
+void MovableViewCtr::showMaxMinCloseBtn()
+{
+    if (!m_awoken)
+        return;
+    m_maxBtn->show();
+    m_minBtn->show();
+    m_closeBtn->show();
+    m_windowFloatingButton->hide();
+    placeTitleBarButtons(false);
+    setButtonImages(m_switcherBtn, QStringLiteral("detach"));
+    m_switcherBtn->setTag(kTagDetach);
+    resizeTitleFrame();
+}
