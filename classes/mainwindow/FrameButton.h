@@ -54,7 +54,8 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
-            Base::paintEvent(event);
+            if constexpr (!std::is_same_v<Base, QAbstractButton>)
+                Base::paintEvent(event);
             return;
         }
         const QPixmap picture = frameImageNamed(name);

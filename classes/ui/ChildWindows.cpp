@@ -87,15 +87,23 @@ constexpr char kLevelProperty[] = "cvnWindowLevel";
 
 QWidget *windowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
 
-ChildWindowTag *tagOf(const QWidget *child)
+// The helper object of its kind among the window's direct children. The
+// helpers have no meta-object of their own, so findChild would take any
+// child for one: the kind is told by dynamic_cast.
+template <class Helper>
+Helper *helperOf(const QWidget *window)
 {
-    return child ? child->findChild<ChildWindowTag *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children())
+        if (auto *helper = dynamic_cast<Helper *>(child))
+            return helper;
+    return nullptr;
 }
 
-ChildWindowLink *linkOf(const QWidget *parent)
-{
-    return parent ? parent->findChild<ChildWindowLink *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+ChildWindowTag *tagOf(const QWidget *child) { return helperOf<ChildWindowTag>(child); }
+
+ChildWindowLink *linkOf(const QWidget *parent) { return helperOf<ChildWindowLink>(parent); }
 
 // The level the window shows: the flag of floating windows follows it.
 void applyLevel(QWidget *window, qint64 level)
