@@ -107,7 +107,7 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
         Row quit = withKey(item(5120, "MenuClose", "MenuCloseTooltip", &M::closeApp), "Ctrl+Q");
         quit.needs = Needs::MainWindowClose;
         quit.opens = "ExitConfirmDlg";
-        t.append({kMenuSetting, "MenuSetting", nullptr,
+        t.append({kMenuSetting, "MenuSetting",
                   {orderSetting,
                    item(5121, "MenuDesignSetting", "MenuDesignSetting_Tooltip", &M::openDesignSettingScreen),
                    later(5111, "MenuMyCurrencyPairSetting", "MenuMyCurrencyPairSettingTooltip",
@@ -139,7 +139,7 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
         fontSizes.titleKey = "MenuSetFontSize";
         Row allWindows = item(kAllWindowsTag, "MenuChangeScreenState", "MenuChangeScreenStateTooltip", nullptr);
         allWindows.kind = Row::AllWindowsState;
-        t.append({kMenuDisplay, "MenuDisplay", nullptr,
+        t.append({kMenuDisplay, "MenuDisplay",
                   {fontSizes,
                    checked(item(5221, "MenuTooltipSetting", "MenuTooltipSettingTooltip", &M::changeTooltipSetting)),
                    checked(item(5227, "MenuShowMarginStatusBar", "MenuShowMarginStatusBarTooltip",
@@ -154,9 +154,12 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
                    checked(item(5225, "MenuEnableMagnet", "MenuEnableMagnetTooltip", &M::enableMagnet)),
                    checked(item(5226, "MenuZoomWithFrame", "MenuZoomWithFrameTooltip", &M::clickZoomMenu))}});
 
-        Row analysis = later(5346, "MenuAnalysisZRM", "MenuAnalysisZRMTooltip", kWebPage, kZrm);
+        // Carries no command: shown, disabled, with the title and tooltip it
+        // is built with.
+        Row analysis = item(5346, "MenuAnalysisZRM", "MenuAnalysisZRMTooltip", nullptr);
+        analysis.firms = kZrm;
         analysis.fixedLabel = true;
-        t.append({kMenuInformation, "MenuInformation", nullptr,
+        t.append({kMenuInformation, "MenuInformation",
                   {checked(item(5330, "MenuRatePanel", "MenuRatePanelTooltip", &M::openRatePanelScreen)),
                    checked(item(5331, "MenuRateList", "MenuRateListTooltip", &M::openRateListScreen)),
                    separator(),
@@ -183,19 +186,19 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
                    later(5342, "MenuRegistrationInformation", "MenuRegistrationInformationTooltip", kWebPage),
                    later(5343, "MenuMyNumberRegistration", "MenuMyNumberRegistrationTooltip", kWebPage)}});
 
-        t.append({kMenuQuickOrder, "MW_historySearchBtn", nullptr,
+        t.append({kMenuQuickOrder, "MW_historySearchBtn",
                   {later(6123, "MW_quickOrderLargeBtn", "MW_quickOrderLargeBtnTooltip", "QuickOrderLargeWinCtrl"),
                    later(6121, "MW_quickOrderMediumBtn", "MW_quickOrderMediumBtnTooltip", "QuickOrderWinCtrl"),
                    later(6122, "MW_quickOrderHorizontalBtn", "MW_quickOrderHorizontalBtnTooltip",
                          "QuickOrderHorizontalWinCtrl")}});
 
-        t.append({kMenuPackageOrder, "MW_packageOrderNewMenuTitle", "MW_packageSpecialOrderNewMenuTitle",
+        t.append({kMenuPackageOrder, "MW_packageOrderNewMenuTitle",
                   {later(711, "NW_packageOrderMenuItemTitle", "NW_packageOrdermenuItemTooltip", "PackageOrderWinCtrl"),
                    separator(),
                    later(712, "NW_repeatTimeDesignated", "NW_repeatTimeDesignatedItemTooltip",
                          "RepeatDesignatedOrderWinCtrl")}});
 
-        t.append({kMenuChart, "MenuChart", nullptr,
+        t.append({kMenuChart, "MenuChart",
                   {withKey(item(5440, "MenuAddChartNormal", "MenuAddChartNormalTooltip", &M::addChartNormal), "Ctrl+N"),
                    later(5441, "MenuAddChartWithTemplate", "MenuAddChartWithTemplateTooltip", "AddNewChartCtrl"),
                    later(5442, "MenuManageTemplates", "MenuManageTemplatesTooltip", "TemplateManagementCtrl"),
@@ -207,34 +210,34 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
                    later(5450, "MenuPredictiveChartZRM", "MenuPredictiveChartZRMTooltip", kWebPage, kZrm),
                    separator()}});
 
-        t.append({kMenuReceiptTransfer, "MenuReceiptTransfer", nullptr,
+        t.append({kMenuReceiptTransfer, "MenuReceiptTransfer",
                   {later(5550, "MenuReceiptRequestInput", "MenuReceiptRequestInputTooltip", kWebPage),
                    later(5551, "MenuRealtimeTransferRequestInput", "MenuRealtimeTransferRequestInputTooltip",
                          "RealTimePaymentInputDlg"),
                    later(5552, "MenuTransferRequest", "MenuTransferRequestTooltip", "PaymentDlgCtrl")}});
 
-        t.append({kMenuOptionTrade, "MenuOptionTrade", nullptr,
+        t.append({kMenuOptionTrade, "MenuOptionTrade",
                   {later(5660, "MenuLogin", "MenuLoginTooltip", kWebPage),
                    later(5661, "MenuAccountTransfer", "MenuAccountTransferTooltip", kWebPage)}});
 
         Row spacer;
         spacer.kind = Row::Spacer;
-        t.append({kMenuSearchReport, "MenuSearchReport", nullptr,
+        t.append({kMenuSearchReport, "MenuSearchReport",
                   {later(5770, "MenuHistorySearch", "MenuHistorySearchTooltip", "HistorySearchConditionInputDlgCtrl"),
                    item(5778, "MenuHistoryDealingAuto", "MenuHistoryDealingAutoTooltip",
                         &M::openHistoryDealingAutoScreen),
                    later(5771, "MenuReport", "MenuReportTooltip", "TradeReportDlgCtrl"), separator(), spacer}});
 
-        t.append({kMenuSupportService, "MenuSuportService", nullptr,
+        t.append({kMenuSupportService, "MenuSuportService",
                   {later(5880, "MenuServiceInfo", "MenuServiceInfoTooltip", kWebPage),
                    later(5883, "MenuLossCutCalculationTool", "MenuLossCutCalculationToolTip", kWebPage),
                    later(5881, "MenuHomepage", "MenuHomepageTooltip", kWebPage),
                    later(5882, "MenuHelp", "MenuHelpTooltip", kWebPage)}});
 
-        t.append({kMenuOperationManual, "MenuOptManual", nullptr,
+        t.append({kMenuOperationManual, "MenuOptManual",
                   {withKey(later(5990, "MenuOperationManual", "MenuOperationManualTooltip", kWebPage), "F1")}});
-        t.append({kMenuQA, "MenuQuestionAnswer", nullptr, {later(6110, "MenuQnA", "MenuQnATooltip", kWebPage)}});
-        t.append({kMenuWindowManagement, "MenuWindowManagement", nullptr, {}});
+        t.append({kMenuQA, "MenuQuestionAnswer", {later(6110, "MenuQnA", "MenuQnATooltip", kWebPage)}});
+        t.append({kMenuWindowManagement, "MenuWindowManagement", {}});
         return t;
     }();
     return tables;
@@ -331,7 +334,6 @@ void MainMenuCtr::setItemTitle(QAction *item, const QString &title)
 void MainMenuCtr::buildMenu(const MenuTable &table)
 {
     auto *menu = new QMenu(m_menuBar);
-    menu->setTitle(menuTitleText(text(table.submenuTitleKey ? table.submenuTitleKey : table.titleKey)));
     menu->setToolTipsVisible(true);
     QAction *top = menu->menuAction();
     top->setData(qint64(table.tag));
@@ -591,7 +593,6 @@ void MainMenuCtr::relabelMenu(QAction *menuItem, const MenuTable &table)
     QMenu *menu = menuItem->menu();
     if (!menu)
         return;
-    menu->setTitle(menuTitleText(text(table.submenuTitleKey ? table.submenuTitleKey : table.titleKey)));
     for (const Row &row : table.rows) {
         if (!carries(row) || row.fixedLabel || row.kind == Row::Separator || row.kind == Row::Spacer)
             continue;
@@ -674,7 +675,8 @@ void MainMenuCtr::updateMenuSubScreenTitle(QAction *item, qint64 tag)
     const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
     for (const ScreenInfoPtr &entry : entries) {
         if (entry && entry->screenInMenuTag == tag && entry->screen) {
-            setItemTitle(item, entry->screen->screenTitle());
+            if (!entry->screen->screenTitle().isEmpty())
+                setItemTitle(item, entry->screen->screenTitle());
             return;
         }
     }

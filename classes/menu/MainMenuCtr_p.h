@@ -41,8 +41,7 @@ struct MainMenuCtr::Row
 struct MainMenuCtr::MenuTable
 {
     qint64 tag;
+    // The title of the bar's item, which is the menu's own title too.
     const char *titleKey;
-    // The submenu's own title when it differs from the item's.
-    const char *submenuTitleKey;
     QList<Row> rows;
 };

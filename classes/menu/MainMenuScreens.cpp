@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QSet>
+#include "core/LocalizedText.h"
 #include "core/settings/MenuSetting.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/NSBaseWindowController.h"
+#include "mainwindow/ScreenTypes.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "menu/MainMenuCtr.h"
@@ -23,10 +25,21 @@ int screenTypeOf(const ScreenInfo &info)
     return info.screen && info.screen->screenSetting() ? info.screen->screenSetting()->screenType : -1;
 }
 
-// The entry names a screen with its record and title.
+// The entry names a screen with its record.
 bool isListable(const ScreenInfo *info)
 {
-    return info && info->screen && info->screen->screenSetting() && !info->screen->screenTitle().isEmpty();
+    return info && info->screen && info->screen->screenSetting();
+}
+
+// The title of a screen's entry: the frame's, or the name of its screen type
+// while the screen has set none (the placeholders of screens not built yet).
+QString entryTitle(const ScreenInfo &info)
+{
+    const QString title = info.screen->screenTitle();
+    if (!title.isEmpty())
+        return title;
+    const ScreenType *type = ScreenTypes::find(screenTypeOf(info));
+    return type ? localizedString(type->titleKey) : QString();
 }
 
 bool isHistoryType(int type)
@@ -118,10 +131,12 @@ void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
     if (!menu)
         return;
     QList<qint64> &freeSlots = chart ? m_arrAvlChartTag : m_arrAvlHistoryTag;
-    const QString title = screenInfo->screen->screenTitle();
     // The screen framework's limits leave a free slot whenever an entry is
-    // added; without one the entry gets 0, as separators have.
-    const qint64 tag = freeSlots.isEmpty() ? 0 : freeSlots.first();
+    // added; without one (a tag of 0 is a separator's) the screen gets none.
+    if (freeSlots.isEmpty())
+        return;
+    const QString title = entryTitle(*screenInfo);
+    const qint64 tag = freeSlots.first();
     QAction *entry = newEntry(menu, title, tag);
     connect(entry, &QAction::triggered, this, [this, entry] { refocusSubScreen(entry); });
     attachStateSubmenu(entry, true);

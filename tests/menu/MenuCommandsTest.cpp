@@ -75,10 +75,10 @@ TEST_F(MenuCommandsTest, TheTooltipSwitchRelabelsAndTellsTheWindows)
         &observer, QStringLiteral("changeTooltip"), [&object](const platform::Notification &n) { object = n.object; });
     choose(522, 5221);
     EXPECT_FALSE(menu->menuSetting()->isShowTooltip);
-    EXPECT_TRUE(item(511, 5118)->toolTip().isEmpty());
+    EXPECT_TRUE(ownTooltip(item(511, 5118)).isEmpty());
     EXPECT_EQ(object.value<QObject *>(), menu.get());
     choose(522, 5221);
-    EXPECT_EQ(item(511, 5118)->toolTip(), localizedString(QStringLiteral("MenuLogoutConfirmTooltip")));
+    EXPECT_EQ(ownTooltip(item(511, 5118)), localizedString(QStringLiteral("MenuLogoutConfirmTooltip")));
 }
 
 TEST_F(MenuCommandsTest, ScreenItemsTickTheirScreenAndOpenItInTheMainWindow)

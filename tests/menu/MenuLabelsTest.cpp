@@ -35,22 +35,23 @@ TEST_F(MenuLabelsTest, TooltipsFollowTheSwitch)
                 EXPECT_EQ(action->toolTip(), localizedString(QStringLiteral("MenuAnalysisZRMTooltip")))
                     << "keeps the tooltip it was built with";
             else
-                EXPECT_TRUE(action->toolTip().isEmpty());
+                EXPECT_TRUE(ownTooltip(action).isEmpty());
         }
     }
     // The state submenus lose theirs too.
     for (QAction *state : item(522, 5229)->menu()->actions())
-        EXPECT_TRUE(state->toolTip().isEmpty());
+        EXPECT_TRUE(ownTooltip(state).isEmpty());
 
+    menu->setCommandHandler(5883, [] {});
     setTooltips(true);
-    EXPECT_EQ(item(588, 5883)->toolTip(), localizedString(QStringLiteral("MenuLossCutCalculationToolTip")));
-    EXPECT_EQ(item(522, 5220)->toolTip(), QString()) << "the font-size item has none";
-    EXPECT_EQ(menu->itemWithTag(522, 5220)->menu()->actions().first()->toolTip(),
+    EXPECT_EQ(ownTooltip(item(588, 5883)), localizedString(QStringLiteral("MenuLossCutCalculationToolTip")));
+    EXPECT_EQ(ownTooltip(item(522, 5220)), QString()) << "the font-size item has none";
+    EXPECT_EQ(ownTooltip(menu->itemWithTag(522, 5220)->menu()->actions().first()),
               localizedString(QStringLiteral("MenuSetSmallFontTooltip")));
     const QList<QAction *> states = item(522, 5229)->menu()->actions();
     ASSERT_EQ(states.size(), 7);
-    EXPECT_EQ(states.at(3)->toolTip(), localizedString(QStringLiteral("StateSubmenuAttach")));
-    EXPECT_TRUE(states.at(0)->toolTip().isEmpty());
+    EXPECT_EQ(ownTooltip(states.at(3)), localizedString(QStringLiteral("StateSubmenuAttach")));
+    EXPECT_TRUE(ownTooltip(states.at(0)).isEmpty());
 }
 
 // The end of the initial load asks from the load thread; the menu is a
@@ -69,7 +70,7 @@ TEST_F(MenuLabelsTest, RelabellingAskedFromAnotherThreadRunsOnTheGuiThread)
     ASSERT_TRUE(QTest::qWaitFor([&ranOn] { return ranOn != nullptr; }, 5000));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(item(511, 5118)->text(), localizedString(QStringLiteral("MenuLogoutConfirm")));
-    EXPECT_TRUE(item(511, 5118)->toolTip().isEmpty());
+    EXPECT_TRUE(ownTooltip(item(511, 5118)).isEmpty());
 }
 
 TEST_F(MenuLabelsTest, CheckMarksFollowTheMenuSetting)
@@ -108,7 +109,7 @@ TEST_F(MenuLabelsTest, OneFontSizeIsTickedWhileTheStoredSizeIsOne)
 {
     for (int size : {0, 2, 4, 5, -1}) {
         SCOPED_TRACE(size);
-        build(MainMenuCtr::buildFirm());
+        build(MainMenuCtr::buildFirm(), false);
         auto setting = MenuSetting::initWithDefault();
         setting->fontSize = size;
         menu->updateSetting(setting);

@@ -61,6 +61,21 @@ public:
     QStringList calls;
 };
 
+// The tooltip an item was given, or none. QAction answers its title for an
+// item without a tooltip, while the menus show none for it.
+inline QString ownTooltip(const QAction *item)
+{
+    if (!item)
+        return QString();
+    QString title = item->text();
+    title.remove(QStringLiteral("..."));
+    for (qsizetype i = 0; i < title.size(); ++i)
+        if (title.at(i) == u'&')
+            title.remove(i, 1);
+    const QString tip = item->toolTip();
+    return tip == title.trimmed() ? QString() : tip;
+}
+
 // The tags of a menu's items in order (separators and the spacer 0).
 inline QList<qint64> tagsOf(const QMenu *menu)
 {
@@ -105,7 +120,8 @@ protected:
     }
 
     // A new window and menu for the firm; the bar held one login menu before.
-    void build(MainMenuCtr::Firm firm)
+    // The default menu settings are handed over unless the test hands its own.
+    void build(MainMenuCtr::Firm firm, bool withDefaultSetting = true)
     {
         menu.reset();
         window = std::make_unique<QWidget>();
@@ -115,7 +131,8 @@ protected:
         login->addAction(QStringLiteral("quit"));
         menu = MainMenuCtr::initMenu(bar, firm);
         menu->setDelegate(&delegate);
-        menu->updateSetting(MenuSetting::initWithDefault());
+        if (withDefaultSetting)
+            menu->updateSetting(MenuSetting::initWithDefault());
     }
 
     QAction *item(qint64 menuTag, qint64 itemTag) const { return menu->itemWithTag(menuTag, itemTag); }
