@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <type_traits>
 #include "ui/LeftMouseContextMenuButton.h"
 
 // The frame's themed picture of a base name (images/frame/<name>_blue.png
@@ -54,6 +55,7 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
+            // A plain button has no look of its own to fall back on.
             if constexpr (!std::is_same_v<Base, QAbstractButton>)
                 Base::paintEvent(event);
             return;
