@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <vector>
 
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
@@ -103,7 +104,7 @@ TEST_F(PairAndLotViewTest, SteppingAndTypingTheSize)
         std::function<bool(CurrencyPairAndLotNumberViewCtrl &)> act; // true: the key was taken
         qint32 lot;
         QString text;
-        QList<qint32> told;
+        std::vector<qint32> told;
         bool handled;
     };
     const auto key = [](Command c) {
@@ -146,7 +147,9 @@ TEST_F(PairAndLotViewTest, SteppingAndTypingTheSize)
         EXPECT_EQ(c.act(view), c.handled);
         EXPECT_EQ(view.stepperValue()->lotValue(), c.lot);
         EXPECT_EQ(view.tfLotNumber()->text(), c.text);
-        EXPECT_EQ(host.lots, c.told);
+        // Compared as a vector: Qt compares two empty lists with memcmp on a
+        // null pointer, which the undefined-behaviour sanitizer refuses.
+        EXPECT_EQ(std::vector<qint32>(host.lots.cbegin(), host.lots.cend()), c.told);
     }
 }
 
