@@ -303,6 +303,9 @@ private:
     static QString menuTitleText(const QString &text);
     static void setItemTitle(QAction *item, const QString &title);
     static QAction *firstItemWithTag(const QMenu *menu, qint64 tag);
+    // The tags of the menu's items in order (0 for separators); empty when
+    // there is no menu with the tag.
+    QList<qint64> itemTagsOf(qint64 menuTag) const;
     bool isInWindowManagementMenu(const QAction *item) const;
     void validateMenu(QMenu *menu);
     bool *showingFlagOf(qint64 itemTag);

@@ -196,23 +196,18 @@ void MainMenuCtr::refocusSubScreen(QAction *item)
     }
 }
 
-QList<qint64> MainMenuCtr::getArrayChartTag() const
+QList<qint64> MainMenuCtr::itemTagsOf(qint64 menuTag) const
 {
     QList<qint64> tags;
-    if (const QMenu *charts = menuWithTag(kMenuChart))
-        for (const QAction *entry : charts->actions())
+    if (const QMenu *menu = menuWithTag(menuTag))
+        for (const QAction *entry : menu->actions())
             tags.append(tagOf(entry));
     return tags;
 }
 
-QList<qint64> MainMenuCtr::getArrayHistoryTag() const
-{
-    QList<qint64> tags;
-    if (const QMenu *history = menuWithTag(kMenuSearchReport))
-        for (const QAction *entry : history->actions())
-            tags.append(tagOf(entry));
-    return tags;
-}
+QList<qint64> MainMenuCtr::getArrayChartTag() const { return itemTagsOf(kMenuChart); }
+
+QList<qint64> MainMenuCtr::getArrayHistoryTag() const { return itemTagsOf(kMenuSearchReport); }
 
 QList<ScreenInfoPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
 {

@@ -4,95 +4,26 @@
 // and the gallery of the bar with each of its menus open in both themes.
 #include <QDir>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
-#include "core/settings/OrderSettings.h"
+#include "app/MainWindowSimFixture.h"
 #include "core/settings/QuitSetting.h"
-#include "mainwindow/MainWinCtr.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
-#include "session/AppTestSupport.h"
-#include "session/LoginWinCtrl.h"
-#include "support/SimProcess.h"
-#include "ui/ColorDataBases.h"
 
 using namespace apptest;
 
 namespace {
 
-class MenuSimTest : public AppFixture
+class MenuSimTest : public MainWindowSimFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("200")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
-        OrderSettings::resetSharedInstanceForTesting();
-    }
-    void TearDown() override
-    {
-        endSession();
-        OrderSettings::resetSharedInstanceForTesting();
-        ColorDataBases::reset();
-        AppFixture::TearDown();
-    }
-
-    MainWinCtr *logIn(int theme = 0)
-    {
-        AppSession::Options o = options();
-        o.initialDataLoading = nullptr;
-        o.serviceUrl = sim->serviceUrl();
-        o.pushUrl = sim->pushUrl();
-        o.trustedCertificatePem = SimProcess::certificatePem();
-        app = std::make_unique<AppDelegate>(std::move(o));
-        setAppDelegate(app.get());
-        app->applicationWillFinishLaunching();
-        LoginWinCtrl *login = app->loginWinCrl();
-        if (!login)
-            return nullptr;
-        login->themestyleCmb->setCurrentIndex(theme);
-        login->usernameTF->setText(QStringLiteral("demo01"));
-        login->passwordSTF->setText(QStringLiteral("demo-pass"));
-        login->loginClick();
-        const bool shown = waitFor([&] { return app->mainWinCtr() && app->mainWinCtr()->isVisible(); }, 40000);
-        EXPECT_TRUE(shown) << "no main window";
-        return shown && app->mainMenuCtr() ? app->mainWinCtr() : nullptr;
-    }
-    void endSession()
-    {
-        if (!app)
-            return;
-        setAppDelegate(nullptr);
-        app.reset();
-    }
-
-    static int logoutRequests()
-    {
-        int n = 0;
-        for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray())
-            if (v.toObject().value(QStringLiteral("path")).toString().endsWith(QLatin1String("loginService/logout")))
-                ++n;
-        return n;
-    }
+    static int logoutRequests() { return requestsTo(QStringLiteral("loginService/logout")); }
     static void setQuit(bool confirmQuit, bool saveSetting)
     {
         auto quit = QuitSetting::initWithDefault();
@@ -100,14 +31,7 @@ protected:
         quit->saveSetting = saveSetting;
         SessionEndConfirmDlg::storeQuitSetting(*quit);
     }
-
-    static SimProcess *sim;
-    static bool started;
-    std::unique_ptr<AppDelegate> app;
 };
-
-SimProcess *MenuSimTest::sim = nullptr;
-bool MenuSimTest::started = false;
 
 } // namespace
 
@@ -115,6 +39,7 @@ TEST_F(MenuSimTest, LogoutFromTheMenuLogsOutOnceAndStartsAgain)
 {
     MainWinCtr *window = logIn();
     ASSERT_NE(window, nullptr);
+    ASSERT_NE(app->mainMenuCtr(), nullptr);
     setQuit(false, true);
     QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
     ASSERT_NE(logout, nullptr);
