@@ -306,6 +306,9 @@ private:
     // The tags of the menu's items in order (0 for separators); empty when
     // there is no menu with the tag.
     QList<qint64> itemTagsOf(qint64 menuTag) const;
+    // The menu that lists the screen's entry (Chart for a chart, Search/Report
+    // for a history screen; chart tells which), or null for other screens.
+    QMenu *entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const;
     bool isInWindowManagementMenu(const QAction *item) const;
     void validateMenu(QMenu *menu);
     bool *showingFlagOf(qint64 itemTag);

@@ -119,15 +119,21 @@ void MainMenuCtr::deleteMenuSubScreen()
                 removeItem(charts, entry);
 }
 
-void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
+QMenu *MainMenuCtr::entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const
 {
     if (!isListable(screenInfo))
-        return;
+        return nullptr;
     const int type = screenTypeOf(*screenInfo);
-    const bool chart = type == 2;
+    chart = type == 2;
     if (!chart && !isHistoryType(type))
-        return;
-    QMenu *menu = menuWithTag(chart ? kMenuChart : kMenuSearchReport);
+        return nullptr;
+    return menuWithTag(chart ? kMenuChart : kMenuSearchReport);
+}
+
+void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
+{
+    bool chart = false;
+    QMenu *menu = entryMenuOf(screenInfo, chart);
     if (!menu)
         return;
     QList<qint64> &freeSlots = chart ? m_arrAvlChartTag : m_arrAvlHistoryTag;
@@ -154,13 +160,8 @@ void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
 
 void MainMenuCtr::deleteSubMenuScreen(ScreenInfo *screenInfo)
 {
-    if (!isListable(screenInfo))
-        return;
-    const int type = screenTypeOf(*screenInfo);
-    const bool chart = type == 2;
-    if (!chart && !isHistoryType(type))
-        return;
-    QMenu *menu = menuWithTag(chart ? kMenuChart : kMenuSearchReport);
+    bool chart = false;
+    QMenu *menu = entryMenuOf(screenInfo, chart);
     if (!menu)
         return;
     const qint64 tag = screenInfo->screenInMenuTag;
