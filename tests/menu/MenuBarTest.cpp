@@ -172,3 +172,44 @@ TEST_F(MenuBarTest, ItemsOfWindowsNotBuiltYetAreDisabledAndNameWhatTheyOpen)
     choose(511, 5120);
     EXPECT_EQ(closes, 1);
 }
+
+// Every item of every firm either runs a command now or waits for its
+// area's: registering a command for the item's tag enables it and choosing
+// it runs that command, and only that one.
+TEST_F(MenuBarTest, EveryItemWithoutItsWindowCallsTheCommandRegisteredForIt)
+{
+    for (Firm firm : {Firm::Ferrow, Firm::Zrm, Firm::Pellory}) {
+        SCOPED_TRACE(int(firm));
+        build(firm);
+        QList<qint64> waiting;
+        for (QAction *top : bar->actions()) {
+            if (!top->isVisible() || !top->menu())
+                continue;
+            for (QAction *action : top->menu()->actions()) {
+                const qint64 tag = MainMenuCtr::tagOf(action);
+                if (tag != 0 && !action->isSeparator() && !action->menu() && !action->isEnabled())
+                    waiting << tag;
+            }
+        }
+        // The order settings window and quitting come through the hooks;
+        // 5346 carries no command.
+        waiting.removeAll(5110);
+        waiting.removeAll(5120);
+        if (firm == Firm::Zrm)
+            EXPECT_EQ(waiting.removeAll(5346), 1);
+        EXPECT_GE(waiting.size(), 20);
+        QList<qint64> ran;
+        for (qint64 tag : waiting)
+            menu->setCommandHandler(tag, [&ran, tag] { ran << tag; });
+        for (QAction *top : bar->actions())
+            if (top->isVisible() && top->menu())
+                for (QAction *action : top->menu()->actions())
+                    if (waiting.contains(MainMenuCtr::tagOf(action))) {
+                        EXPECT_TRUE(action->isEnabled()) << MainMenuCtr::tagOf(action);
+                        action->trigger();
+                    }
+        EXPECT_EQ(ran, waiting);
+        EXPECT_TRUE(delegate.calls.isEmpty()) << delegate.calls.join(u' ').toStdString();
+    }
+    EXPECT_FALSE(item(533, 5346)) << "a ZRM item only";
+}
