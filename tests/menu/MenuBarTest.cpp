@@ -2,6 +2,7 @@
 // order, the titles and tooltips of their keys, the key equivalents, and the
 // items whose windows come with other areas.
 #include <QKeySequence>
+#include <QTest>
 #include "core/LocalizedText.h"
 #include "menu/MenuTestSupport.h"
 
@@ -120,6 +121,15 @@ TEST_F(MenuBarTest, TitlesComeFromTheKeysAndKeyEquivalentsShow)
             EXPECT_EQ(action->shortcut(), keys.value(tag, QKeySequence()));
         }
     }
+
+    // The keys work in the window holding the bar; a disabled item's key
+    // does nothing.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(delegate.calls, QStringList{QStringLiteral("addChartNormal")});
 }
 
 // The items whose windows and pages other areas build are there, disabled,
