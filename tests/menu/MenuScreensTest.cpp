@@ -48,8 +48,8 @@ protected:
     }
     void TearDown() override
     {
-        // What the windows posted (activations of detached windows, deferred
-        // deletes) is delivered while the main window still stands.
+        // Closed frames go by deleteLater: they and what their windows posted
+        // (activations of detached windows) go while their tab still stands.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (main)
