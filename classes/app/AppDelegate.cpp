@@ -192,6 +192,7 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         MainWinCtr::WindowOpeners openers = window->windowOpeners();
         openers.showExitConfirm = [menu] { menu->openExitConfirmScreen(); };
         window->setWindowOpeners(std::move(openers));
+        menuCommandsFollowWindowOpeners();
         MovableViewCtr::Hooks frameHooks = MovableViewCtr::hooks();
         frameHooks.removeStateSubmenuInTag = [menu](int menuTag, int itemTag) {
             menu->removeStateSubmenuInTag(menuTag, itemTag);
@@ -202,6 +203,20 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
     m_mainMenuCtr->setDelegate(window);
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
+}
+
+void AppDelegate::menuCommandsFollowWindowOpeners()
+{
+    if (!m_mainMenuCtr || !m_mainWinCtr)
+        return;
+    const MainWinCtr::WindowOpeners &openers = m_mainWinCtr->windowOpeners();
+    MainMenuCtr *menu = m_mainMenuCtr.get();
+    for (qint64 tag : {6121, 6122, 6123})
+        menu->setMainWindowCommandAvailable(tag, bool(openers.openQuickOrder));
+    menu->setMainWindowCommandAvailable(711, bool(openers.openPackageOrder));
+    menu->setMainWindowCommandAvailable(5441, bool(openers.addChartWithTemplate));
+    menu->setMainWindowCommandAvailable(5442, bool(openers.manageTemplates));
+    menu->setMainWindowCommandAvailable(5770, bool(openers.openHistorySearch));
 }
 
 void AppDelegate::serverSavedSettingChanged()

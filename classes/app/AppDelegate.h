@@ -33,6 +33,11 @@ public:
     // The menu bar's controller, made with the main window (null before).
     MainMenuCtr *mainMenuCtr() const { return m_mainMenuCtr.get(); }
 
+    // The menu items of the windows the main window opens through its
+    // openers (quick orders, package order, chart templates, history search)
+    // are enabled for the openers set; called again after an area fills one.
+    void menuCommandsFollowWindowOpeners();
+
     // The settings saved on the server were changed elsewhere: the menu
     // logs out, saving every setting.
     void serverSavedSettingChanged() override;

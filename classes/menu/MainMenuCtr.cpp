@@ -513,6 +513,28 @@ void MainMenuCtr::setCommandHandler(qint64 tag, std::function<void()> handler)
     refreshCommandStates();
 }
 
+bool MainMenuCtr::setMainWindowCommandAvailable(qint64 tag, bool available)
+{
+    static const QHash<qint64, void (MainMenuDelegate::*)()> commands{
+        {6123, &MainMenuDelegate::openQuickOrderLarge},
+        {6121, &MainMenuDelegate::openQuickOrder},
+        {6122, &MainMenuDelegate::openQuickOrderHorizontal},
+        {711, &MainMenuDelegate::openPackageOrderScreen},
+        {5441, &MainMenuDelegate::addChartWithTemplate},
+        {5442, &MainMenuDelegate::manageTemplates},
+        {5770, &MainMenuDelegate::openHistorySearchScreen},
+    };
+    const auto open = commands.constFind(tag);
+    if (open == commands.constEnd())
+        return false;
+    if (!available) {
+        setCommandHandler(tag, {});
+        return true;
+    }
+    setCommandHandler(tag, [this, command = open.value()] { openScreen(0, command); });
+    return true;
+}
+
 bool MainMenuCtr::hasCommandHandler(qint64 tag) const
 {
     return m_commands.contains(tag);

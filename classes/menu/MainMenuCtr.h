@@ -20,11 +20,13 @@
 // - the display toggles write the menu setting and tell the main window;
 // - save all, reset all, logout, quit and the about box are built here;
 // - the commands whose windows or pages other areas build (the settings
-//   windows, the account windows, the web and one-time-URL pages, package,
-//   repeat and quick orders, the history search, chart templates) are
-//   registered with setCommandHandler by the application delegate once the
-//   area exists. Until then their items stay visible and disabled, and their
-//   tooltip names what they will open.
+//   windows, the account windows, the web and one-time-URL pages, the repeat
+//   order) are registered with setCommandHandler by the application delegate
+//   once the area exists; those the main window opens through its openers
+//   (quick and package orders, the history search, chart templates) go to
+//   the main window once the opener is set (setMainWindowCommandAvailable).
+//   Until then their items stay visible and disabled, and their tooltip
+//   names what they will open.
 //
 // Threads: everything on the GUI thread. refreshLabelMenuItem may be called
 // from another thread (the end of the initial load): it moves itself to the
@@ -147,6 +149,12 @@ public:
     // again.
     void setCommandHandler(qint64 tag, std::function<void()> handler);
     bool hasCommandHandler(qint64 tag) const;
+    // The items whose windows the main window opens through its openers
+    // (quick orders 6121 to 6123, package order 711, chart templates 5441 and
+    // 5442, history search 5770): enabled or disabled as the opener is set,
+    // each sending its command to the delegate as the screen items do. False
+    // for other tags.
+    bool setMainWindowCommandAvailable(qint64 tag, bool available);
     // Keeps a copy of the menu setting and takes its font size.
     void updateSetting(const std::shared_ptr<MenuSetting> &setting);
 

@@ -223,3 +223,36 @@ TEST_F(MenuBarTest, EveryItemWithoutItsWindowCallsTheCommandRegisteredForIt)
     }
     EXPECT_FALSE(item(533, 5346)) << "a ZRM item only";
 }
+
+// The windows the main window opens through its openers: their items go to
+// the main window once its opener is there, as the screen items do.
+TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
+{
+    struct Case
+    {
+        qint64 menuTag;
+        qint64 tag;
+        const char *call;
+    };
+    const QList<Case> cases = {
+        {612, 6123, "openQuickOrderLarge"},   {612, 6121, "openQuickOrder"},
+        {612, 6122, "openQuickOrderHorizontal"}, {71, 711, "openPackageOrderScreen"},
+        {544, 5441, "addChartWithTemplate"},  {544, 5442, "manageTemplates"},
+        {577, 5770, "openHistorySearchScreen"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        QAction *action = item(c.menuTag, c.tag);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_TRUE(menu->setMainWindowCommandAvailable(c.tag, true));
+        EXPECT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_EQ(delegate.calls.last(), QString::fromLatin1(c.call));
+        menu->setMainWindowCommandAvailable(c.tag, false);
+        EXPECT_FALSE(action->isEnabled());
+    }
+    EXPECT_EQ(delegate.calls.size(), cases.size());
+    EXPECT_FALSE(menu->setMainWindowCommandAvailable(712, true)) << "the repeat order takes its page and pair";
+    EXPECT_FALSE(item(71, 712)->isEnabled());
+}
