@@ -1,5 +1,6 @@
 #include "mainwindow/DesktopBackgroundView.h"
 
+#include <QEvent>
 #include <QPainter>
 #include "mainwindow/MainWindowImages.h"
 #include "ui/ColorDataBases.h"
@@ -11,6 +12,19 @@ DesktopBackgroundView::DesktopBackgroundView(QWidget *parent) : QWidget(parent)
                                                 : QStringLiteral("white_background_logo"));
     m_bgColor = ColorDataBases::colorForKey(QStringLiteral("General"), QStringLiteral("Color.DesktopBG"))
                     .value_or(isBlueTheme() ? QColor(0x1d, 0x2a, 0x3d) : QColor(0xe4, 0xe7, 0xeb));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        setGeometry(parent->rect());
+        lower();
+        parent->installEventFilter(this);
+    }
+}
+
+bool DesktopBackgroundView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect DesktopBackgroundView::logoRect(const QSize &viewSize) const

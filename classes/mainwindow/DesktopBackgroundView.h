@@ -1,7 +1,8 @@
 #pragma once
 // The background of a tab content area: the desktop colour of the general
 // colour table, with the theme's background logo 20 points from the right
-// and 50 points from the bottom.
+// and 50 points from the bottom. It fills its parent, below the parent's
+// other children, and lets the mouse through to the parent. GUI thread.
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -19,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPixmap m_logoImage;

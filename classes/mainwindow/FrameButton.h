@@ -4,7 +4,8 @@
 // image it shows and the pressed image it shows while held down. The names
 // are the images' base names ("minimize", "minimize_click",
 // "minimize_deactive", ...); the pictures are the theme's (frameImageNamed).
-// A button without an image draws as its base class does.
+// A button without an image draws as its base class does (a plain one,
+// nothing).
 //
 // TitleBarButton is a plain push button (minimise, maximise, close, detach,
 // keep on top); TitleBarMenuButton opens its menu on a left click (gear,
@@ -55,8 +56,7 @@ protected:
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
         if (name.isEmpty()) {
-            // A plain button has no look of its own to fall back on.
-            if constexpr (!std::is_same_v<Base, QAbstractButton>)
+            if constexpr (!std::is_abstract_v<Base>)
                 Base::paintEvent(event);
             return;
         }

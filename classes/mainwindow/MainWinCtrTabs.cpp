@@ -5,6 +5,7 @@
 #include <limits>
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/MainView.h"
+#include "mainwindow/DesktopBackgroundView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWinCtrTabSide_p.h"
 #include "mainwindow/MainWinDelegate.h"
@@ -99,8 +100,11 @@ void MainWinCtr::createTabViewItems()
 {
     if (!m_tabView || m_tabView->count() > 0)
         return;
-    for (int slot = 0; slot < kTabSlots; ++slot)
-        m_tabView->addWidget(new TabContentView(this, quint64(slot), m_tabView));
+    for (int slot = 0; slot < kTabSlots; ++slot) {
+        auto *tab = new TabContentView(this, quint64(slot), m_tabView);
+        new DesktopBackgroundView(tab);
+        m_tabView->addWidget(tab);
+    }
 }
 
 int MainWinCtr::numberOfTabsInUse() const

@@ -87,23 +87,21 @@ constexpr char kLevelProperty[] = "cvnWindowLevel";
 
 QWidget *windowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
 
-// The helper object of its kind among the window's direct children. The
-// helpers have no meta-object of their own, so findChild would take any
-// child for one: the kind is told by dynamic_cast.
-template <class Helper>
-Helper *helperOf(const QWidget *window)
+// The helpers have no meta-object of their own (findChild would take any
+// QObject child for them, the tag of a window that is also a parent for its
+// link): they are told apart by their C++ type.
+template <class T> T *directChildOf(const QWidget *window)
 {
-    if (!window)
-        return nullptr;
-    for (QObject *child : window->children())
-        if (auto *helper = dynamic_cast<Helper *>(child))
-            return helper;
+    if (window)
+        for (QObject *child : window->children())
+            if (auto *helper = dynamic_cast<T *>(child))
+                return helper;
     return nullptr;
 }
 
-ChildWindowTag *tagOf(const QWidget *child) { return helperOf<ChildWindowTag>(child); }
+ChildWindowTag *tagOf(const QWidget *child) { return directChildOf<ChildWindowTag>(child); }
 
-ChildWindowLink *linkOf(const QWidget *parent) { return helperOf<ChildWindowLink>(parent); }
+ChildWindowLink *linkOf(const QWidget *parent) { return directChildOf<ChildWindowLink>(parent); }
 
 // The level the window shows: the flag of floating windows follows it.
 void applyLevel(QWidget *window, qint64 level)

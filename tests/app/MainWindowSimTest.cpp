@@ -78,8 +78,7 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         SettingInfo::resetSharedInstanceForTesting();
         MainWinCtr *window = logIn(theme);
         ASSERT_NE(window, nullptr);
-        window->resize(1280, 800);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // at the size the layout was built for
         const QImage image = window->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 4)

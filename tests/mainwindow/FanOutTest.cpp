@@ -90,6 +90,13 @@ private:
     QStringList &m_log;
 };
 
+// Stops a pushing loop when the test leaves, also by a failed assertion.
+struct StopOnExit
+{
+    std::atomic<bool> &stop;
+    ~StopOnExit() { stop = true; }
+};
+
 class FanOutTest : public ::testing::Test
 {
 protected:
@@ -270,12 +277,15 @@ TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingW
         while (!stop.load())
             queue.sync(deliver);
     });
+    const StopOnExit stopPushing{stop};
 
     QStringList closedLog;
     for (int round = 0; round < 40; ++round) {
         auto *s = new RecordingScreen(QStringLiteral("positions"), closedLog);
+        const qsizetype atOpen = closedLog.size();
         s->openFanOut(1, 0);
-        QTest::qWait(1); // some calls reach it
+        // Calls reach it while it is open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closedLog.size() > atOpen; }, 5000));
         s->closeFanOut();
         const qsizetype before = closedLog.size();
         delete s;
@@ -283,7 +293,6 @@ TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingW
         hooksAfterClose += int(closedLog.size() - before);
     }
     EXPECT_EQ(hooksAfterClose.load(), 0);
-    EXPECT_FALSE(closedLog.isEmpty()); // the screens did get calls while open
 
     // The GUI thread is busy and runs no events: the queue still goes on.
     auto *blocked = new RecordingScreen(QStringLiteral("blocked"), closedLog);
@@ -429,6 +438,7 @@ TEST_F(MainWindowFanOutTest, AFrameClosedWhileItsQueueDeliversGetsNothingMore)
                     positions->refreshUI();
             });
     });
+    const StopOnExit stopPushing{stop};
 
     int gotHooks = 0;
     for (int round = 0; round < 30; ++round) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "TabTestHelpers.h"
 #include "core/SettingInfo.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/LocalScreenSetting.h"
+#include "mainwindow/CustomTab.h"
 #include "mainwindow/MainWinDelegate.h"
 #include "mainwindow/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
@@ -333,4 +335,26 @@ TEST(LayoutTest, LogoutWithoutSavingWritesOnlyTheStoreAndRestarts)
     g.window.setDelegate(&saving);
     g.window.saveAllSettings();
     EXPECT_EQ(saving.calls, (QStringList{"login 1", "windowAreas", "saveSetting"}));
+}
+
+// The saved selected tab: the window shows its screens and, once active for
+// the first time, the strip shows it selected.
+TEST(LayoutTest, TheSavedTabIsSelectedInTheStripWhenTheWindowFirstBecomesActive)
+{
+    if (SettingInfo *store = SettingInfo::getSettingInfo())
+        store->setIsDefaultSetting(false);
+    auto layout = emptyLayout(3);
+    layout->selectedTabIndex = 2;
+    layout->arrayTab[2]->arrayScreen = {screenRecord(3)};
+    MainWinCtr window(MainWinCtr::Dependencies{});
+    window.setMainWinSetting(layout);
+    window.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(window.getSelectedTabContent(), window.getTabContentByIndex(2));
+    EXPECT_EQ(window.selectedTabIndex(), 2u);
+    QList<bool> selected;
+    for (CustomTab *tab : window.customSegmentCtr()->getCurrentArrayTab())
+        selected << tab->isSelected();
+    EXPECT_EQ(selected, (QList<bool>{false, false, true}));
+    window.close();
 }
