@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QWebSocket>
 
+#include <utility>
+
 using namespace simutil;
 
 namespace {
@@ -85,6 +87,12 @@ bool PushHub::isControlPath(const QString &path)
 void PushHub::reset()
 {
     m_beaconsStopped = false;
+    m_timing = Timing::Live;
+    m_heldLines.clear();
+    // A held reply still has its client waiting: answer it.
+    const auto replies = std::exchange(m_heldReplies, {});
+    for (const auto &send : replies)
+        send();
     m_sessions.clear();
     m_cookies.clear();
     const auto streams = m_streams;
@@ -312,11 +320,61 @@ void PushHub::onOrders(const QString &userId, const QList<SimOrder> &orders, con
         pos.append(positionChange(m_account.positionRow(*u, p)));
     for (const QString &id : gone) // an empty pair code tells the client the position is gone
         pos.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("s"), QString()}});
-    sendToUser(userId, {{QStringLiteral("kind"), QStringLiteral("ORD")},
-                        {QStringLiteral("cf"), cashChanged ? QStringLiteral("1") : QStringLiteral("0")},
-                        {QStringLiteral("t"), nowText()},
-                        {QStringLiteral("ord"), ord},
-                        {QStringLiteral("pos"), pos}});
+    const QJsonObject line{{QStringLiteral("kind"), QStringLiteral("ORD")},
+                           {QStringLiteral("cf"), cashChanged ? QStringLiteral("1") : QStringLiteral("0")},
+                           {QStringLiteral("t"), nowText()},
+                           {QStringLiteral("ord"), ord},
+                           {QStringLiteral("pos"), pos}};
+    if (m_timing == Timing::HoldExecutions)
+        m_heldLines.append({userId, line});
+    else
+        sendToUser(userId, line);
+}
+
+bool PushHub::setExecutionTiming(const QString &mode)
+{
+    if (mode == u"live")
+        m_timing = Timing::Live;
+    else if (mode == u"holdReplies")
+        m_timing = Timing::HoldReplies;
+    else if (mode == u"holdExecutions")
+        m_timing = Timing::HoldExecutions;
+    else
+        return false;
+    return true;
+}
+
+QString PushHub::executionTiming() const
+{
+    switch (m_timing) {
+    case Timing::HoldReplies: return QStringLiteral("holdReplies");
+    case Timing::HoldExecutions: return QStringLiteral("holdExecutions");
+    case Timing::Live: break;
+    }
+    return QStringLiteral("live");
+}
+
+void PushHub::holdReply(std::function<void()> send)
+{
+    m_heldReplies.append(std::move(send));
+}
+
+QJsonObject PushHub::releaseHeld()
+{
+    const auto lines = std::exchange(m_heldLines, {});
+    for (const auto &[userId, line] : lines)
+        sendToUser(userId, line);
+    const auto replies = std::exchange(m_heldReplies, {});
+    for (const auto &send : replies)
+        send();
+    return {{QStringLiteral("lines"), int(lines.size())}, {QStringLiteral("replies"), int(replies.size())}};
+}
+
+QJsonObject PushHub::heldState() const
+{
+    return {{QStringLiteral("mode"), executionTiming()},
+            {QStringLiteral("heldLines"), int(m_heldLines.size())},
+            {QStringLiteral("heldReplies"), int(m_heldReplies.size())}};
 }
 
 void PushHub::onAccountEvent(const QString &userId)

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class DemoAccount;
@@ -58,6 +59,22 @@ public:
     static QString authKey(const QString &companyId, const QString &apiKey, const QString &authSeed,
                            const QString &sessionId);
 
+    // When the executions of the order operations reach the client (test
+    // control): "live" sends every "ORD" line as it happens, which is before
+    // the operation's reply is written; "holdReplies" does the same but keeps
+    // the replies of the order operations back; "holdExecutions" keeps the
+    // "ORD" lines back and answers at once. Held lines and replies wait for
+    // releaseHeld(), the lines going out first. False for an unknown mode.
+    bool setExecutionTiming(const QString &mode);
+    QString executionTiming() const;
+    bool holdsReplies() const { return m_timing == Timing::HoldReplies; }
+    // Keeps a reply back; `send` writes it when released.
+    void holdReply(std::function<void()> send);
+    // Sends the held lines, then the held replies, in the order they were
+    // held. Answers {"lines": n, "replies": m}.
+    QJsonObject releaseHeld();
+    QJsonObject heldState() const;
+
 private:
     struct PushSession {
         QString authKey;
@@ -89,4 +106,9 @@ private:
     QList<std::shared_ptr<Stream>> m_streams;
     QTimer m_beacon;
     bool m_beaconsStopped = false;
+
+    enum class Timing { Live, HoldReplies, HoldExecutions };
+    Timing m_timing = Timing::Live;
+    QList<QPair<QString, QJsonObject>> m_heldLines; // user id, line
+    QList<std::function<void()>> m_heldReplies;
 };

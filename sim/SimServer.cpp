@@ -184,6 +184,19 @@ void SimServer::send(QHttpServerResponder &responder, const Reply &reply)
 #endif
 }
 
+bool SimServer::isOrderOperation(const QString &servicePath)
+{
+    static const QStringList services = {
+        QStringLiteral("normalOrderService/"),       QStringLiteral("compositOrderService/"),
+        QStringLiteral("positionExitOrderService/"), QStringLiteral("allSettlementService/"),
+        QStringLiteral("orderCorrectService/"),      QStringLiteral("orderDeleteService/"),
+    };
+    for (const QString &prefix : services)
+        if (servicePath.startsWith(prefix))
+            return true;
+    return false;
+}
+
 bool SimServer::isWebSocketUpgrade(const QHttpServerRequest &request)
 {
     return header(request, "Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
@@ -191,6 +204,17 @@ bool SimServer::isWebSocketUpgrade(const QHttpServerRequest &request)
 
 void SimServer::answer(QHttpServerResponder &&responder, const Reply &reply, QTcpSocket *socket)
 {
+    const bool known = socket != nullptr;
+    if (reply.holdable && m_parts.push.holdsReplies()) {
+        // Kept back until the test releases it (its executions go out meanwhile).
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> guard(socket);
+        m_parts.push.holdReply([held, guard, known, reply] {
+            if (!known || (guard && guard->state() == QAbstractSocket::ConnectedState))
+                send(*held, reply);
+        });
+        return;
+    }
     if (reply.delayMs <= 0) {
         send(responder, reply);
         return;
@@ -198,7 +222,6 @@ void SimServer::answer(QHttpServerResponder &&responder, const Reply &reply, QTc
     // A late answer: keep the responder and answer when the time is up.
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> guard(socket);
-    const bool known = socket != nullptr;
     QTimer::singleShot(reply.delayMs, this, [held, guard, known, reply] {
         if (!known || (guard && guard->state() == QAbstractSocket::ConnectedState))
             send(*held, reply);
@@ -295,6 +318,14 @@ SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
                           {QStringLiteral("message"), simutil::encodeMessage(QStringLiteral("指定されたサービスはありません。"))},
                           {QStringLiteral("operationNumber"), m_parts.account.operationNumber()}},
                          404);
+        r.holdable = known && isOrderOperation(path.mid(4));
+        if (fault && fault->mode == u"lost") {
+            // Performed, but the client never reads the answer.
+            Reply lost;
+            lost.contentType = QByteArrayLiteral("application/json");
+            lost.holdable = r.holdable;
+            return lost;
+        }
     } else {
         QString setCookie;
         const QJsonObject o = m_parts.push.control(path, request.body(), header(request, "Authorization"),
@@ -362,6 +393,23 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
                          {QStringLiteral("error"), QStringLiteral("mode must be stopBeacons, drop, close or halfLine")}},
                         400);
         return json({{QStringLiteral("ok"), true}, {QStringLiteral("streams"), touched}});
+    }
+    if (path == u"/sim/executions" && post) {
+        const QString mode = QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("mode")).toString();
+        if (!m_parts.push.setExecutionTiming(mode))
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("mode must be live, holdReplies or holdExecutions")}},
+                        400);
+        QJsonObject o = m_parts.push.heldState();
+        o.insert(QStringLiteral("ok"), true);
+        return json(o);
+    }
+    if (path == u"/sim/executions" && get)
+        return json(m_parts.push.heldState());
+    if (path == u"/sim/executions/release" && post) {
+        QJsonObject o = m_parts.push.releaseHeld();
+        o.insert(QStringLiteral("ok"), true);
+        return json(o);
     }
     if (path == u"/sim/streams" && get)
         return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});

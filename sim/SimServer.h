@@ -67,7 +67,11 @@ private:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
+        // The reply of an order operation: kept back while the push side holds replies.
+        bool holdable = false;
     };
+
+    static bool isOrderOperation(const QString &servicePath);
 
     Reply serve(const QHttpServerRequest &request);
     Reply serveControl(const QHttpServerRequest &request, const QString &path);

@@ -15,3 +15,54 @@ void setWindowRequests(WindowRequests *requests)
 {
     g_requests.set(requests);
 }
+
+namespace {
+WindowRequests::AreaAnswers &answers()
+{
+    static WindowRequests::AreaAnswers a;
+    return a;
+}
+} // namespace
+
+void WindowRequests::setAreaAnswers(AreaAnswers areaAnswers)
+{
+    answers() = std::move(areaAnswers);
+}
+
+const WindowRequests::AreaAnswers &WindowRequests::areaAnswers()
+{
+    return answers();
+}
+
+void WindowRequests::showOpenOrder(const OpenOrderParam &param, QWidget *target)
+{
+    if (answers().showOpenOrder)
+        answers().showOpenOrder(param, target);
+}
+
+void WindowRequests::oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                 const QString &orderQuantity, const OptionalText &rate,
+                                                 QWidget *parentWindow, int method)
+{
+    if (answers().oneClickOrderWithSymbolCode)
+        answers().oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
+}
+
+void WindowRequests::oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                      const QString &orderQuantity, const OptionalText &rate,
+                                                      QWidget *parentWindow, QObject *inViewCtrl, int method)
+{
+    if (answers().oneClickDotenOrderWithSymbolCode)
+        answers().oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl,
+                                                   method);
+}
+
+bool WindowRequests::isOneClickOrderInFlight()
+{
+    return answers().isOneClickOrderInFlight && answers().isOneClickOrderInFlight();
+}
+
+bool WindowRequests::dropCurrencyPair(QWidget *target, const QString &currencyPair)
+{
+    return answers().dropCurrencyPair && answers().dropCurrencyPair(target, currencyPair);
+}

@@ -21,8 +21,12 @@
 // main window's: keep it in a QPointer, never beyond the current call.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
+#include "core/OpenOrderParam.h"
+#include "platform/Types.h"
 
+class QObject;
 class QWidget;
 struct PositionSearchDtos;
 struct PriceAndQuotationDtos;
@@ -93,6 +97,60 @@ public:
     virtual void openQuickOrder() {}
     virtual void openQuickOrderHorizontal() {}
     virtual void openQuickOrderLarge() {}
+
+    // ---- The order windows ----
+    // What a rate screen (and later others) opens or sends with a click on
+    // a price. The windows belong to an area the main window does not know:
+    // unless an implementation overrides a request, it goes to the answer
+    // the application installed (setAreaAnswers below), and does nothing
+    // while there is none.
+
+    // A new-order window with the parameters, over the target; with 3 open,
+    // the limit alert over the target instead.
+    virtual void showOpenOrder(const OpenOrderParam &param, QWidget *target);
+    // A one-click market order of the pair (side "1" buy, "2" sell, the
+    // lot, the price shown) with the settlement orders of the method (3
+    // plain, 4 to 8 with limit, stop loss, trail, limit and stop loss, limit
+    // and trail at the pair's pip settings); the outcome shows over the
+    // parent window. Ignored while another one-click order is in flight.
+    virtual void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                             const QString &orderQuantity, const OptionalText &rate,
+                                             QWidget *parentWindow, int method);
+    // The opening order of a close-and-reverse (method 3333) once the
+    // position list has closed the position; the same queue and outcome
+    // boxes as a one-click order. The view controller's invokable
+    // "doAfterHaveResultOpen" is called on the GUI thread when the order has
+    // finished, whatever its outcome.
+    virtual void oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method);
+    // A one-click order is being sent or awaited. Any thread.
+    virtual bool isOneClickOrderInFlight();
+    // A pair dragged out of a rate screen and dropped on a window of
+    // another area: an order, repeat-order or quick-order window, or a
+    // chart screen. The window takes the pair as its kind does (a chart of
+    // a link group posts the pair to its group). True when the target took
+    // it.
+    virtual bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
+
+    // The answers of the requests above, one function each (an empty one
+    // does nothing: false, nothing opened). The application delegate fills
+    // them with the areas' operations.
+    struct AreaAnswers
+    {
+        std::function<void(const OpenOrderParam &, QWidget *)> showOpenOrder;
+        std::function<void(const QString &, const QString &, const QString &, const OptionalText &, QWidget *, int)>
+            oneClickOrderWithSymbolCode;
+        std::function<void(const QString &, const QString &, const QString &, const OptionalText &, QWidget *,
+                           QObject *, int)>
+            oneClickDotenOrderWithSymbolCode;
+        std::function<bool()> isOneClickOrderInFlight;
+        std::function<bool(QWidget *, const QString &)> dropCurrencyPair;
+    };
+    // Installs the answers (a default-made AreaAnswers takes them back).
+    // GUI thread, before the windows ask.
+    static void setAreaAnswers(AreaAnswers answers);
+    static const AreaAnswers &areaAnswers();
 };
 
 // The installed requests, or the base that does nothing. Never null.

@@ -28,6 +28,8 @@
 
 #include "WebService/dto/DateTimeData.h"
 #include "WebService/dto/InputOrderDto.h"
+#include "core/OpenOrderParam.h"
+#include "core/settings/OrderParamSetting.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
 #include "platform/Types.h"
@@ -42,48 +44,6 @@ class QComboBox;
 class RadioMatrix;
 class RateTrailOpenOrderVC;
 struct PriceAndQuotationDtos;
-
-// ---------------------------------------------------------------------------
-// Records of the order window, as far as the pages use them. They stand here
-// until the order window's own records exist (opening parameters, the
-// order-dialog record with its archive, the confirmation dialog); those keep
-// these names, fields and types.
-
-// With what an order window opens (the fields the pages and sub-views read).
-struct OpenOrderParam
-{
-    // Order method whose page opens first: 0 normal, 1 OCO, 2 IFD, 3 IFO,
-    // 4 streaming, 5 time-specified.
-    qint32 orderType = 0;
-    // Side: 1 buy, 2 sell.
-    qint32 orderBuySell = 0;
-    // Execution condition of the first leg.
-    qint32 orderCondition = 0;
-    // Order size text; a negative value asks for the pair's default size.
-    OptionalText orderLotNumber;
-    // The pair's display text.
-    OptionalText currencyPair;
-    // A proposed price (0: none); the order-rate sub-view takes it once and
-    // sets it back to 0.
-    double rateIndicate = 0;
-};
-
-// The order-dialog record: the keys the pages write and read.
-struct OrderParamSetting
-{
-    qint32 orderMethod = -1;
-    qint32 sellBuy1 = 0;
-    qint32 radioRateType = -1;
-    OptionalText rate1 = QString();
-    OptionalText rateDiff1 = QString();
-    OptionalText rateTrail = QString();
-    qint32 executeCondition1 = -1;
-    qint32 orderExpireType = 0;
-    std::optional<QDateTime> orderExpireDate = QDateTime::currentDateTime();
-    OptionalText orderExpireHour = QString();
-    OptionalText orderExpireMinute = QString();
-    bool showBidAskStopLossExecCond = false;
-};
 
 // One row of the confirmation dialog: a label and a text value or an image
 // (the sell/buy badge). A heading row has its text as the label and an empty

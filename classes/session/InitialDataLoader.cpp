@@ -21,6 +21,7 @@
 #include "platform/MainThread.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
+#include "push/OrdersAndPositionsSearch.h"
 #include "session/NoticePoll.h"
 
 namespace {
@@ -439,45 +440,11 @@ void InitialDataLoader::getDataFromService(int kind, NSCustomResult &errorMsg)
         Guard guard(m_isUpdatingOrdPos);
         if (!guard.owned())
             return;
-        OrderSearchConditionDto condition;
-        const QString empty = QString();
-        condition.orderReceivedDateTimeFrom = empty;
-        condition.orderReceivedDateTimeTo = empty;
-        condition.execDateTimeFrom = empty;
-        condition.execDateTimeTo = empty;
-        condition.symbolCode = empty;
-        condition.orderDiv = empty;
-        condition.side = empty;
-        condition.orderSubId = empty;
-        condition.orderStatus = QStringLiteral("1");
-        condition.tableResultCondtionDto.pageRowSize = empty;
-        condition.tableResultCondtionDto.pageIndex = empty;
-        condition.tableResultCondtionDto.sortname = empty;
-        condition.tableResultCondtionDto.sortorder = empty;
-        TableResultConditionDto orderPage;
-        const std::optional<QList<OrderSearchDtos>> orders =
-            service.getOrderInformationByCondition(condition, orderPage, errorMsg, std::nullopt);
+        const OrdersAndPositionsSearch found = OrdersAndPositionsSearch::search(service, errorMsg);
         if (isFailure(errorMsg))
             return;
-        PositionSearchConditionDto positionCondition;
-        positionCondition.symbolCode = empty;
-        positionCondition.side = empty;
-        TableResultConditionDto positionPage;
-        OptionalText losscutOTCFlag;
-        const QList<PositionSearchDtos> positions = service.getPositionInformationByCondition(
-            positionCondition, empty, empty, empty, empty, positionPage, losscutOTCFlag, errorMsg, QStringList());
-        if (isFailure(errorMsg))
-            return;
-        DataProvider::PositionList positionRows;
-        for (const PositionSearchDtos &row : positions)
-            positionRows.append(std::make_shared<PositionSearchDtos>(row));
-        DataProvider::OrderList orderRows;
-        if (orders) {
-            for (const OrderSearchDtos &row : *orders)
-                orderRows.append(std::make_shared<OrderSearchDtos>(row));
-        }
-        cache.setSoftArrPositionListForCalculating(positionRows);
-        cache.setSoftArrOrderListForCalculating(orderRows);
+        cache.setSoftArrPositionListForCalculating(found.positions);
+        cache.setSoftArrOrderListForCalculating(found.orders);
         return;
     }
     case 4: {

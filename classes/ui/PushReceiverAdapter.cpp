@@ -129,6 +129,7 @@ PushReceiverAdapter::PushReceiverAdapter(QWidget *window, PushReceiverHooks *hoo
     , m_window(window)
     , m_hooks(hooks)
     , m_restorable(dynamic_cast<OrderWindowRestorable *>(window))
+    , m_menuEntry(dynamic_cast<WindowMenuEntry *>(window))
 {
     m_state.shown = window && window->isVisible();
 }
@@ -275,7 +276,14 @@ void PushReceiverAdapter::setDisplaying(bool displaying)
 
 QString PushReceiverAdapter::windowTitle() const
 {
-    return m_window ? m_window->windowTitle() : QString();
+    if (!m_window)
+        return QString();
+    return m_menuEntry ? m_menuEntry->windowMenuTitle() : m_window->windowTitle();
+}
+
+int PushReceiverAdapter::windowMenuTag() const
+{
+    return m_menuEntry && m_window ? m_menuEntry->windowMenuTag() : 0;
 }
 
 void PushReceiverAdapter::bringToFront()

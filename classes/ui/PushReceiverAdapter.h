@@ -129,6 +129,8 @@ public:
     PushReceiverAdapter &operator=(const PushReceiverAdapter &) = delete;
 
     WindowClass windowClass() const { return m_windowClass; }
+    // The window or screen (GUI thread); null once it has gone.
+    QWidget *widget() const { return m_window.data(); }
     // Leaves the registry; nothing more reaches the hooks. Any thread; the
     // GUI thread in a window's close path.
     void close();
@@ -145,7 +147,9 @@ public:
     void setDisplaying(bool displaying);
 
     // ---- OpenWindow (GUI thread) ----
+    // The window's menu entry when it has one (WindowMenuEntry), else its title.
     QString windowTitle() const override;
+    int windowMenuTag() const override;
     void bringToFront() override;
 
     // ---- OrderWindowRestorable (GUI thread): the window's own answers when
@@ -206,6 +210,7 @@ private:
     QPointer<QWidget> m_window;
     PushReceiverHooks *m_hooks;
     OrderWindowRestorable *m_restorable;
+    WindowMenuEntry *m_menuEntry;
     QPointer<PushReceiverAdapterWatch> m_watch;
     std::atomic<bool> m_closed{false};
 

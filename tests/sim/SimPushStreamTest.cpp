@@ -109,6 +109,48 @@ protected:
         return {session, key};
     }
 
+    // A market sell order of 2 USD/JPY lots.
+    SimHttpReply placeMarketSell(const QString &session)
+    {
+        QJsonObject leg;
+        for (const char *k : {"orderSubId", "symbolCode", "orderQty", "orderType", "slippagePrice", "side", "openClose",
+                              "orderExpireType", "orderExpireDate", "orderExpireTime", "price", "triggerPrice",
+                              "adjPrice", "activatePrice", "straddle", "clientTickPrice", "clientTickId",
+                              "clientTickCalcDateTime", "acceptSpread", "repeatInterval", "repeatEndDate"})
+            leg.insert(QLatin1String(k), QString());
+        leg.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
+        leg.insert(QStringLiteral("orderType"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("side"), QStringLiteral("2"));
+        leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
+        leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
+        return sim->post(QStringLiteral("fx/normalOrderService/executeNormalOrder"),
+                         {{QStringLiteral("sessionId"), session}, {QStringLiteral("inputOrderDto"), leg}});
+    }
+
+    // An authenticated stream of every pair.
+    std::unique_ptr<StreamClient> openStream()
+    {
+        const auto [session, key] = openPushSession({});
+        auto client = std::make_unique<StreamClient>(streamUrl());
+        EXPECT_TRUE(client->waitOpen());
+        client->socket.sendTextMessage(
+            QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
+        EXPECT_FALSE(client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+        return client;
+    }
+
+    static bool isExecutionOf(const QJsonObject &line, const QString &orderId)
+    {
+        if (str(line, "kind") != u"ORD")
+            return false;
+        for (const QJsonValue &v : line.value(QStringLiteral("ord")).toArray())
+            if (str(v.toObject(), "id") == orderId && str(v.toObject(), "os") == u"17")
+                return true;
+        return false;
+    }
+
     QUrl streamUrl() const
     {
         QUrl u = sim->baseUrl();
@@ -144,22 +186,7 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
 
     // An order of the user comes as an "ORD" line with the order and the new position.
     const QString s = sim->login();
-    QJsonObject leg;
-    for (const char *k : {"orderSubId", "symbolCode", "orderQty", "orderType", "slippagePrice", "side", "openClose",
-                          "orderExpireType", "orderExpireDate", "orderExpireTime", "price", "triggerPrice", "adjPrice",
-                          "activatePrice", "straddle", "clientTickPrice", "clientTickId", "clientTickCalcDateTime",
-                          "acceptSpread", "repeatInterval", "repeatEndDate"})
-        leg.insert(QLatin1String(k), QString());
-    leg.insert(QStringLiteral("orderSubId"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
-    leg.insert(QStringLiteral("orderType"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("side"), QStringLiteral("2"));
-    leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
-    leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
-    const QJsonObject placed = sim->post(QStringLiteral("fx/normalOrderService/executeNormalOrder"),
-                                         {{QStringLiteral("sessionId"), s}, {QStringLiteral("inputOrderDto"), leg}})
-                                   .json;
+    const QJsonObject placed = placeMarketSell(s).json;
     const QString orderId = str(placed, "orderId");
     ASSERT_FALSE(orderId.isEmpty());
     const QJsonObject ord = client.waitFor([&](const QJsonObject &l) {
@@ -237,6 +264,78 @@ TEST_F(SimPushStreamTest, ControlLineReachesAuthenticatedStreams)
     for (const QJsonValue &v : sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray())
         sawArq = sawArq || (str(v.toObject(), "method") == u"WS" && str(v.toObject(), "body").contains(QStringLiteral("ARQ")));
     EXPECT_TRUE(sawArq);
+}
+
+TEST_F(SimPushStreamTest, ExecutionsCanBeHeldBackUntilAfterTheReplyOrForGood)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("holdExecutions")}})
+                  .json.value(QStringLiteral("ok")).toBool(),
+              true);
+    const QString orderId = str(placeMarketSell(s).json, "orderId");
+    ASSERT_FALSE(orderId.isEmpty());
+    // The reply is in; the execution waits.
+    EXPECT_EQ(sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldLines")).toInt(), 1);
+    for (const QJsonObject &l : client->lines)
+        EXPECT_FALSE(isExecutionOf(l, orderId));
+    const QJsonObject released = sim->post(QStringLiteral("sim/executions/release"), {}).json;
+    EXPECT_EQ(released.value(QStringLiteral("lines")).toInt(), 1);
+    EXPECT_EQ(released.value(QStringLiteral("replies")).toInt(), 0);
+    EXPECT_FALSE(client->waitFor([&](const QJsonObject &l) { return isExecutionOf(l, orderId); }).isEmpty());
+
+    // A bad mode is refused and changes nothing.
+    EXPECT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("soon")}}).status, 400);
+    EXPECT_EQ(str(sim->get(QStringLiteral("sim/executions")).json, "mode"), u"holdExecutions");
+}
+
+TEST_F(SimPushStreamTest, RepliesCanBeHeldBackUntilTheExecutionHasArrived)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("holdReplies")}}).status,
+              200);
+    // Released from the event loop once the execution is on the stream; the
+    // order's own call waits for its reply meanwhile.
+    bool executionFirst = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (const QJsonObject &l : client->lines) {
+            if (str(l, "kind") == u"ORD"
+                && sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt() == 1) {
+                executionFirst = true;
+                poll.stop();
+                sim->post(QStringLiteral("sim/executions/release"), {});
+                return;
+            }
+        }
+    });
+    poll.start(20);
+    const SimHttpReply placed = placeMarketSell(s);
+    poll.stop();
+    EXPECT_TRUE(executionFirst);
+    const QString orderId = str(placed.json, "orderId");
+    ASSERT_FALSE(orderId.isEmpty());
+    bool seen = false;
+    for (const QJsonObject &l : client->lines)
+        seen = seen || isExecutionOf(l, orderId);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(SimPushStreamTest, ALostReplyLeavesTheOrderPlacedAndPushed)
+{
+    auto client = openStream();
+    const QString s = sim->login();
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), QStringLiteral("normalOrderService/executeNormalOrder")},
+                                                    {QStringLiteral("mode"), QStringLiteral("lost")}})
+                  .status,
+              200);
+    const SimHttpReply placed = placeMarketSell(s);
+    EXPECT_EQ(placed.status, 200);
+    EXPECT_TRUE(placed.body.isEmpty());
+    const QJsonObject ord = client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ORD"; });
+    ASSERT_FALSE(ord.isEmpty());
+    EXPECT_EQ(str(ord.value(QStringLiteral("ord")).toArray()[0].toObject(), "os"), u"17");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "core/settings/OrderListSettingInfo.h"
 #include "core/settings/OrderListTableSettingModel.h"
 #include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderParamSetting.h"
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/PipOrderSettingTableData.h"
 #include "core/settings/QuickOrderSetting.h"

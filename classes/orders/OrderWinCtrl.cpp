@@ -1,0 +1,965 @@
+// The order window's shell: opening and restoring, the registry and the
+// menu tag, the first load, showing and closing, attached and detached,
+// the floating level, the key window, the title bar of buttons, tooltips,
+// colours and the gear menu.
+#include "orders/OrderWinCtrl.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include "WebService/MarketConditionLookup.h"
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "core/settings/OrderSettings.h"
+#include "orders/ActivatePriceOpenOrderVC.h"
+#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/ExecutionWait.h"
+#include "orders/OrderLegs.h"
+#include "orders/OrderRateView2Ctrl.h"
+#include "orders/OrderRateViewCtrl.h"
+#include "orders/OrderTypePages.h"
+#include "orders/OrderTypeTabStrip.h"
+#include "orders/OrderWindowColors.h"
+#include "orders/OrderWindowServices.h"
+#include "orders/RateTrailOpenOrderVC.h"
+#include "platform/Format.h"
+#include "platform/NotificationCenter.h"
+#include "ui/ApplicationFont.h"
+#include "ui/ColorDataBases.h"
+#include "ui/CustomClickButton.h"
+#include "ui/CustomContainerView.h"
+#include "ui/DesignSettingData.h"
+#include "ui/LeftMouseContextMenuButton.h"
+#include "ui/ThemeUtils.h"
+#include "ui/TooltipSetting.h"
+
+namespace {
+
+constexpr int kWindowWidth = 380;
+constexpr int kFooterHeight = 70;
+constexpr int kTitleButtonWidth = 24;
+constexpr int kTitleButtonHeight = 20;
+
+// The menu tags not in use, the next one first.
+QStringList &freeTags()
+{
+    static QStringList tags = OrderWinCtrl::normalOrderTags();
+    return tags;
+}
+
+// A glyph for a title-bar button whose image the bundle does not hold.
+QString glyphFor(const QString &imageName)
+{
+    if (imageName.startsWith(u"detach"))
+        return QStringLiteral("⇱");
+    if (imageName.startsWith(u"attach"))
+        return QStringLiteral("⇲");
+    if (imageName.startsWith(u"gear"))
+        return QStringLiteral("⚙");
+    if (imageName.startsWith(u"topwin"))
+        return QStringLiteral("▲");
+    if (imageName.startsWith(u"trigger"))
+        return QStringLiteral("◆");
+    return QString();
+}
+
+// A control of the window, named as the window's outlet.
+template <class T, class Parent>
+T *outlet(Parent *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
+const QStringList &OrderWinCtrl::normalOrderTags()
+{
+    static const QStringList tags{QStringLiteral("5900"), QStringLiteral("5901"), QStringLiteral("5902")};
+    return tags;
+}
+
+QStringList OrderWinCtrl::listOfAvailableNormalOrderTag()
+{
+    return freeTags();
+}
+
+// ---------------------------------------------------------------- opening
+
+OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> &param, QObject *target)
+{
+    return showOpenOrder(param, target, false);
+}
+
+OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
+                                          bool contentChanged)
+{
+    Q_UNUSED(contentChanged)
+    registerOrderDialogFactory();
+    const auto limitAlert = [target] {
+        AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE")),
+                         localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
+        box.showAlertWindowWithTarget(target);
+    };
+    if (getNumberOfOpenWindows() >= WindowRegistry::limitOf(WindowClass::Order)) {
+        limitAlert();
+        return nullptr;
+    }
+    auto *w = new OrderWinCtrl();
+    w->m_openOrderParam = param ? param : std::make_shared<OpenOrderParam>();
+    if (!w->registerWindow()) {
+        delete w;
+        limitAlert();
+        return nullptr;
+    }
+    w->m_windowLevel = kLevelAttached;
+    w->loadWindow();
+    w->showWindow(target);
+    return w;
+}
+
+OrderWinCtrl *OrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting,
+                                                     QObject *target)
+{
+    Q_UNUSED(target)
+    if (!setting)
+        return nullptr;
+    auto *w = new OrderWinCtrl();
+    w->m_orderParameSetting = setting;
+    w->m_openOrderParam = std::make_shared<OpenOrderParam>(OpenOrderParam::initWithParamSetting(*setting));
+    if (!w->registerWindow()) {
+        writeLog(QStringLiteral("[OrderWinCtrl]"), QStringLiteral("no room to reopen a saved order window"), false);
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+void OrderWinCtrl::registerOrderDialogFactory()
+{
+    OrderDialogsSetting::registerFactory(OrderDialogKind::NewOrder, [](const platform::ObjectPtr &record) {
+        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
+        OrderWinCtrl *w = setting ? showOpenOrderWithSetting(setting, nullptr) : nullptr;
+        return w ? OrderWindowPtr(w->m_adapter) : OrderWindowPtr();
+    });
+}
+
+namespace {
+
+// The open order window the widget is, or lies in; null for any other.
+OrderWinCtrl *orderWindowOf(QWidget *target)
+{
+    QWidget *window = target ? target->window() : nullptr;
+    for (const QPointer<OrderWinCtrl> &w : OrderWinCtrl::getListOfOrderListWindowController())
+        if (window && w.data() == window)
+            return w.data();
+    return nullptr;
+}
+
+} // namespace
+
+bool OrderWinCtrl::dropCurrencyPair(QWidget *target, const QString &currencyPair)
+{
+    OrderWinCtrl *w = orderWindowOf(target);
+    BaseOrderTypeViewCtrl *page = w ? w->currentOrderTypeViewCtrl() : nullptr;
+    CurrencyPairAndLotNumberViewCtrl *pairView = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
+    QComboBox *popup = pairView ? pairView->popupCurrencyPair() : nullptr;
+    const int index = popup ? popup->findText(currencyPair) : -1;
+    if (index < 0)
+        return false;
+    popup->setCurrentIndex(index);
+    pairView->doSelectionPopupCurrencyPair(popup, false);
+    return true;
+}
+
+void OrderWinCtrl::addWindowRequestAnswers(WindowRequests::AreaAnswers &answers)
+{
+    registerOrderDialogFactory();
+    answers.showOpenOrder = [](const OpenOrderParam &param, QWidget *target) {
+        showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
+    };
+    answers.oneClickOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
+                                             const QString &orderQuantity, const OptionalText &rate,
+                                             QWidget *parentWindow, int method) {
+        oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
+    };
+    answers.oneClickDotenOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method) {
+        oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl, method);
+    };
+    answers.isOneClickOrderInFlight = [] { return isOneClickOrderInFlight(); };
+    answers.dropCurrencyPair = [other = std::move(answers.dropCurrencyPair)](QWidget *target,
+                                                                            const QString &currencyPair) {
+        if (orderWindowOf(target))
+            return dropCurrencyPair(target, currencyPair);
+        return other && other(target, currencyPair);
+    };
+}
+
+bool OrderWinCtrl::registerWindow()
+{
+    m_adapter = PushReceiverAdapter::open(this, WindowClass::Order);
+    if (!m_adapter)
+        return false;
+    QStringList &tags = freeTags();
+    m_index = tags.isEmpty() ? 0 : tags.takeFirst().toInt();
+    const QString pair = m_openOrderParam ? textOrEmpty(m_openOrderParam->currencyPair) : QString();
+    m_menuTitle = platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")), pair);
+    orderWindowServices()->addStateMenuNormalOrderWithIndex(m_index, m_menuTitle);
+    return true;
+}
+
+// ---------------------------------------------------------------- the open windows
+
+int OrderWinCtrl::getNumberOfOpenWindows()
+{
+    return WindowRegistry::shared().snapshot()->count(WindowClass::Order);
+}
+
+QList<QPointer<OrderWinCtrl>> OrderWinCtrl::getListOfOrderListWindowController()
+{
+    // The registry's entries of the class, in the order of opening; each is
+    // the window's push adapter.
+    QList<QPointer<OrderWinCtrl>> out;
+    for (const auto &entry : WindowRegistry::shared().snapshot()->windows<OpenWindow>(WindowClass::Order))
+        if (auto *adapter = dynamic_cast<PushReceiverAdapter *>(entry.get()))
+            if (auto *w = qobject_cast<OrderWinCtrl *>(adapter->widget()))
+                out.append(w);
+    return out;
+}
+
+bool OrderWinCtrl::isDisplaying()
+{
+    for (const auto &w : getListOfOrderListWindowController())
+        if (w && w->isVisible())
+            return true;
+    return false;
+}
+
+void OrderWinCtrl::refreshUIOfOpenWindows()
+{
+    for (const auto &w : getListOfOrderListWindowController())
+        if (w)
+            w->refreshUI();
+}
+
+void OrderWinCtrl::windowWillMiniaturizeForOrderWin()
+{
+    for (const auto &w : getListOfOrderListWindowController()) {
+        if (w && !w->isSDI() && w->isVisible() && !w->getIsMinimizeByMainWin()) {
+            w->hide();
+            w->setIsMinimizeByMainWin(true);
+        }
+    }
+}
+
+void OrderWinCtrl::windowDidDeminiaturizeForOrderWin()
+{
+    for (const auto &w : getListOfOrderListWindowController()) {
+        if (w && !w->isSDI() && !w->isVisible() && w->getIsMinimizeByMainWin()) {
+            w->show();
+            w->setIsMinimizeByMainWin(false);
+        }
+    }
+}
+
+std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text)
+{
+    return getDateFromString(text, QStringLiteral("yyyy.MM.dd.HH.mm.ss"));
+}
+
+std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text, const QString &format)
+{
+    const QDateTime d = QLocale(QStringLiteral("en_US")).toDateTime(text, format);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// ---------------------------------------------------------------- the window
+
+OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
+    : DynamicWindow(nullptr, Qt::Window)
+{
+    setObjectName(windowNibName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_executionWait = new ExecutionWait(this);
+    m_inputOrderDtoFirst = orderlegs::emptyLeg();
+    m_inputOrderDtoSecond = orderlegs::emptyLeg();
+    m_inputOrderDtoThird = orderlegs::emptyLeg();
+}
+
+OrderWinCtrl::~OrderWinCtrl()
+{
+    if (!m_closed)
+        windowWillClose();
+    if (m_leftFlashView)
+        m_leftFlashView->setDelegate(nullptr);
+    if (m_rightFlashView)
+        m_rightFlashView->setDelegate(nullptr);
+    // The pages and the held sub-views go before the controls they sit in.
+    m_currentOrderTypeViewCtrl = nullptr;
+    m_currentOrderRateViewCtrl.reset();
+    for (auto &page : m_pages)
+        page.reset();
+}
+
+void OrderWinCtrl::loadWindow()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    windowDidLoad();
+}
+
+void OrderWinCtrl::buildControls()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+
+    m_tabar = outlet<QWidget>(this, "tabar");
+    m_viewRightClick = new ViewHandlerRightClick(m_tabar);
+    m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
+    m_tabarBackGroundImgView->setScaledContents(true);
+    m_swicherButton = outlet<QPushButton>(m_tabar, "swicherButton");
+    m_windowFloatingButton = outlet<QPushButton>(m_tabar, "windowFloatingButton");
+    m_gearButton = outlet<LeftMouseContextMenuButton>(m_tabar, "gearButton");
+    m_activatePriceVisibleBtn = outlet<QPushButton>(m_tabar, "activatePriceVisibleBtn");
+    for (QPushButton *b : {m_swicherButton, m_windowFloatingButton, static_cast<QPushButton *>(m_gearButton),
+                           m_activatePriceVisibleBtn}) {
+        b->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    m_gearMenu = new QMenu(this);
+    m_gearMenuItem1 = m_gearMenu->addAction(QString());
+    m_mniCommentChartList = m_gearMenu->addAction(QString());
+
+    m_statisticViewContainer = outlet<QWidget>(this, "statisticViewContainer");
+    m_orderTypeContainerView = new OrderTypeTabStrip(this);
+    m_containerView = outlet<CustomContainerView>(this, "containerView");
+    m_footerView = outlet<CustomContainerView>(this, "footerView");
+    m_lblPipInfo = outlet<QLabel>(this, "lblPipInfo");
+    m_lblPipInfo->setTextFormat(Qt::PlainText);
+    m_lblPipInfo->hide();
+
+    m_bgOrderType2 = new QLabel(m_footerView);
+    m_bgOrderType3 = new QLabel(m_footerView);
+    m_bgOrderType4 = new QLabel(m_footerView);
+    m_remainOrder = outlet<QCheckBox>(m_footerView, "remainOrder");
+    m_lblRemainOrder = new QLabel(m_footerView);
+    m_confirmScreen = outlet<QCheckBox>(m_footerView, "confirmScreen");
+    m_lblConfirmScreen = new QLabel(m_footerView);
+    m_btnOrder = new CustomClickButton(QString(), m_footerView);
+    m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
+    m_btnOrder->setDefault(true);
+    m_cancel = outlet<QPushButton>(m_footerView, "cancel");
+
+    // The flash areas serve the streaming page; the other pages leave them hidden.
+    m_leftFlashView = outlet<TrackingView>(this, "leftFlashView");
+    m_rightFlashView = outlet<TrackingView>(this, "rightFlashView");
+    for (TrackingView *v : {m_leftFlashView, m_rightFlashView}) {
+        v->hide();
+        for (int i = 0; i < 4; ++i) {
+            auto *l = new QLabel(v);
+            l->setTextFormat(Qt::PlainText);
+            (v == m_leftFlashView ? m_bidFrameLabels : m_askFrameLabels).append(l);
+        }
+    }
+
+    connect(m_swicherButton, &QPushButton::clicked, this, &OrderWinCtrl::swicherButtonClick);
+    connect(m_windowFloatingButton, &QPushButton::clicked, this, &OrderWinCtrl::windowFloatingButtonClick);
+    connect(m_activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
+    connect(m_gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
+    connect(m_mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    connect(m_btnOrder, &QPushButton::clicked, this, &OrderWinCtrl::makeLeftViewFlash);
+    connect(m_cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
+    connect(m_remainOrder, &QCheckBox::clicked, this, &OrderWinCtrl::clickRemainOrder);
+    connect(m_confirmScreen, &QCheckBox::clicked, this, &OrderWinCtrl::clickConfirmOrder);
+    layOutFooter();
+}
+
+void OrderWinCtrl::layOutFooter()
+{
+    const int w = kWindowWidth;
+    m_footerView->setFixedSize(w, kFooterHeight);
+    m_bgOrderType2->setGeometry(1, 1, w - 2, 28);
+    m_bgOrderType3->setGeometry(0, 0, 0, 0);
+    m_bgOrderType4->setGeometry(0, 0, 0, 0);
+    m_remainOrder->setGeometry(10, 6, 18, 18);
+    m_lblRemainOrder->setGeometry(30, 6, 160, 18);
+    m_confirmScreen->setGeometry(196, 6, 18, 18);
+    m_lblConfirmScreen->setGeometry(216, 6, w - 222, 18);
+    m_cancel->setGeometry(w - 10 - 90, 36, 90, 26);
+    m_btnOrder->setGeometry(m_cancel->x() - 8 - 120, 36, 120, 26);
+}
+
+void OrderWinCtrl::windowDidLoad()
+{
+    buildControls();
+    m_viewRightClick->setDelegate(this);
+    m_localOrderSettings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
+
+    m_statisticViewController = new StatisticViewController(m_statisticViewContainer);
+    m_statisticViewController->setStatisticDelegate(this);
+    QWidget *header = m_statisticViewController->view();
+    // The header lays itself out: its height is what its rows ask for.
+    const int headerHeight = std::max(header->height(), header->sizeHint().height());
+    m_statisticViewContainer->setFixedSize(kWindowWidth, headerHeight);
+    header->setGeometry(0, 0, kWindowWidth, headerHeight);
+    header->show();
+
+    m_orderTypeContainerView->setDelegate(this);
+    m_orderTypeContainerView->setFixedWidth(kWindowWidth);
+    m_orderTypeContainerView->refreshEnabledTabs();
+
+    buildDataBlock(QString());
+    buildUIFirstLoad();
+
+    auto &center = platform::NotificationCenter::defaultCenter();
+    QPointer<OrderWinCtrl> self(this);
+    center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->changeToolTip(); });
+    });
+    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING, [self](const platform::Notification &) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->applyDesignSetting(); });
+    });
+
+    loadOrderOperatorSetting();
+    if (m_orderParameSetting)
+        loadOrderParamFromSetting();
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+    m_dealMsg = operation && operation->dealAcceptance;
+    m_executionValue1 = m_openOrderParam ? m_openOrderParam->orderCondition : 0;
+    m_leftFlashView->setDelegate(this);
+    m_rightFlashView->setDelegate(this);
+    initTabar();
+
+    setButtonImage(m_gearButton, QStringLiteral("gear"), QStringLiteral("gear_click"));
+    m_gearButton->setMenu(m_gearMenu);
+    ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, localizedString(QStringLiteral("MenuOrderSetting")));
+    m_gearMenuItem1->setToolTip(QString());
+    ApplicationFont::setTitleWithAppFont(m_mniCommentChartList,
+                                         localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
+    ApplicationFont::applyAppFont(this);
+    changeToolTip();
+}
+
+void OrderWinCtrl::buildDataBlock(const QString &priceText)
+{
+    m_inputOrderDtoFirst = orderlegs::emptyLeg();
+    m_inputOrderDtoSecond = orderlegs::emptyLeg();
+    m_inputOrderDtoThird = orderlegs::emptyLeg();
+    const OpenOrderParam p = m_openOrderParam ? *m_openOrderParam : OpenOrderParam();
+    InputMultiOrderDto &first = m_inputOrderDtoFirst;
+    first.orderType = platform::format(QStringLiteral("%ld"), qint64(p.orderCondition));
+    first.symbolCode = marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(p.currencyPair)).value_or(QString());
+    const qint64 lot = p.orderLotNumber ? p.orderLotNumber->toLongLong() : 0;
+    if (lot >= 0)
+        first.orderQty = textOrEmpty(p.orderLotNumber);
+    first.side = p.orderBuySell == 2 ? QStringLiteral("2") : QStringLiteral("1");
+
+    int page = p.orderType;
+    if (page == 0) {
+        if (p.orderCondition == 10 || p.orderCondition == 11 || p.orderCondition == 12)
+            page = OrderTypePages::kTimeSpecify;
+        else if (p.orderCondition == 100)
+            page = OrderTypePages::kStreaming;
+    }
+    if (lot < 0) {
+        if (auto row = m_localOrderSettings->getSettingsWithCurrencyCode(first.symbolCode))
+            first.orderQty = platform::format(QStringLiteral("%ld"), qint64(row->lotNum.valueNum));
+    }
+    if (page != OrderTypePages::kStreaming)
+        first.side = platform::format(QStringLiteral("%ld"), qint64(p.orderBuySell));
+    const auto initial = m_localOrderSettings->orderInitial();
+    const qint32 cross = initial ? (page == OrderTypePages::kIfDone || page == OrderTypePages::kIfOco
+                                        ? initial->ifDoneOCOCrossOrder
+                                        : initial->crossOrder)
+                                 : 0;
+    first.straddle = platform::format(QStringLiteral("%ld"), qint64(cross));
+    first.openClose = cross == 1 ? QStringLiteral("1") : QStringLiteral("2");
+    first.orderExpireType = platform::format(QStringLiteral("%ld"), qint64(initial ? initial->expiration : 0));
+    if (p.rateIndicate > 0) {
+        const QString rate = platform::format(QStringLiteral("%f"), p.rateIndicate);
+        if (p.orderCondition == 2)
+            first.price = rate;
+        else if (p.orderCondition == 3)
+            first.triggerPrice = rate;
+    }
+    switch (page) {
+    case OrderTypePages::kNormal:
+    case OrderTypePages::kTimeSpecify: first.orderSubId = QStringLiteral("1"); break;
+    case OrderTypePages::kOco: first.orderSubId = QStringLiteral("11"); break;
+    case OrderTypePages::kIfDone: first.orderSubId = QStringLiteral("4"); break;
+    case OrderTypePages::kIfOco: first.orderSubId = QStringLiteral("13"); break;
+    case OrderTypePages::kStreaming:
+        first.orderSubId = QStringLiteral("2");
+        m_executionConditionBeforeMoveToTimeTabOrStreamingTab = first.orderType;
+        first.orderType = QStringLiteral("2");
+        first.price = priceText;
+        break;
+    default: break;
+    }
+    selectOrderTypeByTag(page);
+}
+
+void OrderWinCtrl::buildUIFirstLoad()
+{
+    orderwindow::paintBackground(this, ColorDataBases::colorTheme());
+    setWindowTitle(localizedString(QStringLiteral("ORD_Screen_title")));
+    for (QLabel *band : {m_bgOrderType2, m_bgOrderType3, m_bgOrderType4})
+        orderwindow::paintBackground(band, ColorDataBases::darkColorTheme());
+    for (QWidget *w : {static_cast<QWidget *>(m_lblPipInfo), static_cast<QWidget *>(m_lblRemainOrder),
+                       static_cast<QWidget *>(m_lblConfirmScreen)})
+        orderwindow::paintText(w, ColorDataBases::colorString());
+    orderwindow::paintButton(m_cancel, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
+    m_lblRemainOrder->setText(localizedString(QStringLiteral("ORD_Remain_order_dialog")));
+    m_lblConfirmScreen->setText(localizedString(QStringLiteral("ORD_Display_confirm_screen")));
+    m_cancel->setText(localizedString(QStringLiteral("button_close")));
+    updateOrderButton();
+}
+
+void OrderWinCtrl::loadOrderOperatorSetting()
+{
+    if (m_orderParameSetting) {
+        m_remainDialog = m_orderParameSetting->checkRemainDialog;
+        m_remainDialogStreaming = m_orderParameSetting->checkRemainDialogStreaming;
+        m_confirmScreenState = m_orderParameSetting->checkShowConfirm;
+    } else if (const auto op = m_localOrderSettings->orderOperation()) {
+        m_remainDialog = op->orderDlg;
+        m_remainDialogStreaming = op->orderDlgStreaming;
+        m_confirmScreenState = op->confirmScreen;
+    }
+    const bool streaming = m_currentOrderTypeViewCtrl
+        && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming;
+    m_confirmScreen->setChecked(streaming ? false : m_confirmScreenState);
+    updateOrderButton();
+    loadRemainDialog();
+}
+
+void OrderWinCtrl::initTabar()
+{
+    m_swicherImage = QStringLiteral("detach");
+    setButtonImage(m_swicherButton, m_swicherImage, QString());
+    const auto foreground = m_localOrderSettings->foregroundSetting();
+    m_windowLevel = foreground && foreground->orderScreen ? kLevelTop : kLevelNormal;
+    m_isSDI = false;
+    m_windowFloatingButton->hide();
+    refreshTitleBarImages();
+    updateGearButtonFrame();
+    updateActivatePriceVisibleBtn();
+}
+
+// ---------------------------------------------------------------- showing
+
+void OrderWinCtrl::showWindow(QObject *sender)
+{
+    loadWindow();
+    applyDesignSetting();
+    changeToolTip();
+    QWidget *parent = nullptr;
+    if (auto *w = qobject_cast<QWidget *>(sender))
+        parent = w->window();
+    if (!parent)
+        parent = orderWindowServices()->mainWindow();
+    m_customParentWindow = parent;
+    if (m_orderParameSetting) {
+        // Restored: its frame, level and mode, not made active.
+        if (!m_orderParameSetting->windowFrame.isEmpty())
+            move(m_orderParameSetting->windowFrame.topLeft().toPoint());
+        m_windowLevel = m_orderParameSetting->windowLevel;
+        if (m_orderParameSetting->isSDI)
+            switchToSDI();
+        else
+            switchToMDI();
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        raise();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    } else {
+        attachToParent(true);
+        show();
+        raise();
+        activateWindow();
+    }
+    m_containerView->refreshLayer();
+    m_footerView->refreshLayer();
+}
+
+QWidget *OrderWinCtrl::makeSureParent()
+{
+    if (!m_customParentWindow || !m_customParentWindow->isVisible())
+        m_customParentWindow = orderWindowServices()->mainWindow();
+    QWidget *parent = m_customParentWindow;
+    if (parent && !parent->isVisible())
+        parent->show();
+    return parent;
+}
+
+bool OrderWinCtrl::isChildOfParent() const
+{
+    if (!m_customParentWindow || !windowHandle())
+        return false;
+    return windowHandle()->transientParent() == m_customParentWindow->windowHandle();
+}
+
+void OrderWinCtrl::attachToParent(bool attach)
+{
+    winId();
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    QWidget *parent = attach ? m_customParentWindow.data() : nullptr;
+    if (parent)
+        parent->winId();
+    handle->setTransientParent(parent ? parent->windowHandle() : nullptr);
+}
+
+void OrderWinCtrl::applyWindowLevel(int level)
+{
+    const bool top = level == kLevelTop;
+    if (top == bool(windowFlags() & Qt::WindowStaysOnTopHint))
+        return;
+    const bool visible = isVisible();
+    const QPoint pos = this->pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, top); // hides the window
+    move(pos);
+    if (visible)
+        show();
+}
+
+void OrderWinCtrl::reshow()
+{
+    makeSureParent();
+    if (!isChildOfParent())
+        attachToParent(true);
+}
+
+void OrderWinCtrl::refreshUI()
+{
+    if (m_statisticViewController)
+        m_statisticViewController->refreshUI(m_isBusyToOrder);
+}
+
+// ---------------------------------------------------------------- attached and detached
+
+void OrderWinCtrl::switchToMDI()
+{
+    m_isSDI = false;
+    m_windowFloatingButton->hide();
+    applyWindowLevel(kLevelAttached);
+    setModeOfWindow(QStringLiteral("detach"), false);
+    makeSureParent();
+    if (!isChildOfParent())
+        attachToParent(true);
+}
+
+void OrderWinCtrl::switchToSDI()
+{
+    m_isSDI = true;
+    m_windowFloatingButton->show();
+    setModeOfWindow(QStringLiteral("attach"), true);
+    setWindowFloatingState();
+}
+
+void OrderWinCtrl::setModeOfWindow(const QString &switcherImage, bool minimizable)
+{
+    m_swicherImage = switcherImage;
+    // Changing the buttons of the title bar hides the window; it comes back.
+    if (bool(windowFlags() & Qt::WindowMinimizeButtonHint) != minimizable) {
+        const bool visible = isVisible();
+        const QPoint pos = this->pos();
+        setWindowFlag(Qt::WindowMinimizeButtonHint, minimizable);
+        move(pos);
+        if (visible)
+            show();
+    }
+    refreshTitleBarImages();
+    updateGearButtonFrame();
+    updateActivatePriceVisibleBtn();
+    changeToolTip();
+}
+
+void OrderWinCtrl::swicherButtonClick()
+{
+    if (m_isSDI)
+        switchToMDI();
+    else
+        switchToSDI();
+    changeToolTip();
+}
+
+void OrderWinCtrl::setWindowFloatingState()
+{
+    applyWindowLevel(m_windowLevel);
+    updateWindowFloatingImg();
+    makeSureParent();
+    // In full-screen mode a detached window stays the main window's child
+    // (a change of level makes a new native window: the tie is made again).
+    if (orderWindowServices()->isFullscreenMode())
+        attachToParent(true);
+    else if (isChildOfParent())
+        attachToParent(false);
+}
+
+void OrderWinCtrl::windowFloatingButtonClick()
+{
+    m_windowLevel = m_windowLevel == kLevelNormal ? kLevelTop : kLevelNormal;
+    setWindowFloatingState();
+    changeToolTip();
+}
+
+void OrderWinCtrl::updateWindowFloatingImg()
+{
+    if (m_windowLevel == kLevelTop)
+        setButtonImage(m_windowFloatingButton, QStringLiteral("topwin_on"), QStringLiteral("topwin_on_click"));
+    else
+        setButtonImage(m_windowFloatingButton, m_isBecomeKey ? QStringLiteral("topwin") : QStringLiteral("topwin_deactive"),
+                       QStringLiteral("topwin_click"));
+}
+
+void OrderWinCtrl::updateGearButtonFrame()
+{
+    const int right = !m_windowFloatingButton->isHidden() ? m_windowFloatingButton->x() : m_swicherButton->x();
+    m_gearButton->move(right - m_gearButton->width() - 1, m_gearButton->y());
+}
+
+void OrderWinCtrl::updateActivatePriceVisibleBtn()
+{
+    m_activatePriceVisibleBtn->move(m_gearButton->x() - m_activatePriceVisibleBtn->width() - 1,
+                                    m_activatePriceVisibleBtn->y());
+    if (m_isActivatePriceVisible)
+        setButtonImage(m_activatePriceVisibleBtn, QStringLiteral("trigger_on"), QStringLiteral("trigger_on_click"));
+    else
+        setButtonImage(m_activatePriceVisibleBtn, m_isBecomeKey ? QStringLiteral("trigger") : QStringLiteral("trigger_deactive"),
+                       QStringLiteral("trigger_click"));
+    m_activatePriceVisibleBtn->setCheckable(true);
+    m_activatePriceVisibleBtn->setChecked(m_isActivatePriceVisible);
+    if (m_currentOrderTypeViewCtrl)
+        m_currentOrderTypeViewCtrl->checkValidActivatePriceView();
+}
+
+void OrderWinCtrl::clickActivatePriceVisibleBtn()
+{
+    m_isActivatePriceVisible = !m_isActivatePriceVisible;
+    updateGearButtonFrame();
+    updateActivatePriceVisibleBtn();
+}
+
+// ---------------------------------------------------------------- key window
+
+bool OrderWinCtrl::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        onWindowBecomeKey();
+    else if (e->type() == QEvent::WindowDeactivate)
+        onWindowResignKey();
+    return DynamicWindow::event(e);
+}
+
+void OrderWinCtrl::onWindowBecomeKey()
+{
+    if (!m_loaded)
+        return;
+    if (!m_isSDI) {
+        // Attached: taken out of the parent's children and back, above the others.
+        makeSureParent();
+        if (isChildOfParent())
+            attachToParent(false);
+        attachToParent(true);
+    }
+    m_isBecomeKey = true;
+    refreshTitleBarImages();
+}
+
+void OrderWinCtrl::onWindowResignKey()
+{
+    if (!m_loaded)
+        return;
+    m_isBecomeKey = false;
+    refreshTitleBarImages();
+}
+
+QString OrderWinCtrl::getSubStringFrom(const QString &imageName, const QString &separator, bool isActive)
+{
+    const qsizetype at = imageName.indexOf(separator);
+    const QString base = at < 0 ? imageName : imageName.left(at);
+    return isActive ? base : base + QStringLiteral("_deactive");
+}
+
+void OrderWinCtrl::setButtonImage(QPushButton *button, const QString &name, const QString &alternate)
+{
+    Q_UNUSED(alternate)
+    const QPixmap image = themedImageNamed(name);
+    button->setProperty("imageName", name);
+    if (image.isNull()) {
+        button->setIcon(QIcon());
+        button->setText(glyphFor(name));
+    } else {
+        button->setText(QString());
+        button->setIcon(QIcon(image));
+        button->setIconSize(button->size());
+    }
+}
+
+void OrderWinCtrl::refreshTitleBarImages()
+{
+    const QPixmap background = themedImageNamed(m_isBecomeKey ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive"));
+    m_tabarBackGroundImgView->setPixmap(background);
+    orderwindow::paintBackground(m_tabar, m_isBecomeKey ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
+    updateWindowFloatingImg();
+    setButtonImage(m_gearButton, getSubStringFrom(m_gearImage, QStringLiteral("_"), m_isBecomeKey),
+                   QStringLiteral("gear_click"));
+    setButtonImage(m_swicherButton, getSubStringFrom(m_swicherImage, QStringLiteral("_"), m_isBecomeKey), QString());
+    updateGearButtonFrame();
+    updateActivatePriceVisibleBtn();
+}
+
+// ---------------------------------------------------------------- tooltips, colours, menu
+
+void OrderWinCtrl::changeToolTip()
+{
+    if (!m_loaded)
+        return;
+    m_windowFloatingButton->setToolTip(QString());
+    m_activatePriceVisibleBtn->setToolTip(QString());
+    const bool show = TooltipSetting::isShowTooltip();
+    const auto tip = [show](const char *key) { return show ? localizedString(QString::fromLatin1(key)) : QString(); };
+    m_swicherButton->setToolTip(m_isSDI ? tip("Standard_Tooltip_Button_Switcher_SDI")
+                                        : tip("Standard_Tooltip_Button_Switcher_MDI"));
+    m_windowFloatingButton->setToolTip(m_windowLevel == kLevelTop ? tip("Standard_Tooltip_Button_Floating_Top")
+                                                                   : tip("Standard_Tooltip_Button_Floating_Normal"));
+    m_btnOrder->setToolTip(m_confirmScreen->isChecked() ? tip("Order_Button_In_Confirm_State_Tooltip")
+                                                        : tip("Open_Order_Button_OK_Tooltip"));
+    m_gearButton->setToolTip(tip("Gear_Tooltip"));
+    m_cancel->setToolTip(tip("Close_Button_Tooltip"));
+    if (m_mniCommentChartList)
+        m_mniCommentChartList->setToolTip(tip("CMW_COMMENT_ALERT_LIST_TOOLTIP"));
+}
+
+void OrderWinCtrl::applyDesignSetting()
+{
+    if (m_statisticViewController)
+        m_statisticViewController->applyDesignSetting();
+}
+
+void OrderWinCtrl::setBidFrameTextColor(const QColor &color)
+{
+    for (QLabel *l : m_bidFrameLabels)
+        orderwindow::paintText(l, color);
+}
+
+void OrderWinCtrl::setAskFrameTextColor(const QColor &color)
+{
+    for (QLabel *l : m_askFrameLabels)
+        orderwindow::paintText(l, color);
+}
+
+void OrderWinCtrl::setDefaultBidFrameTextColor()
+{
+    if (const auto c = DesignSettingData::getDesignSettingData()->streamming_generalTextColor())
+        setBidFrameTextColor(*c);
+}
+
+void OrderWinCtrl::setDefaultAskFrameTextColor()
+{
+    if (const auto c = DesignSettingData::getDesignSettingData()->streamming_generalTextColor())
+        setAskFrameTextColor(*c);
+}
+
+void OrderWinCtrl::flashViewFinishedAnimating(TrackingView *view)
+{
+    if (view == m_leftFlashView)
+        setDefaultBidFrameTextColor();
+    else if (view == m_rightFlashView)
+        setDefaultAskFrameTextColor();
+}
+
+void OrderWinCtrl::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event)
+{
+    if (view != m_viewRightClick || !event)
+        return;
+    m_gearMenu->popup(event->globalPosition().toPoint());
+}
+
+void OrderWinCtrl::clickGearMenuItem1()
+{
+    orderWindowServices()->openOrderSettingScreenWithInitialViewCtrlIdx(0);
+}
+
+void OrderWinCtrl::actShowCommentChartList()
+{
+    orderWindowServices()->showCommentChartListDlg();
+}
+
+void OrderWinCtrl::refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash)
+{
+    if (m_currentOrderTypeViewCtrl)
+        m_currentOrderTypeViewCtrl->refreshStreaming(isBid, isIncrease, newNumberString, needFlash);
+}
+
+void OrderWinCtrl::resetStreming()
+{
+    // Only the streaming page flashes its prices; it stops them itself.
+}
+
+// ---------------------------------------------------------------- closing
+
+void OrderWinCtrl::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        makeRightViewFlash(); // what the close button does
+        return;
+    }
+    DynamicWindow::keyPressEvent(e);
+}
+
+void OrderWinCtrl::closeEvent(QCloseEvent *e)
+{
+    // The title bar's close button, like the window's own, waits for the order.
+    if (m_isBusyToOrder && e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    windowWillClose();
+    DynamicWindow::closeEvent(e);
+}
+
+void OrderWinCtrl::windowWillClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (auto &page : m_pages)
+        if (page && page->currencyPairAndLotNumberViewCtrl())
+            page->currencyPairAndLotNumberViewCtrl()->setDelegate(nullptr);
+    if (isChildOfParent())
+        attachToParent(false);
+    if (m_index) {
+        freeTags().append(QString::number(m_index));
+        orderWindowServices()->removeNormalOrderMenuAtIndex(m_index);
+    }
+    m_customParentWindow = nullptr;
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    m_executionWait->stopWaitting();
+    if (m_leftFlashView) {
+        m_leftFlashView->stopFlash();
+        m_rightFlashView->stopFlash();
+    }
+    if (m_adapter)
+        m_adapter->close();
+    orderWindowServices()->closeAllPopupDatePickerWindow();
+}

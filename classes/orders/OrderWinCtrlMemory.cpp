@@ -1,0 +1,160 @@
+// The order window's memory: the record saved with the user's settings and
+// restored at the next start, and the keep-open choice of each page kind.
+#include "orders/OrderWinCtrl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <limits>
+#include "WebService/MarketConditionLookup.h"
+#include "core/NumberText.h"
+#include "orders/ActivatePriceOpenOrderVC.h"
+#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/OrderTypePages.h"
+#include "orders/OrderWindowServices.h"
+#include "ui/RadioMatrix.h"
+#include "ui/StepperValue.h"
+
+namespace {
+
+// A size text read as a number, grouping separators allowed; 0 when it is none.
+qint64 lotOfText(const OptionalText &text)
+{
+    QString t = textOrEmpty(text).trimmed();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? qint64(v) : 0;
+}
+
+} // namespace
+
+platform::ObjectPtr OrderWinCtrl::orderParamSettingForSave()
+{
+    getOrderParamSetting();
+    return m_orderParameSetting;
+}
+
+void OrderWinCtrl::getOrderParamSetting()
+{
+    loadWindow();
+    auto record = OrderParamSetting::initWithDefaultValue();
+    m_orderParameSetting = record;
+    record->dialogType = OrderDialogKind::NewOrder;
+    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
+    if (pair && pair->popupCurrencyPair())
+        record->currencyPair = pair->popupCurrencyPair()->currentText();
+    record->orderMethod = page ? page->orderType() : -1;
+    saveAllRemainDialog();
+    record->checkRemainDialog = m_remainDialog;
+    record->checkRemainDialogStreaming = m_remainDialogStreaming;
+    if (page && page->orderType() == OrderTypePages::kStreaming) {
+        record->checkShowConfirm = m_confirmScreenState;
+    } else {
+        m_confirmScreenState = m_confirmScreen->isChecked();
+        record->checkShowConfirm = m_confirmScreenState;
+    }
+    record->windowLevel = m_windowLevel;
+    record->isSDI = m_isSDI;
+    record->isActivatePriceVisible = m_isActivatePriceVisible;
+    record->windowFrame = QRectF(frameGeometry());
+    if (page)
+        page->setOrderParamSetting(record);
+    if (pair) {
+        if (pair->stepperValue())
+            record->lotNumber = pair->stepperValue()->lotValueStr();
+        if (pair->radioSellBuy())
+            record->sellBuy1 = pair->radioSellBuy()->selectedTag();
+        if (pair->radioCrossOrder())
+            record->crossOrder = pair->radioCrossOrder()->selectedTag();
+    }
+    if (ActivatePriceOpenOrderVC *vc = m_currentActivatePriceOpenOrderVC.data()) {
+        record->isSaveCurrentActivatePriceVC = true;
+        record->isCbEnableActivatePrice = vc->cbEnableActivateRate() && vc->cbEnableActivateRate()->isChecked();
+        record->activatePriceStr = vc->tfRate() ? vc->tfRate()->text() : QString();
+        record->activatePriceDouble = vc->activateRateDouble();
+    }
+    if (page)
+        page->saveOrderParamSetting();
+}
+
+void OrderWinCtrl::loadOrderParamFromSetting()
+{
+    const std::shared_ptr<OrderParamSetting> record = m_orderParameSetting;
+    if (!record)
+        return;
+    m_isActivatePriceVisible = record->isActivatePriceVisible;
+    if (m_statisticViewController) {
+        m_statisticViewController->setIsOrderChange(false);
+        m_statisticViewController->setCurrencyPair(record->currencyPair);
+    }
+    m_currencyPair = record->currencyPair;
+    if (m_currentOrderTypeViewCtrl)
+        m_currentOrderTypeViewCtrl->setIsFirstLoadCurrencyPair(1);
+    m_inputOrderDtoFirst.symbolCode =
+        marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(record->currencyPair)).value_or(QString());
+
+    const auto pairView = [this]() -> CurrencyPairAndLotNumberViewCtrl * {
+        return m_currentOrderTypeViewCtrl ? m_currentOrderTypeViewCtrl->currencyPairAndLotNumberViewCtrl() : nullptr;
+    };
+    if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
+        pair->getCurrencyPairsList();
+        pair->buildPopupCurrencyPair();
+        if (QComboBox *popup = pair->popupCurrencyPair()) {
+            const int at = popup->findText(textOrEmpty(record->currencyPair));
+            if (at >= 0)
+                popup->setCurrentIndex(at);
+        }
+    }
+    selectOrderTypeByTag(record->orderMethod);
+    if (m_currentOrderTypeViewCtrl)
+        m_currentOrderTypeViewCtrl->setOrderParamSetting(record);
+    if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
+        if (StepperValue *lot = pair->stepperValue()) {
+            lot->setLotValueStr(record->lotNumber);
+            lot->setLotValue(qint32(std::clamp<qint64>(lotOfText(record->lotNumber), 0, std::numeric_limits<qint32>::max())));
+        }
+        if (pair->radioSellBuy())
+            pair->radioSellBuy()->selectCellWithTag(record->sellBuy1);
+        if (pair->radioCrossOrder())
+            pair->radioCrossOrder()->selectCellWithTag(record->crossOrder);
+    }
+    if (ActivatePriceOpenOrderVC *vc = getCurrentActivatePriceOpenOrderVC()) {
+        CurrencyPairAndLotNumberViewCtrl *pair = pairView();
+        vc->setCPairFromSetting(pair && pair->popupCurrencyPair() ? OptionalText(pair->popupCurrencyPair()->currentText())
+                                                                   : std::nullopt);
+        if (vc->cbEnableActivateRate())
+            vc->cbEnableActivateRate()->setChecked(record->isCbEnableActivatePrice);
+        vc->setActivateRateDouble(record->activatePriceDouble);
+        vc->setActivateRateStr(record->activatePriceStr);
+        if (vc->tfRate())
+            vc->tfRate()->setText(textOrEmpty(record->activatePriceStr));
+    }
+    if (m_currentOrderTypeViewCtrl)
+        m_currentOrderTypeViewCtrl->loadOrderParamSetting();
+    if (CurrencyPairAndLotNumberViewCtrl *pair = pairView())
+        if (pair->popupCurrencyPair())
+            pair->popupCurrencyPair()->setFocus();
+}
+
+void OrderWinCtrl::saveAllRemainDialog()
+{
+    if (!m_remainOrder)
+        return;
+    const bool ticked = m_remainOrder->isChecked();
+    if (m_currentOrderTypeViewCtrl && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming)
+        m_remainDialogStreaming = ticked;
+    else
+        m_remainDialog = ticked;
+}
+
+void OrderWinCtrl::loadRemainDialog()
+{
+    if (!m_remainOrder)
+        return;
+    const bool streaming = m_currentOrderTypeViewCtrl
+        && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming;
+    m_remainOrder->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);
+}

@@ -1,0 +1,333 @@
+#pragma once
+// A signed-in session at the local trading service for the order tests: the
+// service client of user demo01 with the pairs and the initial prices, a data
+// cache of its own, and the push stream feeding the process-wide window
+// registry through a push dispatcher, as after the initial load. The order
+// windows and the one-click orders reach the client through the installed
+// OrderWindowServices.
+//
+// Also: a watcher that answers the modal boxes (alerts, the limit and
+// spread alerts) as they come up and records them, and the requests the
+// service received.
+#include <QApplication>
+#include <QTest>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "core/OrderDialogsSetting.h"
+#include "core/SettingInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettings.h"
+#include "orders/OrderWindowServices.h"
+#include "platform/Bundle.h"
+#include "push/CalculationFixture.h"
+#include "push/DataProvider.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+#include "support/SimProcess.h"
+#include "ui/AlertCbDlgCtrl.h"
+#include "ui/AlertDlgCtrl.h"
+
+namespace ordertest {
+
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+// A box the watcher saw: its title and message.
+struct SeenBox
+{
+    QString title;
+    QString message;
+    bool withCheckBox = false;
+};
+
+// Closes every alert box as soon as it is visible (clicking OK), keeping
+// what it showed. Runs from the event loop, so it also answers boxes that
+// run modally. A hold keeps the boxes up until released.
+class BoxWatcher
+{
+public:
+    BoxWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    const QList<SeenBox> &boxes() const { return m_boxes; }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const SeenBox &b : m_boxes)
+            out.append(b.message);
+        return out;
+    }
+    void clear() { m_boxes.clear(); }
+    void setHolding(bool hold) { m_holding = hold; }
+    // An alert box is on show now.
+    static bool anyVisible()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (qobject_cast<AlertDlgCtrl *>(w) || qobject_cast<AlertCbDlgCtrl *>(w)))
+                return true;
+        return false;
+    }
+
+private:
+    void poll()
+    {
+        if (m_holding)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false});
+                a->actOk();
+            } else if (auto *c = qobject_cast<AlertCbDlgCtrl *>(w)) {
+                m_boxes.append({c->lcAlertTitle(), c->lcAlertMesage(), true});
+                c->actOk();
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QList<SeenBox> m_boxes;
+    bool m_holding = false;
+};
+
+// The services the order windows use: the session's client; the spread
+// alert and the re-reading of orders and positions are counted.
+class TestOrderServices : public OrderWindowServices
+{
+public:
+    WebService *service() override { return client; }
+    void showAllowableSpreadAlert(QWidget *window) override
+    {
+        ++spreadAlerts;
+        (void)window;
+    }
+    void reloadOrdersAndPositions() override
+    {
+        ++reloads;
+        OrderWindowServices::reloadOrdersAndPositions();
+    }
+
+    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    QWidget *mainWindow() override { return mainWindowShown; }
+    bool isFullscreenMode() override { return fullscreen; }
+    void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override
+    {
+        menu.append(QStringLiteral("add %1 %2").arg(tag).arg(title));
+    }
+    void addStateMenuQuickOrderWithIndex(int tag, const QString &title) override
+    {
+        menu.append(QStringLiteral("title %1 %2").arg(tag).arg(title));
+    }
+    void removeNormalOrderMenuAtIndex(int tag) override { menu.append(QStringLiteral("remove %1").arg(tag)); }
+
+    WebService *client = nullptr;
+    PushManager *dispatch = nullptr;
+    QWidget *mainWindowShown = nullptr;
+    bool fullscreen = false;
+    QStringList menu;
+    std::atomic<int> spreadAlerts{0};
+    std::atomic<int> reloads{0};
+};
+
+class OrderSimSession
+{
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+
+    // Signs in and starts the push stream; false (with a reason) on failure.
+    bool start(SimProcess &sim, QString *why)
+    {
+        m_sim = &sim;
+        if (!m_dir.isValid()) {
+            *why = QStringLiteral("no temporary folder");
+            return false;
+        }
+        platform::StandardFolders::setTestRoot(m_dir.path());
+        SettingInfo::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        setAppDelegate(&delegate);
+        setDataProvider(&cache);
+        client = std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(),
+                                              SimProcess::certificatePem());
+        NSCustomResult r;
+        const auto user = client->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"),
+                                                  QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                                  QStringLiteral("0121"), QStringLiteral("TESTAPI1"),
+                                                  QStringLiteral("ja"), QStringLiteral("0"), r);
+        if (!user) {
+            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
+            return false;
+        }
+        const auto pairs = client->getMarketCondition(r);
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        QStringList codes;
+        QList<OrderSettings::ServicePair> servicePairs;
+        for (const auto &p : *pairs) {
+            codes.append(textOrEmpty(p->symbolCode));
+            servicePairs.append({p->symbolCode, p->symbolText});
+        }
+        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
+        // The user shows every pair, in the service's order.
+        DataProvider::StoredMarketConditionList stored;
+        for (const auto &p : *pairs) {
+            auto shown = MarketCondition::initWithMarketConditionDto(*p);
+            shown->enable = true;
+            stored.append(shown);
+        }
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        cache.setSoftArrMarketConditionStoredForCalculating(stored);
+        OrderSettings::resetSharedInstanceForTesting();
+        const auto rates = client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
+                                                               QStringLiteral("ja"), r);
+        if (!rates) {
+            *why = QStringLiteral("no prices");
+            return false;
+        }
+        // Each row is its pair's current rate, and the list the rate list.
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
+        cache.setSoftArrRateListForCalculating(*rates);
+        services.client = client.get();
+        setOrderWindowServices(&services);
+
+        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        services.dispatch = manager.get();
+        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
+        PushService &p = *push;
+        const bool controlled = runOnWorker([&] {
+            NSCustomResult e;
+            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                 QStringLiteral("TESTAPI1"), &e)
+                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
+        });
+        if (!controlled) {
+            *why = QStringLiteral("push control refused");
+            return false;
+        }
+        if (!push->startWithHandler(manager->handler()) || !waitUntil([&] { return push->isCheckingBeacon(); })) {
+            *why = QStringLiteral("no push stream");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (push)
+            push->stopService();
+        processMainEvents(20);
+        push.reset();
+        services.dispatch = nullptr;
+        manager.reset();
+        setOrderWindowServices(nullptr);
+        OrderSettings::setServicePairSource(nullptr);
+        OrderSettings::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        client.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        SettingInfo::resetSharedInstanceForTesting();
+        platform::StandardFolders::setTestRoot(QString());
+    }
+
+    // ---- What the service saw ----
+    // The bodies (JSON) of the requests to the service path, in order.
+    QList<QJsonObject> requestsTo(const QString &servicePath) const
+    {
+        QList<QJsonObject> out;
+        const QJsonArray all = m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+                out.append(r.value(QStringLiteral("json")).toObject());
+        }
+        return out;
+    }
+    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+
+    void setExecutions(const QString &mode) const
+    {
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
+    }
+    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
+    int heldReplies() const
+    {
+        return m_sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt();
+    }
+    void fault(const QString &path, const QString &mode, const QString &result = QString()) const
+    {
+        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
+        if (!result.isEmpty())
+            f.insert(QStringLiteral("result"), result);
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+
+    // ---- Order settings ----
+    static void setOperation(const std::function<void(OrderOperationSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto op = std::make_shared<OrderOperationSettings>(*settings->orderOperation());
+        edit(*op);
+        settings->setOrderOperation(op);
+    }
+    static void setInitial(const std::function<void(OrderInitialSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto in = std::make_shared<OrderInitialSettings>(*settings->orderInitial());
+        edit(*in);
+        settings->setOrderInitial(in);
+    }
+
+    RecordingDelegate delegate;
+    DataProvider cache;
+    FakeCalculationServices calcServices;
+    TestOrderServices services;
+    std::unique_ptr<WebService> client;
+    std::unique_ptr<PushManager> manager;
+    std::unique_ptr<PushService> push;
+
+private:
+    SimProcess *m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+// A fixture of tests sharing one service, each signed in afresh.
+template <class Derived>
+class OrderSimTest : public SimSuiteTest<Derived>
+{
+public:
+    static QStringList simArguments() { return OrderSimSession::simArguments(); }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest<Derived>::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QString why;
+        ASSERT_TRUE(session.start(*SimSuiteTest<Derived>::sim, &why)) << why.toStdString();
+    }
+    void TearDown() override { session.stop(); }
+
+    OrderSimSession session;
+    BoxWatcher boxes;
+};
+
+} // namespace ordertest

@@ -1,0 +1,93 @@
+// The order window on its normal page, attached and detached, its
+// confirmation dialog and the dealt price of its order, drawn in both
+// themes to PNG files under CVN_TEST_OUTPUT.
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+#include "../ui/RenderCheck.h"
+#include "OrderSimSession.h"
+#include "OrderWindowTestSupport.h"
+#include "core/LocalizedText.h"
+#include "orders/OrderWinCtrl.h"
+#include "ui/CustomClickButton.h"
+#include "ui/DynamicWindow.h"
+
+using namespace ordertest;
+
+namespace {
+
+class OrderWindowGallery : public OrderSimTest<OrderWindowGallery>
+{
+protected:
+    void TearDown() override
+    {
+        closeAllOrderWindows();
+        OrderSimTest::TearDown();
+    }
+};
+
+TEST_F(OrderWindowGallery, TheWindowAndItsConfirmationInBothThemes)
+{
+    for (int theme : {0, 1}) {
+        ThemeScope scope(theme);
+        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        QWidget mainWindow;
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        session.services.mainWindowShown = &mainWindow;
+        OrderSimSession::setOperation([](OrderOperationSettings &o) {
+            o.confirmScreen = true;
+            o.orderDlg = true;
+        });
+        auto param = marketParam(QStringLiteral("USD/JPY"), 1, QStringLiteral("3"));
+        QPointer<OrderWinCtrl> w = OrderWinCtrl::showOpenOrder(param, &mainWindow);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
+        rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-attached-") + name);
+        w->swicherButtonClick();
+        ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
+        rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
+
+        // The confirmation, kept up to be drawn, then answered Back.
+        ConfirmAnswer keep(ConfirmAnswer::Keep);
+        bool drawn = false;
+        QTimer::singleShot(0, [&] {
+            waitUntil([] { return ConfirmAnswer::visibleDialog() != nullptr; });
+            if (DynamicWindow *dialog = ConfirmAnswer::visibleDialog()) {
+                rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
+                drawn = true;
+                dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click();
+            }
+        });
+        w->btnOrder()->click();
+        EXPECT_TRUE(drawn);
+        EXPECT_FALSE(w->isBusyToOrder());
+
+        // Sent without the confirmation: the dealt price in its box.
+        w->confirmScreen()->setChecked(false);
+        // The box runs modally: it is drawn from the loop it runs, then let go.
+        boxes.clear();
+        boxes.setHolding(true);
+        bool dealtDrawn = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!dealtDrawn && top->isVisible() && qobject_cast<AlertDlgCtrl *>(top)) {
+                    rendercheck::saveAndCheck(top, QStringLiteral("OrderWinCtrl-dealt-") + name);
+                    dealtDrawn = true;
+                    boxes.setHolding(false);
+                }
+        });
+        poll.start(10);
+        w->btnOrder()->click();
+        ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty() && !w->isBusyToOrder(); }));
+        poll.stop();
+        EXPECT_TRUE(dealtDrawn);
+        EXPECT_EQ(boxes.boxes()[0].title, localizedString(QStringLiteral("ORD_result_order_success_title")));
+        w->close();
+        ASSERT_TRUE(waitUntil([&] { return !w; }));
+        session.services.mainWindowShown = nullptr;
+    }
+}
+
+} // namespace

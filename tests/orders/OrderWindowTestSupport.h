@@ -1,0 +1,120 @@
+#pragma once
+// Helpers for the order window tests: opening parameters, answering the
+// confirmation dialog as it comes up, closing the open windows, and the
+// theme the window is drawn in.
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "OrderSimSession.h"
+#include "core/OpenOrderParam.h"
+#include "orders/OrderWinCtrl.h"
+#include "ui/CalendarThemeManager.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+#include "ui/DynamicWindow.h"
+#include "ui/UiSettingsHooks.h"
+
+namespace ordertest {
+
+inline std::shared_ptr<OpenOrderParam> marketParam(const QString &pair, int side, const QString &lot)
+{
+    auto p = std::make_shared<OpenOrderParam>();
+    p->orderType = 0;
+    p->orderCondition = 1;
+    p->orderBuySell = side;
+    p->orderLotNumber = lot;
+    p->currencyPair = pair;
+    return p;
+}
+
+// The order windows open now.
+inline QList<OrderWinCtrl *> openOrderWindows()
+{
+    QList<OrderWinCtrl *> out;
+    for (const auto &w : OrderWinCtrl::getListOfOrderListWindowController())
+        if (w)
+            out.append(w.data());
+    return out;
+}
+
+inline void closeAllOrderWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *o = qobject_cast<OrderWinCtrl *>(w)) {
+            o->setIsBusyToOrder(false);
+            o->close();
+        }
+    waitUntil([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; });
+    processMainEvents(20);
+}
+
+// Answers each confirmation dialog that comes up while it lives.
+class ConfirmAnswer
+{
+public:
+    enum Answer { Order, Back, CloseWindow, Keep };
+    explicit ConfirmAnswer(Answer answer)
+        : m_answer(answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    int seen() const { return m_seen; }
+    // The dialog on show (Keep leaves it up).
+    static DynamicWindow *visibleDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == u"OrderConfirmDlg")
+                return qobject_cast<DynamicWindow *>(w);
+        return nullptr;
+    }
+
+private:
+    void poll()
+    {
+        DynamicWindow *dialog = visibleDialog();
+        if (!dialog || dialog == m_last)
+            return;
+        m_last = dialog;
+        ++m_seen;
+        switch (m_answer) {
+        case Order: dialog->findChild<QPushButton *>(QStringLiteral("btnOrder"))->click(); break;
+        case Back: dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click(); break;
+        case CloseWindow: dialog->close(); break;
+        case Keep: break;
+        }
+    }
+
+    Answer m_answer;
+    QTimer m_timer;
+    QPointer<DynamicWindow> m_last;
+    int m_seen = 0;
+};
+
+// Draws in the theme (0 blue, 1 white) until it goes.
+class ThemeScope
+{
+public:
+    explicit ThemeScope(int themeType)
+    {
+        UiSettingsHooks hooks;
+        hooks.themeType = [themeType] { return themeType; };
+        setUiSettingsHooks(hooks);
+        ColorDataBases::reset();
+        ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+        DesignSettingData::reset();
+        CalendarThemeManager::reset();
+    }
+    ~ThemeScope()
+    {
+        setUiSettingsHooks(UiSettingsHooks());
+        ColorDataBases::reset();
+        DesignSettingData::reset();
+        CalendarThemeManager::reset();
+    }
+};
+
+} // namespace ordertest
