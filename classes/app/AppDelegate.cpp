@@ -11,6 +11,7 @@
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "core/OpenOrderParam.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
@@ -226,6 +227,22 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
     m_mainWinCtr->setDelegate(this);
+    // The toolbar's new-order buttons open the order window's area through
+    // the window requests (nothing while the area is not installed).
+    MainWinCtr::WindowOpeners openers = m_mainWinCtr->windowOpeners();
+    openers.openOrder = [this](int orderType, int orderBuySell, int orderCondition, const QString &lot,
+                               const OptionalText &currencyPair, double rateIndicate) {
+        OpenOrderParam param = OpenOrderParam::init();
+        param.orderType = orderType;
+        param.orderBuySell = orderBuySell;
+        param.orderCondition = orderCondition;
+        param.orderLotNumber = lot;
+        param.currencyPair = currencyPair;
+        param.rateIndicate = rateIndicate;
+        if (m_mainWinCtr)
+            m_mainWinCtr->showOpenOrder(param, m_mainWinCtr.get());
+    };
+    m_mainWinCtr->setWindowOpeners(std::move(openers));
     setMainWinCtr(m_mainWinCtr.get());
     setWindowRequests(m_mainWinCtr.get());
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });

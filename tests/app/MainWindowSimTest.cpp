@@ -2,6 +2,7 @@
 // login window closes and the main window opens on the firm's default
 // layout at the first start, the layout left at the end of a session comes
 // back at the next start, and the gallery of the main window in both themes.
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QStackedWidget>
@@ -13,6 +14,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/TabContentView.h"
+#include "orders/OrderWinCtrl.h"
 
 using namespace apptest;
 
@@ -92,4 +94,22 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         }
         endSession();
     }
+}
+
+// The toolbar's sell button opens a new-order window of the order area over
+// the main window.
+TEST_F(MainWindowSimTest, TheToolbarsSellButtonOpensANewOrderWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    const auto openOrderWindow = []() -> OrderWinCtrl * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *order = qobject_cast<OrderWinCtrl *>(w); order && order->isVisible())
+                return order;
+        return nullptr;
+    };
+    EXPECT_EQ(openOrderWindow(), nullptr);
+    window->sellOrderClick();
+    ASSERT_TRUE(waitFor([&] { return openOrderWindow() != nullptr; }, 10000));
+    openOrderWindow()->close();
 }
