@@ -36,7 +36,7 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-class OrderWinCtrlShellTest : public OrderSimTest<OrderWinCtrlShellTest>
+class OrderWinCtrlShellSimTest : public OrderSimTest<OrderWinCtrlShellSimTest>
 {
 protected:
     void SetUp() override
@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<QWidget> mainWindow;
 };
 
-TEST_F(OrderWinCtrlShellTest, AtMostThreeWindowsEachWithItsMenuTag)
+TEST_F(OrderWinCtrlShellSimTest, AtMostThreeWindowsEachWithItsMenuTag)
 {
     // The free tags, the next one first; the process started with 5900, 5901, 5902.
     const QStringList free = OrderWinCtrl::listOfAvailableNormalOrderTag();
@@ -112,7 +112,7 @@ TEST_F(OrderWinCtrlShellTest, AtMostThreeWindowsEachWithItsMenuTag)
 
 // A rate screen opens the window through the window requests and drops a
 // pair on it; a drop elsewhere goes to the answer held before.
-TEST_F(OrderWinCtrlShellTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPair)
+TEST_F(OrderWinCtrlShellSimTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPair)
 {
     QStringList otherDrops;
     WindowRequests::AreaAnswers answers;
@@ -148,7 +148,7 @@ TEST_F(OrderWinCtrlShellTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPair)
     EXPECT_EQ(otherDrops, QStringList{QStringLiteral("GBP/JPY")});
 }
 
-TEST_F(OrderWinCtrlShellTest, OpeningParametersFillTheFirstLeg)
+TEST_F(OrderWinCtrlShellSimTest, OpeningParametersFillTheFirstLeg)
 {
     // The pair's default size when asked for, the given one otherwise.
     auto settings = OrderSettings::getOrderSettings();
@@ -175,7 +175,7 @@ TEST_F(OrderWinCtrlShellTest, OpeningParametersFillTheFirstLeg)
     EXPECT_EQ(l->currentOrderTypeViewCtrl()->orderType(), 0);
 }
 
-TEST_F(OrderWinCtrlShellTest, AttachedDetachedAndTheMainWindowMiniaturised)
+TEST_F(OrderWinCtrlShellSimTest, AttachedDetachedAndTheMainWindowMiniaturised)
 {
     auto fg = std::make_shared<ForegroundSetting>(*OrderSettings::getOrderSettings()->foregroundSetting());
     fg->orderScreen = true;
@@ -218,7 +218,7 @@ TEST_F(OrderWinCtrlShellTest, AttachedDetachedAndTheMainWindowMiniaturised)
     EXPECT_TRUE(isChildOf(detached, mainWindow.get()));
 }
 
-TEST_F(OrderWinCtrlShellTest, TooltipsFollowTheMenuSetting)
+TEST_F(OrderWinCtrlShellSimTest, TooltipsFollowTheMenuSetting)
 {
     bool shown = false;
     TooltipSetting::setSource([&] { return shown; });
@@ -240,7 +240,7 @@ TEST_F(OrderWinCtrlShellTest, TooltipsFollowTheMenuSetting)
     EXPECT_EQ(w->btnOrder()->text(), text("Order_Button_In_Confirm_State"));
 }
 
-TEST_F(OrderWinCtrlShellTest, TheSavedRecordReopensTheWindowAsItWas)
+TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
 {
     QPointer<OrderWinCtrl> w = open(QStringLiteral("EUR/JPY"));
     ASSERT_TRUE(w);
@@ -292,7 +292,7 @@ TEST_F(OrderWinCtrlShellTest, TheSavedRecordReopensTheWindowAsItWas)
     EXPECT_EQ(backPair->stepperValue()->lotValue(), 2);
 }
 
-TEST_F(OrderWinCtrlShellTest, TheStreamingPageSavesTheRememberedConfirmation)
+TEST_F(OrderWinCtrlShellSimTest, TheStreamingPageSavesTheRememberedConfirmation)
 {
     class Streaming : public BaseOrderTypeViewCtrl
     {

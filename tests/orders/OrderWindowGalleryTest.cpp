@@ -16,7 +16,7 @@ using namespace ordertest;
 
 namespace {
 
-class OrderWindowGallery : public OrderSimTest<OrderWindowGallery>
+class OrderWindowGallerySimTest : public OrderSimTest<OrderWindowGallerySimTest>
 {
 protected:
     void TearDown() override
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(OrderWindowGallery, TheWindowAndItsConfirmationInBothThemes)
+TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
 {
     for (int theme : {0, 1}) {
         ThemeScope scope(theme);
