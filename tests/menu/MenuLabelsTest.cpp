@@ -8,6 +8,7 @@
 #include "core/LocalizedText.h"
 #include "menu/MenuTestSupport.h"
 #include "platform/NotificationCenter.h"
+#include "support/Wait.h"
 
 using namespace menutest;
 
@@ -67,7 +68,7 @@ TEST_F(MenuLabelsTest, RelabellingAskedFromAnotherThreadRunsOnTheGuiThread)
     std::thread loader([this] { menu->refreshLabelMenuItem(); });
     loader.join();
     EXPECT_EQ(ranOn, nullptr) << "nothing was done on the load thread";
-    ASSERT_TRUE(QTest::qWaitFor([&ranOn] { return ranOn != nullptr; }, 5000));
+    ASSERT_TRUE(testsupport::waitFor([&ranOn] { return ranOn != nullptr; }));
     EXPECT_EQ(ranOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(item(511, 5118)->text(), localizedString(QStringLiteral("MenuLogoutConfirm")));
     EXPECT_TRUE(ownTooltip(item(511, 5118)).isEmpty());

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "menu/MenuTestSupport.h"
+#include "support/Wait.h"
 
 using namespace menutest;
 
@@ -370,10 +371,10 @@ TEST_F(MenuScreensTest, TheAllWindowsCommandReachesEveryScreenAndWindow)
     QAction *all = item(522, MainMenuCtr::kAllWindowsTag);
     stateCommand(all, MainMenuCtr::kSeparate)->trigger();
     // The commands run after the menu action returns.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main->frameOf(0, 3)->isSDI() && main->frameOf(0, 0)->isSDI(); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return main->frameOf(0, 3)->isSDI() && main->frameOf(0, 0)->isSDI(); }));
     EXPECT_TRUE(order->sdi);
     stateCommand(all, MainMenuCtr::kClose)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main->typesIn(0).isEmpty(); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return main->typesIn(0).isEmpty(); }));
     EXPECT_EQ(order->closes, 1);
     registry.clear();
 }
