@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <atomic>
 #include <functional>
@@ -17,13 +19,18 @@
 #include "core/settings/SoundSetting.h"
 #include "core/settings/UserSetting.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
+#include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowServices.h"
+#include "platform/Sound.h"
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
+
+#include "ui/SoundEffectBackend.h"
 #include "ui/WindowOrderedModal.h"
 
 namespace {
@@ -115,6 +122,33 @@ AppSession::Options withAreas(AppSession::Options options)
     return options;
 }
 
+// Keeps the menu bar across the top of the main window, above its bars.
+class MenuBarPlacement : public QObject
+{
+public:
+    MenuBarPlacement(QMenuBar *bar, QWidget *window)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        window->installEventFilter(this);
+        place(window->width());
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place(static_cast<QResizeEvent *>(event)->size().width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place(int width)
+    {
+        m_bar->setGeometry(0, 0, width, m_bar->sizeHint().height());
+        m_bar->raise();
+    }
+    QMenuBar *m_bar;
+};
+
 } // namespace
 
 // The session's view of the main window: made when the load hands over.
@@ -127,6 +161,7 @@ public:
                           bool isDefaultSetting) override
     {
         m_owner->ensureMainWindow()->startInitMainWin(layout, menu, isDefaultSetting);
+        m_owner->ensureMainMenu(menu, isDefaultSetting);
     }
     void startMainWindow(LoginWinCtrl *loginWindow) override
     {
@@ -154,8 +189,11 @@ AppDelegate::AppDelegate()
 }
 
 AppDelegate::AppDelegate(Options options)
-    : AppSession(withAreas(std::move(options))), m_mainWindowPart(std::make_unique<MainWindowPart>(this))
+    : AppSession(withAreas(std::move(options)))
+    , m_mainWindowPart(std::make_unique<MainWindowPart>(this))
+    , m_soundBackend(std::make_unique<SoundEffectBackend>())
 {
+    platform::setSoundBackend(m_soundBackend.get());
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
     orderServices().setSession(this);
@@ -163,6 +201,14 @@ AppDelegate::AppDelegate(Options options)
 
 AppDelegate::~AppDelegate()
 {
+    if (m_mainMenuCtr) {
+        if (m_mainWinCtr)
+            m_mainWinCtr->setMenuCtr(nullptr);
+        MovableViewCtr::Hooks frameHooks = MovableViewCtr::hooks();
+        frameHooks.removeStateSubmenuInTag = nullptr;
+        MovableViewCtr::setHooks(frameHooks);
+        m_mainMenuCtr.reset();
+    }
     if (m_mainWinCtr) {
         setWindowRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -172,6 +218,8 @@ AppDelegate::~AppDelegate()
     }
     setMainWindowHandOver(nullptr);
     orderServices().setSession(nullptr);
+    if (platform::soundBackend() == m_soundBackend.get())
+        platform::setSoundBackend(nullptr);
 }
 
 void AppDelegate::registerScreenTypes()
@@ -217,6 +265,64 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });
     WindowOrderedModal::setMainWindowProvider([this]() -> QWidget * { return m_mainWinCtr.get(); });
     return m_mainWinCtr.get();
+}
+
+void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting, bool isDefaultSetting)
+{
+    MainWinCtr *window = ensureMainWindow();
+    if (!m_mainMenuCtr) {
+        auto *bar = new QMenuBar(window);
+        new MenuBarPlacement(bar, window);
+        m_mainMenuCtr = MainMenuCtr::initMenu(bar);
+        MainMenuCtr *menu = m_mainMenuCtr.get();
+
+        MainMenuCtr::Hooks hooks;
+        // Quitting from the menu is quitting by the main window's close
+        // button: the confirmation, or the quit setting's choice.
+        hooks.closeWindow = [window] { window->closeWindow(); };
+        hooks.quitApplication = [this, window](bool save) {
+            window->updateMainWinSetting(save);
+            // The logout request is queued; the main window drains its queue
+            // when it goes, after the event loop has returned.
+            window->performLogOut();
+            terminateApplication();
+        };
+        menu->setHooks(std::move(hooks));
+
+        MainWinCtr::WindowOpeners openers = window->windowOpeners();
+        openers.showExitConfirm = [menu] { menu->openExitConfirmScreen(); };
+        window->setWindowOpeners(std::move(openers));
+        menuCommandsFollowWindowOpeners();
+        MovableViewCtr::Hooks frameHooks = MovableViewCtr::hooks();
+        frameHooks.removeStateSubmenuInTag = [menu](int menuTag, int itemTag) {
+            menu->removeStateSubmenuInTag(menuTag, itemTag);
+        };
+        MovableViewCtr::setHooks(std::move(frameHooks));
+        window->setMenuCtr(menu);
+    }
+    m_mainMenuCtr->setDelegate(window);
+    m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
+    m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
+}
+
+void AppDelegate::menuCommandsFollowWindowOpeners()
+{
+    if (!m_mainMenuCtr || !m_mainWinCtr)
+        return;
+    const MainWinCtr::WindowOpeners &openers = m_mainWinCtr->windowOpeners();
+    MainMenuCtr *menu = m_mainMenuCtr.get();
+    for (qint64 tag : {6121, 6122, 6123})
+        menu->setMainWindowCommandAvailable(tag, bool(openers.openQuickOrder));
+    menu->setMainWindowCommandAvailable(711, bool(openers.openPackageOrder));
+    menu->setMainWindowCommandAvailable(5441, bool(openers.addChartWithTemplate));
+    menu->setMainWindowCommandAvailable(5442, bool(openers.manageTemplates));
+    menu->setMainWindowCommandAvailable(5770, bool(openers.openHistorySearch));
+}
+
+void AppDelegate::serverSavedSettingChanged()
+{
+    if (m_mainMenuCtr)
+        m_mainMenuCtr->serverSavedSettingChanged();
 }
 
 void AppDelegate::saveWindowAreaSettings()

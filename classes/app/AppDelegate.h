@@ -18,7 +18,10 @@
 #include "mainwindow/MainWinDelegate.h"
 #include "session/AppSession.h"
 
+class MainMenuCtr;
 class MainWinCtr;
+class MenuSetting;
+class SoundEffectBackend;
 
 class AppDelegate : public AppSession, public MainWinDelegate
 {
@@ -31,6 +34,17 @@ public:
 
     // The main window, made when the initial load hands over (null before).
     MainWinCtr *mainWinCtr() const { return m_mainWinCtr.get(); }
+    // The menu bar's controller, made with the main window (null before).
+    MainMenuCtr *mainMenuCtr() const { return m_mainMenuCtr.get(); }
+
+    // The menu items of the windows the main window opens through its
+    // openers (quick orders, package order, chart templates, history search)
+    // are enabled for the openers set; called again after an area fills one.
+    void menuCommandsFollowWindowOpeners();
+
+    // The settings saved on the server were changed elsewhere: the menu
+    // logs out, saving every setting.
+    void serverSavedSettingChanged() override;
 
     // ---- MainWinDelegate ----
     // The layout, the View-menu state and the sound setting go into the user
@@ -49,7 +63,13 @@ private:
     class MainWindowPart;
     // Makes the main window the first time and installs it.
     MainWinCtr *ensureMainWindow();
+    // Makes the menu bar of the main window the first time, and hands it
+    // the start's menu setting.
+    void ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting, bool isDefaultSetting);
 
     std::unique_ptr<MainWindowPart> m_mainWindowPart;
     std::unique_ptr<MainWinCtr> m_mainWinCtr;
+    std::unique_ptr<MainMenuCtr> m_mainMenuCtr;
+    // The sounds of the session (installed while the delegate lives).
+    std::unique_ptr<SoundEffectBackend> m_soundBackend;
 };

@@ -241,6 +241,11 @@ platform::SoundPtr AppState::makeSound(Kind kind, qint32 playType, const Optiona
         if (auto fromData = backend->soundWithData(*data, *path))
             return fromData;
     // A file found neither by name nor by its data: the standard sound.
+    writeLog(QStringLiteral("Sound: "),
+             (data ? QStringLiteral("the user's sound file cannot be played, the standard sound plays instead: ")
+                   : QStringLiteral("the user's sound file cannot be read, the standard sound plays instead: "))
+                 + *path,
+             true);
     return builtInSound(kind, SoundSetting::StandardSound);
 }
 

@@ -22,4 +22,8 @@ QByteArray base64DecodeIgnoringInvalid(const QString &text);
 // Lowercase hexadecimal MD5 digest.
 QString md5Hex(const QByteArray &data);
 
+// The version text of the OpenSSL library the program runs with ("OpenSSL
+// 3.0.11 19 Sep 2023").
+QString libraryVersionText();
+
 } // namespace platform::Crypto

@@ -11,14 +11,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
+#include "app/MainWindowSimFixture.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "push/DataProvider.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/RateSetting.h"
 #include "mainwindow/MainView.h"
-#include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "rates/RateListViewCtr.h"
@@ -30,73 +29,14 @@
 #include "rates/RatePanelViewCtr.h"
 
 #include "orders/OrderWinCtrl.h"
-#include "session/AppTestSupport.h"
-#include "session/LoginWinCtrl.h"
-#include "support/SimProcess.h"
-#include "ui/ColorDataBases.h"
 
 using namespace apptest;
 
 namespace {
 
-class MainWindowSimTest : public AppFixture
+class MainWindowSimTest : public MainWindowSimFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("200")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
-        OrderSettings::resetSharedInstanceForTesting();
-    }
-    void TearDown() override
-    {
-        endSession();
-        OrderSettings::resetSharedInstanceForTesting();
-        ColorDataBases::reset();
-        AppFixture::TearDown();
-    }
-
-    // A run of the program up to its main window (or the failure).
-    MainWinCtr *logIn(int theme = 0)
-    {
-        AppSession::Options o = options();
-        o.initialDataLoading = nullptr; // the real load
-        o.serviceUrl = sim->serviceUrl();
-        o.pushUrl = sim->pushUrl();
-        o.trustedCertificatePem = SimProcess::certificatePem();
-        app = std::make_unique<AppDelegate>(std::move(o));
-        setAppDelegate(app.get());
-        app->applicationWillFinishLaunching();
-        LoginWinCtrl *login = app->loginWinCrl();
-        if (!login)
-            return nullptr;
-        login->themestyleCmb->setCurrentIndex(theme);
-        login->usernameTF->setText(QStringLiteral("demo01"));
-        login->passwordSTF->setText(QStringLiteral("demo-pass"));
-        login->loginClick();
-        const bool shown = waitFor([&] { return app->mainWinCtr() && app->mainWinCtr()->isVisible(); }, 40000);
-        EXPECT_TRUE(shown) << "no main window";
-        EXPECT_FALSE(login->isVisible());
-        return shown ? app->mainWinCtr() : nullptr;
-    }
-    void endSession()
-    {
-        if (!app)
-            return;
-        setAppDelegate(nullptr);
-        app.reset();
-    }
     // The screens of a tab as (type, rectangle), bottom-most first.
     static QList<std::pair<int, QRect>> screensOf(const TabContentView *tab)
     {
@@ -106,14 +46,7 @@ protected:
                 out.append({info->screen->screenSetting()->screenType, info->screen->view()->geometry()});
         return out;
     }
-
-    static SimProcess *sim;
-    static bool started;
-    std::unique_ptr<AppDelegate> app;
 };
-
-SimProcess *MainWindowSimTest::sim = nullptr;
-bool MainWindowSimTest::started = false;
 
 } // namespace
 

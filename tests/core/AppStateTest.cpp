@@ -1,10 +1,12 @@
 // The application-wide state: saving all settings, the stored pair list, the
 // new-pair state and the deal and alert sounds.
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include "core/AppState.h"
+#include "core/Log.h"
 #include "core/OrderSettingsTestSupport.h"
 #include "core/settings/SoundSetting.h"
 #include "platform/Bundle.h"
@@ -69,9 +71,10 @@ public:
     platform::SoundPtr soundWithData(const QByteArray &data, const QString &name) override
     {
         requests.append("data:" + QString::fromUtf8(data));
-        return std::make_shared<FakeSound>(name);
+        return refuseData ? nullptr : std::make_shared<FakeSound>(name);
     }
 
+    bool refuseData = false; // data that is no sound it can play
     QStringList known{"zou01", "se02-a", "se03-a", "bell"};
     QHash<QString, std::shared_ptr<FakeSound>> cache;
     QStringList requests;
@@ -167,6 +170,58 @@ TEST_F(AppStateTest, EachSoundChoiceFindsItsSound)
             ASSERT_NE(kept, nullptr);
             EXPECT_TRUE(kept->isPlaying());
         }
+    }
+}
+
+TEST_F(AppStateTest, AUserSoundThatCannotBePlayedFallsBackToTheStandardSoundAndIsLogged)
+{
+    const QString userFile = m_dir.path() + QStringLiteral("/chime.mp3");
+    {
+        QFile f(userFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("chime-bytes");
+    }
+    struct Case
+    {
+        const char *name;
+        bool alert;
+        QString path;
+        bool refuseData;
+        QStringList requests;
+        QString logged; // empty: nothing logged
+    };
+    const QList<Case> cases = {
+        {"a file that is gone", true, QStringLiteral("/gone/tone.wav"), false, {"named:tone", "file:alert.wav"},
+         QStringLiteral("cannot be read, the standard sound plays instead: /gone/tone.wav")},
+        {"a file that is no sound", false, userFile, true, {"named:chime", "data:chime-bytes", "file:contract.wav"},
+         QStringLiteral("cannot be played, the standard sound plays instead: ") + userFile},
+        {"a file that plays", false, userFile, false, {"named:chime", "data:chime-bytes"}, QString()},
+    };
+    const QString log = QDir(platform::StandardFolders::documentsFolder())
+                            .filePath(QStringLiteral("TovraFxMacStg/logmac_%1.txt")
+                                          .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(log);
+        m_backend.requests.clear();
+        m_backend.refuseData = c.refuseData;
+        useSound([&](SoundSetting &s) {
+            (c.alert ? s.alertSoundPlayType : s.dealSoundPlayType) = SoundSetting::UserFile;
+            (c.alert ? s.alertSoundPath : s.dealSoundPath) = c.path;
+        });
+        c.alert ? m_state.playAlertSound() : m_state.playDealSound();
+        EXPECT_EQ(m_backend.requests, c.requests);
+        const auto kept = c.alert ? m_state.alertSound() : m_state.dealSound();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_TRUE(kept->isPlaying()) << "a sound plays in every case";
+        flushLogQueue();
+        QFile file(log);
+        const QString written = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        if (c.logged.isEmpty())
+            EXPECT_FALSE(written.contains(QStringLiteral("Sound: "))) << written.toStdString();
+        else
+            EXPECT_TRUE(written.contains(QStringLiteral("] Sound: the user's sound file ") + c.logged))
+                << written.toStdString();
     }
 }
 

@@ -1,0 +1,371 @@
+#pragma once
+// The application menu: the menu bar of the main window, built in code once
+// the user has logged in, with its thirteen menus (Setting 511, Display 522,
+// Information 533, quick order 612, package order 71, Chart 544, payments
+// 555, option trading 566, Search/Report 577, support 588, manual 599, Q&A
+// 611, window management 621). Every menu and item is found by its tag,
+// never by its title; the tags, title and tooltip keys, commands, firm
+// conditions and key equivalents of the fixed items are one table
+// (MainMenuCtr.cpp).
+//
+// The controller also holds what the menu shows: the font size ticked, which
+// screens the current tab shows (check marks of the Information items), the
+// entries of the tab's chart and history screens in the Chart and
+// Search/Report menus with their slot tags, the state submenus of open
+// screens and windows and the window-management entries, and the free tags
+// of the order and quick-order windows.
+//
+// Commands:
+// - screen commands go to the main window (MainMenuDelegate);
+// - the display toggles write the menu setting and tell the main window;
+// - save all, reset all, logout, quit and the about box are built here;
+// - the commands whose windows or pages other areas build (the settings
+//   windows, the account windows, the web and one-time-URL pages, the repeat
+//   order) are registered with setCommandHandler by the application delegate
+//   once the area exists; those the main window opens through its openers
+//   (quick and package orders, the history search, chart templates) go to
+//   the main window once the opener is set (setMainWindowCommandAvailable).
+//   Until then their items stay visible and disabled, and their tooltip
+//   names what they will open.
+//
+// Threads: everything on the GUI thread. refreshLabelMenuItem may be called
+// from another thread (the end of the initial load): it moves itself to the
+// GUI thread and returns at once.
+#include <QHash>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include "mainwindow/MainWinDelegate.h"
+#include "mainwindow/ScreenInfo.h"
+#include "menu/LogoutConfirmDlgCtrl.h"
+
+class DesignSettingWinCtrl;
+class ExitConfirmDlg;
+class QDialog;
+class MainMenuDelegate;
+class MenuManagedWindow;
+class MenuSetting;
+class QAction;
+class QMenu;
+class TabContentView;
+class VersionDisplayDlg;
+
+class MainMenuCtr : public QObject, public MainMenuCtrHandle, public LogoutConfirmDlgCtrlDelegate
+{
+    Q_OBJECT
+public:
+    // The menu table: per menu of the bar its tag, title key and rows, one
+    // row per fixed item {tag, title key, tooltip key, command, firms, key
+    // equivalent, what it needs} (MainMenuCtr_p.h).
+    struct Row;
+    struct MenuTable;
+    using Handler = void (MainMenuCtr::*)();
+    static const QList<MenuTable> &menuTables();
+    // The items of the font-size submenu of item 5220.
+    static const QList<Row> &fontSizeRows();
+
+    // The broker firm whose items the menu carries (the build's firm unless
+    // a test asks for another).
+    enum class Firm { Ferrow = 1, Zrm = 2, Pellory = 4 };
+    static Firm buildFirm();
+
+    // Tags of the menus of the bar.
+    enum MenuTag : int {
+        kMenuSetting = 511,
+        kMenuDisplay = 522,
+        kMenuInformation = 533,
+        kMenuQuickOrder = 612,
+        kMenuPackageOrder = 71,
+        kMenuChart = 544,
+        kMenuReceiptTransfer = 555,
+        kMenuOptionTrade = 566,
+        kMenuSearchReport = 577,
+        kMenuSupportService = 588,
+        kMenuOperationManual = 599,
+        kMenuQA = 611,
+        kMenuWindowManagement = 621,
+    };
+    // The commands of a state submenu (its items' tags).
+    enum StateCommand : int { kRestore = 0, kMinimize = 1, kMaximize = 2, kSeparate = 3, kCancelSeparate = 4,
+                              kTopLeft = 5, kClose = 6 };
+    // The holder tag of the all-windows state submenu (Display menu).
+    static constexpr int kAllWindowsTag = 5229;
+    // The tag of a quick-order window when no free tag is left.
+    static constexpr int kNoQuickOrderTag = 99900;
+    // The separator the quick-order menu gets before its first window entry.
+    static constexpr int kQuickOrderSeparatorTag = 999;
+
+    // The chart slots (20) and history slots (6) of the screen entries, in
+    // the order they are taken.
+    static const QList<qint64> &chartSlots();
+    static const QList<qint64> &historySlots();
+    static bool isChartSlot(qint64 tag);
+    static bool isHistorySlot(qint64 tag);
+
+    // What the menu reaches beyond the main window's commands. The
+    // application delegate fills what exists.
+    struct Hooks
+    {
+        // The main window's close button: the quit confirmation, or quitting
+        // as the quit setting says (MainWinCtr::closeWindow). The quit item
+        // calls it.
+        std::function<void()> closeWindow;
+        // The order settings window on a page (0 to 12), modal. Unset: the
+        // order settings item is disabled.
+        std::function<void(int page)> openOrderSettingScreen;
+        // The window of automatic settlement by amount or time is open
+        // (AmountSpecifiedWinCtrl::isOpening): the order settings window is
+        // refused with a warning.
+        std::function<bool()> isAmountSpecifiedOpening;
+        // The quit confirmation's answer: saves the settings as told (every
+        // setting with YES), logs out at the service and ends the application.
+        std::function<void(bool save)> quitApplication;
+        // AmountSpecifiedWinCtrl::saveSetting: with YES the pending choice to
+        // include locked positions in automatic settlement becomes the stored
+        // one (the logout and quit confirmations tell it the user's choice).
+        std::function<void(bool save)> saveAmountSpecifiedSetting;
+    };
+
+    // Builds the menu on the bar (hiding what the bar held before) for the
+    // firm. The bar is not owned; the controller lives as long as the process.
+    static std::unique_ptr<MainMenuCtr> initMenu(QMenuBar *menuBar, Firm firm = buildFirm());
+    ~MainMenuCtr() override;
+
+    Firm firm() const { return m_firm; }
+    QMenuBar *menuBar() const { return m_menuBar.data(); }
+
+    // ---- Set-up (application delegate) ----
+    MainMenuDelegate *delegate() const { return m_delegate; }
+    void setDelegate(MainMenuDelegate *delegate) { m_delegate = delegate; }
+    bool isDefaultSetting() const { return m_isDefaultSetting; }
+    void setIsDefaultSetting(bool value) { m_isDefaultSetting = value; }
+    void setHooks(Hooks hooks);
+    const Hooks &hooks() const { return m_hooks; }
+    // Registers the command of an item whose window or page another area
+    // builds; the item is enabled from now on. An empty handler disables it
+    // again.
+    void setCommandHandler(qint64 tag, std::function<void()> handler);
+    bool hasCommandHandler(qint64 tag) const;
+    // The items whose windows the main window opens through its openers
+    // (quick orders 6121 to 6123, package order 711, chart templates 5441 and
+    // 5442, history search 5770): enabled or disabled as the opener is set,
+    // each sending its command to the delegate as the screen items do. False
+    // for other tags.
+    bool setMainWindowCommandAvailable(qint64 tag, bool available);
+    // Keeps a copy of the menu setting and takes its font size.
+    void updateSetting(const std::shared_ptr<MenuSetting> &setting);
+
+    // ---- What the menu shows ----
+    std::shared_ptr<MenuSetting> menuSetting() const override { return m_menuSetting; }
+    quint64 currentFont() const { return m_currentFont; }
+    bool needResetMenu() const { return m_needResetMenu; }
+    void setNeedResetMenu(bool value) override { m_needResetMenu = value; }
+    TabContentView *tabContent() const;
+    bool isShowingRatePanel() const { return m_isShowingRatePanel; }
+    bool isShowingRateList() const { return m_isShowingRateList; }
+    bool isShowingOrderList() const { return m_isShowingOrderList; }
+    bool isShowingPositionList() const { return m_isShowingPositionList; }
+    bool isShowingTotalizePosition() const { return m_isShowingTotalizePosition; }
+    bool isShowingMarginStatus() const { return m_isShowingMarginStatus; }
+    bool isShowingNews() const { return m_isShowingNews; }
+    bool isShowingOperationCalendar() const { return m_isShowingOperationCalendar; }
+    bool isShowingTradeConditionList() const { return m_isShowingTradeConditionList; }
+    bool isShowingPackageOrder() const { return m_isShowingPackageOrder; }
+    const QList<qint64> &arrAvlChartTag() const { return m_arrAvlChartTag; }
+    const QList<qint64> &arrAvlHistoryTag() const { return m_arrAvlHistoryTag; }
+    const QStringList &listOfAvailableTag() const { return m_listOfAvailableTag; }
+    const QStringList &listOfAvailableNormalOrderTag() const { return m_listOfAvailableNormalOrderTag; }
+
+    // ---- Finding items ----
+    static qint64 tagOf(const QAction *item);
+    // The top-level item of the menu with the tag (the last one with it), or null.
+    QAction *menuItemWithTag(qint64 menuTag) const;
+    QMenu *menuWithTag(qint64 menuTag) const;
+    // The first item with the tag in that menu, or null.
+    QAction *itemWithTag(qint64 menuTag, qint64 itemTag) const;
+
+    // ---- Titles, tooltips and check marks ----
+    // Titles and tooltips of every menu and item again from their keys, the
+    // tooltips as the tooltip setting says. Any thread (see above).
+    void refreshLabelMenuItem() override;
+    // Check mark and, for chart and history entries, the title of the item;
+    // always true (the item is enabled unless its command is missing).
+    bool validateMenuItem(QAction *item);
+    void updateMenuSubScreenTitle(QAction *item, qint64 tag);
+
+    // ---- Screen entries of the Chart and Search/Report menus ----
+    void initChartAndHistoryMenuSlot();
+    void clearChartAndHistoryMenu() override;
+    void deleteMenuSubScreen();
+    void addSubMenuScreen(ScreenInfo *screenInfo) override;
+    void deleteSubMenuScreen(ScreenInfo *screenInfo) override;
+    void refocusSubScreen(QAction *item);
+    QList<qint64> getArrayChartTag() const;
+    QList<qint64> getArrayHistoryTag() const;
+    QList<ScreenInfoPtr> getArrayInitSubMenuScreen() const;
+    // The current tab (a TabContentView): its screens' entries and ticks.
+    void updateMenu(QWidget *tabContentView) override;
+
+    // ---- Commands (the item argument of the menu actions is not needed) ----
+    void openOrderSettingScreen();
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int page);
+    void openDesignSettingScreen();
+    void openDesignSettingScreenWithInitialViewCtrlIdx(int page);
+    void openSaveAllSettingConfirmScreen();
+    void openInitializeAllSettingScreen();
+    void openLogoutConfirmScreen();
+    void openVersionScreen();
+    void closeApp();
+    void setSmallFont();
+    void setMediumFont();
+    void setLagreFont();
+    void setXLagreFont();
+    void setXXLagreFont();
+    void changeFontSize(int index);
+    void changeTooltipSetting();
+    void showMarginStatusBar();
+    void showToolbar();
+    void showNewsMarquee();
+    void arrangeChildViews();
+    void arrangeChildViewsHorizontal();
+    void enableMagnet();
+    void clickZoomMenu();
+    void openRatePanelScreen();
+    void openRateListScreen();
+    void openOrderListScreen();
+    void openPositionListScreen();
+    void openTotalizePositionScreen();
+    void openMarginStatusReferenceScreen();
+    void openNewsScreen();
+    void openOperationCalendarScreen();
+    void openTradeConditionListScreen();
+    void addChartNormal();
+    void openHistoryDealingAutoScreen();
+    // The logout confirmation's answer (and the server-saved setting changed
+    // elsewhere): log out, saving first or not, and start again.
+    void logoutConfirmDlgDoneWithSaving(bool save) override;
+    // The quit confirmation, modal over the main window (the main window's
+    // close button shows it while the quit setting asks for confirmation).
+    void openExitConfirmScreen();
+    void serverSavedSettingChanged();
+    void closeAllWebWin() override {}
+
+    // ---- State submenus and the window-management menu ----
+    QMenu *createStateSubMenuNeedMaximizeOption(bool withMaximise);
+    QAction *itemFromTag(qint64 tag);
+    void updateMenuTag(int menuTag, int itemTag) override;
+    void updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title);
+    void removeStateSubmenuInTag(int menuTag, int itemTag);
+    void removeStateSubmenuFromWindowManagementItemTag(qint64 tag);
+    void resetMenu();
+    void tooltipSettingChangedMenu(QAction *menuItem);
+    int quickOrderAvailableTag();
+    void addStateMenuQuickOrderWithIndex(int tag, const QString &title);
+    void removeQuickOrderMenuAtIndex(int tag);
+    void addStateMenuNormalOrderWithIndex(int tag, const QString &title);
+    void removeNormalOrderMenuAtIndex(int tag);
+    void subMenuItemClicked(QAction *item);
+    void handleMenuActionOn(const ScreenInfoPtr &info, QAction *item);
+    void handleQuickOrderMenuItemClicked(QAction *item);
+    void executeQuickOrderMenuAction(int command, MenuManagedWindow *window);
+    // Moves the window's top-left corner to that of the screen's available
+    // area, then makes it active and brings it to the front.
+    static void resetOriginX(QWidget *window);
+
+    // The dialogs last opened (kept as the fields of the same names).
+    LogoutConfirmDlgCtrl *logoutDlg() const { return m_logoutDlg.get(); }
+    ExitConfirmDlg *exitConfirmDlg() const { return m_exitConfirmDlg.get(); }
+    DesignSettingWinCtrl *designSettingWin() const { return m_designSettingWin.get(); }
+    VersionDisplayDlg *versionDisplayDlg() const { return m_versionDisplayDlg.get(); }
+
+    // The item holding a state submenu (null for another menu).
+    static QAction *holderOf(const QMenu *stateSubmenu);
+    // The Information item of a screen type (5778 for today's dealings; 0
+    // for a type without one), and the screen type of such a holder tag (-1
+    // for other tags).
+    static qint64 informationItemOfScreenType(int screenType);
+    static int screenTypeOfHolderTag(qint64 holderTag);
+
+signals:
+    // The titles and tooltips were set again (on the GUI thread).
+    void labelsRefreshed();
+
+private:
+    MainMenuCtr(QMenuBar *menuBar, Firm firm);
+    void hidenLoginMenu();
+    void buildMenu(const MenuTable &table);
+    QAction *buildItem(QMenu *menu, const Row &row);
+    bool carries(const Row &row) const;
+    bool isAvailable(const Row &row) const;
+    bool showsTooltips() const;
+    void applyItemTexts(QAction *item, const Row &row);
+    void refreshCommandStates();
+    void relabelMenu(QAction *menuItem, const MenuTable &table);
+    const Row *rowOf(qint64 menuTag, qint64 itemTag) const;
+    // The Information item (or today's dealings) a window-management entry
+    // of that tag stands for; null for other tags.
+    const Row *informationRowOf(qint64 tag) const;
+    static QString menuTitleText(const QString &text);
+    static void setItemTitle(QAction *item, const QString &title);
+    static QAction *firstItemWithTag(const QMenu *menu, qint64 tag);
+    // The tags of the menu's items in order (0 for separators); empty when
+    // there is no menu with the tag.
+    QList<qint64> itemTagsOf(qint64 menuTag) const;
+    // The menu that lists the screen's entry (Chart for a chart, Search/Report
+    // for a history screen; chart tells which), or null for other screens.
+    QMenu *entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const;
+    bool isInWindowManagementMenu(const QAction *item) const;
+    void validateMenu(QMenu *menu);
+    bool *showingFlagOf(qint64 itemTag);
+    void clearShowingFlags();
+    MenuSetting &ownMenuSetting();
+    QWidget *mainWindow() const;
+    void runModal(QDialog *dialog);
+    void openScreen(qint64 itemTag, void (MainMenuDelegate::*open)());
+    // A new item of the menu: the title, the tag, the controller's command
+    // refocusSubScreen (entries of screens) or none.
+    QAction *newEntry(QMenu *menu, const QString &title, qint64 tag);
+    void attachStateSubmenu(QAction *holder, bool withMaximise);
+    static void detachStateSubmenu(QAction *holder);
+    void runAllWindowsCommand(int command, QAction *item);
+    QList<std::shared_ptr<MenuManagedWindow>> openOrderWindows() const;
+    QList<std::shared_ptr<MenuManagedWindow>> openQuickOrderWindows() const;
+    // The tag of the top-level menu holding the item (0: none).
+    qint64 menuTagContaining(const QAction *item) const;
+
+    QPointer<QMenuBar> m_menuBar;
+    Firm m_firm;
+    MainMenuDelegate *m_delegate = nullptr;
+    Hooks m_hooks;
+    QHash<qint64, std::function<void()>> m_commands;
+
+    quint64 m_currentFont = 0;
+    bool m_isShowingPackageOrder = false;
+    bool m_isShowingRepeatTimeDesignated = false;
+    bool m_isShowingRatePanel = false;
+    bool m_isShowingRateList = false;
+    bool m_isShowingOrderList = false;
+    bool m_isShowingPositionList = false;
+    bool m_isShowingTotalizePosition = false;
+    bool m_isShowingMarginStatus = false;
+    bool m_isShowingNews = false;
+    bool m_isShowingOperationCalendar = false;
+    bool m_isShowingTradeConditionList = false;
+    QList<qint64> m_arrAvlChartTag;
+    QList<qint64> m_arrAvlHistoryTag;
+    bool m_isFirstLoading = true;
+    bool m_needResetMenu = false;
+    bool m_isDefaultSetting = false;
+    std::shared_ptr<MenuSetting> m_menuSetting;
+    QPointer<TabContentView> m_tabContent;
+    QStringList m_listOfAvailableTag;
+    QStringList m_listOfAvailableNormalOrderTag;
+
+    std::unique_ptr<LogoutConfirmDlgCtrl> m_logoutDlg;
+    std::unique_ptr<ExitConfirmDlg> m_exitConfirmDlg;
+    std::unique_ptr<VersionDisplayDlg> m_versionDisplayDlg;
+    std::unique_ptr<DesignSettingWinCtrl> m_designSettingWin;
+};

@@ -1,0 +1,321 @@
+// The screen entries of the Chart and Search/Report menus: one entry per
+// chart and history screen of the current tab, each with a slot tag that the
+// screen's entry in the tab (ScreenInfo) holds too; rebuilt when the tab
+// changes, in the saved order on the first rebuild after a start from saved
+// settings. The same update ticks the Information items of the screens the
+// tab shows.
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include "core/LocalizedText.h"
+#include "core/settings/MenuSetting.h"
+#include "core/settings/SettingScreen.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/NSBaseWindowController.h"
+#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "menu/MainMenuCtr.h"
+
+namespace {
+
+int screenTypeOf(const ScreenInfo &info)
+{
+    return info.screen && info.screen->screenSetting() ? info.screen->screenSetting()->screenType : -1;
+}
+
+// The entry names a screen with its record.
+bool isListable(const ScreenInfo *info)
+{
+    return info && info->screen && info->screen->screenSetting();
+}
+
+// The title of a screen's entry: the frame's, or the name of its screen type
+// while the screen has set none (the placeholders of screens not built yet).
+QString entryTitle(const ScreenInfo &info)
+{
+    const QString title = info.screen->screenTitle();
+    if (!title.isEmpty())
+        return title;
+    const ScreenType *type = ScreenTypes::find(screenTypeOf(info));
+    return type ? localizedString(type->titleKey) : QString();
+}
+
+bool isHistoryType(int type)
+{
+    return type == 6 || type == 7 || type == 8;
+}
+
+// Removes the item (and its state submenu) from its menu.
+void removeItem(QMenu *menu, QAction *item)
+{
+    menu->removeAction(item);
+    if (QMenu *submenu = item->menu())
+        submenu->deleteLater();
+    item->deleteLater();
+}
+
+} // namespace
+
+const QList<qint64> &MainMenuCtr::chartSlots()
+{
+    static const QList<qint64> tags{5444, 5445, 5446, 5447, 5448, 5449, 5452, 5453, 5455, 5456,
+                                     5457, 5458, 5459, 5460, 5461, 5462, 5463, 5464, 5465, 5466};
+    return tags;
+}
+
+const QList<qint64> &MainMenuCtr::historySlots()
+{
+    static const QList<qint64> tags{5772, 5773, 5774, 5775, 5776, 5777};
+    return tags;
+}
+
+bool MainMenuCtr::isChartSlot(qint64 tag)
+{
+    return chartSlots().contains(tag);
+}
+
+bool MainMenuCtr::isHistorySlot(qint64 tag)
+{
+    return historySlots().contains(tag);
+}
+
+TabContentView *MainMenuCtr::tabContent() const
+{
+    return m_tabContent.data();
+}
+
+void MainMenuCtr::initChartAndHistoryMenuSlot()
+{
+    m_arrAvlChartTag = chartSlots();
+    m_arrAvlHistoryTag = historySlots();
+}
+
+void MainMenuCtr::clearChartAndHistoryMenu()
+{
+    initChartAndHistoryMenuSlot();
+    deleteMenuSubScreen();
+}
+
+void MainMenuCtr::deleteMenuSubScreen()
+{
+    if (QMenu *windows = menuWithTag(kMenuWindowManagement)) {
+        for (QAction *entry : windows->actions()) {
+            const qint64 tag = tagOf(entry);
+            const bool orderWindow = tag >= 5900 && tag <= 5902;
+            const bool quickOrderWindow = tag >= 6200 && tag <= 6202;
+            if (!orderWindow && !quickOrderWindow)
+                removeItem(windows, entry);
+        }
+    }
+    if (QMenu *history = menuWithTag(kMenuSearchReport))
+        for (QAction *entry : history->actions())
+            if (isHistorySlot(tagOf(entry)))
+                removeItem(history, entry);
+    if (QMenu *charts = menuWithTag(kMenuChart))
+        for (QAction *entry : charts->actions())
+            if (isChartSlot(tagOf(entry)))
+                removeItem(charts, entry);
+}
+
+QMenu *MainMenuCtr::entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const
+{
+    if (!isListable(screenInfo))
+        return nullptr;
+    const int type = screenTypeOf(*screenInfo);
+    chart = type == 2;
+    if (!chart && !isHistoryType(type))
+        return nullptr;
+    return menuWithTag(chart ? kMenuChart : kMenuSearchReport);
+}
+
+void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
+{
+    bool chart = false;
+    QMenu *menu = entryMenuOf(screenInfo, chart);
+    if (!menu)
+        return;
+    QList<qint64> &freeSlots = chart ? m_arrAvlChartTag : m_arrAvlHistoryTag;
+    // The screen framework's limits leave a free slot whenever an entry is
+    // added; without one (a tag of 0 is a separator's) the screen gets none.
+    if (freeSlots.isEmpty())
+        return;
+    const QString title = entryTitle(*screenInfo);
+    const qint64 tag = freeSlots.first();
+    QAction *entry = newEntry(menu, title, tag);
+    connect(entry, &QAction::triggered, this, [this, entry] { refocusSubScreen(entry); });
+    attachStateSubmenu(entry, true);
+    menu->addAction(entry);
+    if (chart) {
+        updateMenuWindowManagementWithChildTag(tag, title);
+        screenInfo->screenInMenuTag = tag;
+    } else {
+        // The history entries are grouped by the screens' tags.
+        screenInfo->screenInMenuTag = tag;
+        updateMenuWindowManagementWithChildTag(tag, title);
+    }
+    freeSlots.removeOne(tag);
+}
+
+void MainMenuCtr::deleteSubMenuScreen(ScreenInfo *screenInfo)
+{
+    bool chart = false;
+    QMenu *menu = entryMenuOf(screenInfo, chart);
+    if (!menu)
+        return;
+    const qint64 tag = screenInfo->screenInMenuTag;
+    for (QAction *entry : menu->actions()) {
+        if (entry->isSeparator() || tagOf(entry) != tag)
+            continue;
+        (chart ? m_arrAvlChartTag : m_arrAvlHistoryTag).append(tag);
+        removeItem(menu, entry);
+        removeStateSubmenuFromWindowManagementItemTag(tag);
+        return;
+    }
+}
+
+void MainMenuCtr::refocusSubScreen(QAction *item)
+{
+    TabContentView *tab = tabContent();
+    if (!item || !tab)
+        return;
+    const qint64 tag = tagOf(item);
+    const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
+    for (const ScreenInfoPtr &entry : entries) {
+        if (!entry || entry->screenInMenuTag != tag || !entry->screen)
+            continue;
+        if (entry->isMDI) {
+            entry->screen->bringViewToTop(entry->screen->view());
+        } else if (SwitcherWindowCtr *switcher = entry->screen->switcherWindow()) {
+            if (QWidget *window = switcher->window()) {
+                window->show();
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    }
+}
+
+QList<qint64> MainMenuCtr::itemTagsOf(qint64 menuTag) const
+{
+    QList<qint64> tags;
+    if (const QMenu *menu = menuWithTag(menuTag))
+        for (const QAction *entry : menu->actions())
+            tags.append(tagOf(entry));
+    return tags;
+}
+
+QList<qint64> MainMenuCtr::getArrayChartTag() const { return itemTagsOf(kMenuChart); }
+
+QList<qint64> MainMenuCtr::getArrayHistoryTag() const { return itemTagsOf(kMenuSearchReport); }
+
+QList<ScreenInfoPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
+{
+    QList<ScreenInfoPtr> result;
+    const TabContentView *tab = tabContent();
+    if (!tab || !m_menuSetting)
+        return result;
+    const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
+    // The saved tags in menu order; each brings the first entry of its kind
+    // that holds it.
+    auto takeInSavedOrder = [&](const std::optional<QList<qint64>> &saved, auto acceptsType) {
+        if (!saved)
+            return;
+        for (qint64 tag : *saved) {
+            if (tag <= 0)
+                continue;
+            for (const ScreenInfoPtr &entry : entries) {
+                if (entry && entry->screenInMenuTag == tag && isListable(entry.get())
+                    && acceptsType(screenTypeOf(*entry))) {
+                    result.append(entry);
+                    break;
+                }
+            }
+        }
+    };
+    takeInSavedOrder(m_menuSetting->arrChartTag, [](int type) { return type == 2; });
+    takeInSavedOrder(m_menuSetting->arrHistoryTag, [](int type) { return isHistoryType(type); });
+    return result;
+}
+
+void MainMenuCtr::updateMenu(QWidget *tabContentView)
+{
+    auto *tab = qobject_cast<TabContentView *>(tabContentView);
+    if (!tab)
+        return;
+    m_tabContent = tab;
+    if (m_needResetMenu) {
+        m_needResetMenu = false;
+        clearChartAndHistoryMenu();
+        const bool firstFromSavedSettings = m_isFirstLoading && !m_isDefaultSetting;
+        if (!tab->arrScreenInMenu().isEmpty()) {
+            QList<ScreenInfoPtr> toAdd;
+            if (firstFromSavedSettings) {
+                toAdd = getArrayInitSubMenuScreen();
+                m_isFirstLoading = false;
+            } else {
+                toAdd = tab->arrScreenInMenu();
+            }
+            for (const ScreenInfoPtr &entry : toAdd)
+                addSubMenuScreen(entry.get());
+        } else if (firstFromSavedSettings) {
+            m_isFirstLoading = false;
+        }
+    }
+
+    clearShowingFlags();
+    const QList<ScreenInfoPtr> screens = tab->arrScreenInfo();
+    resetMenu();
+    bool showsTodaysDealings = false;
+    QSet<qint64> shownItems;
+    for (const ScreenInfoPtr &entry : screens) {
+        if (!entry || !entry->screen || !entry->screen->screenSetting())
+            continue;
+        const int type = screenTypeOf(*entry);
+        if (type == 14) {
+            showsTodaysDealings = true;
+            continue;
+        }
+        const qint64 itemTag = informationItemOfScreenType(type);
+        if (bool *flag = showingFlagOf(itemTag)) {
+            *flag = true;
+            shownItems.insert(itemTag);
+            updateMenuTag(kMenuInformation, int(itemTag));
+        }
+    }
+    if (showsTodaysDealings)
+        updateMenuTag(kMenuSearchReport, 5778);
+    else
+        removeStateSubmenuInTag(kMenuSearchReport, 5778);
+    // The window-management entries of Information screens that the tab no
+    // longer shows go too (a screen closed or a tab left).
+    for (qint64 itemTag : {5330, 5331, 5332, 5333, 5334, 5335, 5336, 5338, 5339})
+        if (!shownItems.contains(itemTag))
+            removeStateSubmenuFromWindowManagementItemTag(itemTag);
+}
+
+qint64 MainMenuCtr::informationItemOfScreenType(int screenType)
+{
+    switch (screenType) {
+    case 0: return 5332;
+    case 1: return 5333;
+    case 3: return 5331;
+    case 4: return 5330;
+    case 5: return 5335;
+    case 9: return 5334;
+    case 10: return 5336;
+    case 11: return 5338;
+    case 12: return 5339;
+    case 14: return 5778;
+    default: return 0;
+    }
+}
+
+int MainMenuCtr::screenTypeOfHolderTag(qint64 holderTag)
+{
+    for (int type : {0, 1, 3, 4, 5, 9, 10, 11, 12, 14})
+        if (informationItemOfScreenType(type) == holderTag)
+            return type;
+    return -1;
+}

@@ -1,0 +1,617 @@
+// The state submenus (restore, minimise, maximise, detach, attach, to the
+// top-left corner, close) of the open screens and windows, the
+// window-management menu that lists them, and the entries of the order and
+// quick-order windows.
+#include <QAction>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include "core/LocalizedText.h"
+#include "core/MenuManagedWindow.h"
+#include "core/WindowRegistry.h"
+#include "core/settings/SettingScreen.h"
+#include "mainwindow/FrameButton.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/NSBaseWindowController.h"
+#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "menu/MainMenuCtr.h"
+#include "menu/MainMenuCtr_p.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/SystemConsole.h"
+
+namespace {
+
+const char *const kHolderProperty = "cvnStateHolder";
+
+struct StateItem
+{
+    int command;
+    const char *titleKey;
+    const char *tooltipKey;
+};
+constexpr StateItem kStateItems[] = {
+    {MainMenuCtr::kRestore, "MovableViewCtr_IconMenu_Restore_Title", nullptr},
+    {MainMenuCtr::kMinimize, "MovableViewCtr_IconMenu_Minimize_Title", nullptr},
+    {MainMenuCtr::kMaximize, "MovableViewCtr_IconMenu_Maximize_Title", nullptr},
+    {MainMenuCtr::kSeparate, "MovableViewCtr_Tabbar_Separate_Tooltip", "StateSubmenuAttach"},
+    {MainMenuCtr::kCancelSeparate, "MovableViewCtr_Tabbar_Cancel_Separate_Tooltip", "StateSubmenuDetach"},
+    {MainMenuCtr::kTopLeft, "MovableViewCtr_Tabbar_Return_Original_Tooltip", "StateSubmenuOriginal"},
+    {MainMenuCtr::kClose, "TM_BTN_Title_Close", nullptr},
+};
+
+bool isOrderWindowTag(qint64 tag)
+{
+    return tag >= 5900 && tag <= 5902;
+}
+
+bool isQuickOrderTag(qint64 tag)
+{
+    return tag >= 6200 && tag <= 6202;
+}
+
+QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+// The state tooltips of a state submenu (items 3, 4 and 5).
+void applyStateTooltips(QMenu *submenu, bool show)
+{
+    for (QAction *action : submenu->actions()) {
+        for (const StateItem &item : kStateItems)
+            if (item.tooltipKey && action->data().toInt() == item.command)
+                action->setToolTip(show ? text(item.tooltipKey) : QString());
+    }
+}
+
+int tagOfButton(const TitleBarButton *button)
+{
+    return button ? button->tag() : 0;
+}
+
+bool isMinimizedWindow(const QWidget *window)
+{
+    return window && (window->windowState() & Qt::WindowMinimized);
+}
+
+QScreen *screenOf(const QWidget *window)
+{
+    QScreen *screen = window ? window->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// State submenus
+
+QMenu *MainMenuCtr::createStateSubMenuNeedMaximizeOption(bool withMaximise)
+{
+    auto *submenu = new QMenu(m_menuBar);
+    submenu->setToolTipsVisible(true);
+    for (const StateItem &state : kStateItems) {
+        if (state.command == kMaximize && !withMaximise)
+            continue;
+        QAction *action = submenu->addAction(QString());
+        setItemTitle(action, text(state.titleKey));
+        action->setData(qint64(state.command));
+        connect(action, &QAction::triggered, this, [this, action] { subMenuItemClicked(action); });
+    }
+    applyStateTooltips(submenu, showsTooltips());
+    return submenu;
+}
+
+QAction *MainMenuCtr::holderOf(const QMenu *stateSubmenu)
+{
+    return stateSubmenu ? qobject_cast<QAction *>(stateSubmenu->property(kHolderProperty).value<QObject *>()) : nullptr;
+}
+
+void MainMenuCtr::attachStateSubmenu(QAction *holder, bool withMaximise)
+{
+    QMenu *submenu = createStateSubMenuNeedMaximizeOption(withMaximise);
+    submenu->setProperty(kHolderProperty, QVariant::fromValue<QObject *>(holder));
+    submenu->setTitle(holder->text());
+    holder->setMenu(submenu);
+}
+
+void MainMenuCtr::detachStateSubmenu(QAction *holder)
+{
+    QMenu *submenu = holder ? holder->menu() : nullptr;
+    if (!submenu)
+        return;
+    holder->setMenu(static_cast<QMenu *>(nullptr));
+    submenu->deleteLater();
+}
+
+static bool holdsStateSubmenu(const QAction *item)
+{
+    return item && item->menu() && MainMenuCtr::holderOf(item->menu()) == item;
+}
+
+QAction *MainMenuCtr::newEntry(QMenu *menu, const QString &title, qint64 tag)
+{
+    auto *entry = new QAction(menu);
+    setItemTitle(entry, title);
+    entry->setData(tag);
+    return entry;
+}
+
+const MainMenuCtr::Row *MainMenuCtr::informationRowOf(qint64 tag) const
+{
+    if (tag == 5778)
+        return rowOf(kMenuSearchReport, 5778);
+    if (screenTypeOfHolderTag(tag) < 0)
+        return nullptr;
+    return rowOf(kMenuInformation, tag);
+}
+
+QAction *MainMenuCtr::itemFromTag(qint64 tag)
+{
+    QMenu *windows = menuWithTag(kMenuWindowManagement);
+    auto *entry = new QAction(windows ? static_cast<QObject *>(windows) : m_menuBar);
+    entry->setData(tag);
+    if (const Row *row = informationRowOf(tag)) {
+        setItemTitle(entry, text(row->titleKey));
+        entry->setToolTip(text(row->tooltipKey));
+        const Handler handler = row->handler;
+        connect(entry, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
+    entry->setChecked(false);
+    attachStateSubmenu(entry, true);
+    return entry;
+}
+
+void MainMenuCtr::updateMenuTag(int menuTag, int itemTag)
+{
+    QAction *item = itemWithTag(menuTag, itemTag);
+    if (item && !holdsStateSubmenu(item))
+        attachStateSubmenu(item, true);
+    updateMenuWindowManagementWithChildTag(itemTag, QString());
+}
+
+void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title)
+{
+    QMenu *windows = menuWithTag(kMenuWindowManagement);
+    if (!windows || firstItemWithTag(windows, tag))
+        return;
+    QAction *entry;
+    if (isOrderWindowTag(tag) || isChartSlot(tag) || isHistorySlot(tag) || isQuickOrderTag(tag)) {
+        entry = newEntry(windows, title, tag);
+        connect(entry, &QAction::triggered, this, [this, entry] { refocusSubScreen(entry); });
+        attachStateSubmenu(entry, !isQuickOrderTag(tag));
+    } else {
+        entry = itemFromTag(tag);
+    }
+    const qint64 sortKey = isHistorySlot(tag) ? tag + 1000 : tag;
+
+    // Quick-order and history entries are inserted as a group in a fixed
+    // order: the windows by layout, the histories by kind.
+    QList<QAction *> group;
+    auto regroup = [&](auto belongs, const QList<qint64> &order) {
+        QMap<qint64, QAction *> byTag;
+        for (QAction *other : windows->actions()) {
+            if (belongs(tagOf(other))) {
+                windows->removeAction(other);
+                byTag.insert(tagOf(other), other);
+            }
+        }
+        byTag.insert(tag, entry);
+        for (qint64 wanted : order)
+            if (QAction *found = byTag.take(wanted))
+                group.append(found);
+        // Entries of windows and screens no longer open are dropped.
+        for (QAction *dropped : std::as_const(byTag))
+            if (dropped != entry) {
+                if (QMenu *submenu = dropped->menu())
+                    submenu->deleteLater();
+                dropped->deleteLater();
+            }
+    };
+    if (isQuickOrderTag(tag)) {
+        const auto windowsOpen = openQuickOrderWindows();
+        platform::writeToSystemConsole(platform::format(QStringLiteral("Count windows: %d"), int(windowsOpen.size())));
+        QList<qint64> order;
+        for (auto layout : {MenuManagedWindow::QuickOrderLayout::Large, MenuManagedWindow::QuickOrderLayout::Standard,
+                            MenuManagedWindow::QuickOrderLayout::Horizontal})
+            for (const auto &window : windowsOpen)
+                if (window->quickOrderLayout() == layout)
+                    order.append(window->index());
+        regroup(isQuickOrderTag, order);
+    } else if (isHistorySlot(tag)) {
+        QList<qint64> order;
+        if (const TabContentView *tab = tabContent())
+            for (int type : {6, 7, 8})
+                for (const ScreenInfoPtr &info : tab->arrScreenInMenu())
+                    if (info && info->screen && info->screen->screenSetting()
+                        && info->screen->screenSetting()->screenType == type)
+                        order.append(info->screenInMenuTag);
+        regroup(isHistorySlot, order);
+    }
+    if (group.isEmpty())
+        group.append(entry);
+
+    QAction *before = nullptr;
+    for (QAction *other : windows->actions()) {
+        if (tagOf(other) > sortKey) {
+            before = other;
+            break;
+        }
+    }
+    windows->insertActions(before, group);
+}
+
+void MainMenuCtr::removeStateSubmenuInTag(int menuTag, int itemTag)
+{
+    // A window-management entry goes with its submenu (detaching the
+    // submenu first would leave the entry behind).
+    if (menuTag != kMenuWindowManagement) {
+        QAction *item = itemWithTag(menuTag, itemTag);
+        if (item && holdsStateSubmenu(item))
+            detachStateSubmenu(item);
+    }
+    removeStateSubmenuFromWindowManagementItemTag(itemTag);
+}
+
+void MainMenuCtr::removeStateSubmenuFromWindowManagementItemTag(qint64 tag)
+{
+    QMenu *windows = menuWithTag(kMenuWindowManagement);
+    QAction *entry = windows ? firstItemWithTag(windows, tag) : nullptr;
+    if (!entry || !holdsStateSubmenu(entry))
+        return;
+    detachStateSubmenu(entry);
+    windows->removeAction(entry);
+    entry->deleteLater();
+}
+
+void MainMenuCtr::resetMenu()
+{
+    if (QMenu *information = menuWithTag(kMenuInformation))
+        for (QAction *item : information->actions())
+            if (holdsStateSubmenu(item))
+                detachStateSubmenu(item);
+}
+
+void MainMenuCtr::tooltipSettingChangedMenu(QAction *menuItem)
+{
+    QMenu *menu = menuItem ? menuItem->menu() : nullptr;
+    if (!menu)
+        return;
+    for (QAction *item : menu->actions())
+        if (holdsStateSubmenu(item))
+            applyStateTooltips(item->menu(), showsTooltips());
+}
+
+// ---------------------------------------------------------------------------
+// Order and quick-order windows
+
+int MainMenuCtr::quickOrderAvailableTag()
+{
+    if (m_listOfAvailableTag.isEmpty())
+        return kNoQuickOrderTag;
+    return m_listOfAvailableTag.takeFirst().toInt();
+}
+
+void MainMenuCtr::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
+{
+    if (isOrderWindowTag(tag)) {
+        if (QAction *entry = itemWithTag(kMenuWindowManagement, tag))
+            setItemTitle(entry, title);
+        return;
+    }
+    updateMenuWindowManagementWithChildTag(tag, title);
+    QMenu *quickOrders = menuWithTag(kMenuQuickOrder);
+    if (!quickOrders)
+        return;
+    if (quickOrders->actions().size() == 3) {
+        QAction *line = quickOrders->addSeparator();
+        line->setData(qint64(kQuickOrderSeparatorTag));
+    }
+    if (QAction *item = firstItemWithTag(quickOrders, tag)) {
+        setItemTitle(item, title);
+        if (QAction *entry = itemWithTag(kMenuWindowManagement, tag))
+            setItemTitle(entry, title);
+        return;
+    }
+    QAction *item = newEntry(quickOrders, title, tag);
+    connect(item, &QAction::triggered, this, [this, item] { subMenuItemClicked(item); });
+    attachStateSubmenu(item, false);
+    quickOrders->addAction(item);
+}
+
+void MainMenuCtr::removeQuickOrderMenuAtIndex(int tag)
+{
+    if (QMenu *quickOrders = menuWithTag(kMenuQuickOrder)) {
+        if (QAction *item = firstItemWithTag(quickOrders, tag)) {
+            detachStateSubmenu(item);
+            quickOrders->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    m_listOfAvailableTag.append(QString::number(tag));
+    removeStateSubmenuFromWindowManagementItemTag(tag);
+}
+
+void MainMenuCtr::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
+{
+    m_listOfAvailableNormalOrderTag.removeOne(QString::number(tag));
+    updateMenuWindowManagementWithChildTag(tag, title);
+}
+
+void MainMenuCtr::removeNormalOrderMenuAtIndex(int tag)
+{
+    m_listOfAvailableNormalOrderTag.append(QString::number(tag));
+    removeStateSubmenuFromWindowManagementItemTag(tag);
+}
+
+QList<std::shared_ptr<MenuManagedWindow>> MainMenuCtr::openOrderWindows() const
+{
+    return WindowRegistry::shared().snapshot()->windows<MenuManagedWindow>(WindowClass::Order);
+}
+
+QList<std::shared_ptr<MenuManagedWindow>> MainMenuCtr::openQuickOrderWindows() const
+{
+    return WindowRegistry::shared().snapshot()->windows<MenuManagedWindow>(WindowClass::QuickOrder);
+}
+
+// ---------------------------------------------------------------------------
+// The commands of the state submenus
+
+void MainMenuCtr::subMenuItemClicked(QAction *item)
+{
+    if (!item)
+        return;
+    QAction *holder = holderOf(qobject_cast<QMenu *>(item->parent()));
+    const qint64 holderTag = tagOf(holder);
+    if (holderTag == kAllWindowsTag) {
+        runAllWindowsCommand(int(tagOf(item)), item);
+        return;
+    }
+    if (isOrderWindowTag(holderTag) || isQuickOrderTag(holderTag)) {
+        handleQuickOrderMenuItemClicked(item);
+        return;
+    }
+    TabContentView *tab = tabContent();
+    if (!holder || !tab)
+        return;
+    const int type = screenTypeOfHolderTag(holderTag);
+    const QList<ScreenInfoPtr> screens = tab->arrScreenInfo();
+    for (const ScreenInfoPtr &info : screens) {
+        if (!info || !info->screen)
+            continue;
+        const bool ofType = type >= 0 && info->screen->screenSetting() && info->screen->screenSetting()->screenType == type;
+        const bool ofTag = info->screenInMenuTag != 0 && info->screenInMenuTag == holderTag;
+        if (ofType || ofTag) {
+            handleMenuActionOn(info, item);
+            return;
+        }
+    }
+}
+
+void MainMenuCtr::handleMenuActionOn(const ScreenInfoPtr &info, QAction *item)
+{
+    if (!info || !info->screen || !item)
+        return;
+    const std::shared_ptr<MovableViewCtr> frame = info->screen;
+    const int command = int(tagOf(item));
+    QAction *holder = holderOf(qobject_cast<QMenu *>(item->parent()));
+    const qint64 holderTag = tagOf(holder);
+    const qint64 holderMenuTag = menuTagContaining(holder);
+    auto closeScreen = [&] {
+        frame->closeBtnClick();
+        removeStateSubmenuInTag(int(holderMenuTag), int(holderTag));
+    };
+
+    if (info->isMDI) {
+        switch (command) {
+        case kRestore:
+            if (frame->isDefaultSetting())
+                return;
+            frame->onRestoreMenuItem();
+            frame->makeFocus();
+            return;
+        case kMinimize:
+            if (tagOfButton(frame->minBtn()) != MovableViewCtr::kTagRestoreFromMinimized)
+                frame->onMinimizeMenuItem();
+            frame->makeFocus();
+            return;
+        case kMaximize:
+            if (tagOfButton(frame->maxBtn()) != MovableViewCtr::kTagRestoreFromMaximized)
+                frame->onMaximizeMenuItem();
+            frame->makeFocus();
+            return;
+        case kSeparate:
+            if (tagOfButton(frame->minBtn()) == MovableViewCtr::kTagRestoreFromMinimized)
+                frame->onRestoreMenuItem();
+            frame->switcherBtnClick();
+            return;
+        case kCancelSeparate:
+            return;
+        case kTopLeft:
+            if (QWidget *view = frame->view())
+                view->move(0, 0);
+            frame->makeFocus();
+            return;
+        case kClose:
+            closeScreen();
+            return;
+        default:
+            return;
+        }
+    }
+
+    SwitcherWindowCtr *switcher = frame->switcherWindow();
+    QWidget *window = switcher ? switcher->window() : nullptr;
+    switch (command) {
+    case kRestore:
+        if (frame->isDefaultSetting() || !window)
+            return;
+        if (isMinimizedWindow(window)) {
+            window->showNormal();
+            return;
+        }
+        if (window->windowState() & Qt::WindowFullScreen)
+            window->showNormal();
+        if (!switcher->restoreRect().isNull() && !switcher->restoreRect().isEmpty())
+            NSBaseWindowController::setWindowFrame(window, switcher->restoreRect());
+        return;
+    case kMinimize:
+        if (window)
+            window->showMinimized();
+        return;
+    case kMaximize:
+        if (!window)
+            return;
+        if (isMinimizedWindow(window))
+            window->showNormal();
+        switcher->setRestoreRect(NSBaseWindowController::windowFrame(window));
+        NSBaseWindowController::setWindowFrame(window, screenOf(window)->availableGeometry());
+        return;
+    case kSeparate:
+        return;
+    case kCancelSeparate:
+        frame->switcherBtnClick();
+        return;
+    case kTopLeft:
+        if (window)
+            resetOriginX(window);
+        return;
+    case kClose:
+        closeScreen();
+        if (frame->screenSetting())
+            frame->screenSetting()->isMinimized = switcher && switcher->isMinimized();
+        if (switcher && switcher->isWindowLoaded())
+            switcher->window()->close();
+        return;
+    default:
+        return;
+    }
+}
+
+qint64 MainMenuCtr::menuTagContaining(const QAction *item) const
+{
+    if (!item || !m_menuBar)
+        return 0;
+    for (QAction *top : m_menuBar->actions())
+        if (top->menu() && top->menu()->actions().contains(const_cast<QAction *>(item)))
+            return tagOf(top);
+    return 0;
+}
+
+void MainMenuCtr::handleQuickOrderMenuItemClicked(QAction *item)
+{
+    const qint64 holderTag = tagOf(holderOf(qobject_cast<QMenu *>(item ? item->parent() : nullptr)));
+    const auto windows = isOrderWindowTag(holderTag) ? openOrderWindows() : openQuickOrderWindows();
+    for (const auto &window : windows) {
+        if (window->index() == holderTag) {
+            executeQuickOrderMenuAction(int(tagOf(item)), window.get());
+            return;
+        }
+    }
+}
+
+void MainMenuCtr::executeQuickOrderMenuAction(int command, MenuManagedWindow *managed)
+{
+    QWidget *window = managed ? managed->window() : nullptr;
+    if (!window)
+        return;
+    const bool detached = managed->isSDI();
+    switch (command) {
+    case kRestore:
+        if (!detached && !isMinimizedWindow(window))
+            return;
+        window->showNormal();
+        return;
+    case kMinimize:
+        if (detached)
+            window->showMinimized();
+        return;
+    case kMaximize:
+        return;
+    case kSeparate:
+        if (!detached)
+            managed->swicherButtonClick();
+        return;
+    case kCancelSeparate:
+        if (detached)
+            managed->swicherButtonClick();
+        return;
+    case kTopLeft:
+        resetOriginX(window);
+        return;
+    case kClose:
+        managed->close();
+        return;
+    default:
+        return;
+    }
+}
+
+void MainMenuCtr::resetOriginX(QWidget *window)
+{
+    if (!window)
+        return;
+    window->move(screenOf(window)->availableGeometry().topLeft());
+    window->activateWindow();
+    window->raise();
+}
+
+void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
+{
+    // Queued on the GUI thread, to run after the menu action returns, in
+    // this order: the quick-order windows, the order windows, the screens
+    // of the tab, then the window that was active gets its activation back.
+    auto keyWindow = std::make_shared<std::shared_ptr<MenuManagedWindow>>();
+    const bool attachOrDetach = command == kSeparate || command == kCancelSeparate;
+    auto queueWindow = [this, keyWindow, command, attachOrDetach](const std::shared_ptr<MenuManagedWindow> &window) {
+        platform::runOnMain(this, [this, keyWindow, command, attachOrDetach, window] {
+            executeQuickOrderMenuAction(command, window.get());
+            if (!attachOrDetach)
+                return;
+            if (window->window() && window->window()->isActiveWindow())
+                *keyWindow = window;
+            else
+                window->onWindowResignKey();
+        });
+    };
+    for (const auto &window : openQuickOrderWindows())
+        queueWindow(window);
+    for (const auto &window : openOrderWindows())
+        queueWindow(window);
+    if (TabContentView *tab = tabContent()) {
+        QPointer<QAction> commandItem = item;
+        for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
+            platform::runOnMain(this, [this, info, command, commandItem] {
+                if (!info || !info->screen)
+                    return;
+                if (command != kClose) {
+                    if (commandItem)
+                        handleMenuActionOn(info, commandItem);
+                    return;
+                }
+                const std::shared_ptr<MovableViewCtr> frame = info->screen;
+                frame->closeBtnClick();
+                if (!info->isMDI) {
+                    SwitcherWindowCtr *switcher = frame->switcherWindow();
+                    if (frame->screenSetting())
+                        frame->screenSetting()->isMinimized = switcher && switcher->isMinimized();
+                    if (switcher && switcher->isWindowLoaded())
+                        switcher->window()->close();
+                }
+            });
+        }
+    }
+    platform::runOnMain(this, [keyWindow] {
+        const std::shared_ptr<MenuManagedWindow> window = *keyWindow;
+        if (!window || !window->window())
+            return;
+        window->onWindowBecomeKey();
+        window->window()->raise();
+        window->window()->activateWindow();
+    });
+}

@@ -1,0 +1,137 @@
+// The menu bar of the running program against the local trading service:
+// logout and quit from the menu end the session at the service (the logout
+// request is seen once), the quit key equivalent reaches the quit command,
+// and the gallery of the bar with each of its menus open in both themes.
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainWindowSimFixture.h"
+#include "core/settings/QuitSetting.h"
+#include "menu/ExitConfirmDlg.h"
+#include "menu/MainMenuCtr.h"
+#include "menu/SessionEndConfirmDlg.h"
+
+using namespace apptest;
+
+namespace {
+
+class MenuSimTest : public MainWindowSimFixture
+{
+protected:
+    static int logoutRequests() { return requestsTo(QStringLiteral("loginService/logout")); }
+    static void setQuit(bool confirmQuit, bool saveSetting)
+    {
+        auto quit = QuitSetting::initWithDefault();
+        quit->confirmQuit = confirmQuit;
+        quit->saveSetting = saveSetting;
+        SessionEndConfirmDlg::storeQuitSetting(*quit);
+    }
+};
+
+} // namespace
+
+TEST_F(MenuSimTest, LogoutFromTheMenuLogsOutOnceAndStartsAgain)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(app->mainMenuCtr(), nullptr);
+    setQuit(false, true);
+    QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
+    ASSERT_NE(logout, nullptr);
+    logout->trigger();
+    EXPECT_TRUE(waitFor([] { return logoutRequests() == 1; }));
+    EXPECT_EQ(m_relauncher.launches().size(), 1) << "the application starts again";
+    endSession();
+    EXPECT_EQ(logoutRequests(), 1);
+}
+
+// Ctrl+Q on the main window is the quit item: the confirmation asks, and
+// quitting logs the session out at the service and ends the program.
+TEST_F(MenuSimTest, TheQuitKeyAsksThenLogsOutAndEnds)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    setQuit(true, false);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    bool asked = false;
+    whenDialogShown<ExitConfirmDlg>([&asked](ExitConfirmDlg *dialog) {
+        asked = true;
+        EXPECT_TRUE(dialog->notSaveCell()->isChecked()) << "the stored choice";
+        dialog->okBtnClick();
+    });
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&asked] { return asked; }));
+    EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
+    EXPECT_TRUE(waitFor([] { return logoutRequests() == 1; }));
+    EXPECT_TRUE(m_relauncher.launches().isEmpty());
+    endSession();
+    EXPECT_EQ(logoutRequests(), 1);
+}
+
+TEST_F(MenuSimTest, GalleryTheMenuBarWithEachMenuOpenInBothThemes)
+{
+    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        SettingInfo::resetSharedInstanceForTesting();
+        MainWinCtr *window = logIn(theme);
+        ASSERT_NE(window, nullptr);
+        window->resize(1280, 800);
+        MainMenuCtr *menu = app->mainMenuCtr();
+        menu->refreshLabelMenuItem();
+        QCoreApplication::processEvents();
+        QMenuBar *bar = menu->menuBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->mapTo(window, QPoint(0, 0)), QPoint(0, 0)) << "the bar is at the top of the main window";
+        // One picture: the bar over the window's top, and beneath it every
+        // menu as it shows when opened, side by side.
+        QList<QImage> menus;
+        int shownMenus = 0;
+        for (QAction *top : bar->actions()) {
+            QMenu *open = top->menu();
+            if (!top->isVisible() || !open)
+                continue;
+            ++shownMenus;
+            if (open->actions().isEmpty())
+                continue;
+            open->popup(window->mapToGlobal(QPoint(0, bar->height())));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(open));
+            EXPECT_GT(open->width(), 40) << MainMenuCtr::tagOf(top);
+            menus << open->grab().toImage();
+            open->hide();
+        }
+        EXPECT_EQ(shownMenus, 13);
+        const QImage top = window->grab(QRect(0, 0, window->width(), 160)).toImage();
+        int width = top.width();
+        int row = 0;
+        int height = 0;
+        for (const QImage &m : menus) {
+            row += m.width() + 8;
+            height = std::max(height, m.height());
+        }
+        width = std::max(width, row);
+        QImage sheet(width, top.height() + 8 + height, QImage::Format_RGB32);
+        sheet.fill(Qt::darkGray);
+        QPainter painter(&sheet);
+        painter.drawImage(0, 0, top);
+        int x = 0;
+        for (const QImage &m : menus) {
+            painter.drawImage(x, top.height() + 8, m);
+            x += m.width() + 8;
+        }
+        painter.end();
+        if (!outDir.isEmpty()) {
+            QDir().mkpath(outDir);
+            EXPECT_TRUE(sheet.save(QStringLiteral("%1/menu-bar-%2.png")
+                                       .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"))));
+        }
+        endSession();
+    }
+}

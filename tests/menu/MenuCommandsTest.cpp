@@ -1,0 +1,272 @@
+// The commands: the display toggles and the screens go to the main window,
+// save all and reset all ask first, the design settings and the about box
+// open, and logout and quit ask as the quit setting says and pass the
+// user's choice on.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include "core/LocalizedText.h"
+#include "menu/ExitConfirmDlg.h"
+#include "menu/LogoutConfirmDlgCtrl.h"
+#include "menu/MenuTestSupport.h"
+#include "platform/NotificationCenter.h"
+#include "session/VersionDisplayDlg.h"
+#include "ui/AlertDlgCtrl.h"
+#include "ui/ConfirmDlgCtrl.h"
+#include "ui/DesignSettingWinCtrl.h"
+
+using namespace menutest;
+using tabtest::whenShown;
+
+class MenuCommandsTest : public MenuFixture
+{
+protected:
+    void setQuit(bool confirmQuit, bool saveSetting)
+    {
+        auto quit = QuitSetting::initWithDefault();
+        quit->confirmQuit = confirmQuit;
+        quit->saveSetting = saveSetting;
+        SessionEndConfirmDlg::storeQuitSetting(*quit);
+    }
+    std::shared_ptr<QuitSetting> quit() const { return SessionEndConfirmDlg::quitSetting(); }
+};
+
+TEST_F(MenuCommandsTest, DisplayTogglesFlipTheSettingAndTellTheMainWindow)
+{
+    struct Case
+    {
+        qint64 tag;
+        std::function<bool(const MenuSetting &)> value;
+        QString firstCall; // after the first choice (from the defaults)
+        QString secondCall;
+    };
+    const QList<Case> cases = {
+        {5227, [](const MenuSetting &s) { return s.isHideMarginStatusBar; }, "showMarginStatusBar 0",
+         "showMarginStatusBar 1"},
+        {5222, [](const MenuSetting &s) { return s.isShowToolbar; }, "showToolbar 0", "showToolbar 1"},
+        {5223, [](const MenuSetting &s) { return s.isShowNewsMarquee; }, "showNewsMarquee 0", "showNewsMarquee 1"},
+        {5225, [](const MenuSetting &s) { return s.isMagnetEnabled; }, QString(), QString()},
+        {5226, [](const MenuSetting &s) { return s.isZooming; }, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        delegate.calls.clear();
+        const bool before = c.value(*menu->menuSetting());
+        choose(522, c.tag);
+        EXPECT_EQ(c.value(*menu->menuSetting()), !before);
+        choose(522, c.tag);
+        EXPECT_EQ(c.value(*menu->menuSetting()), before);
+        const QStringList expected =
+            c.firstCall.isEmpty() ? QStringList() : QStringList{c.firstCall, c.secondCall};
+        EXPECT_EQ(delegate.calls, expected);
+    }
+    choose(522, 5224);
+    choose(522, 5228);
+    EXPECT_EQ(delegate.calls.mid(delegate.calls.size() - 2),
+              (QStringList{"arrangeChildViews", "arrangeChildViewsHorizontal"}));
+}
+
+TEST_F(MenuCommandsTest, TheTooltipSwitchRelabelsAndTellsTheWindows)
+{
+    QVariant object;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &observer, QStringLiteral("changeTooltip"), [&object](const platform::Notification &n) { object = n.object; });
+    choose(522, 5221);
+    EXPECT_FALSE(menu->menuSetting()->isShowTooltip);
+    EXPECT_TRUE(ownTooltip(item(511, 5118)).isEmpty());
+    EXPECT_EQ(object.value<QObject *>(), menu.get());
+    choose(522, 5221);
+    EXPECT_EQ(ownTooltip(item(511, 5118)), localizedString(QStringLiteral("MenuLogoutConfirmTooltip")));
+}
+
+TEST_F(MenuCommandsTest, ScreenItemsTickTheirScreenAndOpenItInTheMainWindow)
+{
+    const QList<std::pair<qint64, QString>> screens = {
+        {5330, "openRatePanelScreen"},       {5331, "openRateListScreen"},
+        {5332, "openOrderListScreen"},       {5333, "openPositionListScreen"},
+        {5334, "openTotalizePositionScreen"}, {5335, "openMarginStatusReferenceScreen"},
+        {5336, "openNewsScreen"},            {5338, "openOperationCalendarScreen"},
+        {5339, "openTradeConditionListScreen"},
+    };
+    for (const auto &[tag, call] : screens) {
+        SCOPED_TRACE(tag);
+        EXPECT_FALSE(checkedWhenShown(533, tag));
+        choose(533, tag);
+        EXPECT_EQ(delegate.calls.last(), call);
+        EXPECT_TRUE(checkedWhenShown(533, tag));
+    }
+    choose(544, 5440);
+    EXPECT_EQ(delegate.calls.last(), "addChartNormal");
+    choose(577, 5778);
+    EXPECT_EQ(delegate.calls.last(), "openHistoryDealingAutoScreen");
+    // A new menu setting clears the ticks.
+    menu->updateSetting(MenuSetting::initWithDefault());
+    EXPECT_FALSE(checkedWhenShown(533, 5330));
+}
+
+TEST_F(MenuCommandsTest, SaveAllAndResetAllAskFirst)
+{
+    struct Case
+    {
+        qint64 tag;
+        bool ok;
+        QStringList calls;
+    };
+    for (const Case &c : {Case{5112, false, {}}, Case{5112, true, {"saveAllSettings"}}, Case{5117, false, {}},
+                          Case{5117, true, {"resetToDefaultSetting"}}}) {
+        SCOPED_TRACE(testing::Message() << c.tag << " " << c.ok);
+        delegate.calls.clear();
+        whenShown<ConfirmDlgCtrl>([&c](ConfirmDlgCtrl *box) { (c.ok ? box->btnOK() : box->btnCancel())->click(); });
+        bool doneShown = false;
+        if (c.ok && c.tag == 5112) {
+            // After saving, an alert says so.
+            QTimer::singleShot(0, [&doneShown] {
+                whenShown<AlertDlgCtrl>([&doneShown](AlertDlgCtrl *box) {
+                    doneShown = box->lblAlertMessage()->text()
+                                == localizedString(QStringLiteral("MW_save_all_settings_alert_dlg_msg"));
+                    box->btnOk()->click();
+                });
+            });
+        }
+        choose(511, c.tag);
+        EXPECT_EQ(delegate.calls, c.calls);
+        EXPECT_EQ(doneShown, c.ok && c.tag == 5112);
+    }
+}
+
+TEST_F(MenuCommandsTest, TheDesignSettingsOpenOnTheirPageAndTheAboutBoxIsKept)
+{
+    whenShown<DesignSettingWinCtrl>([](DesignSettingWinCtrl *w) {
+        EXPECT_EQ(w->initialDesignSettingViewCtrlIdx(), 0);
+        w->btnCancel()->click();
+    });
+    choose(511, 5121);
+    ASSERT_NE(menu->designSettingWin(), nullptr);
+    whenShown<DesignSettingWinCtrl>([](DesignSettingWinCtrl *w) {
+        EXPECT_EQ(w->initialDesignSettingViewCtrlIdx(), 3);
+        w->btnCancel()->click();
+    });
+    menu->openDesignSettingScreenWithInitialViewCtrlIdx(3);
+
+    VersionDisplayDlg *first = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        whenShown<VersionDisplayDlg>([](VersionDisplayDlg *about) { about->closeBtn()->click(); });
+        choose(511, 5119);
+        if (!first)
+            first = menu->versionDisplayDlg();
+        EXPECT_EQ(menu->versionDisplayDlg(), first) << "the same window both times";
+    }
+}
+
+// With the quit setting asking for confirmation the logout dialog opens on
+// the stored choice; confirming stores the new one and passes it on.
+TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
+{
+    QList<bool> amountSpecified;
+    MainMenuCtr::Hooks hooks;
+    hooks.saveAmountSpecifiedSetting = [&amountSpecified](bool save) { amountSpecified << save; };
+    menu->setHooks(hooks);
+
+    struct Case
+    {
+        const char *name;
+        bool confirmQuit, saveSetting; // stored before
+        bool chooseNotSave, notAgain, cancel;
+        bool dialogShownSave;          // cell 0 on at opening
+        QStringList calls;
+        bool confirmAfter, saveAfter;
+    };
+    const QList<Case> cases = {
+        {"fresh setting, confirm", true, true, false, false, false, true,
+         {"logoutConfirmDlgDoneWithSaving 1"}, true, true},
+        {"do not save, do not ask again", true, true, true, true, false, true,
+         {"logoutConfirmDlgDoneWithSaving 0"}, false, false},
+        {"cancel after changing the choice", true, false, false, true, true, false, {}, true, false},
+        {"no confirmation, no saving: at once", false, false, false, false, false, false,
+         {"logoutConfirmDlgDoneWithSaving 0"}, false, false},
+        {"no confirmation, saving: at once", false, true, false, false, false, false,
+         {"logoutConfirmDlgDoneWithSaving 1"}, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setQuit(c.confirmQuit, c.saveSetting);
+        delegate.calls.clear();
+        amountSpecified.clear();
+        bool shown = false;
+        if (c.confirmQuit) {
+            whenShown<LogoutConfirmDlgCtrl>([&](LogoutConfirmDlgCtrl *dialog) {
+                shown = true;
+                EXPECT_EQ(dialog->saveCell()->isChecked(), c.dialogShownSave);
+                EXPECT_FALSE(dialog->chkNotDisplayScreen()->isChecked());
+                EXPECT_EQ(dialog->windowTitle(), localizedString(QStringLiteral("LCD_WINDOW_TITLE")));
+                (c.chooseNotSave ? dialog->notSaveCell() : dialog->saveCell())->setChecked(true);
+                dialog->chkNotDisplayScreen()->setChecked(c.notAgain);
+                (c.cancel ? dialog->cancelBtn() : dialog->confirmButton())->click();
+            });
+        }
+        choose(511, 5118);
+        EXPECT_EQ(shown, c.confirmQuit);
+        EXPECT_EQ(delegate.calls, c.calls);
+        EXPECT_EQ(quit()->confirmQuit, c.confirmAfter);
+        EXPECT_EQ(quit()->saveSetting, c.saveAfter);
+        EXPECT_EQ(amountSpecified, c.confirmQuit && !c.cancel ? QList<bool>{!c.chooseNotSave} : QList<bool>{});
+    }
+}
+
+TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
+{
+    QStringList steps;
+    MainMenuCtr::Hooks hooks;
+    hooks.saveAmountSpecifiedSetting = [&steps](bool save) { steps << QStringLiteral("amount %1").arg(save); };
+    hooks.quitApplication = [&steps](bool save) { steps << QStringLiteral("quit %1").arg(save); };
+    menu->setHooks(hooks);
+    for (bool notSave : {false, true}) {
+        SCOPED_TRACE(notSave);
+        steps.clear();
+        setQuit(true, true);
+        whenShown<ExitConfirmDlg>([notSave](ExitConfirmDlg *dialog) {
+            EXPECT_TRUE(dialog->saveCell()->isChecked());
+            EXPECT_EQ(dialog->confirmButton()->text(), localizedString(QStringLiteral("button_exit")));
+            (notSave ? dialog->notSaveCell() : dialog->saveCell())->setChecked(true);
+            dialog->confirmButton()->click();
+        });
+        menu->openExitConfirmScreen();
+        EXPECT_EQ(steps, (QStringList{QStringLiteral("amount %1").arg(!notSave), QStringLiteral("quit %1").arg(!notSave)}));
+        EXPECT_EQ(quit()->saveSetting, !notSave);
+        EXPECT_TRUE(quit()->confirmQuit);
+    }
+    // Cancelled: nothing happens and nothing is stored.
+    steps.clear();
+    setQuit(true, false);
+    whenShown<ExitConfirmDlg>([](ExitConfirmDlg *dialog) {
+        dialog->saveCell()->setChecked(true);
+        dialog->cancelBtn()->click();
+    });
+    menu->openExitConfirmScreen();
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_FALSE(quit()->saveSetting);
+}
+
+TEST_F(MenuCommandsTest, TheOrderSettingsWindowIsRefusedWhileTheAmountSettlementWindowIsOpen)
+{
+    QList<int> pages;
+    bool amountOpen = true;
+    MainMenuCtr::Hooks hooks;
+    hooks.openOrderSettingScreen = [&pages](int page) { pages << page; };
+    hooks.isAmountSpecifiedOpening = [&amountOpen] { return amountOpen; };
+    menu->setHooks(hooks);
+    bool warned = false;
+    whenShown<AlertDlgCtrl>([&warned](AlertDlgCtrl *box) {
+        warned = box->lblAlertMessage()->text() == localizedString(QStringLiteral("MW_order_setting_warning_msg"));
+        box->btnOk()->click();
+    });
+    choose(511, 5110);
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(pages.isEmpty());
+    amountOpen = false;
+    choose(511, 5110);
+    menu->openOrderSettingScreenWithInitialViewCtrlIdx(12);
+    EXPECT_EQ(pages, (QList<int>{0, 12}));
+}
