@@ -1,9 +1,10 @@
 #include "app/AppDelegate.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <atomic>
+#include <functional>
 
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
@@ -17,19 +18,86 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
-#include "orders/BaseOrderTypeViewCtrl.h"
-#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowServices.h"
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
+#include "rates/RatePanelViewCtr.h"
 #include "ui/WindowOrderedModal.h"
 
 namespace {
 
+// What the order windows use of the session: its service client and the
+// push calculation whose lock guards the order and position lists. The main
+// window and the menu answer the rest through the window requests as they
+// come.
+class SessionOrderWindowServices : public OrderWindowServices
+{
+public:
+    WebService *service() override { return m_service.load(std::memory_order_acquire); }
+    Calculation *calculation() override
+    {
+        AppSession *session = m_session.load(std::memory_order_acquire);
+        PushManager *push = session ? session->pushManager() : nullptr;
+        return push ? &push->calculator() : nullptr;
+    }
+    void setService(WebService *service) { m_service.store(service, std::memory_order_release); }
+    void setSession(AppSession *session) { m_session.store(session, std::memory_order_release); }
+
+private:
+    std::atomic<WebService *> m_service{nullptr};
+    std::atomic<AppSession *> m_session{nullptr};
+};
+
+// One per process, as the delegate: it outlives the delegate's own members,
+// since the session takes the areas back from its destructor.
+SessionOrderWindowServices &orderServices()
+{
+    static SessionOrderWindowServices services;
+    return services;
+}
+
+// The order windows: their services and their answers of the window
+// requests while the service client lives.
+void installOrderWindows(WebService *service)
+{
+    // A drop on another area's window goes to the answer held before ours.
+    static std::function<bool(QWidget *, const QString &)> dropOfOtherAreas;
+    static bool installed = false;
+    orderServices().setService(service);
+    WindowRequests::AreaAnswers answers = WindowRequests::areaAnswers();
+    if (!installed)
+        dropOfOtherAreas = answers.dropCurrencyPair;
+    answers.dropCurrencyPair = dropOfOtherAreas;
+    if (service) {
+        setOrderWindowServices(&orderServices());
+        OrderWinCtrl::addWindowRequestAnswers(answers);
+        // The order windows a pair dragged out of a rate screen may land on.
+        answers.pairDropWindows = [] {
+            QList<QWidget *> windows;
+            for (const QPointer<OrderWinCtrl> &window : OrderWinCtrl::getListOfOrderListWindowController())
+                if (window)
+                    windows.append(window.data());
+            return windows;
+        };
+    } else {
+        setOrderWindowServices(nullptr);
+        answers.showOpenOrder = nullptr;
+        answers.oneClickOrderWithSymbolCode = nullptr;
+        answers.oneClickDotenOrderWithSymbolCode = nullptr;
+        answers.isOneClickOrderInFlight = nullptr;
+        answers.pairDropWindows = nullptr;
+    }
+    installed = service != nullptr;
+    WindowRequests::setAreaAnswers(std::move(answers));
+}
+
 AppSession::Options withAreas(AppSession::Options options)
 {
-    options.installWindowAreas = [](WebService *service) { installChartModel(service); };
+    options.installWindowAreas = [](WebService *service) {
+        installChartModel(service);
+        installOrderWindows(service);
+    };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
             app->setInitialToolTipDelay(milliseconds);
@@ -76,32 +144,6 @@ private:
     AppDelegate *m_owner;
 };
 
-// What the order windows use of the session: its service client for their
-// orders, its calculation for the lists they read again, the main window.
-class AppDelegate::OrderServices : public OrderWindowServices
-{
-public:
-    explicit OrderServices(AppDelegate *owner) : m_owner(owner) {}
-    WebService *service() override { return m_owner->service(); }
-    QWidget *mainWindow() override
-    {
-        QWidget *main = m_owner->mainWinCtr();
-        return main ? main : OrderWindowServices::mainWindow();
-    }
-    Calculation *calculation() override
-    {
-        PushManager *push = m_owner->pushManager();
-        return push ? &push->calculator() : nullptr;
-    }
-    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override
-    {
-        windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(index);
-    }
-
-private:
-    AppDelegate *m_owner;
-};
-
 AppDelegate::AppDelegate()
     : AppDelegate(Options{})
 {
@@ -110,15 +152,14 @@ AppDelegate::AppDelegate()
 AppDelegate::AppDelegate(Options options)
     : AppSession(withAreas(std::move(options))), m_mainWindowPart(std::make_unique<MainWindowPart>(this))
 {
+    orderServices().setSession(this);
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
-    m_orderServices = std::make_unique<OrderServices>(this);
-    setOrderWindowServices(m_orderServices.get());
 }
 
 AppDelegate::~AppDelegate()
 {
-    setOrderWindowServices(nullptr);
+    orderServices().setSession(nullptr);
     if (m_mainWinCtr) {
         setWindowRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -129,51 +170,12 @@ AppDelegate::~AppDelegate()
     setMainWindowHandOver(nullptr);
 }
 
-namespace {
-// A pair dropped on an order window: its pair input selects the pair.
-bool dropPairOnOrderWindow(OrderWinCtrl *window, const QString &currencyPair)
-{
-    BaseOrderTypeViewCtrl *page = window ? window->currentOrderTypeViewCtrl() : nullptr;
-    CurrencyPairAndLotNumberViewCtrl *input = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
-    QComboBox *popup = input ? input->popupCurrencyPair() : nullptr;
-    if (!popup)
-        return false;
-    const int index = popup->findText(currencyPair);
-    if (index < 0)
-        return false;
-    popup->setCurrentIndex(index);
-    input->doSelectionPopupCurrencyPair(popup, false);
-    return true;
-}
-} // namespace
-
 void AppDelegate::registerScreenTypes()
 {
     // Every screen type shows its placeholder until its area registers the
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
-
-    // What the window areas ask of the order window.
-    WindowRequests::AreaAnswers answers = WindowRequests::areaAnswers();
-    answers.showOpenOrder = [](const OpenOrderParam &param, QWidget *target) {
-        OrderWinCtrl::showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
-    };
-    answers.oneClickOrderWithSymbolCode = [](const QString &symbolCode, const QString &side, const QString &lot,
-                                             const OptionalText &rate, QWidget *parent, int method) {
-        OrderWinCtrl::oneClickOrderWithSymbolCode(symbolCode, side, lot, rate, parent, method);
-    };
-    answers.isOneClickOrderInFlight = [] { return OrderWinCtrl::isOneClickOrderInFlight(); };
-    answers.pairDropWindows = [] {
-        QList<QWidget *> windows;
-        for (const QPointer<OrderWinCtrl> &window : OrderWinCtrl::getListOfOrderListWindowController())
-            if (window)
-                windows.append(window.data());
-        return windows;
-    };
-    answers.dropCurrencyPair = [](QWidget *target, const QString &currencyPair) {
-        return dropPairOnOrderWindow(qobject_cast<OrderWinCtrl *>(target), currencyPair);
-    };
-    WindowRequests::setAreaAnswers(answers);
+    ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()

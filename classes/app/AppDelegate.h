@@ -9,6 +9,10 @@
 // window areas open one another's windows (mainwindow/WindowRequests.h),
 // and wires every area together. Nothing else lives here.
 //
+// The order windows take the session's service client and push calculation
+// and answer the window requests for new-order windows, one-click orders and
+// pairs dropped on them.
+//
 // The menu bar comes with its own area.
 #include <memory>
 #include "mainwindow/MainWinDelegate.h"
@@ -43,11 +47,9 @@ public:
 
 private:
     class MainWindowPart;
-    class OrderServices;
     // Makes the main window the first time and installs it.
     MainWinCtr *ensureMainWindow();
 
     std::unique_ptr<MainWindowPart> m_mainWindowPart;
     std::unique_ptr<MainWinCtr> m_mainWinCtr;
-    std::unique_ptr<OrderServices> m_orderServices;
 };

@@ -156,6 +156,7 @@ public:
     void endMovementInTab(CustomTab *tab, const QPoint &startPoint, const QPoint &currentPoint) override;
 
     // ---- ConfirmDelegate (the delete confirmation) ----
+    using ConfirmDelegate::actOkClickedOnConfirmDlgCtrl;
     void actOkClickedOnConfirmDlgCtrl() override;
 
     // ---- CustomImageViewHandleCtrlLeftClickDelegate ----

@@ -44,6 +44,20 @@ QPixmap drawnTabImage(bool selected, bool blue)
     return pixmap;
 }
 
+// A right click or a Control-click on a tab's image or name selects the tab
+// and opens its menu; the tab itself takes the plain clicks.
+void pressOnTabPart(CustomImageDelegate *tab, QMouseEvent *event)
+{
+    if (!tab || !isMenuClick(event)) {
+        event->ignore();
+        return;
+    }
+    tab->rightMouseDownFocus();
+    if (QMenu *menu = tab->getMenuFromCustomImage())
+        menu->popup(event->globalPosition().toPoint());
+    event->accept();
+}
+
 QPixmap tabImage(const QString &name, bool selected)
 {
     QPixmap image = bundleImageNamed(name);
@@ -52,40 +66,20 @@ QPixmap tabImage(const QString &name, bool selected)
 
 } // namespace
 
-CustomImage::CustomImage(QWidget *parent) : QLabel(parent)
+void CustomTabPart::mousePressEvent(QMouseEvent *event) { pressOnTabPart(customImageDelegate, event); }
+
+CustomImage::CustomImage(QWidget *parent) : CustomTabPart(parent)
 {
     setProperty("tag", kTag);
 }
 
-void CustomImage::mousePressEvent(QMouseEvent *event)
-{
-    if (customImageDelegate && isMenuClick(event)) {
-        customImageDelegate->rightMouseDownFocus();
-        if (QMenu *menu = customImageDelegate->getMenuFromCustomImage())
-            menu->popup(event->globalPosition().toPoint());
-        event->accept();
-        return;
-    }
-    event->ignore(); // the tab takes the plain clicks
-}
 
-CustomTextField::CustomTextField(QWidget *parent) : QLabel(parent)
+CustomTextField::CustomTextField(QWidget *parent) : CustomTabPart(parent)
 {
     setProperty("tag", kTag);
     setAlignment(Qt::AlignCenter);
 }
 
-void CustomTextField::mousePressEvent(QMouseEvent *event)
-{
-    if (customImageDelegate && isMenuClick(event)) {
-        customImageDelegate->rightMouseDownFocus();
-        if (QMenu *menu = customImageDelegate->getMenuFromCustomImage())
-            menu->popup(event->globalPosition().toPoint());
-        event->accept();
-        return;
-    }
-    event->ignore();
-}
 
 CustomTab::CustomTab(quint64 tabIndex, QWidget *parent)
     : QWidget(parent), m_tabIndex(tabIndex), m_imageView(new CustomImage(this)), m_label(new CustomTextField(this))

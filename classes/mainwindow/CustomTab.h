@@ -49,31 +49,35 @@ public:
     virtual void endMovementInTab(CustomTab *tab, const QPoint &startPoint, const QPoint &currentPoint) = 0;
 };
 
-// The tab's background image (tag 1995). Right and Control clicks open the
-// tab's menu.
-class CustomImage : public QLabel
+// A part of a tab (its image or its name) that opens the tab's menu on a
+// right click or a Control-click and leaves the plain clicks to the tab.
+class CustomTabPart : public QLabel
 {
     Q_OBJECT
 public:
-    static constexpr int kTag = 1995;
-    explicit CustomImage(QWidget *parent = nullptr);
+    using QLabel::QLabel;
     CustomImageDelegate *customImageDelegate = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-// The tab's name (tag 1996). Right and Control clicks open the tab's menu.
-class CustomTextField : public QLabel
+// The tab's background image (tag 1995).
+class CustomImage : public CustomTabPart
+{
+    Q_OBJECT
+public:
+    static constexpr int kTag = 1995;
+    explicit CustomImage(QWidget *parent = nullptr);
+};
+
+// The tab's name (tag 1996).
+class CustomTextField : public CustomTabPart
 {
     Q_OBJECT
 public:
     static constexpr int kTag = 1996;
     explicit CustomTextField(QWidget *parent = nullptr);
-    CustomImageDelegate *customImageDelegate = nullptr;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 };
 
 class CustomTab : public QWidget, public CustomImageDelegate

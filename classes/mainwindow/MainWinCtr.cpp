@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -52,6 +53,8 @@ std::atomic<bool> g_isFocused{false};
 constexpr int kMarginBarHeight = 26;
 constexpr int kToolbarHeight = 64;
 constexpr int kNewsHeight = 22;
+constexpr int kToolbarButtonWidth = 60;
+constexpr int kToolbarButtonHeight = 58;
 constexpr int kTabStripHeight = 35;
 
 struct ToolbarButtonInfo
@@ -172,8 +175,8 @@ void MainWinCtr::buildViews()
     toolbarBackground->setScaledContents(true);
     m_themedImages.append(toolbarBackground);
     auto *toolbarLayout = new QHBoxLayout(m_toolbar);
-    toolbarLayout->setContentsMargins(6, 2, 8, 2);
-    toolbarLayout->setSpacing(2);
+    toolbarLayout->setContentsMargins(6, 2, 6, 2);
+    toolbarLayout->setSpacing(0);
     auto *logo = new QLabel(m_toolbar);
     logo->setObjectName(QStringLiteral("logoImg"));
     m_themedImages.append(logo);
@@ -183,11 +186,14 @@ void MainWinCtr::buildViews()
         auto *background = new QLabel(m_toolbar);
         background->setObjectName(QStringLiteral("bgFor_%1").arg(QString::fromLatin1(info.imageBase)));
         background->setScaledContents(true);
-        background->setFixedSize(64, 58);
+        background->setFixedSize(kToolbarButtonWidth, kToolbarButtonHeight);
         auto *button = new HoverButton(background);
         button->setObjectName(QString::fromLatin1(info.imageBase));
         button->setImageBaseName(QString::fromLatin1(info.imageBase));
-        button->setGeometry(0, 0, 64, 58);
+        button->setGeometry(0, 0, kToolbarButtonWidth, kToolbarButtonHeight);
+        QFont labelFont = button->font();
+        labelFont.setPixelSize(11);
+        button->setFont(labelFont);
         button->setLookHandler([this](HoverButton *b, int mode) { changeBgButton(b, mode); });
         m_toolbarButtons.append(button);
         m_toolbarBackgrounds.append(background);
@@ -206,22 +212,34 @@ void MainWinCtr::buildViews()
     toolbarLayout->addWidget(m_marginImg);
     m_loginInfoLabel = new QLabel(m_toolbar);
     m_loginInfoLabel->setObjectName(QStringLiteral("loginInfoLabel"));
+    // The name on the first line, the login time on the second: the line
+    // fits beside the eleven buttons of a window of 1024 points.
+    QFont loginFont = m_loginInfoLabel->font();
+    loginFont.setPixelSize(11);
+    m_loginInfoLabel->setFont(loginFont);
+    m_loginInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    toolbarLayout->addSpacing(6);
     toolbarLayout->addWidget(m_loginInfoLabel);
+    // The new-account button over the notice button, at the right end.
+    auto *rightColumn = new QVBoxLayout;
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setSpacing(2);
     auto *newAccount = new QPushButton(m_toolbar);
     newAccount->setObjectName(QStringLiteral("imgOpenNewAccount"));
     newAccount->setFlat(true);
     newAccount->setFixedSize(24, 24);
     connect(newAccount, &QPushButton::clicked, this, [this] { onClickOpenNewAccount(); });
     m_imgOpenNewAccount = newAccount;
-    toolbarLayout->addWidget(newAccount);
-    toolbarLayout->addSpacing(8);
+    rightColumn->addWidget(newAccount, 0, Qt::AlignHCenter);
     auto *notify = new CustomNotifyButton(QString(), m_toolbar);
     notify->setObjectName(QStringLiteral("notificationBtn"));
     notify->setFlat(true);
     notify->setFixedSize(30, 30);
     connect(notify, &QPushButton::clicked, this, [this] { notificationBtnClick(); });
     m_notificationBtn = notify;
-    toolbarLayout->addWidget(notify);
+    rightColumn->addWidget(notify, 0, Qt::AlignHCenter);
+    toolbarLayout->addSpacing(4);
+    toolbarLayout->addLayout(rightColumn);
 
     // Toolbar actions.
     using Action = void (MainWinCtr::*)();
@@ -359,6 +377,9 @@ void MainWinCtr::showWindow()
     show();
     raise();
     activateWindow();
+    // Shown and raised, the window goes back below the selected tab's first
+    // detached window again.
+    moveMainWindowToBack();
 }
 
 void MainWinCtr::awakeFromNib()
@@ -456,6 +477,22 @@ QString MainWinCtr::loginInfoText(const QString &customerName, const QString &lo
     return QStringLiteral("%1%2(%3) \t\t %4 : %5").arg(name, mister, loginId, dateLabel, date);
 }
 
+namespace {
+
+QString loginInfoLines(const QString &text)
+{
+    // The last run of tabs breaks the line (the login time goes below);
+    // the others stand as two spaces.
+    static const QRegularExpression tabs(QStringLiteral("\\s*\t[\t\\s]*"));
+    QStringList parts = text.split(tabs);
+    if (parts.size() < 2)
+        return text;
+    const QString last = parts.takeLast().trimmed();
+    return parts.join(QStringLiteral("  ")).trimmed() + QLatin1Char('\n') + last;
+}
+
+} // namespace
+
 void MainWinCtr::setLoginInfo(bool crossOrder)
 {
     std::optional<UserInfoDto> user;
@@ -464,10 +501,12 @@ void MainWinCtr::setLoginInfo(bool crossOrder)
     const QString text = loginInfoText(user ? user->customerName.value_or(QString()) : QString(),
                                        user ? user->loginId.value_or(QString()) : QString(),
                                        user ? user->loginDateTime : std::nullopt, crossOrder);
-    // Tabs shown as spaces of the same width as the text is measured.
-    const QString shown = QString(text).replace(QLatin1Char('\t'), QStringLiteral("    "));
+    const QString shown = loginInfoLines(text);
     const QFontMetricsF metrics(m_loginInfoLabel->font());
-    m_loginInfoLabel->setFixedWidth(int(std::ceil(metrics.horizontalAdvance(shown) + 10)));
+    qreal widest = 0;
+    for (const QString &line : shown.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    m_loginInfoLabel->setFixedWidth(int(std::ceil(widest + 10)));
     m_loginInfoLabel->setText(shown);
 }
 

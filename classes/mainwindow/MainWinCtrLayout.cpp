@@ -1,6 +1,7 @@
 // The main window's layout: building every tab's screens from the layout
 // record at start (or the default layout), collecting the record again, the
 // central save of all settings, logout and the reset to defaults.
+#include <QSet>
 #include <QStackedWidget>
 #include "BuildConfig.h"
 #include "WebService/NSCustomResult.h"
@@ -86,18 +87,28 @@ void MainWinCtr::loadSetting()
 
 void MainWinCtr::initSubScreenFromSetting()
 {
+    // A damaged record may name a slot twice: the strip shows the first tab
+    // of a slot, so only its screens are built.
+    QSet<quint64> built;
     const QList<std::shared_ptr<TabSetting>> tabs = m_mainSetting->arrayTab;
-    for (const std::shared_ptr<TabSetting> &tab : tabs)
-        if (tab && tab->tabIndex < quint64(kTabSlots))
-            TabSide::of(this).buildScreens(tab, tab->tabIndex);
+    for (const std::shared_ptr<TabSetting> &tab : tabs) {
+        if (!tab || tab->tabIndex >= quint64(kTabSlots) || built.contains(tab->tabIndex))
+            continue;
+        built.insert(tab->tabIndex);
+        TabSide::of(this).buildScreens(tab, tab->tabIndex);
+    }
 }
 
 void MainWinCtr::loadScreenSavedFromSetting()
 {
-    for (const std::shared_ptr<TabSetting> &tab : m_mainSetting->arrayTab)
-        if (tab && tab->tabIndex < quint64(kTabSlots))
-            if (TabContentView *content = getTabContentByIndex(tab->tabIndex))
-                content->setArrScreenSaved(tab->arrScreenSaved);
+    QSet<quint64> taken;
+    for (const std::shared_ptr<TabSetting> &tab : m_mainSetting->arrayTab) {
+        if (!tab || tab->tabIndex >= quint64(kTabSlots) || taken.contains(tab->tabIndex))
+            continue;
+        taken.insert(tab->tabIndex);
+        if (TabContentView *content = getTabContentByIndex(tab->tabIndex))
+            content->setArrScreenSaved(tab->arrScreenSaved);
+    }
 }
 
 // ---------------------------------------------------------------------------

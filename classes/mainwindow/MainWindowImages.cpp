@@ -143,12 +143,15 @@ QPixmap logo(const Theme &t, int w, int h, double alpha)
     QPainter painter(&p);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(alpha);
+    const QString name = QStringLiteral("Corvane FX");
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(h * 6 / 10);
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(name) > w - 6)
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
     painter.setPen(t.accent);
-    painter.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("TOVRA FX"));
+    painter.drawText(p.rect(), Qt::AlignCenter, name);
     return p;
 }
 
@@ -209,7 +212,7 @@ QPixmap draw(const QString &name)
     if (base.startsWith(QLatin1String("shadown")))
         return gradient(16, 4, QColor(0, 0, 0, 90), QColor(0, 0, 0, 0));
     if (base.startsWith(QLatin1String("tovra_logo")))
-        return logo(t, 120, 40, 1.0);
+        return logo(t, 100, 40, 1.0);
     if (base == QLatin1String("background_logo"))
         return logo(t, 220, 60, 0.35);
     if (base.startsWith(QLatin1String("button_oshirase"))) {

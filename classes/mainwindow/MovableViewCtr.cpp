@@ -50,7 +50,20 @@ MovableViewCtr::Hooks &hookStore()
 
 // ---- Hooks -------------------------------------------------------------
 
-void MovableViewCtr::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
+// The hooks reach into the window that installed them: when that window
+// goes, the frames fall back on the defaults instead of calling into it.
+void MovableViewCtr::setHooks(Hooks hooks)
+{
+    static QMetaObject::Connection ownerGone;
+    QObject::disconnect(ownerGone);
+    QWidget *owner = hooks.mainWindow ? hooks.mainWindow() : nullptr;
+    hookStore() = std::move(hooks);
+    if (owner)
+        ownerGone = QObject::connect(owner, &QObject::destroyed, [] {
+            hookStore() = Hooks();
+            QObject::disconnect(ownerGone);
+        });
+}
 
 const MovableViewCtr::Hooks &MovableViewCtr::hooks() { return hookStore(); }
 
@@ -346,9 +359,13 @@ void MovableViewCtr::setTitleColor(const OptionalColor &color)
 {
     if (!m_labelTitle || !color)
         return;
-    QPalette palette = m_labelTitle->palette();
-    palette.setColor(QPalette::WindowText, *color);
-    m_labelTitle->setPalette(palette);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_labelTitle, m_displayBtn}) {
+        if (!w)
+            continue;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, *color);
+        w->setPalette(palette);
+    }
 }
 
 // ---- Focus and looks ---------------------------------------------------------

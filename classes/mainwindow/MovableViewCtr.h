@@ -133,6 +133,8 @@ public:
         // nothing).
         std::function<void(int menuTag, int itemTag)> removeStateSubmenuInTag;
     };
+    // Kept until the next call, or until the window hooks.mainWindow answers
+    // at the call is destroyed.
     static void setHooks(Hooks hooks);
     static const Hooks &hooks();
 

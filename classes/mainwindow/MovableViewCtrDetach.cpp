@@ -16,7 +16,6 @@
 #include "platform/NotificationCenter.h"
 #include "ui/ChildWindows.h"
 #include "ui/LeftMouseContextMenuImageView.h"
-#include "ui/WindowHelpers.h"
 
 namespace {
 constexpr int kButtonGap = 2;
@@ -98,10 +97,10 @@ void MovableViewCtr::showSDI()
     record.rectSDI = frame;
     m_switcherWindow->setStartFrame(frame);
     m_hasWindowFrame = true;
-    // 9., 10.
-    const double titleBar = heightOfTitleBar(window);
+    // 9., 10. The view fills the window below its title bar (the client
+    // area the desktop leaves inside the frame).
     m_view->setParent(m_switcherWindow->contentView());
-    setViewFrame(QRectF(0, 0, frame.width(), frame.height() - titleBar));
+    setViewFrame(QRectF(QPointF(0, 0), QSizeF(window->size())));
     allowAutoresizing(true);
     m_view->show();
     // 11.

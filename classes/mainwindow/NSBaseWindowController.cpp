@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include "mainwindow/TabContentViewDelegate.h"
 #include "ui/ChildWindows.h"
@@ -89,13 +90,13 @@ void NSBaseWindowController::setWindowFrame(QWidget *window, const QRectF &frame
 {
     if (!window)
         return;
-    const QRect client = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const int decorationWidth = outer.width() - client.width();
-    const int decorationHeight = outer.height() - client.height();
-    window->resize(std::max(0, qRound(frame.width()) - decorationWidth),
-                   std::max(0, qRound(frame.height()) - decorationHeight));
-    window->move(qRound(frame.x()), qRound(frame.y()));
+    // The desktop's decoration around the client area (known once the
+    // window exists on the desktop; none before).
+    window->winId();
+    const QMargins margins = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    window->setGeometry(qRound(frame.x()) + margins.left(), qRound(frame.y()) + margins.top(),
+                        std::max(0, qRound(frame.width()) - margins.left() - margins.right()),
+                        std::max(0, qRound(frame.height()) - margins.top() - margins.bottom()));
 }
 
 QWidget *NSBaseWindowController::loadWindow() { return new QWidget(nullptr, Qt::Window); }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include "core/LocalizedText.h"
+#include "mainwindow/MDIDelegate.h"
 #include "mainwindow/ScreenTypes.h"
 #include "ui/ColorDataBases.h"
 
@@ -28,6 +29,13 @@ QString PlaceholderScreen::text() const
     const ScreenType *type = ScreenTypes::find(m_screenType);
     const QString name = type ? localizedString(type->titleKey) : QString::number(m_screenType);
     return localizedString(QStringLiteral("MW_placeholderScreen")).arg(name);
+}
+
+void PlaceholderScreen::viewWillAppear()
+{
+    const ScreenType *type = ScreenTypes::find(m_screenType);
+    if (MDIDelegate *frame = mdiDelegate(); frame && type)
+        frame->setScreenTitle(localizedString(type->titleKey));
 }
 
 bool PlaceholderScreen::isSavedAfterClose() const

@@ -18,6 +18,8 @@ public:
     // It keeps its record like the screen it stands for would.
     bool isSavedAfterClose() const override;
     bool isChartViewCtrl() const override { return m_screenType == 2; }
+    // Its frame's title is the screen type's name.
+    void viewWillAppear() override;
 
 private:
     int m_screenType;

@@ -255,31 +255,31 @@ bool TabContentView::askChartWarning()
     }
 }
 
-void TabContentView::alertOverChart()
+// The alert of a limit, modal over the main window: the message text is a
+// format with the limit as its one number.
+void TabContentView::showLimitAlert(const QString &titleKey, const QString &messageKey, int limit)
 {
-    AlertDlgCtrl alert(localizedString(QStringLiteral("MW_over_chart_dialog_title")),
-                       platform::format(localizedString(QStringLiteral("MW_over_chart_dialog_message")),
-                                        ScreenTypes::kChartsPerTab),
+    AlertDlgCtrl alert(localizedString(titleKey), platform::format(localizedString(messageKey), limit),
                        localizedString(QStringLiteral("OK")));
     alert.showAlertWindow(mainWindow());
+}
+
+void TabContentView::alertOverChart()
+{
+    showLimitAlert(QStringLiteral("MW_over_chart_dialog_title"), QStringLiteral("MW_over_chart_dialog_message"),
+                   ScreenTypes::kChartsPerTab);
 }
 
 void TabContentView::alertOverHistory()
 {
-    AlertDlgCtrl alert(localizedString(QStringLiteral("MW_over_history_dialog_title")),
-                       platform::format(localizedString(QStringLiteral("MW_over_history_dialog_message")),
-                                        ScreenTypes::kHistoriesPerTab),
-                       localizedString(QStringLiteral("OK")));
-    alert.showAlertWindow(mainWindow());
+    showLimitAlert(QStringLiteral("MW_over_history_dialog_title"), QStringLiteral("MW_over_history_dialog_message"),
+                   ScreenTypes::kHistoriesPerTab);
 }
 
 void TabContentView::alertAddOver64Chart()
 {
-    AlertDlgCtrl alert(localizedString(QStringLiteral("MW_over_chart_dialog_title")),
-                       platform::format(localizedString(QStringLiteral("MW_over_chart64_add_dialog_message")),
-                                        ScreenTypes::kChartsInAllTabs),
-                       localizedString(QStringLiteral("OK")));
-    alert.showAlertWindow(mainWindow());
+    showLimitAlert(QStringLiteral("MW_over_chart_dialog_title"),
+                   QStringLiteral("MW_over_chart64_add_dialog_message"), ScreenTypes::kChartsInAllTabs);
 }
 
 // ---------------------------------------------------------------------------

@@ -159,6 +159,7 @@ private:
     static void rememberInTabList(SettingScreenList &list, const SettingScreenPtr &record);
     void registerEntry(const std::shared_ptr<MovableViewCtr> &frame, const SettingScreen &record, bool inMenu);
     QWidget *mainWindow() const;
+    void showLimitAlert(const QString &titleKey, const QString &messageKey, int limit);
 
     MainWinCtr *m_mainWin;
     quint64 m_tabIndex;

@@ -48,6 +48,15 @@ void WindowRequests::oneClickOrderWithSymbolCode(const QString &symbolCode, cons
         answers().oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
 }
 
+void WindowRequests::oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                      const QString &orderQuantity, const OptionalText &rate,
+                                                      QWidget *parentWindow, QObject *inViewCtrl, int method)
+{
+    if (answers().oneClickDotenOrderWithSymbolCode)
+        answers().oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl,
+                                                   method);
+}
+
 bool WindowRequests::isOneClickOrderInFlight()
 {
     return answers().isOneClickOrderInFlight && answers().isOneClickOrderInFlight();

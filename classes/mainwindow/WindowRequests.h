@@ -26,6 +26,7 @@
 #include "core/OpenOrderParam.h"
 #include "platform/Types.h"
 
+class QObject;
 class QWidget;
 struct PositionSearchDtos;
 struct PriceAndQuotationDtos;
@@ -115,6 +116,14 @@ public:
     virtual void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
                                              const QString &orderQuantity, const OptionalText &rate,
                                              QWidget *parentWindow, int method);
+    // The opening order of a close-and-reverse (method 3333) once the
+    // position list has closed the position; the same queue and outcome
+    // boxes as a one-click order. The view controller's invokable
+    // "doAfterHaveResultOpen" is called on the GUI thread when the order has
+    // finished, whatever its outcome.
+    virtual void oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method);
     // A one-click order is being sent or awaited. Any thread.
     virtual bool isOneClickOrderInFlight();
     // A quick-order window of the layout (1 standard, 2 horizontal, 3
@@ -147,6 +156,9 @@ public:
         std::function<void(const OpenOrderParam &, QWidget *)> showOpenOrder;
         std::function<void(const QString &, const QString &, const QString &, const OptionalText &, QWidget *, int)>
             oneClickOrderWithSymbolCode;
+        std::function<void(const QString &, const QString &, const QString &, const OptionalText &, QWidget *,
+                           QObject *, int)>
+            oneClickDotenOrderWithSymbolCode;
         std::function<bool()> isOneClickOrderInFlight;
         std::function<void(int, QWidget *, const QString &, bool, int)> showQuickOrder;
         std::function<void(const QString &, double, bool, QWidget *)> showChartAlertAsAddNew;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -151,6 +152,59 @@ void OrderWinCtrl::registerOrderDialogFactory()
         OrderWinCtrl *w = setting ? showOpenOrderWithSetting(setting, nullptr) : nullptr;
         return w ? OrderWindowPtr(w->m_adapter) : OrderWindowPtr();
     });
+}
+
+namespace {
+
+// The open order window the widget is, or lies in; null for any other.
+OrderWinCtrl *orderWindowOf(QWidget *target)
+{
+    QWidget *window = target ? target->window() : nullptr;
+    for (const QPointer<OrderWinCtrl> &w : OrderWinCtrl::getListOfOrderListWindowController())
+        if (window && w.data() == window)
+            return w.data();
+    return nullptr;
+}
+
+} // namespace
+
+bool OrderWinCtrl::dropCurrencyPair(QWidget *target, const QString &currencyPair)
+{
+    OrderWinCtrl *w = orderWindowOf(target);
+    BaseOrderTypeViewCtrl *page = w ? w->currentOrderTypeViewCtrl() : nullptr;
+    CurrencyPairAndLotNumberViewCtrl *pairView = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
+    QComboBox *popup = pairView ? pairView->popupCurrencyPair() : nullptr;
+    const int index = popup ? popup->findText(currencyPair) : -1;
+    if (index < 0)
+        return false;
+    popup->setCurrentIndex(index);
+    pairView->doSelectionPopupCurrencyPair(popup, false);
+    return true;
+}
+
+void OrderWinCtrl::addWindowRequestAnswers(WindowRequests::AreaAnswers &answers)
+{
+    registerOrderDialogFactory();
+    answers.showOpenOrder = [](const OpenOrderParam &param, QWidget *target) {
+        showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
+    };
+    answers.oneClickOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
+                                             const QString &orderQuantity, const OptionalText &rate,
+                                             QWidget *parentWindow, int method) {
+        oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
+    };
+    answers.oneClickDotenOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method) {
+        oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl, method);
+    };
+    answers.isOneClickOrderInFlight = [] { return isOneClickOrderInFlight(); };
+    answers.dropCurrencyPair = [other = std::move(answers.dropCurrencyPair)](QWidget *target,
+                                                                            const QString &currencyPair) {
+        if (orderWindowOf(target))
+            return dropCurrencyPair(target, currencyPair);
+        return other && other(target, currencyPair);
+    };
 }
 
 bool OrderWinCtrl::registerWindow()

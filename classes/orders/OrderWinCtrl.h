@@ -47,6 +47,7 @@
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/OrderParamSetting.h"
+#include "mainwindow/WindowRequests.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/OrderConfirmDlg.h"
 #include "orders/StatisticViewController.h"
@@ -123,6 +124,18 @@ public:
     static OrderWinCtrl *showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting, QObject *target);
     // Lets the order-dialog memory re-create the windows of kind 0 at start.
     static void registerOrderDialogFactory();
+    // A pair dragged out of a rate screen and dropped on an order window
+    // (the target or a widget inside it): the page on show takes it as if
+    // chosen in its pair pop-up. False when the target is no open order
+    // window or its pop-up does not offer the pair.
+    static bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
+    // Fills the order windows' answers of the window requests (opening a
+    // window, the one-click and close-and-reverse orders, a pair dropped on
+    // a window; a drop on
+    // another window goes to the answer the table held before) and lets
+    // saved windows reopen at start. The application delegate calls it once
+    // the service client exists.
+    static void addWindowRequestAnswers(WindowRequests::AreaAnswers &answers);
 
     // ---- The open windows (class operations) ----
     static int getNumberOfOpenWindows();

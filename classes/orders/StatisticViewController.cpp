@@ -1,5 +1,7 @@
 #include "orders/StatisticViewController.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "WebService/MarketConditionLookup.h"
@@ -110,7 +113,6 @@ void StatisticViewController::loadView()
     const auto ratePanel = [this](QLabel *&background, QLabel *&title, QLabel *&point, QLabel *&change, QLabel *&left,
                                   QLabel *&middle, QLabel *&right, const QString &caption) {
         auto *panel = new QWidget(this);
-        panel->setFixedHeight(58);
         auto *grid = new QGridLayout(panel);
         grid->setContentsMargins(0, 0, 0, 0);
         background = new QLabel(panel);
@@ -142,6 +144,9 @@ void StatisticViewController::loadView()
         rateRow->addWidget(right);
         rateRow->addStretch(1);
         grid->addLayout(rateRow, 1, 0, 1, 3);
+        // Tall enough for the caption row and the big figure in its font, so
+        // the figure is never cut at the top.
+        panel->setFixedHeight(3 + std::max(title->sizeHint().height(), kArrowHeight) + middle->sizeHint().height() + 2);
         return panel;
     };
     auto *rates = new QHBoxLayout;
@@ -152,7 +157,7 @@ void StatisticViewController::loadView()
     m_panelASKView = ratePanel(m_tfASKBg, m_tfAskLabel, m_iconASKPoint, m_iconASKChange, m_labelASKLeftValue,
                                m_labelASKMiddleValue, m_labelASKRightValue, QStringLiteral("ASK"));
     auto *spread = new QWidget(this);
-    spread->setFixedSize(54, 58);
+    spread->setFixedSize(54, m_panelBIDView->maximumHeight());
     auto *spreadGrid = new QGridLayout(spread);
     spreadGrid->setContentsMargins(0, 0, 0, 0);
     m_tfSpreadBg = new QLabel(spread);

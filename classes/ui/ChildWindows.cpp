@@ -87,28 +87,21 @@ constexpr char kLevelProperty[] = "cvnWindowLevel";
 
 QWidget *windowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
 
-// The tag and the link carry no meta-object of their own, so they are found
-// by their C++ type: findChild would take any child object for them.
-template <class T>
-T *directChildOfType(const QWidget *widget)
+// The helpers have no meta-object of their own (findChild would take any
+// QObject child for them, the tag of a window that is also a parent for its
+// link): they are told apart by their C++ type.
+template <class T> T *directChildOf(const QWidget *window)
 {
-    if (!widget)
-        return nullptr;
-    for (QObject *child : widget->children())
-        if (T *found = dynamic_cast<T *>(child))
-            return found;
+    if (window)
+        for (QObject *child : window->children())
+            if (auto *helper = dynamic_cast<T *>(child))
+                return helper;
     return nullptr;
 }
 
-ChildWindowTag *tagOf(const QWidget *child)
-{
-    return directChildOfType<ChildWindowTag>(child);
-}
+ChildWindowTag *tagOf(const QWidget *child) { return directChildOf<ChildWindowTag>(child); }
 
-ChildWindowLink *linkOf(const QWidget *parent)
-{
-    return directChildOfType<ChildWindowLink>(parent);
-}
+ChildWindowLink *linkOf(const QWidget *parent) { return directChildOf<ChildWindowLink>(parent); }
 
 // The level the window shows: the flag of floating windows follows it.
 void applyLevel(QWidget *window, qint64 level)

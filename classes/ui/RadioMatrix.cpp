@@ -2,8 +2,8 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QPalette>
 #include <QRadioButton>
-#include "ui/WidgetColors.h"
 
 RadioMatrix::RadioMatrix(int rows, int columns, QWidget *parent)
     : QWidget(parent), m_rows(qMax(1, rows)), m_columns(qMax(1, columns))
@@ -119,8 +119,19 @@ void RadioMatrix::setRowCollapsed(int row, bool collapsed)
 
 void RadioMatrix::setTextColor(const OptionalColor &colour)
 {
-    for (QRadioButton *cell : std::as_const(m_cells))
-        setTextColour(cell, colour);
+    // The title only: the style draws the chosen cell's dot in the text
+    // colour on the field colour, so a light title colour on a dark theme
+    // would leave the dot unseen.
+    if (!colour)
+        return;
+    for (QRadioButton *cell : std::as_const(m_cells)) {
+        QPalette palette = cell->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, *colour);
+            palette.setColor(group, QPalette::ButtonText, *colour);
+        }
+        cell->setPalette(palette);
+    }
 }
 
 void RadioMatrix::clickCell(QRadioButton *cell)

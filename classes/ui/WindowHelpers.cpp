@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include "ui/BrowserUrl.h"
 #include "ui/SideImage.h"
@@ -134,7 +135,7 @@ double heightOfTitleBar(const QWidget *window)
     if (!window)
         return 0.0;
     const QWidget *top = window->window();
-    if (!top->isVisible())
-        return 0.0;
+    if (const QWindow *handle = top->windowHandle())
+        return std::max(0, handle->frameMargins().top());
     return std::max(0, top->geometry().top() - top->frameGeometry().top());
 }

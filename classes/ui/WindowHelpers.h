@@ -39,6 +39,6 @@ QImage sideBadgeImage(int side);
 void reloadTableRow(QAbstractItemView *table, int row);
 
 // The height of the title bar the desktop draws over a top-level window:
-// the height of its frame less that of its client area (0 for a window not
-// yet shown, or one without decoration, as offscreen).
+// the decoration above its client area (0 while the desktop has not told
+// it, or for a window without decoration).
 double heightOfTitleBar(const QWidget *window);

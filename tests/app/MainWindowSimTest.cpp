@@ -3,19 +3,30 @@
 // layout at the first start, the layout left at the end of a session comes
 // back at the next start, and the gallery of the main window in both themes.
 #include <QDir>
+#include <QJsonObject>
+#include <QJsonArray>
 #include <QImage>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/OrderSettings.h"
+#include "push/DataProvider.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/RateSetting.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "rates/RateListViewCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "rates/MyAnimateBevelView.h"
+#include "rates/MyCellView.h"
+#include "rates/RatePanelViewCell.h"
+#include "rates/RatePanelViewCellModel.h"
+#include "rates/RatePanelViewCtr.h"
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
@@ -115,13 +126,29 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         types.append(type);
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
-    // The areas built so far show their screens; the others their placeholders.
+    // The rate screens are built; the other screens are still placeholders.
+    RatePanelViewCtr *panel = nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
-        if (info->screen->screenSetting()->screenType == RateListViewCtr::kScreenType)
+        if (info->screen->screenSetting()->screenType == RatePanelViewCtr::kScreenType) {
+            panel = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr());
+            EXPECT_NE(panel, nullptr);
+        } else if (info->screen->screenSetting()->screenType == RateListViewCtr::kScreenType) {
             EXPECT_NE(dynamic_cast<RateListViewCtr *>(info->screen->contentCtr()), nullptr);
-        else
+        } else {
             EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
+        }
     }
+    // It shows the configured pairs with live rates, and a moving price flashes.
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [panel] {
+            for (MyCellView *cell : panel->cellViews())
+                if (cell->cell()->bidView()->isFlashing() || cell->cell()->askView()->isFlashing())
+                    return true;
+            return false;
+        },
+        10000));
     // The screens are in the fan-out of the first tab.
     EXPECT_TRUE(window->checkExistScreen(3));
     EXPECT_TRUE(window->checkExistInCurrentScreen(9));
@@ -152,8 +179,7 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         SettingInfo::resetSharedInstanceForTesting();
         MainWinCtr *window = logIn(theme);
         ASSERT_NE(window, nullptr);
-        window->resize(1280, 800);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // at the size the layout was built for
         const QImage image = window->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 4)
@@ -167,4 +193,48 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         }
         endSession();
     }
+}
+
+// A click on the ask price of the rate panel in one-click mode buys once at
+// the service, and the position comes back to the data cache.
+TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    RatePanelViewCtr *panel = nullptr;
+    for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+        if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+
+    // One-click orders, no confirmation, no waiting for the deal report.
+    auto method = std::make_shared<RateSetting>();
+    method->orderMethod = RateSetting::OneClickOrder;
+    OrderSettings::getOrderSettings()->setRatePanelSetting(method);
+    OrderSettings::getOrderSettings()->orderOperation()->confirmScreen = false;
+    OrderSettings::getOrderSettings()->orderOperation()->dealAcceptance = false;
+    panel->updateScreenLayout();
+    ASSERT_EQ(panel->setting()->orderMethod, 3);
+    panel->viewBecomeKey();
+
+    const auto positionsBefore = app->dataProvider()->getSoftArrPositionListForUpdatingUI().size();
+    MyCellView *cell = panel->cellViews().first();
+    ASSERT_FALSE(cell->data()->lot.isEmpty());
+    MyAnimateBevelView *ask = cell->cell()->askView();
+    QTest::mouseClick(ask, Qt::LeftButton, {}, ask->rect().center());
+
+    auto orders = [] {
+        int n = 0;
+        const QJsonArray all = sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all)
+            if (v.toObject().value(QStringLiteral("path")).toString()
+                == QStringLiteral("/fx/normalOrderService/executeNormalOrder"))
+                ++n;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return orders() == 1; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
+    EXPECT_EQ(orders(), 1);
 }

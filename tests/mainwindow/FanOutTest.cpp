@@ -15,6 +15,7 @@
 #include <future>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "core/WindowRegistry.h"
 #include "mainwindow/NSBaseViewController.h"
 #include "platform/MainThread.h"
@@ -61,8 +62,10 @@ public:
     }
     void refreshUIWithData(const push::AccountFigures &data) override
     {
-        rec(QStringLiteral("refreshUIWithData account %1").arg(data && data->cashAmount ? *data->cashAmount : QString()));
+        rec(data ? QStringLiteral("refreshUIWithData account %1").arg(data->cashAmount.value_or(QString()))
+                 : QStringLiteral("refreshUIWithData account none"));
     }
+    void updateScreenLayout() override { rec(QStringLiteral("updateScreenLayout")); }
     void onRateUpdated(const push::RateRow &rate) override
     {
         rec(QStringLiteral("onRateUpdated ") + rate->symbolCode.value_or(QString()));
@@ -85,6 +88,13 @@ private:
 
     QString m_name;
     QStringList &m_log;
+};
+
+// Stops a pushing loop when the test leaves, also by a failed assertion.
+struct StopOnExit
+{
+    std::atomic<bool> &stop;
+    ~StopOnExit() { stop = true; }
 };
 
 class FanOutTest : public ::testing::Test
@@ -191,14 +201,19 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
         EXPECT_EQ(hooksOf(c.screen), c.hooks) << c.screen;
 
     // A pair that only a chart of a tab that is not selected shows: that
-    // chart gets it, and the redraw of the pair reaches it too.
+    // chart gets it, and the redraw of the pair reaches it too (the rate
+    // comes with the next rate tick, the redraw at once). The redraw of
+    // pair 1 may come along in the same half second: it is pair 1's.
     log.clear();
     handle(m.rate("2", "1.10101", "1.10111"));
     manager->updateChartScreen();
     manager->waitUntilScreenQueuesIdle();
     settle();
-    EXPECT_EQ(hooksOf("chartEur1"), (QStringList{QStringLiteral("onRateUpdated 2"), QStringLiteral("redraw 2")}));
-    EXPECT_TRUE(hooksOf("chartUsd0").isEmpty());
+    QStringList eur = hooksOf("chartEur1");
+    eur.sort();
+    EXPECT_EQ(eur, (QStringList{QStringLiteral("onRateUpdated 2"), QStringLiteral("redraw 2")}));
+    for (const QString &hook : hooksOf("chartUsd0"))
+        EXPECT_FALSE(hook.endsWith(QLatin1String(" 2"))) << hook.toStdString();
 
     // An execution: only the selected tab's positions and summary screens
     // report the deal; every tab's lists follow the new data.
@@ -215,14 +230,14 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     EXPECT_FALSE(hooksOf("positions1").isEmpty());
 
     // The one-second snapshots: each list screen its own list, the margin
-    // status the account figures, in every tab.
+    // status a refresh without data (it reads the figures), in every tab.
     log.clear();
     manager->copyDataAndUpdateUI();
     manager->waitUntilScreenQueuesIdle();
     settle();
     EXPECT_TRUE(hooksOf("orders1").contains(QStringLiteral("updateListInScreen orders 3")));
     EXPECT_TRUE(hooksOf("summary1").contains(QStringLiteral("updateListInScreen summary 2"))) << hooksOf("summary1").join(u',').toStdString();
-    EXPECT_TRUE(hooksOf("margin2").contains(QStringLiteral("refreshUIWithData account 1000000")))
+    EXPECT_TRUE(hooksOf("margin2").contains(QStringLiteral("refreshUIWithData account none")))
         << hooksOf("margin2").join(u',').toStdString();
     EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("refreshUI")));
     EXPECT_TRUE(hooksOf("news0").isEmpty());
@@ -262,12 +277,15 @@ TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingW
         while (!stop.load())
             queue.sync(deliver);
     });
+    const StopOnExit stopPushing{stop};
 
     QStringList closedLog;
     for (int round = 0; round < 40; ++round) {
         auto *s = new RecordingScreen(QStringLiteral("positions"), closedLog);
+        const qsizetype atOpen = closedLog.size();
         s->openFanOut(1, 0);
-        QTest::qWait(1); // some calls reach it
+        // Calls reach it while it is open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closedLog.size() > atOpen; }, 5000));
         s->closeFanOut();
         const qsizetype before = closedLog.size();
         delete s;
@@ -275,7 +293,6 @@ TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingW
         hooksAfterClose += int(closedLog.size() - before);
     }
     EXPECT_EQ(hooksAfterClose.load(), 0);
-    EXPECT_FALSE(closedLog.isEmpty()); // the screens did get calls while open
 
     // The GUI thread is busy and runs no events: the queue still goes on.
     auto *blocked = new RecordingScreen(QStringLiteral("blocked"), closedLog);
@@ -319,4 +336,128 @@ TEST_F(FanOutTest, AHookThatClosesItsScreenFinishesOnALiveScreen)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_EQ(hooksOf("closing"), QStringList{QStringLiteral("refreshUI")});
+}
+
+namespace {
+
+// The fan-out through the main window itself: screens put into its tabs as
+// the layout builders and the open commands put them, the strip choosing
+// the selected tab, and the frames closing them.
+class MainWindowFanOutTest : public FanOutTest
+{
+protected:
+    RecordingScreen *put(const char *name, int type, quint64 slot)
+    {
+        auto *s = new RecordingScreen(QLatin1String(name), log);
+        main.window.addChildScreen(s, slot, tabtest::screenRecord(type));
+        return s;
+    }
+    void dealt(const char *orderId)
+    {
+        handle(PushRecord(DealtingNotificationData::initWithData(
+            jsonObject(QStringLiteral(R"({"kind":"ORD","cf":"0","ord":[{"id":"%1","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P%1"}],
+                          "pos":[{"id":"P%1","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})")
+                           .arg(QLatin1String(orderId))
+                           .toUtf8()),
+            &m.lookup)));
+        settle();
+    }
+
+    tabtest::MainWindowFixture main{tabtest::emptyLayout(3)};
+};
+
+} // namespace
+
+TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutRefreshFindsItsTabs)
+{
+    put("positions0", 1, 0);
+    put("positions1", 1, 1);
+    put("positions2", 1, 2);
+    put("rateList2", 3, 2);
+
+    main.window.customSegmentCtr()->selectedTabAtIndex(2);
+    dealt("80");
+    EXPECT_TRUE(hooksOf("positions2").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
+
+    main.window.customSegmentCtr()->selectedTabAtIndex(0);
+    log.clear();
+    dealt("81");
+    EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("positions2").contains(QStringLiteral("showDealtMessage 1")));
+
+    // The layout refresh, on the GUI thread, by tab.
+    main.window.customSegmentCtr()->selectedTabAtIndex(1);
+    const struct
+    {
+        const char *what;
+        std::function<void()> call;
+        QStringList reached;
+    } cases[] = {
+        {"the selected tab", [&] { main.window.updatChildScreenLayout(1, MainWinCtr::kSelectedTab); }, {"positions1"}},
+        {"tab 2 by its slot", [&] { main.window.updatChildScreenLayout(1, 2); }, {"positions2"}},
+        {"another type in tab 2", [&] { main.window.updatChildScreenLayout(3, 2); }, {"rateList2"}},
+        {"a slot not in use", [&] { main.window.updatChildScreenLayout(1, 6); }, {}},
+        {"a slot that no tab has", [&] { main.window.updatChildScreenLayout(1, 99); }, {}},
+        {"the largest identifier", [&] { main.window.updatChildScreenLayout(1, ~quint64(0)); }, {}},
+        {"every tab but the selected", [&] { main.window.updateChildScreenLayoutForOtherTab(1); },
+         {"positions0", "positions2"}},
+    };
+    for (const auto &c : cases) {
+        log.clear();
+        c.call();
+        QStringList reached;
+        for (const QString &line : std::as_const(log))
+            if (line.endsWith(QLatin1String(" updateScreenLayout")))
+                reached << line.section(u' ', 0, 0);
+        EXPECT_EQ(reached, c.reached) << c.what;
+    }
+}
+
+TEST_F(MainWindowFanOutTest, WithOneTabTheOtherTabsRefreshReachesNothing)
+{
+    main.window.customSegmentCtr()->selectedTabAtIndex(0);
+    put("rateList0", 3, 0);
+    main.window.updateChildScreenLayoutForOtherTab(3);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+// Frames closed by their close button while the positions queue delivers to
+// their screens: the screen is out of the fan-out before the frame lets it
+// go, nothing reaches it afterwards, and nothing is touched after it is
+// freed (run under AddressSanitizer).
+TEST_F(MainWindowFanOutTest, AFrameClosedWhileItsQueueDeliversGetsNothingMore)
+{
+    std::atomic<bool> stop{false};
+    platform::SerialQueue queue(QStringLiteral("Corvane.PositionList.Push"));
+    std::future<void> pushing = std::async(std::launch::async, [&] {
+        while (!stop.load())
+            queue.sync([&] {
+                for (const auto &positions : registry.screens<PositionAndOrderListPushReceiver>())
+                    positions->refreshUI();
+            });
+    });
+    const StopOnExit stopPushing{stop};
+
+    int gotHooks = 0;
+    for (int round = 0; round < 30; ++round) {
+        QPointer<RecordingScreen> s = put("positions", 1, 0);
+        ASSERT_TRUE(s);
+        MovableViewCtr *frame = main.frameOf(0, 1);
+        ASSERT_NE(frame, nullptr);
+        const qsizetype before = log.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() > before; }, 5000));
+        ++gotHooks;
+        frame->closeBtnClick();
+        EXPECT_FALSE(s && s->isInFanOut());
+        const qsizetype atClose = log.size();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(log.size(), atClose) << "round " << round;
+        EXPECT_TRUE(main.framesIn(0).isEmpty());
+    }
+    stop = true;
+    pushing.wait();
+    EXPECT_EQ(gotHooks, 30);
 }

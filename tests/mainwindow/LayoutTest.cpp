@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "TabTestHelpers.h"
@@ -109,7 +110,7 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     // maximised and detached frames, a screen with its own setting, and the
     // record of a closed screen.
     auto layout = MainWinSetting::initWithDefault();
-    auto rateList = screenRecord(3, QRectF(10, 20, 354, 202));
+    auto rateList = screenRecord(3, QRectF(10.4, 20.5, 354.2, 202.5)); // shown at whole points
     rateList->localSetting = columns({"pair", "bid", "ask"});
     layout->arrayTab = {
         tabRecord(1, QStringLiteral("Rates"), {rateList, screenRecord(4, QRectF(400, 0, 565, 435)),
@@ -144,6 +145,7 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     for (const auto &s : saved->arrayTab[0]->arrayScreen)
         order << s->screenType;
     EXPECT_EQ(order, (QList<int>{4, 0, 3}));
+    EXPECT_EQ(saved->arrayTab[0]->arrayScreen[2]->rectMDI, QRectF(10, 21, 354, 203));
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[0]->stateRestoreWindow, 1);
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[1]->stateRestoreWindow, 2);
     EXPECT_EQ(saved->arrayTab[0]->arrayScreen[1]->rectMDI, QRectF(0, 300, 670, 148)); // the rectangle before
@@ -171,10 +173,17 @@ TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)
     hidden->isShow = false;
     layout->arrayTab[0]->arrayScreen = {screenRecord(0), screenRecord(13), screenRecord(3), screenRecord(15),
                                         screenRecord(-1), hidden, screenRecord(3), screenRecord(14)};
+    // A damaged record naming slot 0 twice: the first tab of the slot counts.
+    layout->arrayTab.append(tabRecord(0, QStringLiteral("again"), {screenRecord(5)}));
+    layout->arrayTab.append(tabRecord(9, QStringLiteral("no slot"), {screenRecord(5)}));
     NoModalDialogs none;
     MainWindowFixture f(layout);
-    // The second rate list is not built: the first comes forward instead.
-    EXPECT_EQ(f.typesIn(0), (QList<int>{0, 14, 3}));
+    // The second rate list is not built (the first comes forward instead).
+    EXPECT_EQ(f.typesIn(0), (QList<int>{0, 3, 14}));
+    EXPECT_EQ(f.window.customSegmentCtr()->getCurrentArrayTab().size(), 1);
+    f.window.saveSetting();
+    ASSERT_EQ(f.window.mainSetting()->arrayTab.size(), 1);
+    EXPECT_EQ(f.window.mainSetting()->arrayTab[0]->tabName, QStringLiteral("T0"));
 }
 
 TEST(LayoutTest, NineChartsAreRestoredWithoutTheChartWarning)
@@ -284,7 +293,8 @@ TEST(LayoutTest, TheFirmChoosesTheDefaultRecordAndRoutine)
     ASSERT_NE(store, nullptr);
     store->setIsDefaultSetting(true);
     NoModalDialogs none;
-    MainWindowFixture f(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard));
+    MainWindowFixture f(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard), QSize(1300, 700),
+                        true);
     EXPECT_EQ(f.typesIn(0), (QList<int>{0, 4, 1, 3, 9}));
     EXPECT_FALSE(store->isDefaultSetting());
     EXPECT_GT(f.frameOf(0, 4)->view()->width(), 200); // a fraction of the tab, not of nothing
@@ -324,4 +334,43 @@ TEST(LayoutTest, LogoutWithoutSavingWritesOnlyTheStoreAndRestarts)
     g.window.setDelegate(&saving);
     g.window.saveAllSettings();
     EXPECT_EQ(saving.calls, (QStringList{"login 1", "windowAreas", "saveSetting"}));
+}
+
+TEST(LayoutTest, ResetToDefaultsAsksForTheDefaultLayoutClosesDetachedScreensAndRestarts)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->setIsAutoLogin(false);
+    store->setIsInitialMenuClicked(false);
+    store->setIsSaveIncludeLockPosition(true);
+    store->setDataWasBackup(true);
+
+    RecordingDelegate delegate;
+    MainWindowFixture f;
+    f.window.setDelegate(&delegate);
+    f.add(0, 3);
+    f.add(0, 4);
+    MovableViewCtr *detached = f.frameOf(0, 4);
+    ASSERT_NE(detached, nullptr);
+    detached->switcherBtnClick();
+    QWidget *detachedWindow = detached->switcherWindow()->window();
+    ASSERT_TRUE(detachedWindow->isVisible());
+
+    f.window.resetToDefaultSetting();
+    // Queued for the GUI thread, not run inside the call.
+    EXPECT_TRUE(delegate.calls.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.calls.isEmpty(); }));
+
+    EXPECT_EQ(delegate.calls, QStringList{"restart"}); // the layout is not saved
+    EXPECT_FALSE(detachedWindow->isVisible());
+    EXPECT_FALSE(f.window.isVisible());
+    EXPECT_FALSE(store->isSaveIncludeLockPosition());
+    // The file holds the request for the default layout and the automatic
+    // login that follows the restart.
+    SettingInfo::resetSharedInstanceForTesting();
+    store = SettingInfo::getSettingInfo();
+    EXPECT_TRUE(store->isDefaultSetting());
+    EXPECT_TRUE(store->isAutoLogin());
+    EXPECT_TRUE(store->isInitialMenuClicked());
+    EXPECT_FALSE(store->dataWasBackup());
 }

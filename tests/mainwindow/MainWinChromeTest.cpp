@@ -79,6 +79,9 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
 {
     MainWinCtr window({});
     window.resize(1100, 700);
+    window.show(); // a hidden window is laid out when it is shown
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.width(), 1100);
     const QRect toolbar = window.toolbar()->geometry();
     const QRect content = window.contentView()->geometry();
     window.hideMarginStatusBar(true);

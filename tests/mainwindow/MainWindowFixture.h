@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/SettingScreen.h"
 #include "core/settings/TabSetting.h"
@@ -63,9 +64,13 @@ inline QList<QRect> geometries(const QList<MovableViewCtr *> &frames)
 struct MainWindowFixture
 {
     explicit MainWindowFixture(const std::shared_ptr<MainWinSetting> &layout = emptyLayout(),
-                               QSize tabSize = QSize(1300, 700))
+                               QSize tabSize = QSize(1300, 700), bool keepDefaultRequest = false)
         : window(MainWinCtr::Dependencies{})
     {
+        // A new settings store asks for the default layout; these windows
+        // are built from the given record unless a test asks otherwise.
+        if (SettingInfo *store = SettingInfo::getSettingInfo(); store && !keepDefaultRequest)
+            store->setIsDefaultSetting(false);
         layout->mainRect = QRectF(20, 20, tabSize.width(), tabSize.height() + 200);
         window.setMainWinSetting(layout);
         window.showWindow();

@@ -202,8 +202,9 @@ TEST_F(SwitcherWindow, ADialogOverADetachedScreenMovesToTheMainWindowAtTheAttach
     clickSwitcher(frame);
     QWidget *window = windowOf(frame);
     QWidget dialog(nullptr, Qt::Dialog);
-    dialog.setGeometry(window->x() + 20, window->y() + 20, 150, 100);
+    dialog.resize(150, 100);
     dialog.show();
+    dialog.move(window->pos() + QPoint(20, 20));
     ChildWindows::addChildWindow(window, &dialog);
     // It follows the window.
     window->move(window->pos() + QPoint(30, 10));
@@ -213,7 +214,7 @@ TEST_F(SwitcherWindow, ADialogOverADetachedScreenMovesToTheMainWindowAtTheAttach
     EXPECT_EQ(ChildWindows::parentWindow(&dialog), &mainWindow);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(ChildWindows::childWindows(window).isEmpty());
-    // A later detach closes the dialogs the window still holds.
+    // Hiding the window closes the dialogs it holds.
     clickSwitcher(frame);
     QWidget other(nullptr, Qt::Dialog);
     other.show();

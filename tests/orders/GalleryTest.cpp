@@ -3,13 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
 #include <QVBoxLayout>
 
+#include "../ui/RenderCheck.h"
 #include "OrdersTestSupport.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
@@ -38,18 +37,6 @@ protected:
         loadTheme(GetParam());
     }
 };
-
-void saveAndCheck(QWidget &widget, const QString &name)
-{
-    const QImage image = widget.grab().toImage();
-    const QString path = outputDir() + QStringLiteral("/") + name + QStringLiteral(".png");
-    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 12) << name.toStdString() << " looks blank";
-}
 
 } // namespace
 
@@ -96,7 +83,7 @@ TEST_P(Gallery, NormalOrderPageWithItsSubViews)
         }
         window.resize(440, window.sizeHint().height());
         window.show();
-        saveAndCheck(window, QStringLiteral("NormalOrderPage-%1-%2").arg(condition == 2 ? "limit" : "trail", theme));
+        rendercheck::saveAndCheck(&window, QStringLiteral("NormalOrderPage-%1-%2").arg(condition == 2 ? "limit" : "trail", theme));
     }
 }
 

@@ -4,10 +4,12 @@
 // outcome (dealt price, accepted, refused, allowable spread, no reply).
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "OrderSimSession.h"
 #include "core/LocalizedText.h"
+#include "mainwindow/WindowRequests.h"
 #include "orders/ExecutionWait.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
@@ -243,11 +245,17 @@ TEST_F(OneClickOrderSimTest, APairWithoutSettlementWidthsRefusesEveryAttachingMe
     EXPECT_EQ(session.countOf(kNormal), 0);
 }
 
+// As a rate screen clicks: through the window requests the order area answers.
 TEST_F(OneClickOrderSimTest, ABurstOfClicksPlacesOneOrderAndItsDealIsShown)
 {
-    oneClick(QStringLiteral("1"), QStringLiteral("2"), 3);
-    oneClick(QStringLiteral("1"), QStringLiteral("2"), 3);
-    oneClick(QStringLiteral("1"), QStringLiteral("2"), 3);
+    WindowRequests::AreaAnswers answers;
+    OrderWinCtrl::addWindowRequestAnswers(answers);
+    WindowRequests::setAreaAnswers(answers);
+    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+    for (int click = 0; click < 3; ++click)
+        windowRequests()->oneClickOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
+                                                      QStringLiteral("150.000"), parent.get(), 3);
+    EXPECT_TRUE(windowRequests()->isOneClickOrderInFlight());
     ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty(); }));
     waitDone();
     EXPECT_EQ(session.countOf(kNormal), 1);
@@ -341,9 +349,14 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     // Told once the box has been dismissed.
     EXPECT_EQ(boxes.boxes().size(), 1);
 
-    // Filled: the dealt price, then the list is told.
-    OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                                   std::nullopt, parent.get(), &list, 3333);
+    // Filled: the dealt price, then the list is told. Here as the position
+    // list asks, through the window requests.
+    WindowRequests::AreaAnswers answers;
+    OrderWinCtrl::addWindowRequestAnswers(answers);
+    WindowRequests::setAreaAnswers(answers);
+    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+    windowRequests()->oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                                       std::nullopt, parent.get(), &list, 3333);
     ASSERT_TRUE(waitUntil([&] { return list.told == 2; }));
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].message.contains(

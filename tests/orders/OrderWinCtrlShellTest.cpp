@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/WindowRegistry.h"
+#include "mainwindow/WindowRequests.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
@@ -106,6 +108,44 @@ TEST_F(OrderWinCtrlShellTest, AtMostThreeWindowsEachWithItsMenuTag)
     EXPECT_EQ(boxes.boxes()[0].title, text("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE"));
     EXPECT_EQ(boxes.boxes()[0].message, text("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
     EXPECT_EQ(OrderWinCtrl::getNumberOfOpenWindows(), 3);
+}
+
+// A rate screen opens the window through the window requests and drops a
+// pair on it; a drop elsewhere goes to the answer held before.
+TEST_F(OrderWinCtrlShellTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPair)
+{
+    QStringList otherDrops;
+    WindowRequests::AreaAnswers answers;
+    answers.dropCurrencyPair = [&](QWidget *, const QString &pair) {
+        otherDrops.append(pair);
+        return true;
+    };
+    OrderWinCtrl::addWindowRequestAnswers(answers);
+    WindowRequests::setAreaAnswers(answers);
+    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+
+    windowRequests()->showOpenOrder(*marketParam(QStringLiteral("USD/JPY"), 2, QStringLiteral("3")),
+                                    mainWindow.get());
+    const QList<OrderWinCtrl *> open = openOrderWindows();
+    ASSERT_EQ(open.size(), 1);
+    OrderWinCtrl *w = open.first();
+    EXPECT_TRUE(isChildOf(w, mainWindow.get()));
+    EXPECT_EQ(w->inputOrderDtoFirst().side, QStringLiteral("2"));
+    EXPECT_EQ(w->inputOrderDtoFirst().orderQty, QStringLiteral("3"));
+
+    CurrencyPairAndLotNumberViewCtrl *pairView = w->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();
+    ASSERT_TRUE(pairView);
+    // Dropped anywhere on the window, the page takes the pair as if chosen.
+    EXPECT_TRUE(windowRequests()->dropCurrencyPair(pairView, QStringLiteral("EUR/JPY")));
+    EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(w->currencyPairIsSelected(), QStringLiteral("EUR/JPY"));
+    // A pair the pop-up does not offer is refused; the window keeps its pair.
+    EXPECT_FALSE(windowRequests()->dropCurrencyPair(w, QStringLiteral("XXX/YYY")));
+    EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
+    EXPECT_TRUE(otherDrops.isEmpty());
+    // Not an order window: the other areas' answer.
+    EXPECT_TRUE(windowRequests()->dropCurrencyPair(mainWindow.get(), QStringLiteral("GBP/JPY")));
+    EXPECT_EQ(otherDrops, QStringList{QStringLiteral("GBP/JPY")});
 }
 
 TEST_F(OrderWinCtrlShellTest, OpeningParametersFillTheFirstLeg)

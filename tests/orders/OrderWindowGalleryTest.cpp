@@ -1,11 +1,9 @@
 // The order window on its normal page, attached and detached, and its
 // confirmation dialog, drawn in both themes to PNG files under
 // CVN_TEST_OUTPUT.
-#include <QDir>
-#include <QImage>
-#include <QSet>
 #include <gtest/gtest.h>
 
+#include "../ui/RenderCheck.h"
 #include "OrderSimSession.h"
 #include "OrderWindowTestSupport.h"
 #include "orders/OrderWinCtrl.h"
@@ -15,29 +13,6 @@
 using namespace ordertest;
 
 namespace {
-
-QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + "/cvn-test-output";
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void saveAndCheck(QWidget *widget, const QString &name)
-{
-    const QImage image = widget->grab().toImage();
-    const QString path = outputDir() + "/" + name + ".png";
-    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-    const QImage read(path);
-    ASSERT_FALSE(read.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < read.height(); y += 2)
-        for (int x = 0; x < read.width(); x += 2)
-            colours.insert(read.pixel(x, y));
-    EXPECT_GT(colours.size(), 8) << name.toStdString() << " is blank";
-}
 
 class OrderWindowGallery : public OrderSimTest<OrderWindowGallery>
 {
@@ -66,10 +41,10 @@ TEST_F(OrderWindowGallery, TheWindowAndItsConfirmationInBothThemes)
         QPointer<OrderWinCtrl> w = OrderWinCtrl::showOpenOrder(param, &mainWindow);
         ASSERT_TRUE(w);
         ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
-        saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-attached-") + name);
+        rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-attached-") + name);
         w->swicherButtonClick();
         ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
-        saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
+        rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
 
         // The confirmation, kept up to be drawn, then answered Back.
         ConfirmAnswer keep(ConfirmAnswer::Keep);
@@ -77,7 +52,7 @@ TEST_F(OrderWindowGallery, TheWindowAndItsConfirmationInBothThemes)
         QTimer::singleShot(0, [&] {
             waitUntil([] { return ConfirmAnswer::visibleDialog() != nullptr; });
             if (DynamicWindow *dialog = ConfirmAnswer::visibleDialog()) {
-                saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
+                rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
                 drawn = true;
                 dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click();
             }

@@ -11,6 +11,7 @@
 #include "OrderSimSession.h"
 #include "core/OpenOrderParam.h"
 #include "orders/OrderWinCtrl.h"
+#include "ui/CalendarThemeManager.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
 #include "ui/DynamicWindow.h"
@@ -105,12 +106,14 @@ public:
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
         DesignSettingData::reset();
+        CalendarThemeManager::reset();
     }
     ~ThemeScope()
     {
         setUiSettingsHooks(UiSettingsHooks());
         ColorDataBases::reset();
         DesignSettingData::reset();
+        CalendarThemeManager::reset();
     }
 };
 

@@ -1,6 +1,5 @@
 #include "OrdersTestSupport.h"
 
-#include <QDir>
 
 #include "core/ServerTime.h"
 #include "core/SettingInfo.h"
@@ -12,6 +11,7 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Bundle.h"
 #include "ui/AlertDlgCtrl.h"
+#include "ui/CalendarThemeManager.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
 #include "ui/UiSettingsHooks.h"
@@ -156,6 +156,7 @@ void OrdersTest::loadTheme(int themeType)
     ColorDataBases::reset();
     ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
     DesignSettingData::reset();
+    CalendarThemeManager::reset(); // the date pickers take the theme just loaded
 }
 
 // ---- The window stand-in ----------------------------------------------------------
@@ -256,15 +257,6 @@ InputMultiOrderDto openingLeg(const QString &pairText, const QString &orderType,
     leg.orderExpireType = expireType;
     leg.orderSubId = QStringLiteral("1");
     return leg;
-}
-
-QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + QStringLiteral("/cvn-test-output");
-    QDir().mkpath(dir);
-    return dir;
 }
 
 } // namespace orderstest

@@ -173,7 +173,4 @@ InputMultiOrderDto openingLeg(const QString &pairText, const QString &orderType,
                               const QString &qty, const QString &straddle = QStringLiteral("1"),
                               const QString &expireType = QStringLiteral("3"));
 
-// The folder the gallery pictures go to.
-QString outputDir();
-
 } // namespace orderstest

@@ -45,6 +45,7 @@ TEST(ChildWindows, ChildrenMoveWithTheirParentAndStayAttachedToIt)
     auto child = shownWindow({150, 160, 100, 80}, Qt::Dialog);
     auto second = shownWindow({300, 120, 100, 80}, Qt::Dialog);
     auto stranger = shownWindow({600, 100, 100, 80});
+    const QPoint strangerAt = stranger->pos();
     ChildWindows::addChildWindow(parent.get(), child.get());
     ChildWindows::addChildWindow(parent.get(), second.get());
     ChildWindows::addChildWindow(parent.get(), child.get()); // again: still once
@@ -56,7 +57,7 @@ TEST(ChildWindows, ChildrenMoveWithTheirParentAndStayAttachedToIt)
     parent->move(160, 140);
     EXPECT_EQ(child->pos(), QPoint(210, 200));
     EXPECT_EQ(second->pos(), QPoint(360, 160));
-    EXPECT_EQ(stranger->pos(), QPoint(600, 100));
+    EXPECT_EQ(stranger->pos(), strangerAt);
 
     // A child taken by another parent follows that one only.
     ChildWindows::addChildWindow(stranger.get(), second.get());

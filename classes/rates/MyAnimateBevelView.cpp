@@ -1,0 +1,335 @@
+#include "rates/MyAnimateBevelView.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "mainwindow/MainWinCtr.h"
+#include "rates/RateFlashClock.h"
+#include "rates/RatePanelFlippedView.h"
+#include "rates/RatePanelGeometry.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+#include "ui/MyBevelView.h"
+
+using ratepanel::colorOr;
+using ratepanel::flipped;
+using ratepanel::isZeroRect;
+
+namespace {
+
+struct RateColors
+{
+    QColor generalBg, generalText, increaseBg, increaseText, decreaseBg, decreaseText;
+};
+
+RateColors rateColors()
+{
+    const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData();
+    return {colorOr(d->rate_generalBgColor(), QColor(0, 40, 80)),
+            colorOr(d->rate_generalTextColor(), QColor(255, 255, 255)),
+            colorOr(d->rate_increaseValueBgColor(), QColor(200, 30, 30)),
+            colorOr(d->rate_increaseValueTextColor(), QColor(255, 255, 255)),
+            colorOr(d->rate_decreaseValueBgColor(), QColor(30, 60, 200)),
+            colorOr(d->rate_decreaseValueTextColor(), QColor(255, 255, 255))};
+}
+
+} // namespace
+
+MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+}
+
+MyAnimateBevelView::~MyAnimateBevelView()
+{
+    if (m_rootView)
+        m_rootView->stopFlash(flashKey());
+}
+
+void MyAnimateBevelView::setRootView(RatePanelFlippedView *root)
+{
+    if (m_rootView == root)
+        return;
+    if (m_rootView)
+        m_rootView->stopFlash(flashKey());
+    m_rootView = root;
+}
+
+QString MyAnimateBevelView::flashKey() const
+{
+    return QString::number(quintptr(this), 16);
+}
+
+void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status)
+{
+    m_animation = animation ? animation : std::make_shared<AlphaAnimation>();
+    m_upOrDown = status;
+}
+
+void MyAnimateBevelView::doFlash()
+{
+    stopFlash();
+    m_animation->blink();
+    if (m_rootView) {
+        m_rootView->startFlash(flashKey(), [this] { return doAnimation(); });
+    } else {
+        if (!m_ownClock)
+            m_ownClock = std::make_unique<RateFlashClock>([this](const QString &) { return doAnimation(); });
+        m_ownClock->start(flashKey());
+    }
+    update();
+}
+
+void MyAnimateBevelView::stopFlash()
+{
+    if (m_rootView)
+        m_rootView->stopFlash(flashKey());
+    if (m_ownClock)
+        m_ownClock->stop(flashKey());
+    m_animation->stop();
+    update();
+}
+
+bool MyAnimateBevelView::doAnimation()
+{
+    if (!m_animation->processAnimation())
+        return false;
+    update();
+    return true;
+}
+
+void MyAnimateBevelView::processLeftMouse()
+{
+    if (m_delegate)
+        m_delegate->leftMouseClicked(this);
+}
+
+// ---- Colours and drawing ----
+
+QColor MyAnimateBevelView::currentTextColor() const
+{
+    const RateColors c = rateColors();
+    // The rise and fall text colours belong on the rise and fall faces: the
+    // arrow animation keeps the plain face, so its text keeps the plain
+    // colour (the rise colour is white on the white theme's white face).
+    if (!isFlashing() || m_animateMethod == 2)
+        return c.generalText;
+    if (m_mouseStatus != Pressed && m_animateMethod == 1 && m_animation->getAlphaOfColor() == 0)
+        return c.generalText;
+    return m_upOrDown == 1 ? c.increaseText : c.decreaseText;
+}
+
+QColor MyAnimateBevelView::currentFaceColor() const
+{
+    if (m_mouseStatus == Pressed)
+        return colorOr(ColorDataBases::ratePanelPricePressBackground(), QColor(60, 60, 60));
+    const RateColors c = rateColors();
+    if (m_animateMethod == 1 && isFlashing())
+        return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
+                                                           m_animation->getAlphaOfColor());
+    return c.generalBg;
+}
+
+QColor MyAnimateBevelView::currentArrowColor() const
+{
+    const RateColors c = rateColors();
+    const double alpha = isFlashing() ? m_animation->getAlphaOfColor() : 0.0;
+    return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
+                                                       alpha);
+}
+
+QPolygonF MyAnimateBevelView::arrowPolygon(const QRectF &r, bool up)
+{
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (up) {
+        const double k = std::floor(h / 2);
+        return QPolygonF({{x + w / 2, y + h}, {x, y + k}, {x + w / 4, y + k}, {x + w / 4, y},
+                          {x + 3 * w / 4, y}, {x + 3 * w / 4, y + k}, {x + w, y + k}});
+    }
+    const double k = std::ceil(h / 2);
+    return QPolygonF({{x + w / 2, y}, {x, y + k}, {x + w / 4, y + k}, {x + w / 4, y + h},
+                      {x + 3 * w / 4, y + h}, {x + 3 * w / 4, y + k}, {x + w, y + k}});
+}
+
+void MyAnimateBevelView::drawArrow(QPainter &painter, const QRectF &rect)
+{
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(currentArrowColor());
+    QPolygonF polygon = arrowPolygon(rect, m_upOrDown == 1);
+    const double h = height();
+    for (QPointF &p : polygon)
+        p.setY(h - p.y());
+    painter.drawPolygon(polygon);
+    painter.restore();
+}
+
+void MyAnimateBevelView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const double h = height();
+    const QColor text = currentTextColor();
+    QColor background = currentFaceColor(), highlight = background, shadow = background;
+    if (m_mouseStatus == Pressed) {
+        highlight = colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
+        shadow = colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));
+    }
+    const QRectF bounds = rect();
+    painter.fillRect(bounds, colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)));
+    const QRectF inner = bounds.adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, background);
+    if (m_mouseStatus == Rollover) {
+        painter.setPen(QPen(colorOr(ColorDataBases::ratePanelPriceRolloverBackground(), QColor(255, 200, 0)), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(inner);
+    }
+    auto at = [h](double x, double y) { return QPointF(x, h - y); };
+    // Layout coordinates of the inner rectangle.
+    const double x = 1, y = 1, right = 1 + inner.width(), top = 1 + inner.height();
+    painter.setPen(QPen(shadow, 1));
+    painter.drawPolyline(QPolygonF({at(x, y + 1), at(right - 1, y + 1), at(right - 1, top - 1)}));
+    painter.setPen(QPen(highlight, 1));
+    painter.drawPolyline(QPolygonF({at(x, y), at(x, top), at(right, top)}));
+    if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
+        drawArrow(painter, m_arrowRect);
+    painter.setPen(text);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    painter.setFont(m_sideFont);
+    painter.drawText(flipped(m_sideRect, h), flags, m_sideString);
+    painter.setFont(m_cRateFont);
+    painter.drawText(flipped(m_cRateRect, h), flags, m_cRate);
+    painter.setFont(m_wRateFont);
+    painter.drawText(flipped(m_wRateRect, h), flags, m_wRate);
+    painter.setFont(m_eRateFont);
+    painter.drawText(flipped(m_eRateRect, h), flags, m_eRate);
+}
+
+// ---- Pointer and clicks ----
+
+bool MyAnimateBevelView::isPanelKey() const
+{
+    return m_rootView && m_rootView->isKeyView();
+}
+
+bool MyAnimateBevelView::shouldHanldeMouseEvent(const QPointF &globalPos) const
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    if (isPanelKey())
+        return true;
+    const QWidget *top = window();
+    return top && top->childAt(top->mapFromGlobal(globalPos.toPoint())) == this;
+}
+
+void MyAnimateBevelView::setStatus(int status)
+{
+    if (m_mouseStatus == status)
+        return;
+    m_mouseStatus = status;
+    update();
+}
+
+void MyAnimateBevelView::enterEvent(QEnterEvent *event)
+{
+    if (shouldHanldeMouseEvent(event->globalPosition()) && rect().contains(event->position().toPoint()))
+        setStatus(Rollover);
+    QWidget::enterEvent(event);
+}
+
+void MyAnimateBevelView::leaveEvent(QEvent *event)
+{
+    setStatus(Normal);
+    QWidget::leaveEvent(event);
+}
+
+void MyAnimateBevelView::pressBegins(QMouseEvent *event, int clickCount)
+{
+    if (event->button() == Qt::RightButton) {
+        if (!isPanelKey()) {
+            const QWidget *top = window();
+            if (top && top->childAt(top->mapFromGlobal(event->globalPosition().toPoint())) == this)
+                if (MainWinCtr *main = MainWinCtr::shared())
+                    main->mouseDownOnMainWin(event);
+        }
+        m_mouseIsPressing = true;
+        m_pressButton = Qt::RightButton;
+        m_pressClickCount = clickCount;
+        m_mouseStatus = Pressed;
+        update();
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (!isPanelKey()) {
+        // Not the key screen: the frame under the pointer takes the press.
+        event->ignore();
+        return;
+    }
+    m_mouseIsPressing = true;
+    m_pressButton = Qt::LeftButton;
+    m_pressClickCount = clickCount;
+    m_mouseStatus = Pressed;
+    update();
+    event->accept();
+}
+
+void MyAnimateBevelView::mousePressEvent(QMouseEvent *event)
+{
+    pressBegins(event, 1);
+}
+
+void MyAnimateBevelView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressBegins(event, 2);
+}
+
+void MyAnimateBevelView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isPanelKey() && (event->buttons() & (Qt::LeftButton | Qt::RightButton))) {
+        const bool inside = rect().contains(event->position().toPoint());
+        setStatus(inside && m_mouseIsPressing ? Pressed : Normal);
+    } else if (!event->buttons() && m_mouseStatus == Normal && shouldHanldeMouseEvent(event->globalPosition())
+               && rect().contains(event->position().toPoint())) {
+        setStatus(Rollover);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void MyAnimateBevelView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!isPanelKey()) {
+        m_mouseIsPressing = false;
+        return;
+    }
+    const bool wasPressing = m_mouseIsPressing && event->button() == m_pressButton;
+    const bool inside = rect().contains(event->position().toPoint());
+    m_mouseIsPressing = false;
+    update();
+    if (!wasPressing || !inside) {
+        if (wasPressing)
+            setStatus(Normal);
+        return;
+    }
+    setStatus(Rollover);
+    if (!m_clickTimer.shouldAct(m_pressClickCount))
+        return;
+    if (event->button() == Qt::LeftButton) {
+        processLeftMouse();
+        return;
+    }
+    if (m_delegate) {
+        setStatus(Normal);
+        m_delegate->rightMouseClicked(this);
+        if (m_menu)
+            m_menu->popup(event->globalPosition().toPoint());
+    }
+}

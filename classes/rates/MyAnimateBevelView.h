@@ -1,0 +1,145 @@
+#pragma once
+// A price button of a rate panel cell (one BID, one ASK): a bevelled face
+// with the side label and the price in three sizes (big figure, pips,
+// fraction), a rollover frame while the pointer is over it, a pressed face
+// while held, and a flash after a price change: a fading background
+// (animation method 1) or a fading up/down arrow (2). Left and right clicks
+// go to its delegate, the cell, which decides what they do; the cell also
+// computes every rectangle and font (layout coordinates: origin bottom-left,
+// y up).
+//
+// The button acts on clicks only while its panel is the key screen (the
+// root view's isKeyView). A right press on a panel that is not key first
+// activates the panel's frame through the main window.
+//
+// Flash timing: each frame of the animation's alpha sequence shows for one
+// tick of 0.0625 s, then one tick of the plain face (12 frames: 0.75 s). The
+// ticks run on the root view's flash clock, the panel's one pending tick
+// (a button without a root view keeps a clock of its own). A new flash on a
+// flashing button starts over; stopFlash ends it at once. GUI thread.
+#include <QFont>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+#include <memory>
+
+#include "rates/RateOrderMethod.h"
+#include "ui/AlphaAnimation.h"
+
+class MyBevelViewDelegate;
+#include <QMenu>
+class RateFlashClock;
+#include "rates/RatePanelFlippedView.h"
+
+class MyAnimateBevelView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kBidTag = 2012;
+    static constexpr qint64 kAskTag = 2013;
+    // The pointer states.
+    enum MouseStatus : int { Pressed = 0, Rollover = 1, Normal = 2 };
+
+    explicit MyAnimateBevelView(QWidget *parent = nullptr);
+    ~MyAnimateBevelView() override;
+
+    void setSideString(const QString &text) { m_sideString = text; }
+    void setWRate(const QString &text) { m_wRate = text; }
+    void setCRate(const QString &text) { m_cRate = text; }
+    void setERate(const QString &text) { m_eRate = text; }
+    QString sideString() const { return m_sideString; }
+    QString wRate() const { return m_wRate; }
+    QString cRate() const { return m_cRate; }
+    QString eRate() const { return m_eRate; }
+    void setSideFont(const QFont &font) { m_sideFont = font; }
+    void setWRateFont(const QFont &font) { m_wRateFont = font; }
+    void setCRateFont(const QFont &font) { m_cRateFont = font; }
+    void setERateFont(const QFont &font) { m_eRateFont = font; }
+    QFont sideFont() const { return m_sideFont; }
+    QFont wRateFont() const { return m_wRateFont; }
+    QFont cRateFont() const { return m_cRateFont; }
+    QFont eRateFont() const { return m_eRateFont; }
+    void setSideRect(const QRectF &r) { m_sideRect = r; }
+    void setWRateRect(const QRectF &r) { m_wRateRect = r; }
+    void setCRateRect(const QRectF &r) { m_cRateRect = r; }
+    void setERateRect(const QRectF &r) { m_eRateRect = r; }
+    void setArrowRect(const QRectF &r) { m_arrowRect = r; }
+    QRectF sideRect() const { return m_sideRect; }
+    QRectF wRateRect() const { return m_wRateRect; }
+    QRectF cRateRect() const { return m_cRateRect; }
+    QRectF eRateRect() const { return m_eRateRect; }
+    QRectF arrowRect() const { return m_arrowRect; }
+
+    qint64 tagID() const { return m_tagID; }
+    void setTagID(qint64 tag) { m_tagID = tag; }
+    MyBevelViewDelegate *delegate() const { return m_delegate; }
+    void setDelegate(MyBevelViewDelegate *delegate) { m_delegate = delegate; }
+    int animateMethod() const { return m_animateMethod; }
+    void setAnimateMethod(int method) { m_animateMethod = method; }
+    RatePanelFlippedView *rootView() const { return m_rootView; }
+    void setRootView(RatePanelFlippedView *root);
+    // The context menu a right click pops up (not owned).
+    void setMenu(QMenu *menu) { m_menu = menu; }
+    QMenu *menu() const { return m_menu; }
+
+    // The animation replaces the current one; the status (1 rose, 2 fell,
+    // 3 unchanged) is the direction drawn.
+    void setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status);
+    const std::shared_ptr<AlphaAnimation> &animation() const { return m_animation; }
+    int upOrDown() const { return m_upOrDown; }
+    void doFlash();
+    void stopFlash();
+    bool isFlashing() const { return m_animation && m_animation->isAnimating(); }
+    // One tick of the flash: the next frame; false once it has ended.
+    bool doAnimation();
+    // Tells the delegate of a left click.
+    void processLeftMouse();
+
+    int mouseStatus() const { return m_mouseStatus; }
+    bool mouseIsPressing() const { return m_mouseIsPressing; }
+    // The timing of multiple clicks (tests set its interval).
+    PriceClickTimer &clickTimer() { return m_clickTimer; }
+
+    // The colours the face would be drawn with now: background, text.
+    QColor currentFaceColor() const;
+    QColor currentTextColor() const;
+    // The arrow's fill now (the blend by the current frame's alpha).
+    QColor currentArrowColor() const;
+    // The arrow's polygon for a rectangle (layout coordinates).
+    static QPolygonF arrowPolygon(const QRectF &rect, bool up);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool isPanelKey() const;
+    bool shouldHanldeMouseEvent(const QPointF &globalPos) const;
+    void pressBegins(QMouseEvent *event, int clickCount);
+    void setStatus(int status);
+    QString flashKey() const;
+    void drawArrow(QPainter &painter, const QRectF &rect);
+
+    int m_upOrDown = 0;
+    int m_mouseStatus = Normal;
+    bool m_mouseIsPressing = false;
+    Qt::MouseButton m_pressButton = Qt::NoButton;
+    int m_pressClickCount = 0;
+    std::shared_ptr<AlphaAnimation> m_animation = std::make_shared<AlphaAnimation>();
+    int m_animateMethod = 1;
+    qint64 m_tagID = 0;
+    MyBevelViewDelegate *m_delegate = nullptr;
+    QPointer<RatePanelFlippedView> m_rootView;
+    std::unique_ptr<RateFlashClock> m_ownClock;
+    QPointer<QMenu> m_menu;
+    PriceClickTimer m_clickTimer;
+
+    QString m_sideString, m_wRate, m_cRate, m_eRate;
+    QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
+    QRectF m_sideRect, m_wRateRect, m_cRateRect, m_eRateRect, m_arrowRect;
+};

@@ -1,0 +1,56 @@
+#include "rates/RatePanelFlippedView.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "rates/RateFlashClock.h"
+#include "rates/RatePanelGeometry.h"
+#include "ui/ColorDataBases.h"
+
+RatePanelFlippedView::RatePanelFlippedView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+RatePanelFlippedView::~RatePanelFlippedView()
+{
+    // The cells go first: their buttons stop their flashes on this view's
+    // clock, which must still be there.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+RateFlashClock &RatePanelFlippedView::flashClock()
+{
+    if (!m_clock)
+        m_clock = std::make_unique<RateFlashClock>([this](const QString &key) {
+            const auto it = m_frames.constFind(key);
+            if (it == m_frames.constEnd())
+                return false;
+            // Copied: the frame may start or stop flashes itself.
+            const std::function<bool()> frame = *it;
+            const bool goesOn = frame && frame();
+            if (!goesOn)
+                m_frames.remove(key);
+            return goesOn;
+        });
+    return *m_clock;
+}
+
+void RatePanelFlippedView::startFlash(const QString &key, std::function<bool()> frame)
+{
+    m_frames.insert(key, std::move(frame));
+    flashClock().start(key);
+}
+
+void RatePanelFlippedView::stopFlash(const QString &key)
+{
+    m_frames.remove(key);
+    if (m_clock)
+        m_clock->stop(key);
+}
+
+void RatePanelFlippedView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ratepanel::colorOr(ColorDataBases::ratePanelBorderEmpty(), QColor(40, 40, 40)));
+}

@@ -1,0 +1,103 @@
+#include "rates/RatePanelBackgroundView.h"
+#include "rates/RatePanelHeaderView.h"
+
+#include <QPainter>
+
+#include "core/LocalizedText.h"
+#include "rates/RatePanelGeometry.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+
+using ratepanel::colorOr;
+using ratepanel::flipped;
+using ratepanel::isZeroRect;
+
+namespace {
+
+// The bevel lines of both views, in layout coordinates (y up) of a view of
+// height h: the shadow along the bottom and right edges, the highlight along
+// the left and top edges of the inner rectangle.
+void drawBevel(QPainter &painter, const QRectF &inner, double h, bool splitShadow)
+{
+    auto at = [h](double x, double y) { return QPointF(x, h - y); };
+    const double x = inner.x(), y = inner.y(), right = inner.x() + inner.width(), top = inner.y() + inner.height();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colorOr(ColorDataBases::ratePanelHeaderShadow(), QColor(0, 0, 0)), 1));
+    if (splitShadow) {
+        painter.drawLine(at(x, y + 1), at(right - 2, y + 1));
+        painter.drawLine(at(right - 1, y + 1), at(right - 1, top - 1));
+    } else {
+        painter.drawPolyline(QPolygonF({at(x, y + 1), at(right - 1, y + 1), at(right - 1, top - 1)}));
+    }
+    painter.setPen(QPen(colorOr(ColorDataBases::ratePanelHeaderHightlight(), QColor(255, 255, 255)), 1));
+    painter.drawPolyline(QPolygonF({at(x, y + 2), at(x, top), at(right - 1, top)}));
+}
+
+void drawTextIn(QPainter &painter, const QRectF &layoutRect, double h, const QString &text)
+{
+    painter.drawText(flipped(layoutRect, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+QColor headerBackground()
+{
+    return colorOr(DesignSettingData::getDesignSettingData()->rate_headerBgColor(), QColor(20, 40, 70));
+}
+
+} // namespace
+
+RatePanelHeaderView::RatePanelHeaderView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void RatePanelHeaderView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const double h = height();
+    const QRectF bounds = rect();
+    painter.fillRect(bounds, colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)));
+    const QRectF inner = bounds.adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, headerBackground());
+    drawBevel(painter, inner, h, false);
+    m_drewPair = false;
+    m_drewSpread = false;
+    if (!m_cpText)
+        return;
+    painter.setPen(m_textColor);
+    painter.setFont(m_cpFont);
+    drawTextIn(painter, m_cpRect, h, *m_cpText);
+    m_drewPair = true;
+    if (!isZeroRect(m_spreadRect)) {
+        painter.setFont(m_spreadFont);
+        drawTextIn(painter, m_spreadRect, h, m_spreadRate);
+        m_drewSpread = true;
+    }
+}
+
+RatePanelBackgroundView::RatePanelBackgroundView(QWidget *parent)
+    : QWidget(parent), m_lotLabel(localizedString(QStringLiteral("RatePanelViewCtr_Lot_Label")))
+{
+}
+
+void RatePanelBackgroundView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const double h = height();
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.fillRect(r, headerBackground());
+    drawBevel(painter, r, h, true);
+    m_drawnTexts = 0;
+    if (!m_textFont)
+        return;
+    painter.setFont(*m_textFont);
+    painter.setPen(colorOr(DesignSettingData::getDesignSettingData()->rate_headerTextColor(), QColor(255, 255, 255)));
+    auto draw = [&](const QRectF &frame, const OptionalText &text) {
+        if (isZeroRect(frame) || !text)
+            return;
+        drawTextIn(painter, frame, h, *text);
+        ++m_drawnTexts;
+    };
+    draw(m_lotLabelFrame, m_lotLabel);
+    draw(m_lotUnitFrame, m_lotUnit);
+    draw(m_highLowChangeFrame, m_highLowChangeText);
+}

@@ -1,0 +1,735 @@
+#include "rates/RatePanelViewCtr.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "core/Configuration.h"
+#include "core/LocalizedText.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettingTableData.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/RateSetting.h"
+#include "mainwindow/CustomSegmentedCtr.h"
+#include "mainwindow/CustomTab.h"
+#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/WindowRequests.h"
+#include "platform/NotificationCenter.h"
+#include "push/CommonUtils.h"
+#include "push/DataProvider.h"
+#include "rates/RateFlashClock.h"
+#include "rates/RateOrderMethod.h"
+#include "rates/RatePanelColorTextField.h"
+#include "rates/RatePanelFlippedView.h"
+#include "rates/RatePanelViewCellModel.h"
+#include "ui/ApplicationFont.h"
+#include "ui/ColorCorvane.h"
+#include "ui/ColorDataBases.h"
+#include "ui/DesignSettingData.h"
+#include "ui/TooltipSetting.h"
+
+namespace {
+
+struct ItemKeys
+{
+    int tag;
+    const char *titleKey;
+    const char *toolTipKey; // null: none
+};
+
+const ItemKeys kItems[] = {
+    {RatePanelViewCtr::CurrencyPairItem, "RatePanelViewCtr_CurrencyPair_MenuItem_Title",
+     "RatePanelViewCtr_CurrencyPair_MenuItem_ToolTip"},
+    {RatePanelViewCtr::BackgroundAnimateItem, "RatePanelViewCtr_Animation_Background_MenuItem_Title",
+     "RatePanelViewCtr_Animation_MenuItem_ToolTip"},
+    {RatePanelViewCtr::IconAnimateItem, "RatePanelViewCtr_Animation_Icon_MenuItem_Title",
+     "RatePanelViewCtr_Animation_MenuItem_ToolTip"},
+    {RatePanelViewCtr::OrderNormalItem, "RatePanelViewCtr_Order_Normal_Title", "RatePanelViewCtr_Order_Normal_ToolTip"},
+    {RatePanelViewCtr::OrderStreamingItem, "RatePanelViewCtr_Order_Streaming_Title",
+     "RatePanelViewCtr_Order_Streaming_ToolTip"},
+    {RatePanelViewCtr::OrderOneclickItem, "RatePanelViewCtr_Order_OneClick_Title",
+     "RatePanelViewCtr_Order_OneClick_ToolTip"},
+    {RatePanelViewCtr::OrderOCLimitItem, "RatePanelViewCtr_Order_OCLimit_Title", "RatePanelViewCtr_Order_OCLimit_ToolTip"},
+    {RatePanelViewCtr::OrderOCStoplossItem, "RatePanelViewCtr_Order_OCStoploss_Title",
+     "RatePanelViewCtr_Order_OCStoploss_ToolTip"},
+    {RatePanelViewCtr::OrderOCTrailItem, "RatePanelViewCtr_Order_OCTrail_Title", "RatePanelViewCtr_Order_OCTrail_ToolTip"},
+    {RatePanelViewCtr::OrderOCLimitStoplossItem, "RatePanelViewCtr_Order_OCLimitStoploss_Title",
+     "RatePanelViewCtr_Order_OCLimitStoploss_ToolTip"},
+    {RatePanelViewCtr::OrderOCLimitTrailItem, "RatePanelViewCtr_Order_OCLimitTrail_Title",
+     "RatePanelViewCtr_Order_OCLimitTrail_ToolTip"},
+    {RatePanelViewCtr::QuickOrderItem, "RatePanelViewCtr_Quick_Order_Title", "RatePanelViewCtr_Quick_Order_ToolTip"},
+    {RatePanelViewCtr::DisplaySimpleItem, "RatePanelViewCtr_Display_Simple_Title",
+     "RatePanelViewCtr_Display_Simple_ToolTip"},
+    {RatePanelViewCtr::DisplayLotItem, "RatePanelViewCtr_Display_Lot_Title", "RatePanelViewCtr_Display_Lot_ToolTip"},
+    {RatePanelViewCtr::DisplayHighLowChangeItem, "RatePanelViewCtr_Display_HighLowChange_Title",
+     "RatePanelViewCtr_Display_HighLowChange_ToolTip"},
+    {RatePanelViewCtr::DisplayLotHighLowChangeItem, "RatePanelViewCtr_Display_Lot_HighLowChange_Title",
+     "RatePanelViewCtr_Display_Lot_HighLowChange_ToolTip"},
+};
+
+// The display modes' items and minimum cell sizes.
+int displayModeTag(int mode)
+{
+    switch (mode) {
+    case RatePanelViewCtrSetting::PricesOnly: return RatePanelViewCtr::DisplaySimpleItem;
+    case RatePanelViewCtrSetting::WithLot: return RatePanelViewCtr::DisplayLotItem;
+    case RatePanelViewCtrSetting::WithHighLowChange: return RatePanelViewCtr::DisplayHighLowChangeItem;
+    case RatePanelViewCtrSetting::WithLotAndHighLowChange: return RatePanelViewCtr::DisplayLotHighLowChangeItem;
+    default: return 0;
+    }
+}
+
+int displayModeOfTag(int tag)
+{
+    switch (tag) {
+    case RatePanelViewCtr::DisplaySimpleItem: return RatePanelViewCtrSetting::PricesOnly;
+    case RatePanelViewCtr::DisplayLotItem: return RatePanelViewCtrSetting::WithLot;
+    case RatePanelViewCtr::DisplayHighLowChangeItem: return RatePanelViewCtrSetting::WithHighLowChange;
+    case RatePanelViewCtr::DisplayLotHighLowChangeItem: return RatePanelViewCtrSetting::WithLotAndHighLowChange;
+    default: return 0;
+    }
+}
+
+std::optional<QSizeF> minimumCellSize(int mode)
+{
+    switch (mode) {
+    case RatePanelViewCtrSetting::PricesOnly: return QSizeF(133, 65);
+    case RatePanelViewCtrSetting::WithLot: return QSizeF(197, 91);
+    case RatePanelViewCtrSetting::WithHighLowChange: return QSizeF(257, 91);
+    case RatePanelViewCtrSetting::WithLotAndHighLowChange: return QSizeF(257, 125);
+    default: return std::nullopt;
+    }
+}
+
+// The panel's edge over its scroll view: two points of the theme's inner
+// background with one point of its outer background outside them. It takes
+// no mouse events.
+class PanelEdge : public QWidget
+{
+public:
+    explicit PanelEdge(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::optional<QVariantMap> general = ColorDataBases::getGeneralColorDatabase();
+        auto colour = [&general](const char *key, const QColor &fallback) {
+            const OptionalColor c = general ? ColorCorvane::initWithHTMLString(general->value(QString::fromLatin1(key)).toString())
+                                            : std::nullopt;
+            return c ? *c : fallback;
+        };
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colour("Color.InnerBG", QColor(40, 40, 40)), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(colour("Color.OutterBG", QColor(20, 20, 20)), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+} // namespace
+
+RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
+    : NSBaseViewController(QStringLiteral("RatePanelViewCtr"), parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scrollView = new QScrollArea(this);
+    m_scrollView->setWidgetResizable(false);
+    m_scrollView->setFrameShape(QFrame::NoFrame);
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_container = new RatePanelFlippedView();
+    m_scrollView->setWidget(m_container);
+    m_scrollView->viewport()->setAutoFillBackground(false);
+    m_scrollView->installEventFilter(this);
+    layout->addWidget(m_scrollView);
+    m_edge = new PanelEdge(this);
+    m_edge->raise();
+    resize(565, 435);
+
+    m_dictOrderTag = {{OrderNormalItem, 1},      {OrderStreamingItem, 2},       {OrderOneclickItem, 3},
+                      {OrderOCLimitItem, 4},     {OrderOCStoplossItem, 5},      {OrderOCTrailItem, 6},
+                      {OrderOCLimitStoplossItem, 7}, {OrderOCLimitTrailItem, 8}, {QuickOrderItem, 9}};
+    buildMenus();
+    for (auto it = m_dictOrderTag.cbegin(); it != m_dictOrderTag.cend(); ++it)
+        m_dictOrderMenuItem.insert(it.value(), m_items.value(it.key()));
+}
+
+RatePanelViewCtr::~RatePanelViewCtr()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void RatePanelViewCtr::buildMenus()
+{
+    m_gearMenu = new QMenu(this);
+    m_gearMenu->setToolTipsVisible(true);
+    auto add = [this](QMenu *menu, int tag, bool checkable) {
+        QAction *item = menu->addAction(QString());
+        item->setData(tag);
+        item->setCheckable(checkable);
+        connect(item, &QAction::triggered, this, [this, tag] { clickedOnItem(tag); });
+        m_items.insert(tag, item);
+        return item;
+    };
+    add(m_gearMenu, CurrencyPairItem, false);
+    QMenu *animation = m_gearMenu->addMenu(QString());
+    m_mniAnimateMethod = animation->menuAction();
+    add(animation, BackgroundAnimateItem, true);
+    add(animation, IconAnimateItem, true);
+    QMenu *order = m_gearMenu->addMenu(QString());
+    order->setToolTipsVisible(true);
+    m_mniOrderMethod = order->menuAction();
+    for (int tag : {OrderNormalItem, OrderStreamingItem, OrderOneclickItem, OrderOCLimitItem, OrderOCStoplossItem,
+                    OrderOCTrailItem, OrderOCLimitStoplossItem, OrderOCLimitTrailItem, QuickOrderItem})
+        add(order, tag, true);
+    QMenu *display = m_gearMenu->addMenu(QString());
+    display->setToolTipsVisible(true);
+    m_mniDisplayMode = display->menuAction();
+    for (int tag : {DisplaySimpleItem, DisplayLotItem, DisplayHighLowChangeItem, DisplayLotHighLowChangeItem})
+        add(display, tag, true);
+    m_gearMenu->addSeparator();
+    m_mniCommentChartList = m_gearMenu->addAction(QString());
+    connect(m_mniCommentChartList, &QAction::triggered, this, [this] { actShowCommentChartListDlg(); });
+    m_gearMenu->addSeparator();
+    m_gearMenuItem1 = m_gearMenu->addAction(QString());
+    connect(m_gearMenuItem1, &QAction::triggered, this, [this] { clickGearMenuItem1(); });
+    m_paintMenu = new QMenu(this);
+    m_paintMenuItem1 = m_paintMenu->addAction(QString());
+    connect(m_paintMenuItem1, &QAction::triggered, this, [this] { clickPaintMenuItem1(); });
+}
+
+QAction *RatePanelViewCtr::menuItem(int tag) const
+{
+    return m_items.value(tag);
+}
+
+void RatePanelViewCtr::applyCheck(int tag, bool checked)
+{
+    if (QAction *item = m_items.value(tag))
+        item->setChecked(checked);
+}
+
+void RatePanelViewCtr::awakeFromNib()
+{
+    if (m_awoken)
+        return;
+    m_awoken = true;
+    if (MDIDelegate *frame = mdiDelegate()) {
+        frame->setScreenType(kScreenType);
+        frame->showGearButton(true);
+        frame->setGearContext(m_gearMenu);
+        frame->showPaintButton(true);
+        frame->setPaintContext(m_paintMenu);
+        frame->showMenuButton(false);
+    }
+    loadSettings();
+    setTitles();
+    setToolTips();
+    setCellMinSize(QSizeF(191, 91));
+    auto &center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
+                       [this](const platform::Notification &) { setToolTips(); });
+    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
+                       [this](const platform::Notification &) { applyDesignSetting(); });
+    initData();
+    const QFont font = ApplicationFont::shared().appFontWithSize(12);
+    m_gearMenuItem1->setText(localizedString(QStringLiteral("MenuOrderSetting")));
+    m_gearMenuItem1->setFont(font);
+    m_paintMenuItem1->setText(localizedString(QStringLiteral("MenuDesignSetting")));
+    m_paintMenuItem1->setFont(font);
+}
+
+// ---- Hooks ----
+
+void RatePanelViewCtr::showEvent(QShowEvent *event)
+{
+    NSBaseViewController::showEvent(event);
+    awakeFromNib();
+}
+
+void RatePanelViewCtr::viewWillAppear()
+{
+    if (!m_awoken) {
+        awakeFromNib();
+        return;
+    }
+    loadSettings();
+}
+
+void RatePanelViewCtr::viewWillDisappear()
+{
+    saveLocalSetting();
+}
+
+void RatePanelViewCtr::viewWillClose()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+    // No flash outlives the panel's frame.
+    m_container->flashClock().stopAll();
+}
+
+void RatePanelViewCtr::saveLocalSetting()
+{
+    if (m_setting)
+        setLocalSetting(m_setting->copyValues());
+}
+
+void RatePanelViewCtr::onRateUpdated(const push::RateRow &rate)
+{
+    if (!rate)
+        return;
+    updateRateOnMeanThead(rate);
+}
+
+void RatePanelViewCtr::updateScreenLayout()
+{
+    initData();
+    changeOrderMethod(RatePanelViewCtrSetting::getOrderMethodFromOrderSetting(), false);
+}
+
+// ---- Settings ----
+
+void RatePanelViewCtr::loadSettings()
+{
+    if (!m_setting) {
+        const auto stored = std::dynamic_pointer_cast<RatePanelViewCtrSetting>(localSetting());
+        m_setting = stored ? stored : RatePanelViewCtrSetting::initWithDefault();
+        fixLoadLocalSetting();
+    }
+    if (const int tag = displayModeTag(m_setting->displayMode)) {
+        setStateSubMenuInDisplayModeWith(tag);
+        changeDisplayMode();
+    }
+    if (m_setting->animateMethod == RatePanelViewCtrSetting::BackgroundAnimation) {
+        applyCheck(BackgroundAnimateItem, true);
+        applyCheck(IconAnimateItem, false);
+    } else if (m_setting->animateMethod == RatePanelViewCtrSetting::IconAnimation) {
+        applyCheck(BackgroundAnimateItem, false);
+        applyCheck(IconAnimateItem, true);
+    }
+    changeOrderMethod(m_setting->orderMethod, false);
+}
+
+void RatePanelViewCtr::fixLoadLocalSetting()
+{
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    const std::shared_ptr<RateSetting> panel = settings ? settings->ratePanelSetting() : nullptr;
+    m_setting->orderMethod = RateOrderMethod::fixLoadLocalSetting(panel ? *panel : RateSetting(), m_setting->orderMethod);
+}
+
+void RatePanelViewCtr::setTitles()
+{
+    const QFont font = ApplicationFont::shared().appFontWithSize(12);
+    for (const ItemKeys &keys : kItems)
+        if (QAction *item = m_items.value(keys.tag)) {
+            item->setText(localizedString(QString::fromLatin1(keys.titleKey)));
+            item->setFont(font);
+        }
+    m_mniAnimateMethod->setText(localizedString(QStringLiteral("RatePanelViewCtr_Animation_Title")));
+    m_mniOrderMethod->setText(localizedString(QStringLiteral("RatePanelViewCtr_Order_Title")));
+    m_mniDisplayMode->setText(localizedString(QStringLiteral("RatePanelViewCtr_Display_Title")));
+    m_mniCommentChartList->setText(localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
+    for (QAction *parentItem : {m_mniAnimateMethod, m_mniOrderMethod, m_mniDisplayMode, m_mniCommentChartList})
+        parentItem->setFont(font);
+}
+
+void RatePanelViewCtr::setToolTips()
+{
+    const bool show = TooltipSetting::isShowTooltip();
+    for (const ItemKeys &keys : kItems)
+        if (QAction *item = m_items.value(keys.tag))
+            item->setToolTip(show && keys.toolTipKey ? localizedString(QString::fromLatin1(keys.toolTipKey)) : QString());
+    m_mniCommentChartList->setToolTip(show ? localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_TOOLTIP"))
+                                           : QString());
+}
+
+void RatePanelViewCtr::applyDesignSetting()
+{
+    for (MyCellView *cell : cellViews())
+        cell->applyDesignSetting();
+}
+
+void RatePanelViewCtr::setWindowTitle()
+{
+    m_windowTitle = RateOrderMethod::windowTitle(QStringLiteral("%1%2 %3 %4"), QStringLiteral("RatePanelViewCtr_Title"),
+                                                 m_setting ? m_setting->orderMethod : 0);
+    if (MDIDelegate *frame = mdiDelegate())
+        frame->setScreenTitle(m_windowTitle);
+}
+
+void RatePanelViewCtr::setCellMinSize(const QSizeF &size)
+{
+    m_cellMinSize = size;
+    m_scrollView->verticalScrollBar()->setSingleStep(std::max(1, int(size.height())));
+    m_scrollView->horizontalScrollBar()->setSingleStep(std::max(1, int(size.width())));
+}
+
+void RatePanelViewCtr::updateOrderSetting(qint16 orderMethod)
+{
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    if (!settings)
+        return;
+    const std::shared_ptr<RateSetting> current = settings->ratePanelSetting();
+    auto changed = current ? std::make_shared<RateSetting>(*current) : RateSetting::initWithDefault();
+    RateOrderMethod::updateOrderSetting(*changed, orderMethod);
+    settings->setRatePanelSetting(changed);
+}
+
+void RatePanelViewCtr::changeOrderMethod(qint16 orderMethod, bool update)
+{
+    m_setting->orderMethod = orderMethod;
+    for (auto it = m_dictOrderMenuItem.cbegin(); it != m_dictOrderMenuItem.cend(); ++it)
+        if (it.value())
+            it.value()->setChecked(it.key() == orderMethod);
+    if (update) {
+        updateOrderSetting(orderMethod);
+        MainWinCtr *main = MainWinCtr::shared();
+        CustomSegmentedCtr *tabs = main ? main->customSegmentCtr() : nullptr;
+        if (tabs) {
+            for (CustomTab *tab : tabs->getCurrentArrayTab())
+                if (tab)
+                    main->updatChildScreenLayout(kScreenType, tab->tabIndex());
+        } else {
+            // A panel outside the main window follows on its own.
+            updateScreenLayout();
+        }
+    }
+    setWindowTitle();
+}
+
+void RatePanelViewCtr::clickedOnItem(int tag)
+{
+    switch (tag) {
+    case CurrencyPairItem: {
+        SettingShowCurrPair chooser;
+        chooser.setTempArry(m_setting->listOfCurrencyPairs);
+        chooser.setDelegate(this);
+        chooser.showModalOver(this);
+        chooser.setDelegate(nullptr);
+        break;
+    }
+    case BackgroundAnimateItem:
+    case IconAnimateItem: {
+        const qint16 method = tag == BackgroundAnimateItem ? RatePanelViewCtrSetting::BackgroundAnimation
+                                                            : RatePanelViewCtrSetting::IconAnimation;
+        if (m_setting->animateMethod != method) {
+            m_setting->animateMethod = method;
+            applyCheck(BackgroundAnimateItem, tag == BackgroundAnimateItem);
+            applyCheck(IconAnimateItem, tag == IconAnimateItem);
+            changeAnimationMethod();
+        } else {
+            applyCheck(tag, true);
+        }
+        break;
+    }
+    case DisplaySimpleItem:
+    case DisplayLotItem:
+    case DisplayHighLowChangeItem:
+    case DisplayLotHighLowChangeItem: {
+        const qint16 mode = qint16(displayModeOfTag(tag));
+        if (m_setting->displayMode != mode) {
+            setStateSubMenuInDisplayModeWith(tag);
+            m_setting->displayMode = mode;
+            changeDisplayMode();
+        } else {
+            applyCheck(tag, true);
+        }
+        break;
+    }
+    case OrderNormalItem:
+    case OrderStreamingItem:
+    case QuickOrderItem: changeOrderMethod(m_dictOrderTag.value(tag), true); break;
+    case OrderOneclickItem:
+    case OrderOCLimitItem:
+    case OrderOCStoplossItem:
+    case OrderOCTrailItem:
+    case OrderOCLimitStoplossItem:
+    case OrderOCLimitTrailItem: {
+        const qint16 method = m_dictOrderTag.value(tag);
+        // The item's check follows the method, not the click.
+        changeOrderMethod(m_setting->orderMethod, false);
+        if (method != m_setting->orderMethod)
+            RateOrderMethod::askOneClickConfirmation(this, method,
+                                                     QStringLiteral("RatePanelViewCtr_GeneralConfirmScreen_Message"),
+                                                     this);
+        break;
+    }
+    default: break;
+    }
+}
+
+void RatePanelViewCtr::clickGearMenuItem1()
+{
+    windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(2);
+}
+
+void RatePanelViewCtr::clickPaintMenuItem1()
+{
+    windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(0);
+}
+
+void RatePanelViewCtr::actShowCommentChartListDlg()
+{
+    windowRequests()->showCommentChartListDlg();
+}
+
+void RatePanelViewCtr::changeAnimationMethod()
+{
+    for (MyCellView *cell : cellViews())
+        QMetaObject::invokeMethod(cell, [cell] { cell->changeAnimationMethod(); }, Qt::QueuedConnection);
+}
+
+void RatePanelViewCtr::changeDisplayMode()
+{
+    if (const std::optional<QSizeF> size = minimumCellSize(m_setting->displayMode))
+        setCellMinSize(*size);
+    onSizeChanged();
+    for (MyCellView *cell : cellViews())
+        QMetaObject::invokeMethod(cell, [cell] { cell->refresh(); }, Qt::QueuedConnection);
+}
+
+void RatePanelViewCtr::setStateSubMenuInDisplayModeWith(int tag)
+{
+    for (int item : {DisplaySimpleItem, DisplayLotItem, DisplayHighLowChangeItem, DisplayLotHighLowChangeItem})
+        applyCheck(item, item == tag);
+}
+
+// ---- The cell models ----
+
+QList<std::shared_ptr<RatePanelViewCellModel>> RatePanelViewCtr::listOfCells() const
+{
+    QMutexLocker locker(&m_cellsLock);
+    return m_listOfCells;
+}
+
+std::shared_ptr<RatePanelViewCellModel> RatePanelViewCtr::initFromServiceWithRateData(
+    const PriceAndQuotationDtos &rate, const MarketCondition &pair,
+    const std::shared_ptr<const RatePanelViewCellModel> &oldData)
+{
+    return RatePanelViewCellModel::initFromServiceWithRateData(rate, pair, oldData);
+}
+
+std::shared_ptr<RatePanelViewCellModel> RatePanelViewCtr::getCellFromSymbolCode(
+    const QString &symbolText, const QList<std::shared_ptr<RatePanelViewCellModel>> &list)
+{
+    for (const auto &model : list)
+        if (model && model->symbolText == symbolText)
+            return model;
+    return nullptr;
+}
+
+std::shared_ptr<MarketCondition> RatePanelViewCtr::getCurrencyPairInformationFromSymbolCode(
+    const QString &symbolCode) const
+{
+    if (!m_setting)
+        return nullptr;
+    for (const auto &pair : m_setting->listOfCurrencyPairs)
+        if (pair && pair->symbolCode == symbolCode)
+            return pair;
+    return nullptr;
+}
+
+bool RatePanelViewCtr::myCurrencyPairSettingContainsSymbolText(const QString &symbolText)
+{
+    for (const auto &pair : dataProvider()->getSoftArrMarketConditionStoredForUpdatingUI())
+        if (pair && pair->enable && pair->symbolText == symbolText)
+            return true;
+    return false;
+}
+
+void RatePanelViewCtr::initData()
+{
+    if (!m_setting)
+        loadSettings();
+    const QList<std::shared_ptr<RatePanelViewCellModel>> previous = listOfCells();
+    if (m_setting->listOfCurrencyPairs.isEmpty()) {
+        RatePanelViewCtrSetting::PairList pairs;
+        for (const auto &record : Configuration::getConfiguration().ratePanelCurrencyPair())
+            if (record)
+                pairs.append(MarketCondition::initWithMarketConditionDto(*record));
+        m_setting->listOfCurrencyPairs = pairs;
+    }
+    QList<std::shared_ptr<RatePanelViewCellModel>> models;
+    for (const auto &pair : std::as_const(m_setting->listOfCurrencyPairs)) {
+        if (!pair || !pair->symbolCode)
+            continue;
+        const auto record = marketConditionLookup()->searchMarketConditionFromCode(*pair->symbolCode);
+        const QString text = record && record->symbolText ? *record->symbolText : pair->symbolText.value_or(QString());
+        const DataProvider::RateRow rate = text.isEmpty() ? nullptr : CommonUtils::findRateInformationFromSymbolText(text);
+        if (!rate)
+            continue;
+        auto model = initFromServiceWithRateData(*rate, *pair, getCellFromSymbolCode(text, previous));
+        model->lot = CommonUtils::getLotNumberFromCurrencyPairCode(*pair->symbolCode);
+        models.append(model);
+    }
+    {
+        QMutexLocker locker(&m_cellsLock);
+        m_listOfCells = models;
+    }
+    doSizing();
+}
+
+void RatePanelViewCtr::updateRateOnMeanThead(const push::RateRow &rate)
+{
+    if (!rate || !m_setting)
+        return;
+    const std::shared_ptr<MarketCondition> pair = getCurrencyPairInformationFromSymbolCode(rate->symbolCode.value_or(QString()));
+    if (!pair)
+        return;
+    const QString text = rate->currpairText.value_or(QString());
+    std::shared_ptr<RatePanelViewCellModel> model;
+    {
+        QMutexLocker locker(&m_cellsLock);
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < m_listOfCells.size(); ++i)
+            if (m_listOfCells[i] && m_listOfCells[i]->symbolText == text) {
+                index = i;
+                break;
+            }
+        if (index < 0)
+            return;
+        model = initFromServiceWithRateData(*rate, *pair, m_listOfCells[index]);
+        model->lot = CommonUtils::getLotNumberFromCurrencyPairCode(*pair->symbolCode);
+        m_listOfCells[index] = model;
+    }
+    for (MyCellView *cell : cellViews())
+        if (cell->data() && cell->data()->symbolText == model->symbolText) {
+            if (!cell->visibleRegion().isEmpty())
+                cell->updateCell(model);
+            break;
+        }
+}
+
+// ---- Answers ----
+
+void RatePanelViewCtr::finishSetVisibleCurrPairs(const PairRecords &visible, const PairRecords &)
+{
+    m_setting->listOfCurrencyPairs = visible;
+    initData();
+}
+
+void RatePanelViewCtr::buttonPressed(int buttonTag, qint16 orderMethod)
+{
+    if (buttonTag == RatePanelConfirmDialog::kYesButtonTag)
+        changeOrderMethod(orderMethod, true);
+}
+
+void RatePanelViewCtr::valueChange(const QString &currencyPairText, const QString &value)
+{
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    if (!settings)
+        return;
+    std::shared_ptr<OrderSettingTableData> row;
+    for (const auto &entry : settings->tableData())
+        if (entry && entry->currencyText == currencyPairText) {
+            row = entry;
+            break;
+        }
+    if (!row)
+        return;
+    row->lotNum.setValue(value);
+    if (MainWinCtr *main = MainWinCtr::shared()) {
+        main->updatChildScreenLayout(3, MainWinCtr::kSelectedTab);
+        main->updateChildScreenLayoutForOtherTab(3);
+        main->updateChildScreenLayoutForOtherTab(kScreenType);
+    }
+}
+
+void RatePanelViewCtr::becomeFocus(QWidget *sender)
+{
+    m_currentLot = qobject_cast<RatePanelColorTextField *>(sender);
+    m_container->setIsKeyView(true);
+}
+
+void RatePanelViewCtr::nextTab(QWidget *sender)
+{
+    const QList<MyCellView *> cells = cellViews();
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        if (cells[i]->getLotView() == sender) {
+            RatePanelColorTextField *next = cells[(i + 1) % cells.size()]->getLotView();
+            QWidget::setTabOrder(sender, next);
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void RatePanelViewCtr::backTab(QWidget *sender)
+{
+    const QList<MyCellView *> cells = cellViews();
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        if (cells[i]->getLotView() == sender) {
+            RatePanelColorTextField *previous = cells[(i + cells.size() - 1) % cells.size()]->getLotView();
+            QWidget::setTabOrder(previous, sender);
+            previous->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+}
+
+void RatePanelViewCtr::viewBecomeKey()
+{
+    if (m_container->isKeyView())
+        return;
+    m_container->setIsKeyView(true);
+    const QList<MyCellView *> cells = cellViews();
+    if (!m_currentLot && !cells.isEmpty())
+        m_currentLot = cells.first()->getLotView();
+    if (m_currentLot)
+        m_currentLot->setFocus(Qt::OtherFocusReason);
+}
+
+void RatePanelViewCtr::viewResignKey()
+{
+    if (!m_container->isKeyView())
+        return;
+    m_container->setIsKeyView(false);
+    if (m_currentLot && m_currentLot->hasFocus())
+        m_currentLot->clearFocus();
+}
+
+// ---- Dragging of cells ----
+
+void RatePanelViewCtr::didCell(MyCellView *cell, const QPointF &)
+{
+    m_cellDragging = cell;
+    if (cell)
+        cell->raise();
+}
+
+void RatePanelViewCtr::onCellDraggingAtPoint(const QPointF &) {}
+
+void RatePanelViewCtr::didCellStopDraggingAtPoint(const QPointF &)
+{
+    if (!m_cellDragging)
+        return;
+    m_cellDragging = nullptr;
+    // The cell goes back to its place in the grid.
+    doSizing();
+}
+
+void RatePanelViewCtr::resizeEvent(QResizeEvent *event)
+{
+    NSBaseViewController::resizeEvent(event);
+    m_edge->setGeometry(rect());
+    m_edge->raise();
+}
+
+bool RatePanelViewCtr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollView && event->type() == QEvent::Resize && m_awoken)
+        windowResized();
+    return NSBaseViewController::eventFilter(watched, event);
+}

@@ -1,0 +1,396 @@
+// The rate panel screen: its grid, its cell models from the data cache and
+// the pushed rates, its menus (order method with the one-click
+// confirmation, display mode, animation), its settings through the screen
+// base, the shared lot, and the panel drawn in both themes.
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "RatePanelTestSupport.h"
+#include "RatesTestSupport.h"
+#include "core/Configuration.h"
+#include "core/LocalizedText.h"
+#include "core/settings/OrderSettingTableData.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/RateSetting.h"
+#include "mainwindow/MDIDelegate.h"
+#include "rates/MyAnimateBevelView.h"
+#include "rates/MyCellView.h"
+#include "rates/RateFlashClock.h"
+#include "rates/RatePanelConfirmDialog.h"
+#include "rates/RatePanelFlippedView.h"
+#include "rates/RatePanelViewCell.h"
+#include "rates/RatePanelViewCellModel.h"
+#include "rates/RatePanelViewCtr.h"
+
+using namespace ratepaneltest;
+using ratestest::RecordingRequests;
+using ratestest::WhenModal;
+
+namespace {
+
+struct FrameRecorder : MDIDelegate
+{
+    void setScreenTitle(const QString &title) override { titles.append(title); }
+    void setScreenType(long type) override { screenType = type; }
+    QStringList titles;
+    long screenType = -1;
+};
+
+class RatePanelScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OrderSettings::resetSharedInstanceForTesting();
+        ratestest::loadTheme(0);
+        for (const auto &[code, digits] : kPairs)
+            lookup.add(pairDto(code, digits));
+        Configuration::PairRecordList defaults;
+        for (const char *code : {"USDJPY", "EURUSD", "GBPJPY"})
+            defaults.append(lookup.searchMarketConditionFromCode(QString::fromLatin1(code)));
+        Configuration::getConfiguration().setRatePanelCurrencyPair(defaults);
+        cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
+    }
+    void TearDown() override
+    {
+        Configuration::getConfiguration().setRatePanelCurrencyPair({});
+        OrderSettings::resetSharedInstanceForTesting();
+    }
+
+    std::unique_ptr<RatePanelViewCtr> makePanel(QSize size = QSize(608, 408))
+    {
+        auto panel = std::make_unique<RatePanelViewCtr>();
+        panel->setMdiDelegate(&frame);
+        panel->resize(size);
+        panel->show();
+        panel->viewWillAppear();
+        return panel;
+    }
+
+    static constexpr std::pair<const char *, const char *> kPairs[] = {
+        {"USDJPY", "3"}, {"EURUSD", "5"}, {"GBPJPY", "3"}, {"AUDJPY", "3"}, {"EURJPY", "3"}, {"NZDJPY", "3"}};
+    PairLookup lookup;
+    RateCache cache;
+    FrameRecorder frame;
+};
+
+} // namespace
+
+// ---- The grid ----
+
+TEST_F(RatePanelScreenTest, TheGridFitsTheCellsToTheArea)
+{
+    struct Case
+    {
+        int w, h, n;
+        QSizeF min;
+        QSize grid;
+    };
+    const Case cases[] = {
+        {600, 400, 0, {197, 91}, {1, 1}},    {600, 400, 1, {197, 91}, {1, 1}},
+        {600, 400, 6, {197, 91}, {2, 3}},    {1600, 120, 4, {197, 91}, {4, 1}},
+        {300, 900, 4, {197, 91}, {1, 4}},    {600, 400, 40, {133, 65}, {4, 10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " n " << c.n);
+        const QSize grid = RatePanelViewCtr::getGridSizeWithWidth(c.w, c.h, c.n, c.min);
+        EXPECT_EQ(grid, c.grid);
+        EXPECT_GE(grid.width() * grid.height(), c.n);
+    }
+}
+
+TEST_F(RatePanelScreenTest, CellsShareTheSparePointsAndScrollBarsComeOnlyWhenTheMinimumDoesNotFit)
+{
+    auto panel = makePanel();
+    panel->setCellMinSize(QSizeF(197, 91));
+    auto info = panel->getPanelInformationWidthNumberOfCells(6);
+    EXPECT_EQ(info.gridColumns, 2);
+    EXPECT_EQ(info.gridRows, 3);
+    EXPECT_EQ(info.cellWidth, 297);
+    EXPECT_EQ(info.cellHeight, 130);
+    EXPECT_EQ(info.spareWidth, 1);
+    EXPECT_EQ(info.spareHeight, 0);
+    EXPECT_EQ(panel->scrollView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(panel->scrollView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // 604 usable points for two columns: 300 and 299.
+    panel->resize(612, 108);
+    info = panel->getPanelInformationWidthNumberOfCells(2);
+    EXPECT_EQ(info.gridColumns, 2);
+    EXPECT_EQ(info.cellWidth, 299);
+    EXPECT_EQ(info.spareWidth, 1);
+
+    // Narrower than one cell: the horizontal scroller, cells at the minimum.
+    panel->resize(150, 408);
+    info = panel->getPanelInformationWidthNumberOfCells(2);
+    EXPECT_EQ(panel->scrollView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(info.cellWidth, 197);
+    EXPECT_GT(info.contentFrame.width(), 150 - 8);
+}
+
+TEST_F(RatePanelScreenTest, ANewPanelShowsTheConfiguredPairsThatHaveARateAndLaysThemOut)
+{
+    auto panel = makePanel();
+    EXPECT_EQ(frame.screenType, 4);
+    // GBP/JPY has no rate yet: no cell.
+    const auto models = panel->listOfCells();
+    ASSERT_EQ(models.size(), 2);
+    EXPECT_EQ(models[0]->symbolText, "USD/JPY");
+    EXPECT_EQ(models[1]->symbolText, "EUR/USD");
+    EXPECT_EQ(panel->setting()->listOfCurrencyPairs.size(), 3);
+    const QList<MyCellView *> cells = panel->cellViews();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0]->data(), models[0]);
+    // Display mode 2 (the default): minimum 197 x 91; two cells in a 600 x
+    // 400 area are not tall, so they stack, each the full width.
+    EXPECT_EQ(panel->cellMinSize(), QSizeF(197, 91));
+    EXPECT_EQ(cells[0]->geometry(), QRect(4, 4, 600, 198));
+    EXPECT_EQ(cells[1]->geometry(), QRect(4, 4 + 198 + 5, 600, 197));
+
+    // A rate arrives for GBP/JPY: the next rebuild gives it a cell.
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135")});
+    panel->refreshUI();
+    EXPECT_EQ(panel->cellViews().size(), 3);
+}
+
+TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
+{
+    auto panel = makePanel();
+    const auto before = panel->listOfCells();
+    MyCellView *usd = panel->cellViews()[0];
+    MyCellView *eur = panel->cellViews()[1];
+    auto rate = rateRow("USDJPY", "110.118", "110.131");
+    panel->onRateUpdated(rate);
+    const auto after = panel->listOfCells();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[0]->askStatus, 1);
+    EXPECT_EQ(after[0]->bidStatus, 2);
+    EXPECT_EQ(usd->data(), after[0]);
+    EXPECT_EQ(after[0]->askCRate, "13");
+    EXPECT_TRUE(usd->cell()->askView()->isFlashing());
+    EXPECT_TRUE(usd->cell()->bidView()->isFlashing());
+    EXPECT_FALSE(eur->cell()->askView()->isFlashing());
+    // Both flashes wait on the panel's one clock.
+    EXPECT_EQ(panel->container()->flashClock().pendingCount(), 2);
+    EXPECT_TRUE(panel->container()->flashClock().isTimerActive());
+    EXPECT_TRUE(ratestest::waitFor([&] { return !usd->cell()->askView()->isFlashing(); }));
+
+    // A pair the panel does not show, and no rate at all, change nothing.
+    panel->onRateUpdated(rateRow("AUDJPY", "80.000", "80.010"));
+    panel->onRateUpdated(nullptr);
+    EXPECT_EQ(panel->listOfCells(), after);
+}
+
+// ---- Menus ----
+
+TEST_F(RatePanelScreenTest, AOneClickMethodIsTakenOnlyAfterYesAndEveryPanelFollowsTheOrderSettings)
+{
+    auto panel = makePanel();
+    auto other = makePanel();
+    EXPECT_EQ(panel->setting()->orderMethod, 1);
+    EXPECT_TRUE(panel->menuItem(RatePanelViewCtr::OrderNormalItem)->isChecked());
+
+    {
+        WhenModal answer([](QDialog *dialog) { ratestest::buttonNamed(dialog, "noButton")->click(); });
+        panel->menuItem(RatePanelViewCtr::OrderOCLimitItem)->trigger();
+        EXPECT_EQ(answer.seen(), 1);
+    }
+    EXPECT_EQ(panel->setting()->orderMethod, 1);
+    EXPECT_TRUE(panel->menuItem(RatePanelViewCtr::OrderNormalItem)->isChecked());
+    EXPECT_FALSE(panel->menuItem(RatePanelViewCtr::OrderOCLimitItem)->isChecked());
+    EXPECT_EQ(OrderSettings::getOrderSettings()->ratePanelSetting()->orderMethod, RateSetting::NewOrderWindow);
+
+    {
+        WhenModal answer([](QDialog *dialog) { ratestest::buttonNamed(dialog, "yesButton")->click(); });
+        panel->menuItem(RatePanelViewCtr::OrderOCLimitItem)->trigger();
+        EXPECT_EQ(answer.seen(), 1);
+    }
+    EXPECT_EQ(panel->setting()->orderMethod, 4);
+    EXPECT_TRUE(panel->menuItem(RatePanelViewCtr::OrderOCLimitItem)->isChecked());
+    const auto written = OrderSettings::getOrderSettings()->ratePanelSetting();
+    EXPECT_EQ(written->orderMethod, RateSetting::OneClickOrder);
+    EXPECT_TRUE(written->limitPip);
+    // Without a main window the other panel follows at its next layout update.
+    other->updateScreenLayout();
+    EXPECT_EQ(other->setting()->orderMethod, 4);
+    EXPECT_TRUE(other->menuItem(RatePanelViewCtr::OrderOCLimitItem)->isChecked());
+
+    // The one-click method already chosen: no question.
+    {
+        WhenModal answer([](QDialog *dialog) { dialog->done(0); });
+        panel->menuItem(RatePanelViewCtr::OrderOCLimitItem)->trigger();
+        QTest::qWait(30);
+        EXPECT_EQ(answer.seen(), 0);
+    }
+    // The quick-order window needs no question.
+    panel->menuItem(RatePanelViewCtr::QuickOrderItem)->trigger();
+    EXPECT_EQ(panel->setting()->orderMethod, 9);
+    EXPECT_EQ(OrderSettings::getOrderSettings()->ratePanelSetting()->orderMethod, RateSetting::QuickOrderWindow);
+}
+
+TEST_F(RatePanelScreenTest, TheTitleNamesTheMethodTheCrossOrderAndTheConfirmation)
+{
+    auto initial = OrderSettings::getOrderSettings()->orderInitial();
+    initial->pipcrossOrder = 1;
+    OrderSettings::getOrderSettings()->orderOperation()->dealAcceptance = false;
+    auto panel = makePanel();
+    panel->changeOrderMethod(4, false);
+    EXPECT_EQ(frame.titles.last(), localizedString("RatePanelViewCtr_Title")
+                                       + localizedString("RatePanelViewCtr_Order_OCLimit_Title") + " "
+                                       + localizedString("RatePanelViewCtr_CrossOrder") + " "
+                                       + localizedString("RatePanelViewCtr_No_Display_Confirm"));
+    panel->changeOrderMethod(0, false);
+    EXPECT_TRUE(panel->windowTitle().isNull());
+    for (int tag : {103, 104, 105, 108, 109, 110, 111, 112, 115})
+        EXPECT_FALSE(panel->menuItem(tag)->isChecked()) << tag;
+}
+
+TEST_F(RatePanelScreenTest, TheDisplayModeSetsTheMinimumCellSizeAndRelaysTheCells)
+{
+    auto panel = makePanel();
+    struct Case
+    {
+        int tag;
+        QSizeF min;
+        bool lotShown;
+    };
+    const Case cases[] = {{106, {133, 65}, false}, {113, {257, 91}, false}, {114, {257, 125}, true},
+                          {107, {197, 91}, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        panel->menuItem(c.tag)->trigger();
+        EXPECT_EQ(panel->cellMinSize(), c.min);
+        EXPECT_TRUE(panel->menuItem(c.tag)->isChecked());
+        MyCellView *cell = panel->cellViews()[0];
+        EXPECT_TRUE(ratestest::waitFor([&] { return cell->getLotView()->isVisible() == c.lotShown; }));
+    }
+    // The animation method reaches the cells.
+    panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+    EXPECT_EQ(panel->setting()->animateMethod, 2);
+    EXPECT_FALSE(panel->menuItem(RatePanelViewCtr::BackgroundAnimateItem)->isChecked());
+    MyCellView *cell = panel->cellViews()[0];
+    EXPECT_TRUE(ratestest::waitFor([&] { return cell->cell()->askView()->animateMethod() == 2; }));
+}
+
+// ---- Settings and lots ----
+
+TEST_F(RatePanelScreenTest, TheSettingsGoToTheScreenBaseAndComeBackInTheNextPanel)
+{
+    RatePanelViewCtrSetting::PairList pairs{pairRecord("EURUSD", "5"), pairRecord("USDJPY", "3")};
+    platform::ObjectPtr saved;
+    {
+        auto panel = makePanel();
+        panel->finishSetVisibleCurrPairs(pairs, {});
+        panel->menuItem(RatePanelViewCtr::DisplayLotHighLowChangeItem)->trigger();
+        panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+        EXPECT_EQ(panel->listOfCells()[0]->symbolText, "EUR/USD");
+        panel->viewWillDisappear();
+        saved = panel->localSetting();
+    }
+    ASSERT_TRUE(saved);
+    // Through the archive, as the layout stores it.
+    const QByteArray data = platform::KeyedArchiver::archivedDataWithRootObject(*saved);
+    auto panel = std::make_unique<RatePanelViewCtr>();
+    panel->setLocalSetting(platform::KeyedUnarchiver::unarchiveObjectWithData(data));
+    panel->setMdiDelegate(&frame);
+    panel->resize(608, 408);
+    panel->show();
+    panel->viewWillAppear();
+    EXPECT_EQ(panel->setting()->displayMode, 4);
+    EXPECT_EQ(panel->setting()->animateMethod, 2);
+    EXPECT_TRUE(panel->menuItem(RatePanelViewCtr::DisplayLotHighLowChangeItem)->isChecked());
+    ASSERT_EQ(panel->listOfCells().size(), 2);
+    EXPECT_EQ(panel->listOfCells()[0]->symbolText, "EUR/USD");
+    EXPECT_EQ(panel->cellMinSize(), QSizeF(257, 125));
+}
+
+TEST_F(RatePanelScreenTest, ASavedOrderMethodGivesWayToTheOrderSettingsAtLoad)
+{
+    auto saved = RatePanelViewCtrSetting::initWithDefault();
+    saved->orderMethod = 6;
+    auto streaming = RateSetting::initWithDefault();
+    streaming->orderMethod = RateSetting::StreamingWindow;
+    OrderSettings::getOrderSettings()->setRatePanelSetting(streaming);
+    auto panel = std::make_unique<RatePanelViewCtr>();
+    panel->setLocalSetting(saved);
+    panel->setMdiDelegate(&frame);
+    panel->show();
+    EXPECT_EQ(panel->setting()->orderMethod, 2);
+}
+
+TEST_F(RatePanelScreenTest, AChangedLotIsStoredInTheOrderSettingsForThePair)
+{
+    auto row = OrderSettingTableData::initDefaultValueWithMarKetConditon(QStringLiteral("USDJPY"),
+                                                                         QStringLiteral("USD/JPY"));
+    OrderSettings::getOrderSettings()->setTableData({row});
+    auto panel = makePanel();
+    RatePanelViewCell *cell = panel->cellViews()[0]->cell();
+    cell->mouseScrollWheelWithNumber(-7);
+    EXPECT_EQ(row->lotNum.value, cell->data()->lot);
+    // A pair without a row stores nothing and does not fail.
+    panel->valueChange(QStringLiteral("XXX/YYY"), QStringLiteral("5"));
+}
+
+TEST_F(RatePanelScreenTest, TabMovesTheFocusAroundTheLotFields)
+{
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135")});
+    auto panel = makePanel();
+    panel->activateWindow();
+    const QList<MyCellView *> cells = panel->cellViews();
+    ASSERT_EQ(cells.size(), 3);
+    panel->viewBecomeKey();
+    EXPECT_TRUE(panel->container()->isKeyView());
+    EXPECT_EQ(panel->currentLot(), cells[0]->getLotView());
+    panel->nextTab(cells[2]->getLotView());
+    EXPECT_TRUE(ratestest::waitFor([&] { return cells[0]->getLotView()->hasFocus(); }));
+    panel->backTab(cells[0]->getLotView());
+    EXPECT_TRUE(ratestest::waitFor([&] { return cells[2]->getLotView()->hasFocus(); }));
+    EXPECT_EQ(panel->currentLot(), cells[2]->getLotView());
+    panel->viewResignKey();
+    EXPECT_FALSE(panel->container()->isKeyView());
+}
+
+// ---- The look ----
+
+TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
+{
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135"), rateRow("AUDJPY", "80.511", "80.522")});
+    const QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    for (int theme : {0, 1}) {
+        ratestest::loadTheme(theme);
+        auto panel = makePanel(QSize(620, 300));
+        panel->finishSetVisibleCurrPairs({pairRecord("USDJPY", "3"), pairRecord("EURUSD", "5"),
+                                          pairRecord("GBPJPY", "3"), pairRecord("AUDJPY", "3")},
+                                         {});
+        panel->menuItem(RatePanelViewCtr::DisplayLotHighLowChangeItem)->trigger();
+        QTest::qWait(20);
+        panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
+        panel->onRateUpdated(rateRow("EURUSD", "1.23450", "1.23461"));
+        const QImage image = panel->grab().toImage();
+        // The flashing ask of USD/JPY (it rose) is drawn in the rise colour.
+        MyCellView *usd = panel->cellViews()[0];
+        const QRect ask = usd->cell()->askView()->geometry().translated(usd->pos());
+        const QPoint inAsk = panel->container()->mapTo(panel.get(), ask.topLeft() + QPoint(6, ask.height() / 2));
+        EXPECT_EQ(QColor(image.pixel(inAsk)), usd->cell()->askView()->currentFaceColor());
+        // The arrow animation: an up arrow on the risen ask.
+        panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+        ASSERT_TRUE(ratestest::waitFor([&] { return usd->cell()->askView()->animateMethod() == 2; }));
+        panel->onRateUpdated(rateRow("USDJPY", "110.120", "110.140"));
+        const QImage arrow = panel->grab().toImage();
+        if (!folder.isEmpty()) {
+            const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+            EXPECT_TRUE(image.save(folder + "/rate-panel-" + name + ".png"));
+            EXPECT_TRUE(arrow.save(folder + "/rate-panel-arrow-" + name + ".png"));
+        }
+    }
+}
