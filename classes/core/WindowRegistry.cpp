@@ -95,7 +95,9 @@ WindowRegistry::SnapshotPtr WindowRegistry::snapshot() const
 WindowRegistry::SnapshotPtr WindowRegistry::publish(std::vector<Entry> entries)
 {
     auto next = std::make_shared<const Snapshot>(std::move(entries), m_snapshot->selectedTab());
-    return std::exchange(m_snapshot, std::move(next));
+    SnapshotPtr old = std::exchange(m_snapshot, std::move(next));
+    m_changes.fetch_add(1, std::memory_order_release);
+    return old;
 }
 
 bool WindowRegistry::add(Entry entry, bool replacing)
@@ -153,6 +155,7 @@ void WindowRegistry::clear()
     SnapshotPtr old;
     std::lock_guard lock(m_mutex);
     old = std::exchange(m_snapshot, std::make_shared<const Snapshot>());
+    m_changes.fetch_add(1, std::memory_order_release);
 }
 
 void WindowRegistry::setSelectedTab(int tab)
@@ -162,6 +165,7 @@ void WindowRegistry::setSelectedTab(int tab)
     if (m_snapshot->selectedTab() == tab)
         return;
     old = std::exchange(m_snapshot, std::make_shared<const Snapshot>(m_snapshot->entries(), tab));
+    m_changes.fetch_add(1, std::memory_order_release);
 }
 
 QList<std::shared_ptr<OpenWindow>> WindowRegistry::openWindows() const

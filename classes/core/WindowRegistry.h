@@ -26,6 +26,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <typeindex>
@@ -171,6 +172,18 @@ public:
             return out;
         }
 
+        // Whether a screen of the kind that offers R passes the test (without
+        // listing them).
+        template <class R, class Test>
+        bool anyScreen(int kind, bool selectedTabOnly, Test test) const
+        {
+            for (const Entry &e : m_entries)
+                if (isScreenOf(e, kind, selectedTabOnly))
+                    if (const R *r = e.facet<R>(); r && test(*r))
+                        return true;
+            return false;
+        }
+
     private:
         bool isScreenOf(const Entry &e, int kind, bool selectedTabOnly) const;
 
@@ -227,6 +240,9 @@ public:
     void setSelectedTab(int tab);
 
     SnapshotPtr snapshot() const;
+    // How many times the registry has changed; a snapshot taken after
+    // reading it is at least that new. Any thread, without the lock.
+    quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
 
     // ---- What the menu needs (GUI thread) ----
     // The open windows that the menu can show, in opening order.
@@ -260,5 +276,6 @@ private:
 
     mutable std::mutex m_mutex;
     SnapshotPtr m_snapshot;
+    std::atomic<quint64> m_changes{0};
     quint64 m_nextSerial = 1;
 };

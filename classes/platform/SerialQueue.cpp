@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -320,6 +321,20 @@ Q_DESTRUCTOR_FUNCTION(shutdownQueuesAtExit)
 
 namespace {
 
+class OperationQueueState;
+// The operation queue whose task the calling thread is running.
+thread_local OperationQueueState *t_currentOperationQueue = nullptr;
+
+// On a thread of an operation queue: the queues its operations handed work
+// to without waking them, and how many operations it has run since the
+// first of those hand-offs.
+struct HeldWakes
+{
+    std::vector<std::shared_ptr<OperationQueueState>> queues;
+    int operationsSince = 0;
+};
+thread_local HeldWakes t_heldWakes;
+
 class OperationQueueState
 {
 public:
@@ -333,23 +348,69 @@ public:
     std::deque<std::function<void()>> pending;
     int running = 0;
     int idleWorkers = 0;
+    int startingWorkers = 0; // made, not yet in their loop
     bool stopping = false;
     std::vector<std::thread> workers;
 
-    void add(const std::shared_ptr<OperationQueueState> &self, std::function<void()> task)
+    void add(const std::shared_ptr<OperationQueueState> &self, std::function<void()> task, bool wakeNow)
     {
-        std::lock_guard lock(mutex);
-        pending.push_back(std::move(task));
-        if (int(pending.size()) > idleWorkers && int(workers.size()) < maxConcurrent)
-            workers.emplace_back([self] { self->loop(); });
-        wake.notify_one();
+        // Only an operation queue's thread releases held wakes.
+        const bool hold = !wakeNow && t_currentOperationQueue && t_currentOperationQueue != this;
+        bool waiting = false;
+        {
+            std::lock_guard lock(mutex);
+            pending.push_back(std::move(task));
+            // A thread more only when those idle or starting cannot take it.
+            if (int(pending.size()) > idleWorkers + startingWorkers && int(workers.size()) < maxConcurrent) {
+                ++startingWorkers;
+                workers.emplace_back([self] { self->loop(); });
+            }
+            waiting = idleWorkers > 0;
+        }
+        // Woken after the lock is given back: a thread woken while it is
+        // held would only wait again, for the lock.
+        if (hold) {
+            auto &held = t_heldWakes.queues;
+            if (std::find(held.cbegin(), held.cend(), self) == held.cend())
+                held.push_back(self);
+        } else if (waiting) {
+            wake.notify_one();
+        }
+    }
+
+    // How many idle threads the waiting operations can wake; with the mutex held.
+    size_t toWake() const { return std::min(pending.size(), size_t(std::max(0, idleWorkers))); }
+    void wakeWaiting()
+    {
+        for (size_t n = toWake(); n > 0; --n)
+            wake.notify_one();
+    }
+
+    // Wakes the queues the calling thread's operations handed work to
+    // without waking them. Without any lock held.
+    static void releaseHeldWakes()
+    {
+        std::vector<std::shared_ptr<OperationQueueState>> held;
+        held.swap(t_heldWakes.queues);
+        t_heldWakes.operationsSince = 0;
+        for (const auto &queue : held) {
+            size_t n;
+            {
+                std::lock_guard lock(queue->mutex);
+                n = queue->toWake();
+            }
+            for (; n > 0; --n)
+                queue->wake.notify_one();
+        }
     }
 
     void loop()
     {
         nameCurrentThread(name);
         t_currentQueue = this;
+        t_currentOperationQueue = this;
         std::unique_lock lock(mutex);
+        --startingWorkers;
         for (;;) {
             ++idleWorkers;
             wake.wait(lock, [this] { return stopping || !pending.empty(); });
@@ -365,7 +426,15 @@ public:
             lock.lock();
             --running;
             progress.notify_all();
+            if (!t_heldWakes.queues.empty()
+                && (pending.empty() || ++t_heldWakes.operationsSince >= OperationQueue::HeldWakeLimit)) {
+                lock.unlock();
+                releaseHeldWakes();
+                lock.lock();
+            }
         }
+        lock.unlock();
+        releaseHeldWakes();
     }
 
     void cancelAll()
@@ -384,6 +453,7 @@ public:
                      qPrintable(name));
             return;
         }
+        wakeWaiting(); // operations queued without waking run now
         waitFor(lock, progress, [this] { return pending.empty() && running == 0; });
     }
 
@@ -441,8 +511,16 @@ void OperationQueue::addOperation(std::function<void()> task)
 {
     if (!task)
         return;
-    d->state->add(d->state, std::move(task));
+    d->state->add(d->state, std::move(task), true);
 }
+
+void OperationQueue::addOperationWithoutWaking(std::function<void()> task)
+{
+    if (!task)
+        return;
+    d->state->add(d->state, std::move(task), false);
+}
+
 
 void OperationQueue::cancelAllOperations()
 {

@@ -45,8 +45,17 @@ public:
     QString name() const;
     int maxConcurrentOperationCount() const;
     void addOperation(std::function<void()> task);
+    // Queues the task in order like addOperation. Called from an operation
+    // of another operation queue (the producer), it leaves this queue's
+    // threads asleep until the producer has run every operation waiting on
+    // it, or HeldWakeLimit of them, then wakes them once: a producer that
+    // hands over a burst of operations wakes each queue once per burst, not
+    // once per operation. Adding with addOperation or waiting for the queue
+    // wakes it at once too. Elsewhere the same as addOperation.
+    void addOperationWithoutWaking(std::function<void()> task);
+    static constexpr int HeldWakeLimit = 64;
     void cancelAllOperations();              // drop tasks not yet started
-    void waitUntilAllOperationsAreFinished();
+    void waitUntilAllOperationsAreFinished(); // wakes the queue first
     int operationCount() const;              // queued plus running
 
 private:

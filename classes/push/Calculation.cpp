@@ -4,6 +4,8 @@
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
 
+#include <algorithm>
+
 using namespace calc;
 
 Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs, CalculationServices *services)
@@ -38,10 +40,10 @@ bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
     }
 }
 
-Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay)
+Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow)
 {
     platform::Locker locker(m_calculationLock);
-    RateRow row = calculatingRatePushForRateData(rate);
+    RateRow row = calculatingRatePushForRateData(rate, oldRow);
     if (!row)
         return row;
     updateOHCL(rate);
@@ -133,9 +135,11 @@ double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
     return memo.value;
 }
 
-Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate)
+Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
 {
     platform::Locker locker(m_calculationLock);
+    if (oldRow)
+        *oldRow = nullptr;
     if (!rate._symbolCode)
         return nullptr;
     const QString &code = *rate._symbolCode;
@@ -149,9 +153,25 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     quint64 before = 0;
     auto find = [&](const DataProvider::RateList &rates, quint64 generation) -> qsizetype {
         before = generation;
-        if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration))
+        if (indexFirstSlots(rates, generation, m_rateSlots, m_rateSlotsGeneration)) {
             m_rateFigures = QList<RateSlotFigures>(rates.size());
+            m_rateCodesUnique = m_rateSlots.size()
+                == std::count_if(rates.cbegin(), rates.cend(), [](const RateRow &r) { return r && r->symbolCode; });
+        }
         index = m_rateSlots.value(code, -1);
+        if (oldRow) {
+            if (m_rateCodesUnique) {
+                if (index >= 0)
+                    *oldRow = rates.at(index);
+            } else {
+                for (auto it = rates.crbegin(); it != rates.crend(); ++it) {
+                    if (*it && (*it)->symbolCode == code) {
+                        *oldRow = *it;
+                        break;
+                    }
+                }
+            }
+        }
         return index;
     };
     auto make = [&](const PriceAndQuotationDtos &stored) -> RateRow {

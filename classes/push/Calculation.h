@@ -57,7 +57,9 @@ public:
     // series, the order margins, the positions, the summary and the account
     // figures; while replaying only the rate row and the day bar. Returns the
     // new rate row, or null when the pair has no rate row (nothing else runs).
-    RateRow calculatingRateChain(const RatePushData &rate, bool replay);
+    // oldRow, when given, gets the pair's last row in the rate list before
+    // the rate (null when none).
+    RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr);
 
     struct ExecutionBatchResult
     {
@@ -74,7 +76,7 @@ public:
 
     // ---- Rate rows and position valuation ----
 
-    RateRow calculatingRatePushForRateData(const RatePushData &rate);
+    RateRow calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow = nullptr);
     void calculatingRatePushForPositionList(const RatePushData &rate);
     void calculatingRatePushForPositionList(const RatePushData &rate, PositionList &positionUpdated);
     // Values a pushed position row in place. previous: the stored row it
@@ -465,6 +467,8 @@ private:
     QHash<QString, qsizetype> m_rateSlots;
     QList<RateSlotFigures> m_rateFigures;
     quint64 m_rateSlotsGeneration = 0;
+    // No code has two rows in the rate list (then a code's first row is its last).
+    bool m_rateCodesUnique = false;
     // The rate list's change count after the last rate row this calculation
     // wrote, and the slot it wrote.
     quint64 m_rateWrittenGeneration = 0;

@@ -4,24 +4,10 @@
 
 namespace {
 
-bool isNewline(QChar c)
+bool isNewline(char16_t u)
 {
-    const char16_t u = c.unicode();
-    return u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
-
-QStringList piecesOf(const QString &frame)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < frame.size(); ++i) {
-        if (isNewline(frame.at(i))) {
-            pieces.append(frame.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    pieces.append(frame.mid(start));
-    return pieces;
+    // "\n", vertical tab, form feed, "\r"; next line; line and paragraph separator.
+    return char16_t(u - u'\n') <= 3 || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
 // A piece that stands as a pushed message on its own: balanced and a JSON
@@ -36,7 +22,7 @@ bool isWholeMessage(const QString &piece)
 
 } // namespace
 
-int PushLineSplitter::braceBalance(const QString &text)
+int PushLineSplitter::braceBalance(QStringView text)
 {
     int depth = 0;
     bool inString = false;
@@ -66,13 +52,22 @@ int PushLineSplitter::braceBalance(const QString &text)
 QStringList PushLineSplitter::split(const QString &frame)
 {
     QStringList lines;
-    const QStringList pieces = piecesOf(frame);
-    for (qsizetype index = 0; index < pieces.size(); ++index) {
-        const QString &piece = pieces.at(index);
-        if (piece.isEmpty())
+    const QChar *const text = frame.constData();
+    const qsizetype size = frame.size();
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= size; ++end) {
+        if (end < size && !isNewline(text[end].unicode()))
+            continue;
+        const bool first = start == 0;
+        const qsizetype length = end - start;
+        const qsizetype from = start;
+        start = end + 1;
+        if (length == 0)
             continue; // a pending carry waits for a frame that starts with text
-        QString line = piece;
-        if (index == 0 && !m_carry.isEmpty()) {
+        // A frame of one piece is itself the line: no copy.
+        QString line = length == size ? frame : frame.mid(from, length);
+        if (first && !m_carry.isEmpty()) {
+            const QString piece = line;
             line = m_carry + piece;
             m_carry.clear();
             // A carry that was garbage, or that was cut inside a text (which
@@ -89,7 +84,7 @@ QStringList PushLineSplitter::split(const QString &frame)
             m_carry = line.size() <= MaxCarryLength ? line : QString();
             continue;
         }
-        lines.append(line);
+        lines.append(std::move(line));
     }
     return lines;
 }

@@ -33,7 +33,7 @@ public:
 
     // Brace balance of a text outside JSON strings: 0 balanced, a positive
     // count of unclosed braces, or -1 when a "}" closes more than was opened.
-    static int braceBalance(const QString &text);
+    static int braceBalance(QStringView text);
 
 private:
     QString m_carry;

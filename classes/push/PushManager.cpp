@@ -207,9 +207,12 @@ void PushManagerPrivate::waitUntilScreenQueuesIdle()
 // ---------------------------------------------------------------------------
 // Queued calls
 
-void PushManagerPrivate::add(Queue queue, std::function<void()> task)
+void PushManagerPrivate::add(Queue queue, std::function<void()> task, HandOff handOff)
 {
-    m_queues[queue]->addOperation(std::move(task));
+    if (handOff == WakeLater)
+        m_queues[queue]->addOperationWithoutWaking(std::move(task));
+    else
+        m_queues[queue]->addOperation(std::move(task));
 }
 
 // ---------------------------------------------------------------------------
@@ -259,66 +262,104 @@ void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
         rate._askRate = CommonUtils::makeRate(rate._askRate, rate.marketCondition->decimalEffectiveDigit);
         rate._bidRate = CommonUtils::makeRate(rate._bidRate, rate.marketCondition->decimalEffectiveDigit);
     }
-    setCurrentRatePush(std::make_shared<const RatePushData>(rate));
+    // The rate handled last is this one; the chain reads it from there.
+    const auto current = std::make_shared<RatePushData>(std::move(rate));
+    setCurrentRatePush(current);
+    const RatePushData &pushed = *current;
 
-    const RateRow oldRow = getLastPriceAndQuotationDtos(code);
+    // The old row is the pair's last row in the rate list before this rate
+    // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
+    RateRow oldRow;
     // While replaying only the rate row and the day bar change.
-    const RateRow newRow = m_calculator.calculatingRateChain(rate, replay);
+    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow);
     if (!newRow || replay)
         return;
 
-    if (const auto mainWindow = m_receivers->receiver<MainWindowPushReceiver>())
+    const WindowRegistry::SnapshotPtr receivers = fanOutReceivers();
+    if (const auto mainWindow = receivers->first<MainWindowPushReceiver>(WindowClass::MainWindow))
         mainWindow->checkChartAlert(newRow, oldRow);
-
-    fanOutRate(newRow);
+    fanOutRate(*receivers, newRow);
 
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     const QString rowCode = textOf(newRow->symbolCode);
-    if (!m_cachedSymbolCodeUpdate.contains(rowCode))
+    if (!m_cachedSymbolCodeListed.contains(rowCode)) {
+        m_cachedSymbolCodeListed.insert(rowCode);
         m_cachedSymbolCodeUpdate.append(rowCode);
+    }
 }
 
-void PushManagerPrivate::fanOutRate(const RateRow &row)
+// The registry's current snapshot, taken from it only when it has changed
+// since the last rate: a weak reference to the snapshot the registry still
+// holds spares every rate the registry's lock. It never keeps a closed
+// window's receiver alive.
+WindowRegistry::SnapshotPtr PushManagerPrivate::fanOutReceivers()
 {
-    const PushReceiverRegistry &r = *m_receivers;
+    std::lock_guard lock(m_fanOutMutex);
+    // Read before the snapshot is taken: a later change shows as a new count.
+    const quint64 changes = m_receivers->windows().changeCount();
+    WindowRegistry::SnapshotPtr receivers;
+    if (changes == m_fanOutChanges)
+        receivers = m_fanOutReceivers.lock();
+    if (!receivers) {
+        receivers = m_receivers->snapshot();
+        m_fanOutReceivers = receivers;
+        m_fanOutChanges = changes;
+    }
+    return receivers;
+}
+
+// The calls of a rate: one look at the registry finds who takes it (the
+// screens and dialogs are looked up again when their calls run). The calls
+// wake their queues once the receive queue has handled the records waiting
+// on it, so a burst of rates wakes each queue once, not once per rate.
+void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const RateRow &row)
+{
     const QString code = textOf(row->symbolCode);
     const QString pairText = textOf(row->currpairText);
+    constexpr HandOff later = WakeLater;
 
-    if (r.checkExistScreen(ScreenKind::RatePanel))
-        toScreens<RatePanelPushReceiver>(RatePanel, [row](RatePanelPushReceiver &s) { s.onRateUpdated(row); });
-    if (r.checkExistScreen(ScreenKind::RateList))
-        toScreens<RateListPushReceiver>(RateList, [row](RateListPushReceiver &s) { s.onRateUpdated(row); });
-    if (r.receiver<PackageOrderPushReceiver>())
-        toDialog<PackageOrderPushReceiver>(PackageOrder, [row](PackageOrderPushReceiver &v) { v.onRateUpdated(row); });
+    if (r.hasScreen(int(ScreenKind::RatePanel), false))
+        toScreens<RatePanelPushReceiver>(RatePanel, [row](RatePanelPushReceiver &s) { s.onRateUpdated(row); }, later);
+    if (r.hasScreen(int(ScreenKind::RateList), false))
+        toScreens<RateListPushReceiver>(RateList, [row](RateListPushReceiver &s) { s.onRateUpdated(row); }, later);
+    if (r.first<PackageOrderPushReceiver>(WindowClassOf<PackageOrderPushReceiver>::value))
+        toDialog<PackageOrderPushReceiver>(PackageOrder, [row](PackageOrderPushReceiver &v) { v.onRateUpdated(row); },
+                                           later);
 
-    for (const auto &window : r.quickOrderWindows()) {
-        const auto w = window.lock();
-        if (w && w->currencyPair() == pairText)
-            toQuickOrderWindow(window, [row](QuickOrderPushReceiver &q) { q.updateRate(row); });
+    for (const WindowRegistry::Entry &e : r.entries()) {
+        if (e.windowClass != WindowClass::QuickOrder)
+            continue;
+        if (const auto *w = e.facet<QuickOrderPushReceiver>(); w && w->currencyPair() == pairText)
+            toQuickOrderWindow(e.as<QuickOrderPushReceiver>(), [row](QuickOrderPushReceiver &q) { q.updateRate(row); },
+                               later);
     }
     using List = PushReceiverRegistry::OrderWindowList;
     for (List list : {List::Order, List::RepeatDesignated, List::Change, List::ChangeRepeatDesignated}) {
-        for (const auto &window : r.orderWindows(list)) {
-            const auto w = window.lock();
-            if (w && w->currencyPairShown() == pairText)
-                toOrderWindow(list, window, [row](OrderWindowPushReceiver &o) { o.updateRate(row); });
+        const WindowClass windowClass = PushReceiverRegistry::windowClassOf(list);
+        for (const WindowRegistry::Entry &e : r.entries()) {
+            if (e.windowClass != windowClass)
+                continue;
+            if (const auto *w = e.facet<OrderWindowPushReceiver>(); w && w->currencyPairShown() == pairText)
+                toOrderWindow(list, e.as<OrderWindowPushReceiver>(),
+                              [row](OrderWindowPushReceiver &o) { o.updateRate(row); }, later);
         }
     }
 
-    if (const auto d = r.receiver<CloseOrderPushReceiver>(); d && d->isDisplaying() && d->positionSymbolCode() == code)
-        toDialog<CloseOrderPushReceiver>(CloseOrder, [row](CloseOrderPushReceiver &c) { c.refreshRateData(row); });
-    if (const auto d = r.receiver<ChangeCloseOrderPushReceiver>();
+    if (const auto *d = r.first<CloseOrderPushReceiver>(WindowClassOf<CloseOrderPushReceiver>::value).get();
         d && d->isDisplaying() && d->positionSymbolCode() == code)
-        toDialog<ChangeCloseOrderPushReceiver>(CloseOrder,
-                                               [row](ChangeCloseOrderPushReceiver &c) { c.refreshRateData(row); });
-    if (const auto d = r.receiver<PackageCloseOrderPushReceiver>();
+        toDialog<CloseOrderPushReceiver>(CloseOrder, [row](CloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
+    if (const auto *d = r.first<ChangeCloseOrderPushReceiver>(WindowClassOf<ChangeCloseOrderPushReceiver>::value).get();
+        d && d->isDisplaying() && d->positionSymbolCode() == code)
+        toDialog<ChangeCloseOrderPushReceiver>(
+            CloseOrder, [row](ChangeCloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
+    if (const auto *d = r.first<PackageCloseOrderPushReceiver>(WindowClassOf<PackageCloseOrderPushReceiver>::value).get();
         d && d->isShowing() && d->positionSymbolCode() == code)
-        toDialog<PackageCloseOrderPushReceiver>(PackageCloseOrder,
-                                                [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); });
+        toDialog<PackageCloseOrderPushReceiver>(
+            PackageCloseOrder, [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
 
     // Every chart of the pair, whichever tab holds it.
-    if (r.checkScreenIsMatchCurrency(ScreenKind::Chart, code))
-        toChartsShowing(code, [row](ChartPushReceiver &c) { c.onRateUpdated(row); });
+    if (PushReceiverRegistry::checkScreenIsMatchCurrency(r, ScreenKind::Chart, code))
+        toChartsShowing(code, [row](ChartPushReceiver &c) { c.onRateUpdated(row); }, later);
 }
 
 // ---------------------------------------------------------------------------

@@ -139,4 +139,5 @@ void PushManagerPrivate::updateChartScreen()
             toChartsShowing(code, [code](ChartPushReceiver &c) { c.redrawWithNewData(code); });
     }
     m_cachedSymbolCodeUpdate.clear();
+    m_cachedSymbolCodeListed.clear();
 }

@@ -2,6 +2,7 @@
 // The work and the state of the push dispatch behind PushManager.h: every
 // operation of the dispatch runs here, PushManager hands its calls on. Shared
 // by PushManager.cpp and PushManagerTimers.cpp; nothing else includes it.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -113,27 +114,32 @@ private:
         QueueCount
     };
 
-    void add(Queue queue, std::function<void()> task);
+    // How a call is handed to its queue: waking the queue's thread at once,
+    // or once the receive queue has handled the records waiting on it (the
+    // rates' calls, see OperationQueue::addOperationWithoutWaking).
+    enum HandOff { WakeNow, WakeLater };
+    void add(Queue queue, std::function<void()> task, HandOff handOff = WakeNow);
     template <class R, class F>
-    void toScreens(Queue queue, F call);
+    void toScreens(Queue queue, F call, HandOff handOff = WakeNow);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
     // The charts of every tab that show the pair (asked when the call runs).
     template <class F>
-    void toChartsShowing(const QString &symbolCode, F call);
+    void toChartsShowing(const QString &symbolCode, F call, HandOff handOff = WakeNow);
     template <class F>
     void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
-                       F call);
+                       F call, HandOff handOff = WakeNow);
     template <class F>
-    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call);
+    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call, HandOff handOff = WakeNow);
     template <class R, class F>
-    void toDialog(Queue queue, F call);
+    void toDialog(Queue queue, F call, HandOff handOff = WakeNow);
 
     void handleRate(RatePushData rate, bool replay);
     void handleEvent(const EventNotificationPushData &event, bool replay);
     void handleExecution(DealtingNotificationData execution, bool replay);
 
-    void fanOutRate(const RateRow &row);
+    WindowRegistry::SnapshotPtr fanOutReceivers();
+    void fanOutRate(const WindowRegistry::Snapshot &receivers, const RateRow &row);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
@@ -153,11 +159,18 @@ private:
     mutable std::mutex m_servicesMutex;
     Services m_services;
 
+    // The registry's snapshot as the rates' fan-out last read it, and the
+    // registry's change count then (fanOutReceivers).
+    std::mutex m_fanOutMutex;
+    quint64 m_fanOutChanges = 0;
+    std::weak_ptr<const WindowRegistry::Snapshot> m_fanOutReceivers;
+
     std::atomic<bool> m_liveSince{false};
     mutable std::mutex m_currentRateMutex;
     std::shared_ptr<const RatePushData> m_currentRatePush;
     mutable std::mutex m_cachedSymbolCodeMutex;
     QStringList m_cachedSymbolCodeUpdate;
+    QSet<QString> m_cachedSymbolCodeListed; // the same codes, to look them up
 
     std::atomic<int> m_statePullDealingAuto{0};
     std::atomic<qint64> m_countWindowDealingAuto{0};
@@ -188,13 +201,16 @@ private:
 
 // The screens of the kind are looked up when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toScreens(Queue queue, F call)
+inline void PushManagerPrivate::toScreens(Queue queue, F call, HandOff handOff)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
-            call(*screen);
-    });
+    add(
+        queue,
+        [receivers, call = std::move(call)] {
+            for (const std::shared_ptr<R> &screen : receivers->screens<R>())
+                call(*screen);
+        },
+        handOff);
 }
 
 template <class R, class F>
@@ -208,52 +224,65 @@ inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
 }
 
 template <class F>
-inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call)
+inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call, HandOff handOff)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(Chart, [receivers, symbolCode, call = std::move(call)] {
-        for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
-            call(*chart);
-    });
+    add(
+        Chart,
+        [receivers, symbolCode, call = std::move(call)] {
+            for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
+                call(*chart);
+        },
+        handOff);
 }
 
 // A window closed between queuing and running gets nothing.
 template <class F>
 inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
+                                const std::weak_ptr<OrderWindowPushReceiver> &window, F call, HandOff handOff)
 {
     const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
     if (!held)
         return;
     PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(held.get(), [receivers, list, window, call = std::move(call)] {
-        const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
-        if (w && receivers->containsOrderWindow(list, w.get()))
-            call(*w);
-    });
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, list, window, call = std::move(call)] {
+            const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
+            if (w && receivers->containsOrderWindow(list, w.get()))
+                call(*w);
+        },
+        handOff == WakeNow);
 }
 
 template <class F>
-inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call)
+inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call,
+                                                   HandOff handOff)
 {
     const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
     if (!held)
         return;
     PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(held.get(), [receivers, window, call = std::move(call)] {
-        const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
-        if (w && receivers->containsQuickOrderWindow(w.get()))
-            call(*w);
-    });
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, window, call = std::move(call)] {
+            const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
+            if (w && receivers->containsQuickOrderWindow(w.get()))
+                call(*w);
+        },
+        handOff == WakeNow);
 }
 
 // The dialog is asked for again when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toDialog(Queue queue, F call)
+inline void PushManagerPrivate::toDialog(Queue queue, F call, HandOff handOff)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(queue, [receivers, call = std::move(call)] {
-        if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
-            call(*dialog);
-    });
+    add(
+        queue,
+        [receivers, call = std::move(call)] {
+            if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
+                call(*dialog);
+        },
+        handOff);
 }

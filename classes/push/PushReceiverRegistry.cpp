@@ -75,12 +75,18 @@ bool PushReceiverRegistry::checkExistInCurrentScreen(ScreenKind kind) const
 
 bool PushReceiverRegistry::checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const
 {
+    return checkScreenIsMatchCurrency(*snapshot(), kind, symbolCode);
+}
+
+bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
+                                                      const QString &symbolCode)
+{
     if (kind != ScreenKind::Chart)
         return false;
-    for (const auto &chart : screens<ChartPushReceiver>())
-        if (chart->checkScreenIsMatchCurrency(symbolCode))
-            return true;
-    return false;
+    // Every tab is asked: a chart in a tab that is not selected follows its
+    // pair too.
+    return snapshot.anyScreen<ChartPushReceiver>(
+        int(kind), false, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
 }
 
 QList<std::shared_ptr<ChartPushReceiver>> PushReceiverRegistry::chartsShowing(const QString &symbolCode) const

@@ -119,6 +119,9 @@ public:
     bool checkScreenIsMatchCurrency(ScreenKind kind, const QString &symbolCode) const;
     // The charts of every tab that show the pair, in registration order.
     QList<std::shared_ptr<ChartPushReceiver>> chartsShowing(const QString &symbolCode) const;
+    // The same in a snapshot of the registry.
+    static bool checkScreenIsMatchCurrency(const WindowRegistry::Snapshot &snapshot, ScreenKind kind,
+                                           const QString &symbolCode);
 
     // ---- Windows ----
 

@@ -10,10 +10,10 @@ QList<PushRecord> pushRecordsOfLine(const QString &kind, const QJsonObject &line
 {
     QList<PushRecord> records;
     if (kind == PushKind::Market) {
-        const QList<RatePushData> rates = RatePushData::listFromLine(line);
+        QList<RatePushData> rates = RatePushData::listFromLine(line);
         records.reserve(rates.size());
-        for (const RatePushData &rate : rates)
-            records.append(PushRecord(rate));
+        for (RatePushData &rate : rates)
+            records.append(PushRecord(std::move(rate)));
     } else if (kind == PushKind::Event) {
         records.append(PushRecord(EventNotificationPushData::initWithData(line)));
     } else if (kind == PushKind::Order) {

@@ -20,6 +20,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QWebSocket>
 #include <algorithm>
 #include <chrono>
@@ -204,6 +205,14 @@ bool PushService::startWithHandler(PushRecordHandler handler)
     return true;
 }
 
+void PushService::startWithFrameSource(PushRecordHandler handler)
+{
+    stopWebSocket();
+    m_handler = std::move(handler);
+    m_endReported = false;
+    m_isFinishedCalcualtingTemporaryData = false;
+}
+
 void PushService::startWebSocket()
 {
     stopWebSocket();
@@ -301,13 +310,15 @@ void PushService::resultRequestData(const QString &frame)
         QString kind;
         QJsonObject object;
     };
-    QList<Line> lines;
+    // Most frames carry one line.
+    QVarLengthArray<Line, 2> lines;
     bool important = false;
     for (const QString &text : m_splitter.split(frame)) {
         const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
         if (!doc.isObject())
             continue; // not JSON: dropped
-        Line line{doc.object().value(QLatin1String("kind")).toString(), doc.object()};
+        QJsonObject object = doc.object();
+        Line line{object.value(QLatin1String("kind")).toString(), std::move(object)};
         if (line.kind == PushKind::Order || line.kind == PushKind::Error)
             important = true;
         lines.append(std::move(line));

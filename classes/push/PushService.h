@@ -66,6 +66,12 @@ public:
     // Keeps the handler and opens a new WebSocket (replacing an earlier one).
     // Always true; a stream that cannot be opened ends the session later.
     bool startWithHandler(PushRecordHandler handler);
+    // A stream whose frames the caller hands over itself instead of a
+    // WebSocket (the push-path benchmark): keeps the handler as
+    // startWithHandler does and opens no socket. GUI thread.
+    void startWithFrameSource(PushRecordHandler handler);
+    // One text frame of such a stream, handled as the WebSocket's are. GUI thread.
+    void receiveFrame(const QString &frame) { webSocketDidReceiveMessage(frame); }
     // Stops the beacon check and closes the WebSocket; the records held back
     // and the carry are dropped. Any thread.
     void stopService();

@@ -9,7 +9,7 @@ ReceiverLaneQueue::~ReceiverLaneQueue()
     m_queue.waitUntilAllOperationsAreFinished();
 }
 
-void ReceiverLaneQueue::addOperation(const void *receiver, std::function<void()> task)
+void ReceiverLaneQueue::addOperation(const void *receiver, std::function<void()> task, bool wake)
 {
     if (!task)
         return;
@@ -23,8 +23,12 @@ void ReceiverLaneQueue::addOperation(const void *receiver, std::function<void()>
         }
         it->second.pending.push_back(std::move(task));
     }
-    if (start)
+    if (!start)
+        return;
+    if (wake)
         m_queue.addOperation([this, receiver] { runNext(receiver); });
+    else
+        m_queue.addOperationWithoutWaking([this, receiver] { runNext(receiver); });
 }
 
 void ReceiverLaneQueue::runNext(const void *receiver)

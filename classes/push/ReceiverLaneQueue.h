@@ -22,7 +22,9 @@ public:
     QString name() const { return m_queue.name(); }
     int width() const { return m_queue.maxConcurrentOperationCount(); }
     // Queues the task on the receiver's lane (the key names the receiver).
-    void addOperation(const void *receiver, std::function<void()> task);
+    // Without waking, a lane that starts is handed to the queue as
+    // OperationQueue::addOperationWithoutWaking hands it.
+    void addOperation(const void *receiver, std::function<void()> task, bool wake = true);
     void waitUntilAllOperationsAreFinished();
 
 private:

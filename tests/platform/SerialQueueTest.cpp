@@ -327,3 +327,114 @@ TEST(OperationQueue, WorkerThreadsCarryTheQueueName)
     EXPECT_EQ(names.qt, QStringLiteral("Corvane.OneTimeService"));
     EXPECT_EQ(names.os, QStringLiteral("Corvane.OneTime"));
 }
+
+namespace {
+
+// Set once; waited for with a time limit.
+class Flag
+{
+public:
+    void set()
+    {
+        std::lock_guard lock(m_mutex);
+        m_set = true;
+        m_cv.notify_all();
+    }
+    bool wait(std::chrono::milliseconds limit = 5000ms)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, limit, [this] { return m_set; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_set = false;
+};
+
+// A queue whose thread has started and waits for work, so that a hand-off
+// without waking finds it asleep.
+void warmUp(OperationQueue &queue)
+{
+    queue.addOperation([] {});
+    queue.waitUntilAllOperationsAreFinished();
+}
+
+} // namespace
+
+// Operations handed over without waking still run, in order: from a thread
+// that runs no queue at once, from a producer queue once it has run what was
+// waiting on it.
+TEST(OperationQueue, HandOffsWithoutWakingRunInOrderOnceTheProducerRunsDry)
+{
+    OperationQueue target(QStringLiteral("Test.HeldTarget"), 1);
+    warmUp(target);
+    Flag direct;
+    target.addOperationWithoutWaking([&] { direct.set(); });
+    EXPECT_TRUE(direct.wait());
+
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    Gate gate;
+    producer.addOperation([&] { gate.wait(); });
+    std::mutex mutex;
+    std::vector<int> order;
+    Flag last;
+    for (int i = 0; i < 10; ++i) {
+        producer.addOperation([&, i] {
+            target.addOperationWithoutWaking([&, i] {
+                std::lock_guard lock(mutex);
+                order.push_back(i);
+                if (i == 9)
+                    last.set();
+            });
+        });
+    }
+    gate.open();
+    ASSERT_TRUE(last.wait());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// A producer that always has more work waits no longer than HeldWakeLimit of
+// its operations before the queues it handed work to are woken.
+TEST(OperationQueue, AProducerThatNeverRunsDryWakesItsQueuesAfterTheLimit)
+{
+    OperationQueue target(QStringLiteral("Test.HeldTarget"), 1);
+    warmUp(target);
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    Gate gate;
+    producer.addOperation([&] { gate.wait(); });
+    Flag handedOverRan;
+    producer.addOperation([&] { target.addOperationWithoutWaking([&] { handedOverRan.set(); }); });
+    for (int i = 0; i < OperationQueue::HeldWakeLimit; ++i)
+        producer.addOperation([] {});
+    // Still one operation after this one waiting: the producer is not dry.
+    bool ranWhileBusy = false;
+    producer.addOperation([&] { ranWhileBusy = handedOverRan.wait(); });
+    producer.addOperation([] {});
+    gate.open();
+    producer.waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(ranWhileBusy);
+}
+
+// Waiting for a queue runs what was handed to it without waking, while its
+// producer is still busy.
+TEST(OperationQueue, WaitingForAQueueRunsWhatWasHandedOverWithoutWaking)
+{
+    OperationQueue target(QStringLiteral("Test.HeldTarget"), 1);
+    warmUp(target);
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    Flag handedOver;
+    Gate gate;
+    std::atomic<bool> ran{false};
+    producer.addOperation([&] {
+        target.addOperationWithoutWaking([&] { ran = true; });
+        handedOver.set();
+        gate.wait();
+    });
+    producer.addOperation([] {});
+    ASSERT_TRUE(handedOver.wait());
+    target.waitUntilAllOperationsAreFinished();
+    EXPECT_TRUE(ran);
+    gate.open();
+}

@@ -156,6 +156,73 @@ TEST_F(PushManagerTest, LiveRateReachesTheReceiversOfItsPairOnTheirQueues)
     EXPECT_TRUE(log.of(QStringLiteral("closeOrder")).isEmpty());
 }
 
+// The price alerts are checked with the pair's last row in the rate list
+// before the rate, also when the list holds the pair twice (a rate writes
+// the first of them).
+TEST_F(PushManagerTest, AlertCheckGetsThePairsLastRowBeforeTheRate)
+{
+    registry.setReceiver<MainWindowPushReceiver>(make<FakeMainWindow>(QStringLiteral("main")));
+    struct Case
+    {
+        const char *name;
+        bool twice;
+        QStringList alerts;
+    };
+    const Case cases[] = {
+        {"one row", false,
+         {QStringLiteral("checkChartAlert 1:150.100 1:150.000"), QStringLiteral("checkChartAlert 1:150.200 1:150.100")}},
+        {"two rows", true,
+         {QStringLiteral("checkChartAlert 1:150.100 1:149.000"), QStringLiteral("checkChartAlert 1:150.200 1:149.000")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        DataProvider::RateList rates{MarketFixture::rateRow("1", "150.000", "150.003", "149.500"),
+                                     MarketFixture::rateRow("2", "1.10090", "1.10100", "1.10000")};
+        if (c.twice)
+            rates.append(MarketFixture::rateRow("1", "149.000", "149.003", "149.500"));
+        m.cache.setSoftArrRateListForCalculating(rates);
+        handle(rate("1", "150.1001", "150.1031"));
+        handle(rate("1", "150.2001", "150.2031"));
+        EXPECT_EQ(log.whats(QStringLiteral("main")), c.alerts);
+    }
+}
+
+// A burst of rates on a receive queue reaches every receiver, each in the
+// order of the rates, without anybody waiting for the screen queues: the
+// calls wake their queues once the burst has been handled.
+TEST_F(PushManagerTest, BurstOfRatesReachesEveryReceiverInOrder)
+{
+    auto rateList = make<FakeRateList>(QStringLiteral("rateList"));
+    auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
+    auto order = make<FakeOrderWindow>(QStringLiteral("order"), QStringLiteral("USD/JPY"));
+    registry.addScreen(0, std::static_pointer_cast<RateListPushReceiver>(rateList));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chart));
+    registry.addOrderWindow(List::Order, order);
+
+    platform::OperationQueue burst(QStringLiteral("Test.Burst"), 1);
+    Gate gate;
+    burst.addOperation([&] { gate.wait(); });
+    QStringList want;
+    const int count = platform::OperationQueue::HeldWakeLimit * 2 + 10;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray bid = QStringLiteral("150.%1").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        burst.addOperation([this, record = rate("1", bid.constData(), "150.900")]() mutable {
+            manager->pushHandler(std::move(record), false);
+        });
+        want.append(QStringLiteral("updateRate 1:") + QString::fromLatin1(bid));
+    }
+    gate.open();
+    ASSERT_TRUE(waitUntil([&] {
+        return log.of(QStringLiteral("rateList")).size() == count && log.of(QStringLiteral("chart")).size() == count
+            && log.of(QStringLiteral("order")).size() == count;
+    }));
+    EXPECT_EQ(log.whats(QStringLiteral("order")), want);
+    want.replaceInStrings(QStringLiteral("updateRate"), QStringLiteral("onRateUpdated"));
+    EXPECT_EQ(log.whats(QStringLiteral("rateList")), want);
+    EXPECT_EQ(log.whats(QStringLiteral("chart")), want);
+}
+
 TEST_F(PushManagerTest, ReplayedRateChangesOnlyTheRowAndTheTimersWaitForTheFirstLiveRecord)
 {
     auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
@@ -248,6 +315,26 @@ TEST_F(PushManagerTest, WindowClosedWhileItsCallsWaitGetsNoMore)
     handle(rate("1", "150.104", "150.500"));
     EXPECT_TRUE(quickGone.expired());
     EXPECT_TRUE(log.calls().isEmpty());
+}
+
+// Between rates the dispatch holds no window: a closed one goes at once,
+// also when no rate comes after it, and one opened later gets the next rate.
+TEST_F(PushManagerTest, RatesFollowTheOpenWindowsAndHoldNoClosedOne)
+{
+    auto window = make<FakeOrderWindow>(QStringLiteral("window"), QStringLiteral("USD/JPY"));
+    registry.addOrderWindow(List::Order, window);
+    handle(rate("1", "150.101", "150.500"));
+    ASSERT_EQ(log.whats(QStringLiteral("window")), QStringList{QStringLiteral("updateRate 1:150.101")});
+
+    const std::weak_ptr<FakeOrderWindow> gone = window;
+    registry.removeOrderWindow(List::Order, window.get());
+    window.reset();
+    EXPECT_TRUE(gone.expired());
+
+    auto later = make<FakeOrderWindow>(QStringLiteral("later"), QStringLiteral("USD/JPY"));
+    registry.addOrderWindow(List::Order, later);
+    handle(rate("1", "150.102", "150.500"));
+    EXPECT_EQ(log.whats(QStringLiteral("later")), QStringList{QStringLiteral("updateRate 1:150.102")});
 }
 
 TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDealSound)

@@ -180,9 +180,16 @@ TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTh
     EXPECT_TRUE(delegate.pushManager()->isTimerUpdateUIRunning());
     EXPECT_EQ(SettingInfo::getSettingInfo()->themeType(), 1);
 
-    // The stream keeps moving the cache's rates after the hand-over.
-    ASSERT_TRUE(waitFor([&] { return changedRates(atHandOver, delegate.dataProvider()->rateDic()) > 0; }, 15000));
-    EXPECT_FALSE(delegate.pushManager()->isTemporaryData());
+    // The stream keeps moving the cache's rates after the hand-over, and live
+    // records follow the replayed ones. (A replayed rate moves the cache too,
+    // and a live one moves it before its handling ends: neither alone tells
+    // that a live record has been handled.)
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return changedRates(atHandOver, delegate.dataProvider()->rateDic()) > 0
+                && !delegate.pushManager()->isTemporaryData();
+        },
+        15000));
 
     // The notice poll runs on and asks the main window's part.
     ASSERT_TRUE(waitFor([&] { return handOver.notifies.load() > 0; }));

@@ -62,14 +62,18 @@ protected:
     }
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
 
-    // Enters the credentials, presses login and waits for the login thread.
+    // Waits for the window to be shown (a click before is ignored), enters the
+    // credentials, presses login, waits for the login thread and runs what it
+    // handed to the GUI thread before it ended.
     void logIn(const QString &user, const QString &password = QStringLiteral("demo-pass"))
     {
+        ASSERT_TRUE(waitFor([this] { return login->isWindowLoaded(); }));
         login->usernameTF->setText(user);
         login->passwordSTF->setText(password);
         login->loginClick();
         ASSERT_TRUE(waitFor([this] { return !login->isLoginRunning(); }));
-        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     static SimProcess *sim;
@@ -197,6 +201,7 @@ TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
         }
         login = start(o).loginWinCrl();
         logIn(QStringLiteral("demo01"));
+        EXPECT_TRUE(waitFor([this] { return !login->errorTF->toPlainText().isEmpty(); }));
         EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
 
         QStringList causes;
