@@ -7,8 +7,7 @@
 // processor time over the wall time) and the lateness of the flash
 // ticks (0.0625 s apart) after their due time: p50, p99 and max.
 //
-// "--short" runs 2 s per rate. The screen type of the rate panel shows its
-// placeholder until the rate panel's area registers its screen.
+// "--short" runs 2 s per rate.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -41,6 +40,7 @@
 #include "push/RatePushData.h"
 #include "rates/RateFlashClock.h"
 #include "rates/RateListViewCtr.h"
+#include "rates/RatePanelViewCtr.h"
 
 namespace {
 
@@ -152,6 +152,7 @@ int main(int argc, char **argv)
 
     // The main window with a rate list and a rate panel.
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
+    ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
     MainWinCtr::Dependencies deps;
     deps.dataProvider = &cache;
     MainWinCtr window(deps);
@@ -184,8 +185,7 @@ int main(int argc, char **argv)
     lateness.reserve(100000);
     RateFlashClock::setGlobalLatenessObserver([&lateness](qint64 ns) { lateness.push_back(ns); });
 
-    std::printf("rate screens: 40 pairs, rate list and rate panel%s, %d s per rate\n",
-                ScreenTypes::hasRegisteredFactory(4) ? "" : " (placeholder)", seconds);
+    std::printf("rate screens: 40 pairs, rate list and rate panel, %d s per rate\n", seconds);
     std::printf("%10s %10s %10s %10s %10s %10s %10s\n", "rates/s", "pushed", "gui busy", "ticks", "late p50",
                 "late p99", "late max");
     for (int perSecond : {50, 200, 1000}) {
