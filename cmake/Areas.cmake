@@ -13,7 +13,6 @@ function(cvn_add_area name)
     add_library(${target} STATIC ${sources} "${CVN_EMPTY_SOURCE}")
     target_include_directories(${target} PUBLIC "${CVN_CLASSES_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
     cvn_autogen_follows_sources(${target} ${sources})
 endfunction()
 
@@ -37,9 +36,22 @@ endfunction()
 
 # One GoogleTest executable per folder under tests/.
 #
-#   cvn_add_test_area(<name> [DEPS <targets>...])
+#   cvn_add_test_area(<name> [GUI] [SIM] [DEPS <targets>...])
+#
+# Every test gets ctest labels by what it needs, so a run can pick them
+# (`ctest -L unit`, `ctest -LE sim`):
+#   unit  the test process alone
+#   gui   windows and widgets (offscreen): every test of a GUI area
+#   sim   the local trading service as a child process: every test of a SIM
+#         area, and elsewhere the suites named ...SimTest (in a GUI area
+#         labelled gui as well)
+# A sim test counts as two processors (the test and the service), so
+# `ctest -j N` runs no more of them at once than N has room for. The test's
+# kind reaches it as CVN_TEST_KIND, and SimProcess refuses to start the
+# service in a test ctest runs as another kind: a suite that starts it must be
+# named ...SimTest.
 function(cvn_add_test_area name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;SIM" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CVN_TESTS_DIR}/${name}/*.cpp" "${CVN_TESTS_DIR}/${name}/*.h")
     if(NOT sources)
@@ -50,7 +62,35 @@ function(cvn_add_test_area name)
     cvn_autogen_follows_sources(${target} ${sources})
     target_include_directories(${target} PRIVATE "${CVN_TESTS_DIR}")
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} cvn_testsupport GTest::gtest GTest::gmock)
-    gtest_discover_tests(${target}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CVN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_TESTS)
+
+    # The properties are set when ctest reads the discovered tests: the
+    # discovery's own PROPERTIES cannot carry a list (two environment entries
+    # came out as one).
+    set(CVN_KIND unit)
+    set(CVN_SIM_LABELS sim)
+    if(ARG_GUI)
+        set(CVN_KIND gui)
+        set(CVN_SIM_LABELS "sim;gui")
+    endif()
+    # (ctest reads the script without policies: a plain match, no constants.)
+    set(CVN_SIM_MATCH "SimTest\\\\.")
+    if(ARG_SIM)
+        set(CVN_SIM_MATCH ".")
+    endif()
+    set(CVN_TEST_LIST ${target}_TESTS)
+    set(CVN_TEST_ENV "QT_QPA_PLATFORM=offscreen")
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+    file(CONFIGURE OUTPUT "${script}" @ONLY CONTENT [=[
+foreach(test IN LISTS @CVN_TEST_LIST@)
+    if(test MATCHES "@CVN_SIM_MATCH@")
+        set_tests_properties("${test}" PROPERTIES LABELS "@CVN_SIM_LABELS@" PROCESSORS 2
+            ENVIRONMENT "@CVN_TEST_ENV@;CVN_TEST_KIND=sim")
+    else()
+        set_tests_properties("${test}" PROPERTIES LABELS "@CVN_KIND@"
+            ENVIRONMENT "@CVN_TEST_ENV@;CVN_TEST_KIND=@CVN_KIND@")
+    endif()
+endforeach()
+]=])
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the demo and the package need from
 # Debian's packages: what the build links today (a Qt module comes in with
-# the code that uses it). Does nothing when everything is already there.
+# the code that uses it).
+# Generates a second locale (de_DE.UTF-8, whose numbers use a decimal comma)
+# so the tests can show that numbers ignore the process locale.
+# Does nothing when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -10,8 +13,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev
     libgl-dev libssl-dev libgtest-dev libgmock-dev
     dpkg-dev file
-    fonts-noto-cjk
+    fonts-noto-cjk locales
 )
+# The second locale: glibc lists it as de_DE.utf8.
+locale_line="de_DE.UTF-8 UTF-8"
+has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,13 +25,25 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && has_locale && exit 0
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Run as root or install sudo: missing ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "Run as root or install sudo: missing ${missing[*]:-the locale $locale_line}" >&2; exit 1; }
     sudo="sudo"
 fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! has_locale; then
+    echo "Generating the locale $locale_line"
+    # locale-gen builds what /etc/locale.gen lists: uncomment the line, or add it.
+    if [ -f /etc/locale.gen ] && grep -qx "# *$locale_line" /etc/locale.gen; then
+        $sudo sed -i "s/^# *$locale_line\$/$locale_line/" /etc/locale.gen
+    elif ! grep -qxF "$locale_line" /etc/locale.gen 2>/dev/null; then
+        echo "$locale_line" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen >/dev/null
+fi

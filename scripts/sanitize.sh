@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan/ (or $CVN_ASAN_BUILD_DIR) and runs the whole test suite there.
+# build-asan/ (or $CVN_ASAN_BUILD_DIR), warnings as errors, and runs the whole
+# test suite there, each test once.
 # The compiler is clang++ when installed (set CXX to choose another, g++
 # works too); with clang the fuzz programs are built as well and their corpora
 # run as tests, so test.sh fuzzes from this same build. Extra arguments go to CMake.
@@ -14,7 +15,7 @@ compiler=$(command -v "$compiler") # a full path, so a second run keeps the cach
 fuzz=OFF
 case "$("$compiler" --version | head -n 1)" in *clang*) fuzz=ON ;; esac
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER="$compiler" -DCVN_SANITIZE=ON -DCVN_FUZZ=$fuzz "$@" >/dev/null
+    -DCMAKE_CXX_COMPILER="$compiler" -DCVN_SANITIZE=ON -DCVN_FUZZ=$fuzz -DCVN_WERROR=ON "$@" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
@@ -22,4 +23,4 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0}
 cd "$build"
 # Instrumented code runs a few times slower: longer timeouts than the plain suite.
-ctest --output-on-failure --parallel "$jobs" --timeout 900 --repeat until-pass:2
+ctest --output-on-failure --parallel "$jobs" --timeout 900

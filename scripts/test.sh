@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless, once in each
-# of three time zones (the service's clock is Tokyo's, whatever the machine's
-# zone: UTC, Tokyo itself and New York, with its summer time); then the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in New
-# York's zone, and every fuzz program for a short while from that same build.
+# Installs what is missing, builds (warnings are errors), and runs every test
+# headless, once in each of three time zones (the service's clock is Tokyo's,
+# whatever the machine's zone: UTC, Tokyo itself and New York, with its summer
+# time); each test runs once there, and a test that fails once fails the run.
+# Then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in New York's zone, and every fuzz program for a short while from that same
+# build.
 #   CVN_FUZZ_SECONDS   seconds per fuzz program (default 15; 0 skips fuzzing)
 #   CVN_SKIP_SANITIZE  1 runs the plain suite only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DCVN_WERROR=ON
 build=${CVN_BUILD_DIR:-$root/build}
 (
     export QT_QPA_PLATFORM=offscreen
@@ -20,9 +22,7 @@ build=${CVN_BUILD_DIR:-$root/build}
     "$build/bin/rate_screens_bench" --short
     for zone in UTC Asia/Tokyo America/New_York; do
         echo "== The suite with TZ=$zone"
-        # A failed test runs once more before the suite fails; the first failure
-        # stays in the output.
-        TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300 --repeat until-pass:2
+        TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300
     done
 )
 [ "${CVN_SKIP_SANITIZE:-0}" = 1 ] && exit 0

@@ -104,7 +104,7 @@ QString DemoAccount::operationNumber()
 void DemoAccount::seedUsers()
 {
     m_users.clear();
-    auto make = [this](const char *id, const char *name, qint64 cash) {
+    auto make = [](const char *id, const char *name, qint64 cash) {
         SimUser u;
         u.userId = QString::fromLatin1(id);
         u.password = QStringLiteral("demo-pass");

@@ -74,18 +74,6 @@ QString cookieValue(const QByteArray &cookieHeader, const char *name)
     return {};
 }
 
-QByteArray reason(int status)
-{
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    default: return "Status";
-    }
-}
-
 } // namespace
 
 SimServer::SimServer(Role role, SimParts parts, QObject *parent)

@@ -363,8 +363,8 @@ private:
             QString text;
             if (auto p = std::get_if<QString>(&v)) {
                 text = p->left(1);
-            } else if (auto p = std::get_if<FormatArg::MaybeText>(&v)) {
-                text = p->text ? p->text->left(1) : QString();
+            } else if (auto maybe = std::get_if<FormatArg::MaybeText>(&v)) {
+                text = maybe->text ? maybe->text->left(1) : QString();
             } else {
                 const qint64 code = toSigned(v);
                 const char32_t ucs = char32_t(code);

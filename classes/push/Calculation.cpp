@@ -188,12 +188,12 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         row.seq = rate._seq;
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
-        auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &before) {
+        auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old) {
             if (pushed && isFixedText(*pushed, digits)) {
                 field = pushed;
                 return true;
             }
-            return setFixed(field, digits, value, pushed, before);
+            return setFixed(field, digits, value, pushed, old);
         };
         const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate);
         const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate);

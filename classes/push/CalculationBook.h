@@ -419,8 +419,8 @@ public:
     struct NameWrite
     {
         NameWrite() = default;
-        NameWrite(qint64 margin, qsizetype winner, size_t name, bool computed)
-            : margin(margin), winner(qint32(winner)), nameAndComputed(quint32(name) << 1 | quint32(computed))
+        NameWrite(qint64 newMargin, qsizetype winnerRow, size_t name, bool computed)
+            : margin(newMargin), winner(qint32(winnerRow)), nameAndComputed(quint32(name) << 1 | quint32(computed))
         {
         }
         qint64 margin = 0;

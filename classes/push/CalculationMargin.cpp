@@ -522,16 +522,16 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
             for (size_t c = 0; c < walk.perCode.size(); ++c) {
                 const OrderMarginBook::Walk::Code &code = walk.perCode[c];
                 const OrderMarginBook::PairMargin &now = code.pair;
-                const OrderMarginBook::Walk::Seen *seen = &code.seen;
+                const OrderMarginBook::Walk::Seen *settled = &code.seen;
                 bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
                 if (!rowsKept) {
                     // Another walk refreshed the code's names since, made the same way.
                     if (const OrderMarginBook::Walk::Seen *other = book.codeSettledAs(walk, c)) {
-                        seen = other;
+                        settled = other;
                         rowsKept = true;
                     }
                 }
-                const OrderMarginBook::Walk::Seen &was = *seen;
+                const OrderMarginBook::Walk::Seen &was = *settled;
                 const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
                 const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
                     && sameBits(now.bid, was.bid);

@@ -533,9 +533,10 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                     m_summaryReads.assign(m_summaryFacts.size(), {});
                 auto &reads = m_summaryReads[size_t(&k - m_summaryFacts.data())];
                 // The pushed prices as the rate row step read them, while the row holds those very texts.
-                auto price = [](TextRead &read, const ReadPrice &pushed, const OptionalText &field) {
-                    if (field && pushed.text.constData() == field->constData() && pushed.text.size() == field->size())
-                        return pushed.value;
+                auto price = [](TextRead &read, const ReadPrice &pushedPrice, const OptionalText &field) {
+                    if (field && pushedPrice.text.constData() == field->constData()
+                        && pushedPrice.text.size() == field->size())
+                        return pushedPrice.value;
                     return read.read(field);
                 };
                 k.bid = price(reads.bid, m_pushedBid, row->bidRate);
@@ -690,10 +691,10 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
                         m_marginRowsEpoch = book.epoch();
                         m_marginRows.assign(size_t(book.codes().size()), {});
                         m_marginBases.assign(size_t(book.codes().size()), {});
-                        for (qsizetype code = 0; code < book.codes().size(); ++code) {
-                            for (const qsizetype i : book.rowsOf(code)) {
+                        for (qsizetype b = 0; b < book.codes().size(); ++b) {
+                            for (const qsizetype i : book.rowsOf(b)) {
                                 const PositionFacts &p = book.facts(i);
-                                m_marginRows[size_t(code)].push_back({double(p.qty), p.exec, p.side == Buy});
+                                m_marginRows[size_t(b)].push_back({double(p.qty), p.exec, p.side == Buy});
                             }
                         }
                     }

@@ -487,6 +487,9 @@ void PushService::stopCheckDisconnected()
     {
         std::lock_guard l(m_checkMutex);
         ++m_checkGeneration;
+        // Stopped from now on, for whoever asks: the running check only has
+        // to wake up and leave, and does nothing more.
+        m_checkRunning = false;
     }
     m_checkWake.notify_all();
     if (m_timerQueue)

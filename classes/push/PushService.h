@@ -92,7 +92,8 @@ public:
     QUrl webSocketUrl() const { return m_webSocketUrl; }
     // Checks since the last beacon received.
     int countHBT() const { return m_countHBT.load(); }
-    // True while the beacon check runs.
+    // True from the start of the beacon check until it is stopped (false as
+    // soon as stopCheckDisconnected returns) or times out.
     bool isCheckingBeacon() const;
 
     // Diagnostics and tests may change the pace; takes effect at the next "ARS".
@@ -141,7 +142,8 @@ private:
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
     // Beacon check state; the generation moves on at every stop, which ends
-    // the running check and voids the ones still queued.
+    // the running check and voids the ones still queued. Running means
+    // started and not stopped since.
     mutable std::mutex m_checkMutex;
     std::condition_variable m_checkWake;
     quint64 m_checkGeneration = 0;

@@ -156,6 +156,7 @@ public:
     void terminateApplication() override;
 
     // ---- AlertDelegate (the start-up alert only) ----
+    using AlertDelegate::actOkClickedOnAlertDlgCtrl;
     void actOkClickedOnAlertDlgCtrl() override;
 
     // ---- Fields ----

@@ -481,11 +481,13 @@ void LoginWinCtrl::setFocusLoginWinCtrl()
         QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
     // Every Tab stop shows the focus, the agreement view's buttons too.
     focusRing->setTargets(chain + QList<QWidget *>{btnService, btnAgree, btnLaterButton});
+    m_firstFocusPending = true;
     QTimer::singleShot(100, this, &LoginWinCtrl::setFirstFocus);
 }
 
 void LoginWinCtrl::setFirstFocus()
 {
+    m_firstFocusPending = false;
     if (isSaveUserBtn->isChecked() && !isSavePassBtn->isChecked())
         passwordSTF->setFocus();
     else

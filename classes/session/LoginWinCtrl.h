@@ -103,6 +103,8 @@ public:
     void webWinWillClose();
     // True once a login thread has been started and has not finished.
     bool isLoginRunning() const { return m_loginRunning.load(); }
+    // True from the window's set-up until its delayed first focus has been given.
+    bool isFirstFocusPending() const { return m_firstFocusPending; }
     // Waits (serving the main thread's hand-offs) until no login thread runs.
     void waitForLoginThread();
 
@@ -198,6 +200,7 @@ private:
     bool m_errorBoxShown = false;
     bool m_popUpsShifted = false;
     bool m_closingForHandOver = false;
+    bool m_firstFocusPending = false;
     LoginWinCtrlDelegate *m_delegate = nullptr;
     QUrl m_bannerUrl;
     std::unique_ptr<LoginConfig> m_loginConfig;

@@ -125,9 +125,9 @@ void CalendarView::build()
     setLabelColors(m_titleLabel, weekdayColor(), m_theme->yearHeaderBackgroundColor());
     m_highlight->raise();
 
-    auto makeArrow = [this](int type, void (CalendarView::*move)()) {
+    auto makeArrow = [this](int type, void (CalendarView::*step)()) {
         auto *button = new CalendarButton(type, this);
-        button->setSelector([this, move](CalendarButton *) { (this->*move)(); });
+        button->setSelector([this, step](CalendarButton *) { (this->*step)(); });
         return button;
     };
     m_prevYearBtn = makeArrow(1, &CalendarView::moveCalendarToPreviousYear);

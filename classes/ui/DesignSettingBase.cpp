@@ -123,31 +123,31 @@ void DesignSettingBase::reloadData()
     }
 }
 
-void DesignSettingBase::setDefaultValue(DesignSettingData *data)
+void DesignSettingBase::setDefaultValue(DesignSettingData *set)
 {
-    if (!data)
+    if (!set)
         return;
     const QMap<QString, QColor> defaults = ColorDataBases::designDatabaseDefault();
     const QList<DesignSettingRow> all = rows();
     for (const DesignSettingRow &row : all) {
         const auto it = defaults.constFind(DesignSettingData::defaultsKeyAt(row.colorIndex));
         if (it != defaults.cend())
-            data->setColorAt(row.colorIndex, *it);
+            set->setColorAt(row.colorIndex, *it);
     }
     for (int i = 0; i < m_arrData.size() && i < all.size(); ++i)
-        m_arrData[i]->setColor(data->colorAt(all[i].colorIndex));
+        m_arrData[i]->setColor(set->colorAt(all[i].colorIndex));
 }
 
-void DesignSettingBase::applyColor(DesignSettingData *data)
+void DesignSettingBase::applyColor(DesignSettingData *set)
 {
     reloadData();
-    if (!data)
+    if (!set)
         return;
     const QList<DesignSettingRow> all = rows();
     for (int i = 0; i < m_arrData.size() && i < all.size(); ++i) {
         // A row that never had a colour leaves the set's value alone.
         if (m_arrData[i]->colorWell()->hasColor())
-            data->setColorAt(all[i].colorIndex, m_arrData[i]->getColor());
+            set->setColorAt(all[i].colorIndex, m_arrData[i]->getColor());
     }
 }
 

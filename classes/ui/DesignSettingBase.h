@@ -42,9 +42,9 @@ public:
 
     // Sets the page's colours in the set to the current theme's defaults and
     // shows them in the rows. A colour the theme has no default for stays.
-    virtual void setDefaultValue(DesignSettingData *data);
+    virtual void setDefaultValue(DesignSettingData *set);
     // Reloads the table and writes the colour of every row into the set.
-    virtual void applyColor(DesignSettingData *data);
+    virtual void applyColor(DesignSettingData *set);
     // Redraws the table's texts and row colours.
     void reloadData();
     void viewDidResize();

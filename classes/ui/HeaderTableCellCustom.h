@@ -6,7 +6,7 @@
 class HeaderTableCellCustom : public TableHeaderCell
 {
 public:
-    explicit HeaderTableCellCustom(const QString &title = QString()) { this->title = title; }
+    explicit HeaderTableCellCustom(const QString &titleText = QString()) { title = titleText; }
 
     // YES: the title is drawn in the menu font size and lowered by the font-size index.
     bool shouldChangeTitleFont() const { return m_shouldChangeTitleFont; }

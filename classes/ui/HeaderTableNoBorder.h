@@ -6,7 +6,7 @@
 class HeaderTableNoBorder : public TableHeaderCell
 {
 public:
-    explicit HeaderTableNoBorder(const QString &title = QString()) { this->title = title; }
+    explicit HeaderTableNoBorder(const QString &titleText = QString()) { title = titleText; }
 
     using TableHeaderCell::drawWithFrame;
     void drawWithFrame(QPainter *painter, const QRectF &frame, bool highlighted, QWidget *view) override;

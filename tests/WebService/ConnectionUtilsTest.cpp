@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <atomic>
 
 #include "WebService/ConnectionTestSupport.h"
@@ -10,6 +11,7 @@
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ const QString kScreen = QStringLiteral("OrderWinCtrl\\placeOrder");
 QJsonObject object(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+// Waits until the server has a request whose path contains part: a call made
+// on another thread is then under way.
+::testing::AssertionResult waitForRequest(const LoopbackHttpServer &server, const char *part)
+{
+    return testsupport::waitFor([&] {
+        const auto requests = server.requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const Request &r) { return r.path.contains(part); });
+    });
 }
 
 class ConnectionUtilsTest : public ::testing::Test
@@ -342,7 +354,7 @@ TEST_F(ConnectionUtilsTest, RequestSentBeforeTheCycleDoesNotEndIt)
     auto pushCall = [&] {
         // the service request is under way when the push call starts its cycle
         std::thread service([&] { connection.post(server.url("svc"), QJsonObject(), kMethod); });
-        QThread::msleep(150);
+        EXPECT_TRUE(waitForRequest(server, "/svc"));
         state.setNeedCacheCookie(true);
         auto reply = pushConnection.post(server.url("push/control/connect"), QJsonObject(), kMethod);
         service.join();
@@ -371,7 +383,7 @@ TEST_F(ConnectionUtilsTest, LogoutFlagBelongsToTheLogoutRequestAlone)
         std::thread logout([&] {
             connection.post(server.url("loginService/logout"), object(R"({"sessionId":"S"})"), kMethod, IsLogout::yes);
         });
-        QThread::msleep(100);
+        EXPECT_TRUE(waitForRequest(server, "logout"));
         connection.post(server.url("orderService/search"), QJsonObject(), kMethod, kScreen);
         logout.join();
         return 0;
@@ -437,7 +449,7 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
     });
     std::atomic<bool> otherDone{false};
     std::thread other([&] {
-        QThread::msleep(50);
+        EXPECT_TRUE(waitForRequest(server, "slow"));
         connection.post(server.url("ending"), QJsonObject(), kMethod, kScreen);
         otherDone = true;
     });
@@ -446,8 +458,7 @@ TEST_F(ConnectionUtilsTest, CallFromTheGuiThreadDoesNotBlockHandOffs)
     const auto reply = connection.post(server.url("slow"), QJsonObject(), kMethod, QStringLiteral("CloseOrderDlgCtrl\\ok"));
     const qint64 elapsed = clock.elapsed();
     const bool otherFinishedWhileWaiting = otherDone.load();
-    while (!otherDone)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(testsupport::waitFor([&] { return otherDone.load(); }));
     other.join();
 
     ASSERT_TRUE(reply);

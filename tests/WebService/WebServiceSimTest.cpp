@@ -122,15 +122,10 @@ struct OperationCase
     bool expectOK = true;
 };
 
-QJsonObject firstLegOf(const QJsonObject &body, const char *key)
-{
-    return obj(body, key);
-}
-
 TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
 {
-    Carried c;
-    c.rates = &rates;
+    Carried carriedState;
+    carriedState.rates = &rates;
     const QString lastMonth = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyyMM"));
     const QList<OperationCase> cases = {
         {"market conditions", "orderRuleService/getMarketCondition",
@@ -219,7 +214,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
              EXPECT_EQ(rows->at(0).orderId, c.orderId);
              EXPECT_TRUE(paging.pageIndex.has_value());
          },
-         [&c](const QJsonObject &b) {
+         [&c = carriedState](const QJsonObject &b) {
              EXPECT_EQ(str(b, "orderId"), c.orderId);
              EXPECT_EQ(obj(b, "tableResultConditionDto"),
                        QJsonObject({{QStringLiteral("pageRowSize"), QStringLiteral("100")}, {QStringLiteral("pageIndex"), QStringLiteral("1")}}));
@@ -272,7 +267,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          [](const QJsonObject &b) { EXPECT_EQ(str(b, "symbolCode"), QString()); }},
         {"position lock", "positionLockService/update",
          [](WebService &s, Carried &c, NSCustomResult &e) { s.positionLockService(c.positions, QStringLiteral("1"), e, kScreen); },
-         [&c](const QJsonObject &b) {
+         [&c = carriedState](const QJsonObject &b) {
              const QJsonArray locks = b.value(QStringLiteral("positionLockDtos")).toArray();
              ASSERT_EQ(locks.size(), 2);
              for (int i = 0; i < 2; ++i) {
@@ -309,7 +304,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
              EXPECT_EQ(detail->informationDto->informationId, c.informationId);
              EXPECT_TRUE(detail->informationContent.has_value());
          },
-         [&c](const QJsonObject &b) {
+         [&c = carriedState](const QJsonObject &b) {
              EXPECT_EQ(str(b, "informationId"), c.informationId);
              EXPECT_EQ(str(b, "informationDataType"), QStringLiteral("1"));
          }},
@@ -335,7 +330,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
              ASSERT_TRUE(news);
              EXPECT_TRUE(news->newsContent.has_value());
          },
-         [&c](const QJsonObject &b) { EXPECT_EQ(str(b, "newsId"), c.newsId); }},
+         [&c = carriedState](const QJsonObject &b) { EXPECT_EQ(str(b, "newsId"), c.newsId); }},
         {"swap points", "securitiesLiquidationLogService/searchSwap",
          [](WebService &s, Carried &, NSCustomResult &e) {
              const auto rows = s.searchSwap(QString(), e, kScreen);
@@ -469,7 +464,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          true, false},
         {"order cancellation", "orderDeleteService/executeOrderDelete",
          [](WebService &s, Carried &c, NSCustomResult &e) { EXPECT_TRUE(s.executeOrderDelete({c.newOrderId}, e, kScreen)); },
-         [&c](const QJsonObject &b) { EXPECT_EQ(b.value(QStringLiteral("orderIds")).toArray(), QJsonArray({c.newOrderId})); }},
+         [&c = carriedState](const QJsonObject &b) { EXPECT_EQ(b.value(QStringLiteral("orderIds")).toArray(), QJsonArray({c.newOrderId})); }},
         {"cash-flow history", "cashFlowHistorySearchService/searchCashFlowHistory",
          [](WebService &s, Carried &, NSCustomResult &e) {
              TableResultConditionDto paging;
@@ -507,13 +502,13 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          [](const QJsonObject &b) { EXPECT_EQ(obj(b, "bondTransferDto").size(), 2); }},
         {"payment cancellation", "cancelPaymentRequestService/request",
          [](WebService &s, Carried &c, NSCustomResult &e) { EXPECT_TRUE(s.request(c.cashFlowId, e, kScreen)); },
-         [&c](const QJsonObject &b) { EXPECT_EQ(str(b, "cashFlowId"), c.cashFlowId); }},
+         [&c = carriedState](const QJsonObject &b) { EXPECT_EQ(str(b, "cashFlowId"), c.cashFlowId); }},
         {"swap transfer", "swapTransferService/executeSwapTransfer",
          [](WebService &s, Carried &c, NSCustomResult &e) {
              s.executeTransferAmout({SwapTransferPositionDto::initWithData(c.positionIds.value(0), QStringLiteral("1"))},
                                     QStringLiteral("not-the-session"), e, kScreen);
          },
-         [&c](const QJsonObject &b) {
+         [&c = carriedState](const QJsonObject &b) {
              const QJsonArray rows = b.value(QStringLiteral("swapTransferPositionDtos")).toArray();
              ASSERT_EQ(rows.size(), 1);
              EXPECT_EQ(rows[0].toObject(),
@@ -593,7 +588,7 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
          [](const QJsonObject &b) { EXPECT_EQ(b.size(), 1); }},
         {"target-rate cancellation", "specifiedRateSettingService/cancelSetting",
          [](WebService &s, Carried &c, NSCustomResult &e) { EXPECT_TRUE(s.cancelSetting(c.settingId, e, kScreen)); },
-         [&c](const QJsonObject &b) { EXPECT_EQ(obj(b, "specifiedRateSettingDto"), QJsonObject({{QStringLiteral("settingId"), c.settingId}})); }},
+         [&c = carriedState](const QJsonObject &b) { EXPECT_EQ(obj(b, "specifiedRateSettingDto"), QJsonObject({{QStringLiteral("settingId"), c.settingId}})); }},
         {"mail setting", "mailDeliverySettingService/getMailDeliverySetting",
          [](WebService &s, Carried &c, NSCustomResult &e) {
              c.mail = s.getMailDeliverySetting(e, kScreen);
@@ -703,9 +698,10 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
         SCOPED_TRACE(op.name);
         const int before = requests().size();
         NSCustomResult envelope;
-        runOnWorker([&] { op.call(*service, c, envelope); });
-        if (op.expectOK)
+        runOnWorker([&] { op.call(*service, carriedState, envelope); });
+        if (op.expectOK) {
             EXPECT_EQ(envelope.result, QStringLiteral("OK")) << textOrEmpty(envelope.message).toStdString();
+        }
         const QJsonArray all = requests();
         ASSERT_EQ(all.size(), before + 1);
         const QJsonObject received = all.last().toObject();
@@ -969,8 +965,9 @@ TEST_F(WebServiceSimTest, UnreadableRepliesGiveTheDefaults)
 // At exit the network thread ends while the application object still stands:
 // Qt's network clean-up reaches the application, and after it had gone that
 // gave a warning at every quit after a login. A run of one login test of this
-// program, as a child process, ends without it.
-TEST(SharedUrlSessionAtExit, TheNetworkThreadEndsBeforeTheApplication)
+// program, as a child process, ends without it. (The child starts the local
+// trading service: a sim test.)
+TEST(SharedUrlSessionAtExitSimTest, TheNetworkThreadEndsBeforeTheApplication)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),

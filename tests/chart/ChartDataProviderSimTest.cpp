@@ -21,8 +21,11 @@
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 namespace {
+
+using testsupport::waitFor;
 
 // The service's clock in these tests: Tuesday 13 January 2026, 10:17:30 Tokyo.
 const QString kNow = QStringLiteral("2026.01.13.10.17.30");
@@ -135,7 +138,7 @@ TEST_F(ChartDataProviderSimTest, TwoChartsAskingWhileItLoadsShareOneRequestAndGe
         ChartDataDtos info = request("3", "4", "9");
         return provider->chartDataWithInfo(info, &first);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return provider->checkDataIsLoading(key); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return provider->checkDataIsLoading(key); }, 5000));
     WorkerCall<std::shared_ptr<ChartSavedData>> b([&] {
         ChartDataDtos info = request("3", "4", "9");
         return provider->chartDataWithInfo(info, &second);
@@ -287,7 +290,7 @@ TEST_F(ChartDataProviderSimTest, RatesKeptWhileLoadingAreHandedOverAndReplayedIn
         ChartDataDtos info = request("5", "6", "5");
         return provider->chartDataWithInfo(info, &chart);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return provider->checkDataIsLoading(key); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return provider->checkDataIsLoading(key); }, 5000));
     auto keep = [&](const char *time, double bid, const char *symbol = "5") {
         provider->cacheRateUpdated(rateRow(QString::fromLatin1(time), bid + 0.01, bid, QString::fromLatin1(symbol)));
     };

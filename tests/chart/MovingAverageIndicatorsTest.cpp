@@ -185,8 +185,9 @@ TEST(BollingerBands, PeriodOneHasTheMiddleLineOnly)
         const BollingerData d = ChartCalc::calcBollinger(closesOf({2, 4}, 1), 1, 1, 2, 3, cover);
         expectLine(d.stdPoints, 3, cover ? Expected{{0, 4}, {1, 4}, {2, 2}} : Expected{{1, 4}, {2, 2}});
         for (const ChartValues *line : linesOf(d))
-            if (line != &d.stdPoints)
+            if (line != &d.stdPoints) {
                 EXPECT_TRUE(allNoValue(*line));
+            }
     }
 }
 

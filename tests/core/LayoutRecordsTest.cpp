@@ -53,7 +53,9 @@ void expectSameScreen(const SettingScreen &a, const SettingScreen &b)
     EXPECT_EQ(a.minimizeFrame, b.minimizeFrame);
     EXPECT_EQ(a.parentRectAtCalcTime, b.parentRectAtCalcTime);
     ASSERT_EQ(bool(a.localSetting), bool(b.localSetting));
-    if (a.localSetting) EXPECT_EQ(a.localSetting->className(), b.localSetting->className());
+    if (a.localSetting) {
+        EXPECT_EQ(a.localSetting->className(), b.localSetting->className());
+    }
 }
 
 } // namespace

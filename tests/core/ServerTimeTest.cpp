@@ -66,8 +66,9 @@ TEST(ServerTime, SundaysOfEveryMonthAreItsFourOrFiveSundaysAtMidnight)
                 EXPECT_EQ(sundays[i].date().dayOfWeek(), 7);
                 EXPECT_EQ(sundays[i].date().month(), month);
                 EXPECT_EQ(sundays[i].time(), QTime(0, 0));
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_EQ(sundays[i - 1].date().daysTo(sundays[i].date()), 7);
+                }
             }
             EXPECT_NE(sundays.last().date().addDays(7).month(), month);
         }

@@ -1,11 +1,13 @@
-// The order window on its normal page, attached and detached, and its
-// confirmation dialog, drawn in both themes to PNG files under
-// CVN_TEST_OUTPUT.
+// The order window on its normal page, attached and detached, its
+// confirmation dialog and the dealt price of its order, drawn in both
+// themes to PNG files under CVN_TEST_OUTPUT.
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include "../ui/RenderCheck.h"
 #include "OrderSimSession.h"
 #include "OrderWindowTestSupport.h"
+#include "core/LocalizedText.h"
 #include "orders/OrderWinCtrl.h"
 #include "ui/CustomClickButton.h"
 #include "ui/DynamicWindow.h"
@@ -60,6 +62,28 @@ TEST_F(OrderWindowGallery, TheWindowAndItsConfirmationInBothThemes)
         w->btnOrder()->click();
         EXPECT_TRUE(drawn);
         EXPECT_FALSE(w->isBusyToOrder());
+
+        // Sent without the confirmation: the dealt price in its box.
+        w->confirmScreen()->setChecked(false);
+        // The box runs modally: it is drawn from the loop it runs, then let go.
+        boxes.clear();
+        boxes.setHolding(true);
+        bool dealtDrawn = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!dealtDrawn && top->isVisible() && qobject_cast<AlertDlgCtrl *>(top)) {
+                    rendercheck::saveAndCheck(top, QStringLiteral("OrderWinCtrl-dealt-") + name);
+                    dealtDrawn = true;
+                    boxes.setHolding(false);
+                }
+        });
+        poll.start(10);
+        w->btnOrder()->click();
+        ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty() && !w->isBusyToOrder(); }));
+        poll.stop();
+        EXPECT_TRUE(dealtDrawn);
+        EXPECT_EQ(boxes.boxes()[0].title, localizedString(QStringLiteral("ORD_result_order_success_title")));
         w->close();
         ASSERT_TRUE(waitUntil([&] { return !w; }));
         session.services.mainWindowShown = nullptr;

@@ -1,6 +1,5 @@
 #include "OrdersTestSupport.h"
 
-
 #include "core/ServerTime.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"

@@ -8,6 +8,7 @@
 #include "OrdersTestSupport.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "orders/StatisticViewController.h"
+#include "support/Wait.h"
 
 using namespace orderstest;
 
@@ -131,7 +132,7 @@ TEST_F(RateHeaderTest, ArrowsAndTheWindowFollowEachMoveAskFirst)
     EXPECT_EQ(delegate.calls, QStringList({"same", "same"}));
     EXPECT_TRUE(hasArrow(header.iconBIDChange()));
     EXPECT_TRUE(header.isResetTimerActive());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !hasArrow(header.iconBIDChange()); }, 3000));
+    EXPECT_TRUE(testsupport::waitFor([this] { return !hasArrow(header.iconBIDChange()); }));
     EXPECT_FALSE(hasArrow(header.iconASKChange()));
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include "platform/MainThread.h"
+#include "support/Wait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <atomic>
@@ -13,18 +13,14 @@ using namespace platform;
 
 namespace {
 
-// Serves the main event loop until done() holds or the time is up.
-template <class Done>
-bool spinUntil(Done done, int timeoutMs = 5000)
+// Serves the event loop until a call of its own, queued now to run after ms,
+// has run: a dropped call queued before it, for no later, would have run by then.
+void serveUntilAfter(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QObject probe;
+    bool reached = false;
+    runOnMainAfter(ms, &probe, [&] { reached = true; });
+    EXPECT_TRUE(testsupport::waitFor([&] { return reached; }));
 }
 
 } // namespace
@@ -51,7 +47,7 @@ TEST(MainThread, RunOnMainAndWaitFromAWorkerRunsOnTheMainThreadBeforeReturning)
         ranBeforeReturn = ranOnMain.load();
         workerDone = true;
     });
-    EXPECT_TRUE(spinUntil([&] { return workerDone.load(); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return workerDone.load(); }));
     worker.join();
     EXPECT_TRUE(ranOnMain);
     EXPECT_TRUE(ranBeforeReturn);
@@ -64,7 +60,7 @@ TEST(MainThread, RunOnMainQueuesInOrderAndReturnsAtOnce)
     std::thread worker([&] { runOnMain([&] { order.push_back(2); }); });
     worker.join();
     EXPECT_TRUE(order.empty()); // queued, not run inline
-    EXPECT_TRUE(spinUntil([&] { return order.size() == 2; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
@@ -81,7 +77,7 @@ TEST(MainThread, RunOnMainAfterWaitsForTheDelay)
         });
     });
     worker.join();
-    EXPECT_TRUE(spinUntil([&] { return ranAt >= 0; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return ranAt >= 0; }));
     EXPECT_GE(ranAt, 75);
     EXPECT_TRUE(onMain);
 }
@@ -147,12 +143,12 @@ TEST(MainThread, GuardedCallsRunWhileTheirContextLivesAndNeverAfterItHasGone)
         else
             delete gone;
 
-        EXPECT_TRUE(spinUntil([&] { return keptRan.load(); }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return keptRan.load(); }));
         EXPECT_TRUE(keptOnMain);
         // A later call of the same kind has run too, so the dropped one would have.
         std::atomic<bool> later{false};
         queue(kept, [&] { later = true; });
-        EXPECT_TRUE(spinUntil([&] { return later.load(); }));
+        EXPECT_TRUE(testsupport::waitFor([&] { return later.load(); }));
         EXPECT_EQ(goneRan, 0);
 
         if (c.contextOnAnotherThread)
@@ -166,7 +162,7 @@ TEST(MainThread, GuardedCallsRunWhileTheirContextLivesAndNeverAfterItHasGone)
     bool ran = false;
     runOnMain(nullptr, [&] { ran = true; });
     runOnMainAfter(0, nullptr, [&] { ran = true; });
-    spinUntil([] { return false; }, 50);
+    serveUntilAfter(0);
     EXPECT_FALSE(ran);
 }
 
@@ -184,7 +180,7 @@ TEST(MainThread, MainThreadContextDropsTheCallsOfAnOwnerThatHasGone)
     auto *owner = new Owner;
     EXPECT_EQ(owner->context.get()->thread(), QCoreApplication::instance()->thread());
     runOnMain(owner->context.get(), [&, owner] { seen = owner->value; });
-    EXPECT_TRUE(spinUntil([&] { return seen.load() == 7; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return seen.load() == 7; }));
 
     // Made and destroyed on a worker, with a call queued for it.
     std::atomic<bool> workerDone{false};
@@ -195,9 +191,9 @@ TEST(MainThread, MainThreadContextDropsTheCallsOfAnOwnerThatHasGone)
         delete other; // waits until the main thread has destroyed the context
         workerDone = true;
     });
-    EXPECT_TRUE(spinUntil([&] { return workerDone.load(); }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return workerDone.load(); }));
     worker.join();
-    spinUntil([] { return false; }, 60);
+    serveUntilAfter(20);
     EXPECT_EQ(dropped, 0);
     delete owner;
 }

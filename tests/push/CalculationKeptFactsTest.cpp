@@ -121,15 +121,15 @@ TEST_P(CalculationKeptFacts, ReplacedSetsBetweenRatesAreReadAgain)
          }},
         {"rates",
          [](MarketFixture &f) {
-             auto rates = f.cache.getSoftArrRateListForCalculating();
-             for (auto &r : rates) {
+             auto list = f.cache.getSoftArrRateListForCalculating();
+             for (auto &r : list) {
                  auto copy = std::make_shared<PriceAndQuotationDtos>(*r);
                  copy->bidRate = formatFixed(*r->symbolCode == u"2" ? 5 : 3, leadingDouble(r->bidRate) * 1.01);
                  copy->askRate = formatFixed(*r->symbolCode == u"2" ? 5 : 3, leadingDouble(r->askRate) * 1.01);
                  f.cache.setRateBySymbolCode(*r->symbolCode, copy);
                  r = copy;
              }
-             f.cache.setSoftArrRateListForCalculating(rates);
+             f.cache.setSoftArrRateListForCalculating(list);
          }},
     };
     for (const Case &c : cases) {
@@ -210,7 +210,7 @@ TEST(CalculationText, FloorDecimalFieldsTakeTheGeneralTexts)
         values.push_back((double(random() % 2000001) - 1000000.0) / 1000000.0 * magnitude);
     }
     for (const double v : values) {
-        for (const auto [maxFraction, minFraction] : {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
+        for (const auto &[maxFraction, minFraction] : {std::pair{2, 0}, std::pair{3, 3}, std::pair{5, 5}, std::pair{0, 0}, std::pair{4, 1}}) {
             const QString expected = calc::floorDecimal(v, maxFraction, minFraction);
             OptionalText field = QStringLiteral("old");
             calc::setFloorDecimalText(field, v, maxFraction, minFraction);

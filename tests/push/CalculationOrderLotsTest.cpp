@@ -52,7 +52,7 @@ TEST_P(CalculationOrderLots, OnOrderMarginCountsEachOpenLotOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationOrderLots, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &param) { return std::string(param.param.name); });
 
 
 // The lots are counted again only when a counted field changed: after each

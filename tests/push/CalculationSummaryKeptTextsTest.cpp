@@ -175,8 +175,9 @@ TEST_P(CalculationSummaryKeptTexts, ManyRatesBetweenReadsShowWhatEveryRateWrote)
     EXPECT_GT(reads, 40);
     // The rates moved the texts kept back.
     EXPECT_GT(shownRows.size(), 300);
-    if (GetParam() == 2)
+    if (GetParam() == 2) {
         EXPECT_GT(shownMargins.size(), 20);
+    }
     EXPECT_EQ(rowsText(m.cache.getSoftArrOtcPositionSummaryDtosForUpdatingUI()), twinRows);
 }
 

@@ -348,8 +348,9 @@ TEST(IntegerText, ReadsOnlyTheTextAnIntegerIsWrittenAs)
         SCOPED_TRACE(c.text.value_or(QStringLiteral("<unset>")).toStdString());
         qint64 value = 0;
         EXPECT_EQ(calc::readInt64Text(c.text, value), c.whole);
-        if (c.whole)
+        if (c.whole) {
             EXPECT_EQ(value, c.value);
+        }
     }
 }
 

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "{\"kind\":\"BCN\"}", "{\"kind\":\"ORD\",\"cf\":\"1\"}"},
                   ""},
         SplitCase{"IncompleteLineStaysAsCarry", {"{\"kind\":\"BCN\"}\n{\"kind\":"}, {"{\"kind\":\"BCN\"}"}, "{\"kind\":"}),
-    [](const ::testing::TestParamInfo<SplitCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SplitCase> &param) { return std::string(param.param.name); });
 
 TEST(PushLineSplitter, BraceBalanceCountsOnlyOutsideStrings)
 {

@@ -72,7 +72,7 @@ protected:
                    s.loginPush(QStringLiteral("demo01"), &r) && s.filteringPush({QStringLiteral("1")}, &r);
         }));
         ASSERT_TRUE(service->startWithHandler(manager->handler()));
-        ASSERT_TRUE(waitUntil([&] { return service->isCheckingBeacon(); })) << "no ARS";
+        ASSERT_TRUE(waitFor([&] { return service->isCheckingBeacon(); })) << "no ARS";
     }
     void push(const QString &line)
     {
@@ -97,7 +97,7 @@ TEST_F(PushManagerSimTest, PushedRateReachesTheRateListAndTheChartOfThePair)
     registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chart));
     startStreaming();
     push(QStringLiteral(R"({"kind":"MKT","r":"1,2024.01.05.10.00.01,150.5559,150.5521,77"})"));
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return log.whats(QStringLiteral("rateList")).contains(u"onRateUpdated 1:150.552") &&
                log.whats(QStringLiteral("chart")).contains(u"onRateUpdated 1:150.552");
     })) << log.whats(QStringLiteral("rateList")).join(QLatin1Char(',')).toStdString();
@@ -119,16 +119,18 @@ TEST_F(PushManagerSimTest, PushedExecutionReachesTheOrderWindowsAndPlaysTheDealS
     push(QStringLiteral(
         R"({"kind":"ORD","cf":"0","ord":[{"id":"3001","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.5","pid":"PX1"}],)"
         R"("pos":[{"id":"PX1","s":"1","bs":"1","q":"1","epq":"1","ep":"150.5","pls":"2"}]})"));
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return log.whats(QStringLiteral("orderWindow")).contains(u"showDealtMessage 3001") &&
                log.whats(QStringLiteral("quick")).contains(u"showDealtMessage 3001");
     }));
     for (const PushCall &c : log.of(QStringLiteral("orderWindow")))
-        if (c.what.startsWith(u"showDealtMessage"))
+        if (c.what.startsWith(u"showDealtMessage")) {
             EXPECT_EQ(c.thread, u"Corvane.Order.Push");
+        }
     for (const PushCall &c : log.of(QStringLiteral("quick")))
-        if (c.what.startsWith(u"showDealtMessage"))
+        if (c.what.startsWith(u"showDealtMessage")) {
             EXPECT_EQ(c.thread, u"Corvane.PushService.operationOrdQueue");
+        }
     EXPECT_EQ(m.services.sounds, 1);
     ASSERT_TRUE(m.storedPosition("PX1"));
     EXPECT_EQ(m.storedPosition("PX1")->execPrice, u"150.500");
@@ -153,7 +155,7 @@ TEST_F(PushManagerSimTest, ErrLineEndsTheSessionWithOneBoxOnlyOnceTheMainWindowE
     delegate.mainWindowExists = true;
     startStreaming();
     push(QStringLiteral(R"({"kind":"ERR","code":"E1","message":"ended elsewhere"})"));
-    ASSERT_TRUE(waitUntil([&] { return !boxes().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !boxes().isEmpty(); }));
     // The close of the stream after the line raises no second box.
     processMainEvents(500);
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("pushError ended elsewhere|main")});

@@ -9,6 +9,7 @@
 #include "push/EventNotificationPushData.h"
 #include "push/PushReceiverRegistry.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -266,7 +267,7 @@ TEST_F(PushManagerTest, EachOrderWindowGetsItsRatesInOrderAndASlowOneHoldsUpNoOt
     std::atomic<int> slowCalls{0};
     slow->onUpdate = [&] {
         if (slowCalls++ == 0)
-            fastDoneWhileSlowWaited = waitUntil([&] { return log.of(QStringLiteral("fast")).size() == 10; }, 5000);
+            fastDoneWhileSlowWaited = waitFor([&] { return log.of(QStringLiteral("fast")).size() == 10; }, 5000);
     };
     registry.addOrderWindow(List::Order, slow);
     registry.addOrderWindow(List::Change, fast);
@@ -299,7 +300,7 @@ TEST_F(PushManagerTest, WindowClosedWhileItsCallsWaitGetsNoMore)
     registry.addQuickOrderWindow(quick);
     for (const char *bid : {"150.101", "150.102", "150.103"})
         receiveQueue.sync([&] { manager->pushHandler(rate("1", bid, "150.500"), false); });
-    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("window")).size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("window")).size() == 1; }));
 
     // Closed while its first call runs, with two more queued.
     registry.removeOrderWindow(List::Order, window.get());
@@ -514,7 +515,7 @@ TEST_F(PushManagerTest, BurstOfExecutionsGivesOneDelayedSummaryRequest)
                              .toUtf8()
                              .constData()));
     EXPECT_DOUBLE_EQ(manager->autoDealingDelay(), 1.5);
-    ASSERT_TRUE(waitUntil([&] { return !log.whats(QStringLiteral("service")).isEmpty(); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return !log.whats(QStringLiteral("service")).isEmpty(); }, 4000));
     pumpMainEvents(400);
     EXPECT_EQ(log.whats(QStringLiteral("service")), QStringList{QStringLiteral("getProfitLossSummary")});
     EXPECT_EQ(manager->profitLossSummaryRequestCount(), 1);
@@ -563,8 +564,9 @@ TEST_F(PushManagerTest, TheDelayedSummaryRequestEndsBeforeTheDispatcherGoes)
         m.cache.setProfitlossSummary(std::nullopt);
 
         handle(execution(R"({"kind":"ORD","ord":[{"id":"95","s":"1","bs":"1","eq":"1","os":"4"}]})"));
-        if (requestRunning)
-            ASSERT_TRUE(waitUntil([&] { return service->started.load(); }, 4000));
+        if (requestRunning) {
+            ASSERT_TRUE(waitFor([&] { return service->started.load(); }, 4000));
+        }
         // The request is let go only once the dispatcher is being destroyed.
         std::atomic<bool> destroying{false};
         std::thread releaser([&] {
@@ -589,6 +591,10 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
 {
     auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
     registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    // One pair of timers ticks the lists no more than once a second since it
+    // started, however late a tick runs; two pairs tick twice as often.
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     manager->startTimerUpdateUI();
     manager->startTimerUpdateUI();
     EXPECT_TRUE(manager->isTimerUpdateUIRunning());
@@ -597,11 +603,11 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
 
     handle(rate("1", "150.301", "150.400"));
     log.clear();
-    pumpMainEvents(2300);
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("main")).size() >= 4; }, 20000));
+    const qsizetype ticked = log.of(QStringLiteral("main")).size();
+    EXPECT_LE(ticked, sinceStart.elapsed() / 1000) << "more than one pair of timers";
     manager->stopTimerUpdateUI();
     const int ticks = int(log.of(QStringLiteral("main")).size());
-    EXPECT_GE(ticks, 2);
-    EXPECT_LE(ticks, 3) << "more than one pair of timers";
     for (const PushCall &c : log.of(QStringLiteral("main")))
         EXPECT_EQ(c.thread, u"Corvane.MainWin.Push");
 
@@ -610,7 +616,7 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
     EXPECT_EQ(log.of(QStringLiteral("main")).size(), ticks);
     // A new start after the stop works.
     manager->startTimerUpdateUI();
-    ASSERT_TRUE(waitUntil([&] { return log.of(QStringLiteral("main")).size() > ticks; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("main")).size() > ticks; }, 3000));
     manager->stopTimerUpdateUI();
 }
 

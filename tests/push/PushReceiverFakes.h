@@ -10,6 +10,9 @@
 #include "core/AppDelegateInterface.h"
 #include "platform/MainThread.h"
 #include "push/PushReceivers.h"
+#include "support/Wait.h"
+
+using testsupport::waitFor;
 
 struct PushCall
 {
@@ -56,19 +59,6 @@ private:
     mutable QMutex m_mutex;
     QList<PushCall> m_calls;
 };
-
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 inline QString rateText(const push::RateRow &row)
 {
@@ -118,7 +108,7 @@ private:
 
 struct Recorder
 {
-    Recorder(CallLog &log, QString name) : log(log), name(std::move(name)) {}
+    Recorder(CallLog &callLog, QString receiverName) : log(callLog), name(std::move(receiverName)) {}
     void rec(const QString &what) const { log.add(name, what); }
     CallLog &log;
     QString name;
@@ -138,7 +128,10 @@ struct FakeRatePanel : RatePanelPushReceiver, Recorder
 
 struct FakeChart : ChartPushReceiver, Recorder
 {
-    FakeChart(CallLog &log, QString name, QString code) : Recorder(log, std::move(name)), code(std::move(code)) {}
+    FakeChart(CallLog &callLog, QString receiverName, QString pairCode)
+        : Recorder(callLog, std::move(receiverName)), code(std::move(pairCode))
+    {
+    }
     void onRateUpdated(const push::RateRow &rate) override { rec(QStringLiteral("onRateUpdated ") + rateText(rate)); }
     void redrawWithNewData(const QString &symbolCode) override { rec(QStringLiteral("redraw ") + symbolCode); }
     void refreshUI() override { rec(QStringLiteral("refreshUI")); }
@@ -184,7 +177,10 @@ struct FakeMainWindow : MainWindowPushReceiver, Recorder
 
 struct FakeOrderWindow : OrderWindowPushReceiver, Recorder
 {
-    FakeOrderWindow(CallLog &log, QString name, QString pair) : Recorder(log, std::move(name)), pair(std::move(pair)) {}
+    FakeOrderWindow(CallLog &callLog, QString receiverName, QString pairShown)
+        : Recorder(callLog, std::move(receiverName)), pair(std::move(pairShown))
+    {
+    }
     QString currencyPairShown() const override { return pair; }
     void updateRate(const push::RateRow &rate) override
     {
@@ -205,7 +201,10 @@ struct FakeOrderWindow : OrderWindowPushReceiver, Recorder
 
 struct FakeQuickOrder : QuickOrderPushReceiver, Recorder
 {
-    FakeQuickOrder(CallLog &log, QString name, QString pair) : Recorder(log, std::move(name)), pair(std::move(pair)) {}
+    FakeQuickOrder(CallLog &callLog, QString receiverName, QString pairShown)
+        : Recorder(callLog, std::move(receiverName)), pair(std::move(pairShown))
+    {
+    }
     QString currencyPair() const override { return pair; }
     void updateRate(const push::RateRow &rate) override { rec(QStringLiteral("updateRate ") + rateText(rate)); }
     void updatePosition(const std::optional<push::SummaryRowList> &summary) override
@@ -218,7 +217,10 @@ struct FakeQuickOrder : QuickOrderPushReceiver, Recorder
 
 struct FakeCloseOrder : CloseOrderPushReceiver, Recorder
 {
-    FakeCloseOrder(CallLog &log, QString name, QString code) : Recorder(log, std::move(name)), code(std::move(code)) {}
+    FakeCloseOrder(CallLog &callLog, QString receiverName, QString pairCode)
+        : Recorder(callLog, std::move(receiverName)), code(std::move(pairCode))
+    {
+    }
     bool isDisplaying() const override { return displaying; }
     bool isWindowLoadedAndVisible() const override { return displaying; }
     QString positionSymbolCode() const override { return code; }

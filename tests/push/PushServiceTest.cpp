@@ -9,6 +9,7 @@
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::waitFor;
 
 const QString kGeneralQueue = QStringLiteral("Corvane.PushService.operationQueue");
 const QString kOrdQueue = QStringLiteral("Corvane.PushService.operationOrdQueue");
@@ -124,19 +127,6 @@ private:
     QList<Received> m_items;
 };
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 QString mktLine(const QString &pieces)
 {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("MKT")},
@@ -161,7 +151,7 @@ QString eveLine(const QString &type)
                                  .toJson(QJsonDocument::Compact));
 }
 
-class PushServiceTest : public SimSuiteTest<PushServiceTest>
+class PushServiceSimTest : public SimSuiteTest<PushServiceSimTest>
 {
 public:
     static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("100")}; }
@@ -209,7 +199,7 @@ protected:
     {
         ASSERT_TRUE(openSession(codes));
         ASSERT_TRUE(service->startWithHandler(handler ? std::move(handler) : collector.handler()));
-        ASSERT_TRUE(waitUntil([&] { return service->isCheckingBeacon(); })) << "no ARS";
+        ASSERT_TRUE(waitFor([&] { return service->isCheckingBeacon(); })) << "no ARS";
     }
     int openStreams() const { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt(); }
 
@@ -276,7 +266,7 @@ TEST(PushServiceKeyTest, StreamEndpointIsOnThePushHost)
                   QString::fromLatin1(expected));
 }
 
-TEST_F(PushServiceTest, ControlCallsCarryKeyCookieAndPairsInOrder)
+TEST_F(PushServiceSimTest, ControlCallsCarryKeyCookieAndPairsInOrder)
 {
     makeService();
     const QStringList codes{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("12")};
@@ -315,7 +305,7 @@ TEST_F(PushServiceTest, ControlCallsCarryKeyCookieAndPairsInOrder)
     EXPECT_FALSE(delegate.state.needCacheCookie());
 }
 
-TEST_F(PushServiceTest, RefusedConnectFailsWithTheServiceTextAndClearsTheSession)
+TEST_F(PushServiceSimTest, RefusedConnectFailsWithTheServiceTextAndClearsTheSession)
 {
     makeService();
     ASSERT_TRUE(openSession({QStringLiteral("1")}));
@@ -337,7 +327,7 @@ TEST_F(PushServiceTest, RefusedConnectFailsWithTheServiceTextAndClearsTheSession
     EXPECT_EQ(recorded(QStringLiteral("POST"), QStringLiteral("/push/control/login")).size(), 1);
 }
 
-TEST_F(PushServiceTest, AuthenticatedStreamDeliversRatesAndExecutionsOnTheirQueues)
+TEST_F(PushServiceSimTest, AuthenticatedStreamDeliversRatesAndExecutionsOnTheirQueues)
 {
     makeService();
     startStreaming({QStringLiteral("1"), QStringLiteral("9")});
@@ -349,7 +339,7 @@ TEST_F(PushServiceTest, AuthenticatedStreamDeliversRatesAndExecutionsOnTheirQueu
                   .arg(*service->pushAuthKey(), *service->pushSessionId()));
 
     // Rates of the walk: only the filtered pairs, live, on the general queue.
-    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 4; }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= 4; }));
     for (const Received &r : collector.items()) {
         EXPECT_TRUE(r.what.startsWith(u"MKT:1:") || r.what.startsWith(u"MKT:9:")) << r.what.toStdString();
         EXPECT_FALSE(r.temporary);
@@ -358,19 +348,21 @@ TEST_F(PushServiceTest, AuthenticatedStreamDeliversRatesAndExecutionsOnTheirQueu
 
     push(ordLine(QStringLiteral("ORD-1")));
     push(eveLine(QStringLiteral("2")));
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return collector.whats().contains(u"ORD:ORD-1") && collector.whats().contains(u"EVE:2");
     }));
     for (const Received &r : collector.items()) {
-        if (r.what == u"ORD:ORD-1")
+        if (r.what == u"ORD:ORD-1") {
             EXPECT_EQ(r.queue, kOrdQueue);
-        if (r.what == u"EVE:2")
+        }
+        if (r.what == u"EVE:2") {
             EXPECT_EQ(r.queue, kGeneralQueue);
+        }
     }
     EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0);
 }
 
-TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder)
+TEST_F(PushServiceSimTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder)
 {
     makeService();
     delegate.finishPull = false;
@@ -386,7 +378,7 @@ TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder
     push(mktLine(QStringLiteral("C,t,4,5,3")));
     const QStringList replayed{QStringLiteral("MKT:A:2:3"), QStringLiteral("MKT:B:6:7"), QStringLiteral("ORD:O1"),
                                QStringLiteral("EVE:10"), QStringLiteral("MKT:C:4:5")};
-    ASSERT_TRUE(waitUntil([&] { return collector.size() >= replayed.size(); }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= replayed.size(); }));
     EXPECT_EQ(collector.whats(), replayed);
     for (const Received &r : collector.items()) {
         EXPECT_TRUE(r.temporary) << r.what.toStdString();
@@ -396,7 +388,7 @@ TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder
     // From then on: live, executions on their own queue.
     push(ordLine(QStringLiteral("O2")));
     push(mktLine(QStringLiteral("D,t,8,9,4")));
-    ASSERT_TRUE(waitUntil([&] { return collector.size() >= replayed.size() + 2; }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= replayed.size() + 2; }));
     const QList<Received> all = collector.items();
     for (qsizetype i = replayed.size(); i < all.size(); ++i) {
         EXPECT_FALSE(all[i].temporary) << all[i].what.toStdString();
@@ -407,7 +399,7 @@ TEST_F(PushServiceTest, RecordsAreHeldBackDuringTheInitialLoadAndReplayedInOrder
 // A live execution is never handled before the records replayed ahead of it,
 // though it runs on the other queue: a settlement must not overtake its own
 // opening.
-TEST_F(PushServiceTest, LiveExecutionsWaitUntilTheReplayHasBeenHandled)
+TEST_F(PushServiceSimTest, LiveExecutionsWaitUntilTheReplayHasBeenHandled)
 {
     makeService();
     delegate.finishPull = false;
@@ -440,7 +432,7 @@ TEST_F(PushServiceTest, LiveExecutionsWaitUntilTheReplayHasBeenHandled)
     delegate.finishPull = true;
     push(mktLine(QStringLiteral("C,t,4,5,3")));
     push(ordLine(QStringLiteral("SETTLE")));
-    ASSERT_TRUE(waitUntil([&] { return collector.whats().contains(u"ORD:SETTLE"); }));
+    ASSERT_TRUE(waitFor([&] { return collector.whats().contains(u"ORD:SETTLE"); }));
     EXPECT_EQ(collector.whats(), (QStringList{QStringLiteral("ORD:OPEN"), QStringLiteral("MKT:A:2:3"),
                                               QStringLiteral("MKT:B:6:7"), QStringLiteral("MKT:C:4:5"),
                                               QStringLiteral("ORD:SETTLE")}));
@@ -450,7 +442,7 @@ TEST_F(PushServiceTest, LiveExecutionsWaitUntilTheReplayHasBeenHandled)
 
 // What a stream held back goes with it: a later stream (the next login's)
 // replays only its own records.
-TEST_F(PushServiceTest, RecordsHeldBackByAStoppedStreamAreNeverReplayed)
+TEST_F(PushServiceSimTest, RecordsHeldBackByAStoppedStreamAreNeverReplayed)
 {
     makeService();
     delegate.finishPull = false;
@@ -459,17 +451,17 @@ TEST_F(PushServiceTest, RecordsHeldBackByAStoppedStreamAreNeverReplayed)
     push(ordLine(QStringLiteral("OLD-ORD")));
     processMainEvents(300);
     service->stopService();
-    ASSERT_TRUE(waitUntil([&] { return openStreams() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return openStreams() == 0; }));
 
     startStreaming();
     delegate.finishPull = true;
     push(mktLine(QStringLiteral("NEW,t,3,4,2")));
-    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= 1; }));
     processMainEvents(100);
     EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:NEW:3:4")});
 }
 
-TEST_F(PushServiceTest, LineCutAcrossFramesGivesOneRecord)
+TEST_F(PushServiceSimTest, LineCutAcrossFramesGivesOneRecord)
 {
     makeService();
     startStreaming();
@@ -480,11 +472,11 @@ TEST_F(PushServiceTest, LineCutAcrossFramesGivesOneRecord)
     EXPECT_EQ(collector.size(), 0);
     // The rest arrives with its newline in the next frame.
     ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line.mid(half)}}).json.value("sent").toInt(), 1);
-    ASSERT_TRUE(waitUntil([&] { return collector.size() >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= 1; }));
     EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:E:1.5:1.6")});
 }
 
-TEST_F(PushServiceTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
+TEST_F(PushServiceSimTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
 {
     makeService();
     // 25 checks of 20 ms: the time-out half a second after the last beacon.
@@ -503,28 +495,28 @@ TEST_F(PushServiceTest, BeaconsKeepTheSessionAndTheirEndTimesOut)
     EXPECT_GE(clientBeaconsSent(), 5) << "our own beacon was not sent every 100 ms";
 
     // No more beacons.
-    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 3000));
-    EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
     // The dead stream is closed, though this delegate shows no box that
     // would stop the service.
-    EXPECT_TRUE(waitUntil([&] { return openStreams() == 0; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return openStreams() == 0; }, 3000));
     processMainEvents(300);
     EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 1);
     EXPECT_TRUE(delegate.allOnMainThread());
 }
 
-TEST_F(PushServiceTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
+TEST_F(PushServiceSimTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
 {
-    for (const QString mode : {QStringLiteral("drop"), QStringLiteral("close")}) {
+    for (const QString &mode : {QStringLiteral("drop"), QStringLiteral("close")}) {
         SCOPED_TRACE(mode.toStdString());
         PushDelegate fresh;
         setAppDelegate(&fresh);
         makeService();
         startStreaming();
         pushFault(mode);
-        ASSERT_TRUE(waitUntil([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return fresh.count(QStringLiteral("heartbeat")) > 0; }, 3000));
         // The check ends on its own queue; the box may be up a moment before.
-        EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
+        EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
         processMainEvents(200);
         EXPECT_EQ(fresh.count(QStringLiteral("heartbeat")), 1) << "reported twice";
         EXPECT_EQ(fresh.count(QStringLiteral("push")), 0);
@@ -535,24 +527,24 @@ TEST_F(PushServiceTest, StreamLostWithoutAskingEndsTheSessionLikeALostBeacon)
     }
 }
 
-TEST_F(PushServiceTest, StreamThatCannotBeVerifiedIsNotUsed)
+TEST_F(PushServiceSimTest, StreamThatCannotBeVerifiedIsNotUsed)
 {
     // Without the service's certificate trusted, the handshake must fail.
     makeService(QByteArray());
     ASSERT_TRUE(service->startWithHandler(collector.handler()));
-    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return delegate.count(QStringLiteral("heartbeat")) > 0; }, 5000));
     EXPECT_TRUE(recorded(QStringLiteral("WEBSOCKET"), QStringLiteral("/push-server-ws/wsock")).isEmpty());
     EXPECT_EQ(collector.size(), 0);
 }
 
-TEST_F(PushServiceTest, StopIsQuietAndARestartWatchesTheBeaconAgain)
+TEST_F(PushServiceSimTest, StopIsQuietAndARestartWatchesTheBeaconAgain)
 {
     makeService();
     service->setBeaconTimings({20, 50, 25});
     startStreaming();
     service->stopService();
-    EXPECT_TRUE(waitUntil([&] { return !service->isCheckingBeacon(); }, 1000));
-    EXPECT_TRUE(waitUntil([&] { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt() == 0; }));
+    EXPECT_TRUE(waitFor([&] { return !service->isCheckingBeacon(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt() == 0; }));
     const int beaconsAtStop = clientBeaconsSent();
     processMainEvents(800);
     EXPECT_EQ(delegate.count(QStringLiteral("heartbeat")), 0) << "a stop the client asked for ended the session";
@@ -565,12 +557,12 @@ TEST_F(PushServiceTest, StopIsQuietAndARestartWatchesTheBeaconAgain)
     EXPECT_TRUE(service->isCheckingBeacon());
 }
 
-TEST_F(PushServiceTest, ErrLineShowsThePushErrorBoxOnceAndTheCloseAfterItNoMore)
+TEST_F(PushServiceSimTest, ErrLineShowsThePushErrorBoxOnceAndTheCloseAfterItNoMore)
 {
     makeService();
     startStreaming();
     push(QStringLiteral("{\"kind\":\"ERR\",\"code\":\"X\",\"message\":\"session ended elsewhere\"}"));
-    ASSERT_TRUE(waitUntil([&] { return delegate.count(QStringLiteral("push")) > 0; }));
+    ASSERT_TRUE(waitFor([&] { return delegate.count(QStringLiteral("push")) > 0; }));
     EXPECT_EQ(delegate.lastText(QStringLiteral("push")), u"session ended elsewhere");
     pushFault(QStringLiteral("close"));
     processMainEvents(400);

@@ -28,8 +28,11 @@
 #include "ui/AlertDlgCtrl.h"
 #include "ui/BrowserUrl.h"
 #include "ui/ConfirmDlgCtrl.h"
+#include "support/Wait.h"
 
 namespace apptest {
+
+using testsupport::waitFor;
 
 class RecordingRelauncher : public Relauncher
 {
@@ -193,11 +196,6 @@ protected:
     {
         SettingInfo::resetSharedInstanceForTesting();
         return SettingInfo::getSettingInfo();
-    }
-
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
-    {
-        return QTest::qWaitFor(condition, timeoutMs);
     }
 
     QTemporaryDir m_dir;

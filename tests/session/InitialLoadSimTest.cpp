@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,26 +38,16 @@
 #include "session/NoticePoll.h"
 #include "session/PushStarter.h"
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 namespace {
+
+using testsupport::waitFor;
 
 QByteArray certificatePem()
 {
     QFile file(SimProcess::certificatePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 class LoadDelegate : public AppDelegateInterface
@@ -442,7 +431,7 @@ TEST_F(InitialLoadSimTest, AFailedLoadStopsThePushItStarted)
     ASSERT_EQ(loader->state(), InitialDataLoader::State::Failed);
     ASSERT_TRUE(loader->waitUntilFinished(5000));
     const auto openStreams = [] { return sim->get(QStringLiteral("sim/streams")).json.value(QStringLiteral("streams")).toInt(); };
-    EXPECT_TRUE(waitUntil([&] { return openStreams() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return openStreams() == 0; }, 5000));
     EXPECT_FALSE(push->isCheckingBeacon());
     EXPECT_TRUE(starter->stoppedService());
     EXPECT_EQ(starter->internetReachable(), nullptr);
@@ -456,7 +445,7 @@ TEST_F(InitialLoadSimTest, AFailedLoadStopsThePushItStarted)
     loader->startInitialLoad(inputs(), &next);
     ASSERT_TRUE(loader->waitUntilLoaded(20000));
     ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         const auto s = pushSeen();
         return !s.isEmpty() && !s.last().temporary;
     }));
@@ -504,7 +493,7 @@ TEST_F(InitialLoadSimTest, PushedRecordsAreHeldUntilTheEndAndReplayed)
          {QStringLiteral("mode"), QStringLiteral("delay")}, {QStringLiteral("delayMs"), 800}});
     runLoad();
     ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         const auto s = pushSeen();
         return !s.isEmpty() && !s.last().temporary;
     }));
@@ -525,7 +514,7 @@ TEST_F(InitialLoadSimTest, TheNoticePollRunsOnTheLoadThreadUntilThePushServiceSt
     NoticePoll::setIntervalForTesting(100);
     runLoad();
     ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
-    ASSERT_TRUE(waitUntil([&] { return polls.load() >= 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return polls.load() >= 2; }, 5000));
     EXPECT_EQ(pollsOnLoadThread.load(), polls.load());
 
     starter->stopService();
@@ -597,7 +586,7 @@ TEST_F(InitialLoadSimTest, NetworkLossStopsThePushAndItsReturnRestartsItWhenAllo
     ASSERT_EQ(connects(), 1);
 
     monitor->simulateReachabilityChange(false);
-    ASSERT_TRUE(waitUntil([&] { return warnings.load() == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return warnings.load() == 1; }, 5000));
     EXPECT_EQ(warningsOnMain.load(), 1);
     EXPECT_FALSE(push->isCheckingBeacon());
 
@@ -609,11 +598,11 @@ TEST_F(InitialLoadSimTest, NetworkLossStopsThePushAndItsReturnRestartsItWhenAllo
 
     // Lost and back again, now allowed: the push session starts again on a new monitor.
     monitor->simulateReachabilityChange(false);
-    ASSERT_TRUE(waitUntil([&] { return warnings.load() == 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return warnings.load() == 2; }, 5000));
     starter->setIsAllowedStartService(true);
     monitor->simulateReachabilityChange(true);
-    ASSERT_TRUE(waitUntil([&] { return connects() == 2; }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return starter->internetReachable() != monitor; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return connects() == 2; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return starter->internetReachable() != monitor; }, 5000));
     EXPECT_FALSE(starter->stoppedService());
 }
 

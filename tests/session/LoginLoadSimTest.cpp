@@ -86,11 +86,11 @@ protected:
         AppFixture::TearDown();
     }
 
-    AppSession &startWith(MainWindowHandOver *handOver)
+    AppSession &startWith(MainWindowHandOver *mainWindow)
     {
         AppSession::Options o = options();
         o.initialDataLoading = nullptr; // the delegate's own load
-        o.mainWindowHandOver = handOver;
+        o.mainWindowHandOver = mainWindow;
         o.serviceUrl = sim->serviceUrl();
         o.pushUrl = sim->pushUrl();
         o.trustedCertificatePem = SimProcess::certificatePem();
@@ -180,16 +180,13 @@ TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTh
     EXPECT_TRUE(delegate.pushManager()->isTimerUpdateUIRunning());
     EXPECT_EQ(SettingInfo::getSettingInfo()->themeType(), 1);
 
-    // The stream keeps moving the cache's rates after the hand-over, and live
-    // records follow the replayed ones. (A replayed rate moves the cache too,
-    // and a live one moves it before its handling ends: neither alone tells
-    // that a live record has been handled.)
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return changedRates(atHandOver, delegate.dataProvider()->rateDic()) > 0
-                && !delegate.pushManager()->isTemporaryData();
-        },
-        15000));
+    // The stream keeps moving the cache's rates after the hand-over. The rates
+    // held back during the load are replayed first and change rows too, so
+    // the change counted is one after the first live record: the replay runs
+    // ahead of every live rate on the same queue.
+    ASSERT_TRUE(waitFor([&] { return !delegate.pushManager()->isTemporaryData(); }, 15000));
+    const DataProvider::RateDictionary live = delegate.dataProvider()->rateDic();
+    ASSERT_TRUE(waitFor([&] { return changedRates(live, delegate.dataProvider()->rateDic()) > 0; }, 15000));
 
     // The notice poll runs on and asks the main window's part.
     ASSERT_TRUE(waitFor([&] { return handOver.notifies.load() > 0; }));

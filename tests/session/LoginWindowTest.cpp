@@ -23,6 +23,7 @@
 #include "session/LoginWinCtrlDelegate.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/FocusRing.h"
+#include "support/TestOutput.h"
 
 using namespace apptest;
 
@@ -83,10 +84,7 @@ protected:
     // login-<what>-<theme>[-<language>].png.
     static void keepRender(const QImage &image, const QString &what, int theme, std::optional<int> language)
     {
-        const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-        if (outDir.isEmpty())
-            return;
-        QDir().mkpath(outDir);
+        const QString outDir = testsupport::testOutputDir();
         QString file = QStringLiteral("%1/login-%2-%3").arg(outDir, what, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
         if (language)
             file += *language == 0 ? QStringLiteral("-ja") : QStringLiteral("-en");
@@ -111,7 +109,7 @@ int distinctColours(const QImage &image)
 TEST_F(LoginWindowTest, RendersInBothThemesAndLanguagesWithTheirTexts)
 {
     inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
-        QTest::qWait(150);
+        ASSERT_TRUE(waitFor([&] { return !w.isFirstFocusPending(); }, 2000));
 
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane"));
         EXPECT_EQ(w.themestyleCmb->currentIndex(), theme);
@@ -228,7 +226,9 @@ TEST_F(LoginWindowTest, EveryTabStopShowsItsFocus)
         w.usernameTF->setText(QStringLiteral("demo01"));
         w.passwordSTF->setText(QStringLiteral("demo-pass")); // the login button takes the focus only when enabled
         QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(waitFor([&] { return w.usernameTF->hasFocus(); }, 2000));
+        // The window gives the user id the focus a moment after it opens; a
+        // walk begun before would be sent back to the user id midway.
+        ASSERT_TRUE(waitFor([&] { return !w.isFirstFocusPending() && w.usernameTF->hasFocus(); }, 2000));
         w.usernameTF->clearFocus();
         QApplication::processEvents();
         EXPECT_FALSE(w.focusRing->isVisible());
@@ -308,9 +308,10 @@ TEST_F(LoginWindowTest, SavedUserIdWithoutSavedPasswordFocusesThePassword)
         QApplication::setActiveWindow(&w);
         // Activation focuses the first control at once; the first focus is
         // given a moment later and moves it from wherever it is.
-        w.themestyleCmb->setFocus();
+        if (w.isFirstFocusPending())
+            w.themestyleCmb->setFocus();
         QLineEdit *expected = c.passwordFocused ? w.passwordSTF : w.usernameTF;
-        EXPECT_TRUE(waitFor([&] { return expected->hasFocus(); }, 2000));
+        EXPECT_TRUE(waitFor([&] { return !w.isFirstFocusPending() && expected->hasFocus(); }, 2000));
         EXPECT_EQ(w.usernameTF->text(), c.saveUser ? QStringLiteral("demo01") : QString());
         EXPECT_EQ(w.passwordSTF->text(), c.savePassword ? QStringLiteral("demo-pass") : QString());
         EXPECT_EQ(w.isSaveUserBtn->isChecked(), c.saveUser);

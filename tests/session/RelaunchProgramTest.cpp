@@ -1,7 +1,6 @@
 // The relaunch helper program: it starts the program only after the old
 // process has ended, and refuses unusable arguments.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,23 +8,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "support/Wait.h"
+
 namespace {
+
+using testsupport::waitFor;
 
 QString helperPath()
 {
     return QFileInfo(QStringLiteral(CVN_SIM_BINARY)).absolutePath() + QStringLiteral("/relaunch");
-}
-
-bool waitForFile(const QString &path, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-        if (QFile::exists(path))
-            return true;
-        QThread::msleep(20);
-    }
-    return QFile::exists(path);
 }
 
 } // namespace
@@ -44,20 +35,25 @@ TEST(RelaunchProgramTest, StartsTheProgramOnceTheOldProcessHasEnded)
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+    // The old process runs until its input is closed, so it ends when the
+    // test says, however slowly the machine runs.
     QProcess old;
-    old.start(QStringLiteral("sleep"), {QStringLiteral("1")});
+    old.start(QStringLiteral("cat"), {});
     ASSERT_TRUE(old.waitForStarted());
 
     QProcess helper;
     helper.start(helperPath(), {program, QString::number(old.processId())});
     ASSERT_TRUE(helper.waitForStarted());
+    // A few of the helper's polls while the old process runs.
     QThread::msleep(400);
     EXPECT_FALSE(QFile::exists(marker)) << "started while the old process still ran";
+    EXPECT_EQ(helper.state(), QProcess::Running);
 
+    old.closeWriteChannel();
     ASSERT_TRUE(old.waitForFinished(5000));
     ASSERT_TRUE(helper.waitForFinished(10000));
     EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
-    EXPECT_TRUE(waitForFile(marker, 5000));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }, 5000));
 }
 
 TEST(RelaunchProgramTest, RefusesUnusableArguments)

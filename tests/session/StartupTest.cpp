@@ -159,8 +159,9 @@ TEST_F(StartupTest, AutomaticLoginFlagsPressLoginOnceAndAreClearedAfterStartUp)
         // connection error.
         if (c.expectedAttempts > 0) {
             EXPECT_TRUE(waitFor([login] { return !login->isLoginRunning(); }));
-            QTest::qWait(20);
-            EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
+            // The error reaches the window through a hand-off to the GUI thread.
+            EXPECT_TRUE(waitFor([login] { return login->errorTF->toPlainText() == QStringLiteral("接続エラー"); }))
+                << login->errorTF->toPlainText().toStdString();
             EXPECT_TRUE(login->loginBtn->isVisible());
         }
         m_delegate.reset();

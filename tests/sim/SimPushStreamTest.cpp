@@ -1,13 +1,11 @@
 // The push side of the local trading service: control calls, then the
 // WebSocket stream with its authentication, rate, order and account lines.
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QWebSocket>
 
 #include <functional>
@@ -37,31 +35,24 @@ public:
     }
 
     // Waits until a line satisfies the predicate (from `from` on); returns it or an empty object.
-    QJsonObject waitFor(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs = 5000, int from = 0)
+    QJsonObject waitForLine(const std::function<bool(const QJsonObject &)> &pred, int timeoutMs = 5000, int from = 0)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            for (int i = from; i < lines.size(); ++i)
-                if (pred(lines[i]))
-                    return lines[i];
-            QEventLoop loop;
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return {};
+        QJsonObject found;
+        const auto seen = [&] {
+            for (int i = from; i < lines.size(); ++i) {
+                if (pred(lines[i])) {
+                    found = lines[i];
+                    return true;
+                }
+            }
+            return false;
+        };
+        return testsupport::waitFor(seen, timeoutMs) ? found : QJsonObject();
     }
 
-    bool waitOpen(int timeoutMs = 5000)
+    ::testing::AssertionResult waitOpen(int timeoutMs = 5000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (socket.state() != QAbstractSocket::ConnectedState && t.elapsed() < timeoutMs) {
-            QEventLoop loop;
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return socket.state() == QAbstractSocket::ConnectedState;
+        return testsupport::waitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, timeoutMs);
     }
 
     QWebSocket socket;
@@ -167,10 +158,10 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
     ASSERT_TRUE(client.waitOpen()) << client.socket.errorString().toStdString();
     EXPECT_TRUE(client.sslErrors.isEmpty());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
-    ASSERT_FALSE(client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+    ASSERT_FALSE(client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
 
     // Rates: only the subscribed pairs, five fields a piece, ask before bid.
-    const QJsonObject mkt = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"MKT"; });
+    const QJsonObject mkt = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"MKT"; });
     ASSERT_FALSE(mkt.isEmpty());
     const QStringList pieces = str(mkt, "r").split(u';');
     ASSERT_EQ(pieces.size(), 2);
@@ -189,7 +180,7 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
     const QJsonObject placed = placeMarketSell(s).json;
     const QString orderId = str(placed, "orderId");
     ASSERT_FALSE(orderId.isEmpty());
-    const QJsonObject ord = client.waitFor([&](const QJsonObject &l) {
+    const QJsonObject ord = client.waitForLine([&](const QJsonObject &l) {
         return str(l, "kind") == u"ORD" && !l.value(QStringLiteral("ord")).toArray().isEmpty()
                && str(l.value(QStringLiteral("ord")).toArray()[0].toObject(), "id") == orderId;
     });
@@ -219,7 +210,7 @@ TEST_F(SimPushStreamTest, AuthenticatedStreamCarriesSubscribedRatesAndOrderLines
                       .json,
                   "result"),
               u"OK");
-    const QJsonObject settled = client.waitFor(
+    const QJsonObject settled = client.waitForLine(
         [](const QJsonObject &l) { return str(l, "kind") == u"ORD" && str(l, "cf") == u"1"; }, 5000, seen);
     ASSERT_FALSE(settled.isEmpty());
     const QJsonObject goneRecord = settled.value(QStringLiteral("pos")).toArray()[0].toObject();
@@ -233,16 +224,9 @@ TEST_F(SimPushStreamTest, WrongKeyGetsAnErrorLineAndTheStreamCloses)
     StreamClient client(streamUrl());
     ASSERT_TRUE(client.waitOpen());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"0000\",\"sessionId\":\"%1\"}").arg(session));
-    const QJsonObject err = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ERR"; });
+    const QJsonObject err = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ERR"; });
     EXPECT_FALSE(str(err, "message").isEmpty());
-    QElapsedTimer t;
-    t.start();
-    while (client.socket.state() != QAbstractSocket::UnconnectedState && t.elapsed() < 5000) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    EXPECT_EQ(client.socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(testsupport::waitFor([&] { return client.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
     for (const QJsonObject &l : client.lines)
         EXPECT_NE(str(l, "kind"), u"MKT");
 }
@@ -253,11 +237,11 @@ TEST_F(SimPushStreamTest, ControlLineReachesAuthenticatedStreams)
     StreamClient client(streamUrl());
     ASSERT_TRUE(client.waitOpen());
     client.socket.sendTextMessage(QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
-    ASSERT_FALSE(client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+    ASSERT_FALSE(client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
     const SimHttpReply r = sim->post(QStringLiteral("sim/push"),
                                      {{QStringLiteral("line"), QStringLiteral("{\"kind\":\"EVE\",\"type\":\"9\",\"status\":\"1\"}")}});
     EXPECT_EQ(r.json.value(QStringLiteral("sent")).toInt(), 1);
-    const QJsonObject eve = client.waitFor([](const QJsonObject &l) { return str(l, "kind") == u"EVE"; });
+    const QJsonObject eve = client.waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"EVE"; });
     EXPECT_EQ(str(eve, "type"), u"9");
     // The stream and the client's own lines are in the recorder.
     bool sawArq = false;

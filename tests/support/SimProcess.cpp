@@ -52,6 +52,15 @@ bool SimProcess::start(const QStringList &extraArgs, int timeoutMs)
 {
     stop();
     m_error.clear();
+    // ctest tells a test its kind; only a sim test is counted for the service
+    // it starts (see cvn_add_test_area), so others must not start one.
+    const QString kind = qEnvironmentVariable("CVN_TEST_KIND");
+    if (!kind.isEmpty() && kind != QLatin1String("sim")) {
+        m_error = QStringLiteral("this test starts the local trading service but ctest runs it as a %1 test: "
+                                 "name its suite ...SimTest")
+                      .arg(kind);
+        return false;
+    }
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(QStringLiteral(CVN_SIM_BINARY), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + extraArgs);

@@ -40,7 +40,8 @@ public:
     SimProcess &operator=(const SimProcess &) = delete;
 
     // Starts the service with "--port 0" and the extra arguments; false
-    // (see errorText) when it does not report its port within the time.
+    // (see errorText) when it does not report its port within the time, or
+    // when ctest runs the test as another kind than "sim".
     bool start(const QStringList &extraArgs = {}, int timeoutMs = 15000);
     void stop();
     bool isRunning() const;

@@ -125,8 +125,9 @@ TEST(CalendarDateLogic, WeekendsAndTodayAndMarks)
     EXPECT_TRUE(cellOf(7).isSelectable);
     // Column 6 (Sunday) and 5 (Saturday) are off everywhere else.
     for (int k = 0; k < CalendarDateLogic::kCellCount; ++k)
-        if (cells[size_t(k)].date && !cells[size_t(k)].isToday && (k % 7 == 5 || k % 7 == 6))
+        if (cells[size_t(k)].date && !cells[size_t(k)].isToday && (k % 7 == 5 || k % 7 == 6)) {
             EXPECT_FALSE(cells[size_t(k)].isSelectable) << k;
+        }
     EXPECT_TRUE(cellOf(10).isSelectable);
     // A marked day keeps its mark when it cannot be chosen.
     EXPECT_TRUE(cellOf(4).hasImage);

@@ -14,22 +14,14 @@
 #include "ui/ImageCellCustom.h"
 #include "ui/ListWindowUtils.h"
 #include "ui/PopupDatePicker.h"
+#include "support/TestOutput.h"
 
 namespace {
-
-QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + "/cvn-test-output";
-    QDir().mkpath(dir);
-    return dir;
-}
 
 void saveAndCheck(QWidget &widget, const QString &name)
 {
     const QImage image = widget.grab().toImage();
-    const QString path = outputDir() + "/" + name + ".png";
+    const QString path = testsupport::testOutputDir() + "/" + name + ".png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
     const QImage read(path);
     ASSERT_FALSE(read.isNull()) << path.toStdString();
@@ -110,4 +102,4 @@ TEST_P(Gallery, DateFieldAndThemedList)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, Gallery, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int> &info) { return info.param == 0 ? "Blue" : "White"; });
+                         [](const testing::TestParamInfo<int> &param) { return param.param == 0 ? "Blue" : "White"; });

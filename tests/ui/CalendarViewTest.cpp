@@ -140,8 +140,9 @@ TEST_F(CalendarWidgets, MondayFirstLabelsAndWeekendColumn)
     for (int k = 6; k < 42; k += 7) {
         const auto &data = view.dateButtons().at(k)->data();
         ASSERT_TRUE(data);
-        if (data->date)
+        if (data->date) {
             EXPECT_FALSE(data->isSelectable) << k;
+        }
     }
 }
 

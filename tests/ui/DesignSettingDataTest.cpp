@@ -159,7 +159,7 @@ TEST_P(DesignColours, CopiesFillMissingMarginBarColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, DesignColours, ::testing::Values(0, 1),
-                         [](const auto &info) { return info.param == 0 ? "blue" : "white"; });
+                         [](const auto &param) { return param.param == 0 ? "blue" : "white"; });
 
 class ProcessWideDesign : public ::testing::Test
 {

@@ -108,8 +108,9 @@ TEST_F(DesignSettingWindow, OpensOnTheRequestedPageWithItsRows)
         EXPECT_EQ(page->parentWidget(), win.viewDisplay());
         EXPECT_FALSE(page->isHidden());
         for (DesignSettingBase *other : win.arrView())
-            if (other != page)
+            if (other != page) {
                 EXPECT_TRUE(other->isHidden());
+            }
         // Every row shows the colour of the working copy.
         for (int r = 0; r < c.rows; ++r)
             EXPECT_EQ(well(page, r)->color().rgba(), rgbaOf(page->getColor(r)));

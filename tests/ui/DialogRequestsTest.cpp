@@ -1,7 +1,6 @@
 // Dialogs asked for from worker threads are made and shown on the GUI thread.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -15,23 +14,9 @@
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ConfirmDlgCtrl.h"
 #include "ui/DialogRequests.h"
+#include "support/Wait.h"
 
-namespace {
-
-// Spins the GUI thread until pred holds (or 5 s pass).
-template <class Pred>
-bool spinUntil(Pred pred)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return pred();
-}
-
-} // namespace
+using testsupport::waitFor;
 
 TEST(DialogRequests, WorkerWaitsForTheAnswerOfAConfirmationShownOnTheGuiThread)
 {
@@ -61,7 +46,7 @@ TEST(DialogRequests, WorkerWaitsForTheAnswerOfAConfirmationShownOnTheGuiThread)
         std::thread worker([&] {
             result = DialogRequests::showConfirmAndWait(QString("Settle"), QString("Settle all positions?"));
         });
-        ASSERT_TRUE(spinUntil([&] { return result.load() != -1; }));
+        ASSERT_TRUE(waitFor([&] { return result.load() != -1; }));
         worker.join();
         EXPECT_TRUE(onGuiThread);
         EXPECT_EQ(message, "Settle all positions?");
@@ -95,7 +80,7 @@ TEST(DialogRequests, PostedModelessAlertReturnsAtOnceAndReleasesItselfWhenClosed
     worker.join();
     EXPECT_TRUE(posted.load());
     AlertDlgCtrl *dlg = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (dlg = dialogtest::visibleTopLevel<AlertDlgCtrl>()) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return (dlg = dialogtest::visibleTopLevel<AlertDlgCtrl>()) != nullptr; }));
     EXPECT_FALSE(dlg->isModal());
     QPointer<AlertDlgCtrl> guard(dlg);
     dlg->btnOk()->click();

@@ -14,6 +14,7 @@
 #include "ui/ConfirmDlgCtrl.h"
 #include "ui/DialogThemeColors.h"
 #include "ui/WarningMediumBox.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -101,11 +102,7 @@ TEST(MessageDialogSize, RendersOffscreenToAPicture)
     DialogThemeColors::setColorThemeSource({});
     DialogThemeColors::setColorStringSource({});
 
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + "/cvn-test-output";
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString path = dir + "/ConfirmDlgCtrl.png";
+    const QString path = testsupport::testOutputDir() + "/ConfirmDlgCtrl.png";
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 
     const QImage read(path);

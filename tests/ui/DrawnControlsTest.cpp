@@ -37,6 +37,7 @@
 #include "ui/TextFieldVertical.h"
 #include "ui/TrailButtonCell.h"
 #include "ui/TransparentView.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -347,10 +348,7 @@ TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
     add("TextFieldVertical", vertical, {120, 40});
 
     gallery.adjustSize();
-    QString folder = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (folder.isEmpty())
-        folder = QDir::temp().filePath(QStringLiteral("cvn-test-output"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folder = testsupport::testOutputDir();
     const QString theme = GetParam() == 0 ? QStringLiteral("blue") : QStringLiteral("white");
 
     const QImage whole = gallery.grab().toImage();

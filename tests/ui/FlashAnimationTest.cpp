@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
-#include <QEventLoop>
 #include <QMouseEvent>
-#include <QTimer>
 #include "UiTestDoubles.h"
+#include "support/Wait.h"
 #include "ui/AlphaAnimation.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DesignSettingData.h"
@@ -209,18 +208,7 @@ TEST_F(PriceFlash, FlashRunsOnItsOwnTimerAtSixteenTicksASecond)
     QElapsedTimer clock;
     clock.start();
     view->doFlash(true);
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(3000);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!delegate.finished.isEmpty())
-            loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !delegate.finished.isEmpty(); }));
     ASSERT_EQ(delegate.finished.size(), 1);
     // 13 ticks of 62.5 ms: the end is heard at 0.8125 s.
     EXPECT_GE(clock.elapsed(), 800);

@@ -278,12 +278,12 @@ TEST_P(ListCells, HeaderTitlesSitByTheFontSizeIndex)
         QPainter p(&image);
         c->drawWithFrame(&p, QRectF(0, 0, 100, 24), false, &view);
         p.end();
-        const int whiteTop = countPixels(image.copy(0, 0, 100, 1), [](QColor c) { return c == QColor(Qt::white); });
+        const int whiteTop = countPixels(image.copy(0, 0, 100, 1), [](QColor pixel) { return pixel == QColor(Qt::white); });
         if (GetParam() == 0)
             EXPECT_GT(whiteTop, 90);
         else
             EXPECT_LT(whiteTop, 10);
-        EXPECT_GT(countPixels(image, [](QColor c) { return c != QColor(Qt::black); }), 1000);
+        EXPECT_GT(countPixels(image, [](QColor pixel) { return pixel != QColor(Qt::black); }), 1000);
         delete c;
     }
 }
@@ -485,4 +485,4 @@ TEST(ButtonView, ClickTellsTheDelegateTheRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, ListCells, testing::Values(0, 1),
-                         [](const testing::TestParamInfo<int> &info) { return info.param == 0 ? "Blue" : "White"; });
+                         [](const testing::TestParamInfo<int> &param) { return param.param == 0 ? "Blue" : "White"; });

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include "ui/ListPrinter.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ TEST(ListPrinterTest, ImageIsFittedToNinetyFivePercentOfThePaperAndCentred)
 
 TEST(ListPrinterTest, PrintsOneLandscapeA4PageAndNothingWhenCancelled)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT", QDir::tempPath());
-    ASSERT_TRUE(QDir().mkpath(outDir));
+    const QString outDir = testsupport::testOutputDir();
     const QString pdf = QDir(outDir).filePath(QStringLiteral("list-print.pdf"));
     QFile::remove(pdf);
 

@@ -22,8 +22,11 @@
 #include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
+#include "support/Wait.h"
 
 namespace {
+
+using testsupport::waitFor;
 
 // Hook calls that break the adapter's promises.
 struct Faults
@@ -251,7 +254,7 @@ TEST(PushReceiverAdapter, EachKindIsReachedThroughItsInterfaceAndEachCallEndsInI
         bool found = false;
         std::thread([&] { found = c.call(); }).join();
         ASSERT_TRUE(found);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.hooks.size() >= c.hooks.size(); }, 2000));
+        EXPECT_TRUE(waitFor([&] { return w.hooks.size() >= c.hooks.size(); }, 2000));
         QTest::qWait(0);
         EXPECT_EQ(w.hooks, c.hooks);
         w.push->close();
@@ -329,7 +332,7 @@ TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
         }
         receiver->onRateUpdated(rateRow("3", QStringLiteral("last")));
     }).join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.lastRate.value(QStringLiteral("3")) == u"last"; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return w.lastRate.value(QStringLiteral("3")) == u"last"; }, 2000));
     EXPECT_EQ(w.rateTicks, 1);
     EXPECT_EQ(w.rateRows, 3); // one row per pair: the newest
     EXPECT_EQ(w.perRowCalls, 3);
@@ -338,7 +341,7 @@ TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
 
     // The next burst makes the next tick.
     receiver->onRateUpdated(rateRow("1", QStringLiteral("301")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rateTicks == 2; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return w.rateTicks == 2; }, 2000));
     EXPECT_EQ(w.lastRate.value(QStringLiteral("1")), u"301");
 
     // Rates of a closed window wait nowhere and reach nothing.
@@ -481,7 +484,7 @@ TEST(PushReceiverAdapter, WindowsClosedWhileRatesPourInAreNeverReachedAndBlockNo
         }
         // Every window gets its data while it is open (the position list no
         // rates: the timers' refreshes and the deals).
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(waitFor([&] {
             return std::all_of(open.begin(), open.end(),
                                [](TestWindow *w) { return w->rateTicks > 0 || !w->hooks.isEmpty(); });
         }, 5000)) << "round " << round;

@@ -1,6 +1,6 @@
 #pragma once
-// Saving a rendered window under CVN_TEST_OUTPUT (a temporary folder when the
-// variable is unset) and checking that the picture holds something.
+// Saving a rendered window in the tests' output folder and checking that the
+// picture holds something.
 #include <QDir>
 #include <QImage>
 #include <QSet>
@@ -8,16 +8,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "support/TestOutput.h"
+
 namespace rendercheck {
 
-inline QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + "/cvn-test-output";
-    QDir().mkpath(dir);
-    return dir;
-}
+inline QString outputDir() { return testsupport::testOutputDir(); }
 
 // Renders the widget, saves it as name.png, reads it back and expects more
 // than a few distinct colours. Returns the read picture.

@@ -208,7 +208,7 @@ TEST_P(ThemeDatabase, DesignDefaultsHaveAllThirtyFourColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, ThemeDatabase, ::testing::Values(0, 1),
-                         [](const auto &info) { return info.param == 0 ? "blue" : "white"; });
+                         [](const auto &param) { return param.param == 0 ? "blue" : "white"; });
 
 class ThemeLoading : public ::testing::Test
 {

@@ -10,7 +10,7 @@ class TableColumnData : public platform::ArchivedObject
     CVN_ARCHIVED(TableColumnData)
 public:
     TableColumnData() = default;
-    explicit TableColumnData(const QString &identifier) : identifier(identifier) {}
+    explicit TableColumnData(const QString &columnId) : identifier(columnId) {}
 
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;

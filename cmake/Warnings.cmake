@@ -1,0 +1,14 @@
+# One warning set for every target of the build: libraries, programs, tests,
+# the local trading service, benchmarks, the relaunch helper and the fuzz
+# programs. Qt's and GoogleTest's headers come in through imported targets, so
+# they are system headers and their own warnings do not count.
+#
+#   CVN_WERROR=ON  warnings are errors (scripts/test.sh and scripts/sanitize.sh
+#                  turn it on; g++ and clang++ alike)
+option(CVN_WERROR "Treat compiler warnings as errors" OFF)
+
+set(CVN_WARNING_FLAGS -Wall -Wextra -Wshadow -Woverloaded-virtual -Wnon-virtual-dtor)
+add_compile_options(${CVN_WARNING_FLAGS})
+if(CVN_WERROR)
+    add_compile_options(-Werror)
+endif()
