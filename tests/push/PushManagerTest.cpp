@@ -214,7 +214,7 @@ TEST_F(PushManagerTest, BurstOfRatesReachesEveryReceiverInOrder)
         want.append(QStringLiteral("updateRate 1:") + QString::fromLatin1(bid));
     }
     gate.open();
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return log.of(QStringLiteral("rateList")).size() == count && log.of(QStringLiteral("chart")).size() == count
             && log.of(QStringLiteral("order")).size() == count;
     }));

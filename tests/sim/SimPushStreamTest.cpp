@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <functional>
@@ -128,7 +129,7 @@ protected:
         EXPECT_TRUE(client->waitOpen());
         client->socket.sendTextMessage(
             QStringLiteral("{\"kind\":\"ARQ\",\"authKey\":\"%1\",\"sessionId\":\"%2\"}").arg(key, session));
-        EXPECT_FALSE(client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
+        EXPECT_FALSE(client->waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ARS"; }).isEmpty());
         return client;
     }
 
@@ -266,7 +267,7 @@ TEST_F(SimPushStreamTest, ExecutionsCanBeHeldBackUntilAfterTheReplyOrForGood)
     const QJsonObject released = sim->post(QStringLiteral("sim/executions/release"), {}).json;
     EXPECT_EQ(released.value(QStringLiteral("lines")).toInt(), 1);
     EXPECT_EQ(released.value(QStringLiteral("replies")).toInt(), 0);
-    EXPECT_FALSE(client->waitFor([&](const QJsonObject &l) { return isExecutionOf(l, orderId); }).isEmpty());
+    EXPECT_FALSE(client->waitForLine([&](const QJsonObject &l) { return isExecutionOf(l, orderId); }).isEmpty());
 
     // A bad mode is refused and changes nothing.
     EXPECT_EQ(sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), QStringLiteral("soon")}}).status, 400);
@@ -317,7 +318,7 @@ TEST_F(SimPushStreamTest, ALostReplyLeavesTheOrderPlacedAndPushed)
     const SimHttpReply placed = placeMarketSell(s);
     EXPECT_EQ(placed.status, 200);
     EXPECT_TRUE(placed.body.isEmpty());
-    const QJsonObject ord = client->waitFor([](const QJsonObject &l) { return str(l, "kind") == u"ORD"; });
+    const QJsonObject ord = client->waitForLine([](const QJsonObject &l) { return str(l, "kind") == u"ORD"; });
     ASSERT_FALSE(ord.isEmpty());
     EXPECT_EQ(str(ord.value(QStringLiteral("ord")).toArray()[0].toObject(), "os"), u"17");
 }
