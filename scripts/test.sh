@@ -19,6 +19,7 @@ build=${CVN_BUILD_DIR:-$root/build}
     # The benchmarks in their short mode: they print figures, they are not tests of time.
     "$build/bin/push_path_bench" --short
     "$build/bin/chart_model_bench" --short
+    "$build/bin/rate_screens_bench" --short
     for zone in UTC Asia/Tokyo America/New_York; do
         echo "== The suite with TZ=$zone"
         TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300

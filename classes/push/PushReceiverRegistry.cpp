@@ -83,6 +83,8 @@ bool PushReceiverRegistry::checkScreenIsMatchCurrency(const WindowRegistry::Snap
 {
     if (kind != ScreenKind::Chart)
         return false;
+    // Every tab is asked: a chart in a tab that is not selected follows its
+    // pair too.
     return snapshot.anyScreen<ChartPushReceiver>(
         int(kind), false, [&](const ChartPushReceiver &chart) { return chart.checkScreenIsMatchCurrency(symbolCode); });
 }

@@ -16,39 +16,20 @@
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/ApplicationFont.h"
+#include "ui/ChooserLists.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DialogThemeColors.h"
 #include "ui/TooltipSetting.h"
 
 namespace {
 
-QColor themeTextColour() { return ColorDataBases::colorString().value_or(DialogThemeColors::colorString()); }
-QColor themeBackground() { return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()); }
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
+using chooserlists::setTextColour;
+using chooserlists::themeBackground;
+using chooserlists::themeTextColour;
 
 QListWidget *makeTable(QWidget *parent, const char *name)
 {
-    auto *table = new QListWidget(parent);
-    table->setObjectName(QLatin1String(name));
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setMinimumSize(180, 260);
-    // Selected rows in the theme's highlight, others black on white.
-    QPalette p = table->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Qt::white);
-        p.setColor(g, QPalette::Text, Qt::black);
-        if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-            p.setColor(g, QPalette::Highlight, *hl);
-        p.setColor(g, QPalette::HighlightedText, themeTextColour());
-    }
-    table->setPalette(p);
-    return table;
+    return chooserlists::makeTable(parent, name, QSize(180, 260));
 }
 
 } // namespace

@@ -19,39 +19,20 @@
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "ui/ApplicationFont.h"
+#include "ui/ChooserLists.h"
 #include "ui/ColorDataBases.h"
 #include "ui/DialogThemeColors.h"
 #include "ui/ModalWindow.h"
 
 namespace {
 
-QColor themeTextColour() { return ColorDataBases::colorString().value_or(DialogThemeColors::colorString()); }
-QColor themeBackground() { return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()); }
-
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
+using chooserlists::setTextColour;
+using chooserlists::themeBackground;
+using chooserlists::themeTextColour;
 
 QListWidget *makeTable(QWidget *parent, const char *name)
 {
-    auto *table = new QListWidget(parent);
-    table->setObjectName(QLatin1String(name));
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setMinimumSize(160, 280);
-    // Selected rows in the theme's highlight, the others black on white.
-    QPalette p = table->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Qt::white);
-        p.setColor(g, QPalette::Text, Qt::black);
-        if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-            p.setColor(g, QPalette::Highlight, *hl);
-        p.setColor(g, QPalette::HighlightedText, themeTextColour());
-    }
-    table->setPalette(p);
-    return table;
+    return chooserlists::makeTable(parent, name, QSize(160, 280));
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const char *key)

@@ -1,34 +1,42 @@
 // From the login to the main window against the local trading service: the
 // login window closes and the main window opens on the firm's default
 // layout at the first start, the layout left at the end of a session comes
-// back at the next start, and the gallery of the main window in both themes.
+// back at the next start, and the gallery of the main window in both themes;
+// the rate screens there show live rates and their clicks reach the order
+// window and the service.
 #include <QApplication>
 #include <QDir>
-#include <QJsonObject>
-#include <QJsonArray>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/MainWindowSimFixture.h"
 #include "core/settings/MainWinSetting.h"
-#include "core/settings/OrderSettings.h"
-#include "push/DataProvider.h"
 #include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
-#include "rates/RateListViewCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "orders/OrderWinCtrl.h"
+#include "push/DataProvider.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
+#include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtr.h"
-
-#include "orders/OrderWinCtrl.h"
+#include "rates/RatesTestSupport.h"
+#include "session/AppTestSupport.h"
+#include "session/LoginWinCtrl.h"
+#include "support/SimProcess.h"
+#include "ui/ColorDataBases.h"
+#include "ui/TextStepperViewForOrderSetting.h"
 
 using namespace apptest;
 
@@ -63,6 +71,8 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
     // The areas built so far show their screens; the others their placeholders.
+
+    // The rate screens are built; the other screens are still placeholders.
     RatePanelViewCtr *panel = nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
         const int type = info->screen->screenSetting()->screenType;
@@ -71,6 +81,8 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         } else if (type == RatePanelViewCtr::kScreenType) {
             panel = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr());
             EXPECT_NE(panel, nullptr);
+        } else if (info->screen->screenSetting()->screenType == RateListViewCtr::kScreenType) {
+            EXPECT_NE(dynamic_cast<RateListViewCtr *>(info->screen->contentCtr()), nullptr);
         } else {
             EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
         }
@@ -192,4 +204,133 @@ TEST_F(MainWindowSimTest, TheToolbarsSellButtonOpensANewOrderWindow)
     window->sellOrderClick();
     ASSERT_TRUE(waitFor([&] { return openOrderWindow() != nullptr; }, 10000));
     openOrderWindow()->close();
+}
+
+// ---- The rate list in the main window ----
+
+namespace {
+
+// The rate list of the selected tab, once it shows rows.
+RateListViewCtr *rateListOf(MainWinCtr *window, MovableViewCtr **frame = nullptr)
+{
+    TabContentView *tab = window ? window->getSelectedTabContent() : nullptr;
+    if (!tab)
+        return nullptr;
+    for (const ScreenInfoPtr &info : tab->arrScreenInfo())
+        if (auto *list = dynamic_cast<RateListViewCtr *>(info->screen->contentCtr())) {
+            if (frame)
+                *frame = info->screen.get();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !list->dataList().isEmpty(); }, 10000));
+            return list;
+        }
+    return nullptr;
+}
+
+bool anyRowFlashing(const RateListViewCtr *list)
+{
+    for (const auto &row : list->dataList())
+        if (row->isFlashing())
+            return true;
+    return false;
+}
+
+void clickCell(RateListViewCtr *list, int row, const QString &id)
+{
+    TableCustom *table = list->idTableView();
+    const int column = int(RateListViewCtr::columnIdentifiers().indexOf(id));
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, table->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &e);
+    }
+}
+
+int ordersSent(SimProcess *sim)
+{
+    int n = 0;
+    const QJsonArray all = sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+    for (const QJsonValue &v : all)
+        n += v.toObject().value(QStringLiteral("path")).toString() ==
+             QStringLiteral("/fx/normalOrderService/executeNormalOrder");
+    return n;
+}
+
+QString outputDir()
+{
+    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + "/cvn-test-output";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST_F(MainWindowSimTest, TheRateListFlashesLiveRatesAndItsClicksReachTheOrderWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    RateListViewCtr *list = rateListOf(window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->dataList().isEmpty());
+    // Pushed rates replace the rows and flash them.
+    const auto first = list->dataList().at(0);
+    EXPECT_TRUE(waitFor([&] { return anyRowFlashing(list); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return list->dataList().at(0) != first; }, 10000));
+
+    // The normal method: a click on the ask opens the new-order window to buy.
+    ASSERT_EQ(RateListViewCtr::getOrderMethodFromOrderSetting(), RateOrderMethod::NormalOrder);
+    const QString pair = list->dataList().at(0)->currpairText.value_or(QString());
+    clickCell(list, 0, QStringLiteral("askRate"));
+    ASSERT_TRUE(waitFor([] { return OrderWinCtrl::getNumberOfOpenWindows() == 1; }));
+    OrderWinCtrl *orderWindow = OrderWinCtrl::getListOfOrderListWindowController().value(0);
+    ASSERT_NE(orderWindow, nullptr);
+    ASSERT_NE(orderWindow->openOrderParam(), nullptr);
+    EXPECT_EQ(orderWindow->openOrderParam()->currencyPair, pair);
+    EXPECT_EQ(orderWindow->openOrderParam()->orderBuySell, 1);
+    orderWindow->close();
+    waitFor([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; });
+
+    // One-click: a click on the ask buys at once; the order reaches the
+    // service once and becomes a position.
+    list->buttonPressed(RatePanelConfirmDialog::kYesButtonTag, RateOrderMethod::OneClickOrder);
+    ASSERT_EQ(RateListViewCtr::getOrderMethodFromOrderSetting(), RateOrderMethod::OneClickOrder);
+    if (TextStepperViewForOrderSetting *lot = list->stepperAt(0); lot && lot->value().toInt() <= 0)
+        lot->setValue(QStringLiteral("1"));
+    const qsizetype positions = dataProvider()->getSoftArrPositionListForUpdatingUI().size();
+    const int before = ordersSent(sim);
+    ratestest::WhenModal closeResult([](QDialog *d) { d->done(0); });
+    clickCell(list, 0, QStringLiteral("askRate"));
+    EXPECT_TRUE(waitFor([&] { return dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positions; },
+                        15000));
+    EXPECT_TRUE(waitFor([&] { return !OrderWinCtrl::isOneClickOrderInFlight(); }, 15000));
+    EXPECT_EQ(ordersSent(sim) - before, 1);
+}
+
+TEST_F(MainWindowSimTest, GalleryOfTheRateListInBothThemesWhileFlashing)
+{
+    for (int theme : {0, 1}) {
+        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        SCOPED_TRACE(name.toStdString());
+        MainWinCtr *window = logIn(theme);
+        ASSERT_NE(window, nullptr);
+        MovableViewCtr *frame = nullptr;
+        RateListViewCtr *list = rateListOf(window, &frame);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(waitFor([&] { return anyRowFlashing(list); }, 10000));
+        for (auto [widget, file] : {std::pair<QWidget *, QString>{window, QStringLiteral("RateList-mainwindow-")},
+                                    std::pair<QWidget *, QString>{frame->view(), QStringLiteral("RateList-frame-")}}) {
+            const QImage image = widget->grab().toImage();
+            const QString path = outputDir() + "/" + file + name + ".png";
+            ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2)
+                    colours.insert(image.pixel(x, y));
+            EXPECT_GT(colours.size(), 8) << path.toStdString();
+        }
+        endSession();
+    }
 }
