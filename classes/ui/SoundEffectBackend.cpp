@@ -14,6 +14,13 @@
 #include "platform/Bundle.h"
 #include "platform/MainThread.h"
 
+// g++ 12 at -O2 takes the atomics of the shared sound state for a write into
+// a region of size 0 (a known false stringop-overflow on atomics reached
+// through a shared pointer); clang and later g++ see nothing.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+
 namespace {
 
 // Sound files larger than this are refused rather than read into memory.

@@ -37,6 +37,7 @@
 #include "support/SimProcess.h"
 #include "ui/ColorDataBases.h"
 #include "ui/TextStepperViewForOrderSetting.h"
+#include "support/Wait.h"
 
 using namespace apptest;
 
@@ -90,8 +91,8 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     // The rate panel shows the configured pairs with live rates, and a
     // moving price flashes.
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    EXPECT_TRUE(testsupport::waitFor(
         [panel] {
             for (MyCellView *cell : panel->cellViews())
                 if (cell->cell()->bidView()->isFlashing() || cell->cell()->askView()->isFlashing())
@@ -156,7 +157,7 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
         if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
             panel = p;
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
+    ASSERT_TRUE(testsupport::waitFor([panel] { return !panel->cellViews().isEmpty(); }, 10000));
 
     // One-click orders, no confirmation, no waiting for the deal report.
     auto method = std::make_shared<RateSetting>();
@@ -183,10 +184,11 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
                 ++n;
         return n;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return orders() == 1; }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(testsupport::waitFor([&] { return orders() == 1; }, 15000));
+    EXPECT_TRUE(testsupport::waitFor(
         [&] { return app->dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positionsBefore; }, 15000));
     EXPECT_EQ(orders(), 1);
+}
 
 // The toolbar's sell button opens a new-order window of the order area over
 // the main window.
@@ -220,7 +222,7 @@ RateListViewCtr *rateListOf(MainWinCtr *window, MovableViewCtr **frame = nullptr
         if (auto *list = dynamic_cast<RateListViewCtr *>(info->screen->contentCtr())) {
             if (frame)
                 *frame = info->screen.get();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !list->dataList().isEmpty(); }, 10000));
+            EXPECT_TRUE(testsupport::waitFor([&] { return !list->dataList().isEmpty(); }, 10000));
             return list;
         }
     return nullptr;
@@ -290,7 +292,7 @@ TEST_F(MainWindowSimTest, TheRateListFlashesLiveRatesAndItsClicksReachTheOrderWi
     EXPECT_EQ(orderWindow->openOrderParam()->currencyPair, pair);
     EXPECT_EQ(orderWindow->openOrderParam()->orderBuySell, 1);
     orderWindow->close();
-    waitFor([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; });
+    EXPECT_TRUE(waitFor([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; }));
 
     // One-click: a click on the ask buys at once; the order reaches the
     // service once and becomes a position.

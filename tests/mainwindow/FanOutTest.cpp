@@ -25,6 +25,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverFakes.h"
 #include "push/PushReceiverRegistry.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(FanOutTest, ScreensClosedWhileTheirQueueDeliversGetNothingMoreAndNothingW
         const qsizetype atOpen = closedLog.size();
         s->openFanOut(1, 0);
         // Calls reach it while it is open.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closedLog.size() > atOpen; }, 5000));
+        EXPECT_TRUE(testsupport::waitFor([&] { return closedLog.size() > atOpen; }, 5000));
         s->closeFanOut();
         const qsizetype before = closedLog.size();
         delete s;
@@ -334,7 +335,7 @@ TEST_F(FanOutTest, AHookThatClosesItsScreenFinishesOnALiveScreen)
             for (const auto &summary : registry.screens<PositionSummaryPushReceiver>())
                 summary->refreshUI();
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_EQ(hooksOf("closing"), QStringList{QStringLiteral("refreshUI")});
 }
 
@@ -447,7 +448,7 @@ TEST_F(MainWindowFanOutTest, AFrameClosedWhileItsQueueDeliversGetsNothingMore)
         MovableViewCtr *frame = main.frameOf(0, 1);
         ASSERT_NE(frame, nullptr);
         const qsizetype before = log.size();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() > before; }, 5000));
+        ASSERT_TRUE(testsupport::waitFor([&] { return log.size() > before; }, 5000));
         ++gotHooks;
         frame->closeBtnClick();
         EXPECT_FALSE(s && s->isInFanOut());

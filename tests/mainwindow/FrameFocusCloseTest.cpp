@@ -9,6 +9,7 @@
 #include "mainwindow/BorderView.h"
 #include "platform/NotificationCenter.h"
 #include "ui/TooltipSetting.h"
+#include "support/Wait.h"
 
 using namespace frametest;
 
@@ -138,7 +139,7 @@ TEST_F(FrameFocusClose, TheScreenChoosesItsTitleAndItsButtons)
     EXPECT_EQ(frame->screenTitle(), "Rate list");
     // From another thread the title arrives on the GUI thread.
     std::thread([asked] { asked->setScreenTitle(QStringLiteral("Rates")); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->labelTitle()->text() == "Rates"; }));
+    EXPECT_TRUE(testsupport::waitFor([&] { return frame->labelTitle()->text() == "Rates"; }));
 
     // Buttons: shown and hidden as the screen says; the title ends before
     // the first button right of it.

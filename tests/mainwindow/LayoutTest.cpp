@@ -17,6 +17,7 @@
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
+#include "support/Wait.h"
 
 using namespace tabtest;
 
@@ -382,7 +383,7 @@ TEST(LayoutTest, ResetToDefaultsAsksForTheDefaultLayoutClosesDetachedScreensAndR
     f.window.resetToDefaultSetting();
     // Queued for the GUI thread, not run inside the call.
     EXPECT_TRUE(delegate.calls.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.calls.isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !delegate.calls.isEmpty(); }));
 
     EXPECT_EQ(delegate.calls, QStringList{"restart"}); // the layout is not saved
     EXPECT_FALSE(detachedWindow->isVisible());

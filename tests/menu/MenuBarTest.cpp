@@ -178,7 +178,9 @@ TEST_F(MenuBarTest, ItemsOfWindowsNotBuiltYetAreDisabledAndNameWhatTheyOpen)
     EXPECT_FALSE(item(71, 711)->isEnabled());
 
     int closes = 0;
-    menu->setHooks({.closeWindow = [&closes] { ++closes; }});
+    MainMenuCtr::Hooks hooks;
+    hooks.closeWindow = [&closes] { ++closes; };
+    menu->setHooks(hooks);
     choose(511, 5120);
     EXPECT_EQ(closes, 1);
 }
@@ -205,8 +207,9 @@ TEST_F(MenuBarTest, EveryItemWithoutItsWindowCallsTheCommandRegisteredForIt)
         // 5346 carries no command.
         waiting.removeAll(5110);
         waiting.removeAll(5120);
-        if (firm == Firm::Zrm)
+        if (firm == Firm::Zrm) {
             EXPECT_EQ(waiting.removeAll(5346), 1);
+        }
         EXPECT_GE(waiting.size(), 20);
         QList<qint64> ran;
         for (qint64 tag : waiting)

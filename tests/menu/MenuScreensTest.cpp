@@ -94,8 +94,9 @@ TEST_F(MenuScreensTest, EachScreenItemOpensItsScreenTypeThroughTheTable)
             EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444}));
             continue;
         }
-        if (c.menuTag == 533)
+        if (c.menuTag == 533) {
             EXPECT_TRUE(checkedWhenShown(533, c.itemTag));
+        }
         QAction *holder = item(c.menuTag, c.itemTag);
         EXPECT_NE(holder->menu(), nullptr) << "the open screen's item holds its state submenu";
         QAction *entry = menu->itemWithTag(621, c.itemTag);
@@ -285,11 +286,11 @@ TEST_F(MenuScreensTest, ChoosingAnEntryBringsItsChartForward)
     // Detached: its window comes to the front.
     stateCommand(entry, MainMenuCtr::kSeparate)->trigger();
     ASSERT_TRUE(first->isSDI());
-    QWidget *window = first->switcherWindow()->window();
-    window->showMinimized();
+    QWidget *detached = first->switcherWindow()->window();
+    detached->showMinimized();
     menu->refocusSubScreen(entry);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(detached));
+    EXPECT_TRUE(detached->isVisible());
 }
 
 // Order and quick-order windows, as their areas will register them.

@@ -4,8 +4,8 @@
 #include "OrderSimSession.h"
 #include "core/LocalizedText.h"
 #include "orders/ExecutionWait.h"
+#include "support/Wait.h"
 
-using ordertest::waitUntil;
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(ExecutionWaitTest, AWaitEndsOnceByTheExecutionOrByTheTime)
     // The time runs out: once, and a late execution is ignored.
     wait.orderSent();
     wait.startWaitting(QStringLiteral("10"), [&](const PushOrderDetail &) { ++dealt; }, [&] { ++timedOut; });
-    ASSERT_TRUE(waitUntil([&] { return timedOut == 1; }, ExecutionWait::kWaitMs + 2000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return timedOut == 1; }, ExecutionWait::kWaitMs + 2000));
     wait.showDealtMessage({record("10", "1", "17")});
     EXPECT_EQ(dealt, 1);
     EXPECT_EQ(timedOut, 1);

@@ -112,7 +112,7 @@ protected:
     }
     void TearDown() override
     {
-        ASSERT_TRUE(waitUntil([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
+        ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
         OrderWinCtrl::oneClickOrderQueue().drain();
         parent.reset();
         OrderSimTest::TearDown();
@@ -125,7 +125,7 @@ protected:
     // Waits until the one-click order has ended.
     void waitDone()
     {
-        ASSERT_TRUE(waitUntil([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
+        ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
         OrderWinCtrl::oneClickOrderQueue().drain();
         processMainEvents(20);
     }
@@ -200,7 +200,7 @@ TEST_F(OneClickOrderSimTest, EachMethodSendsItsExactLegs)
             OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("1"),
                                                            QStringLiteral("2"), std::nullopt, parent.get(), &list,
                                                            3333);
-            ASSERT_TRUE(waitUntil([&] { return list.told == 1; }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 1; }));
         } else {
             oneClick(QStringLiteral("1"), QStringLiteral("1"), c.method);
             waitDone();
@@ -228,7 +228,7 @@ TEST_F(OneClickOrderSimTest, APairWithoutSettlementWidthsRefusesEveryAttachingMe
         SCOPED_TRACE(method);
         boxes.clear();
         oneClick(QStringLiteral("2"), QStringLiteral("2"), method); // EUR/JPY: no pip row
-        ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
         EXPECT_EQ(boxes.boxes()[0].title, text("ORD_OneClick_Trail_Error_title"));
         EXPECT_EQ(boxes.boxes()[0].message, text("ORD_OneClick_Trail_Error_msg"));
         EXPECT_FALSE(OrderWinCtrl::isOneClickOrderInFlight());
@@ -240,7 +240,7 @@ TEST_F(OneClickOrderSimTest, APairWithoutSettlementWidthsRefusesEveryAttachingMe
     settings->setTableDataPip(rows);
     boxes.clear();
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 8);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(session.countOf(kComposite), 0);
     EXPECT_EQ(session.countOf(kNormal), 0);
 }
@@ -256,7 +256,7 @@ TEST_F(OneClickOrderSimTest, ABurstOfClicksPlacesOneOrderAndItsDealIsShown)
         windowRequests()->oneClickOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
                                                       QStringLiteral("150.000"), parent.get(), 3);
     EXPECT_TRUE(windowRequests()->isOneClickOrderInFlight());
-    ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     waitDone();
     EXPECT_EQ(session.countOf(kNormal), 1);
     ASSERT_EQ(boxes.boxes().size(), 1);
@@ -266,7 +266,7 @@ TEST_F(OneClickOrderSimTest, ABurstOfClicksPlacesOneOrderAndItsDealIsShown)
               text("ORD_Confirm_message_normal").replace(QStringLiteral("%@"), textOrEmpty(bid)));
     // Once shown, the next click is taken.
     oneClick(QStringLiteral("1"), QStringLiteral("2"), 3);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 2; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 2; }));
     waitDone();
     EXPECT_EQ(session.countOf(kNormal), 2);
 }
@@ -276,10 +276,10 @@ TEST_F(OneClickOrderSimTest, ExecutionsBeforeTheReplyAfterItAndNever)
     // Before: found in the buffer as soon as the reply is in.
     session.setExecutions(QStringLiteral("holdReplies"));
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
-    ASSERT_TRUE(waitUntil([&] { return session.heldReplies() == 1; }));
-    ASSERT_TRUE(waitUntil([] { return !OrderWinCtrl::oneClickExecutionWait().pushList().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::oneClickExecutionWait().pushList().isEmpty(); }));
     session.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_TRUE(boxes.boxes()[0].message.contains(
         textOrEmpty(session.cache.getRateBySymbolCode(QStringLiteral("1"), false)->askRate)));
     waitDone();
@@ -287,17 +287,17 @@ TEST_F(OneClickOrderSimTest, ExecutionsBeforeTheReplyAfterItAndNever)
     // After: the wait finds it when it comes.
     session.setExecutions(QStringLiteral("holdExecutions"));
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
-    ASSERT_TRUE(waitUntil([] { return OrderWinCtrl::oneClickExecutionWait().isWaittingToShowPriceDlg(); }));
+    ASSERT_TRUE(testsupport::waitFor([] { return OrderWinCtrl::oneClickExecutionWait().isWaittingToShowPriceDlg(); }));
     EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_TRUE(OrderWinCtrl::isOneClickOrderInFlight());
     session.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 2; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 2; }));
     EXPECT_EQ(boxes.boxes()[1].message.left(3), boxes.boxes()[0].message.left(3));
     waitDone();
 
     // Never: after 3.0 s the order is reported accepted.
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 3; }, 8000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 3; }, 8000));
     EXPECT_EQ(boxes.boxes()[2].message, text("ORD_Confirm_message_not_normal_1") + QLatin1Char('\n')
                                             + text("ORD_Confirm_message_not_normal_2"));
     waitDone();
@@ -308,7 +308,7 @@ TEST_F(OneClickOrderSimTest, RefusalSpreadAndNoReply)
     // A refusal: the service's message.
     session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0010"));
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_success_title"));
     waitDone();
 
@@ -345,7 +345,7 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0010"));
     OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
                                                    std::nullopt, parent.get(), &list, 3333);
-    ASSERT_TRUE(waitUntil([&] { return list.told == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 1; }));
     // Told once the box has been dismissed.
     EXPECT_EQ(boxes.boxes().size(), 1);
 
@@ -357,7 +357,7 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
     windowRequests()->oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
                                                        std::nullopt, parent.get(), &list, 3333);
-    ASSERT_TRUE(waitUntil([&] { return list.told == 2; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 2; }));
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].message.contains(
         textOrEmpty(session.cache.getRateBySymbolCode(QStringLiteral("1"), false)->bidRate)));
@@ -373,3 +373,4 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
 } // namespace
 
 #include "OneClickOrderSimTest.moc"
+#include "support/Wait.h"

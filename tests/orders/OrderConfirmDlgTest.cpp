@@ -13,8 +13,8 @@
 #include "platform/NotificationCenter.h"
 #include "ui/DynamicWindow.h"
 #include "ui/TooltipSetting.h"
+#include "support/Wait.h"
 
-using ordertest::waitUntil;
 
 namespace {
 
@@ -50,7 +50,7 @@ void runWith(OrderConfirmDlg &dlg, const std::function<void(DynamicWindow *)> &a
 {
     DynamicWindow *w = dlg.window();
     QTimer::singleShot(0, w, [w, action] {
-        waitUntil([w] { return w->isVisible(); });
+        EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible(); }));
         action(w);
     });
     dlg.showModalWindowWithParentWindow(nullptr);

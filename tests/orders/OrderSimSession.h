@@ -34,13 +34,9 @@
 #include "support/SimProcess.h"
 #include "ui/AlertCbDlgCtrl.h"
 #include "ui/AlertDlgCtrl.h"
+#include "support/Wait.h"
 
 namespace ordertest {
-
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
-{
-    return QTest::qWaitFor(done, timeoutMs);
-}
 
 // A box the watcher saw: its title and message.
 struct SeenBox
@@ -221,7 +217,7 @@ public:
             *why = QStringLiteral("push control refused");
             return false;
         }
-        if (!push->startWithHandler(manager->handler()) || !waitUntil([&] { return push->isCheckingBeacon(); })) {
+        if (!push->startWithHandler(manager->handler()) || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
             *why = QStringLiteral("no push stream");
             return false;
         }

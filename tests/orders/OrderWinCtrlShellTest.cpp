@@ -26,6 +26,7 @@
 #include "ui/RadioMatrix.h"
 #include "ui/StepperValue.h"
 #include "ui/TooltipSetting.h"
+#include "support/Wait.h"
 
 using namespace ordertest;
 
@@ -84,7 +85,7 @@ TEST_F(OrderWinCtrlShellSimTest, AtMostThreeWindowsEachWithItsMenuTag)
               QStringLiteral("add %1 ").arg(free[0]) + text("Rate_NormalOrder") + QStringLiteral(": USD/JPY"));
     // A closed window's tag goes back at the end of the list.
     a->close();
-    ASSERT_TRUE(waitUntil([&] { return !a; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !a; }));
     EXPECT_EQ(OrderWinCtrl::listOfAvailableNormalOrderTag(), (QStringList{free[2], free[0]}));
     EXPECT_TRUE(session.services.menu.contains(QStringLiteral("remove ") + free[0]));
     QPointer<OrderWinCtrl> c = open();
@@ -104,7 +105,7 @@ TEST_F(OrderWinCtrlShellSimTest, AtMostThreeWindowsEachWithItsMenuTag)
 
     // A fourth: the limit alert over the opener, nothing opens.
     EXPECT_EQ(open(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].title, text("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE"));
     EXPECT_EQ(boxes.boxes()[0].message, text("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
     EXPECT_EQ(OrderWinCtrl::getNumberOfOpenWindows(), 3);
@@ -198,7 +199,7 @@ TEST_F(OrderWinCtrlShellSimTest, AttachedDetachedAndTheMainWindowMiniaturised)
     EXPECT_FALSE(detached->windowFlags() & Qt::WindowStaysOnTopHint);
 
     // The main window miniaturised: only the attached window hides, and comes back.
-    ASSERT_TRUE(waitUntil([&] { return attached->isVisible() && detached->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return attached->isVisible() && detached->isVisible(); }));
     OrderWinCtrl::windowWillMiniaturizeForOrderWin();
     EXPECT_FALSE(attached->isVisible());
     EXPECT_TRUE(attached->getIsMinimizeByMainWin());
@@ -230,7 +231,7 @@ TEST_F(OrderWinCtrlShellSimTest, TooltipsFollowTheMenuSetting)
         EXPECT_TRUE(c->toolTip().isEmpty());
     shown = true;
     platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification);
-    ASSERT_TRUE(waitUntil([&] { return !w->cancel()->toolTip().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->cancel()->toolTip().isEmpty(); }));
     EXPECT_EQ(w->swicherButton()->toolTip(), text("Standard_Tooltip_Button_Switcher_MDI"));
     EXPECT_EQ(w->btnOrder()->toolTip(), text("Open_Order_Button_OK_Tooltip"));
     EXPECT_EQ(w->cancel()->toolTip(), text("Close_Button_Tooltip"));
@@ -269,7 +270,7 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     EXPECT_TRUE(record->isSDI);
     EXPECT_EQ(record->windowFrame.topLeft().toPoint(), w->frameGeometry().topLeft());
     w->close();
-    ASSERT_TRUE(waitUntil([&] { return !w; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 
     // ... and reopened at the next start, not shown until the main window is.
     SettingInfo::resetSharedInstanceForTesting();
@@ -282,7 +283,7 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     QPointer<OrderWinCtrl> back = openOrderWindows().first();
     EXPECT_FALSE(back->isVisible());
     OrderDialogsSetting::showOrderDlgOnWindow(mainWindow.get());
-    ASSERT_TRUE(waitUntil([&] { return back->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return back->isVisible(); }));
     EXPECT_TRUE(back->isSDI());
     EXPECT_TRUE(back->remainOrder()->isChecked());
     EXPECT_TRUE(back->confirmScreen()->isChecked());

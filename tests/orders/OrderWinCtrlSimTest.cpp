@@ -20,6 +20,7 @@
 #include "ui/DynamicWindow.h"
 #include "ui/PushReceiverAdapter.h"
 #include "ui/RadioMatrix.h"
+#include "support/Wait.h"
 
 using namespace ordertest;
 
@@ -69,7 +70,7 @@ protected:
     void order(QPointer<OrderWinCtrl> w)
     {
         w->btnOrder()->click();
-        ASSERT_TRUE(waitUntil([&] { return !w || !w->isBusyToOrder(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w || !w->isBusyToOrder(); }));
     }
 };
 
@@ -84,9 +85,9 @@ TEST_F(OrderWinCtrlSimTest, AMarketOrderEndsWithItsDealtPrice)
             const int before = session.countOf(kNormal);
             ConfirmAnswer answer(ConfirmAnswer::Order);
             w->btnOrder()->click();
-            ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty(); }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
             EXPECT_EQ(answer.seen(), confirm ? 1 : 0);
-            ASSERT_TRUE(waitUntil([&] { return !w || !w->isBusyToOrder(); }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w || !w->isBusyToOrder(); }));
             EXPECT_EQ(session.countOf(kNormal), before + 1);
             ASSERT_EQ(boxes.boxes().size(), 1);
             EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_success_title"));
@@ -94,10 +95,10 @@ TEST_F(OrderWinCtrlSimTest, AMarketOrderEndsWithItsDealtPrice)
             EXPECT_EQ(boxes.boxes()[0].message,
                       ExecutionWait::substitutePlaceholder(text("ORD_Confirm_message_normal"), textOrEmpty(ask)));
             // Kept open and in front, or closed once the box is dismissed.
-            ASSERT_TRUE(waitUntil([&] { return remain ? (w && w->isVisible()) : !w; }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return remain ? (w && w->isVisible()) : !w; }));
             if (w)
                 w->close();
-            ASSERT_TRUE(waitUntil([&] { return !w; }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         }
     }
 }
@@ -111,7 +112,7 @@ TEST_F(OrderWinCtrlSimTest, InvalidInputAndBackSendNothingAndEndTheBusyState)
     // An order size of 0: the page's error, nothing sent, the window stays.
     page->currencyPairAndLotNumberViewCtrl()->tfLotNumber()->setText(QStringLiteral("0"));
     w->btnOrder()->click();
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_error_title"));
     EXPECT_FALSE(w->isBusyToOrder());
     EXPECT_TRUE(w->isVisible());
@@ -121,12 +122,12 @@ TEST_F(OrderWinCtrlSimTest, InvalidInputAndBackSendNothingAndEndTheBusyState)
     {
         ConfirmAnswer back(ConfirmAnswer::Back);
         w->btnOrder()->click();
-        ASSERT_TRUE(waitUntil([&] { return back.seen() == 1 && !w->isBusyToOrder(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return back.seen() == 1 && !w->isBusyToOrder(); }));
     }
     {
         ConfirmAnswer closeIt(ConfirmAnswer::CloseWindow); // closed another way: also Back
         w->btnOrder()->click();
-        ASSERT_TRUE(waitUntil([&] { return closeIt.seen() == 1 && !w->isBusyToOrder(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return closeIt.seen() == 1 && !w->isBusyToOrder(); }));
         EXPECT_TRUE(w->orderConfirmDlg()->isCancelClick());
     }
     EXPECT_EQ(session.countOf(kNormal), 0);
@@ -140,13 +141,13 @@ TEST_F(OrderWinCtrlSimTest, ADoubleClickWhileBusySendsOneOrder)
     ASSERT_TRUE(w);
     session.setExecutions(QStringLiteral("holdReplies"));
     w->btnOrder()->click();
-    ASSERT_TRUE(waitUntil([&] { return session.heldReplies() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
     EXPECT_TRUE(w->isBusyToOrder());
     w->btnOrder()->click(); // ignored: busy
     w->makeRightViewFlash(); // the close button too
     EXPECT_TRUE(w->isVisible());
     session.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return !w->isBusyToOrder(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
     EXPECT_EQ(session.countOf(kNormal), 1);
     EXPECT_EQ(boxes.boxes().size(), 1);
 }
@@ -193,11 +194,11 @@ TEST_F(OrderWinCtrlSimTest, RepliesWithoutAnExecutionToWaitFor)
                 EXPECT_EQ(boxes.boxes()[0].message, *c.box);
             }
         }
-        ASSERT_TRUE(waitUntil([&] { return c.staysOpen ? (w && w->isVisible()) : !w; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return c.staysOpen ? (w && w->isVisible()) : !w; }));
         EXPECT_EQ(session.services.spreadAlerts.load(), 0);
         if (w)
             w->close();
-        ASSERT_TRUE(waitUntil([&] { return !w; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
 }
 
@@ -210,14 +211,14 @@ TEST_F(OrderWinCtrlSimTest, ALimitOrderIsReportedAcceptedOnTwoLines)
     QPointer<OrderWinCtrl> w = OrderWinCtrl::showOpenOrder(param, nullptr);
     ASSERT_TRUE(w);
     order(w);
-    ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_EQ(boxes.boxes()[0].message, ExecutionWait::acceptedMessage());
     const QJsonObject sent = session.requestsTo(kNormal).last().value(QStringLiteral("inputOrderDto")).toObject();
     EXPECT_EQ(sent.value(QStringLiteral("orderType")).toString(), u"2");
     EXPECT_EQ(sent.value(QStringLiteral("orderQty")).toString(), u"3");
     EXPECT_EQ(sent.value(QStringLiteral("price")).toString(), QString::number(ask - 1.0, 'f', 3));
     EXPECT_EQ(sent.value(QStringLiteral("clientTickPrice")).toString(), QString()); // not a market order
-    ASSERT_TRUE(waitUntil([&] { return !w; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 }
 
 TEST_F(OrderWinCtrlSimTest, NoReplyIsNeverSentAgainAndSaysNothingOfTheOrder)
@@ -248,9 +249,9 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
     // Before: the execution waits in the buffer and is shown with the reply.
     session.setExecutions(QStringLiteral("holdReplies"));
     w->btnOrder()->click();
-    ASSERT_TRUE(waitUntil([&] { return session.heldReplies() == 1 && !w->executionWait().pushList().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1 && !w->executionWait().pushList().isEmpty(); }));
     session.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return !w->isBusyToOrder(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].message, dealt);
     EXPECT_FALSE(w->executionWait().isWaittingToShowPriceDlg());
@@ -258,18 +259,18 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
     // After: the reply starts the wait, the execution ends it.
     session.setExecutions(QStringLiteral("holdExecutions"));
     w->btnOrder()->click();
-    ASSERT_TRUE(waitUntil([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
     EXPECT_TRUE(w->isBusyToOrder());
     EXPECT_EQ(boxes.boxes().size(), 1);
     session.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return !w->isBusyToOrder(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
     ASSERT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(boxes.boxes()[1].message, dealt);
 
     // Never: after 3.0 s the order is reported accepted, and the window is free.
     w->btnOrder()->click();
-    ASSERT_TRUE(waitUntil([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
-    ASSERT_TRUE(waitUntil([&] { return !w->isBusyToOrder(); }, ExecutionWait::kWaitMs + 3000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }, ExecutionWait::kWaitMs + 3000));
     ASSERT_EQ(boxes.boxes().size(), 3);
     EXPECT_EQ(boxes.boxes()[2].message, text("RESULT_ORDER_SUCCESSFUL"));
     // The late execution is ignored.
@@ -330,7 +331,7 @@ TEST_F(OrderWinCtrlSimTest, TheTimeRuleAndTheStreamingSpreadRefusal)
     ASSERT_EQ(w->currentOrderTypeViewCtrl()->orderType(), 5);
     ConfirmAnswer answer(ConfirmAnswer::Order);
     order(w);
-    ASSERT_TRUE(waitUntil([&] { return boxes.boxes().size() == 1; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("Outside the hours of time-specified orders."));
     EXPECT_TRUE(w->isVisible()); // shown again
     EXPECT_EQ(session.countOf(kNormal), 0);
@@ -345,7 +346,7 @@ TEST_F(OrderWinCtrlSimTest, TheTimeRuleAndTheStreamingSpreadRefusal)
         session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0084"));
         w->setIsBusyToOrder(true);
         w->mouseLeftClick();
-        ASSERT_TRUE(waitUntil([&] { return !w->isBusyToOrder(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
         EXPECT_EQ(session.services.spreadAlerts.load(), 1);
         EXPECT_EQ(boxes.boxes().size(), 1);
         EXPECT_TRUE(w->isVisible());
@@ -383,11 +384,11 @@ TEST_F(OrderWinCtrlSimTest, APushedRateOfThePairOnShowRefreshesTheHeaderOnly)
                   1);
     };
     push(R"({"kind":"MKT","r":"1,2024.01.05.10.00.01,150.5559,150.5521,77"})");
-    ASSERT_TRUE(waitUntil([&] { return qAbs(w->statisticViewController()->mBIDValue() - 150.552) < 1e-9; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return qAbs(w->statisticViewController()->mBIDValue() - 150.552) < 1e-9; }));
     EXPECT_NEAR(w->statisticViewController()->mASKValue(), 150.555, 1e-9); // cut to the pair's digits
     // Another pair's rate leaves the header as it is.
     push(R"({"kind":"MKT","r":"2,2024.01.05.10.00.02,161.2009,161.1981,78"})");
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(testsupport::waitFor([&] {
         const auto row = session.cache.getRateBySymbolCode(QStringLiteral("2"), false);
         return row && textOrEmpty(row->bidRate) == u"161.198";
     }));
@@ -459,7 +460,7 @@ TEST_F(OrderWinCtrlSimTest, AnOcoOrderSendsNoThirdLegAnEarlierPageLeft)
         // The window's own leg is kept for the page that wrote it.
         EXPECT_EQ(w->inputOrderDtoThird().orderSubId, QStringLiteral("15"));
         w->close();
-        ASSERT_TRUE(waitUntil([&] { return !w; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "ui/CustomClickButton.h"
 #include "ui/DynamicWindow.h"
+#include "support/Wait.h"
 
 using namespace ordertest;
 
@@ -42,17 +43,17 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
         auto param = marketParam(QStringLiteral("USD/JPY"), 1, QStringLiteral("3"));
         QPointer<OrderWinCtrl> w = OrderWinCtrl::showOpenOrder(param, &mainWindow);
         ASSERT_TRUE(w);
-        ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-attached-") + name);
         w->swicherButtonClick();
-        ASSERT_TRUE(waitUntil([&] { return w->isVisible(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
 
         // The confirmation, kept up to be drawn, then answered Back.
         ConfirmAnswer keep(ConfirmAnswer::Keep);
         bool drawn = false;
         QTimer::singleShot(0, [&] {
-            waitUntil([] { return ConfirmAnswer::visibleDialog() != nullptr; });
+            EXPECT_TRUE(testsupport::waitFor([] { return ConfirmAnswer::visibleDialog() != nullptr; }));
             if (DynamicWindow *dialog = ConfirmAnswer::visibleDialog()) {
                 rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-normal-") + name);
                 drawn = true;
@@ -80,12 +81,12 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
         });
         poll.start(10);
         w->btnOrder()->click();
-        ASSERT_TRUE(waitUntil([&] { return !boxes.boxes().isEmpty() && !w->isBusyToOrder(); }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty() && !w->isBusyToOrder(); }));
         poll.stop();
         EXPECT_TRUE(dealtDrawn);
         EXPECT_EQ(boxes.boxes()[0].title, localizedString(QStringLiteral("ORD_result_order_success_title")));
         w->close();
-        ASSERT_TRUE(waitUntil([&] { return !w; }));
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         session.services.mainWindowShown = nullptr;
     }
 }

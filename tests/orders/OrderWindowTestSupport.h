@@ -16,6 +16,7 @@
 #include "ui/DesignSettingData.h"
 #include "ui/DynamicWindow.h"
 #include "ui/UiSettingsHooks.h"
+#include "support/Wait.h"
 
 namespace ordertest {
 
@@ -47,7 +48,7 @@ inline void closeAllOrderWindows()
             o->setIsBusyToOrder(false);
             o->close();
         }
-    waitUntil([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; });
+    EXPECT_TRUE(testsupport::waitFor([] { return OrderWinCtrl::getNumberOfOpenWindows() == 0; }));
     processMainEvents(20);
 }
 

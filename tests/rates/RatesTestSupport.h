@@ -17,6 +17,7 @@
 #include "ui/DesignSettingData.h"
 #include "ui/RatePanelThemeManager.h"
 #include "ui/UiSettingsHooks.h"
+#include "support/Wait.h"
 
 namespace ratestest {
 
@@ -109,7 +110,7 @@ inline void loadTheme(int themeType)
 // Waits for the condition (fails the test when it does not come in time).
 inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
-    const bool met = QTest::qWaitFor(condition, timeoutMs);
+    const bool met = bool(testsupport::waitFor(condition, timeoutMs));
     EXPECT_TRUE(met) << "condition not met in time";
     return met;
 }

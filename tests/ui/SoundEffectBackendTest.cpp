@@ -9,6 +9,7 @@
 #include <thread>
 #include "platform/Bundle.h"
 #include "ui/SoundEffectBackend.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(SoundEffectBackendTest, WithoutAnAudioOutputNothingPlaysAndNothingIsPrinted
         sound->play();
     });
     worker.join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound->isPlaying(); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !sound->isPlaying(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(probes, 1);
 
@@ -175,8 +176,9 @@ TEST(SoundEffectBackendTest, AskingTheSystemForAnOutputIsQuiet)
     MessageCounter counter;
     const bool started = sound->play();
     EXPECT_EQ(started, backend.hasAudioOutput());
-    if (!started)
+    if (!started) {
         EXPECT_FALSE(sound->isPlaying());
+    }
     sound->stop();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.messages(), 0);
