@@ -14,6 +14,8 @@
 #include "core/settings/SoundSetting.h"
 #include "core/settings/UserSetting.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinNotices.h"
+#include "session/LoginInitialDataLoading.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
 #include "ui/WindowOrderedModal.h"
@@ -61,8 +63,11 @@ public:
     }
     void performLogOut() override
     {
-        if (MainWinCtr *window = m_owner->mainWinCtr())
+        if (MainWinCtr *window = m_owner->mainWinCtr()) {
+            // A poll still waiting for the service shows nothing any more.
+            window->notices()->stopPolling();
             window->performLogOut();
+        }
     }
 
 private:
@@ -112,6 +117,15 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.service = service();
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
+    // The notice poll compares with, and replaces, the lists the load holds.
+    if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
+        InitialDataLoader *loader = &load->loader();
+        m_mainWinCtr->notices()->setHeldLists(
+            [loader] { return std::make_pair(loader->notificationList(), loader->notificationListCustomer()); },
+            [loader](const MainWinNotices::NoticeList &company, const MainWinNotices::NoticeList &customer) {
+                loader->setNotificationLists(company, customer);
+            });
+    }
     m_mainWinCtr->setDelegate(this);
     setMainWinCtr(m_mainWinCtr.get());
     setWindowRequests(m_mainWinCtr.get());

@@ -63,6 +63,9 @@ class WebService;
 class DataProvider;
 class WindowRegistry;
 class CustomSegmentedCtr;
+class MarginStatusBar;
+class MainWinNotices;
+class MainWinAlerts;
 struct AccountMarginInfoDto;
 
 class MainWinCtr : public QWidget,
@@ -182,11 +185,17 @@ public:
     QLabel *loginInfoLabel() const { return m_loginInfoLabel; }
     const QList<QLabel *> &marginStatusLabels() const { return m_marginStatusLabels; }
     const QList<QLabel *> &marginStatusValues() const { return m_marginStatusValues; }
+    // What fills the margin status bar's labels and values.
+    MarginStatusBar *marginStatusBarCtr() const { return m_marginBar; }
     // The eleven toolbar buttons in toolbar order (sell, buy, package order,
     // rate panel, rate list, chart, order list, positions, margin status,
     // position summary, quick order).
     const QList<HoverButton *> &toolbarButtons() const { return m_toolbarButtons; }
     QWidget *notificationBtn() const;
+    // The notice poll's fetch and the notice button's blinking.
+    MainWinNotices *notices() const { return m_notices; }
+    // The price, turning-point and spread alerts.
+    MainWinAlerts *alerts() const { return m_alerts; }
 
     // ---- Chrome ----
     // The login line: name, id, the cross-order text when crossOrder, login time.
@@ -456,6 +465,9 @@ private:
     QLabel *m_marginImg = nullptr;
     QList<QLabel *> m_marginStatusLabels;
     QList<QLabel *> m_marginStatusValues;
+    MarginStatusBar *m_marginBar = nullptr;
+    MainWinNotices *m_notices = nullptr;
+    MainWinAlerts *m_alerts = nullptr;
     QList<HoverButton *> m_toolbarButtons;
     QList<QLabel *> m_toolbarBackgrounds;
     QList<QLabel *> m_themedImages;
