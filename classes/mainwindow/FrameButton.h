@@ -4,8 +4,8 @@
 // image it shows and the pressed image it shows while held down. The names
 // are the images' base names ("minimize", "minimize_click",
 // "minimize_deactive", ...); the pictures are the theme's (frameImageNamed).
-// A button without an image draws as its base class does (a plain one,
-// nothing).
+// A button without an image draws its text, if any, in the title bar's
+// colour.
 //
 // TitleBarButton is a plain push button (minimise, maximise, close, detach,
 // keep on top); TitleBarMenuButton opens its menu on a left click (gear,
@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
-#include <type_traits>
 #include "ui/LeftMouseContextMenuButton.h"
 
 // The frame's themed picture of a base name (images/frame/<name>_blue.png
@@ -50,24 +49,41 @@ public:
     void setAlphaValue(double alpha) { m_alpha = alpha; this->update(); }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
         if (m_alpha <= 0.0)
             return;
         const QString name = this->isDown() && !m_alternateImage.isEmpty() ? m_alternateImage : m_image;
+        QPainter painter(this);
+        painter.setOpacity(m_alpha);
         if (name.isEmpty()) {
-            if constexpr (!std::is_abstract_v<Base>)
-                Base::paintEvent(event);
+            if (!this->text().isEmpty())
+                paintTextButton(painter);
             return;
         }
         const QPixmap picture = frameImageNamed(name);
-        QPainter painter(this);
-        painter.setOpacity(m_alpha);
         if (!picture.isNull())
             painter.drawPixmap(this->rect(), picture);
     }
 
 private:
+    // A button of text only (the display button): its title in the title
+    // bar's colour in a thin outline, filled faintly while held down.
+    void paintTextButton(QPainter &painter)
+    {
+        const QColor ink = this->palette().color(QPalette::WindowText);
+        QColor fill = ink;
+        fill.setAlphaF(this->isDown() ? 0.25f : 0.08f);
+        QColor outline = ink;
+        outline.setAlphaF(0.5f);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(outline);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(this->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter.setPen(ink);
+        painter.drawText(this->rect(), Qt::AlignCenter, this->text());
+    }
+
     int m_tag = 0;
     double m_alpha = 1.0;
     QString m_image;

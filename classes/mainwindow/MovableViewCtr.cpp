@@ -215,11 +215,10 @@ void MovableViewCtr::loadView()
 
 void MovableViewCtr::awakeFromNib()
 {
-    // 1.
     m_isDefaultSetting = true;
     platform::NotificationCenter::defaultCenter().addObserver(
         this, kZoomingNotification, [this](const platform::Notification &) { windowIsZooming(); });
-    // 2. The icon menu.
+    // The icon menu.
     ApplicationFont::setTitleWithAppFont(m_restoreMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Restore_Title")));
     ApplicationFont::setTitleWithAppFont(m_moveMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Move_Title")));
     ApplicationFont::setTitleWithAppFont(m_sizeMenuItem, localizedString(QStringLiteral("MovableViewCtr_IconMenu_Size_Title")));
@@ -229,17 +228,15 @@ void MovableViewCtr::awakeFromNib()
     m_restoreMenuItem->setEnabled(false);
     m_moveMenuItem->setEnabled(false);
     m_sizeMenuItem->setEnabled(false);
-    // 3.
     m_autoresizingMask = m_view->autoresizingMask();
     allowAutoresizing(false);
     m_canMoving = true;
-    // 4.
     m_tabarView->setDelegate(this);
     m_contentView->setDelegate(this);
     m_awoken = true;
     updateContentCtr(m_contentCtr);
     m_view->setDelegate(this);
-    // 5. Buttons.
+    // Buttons.
     m_maxBtn->setTag(kTagMaximize);
     m_minBtn->setTag(kTagMinimize);
     m_switcherBtn->setTag(kTagDetach);
@@ -262,18 +259,17 @@ void MovableViewCtr::awakeFromNib()
     m_switcherBtn->setImages(QStringLiteral("detach_deactive"), QStringLiteral("detach_click"));
     m_windowFloatingButton->setImages(QStringLiteral("topwin"), QStringLiteral("topwin_click"));
     m_icon->setPixmap(bundleImageNamed(QStringLiteral("app_icon")));
-    // 6. Edges and corners.
+    // Edges and corners.
     for (FrameHandleView *handle : std::initializer_list<FrameHandleView *>{
              m_borderTop, m_borderLeft, m_borderRight, m_borderBottom, m_upperLeftCorner, m_lowerLeftCorner,
              m_upperRightCorner, m_lowerRightCorner}) {
         handle->setDelegate(this);
         handle->setColor(ColorDataBases::ratePanelBorder().value_or(QColor()));
     }
-    // 7. Theme.
+    // Theme.
     m_view->setBackgroundColor(ColorDataBases::colorTheme().value_or(QColor()));
     setTitleColor(ColorDataBases::colorString());
     m_tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
-    // 8.
     layoutParts();
     buildFromSetting();
     m_isFirstLoaded = true;
@@ -359,9 +355,13 @@ void MovableViewCtr::setTitleColor(const OptionalColor &color)
 {
     if (!m_labelTitle || !color)
         return;
-    QPalette palette = m_labelTitle->palette();
-    palette.setColor(QPalette::WindowText, *color);
-    m_labelTitle->setPalette(palette);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_labelTitle, m_displayBtn}) {
+        if (!w)
+            continue;
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, *color);
+        w->setPalette(palette);
+    }
 }
 
 // ---- Focus and looks ---------------------------------------------------------
@@ -667,7 +667,7 @@ void MovableViewCtr::closeMDIWindow()
 {
     if (!view())
         return;
-    // 1. The top-most other frame of the tab becomes the selected one.
+    // The top-most other frame of the tab becomes the selected one.
     if (m_view->selected()) {
         if (QWidget *tab = m_view->parentWidget()) {
             const QList<MainView *> views = tab->findChildren<MainView *>(QString(), Qt::FindDirectChildrenOnly);
@@ -678,17 +678,16 @@ void MovableViewCtr::closeMDIWindow()
                 }
         }
     }
-    // 2. The screen hears of it first, and leaves the fan-out before it goes.
+    // The screen hears of it first, and leaves the fan-out before it goes.
     if (m_contentCtr) {
         m_contentCtr->viewWillDisappear();
         m_contentCtr->viewWillClose();
         m_contentCtr->closeFanOut();
     }
-    // 3. Its Window-menu entry.
+    // Its Window-menu entry.
     const auto [menuTag, itemTag] = windowMenuTagsOfScreenType(m_screenSetting ? m_screenSetting->screenType : -1);
     if (hooks().removeStateSubmenuInTag)
         hooks().removeStateSubmenuInTag(menuTag, itemTag);
-    // 4.
     m_view->hide();
     m_view->setParent(nullptr);
     if (m_delegate)

@@ -63,11 +63,9 @@ void MovableViewCtr::showSDI()
         return;
     }
     QWidget *window = m_switcherWindow->window();
-    // 1.
     if (window->isVisible())
         return;
     SettingScreen &record = *m_screenSetting;
-    // 3.
     m_isSDI = true;
     setAllBorderEnable(false);
     m_icon->hide();
@@ -75,16 +73,13 @@ void MovableViewCtr::showSDI()
     if (m_delegate)
         m_delegate->updateMDI(false, this);
     m_canMoving = false;
-    // 4. (Only while the view is in the tab: in the window its rectangle is
-    // the window's.)
+    // The frame's place in the tab, taken only while the view is there (in
+    // the window its rectangle is the window's).
     if (isViewInTab())
         record.rectMDI = viewFrame();
-    // 5.
     hideMaxMinCloseBtn();
-    // 6.
     m_isHidenSwitcherWindow = true;
     closeSwitcherWindow();
-    // 7.
     QRectF frame;
     if (m_isFirstLoaded) {
         m_frameOfViewBeforeMoveToSDI = record.rectBeforeIsSDI;
@@ -93,35 +88,28 @@ void MovableViewCtr::showSDI()
     } else {
         frame = !record.rectSDI.isEmpty() ? record.rectSDI : convertToWindowFromView(viewFrame(), m_view);
     }
-    // 8.
     record.rectSDI = frame;
     m_switcherWindow->setStartFrame(frame);
     m_hasWindowFrame = true;
-    // 9., 10. The view fills the window below its title bar (the client
+    // The view fills the window below its title bar (the client
     // area the desktop leaves inside the frame).
     m_view->setParent(m_switcherWindow->contentView());
     setViewFrame(QRectF(QPointF(0, 0), QSizeF(window->size())));
     allowAutoresizing(true);
     m_view->show();
-    // 11.
     if (!m_screenTitle.isEmpty())
         window->setWindowTitle(m_screenTitle);
     m_labelTitle->hide();
-    // 12.
     record.isMDI = false;
-    // 13.
     for (QWidget *child : ChildWindows::childWindows(window)) {
         if (!child->isVisible())
             continue;
         child->close();
         ChildWindows::removeChildWindow(window, child);
     }
-    // 14.
     m_switcherWindow->showWindow();
-    // 15.
     if (m_contentCtr)
         m_contentCtr->viewDidChangedToSDI();
-    // 16.
     setWindowFloatingState();
     changeStandardTooltip();
     recalculateRatioZoom();
@@ -134,7 +122,6 @@ void MovableViewCtr::showMDI()
     if (!view() || !m_screenSetting)
         return;
     SettingScreen &record = *m_screenSetting;
-    // 1.
     m_isSDI = false;
     setAllBorderEnable(true);
     m_icon->show();
@@ -142,7 +129,6 @@ void MovableViewCtr::showMDI()
     showMaxMinCloseBtn();
     m_canMoving = m_btnClicked != kStateMaximized;
     record.isMDI = true;
-    // 2.
     if (m_switcherWindow) {
         QWidget *window = m_switcherWindow->window();
         if (m_isNeedUpdateForegroundSettingWhenReturnMDI) {
@@ -169,7 +155,6 @@ void MovableViewCtr::showMDI()
         if (m_contentCtr)
             m_contentCtr->viewDidChangedToMDI();
     }
-    // 3.
     changeStandardTooltip();
     recalculateRatioZoom();
 }

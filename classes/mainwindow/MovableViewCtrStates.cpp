@@ -336,7 +336,7 @@ const std::shared_ptr<SettingScreen> &MovableViewCtr::getScreenSetting()
     if (!m_screenSetting)
         return m_screenSetting;
     SettingScreen &record = *m_screenSetting;
-    // 1. While detached the view's rectangle is the window's, not the tab's:
+    // While detached the view's rectangle is the window's, not the tab's:
     // the record keeps the rectangle the frame had in the tab.
     if (isMinimizedCode(m_btnClicked)) {
         record.minimizeFrame = m_minimizeFrame;
@@ -347,16 +347,14 @@ const std::shared_ptr<SettingScreen> &MovableViewCtr::getScreenSetting()
     } else if (m_view && !m_isSDI) {
         record.rectMDI = viewFrame();
     }
-    // 2.
     record.stateRestoreWindow = m_currentStateRestoreWindow;
-    // 3. A window that never had a frame has none to keep.
+    // A window that never had a frame has none to keep.
     if (m_switcherWindow && m_hasWindowFrame) {
         const QRectF restore = m_switcherWindow->restoreRect();
         record.rectSDI = m_switcherWindow->isMinimized() && !restore.isEmpty()
             ? restore
             : NSBaseWindowController::windowFrame(m_switcherWindow->window());
     }
-    // 4.
     record.btnClickedState = m_btnClicked;
     if (m_contentCtr) {
         m_contentCtr->saveLocalSetting();

@@ -14,18 +14,7 @@ using namespace frametest;
 
 namespace {
 
-class FrameFocusClose : public testing::Test
-{
-protected:
-    ThemeScope theme{0};
-    FakeTab tab;
-    HookScope hooks{&tab};
-    void TearDown() override
-    {
-        tab.frames.clear();
-        flushDeletes();
-    }
-};
+using FrameFocusClose = FrameTest;
 
 QList<MainView *> selectedViews(const FakeTab &tab)
 {
@@ -210,4 +199,33 @@ TEST_F(FrameFocusClose, TooltipsFollowTheMenuSettingAndTheButtonsState)
     EXPECT_TRUE(frame->closeBtn()->toolTip().isEmpty());
     EXPECT_EQ(frame->gearBtn()->toolTip(), "own");
     TooltipSetting::setSource({});
+}
+
+// A window that installed the frames' hooks and has gone leaves the frames
+// on their defaults: no call reaches into it.
+TEST(FrameHooks, TheHooksOfAWindowThatHasGoneAreDropped)
+{
+    auto window = std::make_unique<QWidget>();
+    int calls = 0;
+    MovableViewCtr::Hooks hooks;
+    hooks.tabViewSize = [&calls] { ++calls; return QSizeF(800, 600); };
+    hooks.mainWindow = [w = window.get()] { return w; };
+    MovableViewCtr::setHooks(hooks);
+    EXPECT_TRUE(bool(MovableViewCtr::hooks().tabViewSize));
+
+    // Another window's hooks replace them; the first one going changes nothing.
+    QWidget other;
+    hooks.mainWindow = [&other] { return &other; };
+    MovableViewCtr::setHooks(hooks);
+    window.reset();
+    ASSERT_TRUE(bool(MovableViewCtr::hooks().mainWindow));
+    EXPECT_EQ(MovableViewCtr::hooks().mainWindow(), &other);
+
+    auto third = std::make_unique<QWidget>();
+    hooks.mainWindow = [w = third.get()] { return w; };
+    MovableViewCtr::setHooks(hooks);
+    third.reset();
+    EXPECT_FALSE(bool(MovableViewCtr::hooks().tabViewSize));
+    EXPECT_FALSE(bool(MovableViewCtr::hooks().mainWindow));
+    EXPECT_EQ(calls, 0);
 }

@@ -10,18 +10,7 @@ using namespace frametest;
 
 namespace {
 
-class FrameMoveResize : public testing::Test
-{
-protected:
-    ThemeScope theme{0};
-    FakeTab tab;
-    HookScope hooks{&tab};
-    void TearDown() override
-    {
-        tab.frames.clear();
-        flushDeletes();
-    }
-};
+using FrameMoveResize = FrameTest;
 
 } // namespace
 

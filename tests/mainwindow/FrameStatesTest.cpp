@@ -16,17 +16,9 @@ using namespace frametest;
 
 namespace {
 
-class FrameStates : public testing::Test
+class FrameStates : public FrameTest
 {
 protected:
-    ThemeScope theme{0};
-    FakeTab tab;
-    HookScope hooks{&tab};
-    void TearDown() override
-    {
-        tab.frames.clear();
-        flushDeletes();
-    }
     static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void doubleClickTitle(const MovableViewCtr::Ptr &frame)
     {

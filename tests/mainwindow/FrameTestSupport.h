@@ -219,4 +219,19 @@ inline QRectF frameRect(const MovableViewCtr::Ptr &frame) { return QRectF(frame-
 // The deferred deletions (frames let go, windows closed) happen now.
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// A test of frames in a tab of the blue theme with the tab's hooks; the
+// frames go with the test.
+class FrameTest : public testing::Test
+{
+protected:
+    ThemeScope theme{0};
+    FakeTab tab;
+    HookScope hooks{&tab};
+    void TearDown() override
+    {
+        tab.frames.clear();
+        flushDeletes();
+    }
+};
+
 } // namespace frametest

@@ -358,3 +358,42 @@ TEST(LayoutTest, TheSavedTabIsSelectedInTheStripWhenTheWindowFirstBecomesActive)
     EXPECT_EQ(selected, (QList<bool>{false, false, true}));
     window.close();
 }
+
+TEST(LayoutTest, ResetToDefaultsAsksForTheDefaultLayoutClosesDetachedScreensAndRestarts)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->setIsAutoLogin(false);
+    store->setIsInitialMenuClicked(false);
+    store->setIsSaveIncludeLockPosition(true);
+    store->setDataWasBackup(true);
+
+    RecordingDelegate delegate;
+    MainWindowFixture f;
+    f.window.setDelegate(&delegate);
+    f.add(0, 3);
+    f.add(0, 4);
+    MovableViewCtr *detached = f.frameOf(0, 4);
+    ASSERT_NE(detached, nullptr);
+    detached->switcherBtnClick();
+    QWidget *detachedWindow = detached->switcherWindow()->window();
+    ASSERT_TRUE(detachedWindow->isVisible());
+
+    f.window.resetToDefaultSetting();
+    // Queued for the GUI thread, not run inside the call.
+    EXPECT_TRUE(delegate.calls.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate.calls.isEmpty(); }));
+
+    EXPECT_EQ(delegate.calls, QStringList{"restart"}); // the layout is not saved
+    EXPECT_FALSE(detachedWindow->isVisible());
+    EXPECT_FALSE(f.window.isVisible());
+    EXPECT_FALSE(store->isSaveIncludeLockPosition());
+    // The file holds the request for the default layout and the automatic
+    // login that follows the restart.
+    SettingInfo::resetSharedInstanceForTesting();
+    store = SettingInfo::getSettingInfo();
+    EXPECT_TRUE(store->isDefaultSetting());
+    EXPECT_TRUE(store->isAutoLogin());
+    EXPECT_TRUE(store->isInitialMenuClicked());
+    EXPECT_FALSE(store->dataWasBackup());
+}

@@ -180,9 +180,11 @@ TEST_F(LoginLoadSimTest, LoginRunsTheWholeLoadAndPushedRatesReachTheCacheAfterTh
     EXPECT_TRUE(delegate.pushManager()->isTimerUpdateUIRunning());
     EXPECT_EQ(SettingInfo::getSettingInfo()->themeType(), 1);
 
-    // The stream keeps moving the cache's rates after the hand-over.
+    // The stream keeps moving the cache's rates after the hand-over. The
+    // records held back during the load, replayed first, move them too: the
+    // stream is live once its first live record has been handled.
+    ASSERT_TRUE(waitFor([&] { return !delegate.pushManager()->isTemporaryData(); }, 15000));
     ASSERT_TRUE(waitFor([&] { return changedRates(atHandOver, delegate.dataProvider()->rateDic()) > 0; }, 15000));
-    EXPECT_FALSE(delegate.pushManager()->isTemporaryData());
 
     // The notice poll runs on and asks the main window's part.
     ASSERT_TRUE(waitFor([&] { return handOver.notifies.load() > 0; }));
