@@ -1,5 +1,6 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWinAlerts.h"
+#include "mainwindow/MainWinDialogs.h"
 #include "mainwindow/MainWinNotices.h"
 #include "mainwindow/MarginStatusBar.h"
 
@@ -257,6 +258,7 @@ void MainWinCtr::buildViews()
     MainWinAlerts::Dependencies alerts;
     alerts.window = this;
     m_alerts = new MainWinAlerts(std::move(alerts), this);
+    m_dialogs = new MainWinDialogs(this, this);
     rightColumn->addWidget(notify, 0, Qt::AlignHCenter);
     toolbarLayout->addSpacing(4);
     toolbarLayout->addLayout(rightColumn);

@@ -66,6 +66,7 @@ class CustomSegmentedCtr;
 class MarginStatusBar;
 class MainWinNotices;
 class MainWinAlerts;
+class MainWinDialogs;
 struct AccountMarginInfoDto;
 
 class MainWinCtr : public QWidget,
@@ -196,6 +197,8 @@ public:
     MainWinNotices *notices() const { return m_notices; }
     // The price, turning-point and spread alerts.
     MainWinAlerts *alerts() const { return m_alerts; }
+    // The one-instance dialogs, the warning boxes, the one-time-URL queue.
+    MainWinDialogs *dialogs() const { return m_dialogs; }
 
     // ---- Chrome ----
     // The login line: name, id, the cross-order text when crossOrder, login time.
@@ -407,6 +410,20 @@ public:
 
     // ---- WindowRequests (the rest: the dialogs of the areas above) ----
     void openQuickOrderWithLayout(int layout);
+    // The one-instance dialogs (MainWinCtrDialogs.cpp, through dialogs()).
+    QWidget *closeOrderDialog() override;
+    QWidget *closeOrderFromPosDlg() override;
+    QWidget *packCloseOrderDlg() override;
+    QWidget *allCloseOrerDlgCtrl() override;
+    QWidget *swapPointTransferDlgCtrl() override;
+    void openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window) override;
+    void showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm) override;
+    void showPackageCloseOrderDlg(const QString &symbolCode, const QString &side, const PositionList &posItem,
+                                  const RateRow &rateItem, int showWith, QWidget *window,
+                                  bool callFromPositionList) override;
+    void showAllCloseOrderDlg(QWidget *window) override;
+    void showSwapPointTransferDlg(const PositionList &positions, const QString &symbolCode, const QString &side,
+                                  QWidget *sender, int parentFrm) override;
 
 signals:
     // The window became or stopped being active (the frames follow it).
@@ -468,6 +485,7 @@ private:
     MarginStatusBar *m_marginBar = nullptr;
     MainWinNotices *m_notices = nullptr;
     MainWinAlerts *m_alerts = nullptr;
+    MainWinDialogs *m_dialogs = nullptr;
     QList<HoverButton *> m_toolbarButtons;
     QList<QLabel *> m_toolbarBackgrounds;
     QList<QLabel *> m_themedImages;
