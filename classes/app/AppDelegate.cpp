@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "WebService/WebService.h"
+#include "WebService/dto/MarketConditionDtos.h"
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
@@ -14,10 +17,11 @@
 #include "core/settings/SoundSetting.h"
 #include "core/settings/UserSetting.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinNotices.h"
-#include "session/LoginInitialDataLoading.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
+#include "session/LoginInitialDataLoading.h"
 #include "ui/WindowOrderedModal.h"
 
 namespace {
@@ -117,6 +121,22 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.service = service();
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
+    // The alerts' sound and pair lookups; the price alerts' list comes with
+    // the chart's alert dialogs (getDataAlert stays unset until then).
+    MainWinAlerts::Dependencies alerts;
+    alerts.playAlertSound = [this] {
+        if (AppState *state = appState())
+            state->playAlertSound();
+    };
+    WebService *web = service();
+    alerts.symbolText = [web](const QString &code) {
+        return web ? web->searchSymbolTextFromCode(code).value_or(QString()) : QString();
+    };
+    alerts.decimalDigits = [web](const QString &code) {
+        const WebService::PairRow pair = web ? web->searchMarketConditionFromCode(code) : nullptr;
+        return pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt() : 0;
+    };
+    m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
     // The notice poll compares with, and replaces, the lists the load holds.
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
         InitialDataLoader *loader = &load->loader();

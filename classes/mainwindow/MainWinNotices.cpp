@@ -20,6 +20,15 @@ MainWinNotices::~MainWinNotices()
     m_stopped = true;
 }
 
+void MainWinNotices::stopPolling()
+{
+    m_stopped = true;
+    if (platform::isMainThread())
+        stopTimerGetNotification();
+    else
+        platform::runOnMain(this, [this] { stopTimerGetNotification(); });
+}
+
 bool MainWinNotices::hasNewNotices(const NoticeList &newCompany, const NoticeList &newCustomer,
                                    const std::optional<NoticeList> &heldCompany,
                                    const std::optional<NoticeList> &heldCustomer)

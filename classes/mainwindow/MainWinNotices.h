@@ -73,8 +73,9 @@ public:
     static bool hasNewNotices(const NoticeList &newCompany, const NoticeList &newCustomer,
                               const std::optional<NoticeList> &heldCompany,
                               const std::optional<NoticeList> &heldCustomer);
-    // Any thread: no poll stores or shows anything from now on.
-    void stopPolling() { m_stopped = true; }
+    // Any thread (the session's end): no poll stores or shows anything from
+    // now on, and the blinking stops.
+    void stopPolling();
 
     // ---- GUI thread ----
     void changeBgColorNotification();

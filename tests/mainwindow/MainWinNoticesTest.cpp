@@ -107,14 +107,19 @@ TEST(MainWinNoticesTest, NewNoticesMakeTheButtonBlinkUntilItIsClicked)
     notices.stopTimerGetNotification();
 }
 
-TEST(MainWinNoticesTest, AfterTheSessionEndsAPollStoresAndShowsNothing)
+TEST(MainWinNoticesTest, TheSessionsEndStopsTheBlinkingAndALatePollStoresAndShowsNothing)
 {
     QPushButton button;
     int stores = 0;
     MainWinNotices::Dependencies deps;
     deps.setHeldLists = [&](const MainWinNotices::NoticeList &, const MainWinNotices::NoticeList &) { ++stores; };
     MainWinNotices notices(&button, deps);
-    notices.stopPolling();
+    // Blinking when the session ends (from the thread that stops the push).
+    notices.updateValueWhenHasNewNotificationList(list({"1"}), list({}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices.isBlinking(); }, 5000));
+    stores = 0;
+    onWorker([&] { notices.stopPolling(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.isBlinking(); }, 5000));
     onWorker([&] {
         notices.startTimerGetNotification();
         notices.updateValueWhenHasNewNotificationList(list({"1"}), list({}));
