@@ -1,5 +1,4 @@
 #include "mainwindow/MarginStatusBar.h"
-#include <QApplication>
 #include <QHash>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -87,20 +86,29 @@ MarginStatusBar::Figure maintenanceRatio(const AccountMarginInfoDto &r)
     return out;
 }
 
-OptionalColor designColor(MarginStatusBar::TextColor color)
+// The design settings' position of each colour (the margin bar's are 34 to 40).
+int designIndex(MarginStatusBar::TextColor color)
 {
-    const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData();
-    if (!d)
-        return std::nullopt;
     switch (color) {
-    case MarginStatusBar::TextColor::Basic: return d->marginBar_basicTextcolor();
-    case MarginStatusBar::TextColor::Plus: return d->marginBar_plusValueTextcolor();
-    case MarginStatusBar::TextColor::Zero: return d->marginBar_zeroValueTextcolor();
-    case MarginStatusBar::TextColor::Minus: return d->marginBar_minusValueTextcolor();
-    case MarginStatusBar::TextColor::Below200: return d->marginBar_below200ValueTextcolor();
-    case MarginStatusBar::TextColor::Above200: return d->marginBar_above200ValueTextcolor();
+    case MarginStatusBar::TextColor::Basic: return 34;
+    case MarginStatusBar::TextColor::Minus: return 35;
+    case MarginStatusBar::TextColor::Zero: return 36;
+    case MarginStatusBar::TextColor::Plus: return 37;
+    case MarginStatusBar::TextColor::Below200: return 38;
+    case MarginStatusBar::TextColor::Above200: return 39;
     }
-    return std::nullopt;
+    return 34;
+}
+constexpr int kBelow200BgIndex = 40;
+
+// The user's colour, else the design default (a set may lack the margin
+// bar's colours).
+OptionalColor designColor(int index)
+{
+    if (const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData())
+        if (const OptionalColor c = d->colorAt(index))
+            return c;
+    return DesignSettingData::defaultColorAt(index);
 }
 
 } // namespace
@@ -192,22 +200,14 @@ MarginStatusBar::Figure MarginStatusBar::figureFor(const QString &key,
 
 QColor MarginStatusBar::colorOf(TextColor color)
 {
-    if (const OptionalColor c = designColor(color))
-        return *c;
-    if (color == TextColor::Basic)
-        return QApplication::palette().color(QPalette::WindowText);
-    return colorOf(TextColor::Basic);
+    return designColor(designIndex(color)).value_or(QColor(Qt::black));
 }
 
 QColor MarginStatusBar::colorOf(Background background)
 {
     switch (background) {
     case Background::Red: return QColor(Qt::red);
-    case Background::Below200:
-        if (const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData())
-            if (const OptionalColor c = d->marginBar_below200ValueBgcolor())
-                return *c;
-        return QColor(0xff, 0xff, 0x99);
+    case Background::Below200: return designColor(kBelow200BgIndex).value_or(QColor(Qt::yellow));
     case Background::White: break;
     }
     return QColor(Qt::white);
@@ -230,10 +230,17 @@ void MarginStatusBar::setLabelText(QLabel *label, const QString &text)
 
 void MarginStatusBar::showFigure(QLabel *value, const Figure &figure)
 {
+    const int slot = m_values.indexOf(value);
+    if (slot >= 0) {
+        while (m_shown.size() <= slot)
+            m_shown.append(std::nullopt);
+        m_shown[slot] = figure;
+    }
     QPalette palette = value->palette();
     palette.setColor(QPalette::WindowText, colorOf(figure.color));
     palette.setColor(QPalette::Window, colorOf(figure.background));
-    value->setPalette(palette);
+    if (palette != value->palette())
+        value->setPalette(palette);
     value->setText(figure.text);
 }
 
@@ -281,6 +288,18 @@ void MarginStatusBar::clearMarginInfo()
 
 bool MarginStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange) {
+        const int slot = m_values.indexOf(qobject_cast<QLabel *>(watched));
+        if (slot >= 0 && slot < m_shown.size() && m_shown[slot]) {
+            const Figure figure = *m_shown[slot];
+            QLabel *value = m_values[slot];
+            QPalette palette = value->palette();
+            palette.setColor(QPalette::WindowText, colorOf(figure.color));
+            palette.setColor(QPalette::Window, colorOf(figure.background));
+            if (palette != value->palette())
+                value->setPalette(palette);
+        }
+    }
     // A second click in a row; a third comes as a plain press and does nothing.
     if (event->type() == QEvent::MouseButtonDblClick) {
         const std::shared_ptr<MenuSetting> menu = m_deps.menuSetting ? m_deps.menuSetting() : nullptr;

@@ -79,8 +79,8 @@ public:
     // What a key shows for the account record and the day's summary.
     static Figure figureFor(const QString &key, const std::optional<AccountMarginInfoDto> &account,
                             const std::optional<ProfitLossSummaryResultDto> &summary);
-    // The colour of a role from the design settings (the palette's text
-    // colour for an unset one; white and red for the backgrounds).
+    // The colour of a role: the design settings', else the design default
+    // (white and red for those backgrounds).
     static QColor colorOf(TextColor color);
     static QColor colorOf(Background background);
 
@@ -94,5 +94,8 @@ private:
     QPointer<QWidget> m_bar;
     QList<QPointer<QLabel>> m_labels;
     QList<QPointer<QLabel>> m_values;
+    // The colours each value shows; a theme change of the window that
+    // recolours the labels gets them back.
+    QList<std::optional<Figure>> m_shown;
     Dependencies m_deps;
 };

@@ -210,6 +210,12 @@ TEST_F(MarginStatusBarTest, TheSettingFillsTheSlotsInItsOrderAndClearingEmptiesT
     ctr->changeMarginStatusBarDisplay(setting({"MW_effectiveRateLabel", "MW_depositMarginLabel"}), account());
     EXPECT_EQ(labels[1]->font().pointSizeF(), 12);
 
+    // The window's theme recolouring its labels leaves the figures' colours.
+    QPalette themed = values[0]->palette();
+    themed.setColor(QPalette::WindowText, QColor(0xe6, 0xec, 0xf5));
+    values[0]->setPalette(themed);
+    EXPECT_EQ(values[0]->palette().color(QPalette::WindowText), MarginStatusBar::colorOf(TC::Above200));
+
     // Back from maintenance: values absent, colours and visibility kept.
     const QColor before = values[0]->palette().color(QPalette::WindowText);
     ctr->clearMarginInfo();
