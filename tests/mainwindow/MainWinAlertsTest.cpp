@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "WebService/ConnectionTestSupport.h"
+
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -33,14 +35,6 @@ MainWinAlerts::PriceAlert alert(double price, bool bid = true)
     a.ask = !bid;
     a.alertVal = price;
     return a;
-}
-
-void onWorker(const std::function<void()> &work)
-{
-    QThread *thread = QThread::create(work);
-    thread->start();
-    thread->wait();
-    delete thread;
 }
 
 class MainWinAlertsTest : public ::testing::Test
@@ -102,7 +96,7 @@ TEST_F(MainWinAlertsTest, OneRateFiresTwoAlertsOfThePairEachWithItsBoxAndTheBoxe
 {
     list = {alert(150.15), alert(150.15), alert(150.15, false), alert(151)};
     // From the push layer's rate queue; it does not wait for the boxes.
-    onWorker([&] { alerts->checkChartAlert(rate("150.20", "150.10"), rate("150.10", "150.10")); });
+    runOnWorker([&] { alerts->checkChartAlert(rate("150.20", "150.10"), rate("150.10", "150.10")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return alerts->arrPriceAlertList().size() == 2; }, 5000));
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(tags(alerts->arrPriceAlertList()),
@@ -141,7 +135,7 @@ TEST_F(MainWinAlertsTest, OneRateFiresTwoAlertsOfThePairEachWithItsBoxAndTheBoxe
 TEST_F(MainWinAlertsTest, AtMostTwentyTurningPointBoxesAreOpen)
 {
     bool answers[21] = {};
-    onWorker([&] {
+    runOnWorker([&] {
         for (bool &a : answers)
             a = alerts->showTurningPointAlert(QStringLiteral("turn"));
     });

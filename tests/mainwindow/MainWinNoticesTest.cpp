@@ -8,6 +8,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "WebService/ConnectionTestSupport.h"
+
 #include "mainwindow/MainWinNotices.h"
 #include "platform/MainThread.h"
 
@@ -26,14 +28,6 @@ MainWinNotices::NoticeList list(std::initializer_list<const char *> ids)
     for (const char *id : ids)
         out.append(notice(id));
     return out;
-}
-
-void onWorker(const std::function<void()> &work)
-{
-    QThread *thread = QThread::create(work);
-    thread->start();
-    thread->wait();
-    delete thread;
 }
 
 } // namespace
@@ -81,7 +75,7 @@ TEST(MainWinNoticesTest, NewNoticesMakeTheButtonBlinkUntilItIsClicked)
     EXPECT_FALSE(notices.isBlinking());
 
     // As the poll thread hands them over: it does not wait for the GUI thread.
-    onWorker([&] { notices.updateValueWhenHasNewNotificationList(list({"1"}), list({"2"})); });
+    runOnWorker([&] { notices.updateValueWhenHasNewNotificationList(list({"1"}), list({"2"})); });
     EXPECT_EQ(stored.first.size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.isBlinking(); }, 5000));
     EXPECT_EQ(status, 2);
@@ -101,7 +95,7 @@ TEST(MainWinNoticesTest, NewNoticesMakeTheButtonBlinkUntilItIsClicked)
     EXPECT_EQ(button.property("noticeImage").toString(), QStringLiteral("button_oshirase"));
 
     // A further find restarts from step 0.
-    onWorker([&] { notices.updateValueWhenHasNewNotificationList(list({"1", "3"}), list({"2"})); });
+    runOnWorker([&] { notices.updateValueWhenHasNewNotificationList(list({"1", "3"}), list({"2"})); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.isBlinking(); }, 5000));
     EXPECT_LE(notices.countChangeColor(), 1);
     notices.stopTimerGetNotification();
@@ -118,9 +112,9 @@ TEST(MainWinNoticesTest, TheSessionsEndStopsTheBlinkingAndALatePollStoresAndShow
     notices.updateValueWhenHasNewNotificationList(list({"1"}), list({}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices.isBlinking(); }, 5000));
     stores = 0;
-    onWorker([&] { notices.stopPolling(); });
+    runOnWorker([&] { notices.stopPolling(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.isBlinking(); }, 5000));
-    onWorker([&] {
+    runOnWorker([&] {
         notices.startTimerGetNotification();
         notices.updateValueWhenHasNewNotificationList(list({"1"}), list({}));
     });

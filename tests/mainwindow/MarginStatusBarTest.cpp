@@ -20,6 +20,7 @@
 #include "core/WindowRegistry.h"
 #include "ui/DesignSettingData.h"
 #include "MainWindowFixture.h"
+#include "WebService/ConnectionTestSupport.h"
 
 namespace {
 
@@ -253,10 +254,7 @@ TEST(MarginStatusBarInMainWindow, ThePushedAccountRecordReachesTheBarOnTheGuiThr
     ASSERT_TRUE(receiver);
 
     // As the push layer's one-second snapshot does, from a thread of its own.
-    QThread *pusher = QThread::create([receiver] { receiver->refreshMainWinUI(account()); });
-    pusher->start();
-    ASSERT_TRUE(pusher->wait(5000));
-    delete pusher;
+    runOnWorker([receiver] { receiver->refreshMainWinUI(account()); });
     // The default setting: deposit first, the ratio last.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.marginStatusValues()[0]->text() == QStringLiteral("1,234,567"); },
                                 5000));
