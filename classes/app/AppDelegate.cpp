@@ -8,9 +8,12 @@
 #include <atomic>
 #include <functional>
 
+#include "WebService/WebService.h"
+#include "WebService/dto/MarketConditionDtos.h"
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "core/AppState.h"
 #include "core/OpenOrderParam.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
@@ -18,7 +21,9 @@
 #include "core/settings/MenuSetting.h"
 #include "core/settings/SoundSetting.h"
 #include "core/settings/UserSetting.h"
+#include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinNotices.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
@@ -29,7 +34,7 @@
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
-
+#include "session/LoginInitialDataLoading.h"
 #include "ui/SoundEffectBackend.h"
 #include "ui/WindowOrderedModal.h"
 
@@ -175,8 +180,11 @@ public:
     }
     void performLogOut() override
     {
-        if (MainWinCtr *window = m_owner->mainWinCtr())
+        if (MainWinCtr *window = m_owner->mainWinCtr()) {
+            // A poll still waiting for the service shows nothing any more.
+            window->notices()->stopPolling();
             window->performLogOut();
+        }
     }
 
 private:
@@ -243,6 +251,31 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.service = service();
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
+    // The alerts' sound and pair lookups; the price alerts' list comes with
+    // the chart's alert dialogs (getDataAlert stays unset until then).
+    MainWinAlerts::Dependencies alerts;
+    alerts.playAlertSound = [this] {
+        if (AppState *state = appState())
+            state->playAlertSound();
+    };
+    WebService *web = service();
+    alerts.symbolText = [web](const QString &code) {
+        return web ? web->searchSymbolTextFromCode(code).value_or(QString()) : QString();
+    };
+    alerts.decimalDigits = [web](const QString &code) {
+        const WebService::PairRow pair = web ? web->searchMarketConditionFromCode(code) : nullptr;
+        return pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt() : 0;
+    };
+    m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
+    // The notice poll compares with, and replaces, the lists the load holds.
+    if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
+        InitialDataLoader *loader = &load->loader();
+        m_mainWinCtr->notices()->setHeldLists(
+            [loader] { return std::make_pair(loader->notificationList(), loader->notificationListCustomer()); },
+            [loader](const MainWinNotices::NoticeList &company, const MainWinNotices::NoticeList &customer) {
+                loader->setNotificationLists(company, customer);
+            });
+    }
     m_mainWinCtr->setDelegate(this);
     // The toolbar's new-order buttons open the order window's area through
     // the window requests (nothing while the area is not installed).

@@ -1,4 +1,8 @@
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinAlerts.h"
+#include "mainwindow/MainWinDialogs.h"
+#include "mainwindow/MainWinNotices.h"
+#include "mainwindow/MarginStatusBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -168,6 +172,11 @@ void MainWinCtr::buildViews()
         m_marginStatusLabels.append(label);
         m_marginStatusValues.append(value);
     }
+    MarginStatusBar::Dependencies bar;
+    bar.dataProvider = m_deps.dataProvider;
+    bar.menuSetting = [this] { return menuSetting(); };
+    m_marginBar = new MarginStatusBar(m_marginStatusBar, m_marginStatusLabels, m_marginStatusValues, std::move(bar),
+                                      this);
 
     m_toolbar = new QWidget(this);
     m_toolbar->setObjectName(QStringLiteral("mToolbar"));
@@ -238,6 +247,18 @@ void MainWinCtr::buildViews()
     notify->setFixedSize(30, 30);
     connect(notify, &QPushButton::clicked, this, [this] { notificationBtnClick(); });
     m_notificationBtn = notify;
+    MainWinNotices::Dependencies notices;
+    notices.service = m_deps.service;
+    notices.languageType = [] {
+        const SettingInfo *store = SettingInfo::existingSettingInfo();
+        return store ? store->languageType() : 0;
+    };
+    notices.setStatusOfNotifyBtn = [this](int status) { m_statusOfNotifyBtn = status; };
+    m_notices = new MainWinNotices(notify, std::move(notices), this);
+    MainWinAlerts::Dependencies alerts;
+    alerts.window = this;
+    m_alerts = new MainWinAlerts(std::move(alerts), this);
+    m_dialogs = new MainWinDialogs(this, this);
     rightColumn->addWidget(notify, 0, Qt::AlignHCenter);
     toolbarLayout->addSpacing(4);
     toolbarLayout->addLayout(rightColumn);
@@ -658,6 +679,8 @@ void MainWinCtr::notificationBtnClick()
     m_statusOfNotifyBtn = 1;
     if (auto *notify = qobject_cast<CustomNotifyButton *>(m_notificationBtn))
         notify->stopAnimation();
+    m_notices->stopTimerGetNotification();
+    m_notices->restoreNormalImages();
     QTimer::singleShot(0, this, [this] { showNotification(); });
 }
 
@@ -688,8 +711,7 @@ void MainWinCtr::closeWindow()
 
 void MainWinCtr::clearMarginInfo()
 {
-    for (QLabel *value : std::as_const(m_marginStatusValues))
-        value->setText(QStringLiteral("-"));
+    m_marginBar->clearMarginInfo();
 }
 
 // ---------------------------------------------------------------------------
@@ -875,7 +897,8 @@ void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
 
 void MainWinCtr::getDataNotify()
 {
-    // The notice poll's fetch belongs to the notices; nothing to fetch yet.
+    // On the poll thread.
+    m_notices->startTimerGetNotification();
 }
 
 // ---------------------------------------------------------------------------

@@ -63,6 +63,10 @@ class WebService;
 class DataProvider;
 class WindowRegistry;
 class CustomSegmentedCtr;
+class MarginStatusBar;
+class MainWinNotices;
+class MainWinAlerts;
+class MainWinDialogs;
 struct AccountMarginInfoDto;
 
 class MainWinCtr : public QWidget,
@@ -182,11 +186,19 @@ public:
     QLabel *loginInfoLabel() const { return m_loginInfoLabel; }
     const QList<QLabel *> &marginStatusLabels() const { return m_marginStatusLabels; }
     const QList<QLabel *> &marginStatusValues() const { return m_marginStatusValues; }
+    // What fills the margin status bar's labels and values.
+    MarginStatusBar *marginStatusBarCtr() const { return m_marginBar; }
     // The eleven toolbar buttons in toolbar order (sell, buy, package order,
     // rate panel, rate list, chart, order list, positions, margin status,
     // position summary, quick order).
     const QList<HoverButton *> &toolbarButtons() const { return m_toolbarButtons; }
     QWidget *notificationBtn() const;
+    // The notice poll's fetch and the notice button's blinking.
+    MainWinNotices *notices() const { return m_notices; }
+    // The price, turning-point and spread alerts.
+    MainWinAlerts *alerts() const { return m_alerts; }
+    // The one-instance dialogs, the warning boxes, the one-time-URL queue.
+    MainWinDialogs *dialogs() const { return m_dialogs; }
 
     // ---- Chrome ----
     // The login line: name, id, the cross-order text when crossOrder, login time.
@@ -398,6 +410,20 @@ public:
 
     // ---- WindowRequests (the rest: the dialogs of the areas above) ----
     void openQuickOrderWithLayout(int layout);
+    // The one-instance dialogs (MainWinCtrDialogs.cpp, through dialogs()).
+    QWidget *closeOrderDialog() override;
+    QWidget *closeOrderFromPosDlg() override;
+    QWidget *packCloseOrderDlg() override;
+    QWidget *allCloseOrerDlgCtrl() override;
+    QWidget *swapPointTransferDlgCtrl() override;
+    void openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window) override;
+    void showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm) override;
+    void showPackageCloseOrderDlg(const QString &symbolCode, const QString &side, const PositionList &posItem,
+                                  const RateRow &rateItem, int showWith, QWidget *window,
+                                  bool callFromPositionList) override;
+    void showAllCloseOrderDlg(QWidget *window) override;
+    void showSwapPointTransferDlg(const PositionList &positions, const QString &symbolCode, const QString &side,
+                                  QWidget *sender, int parentFrm) override;
 
 signals:
     // The window became or stopped being active (the frames follow it).
@@ -456,6 +482,10 @@ private:
     QLabel *m_marginImg = nullptr;
     QList<QLabel *> m_marginStatusLabels;
     QList<QLabel *> m_marginStatusValues;
+    MarginStatusBar *m_marginBar = nullptr;
+    MainWinNotices *m_notices = nullptr;
+    MainWinAlerts *m_alerts = nullptr;
+    MainWinDialogs *m_dialogs = nullptr;
     QList<HoverButton *> m_toolbarButtons;
     QList<QLabel *> m_toolbarBackgrounds;
     QList<QLabel *> m_themedImages;

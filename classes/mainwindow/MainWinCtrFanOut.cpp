@@ -10,7 +10,9 @@
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/Utils.h"
 #include "core/WindowRegistry.h"
+#include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
 #include "push/PushReceiverRegistry.h"
@@ -46,7 +48,10 @@ public:
     explicit PushReceiver(MainWinCtr *window) : m_window(window) {}
 
     void refreshMainWinUI(const push::AccountFigures &account) override { m_window->refreshMainWinUI(account); }
-    void checkChartAlert(const push::RateRow &, const push::RateRow &) override {}
+    void checkChartAlert(const push::RateRow &newRate, const push::RateRow &oldRate) override
+    {
+        m_window->alerts()->checkChartAlert(newRate, oldRate);
+    }
 
 private:
     MainWinCtr *m_window;
@@ -96,15 +101,6 @@ void MainWinCtr::refreshMainWinUI(const push::AccountFigures &account)
 
 void MainWinCtr::updateDataForUI(const push::AccountFigures &account)
 {
-    if (!account)
-        return;
-    const OptionalText figures[] = {account->cashAmount,          account->receivedMargin,
-                                    account->orderRequiredMargin, account->onOrderRequirdMargin,
-                                    account->positionProfitLoss,  account->marginMaintenanceRatio};
-    for (int i = 0; i < m_marginStatusValues.size() && i < 6; ++i) {
-        const QString text = i == 5 ? (figures[i] ? *figures[i] + QStringLiteral("%") : QStringLiteral("-"))
-                                    : (figures[i] ? groupedIntegerText(*figures[i]) : QStringLiteral("-"));
-        m_marginStatusValues[i]->setText(text.isEmpty() ? QStringLiteral("-") : text);
-    }
+    m_marginBar->changeMarginStatusBarDisplay(account);
     layoutMarginStatusBar();
 }

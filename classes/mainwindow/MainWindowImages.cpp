@@ -217,7 +217,9 @@ QPixmap draw(const QString &name)
         return logo(t, 220, 60, 0.35);
     if (base.startsWith(QLatin1String("button_oshirase"))) {
         const bool click = base.endsWith(QLatin1String("_click"));
-        return roundButton(click ? t.accent.darker(130) : t.accent, Qt::white, QStringLiteral("!"), 26, 26);
+        // "_on": lit while a new notice waits.
+        const QColor fill = base.contains(QLatin1String("_on")) ? QColor(0xf0, 0xa0, 0x20) : t.accent;
+        return roundButton(click ? fill.darker(130) : fill, Qt::white, QStringLiteral("!"), 26, 26);
     }
     if (base == QLatin1String("button_margincall"))
         return roundButton(QColor(0xd6, 0x3c, 0x3c), Qt::white, QStringLiteral("M"), 26, 26);

@@ -93,6 +93,9 @@ public:
     }
     // The list of chart comments and alerts, modal over the main window.
     virtual void showCommentChartListDlg() {}
+    // The order settings window on its page (12: the margin status bar's
+    // figures); the margin status bar's double click asks for it.
+    virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int /*page*/) {}
     // A new quick-order window of the standard, horizontal or large layout.
     virtual void openQuickOrder() {}
     virtual void openQuickOrderHorizontal() {}

@@ -584,25 +584,33 @@ OptionalText InitialDataLoader::noticeDisplayDate(const OptionalText &serverDate
                                                                    languageType == 0 ? 0 : 1));
 }
 
+std::optional<std::optional<InitialDataLoader::NoticeList>>
+InitialDataLoader::searchNotices(WebService &service, bool customer, int languageType, NSCustomResult &errorMsg,
+                                 const OptionalText &screenId)
+{
+    TableResultConditionDto page;
+    std::optional<NoticeList> notices =
+        service.searchInformation(QString(), QString(), QString(), QString(), page, errorMsg, customer, screenId);
+    if (isFailure(errorMsg))
+        return std::nullopt;
+    if (notices) {
+        for (InformationDtos &notice : *notices)
+            notice.displayStartDateTime = noticeDisplayDate(notice.displayStartDateTime, languageType);
+    }
+    return notices;
+}
+
 void InitialDataLoader::setValueToNotificationList(NSCustomResult errorMsg, InitialLoadView *view)
 {
     SettingInfo *store = settings();
     const int language = store ? store->languageType() : 0;
     const auto search = [&](bool customer) -> std::optional<std::optional<NoticeList>> {
-        TableResultConditionDto page;
-        std::optional<NoticeList> notices =
-            m_deps.service->searchInformation(QString(), QString(), QString(), QString(), page, errorMsg, customer,
-                                              std::nullopt);
-        if (isFailure(errorMsg)) {
+        auto notices = searchNotices(*m_deps.service, customer, language, errorMsg, std::nullopt);
+        if (!notices) {
             const OptionalText title = localizedString(QStringLiteral("ERR_PROCCESS_TITLE"));
             const OptionalText message = errorMsg.message;
             if (view)
                 platform::runOnMainAndWait([view, title, message] { view->showAlert(title, message); });
-            return std::nullopt;
-        }
-        if (notices) {
-            for (InformationDtos &notice : *notices)
-                notice.displayStartDateTime = noticeDisplayDate(notice.displayStartDateTime, language);
         }
         return notices;
     };

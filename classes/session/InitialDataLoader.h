@@ -97,6 +97,12 @@ public:
     std::optional<QStringList> arrBusinessDayList() const { return m_arrBusinessDayList.get(); }
     std::optional<NoticeList> notificationList() const { return m_notificationList.get(); }
     std::optional<NoticeList> notificationListCustomer() const { return m_notificationListCustomer.get(); }
+    // The notice poll's new lists take the place of the held ones. Any thread.
+    void setNotificationLists(const std::optional<NoticeList> &company, const std::optional<NoticeList> &customer)
+    {
+        m_notificationList.set(company);
+        m_notificationListCustomer.set(customer);
+    }
 
     // ---- Steps, also used after the load ----
     // Kind 1 orders and positions, 4 account, 6 position summary; any other
@@ -113,6 +119,13 @@ public:
     // The notices and customer notices; a failing search shows its own alert
     // and leaves both lists as they were. The caller's envelope is untouched.
     void setValueToNotificationList(NSCustomResult errorMsg, InitialLoadView *view);
+    // One search of the company notices (customer false) or the personal
+    // ones, every search text empty, the start dates written for the
+    // language (noticeDisplayDate). The outer nothing: the search failed
+    // (errorMsg says why); the inner: the reply held no list.
+    static std::optional<std::optional<NoticeList>> searchNotices(WebService &service, bool customer, int languageType,
+                                                                  NSCustomResult &errorMsg,
+                                                                  const OptionalText &screenId);
     // When the bundle holds "config.xml": settingCurrencyPairRightFormat.
     void createFileConfig();
     // The configured default pairs of the rate panel and the rate list,

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
         MainWinCtr *window = logIn(theme);
         ASSERT_NE(window, nullptr);
         QCoreApplication::processEvents(); // at the size the layout was built for
+        // The margin status bar filled from the pushed account record.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->marginStatusValues()[0]->text() != QStringLiteral("-"); }, 10000));
         const QImage image = window->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 4)

@@ -1,0 +1,104 @@
+// The notice poll against the local trading service: a poll that finds new
+// notices makes the button blink and stores the lists, a poll with the same
+// notices changes nothing, and a failed poll leaves the held lists and the
+// button as they were.
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "mainwindow/MainWinNotices.h"
+#include "support/SimProcess.h"
+
+namespace {
+
+class NoticePollSimTest : public SimSuiteTest<NoticePollSimTest>
+{
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        setAppDelegate(&delegate);
+        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
+                                               SimProcess::certificatePem());
+        NSCustomResult envelope;
+        ASSERT_TRUE(loginDemoUser(*service, envelope).has_value());
+
+        MainWinNotices::Dependencies deps;
+        deps.service = service.get();
+        deps.languageType = [] { return 1; };
+        deps.heldLists = [this] { return std::make_pair(held.first, held.second); };
+        deps.setHeldLists = [this](const MainWinNotices::NoticeList &a, const MainWinNotices::NoticeList &b) {
+            held = {a, b};
+            ++stores;
+        };
+        notices = std::make_unique<MainWinNotices>(&button, deps);
+    }
+    void TearDown() override
+    {
+        notices.reset();
+        processMainEvents(20);
+        service.reset();
+        setAppDelegate(nullptr);
+    }
+    void poll()
+    {
+        runOnWorker([this] { notices->startTimerGetNotification(); });
+    }
+
+    RecordingDelegate delegate;
+    std::unique_ptr<WebService> service;
+    QPushButton button;
+    std::pair<std::optional<MainWinNotices::NoticeList>, std::optional<MainWinNotices::NoticeList>> held;
+    int stores = 0;
+    std::unique_ptr<MainWinNotices> notices;
+};
+
+} // namespace
+
+TEST_F(NoticePollSimTest, NewNoticesBlinkTheButtonAndAFailedPollChangesNothing)
+{
+    // Nothing held yet: the service's notices are new.
+    poll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices->isBlinking(); }, 5000));
+    ASSERT_TRUE(held.first.has_value());
+    EXPECT_FALSE(held.first->isEmpty());
+    EXPECT_EQ(stores, 1);
+    // The display date in the English form.
+    const QString date = held.first->first().displayStartDateTime.value_or(QString());
+    EXPECT_EQ(date.count(QLatin1Char('/')), 2) << date.toStdString();
+
+    // The click stops it; the same notices again change nothing visible.
+    notices->stopTimerGetNotification();
+    notices->restoreNormalImages();
+    poll();
+    processMainEvents(50);
+    EXPECT_FALSE(notices->isBlinking());
+    EXPECT_EQ(stores, 2); // the lists taken again, quietly
+
+    // A held notice the service no longer has: new notices again.
+    held.first->first().informationId = QStringLiteral("gone");
+    const auto before = held;
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"),
+                        {{QStringLiteral("path"), QStringLiteral("customerInformationSearchService/searchInformation")},
+                         {QStringLiteral("mode"), QStringLiteral("result")},
+                         {QStringLiteral("result"), QStringLiteral("NOT_OK_9999")}})
+                  .status,
+              200);
+    // The personal list fails: nothing is stored, the button stays dark.
+    poll();
+    processMainEvents(50);
+    EXPECT_EQ(stores, 2);
+    EXPECT_FALSE(notices->isBlinking());
+    EXPECT_EQ(held.first->first().informationId, before.first->first().informationId);
+
+    // The next poll succeeds and finds the replaced notice.
+    poll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices->isBlinking(); }, 5000));
+    EXPECT_EQ(stores, 3);
+}
