@@ -93,9 +93,6 @@ public:
     }
     // The list of chart comments and alerts, modal over the main window.
     virtual void showCommentChartListDlg() {}
-    // The order settings window on its page (12: the margin status bar's
-    // figures); the margin status bar's double click asks for it.
-    virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int /*page*/) {}
     // A new quick-order window of the standard, horizontal or large layout.
     virtual void openQuickOrder() {}
     virtual void openQuickOrderHorizontal() {}
@@ -137,7 +134,9 @@ public:
     // The price-alert editor, modal over the parent, adding an alert of the
     // pair at the price on the bid (bid true) or on the ask.
     virtual void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent);
-    // The order settings and the design settings window on a page, modal.
+    // The order settings and the design settings window on a page, modal
+    // (order settings page 12: the margin status bar's figures, which the
+    // bar's double click asks for).
     virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int index);
     virtual void openDesignSettingScreenWithInitialViewCtrlIdx(int index);
     // A pair dragged out of a rate screen and dropped on a window of
