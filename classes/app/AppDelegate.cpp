@@ -131,9 +131,10 @@ AppSession::Options withAreas(AppSession::Options options)
 class MenuBarPlacement : public QObject
 {
 public:
-    MenuBarPlacement(QMenuBar *bar, QWidget *window)
+    MenuBarPlacement(QMenuBar *bar, MainWinCtr *window)
         : QObject(bar)
         , m_bar(bar)
+        , m_window(window)
     {
         window->installEventFilter(this);
         place(window->width());
@@ -148,10 +149,13 @@ public:
 private:
     void place(int width)
     {
-        m_bar->setGeometry(0, 0, width, m_bar->sizeHint().height());
+        const int height = m_bar->sizeHint().height();
+        m_bar->setGeometry(0, 0, width, height);
         m_bar->raise();
+        m_window->setMenuBarHeight(height);
     }
     QMenuBar *m_bar;
+    MainWinCtr *m_window;
 };
 
 } // namespace

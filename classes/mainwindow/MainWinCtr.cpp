@@ -323,10 +323,18 @@ QWidget *MainWinCtr::notificationBtn() const
     return m_notificationBtn;
 }
 
+void MainWinCtr::setMenuBarHeight(int height)
+{
+    if (height == m_menuBarHeight)
+        return;
+    m_menuBarHeight = qMax(0, height);
+    layoutBars();
+}
+
 void MainWinCtr::layoutBars()
 {
     const int w = width();
-    int y = 0;
+    int y = m_menuBarHeight;
     for (QWidget *bar : {m_marginStatusBar, m_toolbar, m_newsMarquee}) {
         const int h = bar == m_marginStatusBar ? kMarginBarHeight : bar == m_toolbar ? kToolbarHeight : kNewsHeight;
         if (bar->isHidden())

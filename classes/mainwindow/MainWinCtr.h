@@ -429,6 +429,12 @@ signals:
     // The window became or stopped being active (the frames follow it).
     void activeChanged(bool active);
 
+public:
+    // The height the application's menu bar takes across the top of the
+    // window; the bars and the tabs start below it.
+    void setMenuBarHeight(int height);
+    int menuBarHeight() const { return m_menuBarHeight; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -460,6 +466,7 @@ private:
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
 
+    int m_menuBarHeight = 0;
     bool m_isMinimizing = false;
     bool m_isFirstLoading = true;
     bool m_mainWinIsLoaded = false;

@@ -100,6 +100,12 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
     window.showToolbar(true);
     window.showNewsMarquee(true);
     EXPECT_EQ(window.contentView()->geometry(), content);
+
+    // The application's menu bar across the top: every bar starts below it.
+    window.setMenuBarHeight(28);
+    EXPECT_EQ(window.marginStatusBar()->y(), 28);
+    EXPECT_EQ(window.toolbar()->geometry(), toolbar.translated(0, 28));
+    EXPECT_EQ(window.contentView()->geometry(), content.adjusted(0, 28, 0, 0));
 }
 
 TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForAClickInside)
