@@ -36,6 +36,7 @@
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
+#include "support/TestOutput.h"
 #include "ui/ColorDataBases.h"
 #include "ui/TextStepperViewForOrderSetting.h"
 #include "support/Wait.h"
@@ -262,15 +263,6 @@ int ordersSent(SimProcess *sim)
     return n;
 }
 
-QString outputDir()
-{
-    QString dir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::tempPath() + "/cvn-test-output";
-    QDir().mkpath(dir);
-    return dir;
-}
-
 } // namespace
 
 TEST_F(MainWindowSimTest, TheRateListFlashesLiveRatesAndItsClicksReachTheOrderWindow)
@@ -329,7 +321,7 @@ TEST_F(MainWindowSimTest, GalleryOfTheRateListInBothThemesWhileFlashing)
         for (auto [widget, file] : {std::pair<QWidget *, QString>{window, QStringLiteral("RateList-mainwindow-")},
                                     std::pair<QWidget *, QString>{frame->view(), QStringLiteral("RateList-frame-")}}) {
             const QImage image = widget->grab().toImage();
-            const QString path = outputDir() + "/" + file + name + ".png";
+            const QString path = testsupport::testOutputDir() + "/" + file + name + ".png";
             ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
             QSet<QRgb> colours;
             for (int y = 0; y < image.height(); y += 2)
