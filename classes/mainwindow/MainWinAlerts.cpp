@@ -2,12 +2,14 @@
 #include <QWidget>
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
+#include "core/WindowRegistry.h"
 #include "core/settings/AlertSetting.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "ui/AlertCbDlgCtrl.h"
 #include "ui/AlertDlgCtrl.h"
+#include "ui/ConfirmCbDlgCtrl.h"
 
 namespace {
 
@@ -221,4 +223,43 @@ void MainWinAlerts::actOkClickedWithCbChecked(bool ticked)
     if (const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings())
         if (const std::shared_ptr<OrderOperationSettings> operation = settings->orderOperation())
             operation->notDisplayAllowableSpreadAlert = true;
+}
+
+void MainWinAlerts::openRepeatTimeDesignatedScreen()
+{
+    if (WindowRegistry::shared().snapshot()->count(WindowClass::RepeatDesignatedOrder) >= kMaxRepeatWindows) {
+        AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE")),
+                         localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
+        box.showAlertWindow(m_deps.window);
+        return;
+    }
+    const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
+    const std::shared_ptr<OrderOperationSettings> operation = settings ? settings->orderOperation() : nullptr;
+    if (operation && operation->notDisplayRepeatDesignatedAlert) {
+        if (m_deps.openRepeatDesignatedOrder)
+            m_deps.openRepeatDesignatedOrder();
+        return;
+    }
+    showRepeatTimeDesignatedAlert();
+}
+
+void MainWinAlerts::showRepeatTimeDesignatedAlert()
+{
+    ConfirmCbDlgCtrl box(localizedString(QStringLiteral("ORD_STG_OPERATION_REPEAT_TIME_DESIGNATED_TITLE")),
+                         localizedString(QStringLiteral("ORD_STG_OPERATION_REPEAT_TIME_DESIGNATED_DIALOG_MESSAGE")),
+                         localizedString(QStringLiteral("ERR_ALLOWABLE_SPREAD_DONT_SHOW_AGAIN_MESSAGE")),
+                         localizedString(QStringLiteral("MW_save_all_settings_confirm_dlg_yes")),
+                         localizedString(QStringLiteral("MW_save_all_settings_confirm_dlg_no")));
+    box.setDelegate(this);
+    box.showAlertWindow(m_deps.window);
+}
+
+void MainWinAlerts::actOkClickedWithConfirmCbChecked(bool ticked)
+{
+    if (ticked)
+        if (const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings())
+            if (const std::shared_ptr<OrderOperationSettings> operation = settings->orderOperation())
+                operation->notDisplayRepeatDesignatedAlert = true;
+    if (m_deps.openRepeatDesignatedOrder)
+        m_deps.openRepeatDesignatedOrder();
 }

@@ -27,7 +27,7 @@
 class AlertCbDlgCtrl;
 class QWidget;
 
-class MainWinAlerts : public QObject, public AlertDelegate, public AlertCbDelegate
+class MainWinAlerts : public QObject, public AlertDelegate, public AlertCbDelegate, public ConfirmCbDelegate
 {
     Q_OBJECT
 public:
@@ -63,7 +63,11 @@ public:
         // The alert method (1 sound only, 2 sound and box); unset: the
         // order settings'.
         std::function<int()> alertMethod;
+        // The repeat-order window (the main window's opener).
+        std::function<void()> openRepeatDesignatedOrder;
     };
+    // Repeat-order windows that may be open at a time.
+    static constexpr int kMaxRepeatWindows = 3;
 
     explicit MainWinAlerts(Dependencies dependencies, QObject *parent = nullptr);
     ~MainWinAlerts() override;
@@ -86,6 +90,15 @@ public:
     // False when 20 boxes are open already (then no sound either).
     bool showTurningPointAlert(const QString &message);
     void showAllowableSpreadAlert(QWidget *parent);
+
+    // ---- The repeat-order command (GUI thread) ----
+    // With 3 repeat-order windows open the maximum-number box (whatever the
+    // do-not-show setting says); else the window opens, after the
+    // confirmation unless the customer switched it off.
+    void openRepeatTimeDesignatedScreen();
+    // The confirmation, modal over the main window.
+    void showRepeatTimeDesignatedAlert();
+    void actOkClickedWithConfirmCbChecked(bool ticked) override;
 
     // ---- Callbacks of the boxes (GUI thread) ----
     void onCloseAlertWithTag(const QString &tag) override;

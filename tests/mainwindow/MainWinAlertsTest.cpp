@@ -15,6 +15,10 @@
 #include "mainwindow/MainWinAlerts.h"
 #include "ui/AlertCbDlgCtrl.h"
 #include "ui/AlertDlgCtrl.h"
+#include "ui/ConfirmCbDlgCtrl.h"
+#include "ui/PushReceiverAdapter.h"
+#include <QCheckBox>
+#include <QTimer>
 
 namespace {
 
@@ -165,4 +169,68 @@ TEST_F(MainWinAlertsTest, TheSpreadBoxesAreListedAndTheirTickStopsTheWarning)
 
     alerts->actOkClickedWithCbChecked(true);
     EXPECT_TRUE(OrderSettings::getOrderSettings()->orderOperation()->notDisplayAllowableSpreadAlert);
+}
+
+namespace {
+
+// Answers the next modal box: OK (with its check box ticked when asked) or
+// the alert's OK; records which kind of box it was.
+void answerNextModal(QString &seen, bool tick)
+{
+    QTimer::singleShot(0, [&seen, tick] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *confirm = qobject_cast<ConfirmCbDlgCtrl *>(modal)) {
+            seen = QStringLiteral("confirm");
+            if (tick)
+                if (QCheckBox *box = confirm->cbRemain())
+                    box->setChecked(true);
+            confirm->actOk();
+        } else if (auto *alert = qobject_cast<AlertDlgCtrl *>(modal)) {
+            seen = QStringLiteral("alert");
+            alert->actOk();
+        } else {
+            seen = QStringLiteral("none");
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(MainWinAlertsTest, TheRepeatOrderCommandConfirmsUnlessSwitchedOffAndStopsAtThreeWindows)
+{
+    int opened = 0;
+    MainWinAlerts::Dependencies d;
+    d.window = &window;
+    d.openRepeatDesignatedOrder = [&] { ++opened; };
+    alerts->setDependencies(d);
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+
+    // The confirmation, ticked: the window opens and the question is off.
+    QString seen;
+    answerNextModal(seen, true);
+    alerts->openRepeatTimeDesignatedScreen();
+    EXPECT_EQ(seen, QStringLiteral("confirm"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(operation->notDisplayRepeatDesignatedAlert);
+    alerts->openRepeatTimeDesignatedScreen();
+    EXPECT_EQ(opened, 2);
+
+    // Three repeat-order windows: the maximum-number box, whatever the setting.
+    WindowRegistry::shared().clear();
+    std::vector<std::unique_ptr<QWidget>> repeatWindows;
+    std::vector<std::shared_ptr<PushReceiverAdapter>> adapters;
+    PushReceiverHooks hooks;
+    for (int i = 0; i < 3; ++i) {
+        repeatWindows.push_back(std::make_unique<QWidget>());
+        adapters.push_back(PushReceiverAdapter::open(repeatWindows.back().get(), &hooks,
+                                                     WindowClass::RepeatDesignatedOrder));
+        ASSERT_TRUE(adapters.back());
+    }
+    answerNextModal(seen, false);
+    alerts->openRepeatTimeDesignatedScreen();
+    EXPECT_EQ(seen, QStringLiteral("alert"));
+    EXPECT_EQ(opened, 2);
+    for (auto &a : adapters)
+        a->close();
+    WindowRegistry::shared().clear();
 }
