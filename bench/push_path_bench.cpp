@@ -355,11 +355,16 @@ public:
         std::lock_guard lock(m_mutex);
         m_reached.notify_all();
     }
+    // A receiver that never gets its calls is a fault of the path (or of
+    // the counts expected here): the bench stops with a message, never hangs.
     template <class Done>
     void wait(Done done)
     {
         std::unique_lock lock(m_mutex);
-        m_reached.wait(lock, done);
+        if (!m_reached.wait_for(lock, std::chrono::seconds(60), done)) {
+            std::fprintf(stderr, "push_path_bench: the receivers did not get the calls expected within 60 s\n");
+            std::exit(1);
+        }
     }
 
 private:
@@ -501,8 +506,8 @@ struct PushPath
     explicit PushPath(int positions) : m(positions, false)
     {
         // The order windows show USD/JPY, EUR/JPY and EUR/USD; the charts
-        // USD/JPY and EUR/USD. A chart of the selected tab showing the pair
-        // makes every chart take the rate.
+        // USD/JPY and EUR/USD. A pair's rate goes to every chart showing
+        // that pair, in any tab.
         const QList<int> orderWindowPairs{0, 1, 20};
         const QList<int> chartPairs{0, 20};
         charts.add(*m.pairs[0]->symbolCode, 2, 5);
@@ -516,7 +521,7 @@ struct PushPath
                                                   std::make_shared<CountingRateScreen<RatePanelPushReceiver>>(taker({})));
         for (int pair : chartPairs)
             windows.openScreen<ChartPushReceiver>(int(ScreenKind::Chart), 0,
-                                                  std::make_shared<CountingChart>(taker(chartPairs), *m.pairs[pair]->symbolCode));
+                                                  std::make_shared<CountingChart>(taker({pair}), *m.pairs[pair]->symbolCode));
         for (int pair : orderWindowPairs)
             windows.open<OrderWindowPushReceiver>(WindowClass::Order,
                                                   std::make_shared<CountingOrderWindow>(taker({pair}), *m.pairs[pair]->symbolText));
