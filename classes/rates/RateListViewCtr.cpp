@@ -112,6 +112,10 @@ RateListViewCtr::RateListViewCtr(QWidget *parent)
 RateListViewCtr::~RateListViewCtr()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
+    // The dragged row's stepper belongs to the drag view once a drag has
+    // shown it; until then it is ours alone.
+    if (m_draggedTextStepperView && !m_draggedTextStepperView->parent())
+        delete m_draggedTextStepperView;
     m_flashClock.stopAll();
     for (const Row &row : std::as_const(m_dataList))
         if (row && row->animation)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 #include "core/LocalizedText.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/LogoutConfirmDlgCtrl.h"
@@ -211,7 +212,10 @@ TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
         EXPECT_EQ(delegate.calls, c.calls);
         EXPECT_EQ(quit()->confirmQuit, c.confirmAfter);
         EXPECT_EQ(quit()->saveSetting, c.saveAfter);
-        EXPECT_EQ(amountSpecified, c.confirmQuit && !c.cancel ? QList<bool>{!c.chooseNotSave} : QList<bool>{});
+        // Compared as vectors: Qt compares two empty lists with memcmp on a
+        // null pointer, which the undefined-behaviour sanitizer refuses.
+        EXPECT_EQ(std::vector<bool>(amountSpecified.cbegin(), amountSpecified.cend()),
+                  c.confirmQuit && !c.cancel ? std::vector<bool>{!c.chooseNotSave} : std::vector<bool>{});
     }
 }
 
