@@ -46,7 +46,7 @@ class NSBaseViewController : public QWidget, public PushReceiverHooks
     Q_OBJECT
 public:
     // The screen's class name, which the frame and the layout know it by
-    // (the spec of each screen names it), and its parent widget.
+    // (each screen has its own), and its parent widget.
     explicit NSBaseViewController(const QString &nibName = QString(), QWidget *parent = nullptr);
     ~NSBaseViewController() override;
 
