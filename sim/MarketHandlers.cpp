@@ -40,8 +40,8 @@ void MarketHandlers::install(ServiceRouter &router)
             list.append(account.marketCondition(p));
         return ServiceReply::ok({{QStringLiteral("marketConditionDtosCnt"), num(list.size())},
                                  {QStringLiteral("marketConditionDtos"), list},
-                                 {QStringLiteral("alertRatio"), QStringLiteral("100")},
-                                 {QStringLiteral("lossCutRatio"), QStringLiteral("50")},
+                                 {QStringLiteral("alertRatio"), QStringLiteral("1")},
+                                 {QStringLiteral("lossCutRatio"), QStringLiteral("0.5")},
                                  {QStringLiteral("marginCalculationSystem"), QStringLiteral("2")}});
     });
 

@@ -140,8 +140,8 @@ TEST_F(WebServiceSimTest, EveryOperationSendsItsPathAndBodyAndBuildsItsRecords)
              EXPECT_EQ(s.searchDecimalDigitFromCode(QStringLiteral("9")), 5);
              EXPECT_EQ(s.searchMarketConditionPipFromCode(QStringLiteral("1")), 3);
              EXPECT_EQ(s.currencyPairMarginCalculationSystem(), 2);
-             EXPECT_EQ(s.currencyPairAlertRatio(), 100.0);
-             EXPECT_EQ(s.currencyPairLossCutRatio(), 50.0);
+             EXPECT_EQ(s.currencyPairAlertRatio(), 1.0);
+             EXPECT_EQ(s.currencyPairLossCutRatio(), 0.5);
              // The tables are the process-wide lookup.
              EXPECT_EQ(marketConditionLookup()->searchMarketConditionFromCode(QStringLiteral("1")),
                        s.searchMarketConditionFromCode(QStringLiteral("1")));
