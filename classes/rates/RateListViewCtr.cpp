@@ -268,8 +268,7 @@ void RateListViewCtr::awakeFromNib()
     initData();
     m_draggedRowIndex = -1;
     m_movedIntoRowIndex = -1;
-    m_draggedTextStepperView = new TextStepperViewForOrderSetting;
-    m_draggedTextStepperView->setEnabled(false);
+    m_draggedTextStepperView = newDraggedStepper();
     m_idTableView->setMouseEventDelegate(this);
     mainViewResize();
 }
@@ -401,6 +400,13 @@ void RateListViewCtr::setToolTips()
 }
 
 // ---- Rows ----
+
+TextStepperViewForOrderSetting *RateListViewCtr::newDraggedStepper()
+{
+    auto *stepper = new TextStepperViewForOrderSetting;
+    stepper->setEnabled(false);
+    return stepper;
+}
 
 TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &currencyPairText, const QString &lot)
 {

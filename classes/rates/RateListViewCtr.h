@@ -220,6 +220,8 @@ private:
     void noteColumnWidth(int logicalIndex, int newSize);
     void setRows(QList<Row> rows, QList<Row> oldRows);
     TextStepperViewForOrderSetting *newStepper(const QString &currencyPairText, const QString &lot);
+    // The lot field shown in the drag row (disabled).
+    static TextStepperViewForOrderSetting *newDraggedStepper();
     void placeSteppers();
     void layoutCornerButton();
     void endDrag();
@@ -276,7 +278,7 @@ private:
     ValidateIntFrom0To999999999 *m_intFrom0To999999999Formatter = nullptr;
     qint64 m_draggedRowIndex = -1;
     qint64 m_movedIntoRowIndex = -1;
-    TextStepperViewForOrderSetting *m_draggedTextStepperView = nullptr;
+    QPointer<TextStepperViewForOrderSetting> m_draggedTextStepperView;
     QPointer<AlertDlgCtrl> m_alertCtrl;
 
     QHash<QString, QString> m_titleDict;

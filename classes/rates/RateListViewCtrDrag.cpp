@@ -50,10 +50,16 @@ void RateListViewCtr::onMouseDownInRow(int row, const QPoint &windowPoint)
     // The drag row: the dragged row alone, its lot shown in a copy of the field.
     m_dragModel->setRows(QList<Row>{m_dataList.at(row)});
     if (TextStepperViewForOrderSetting *stepper = stepperAt(row)) {
-        m_draggedTextStepperView->setValue(stepper->value());
         const QModelIndex lot = m_dragModel->index(0, int(columnIdentifiers().indexOf(QStringLiteral("lot"))));
-        if (m_idTableDragView->indexWidget(lot) != m_draggedTextStepperView)
+        if (m_idTableDragView->indexWidget(lot) != m_draggedTextStepperView) {
+            // A drag of another row took the previous row out of the drag
+            // table, and the table deletes the stepper it held with it: the
+            // new row gets a stepper of its own.
+            if (!m_draggedTextStepperView || m_draggedTextStepperView->parent())
+                m_draggedTextStepperView = newDraggedStepper();
             m_idTableDragView->setIndexWidget(lot, m_draggedTextStepperView);
+        }
+        m_draggedTextStepperView->setValue(stepper->value());
     }
 }
 

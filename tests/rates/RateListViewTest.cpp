@@ -580,6 +580,28 @@ TEST_F(RateListViewTest, ARowDroppedOnAnOrderWindowGivesItThePairWhenTheUsersLis
     }
 }
 
+TEST_F(RateListViewTest, EachDraggedRowShowsItsOwnLotInTheDragRow)
+{
+    RateListViewCtr &list = open();
+    QWidget *viewport = list.idTableView()->viewport();
+    TableCustom *dragTable = list.idTableDragView();
+    const auto lotShown = [&] {
+        const QModelIndex lot = dragTable->model()->index(0, column(QStringLiteral("lot")));
+        auto *field = qobject_cast<TextStepperViewForOrderSetting *>(dragTable->indexWidget(lot));
+        return field ? field->value() : QStringLiteral("<none>");
+    };
+    // Rows 0, 1, 0 again: the drag table lets go of a row's lot field with
+    // the row, and the field it deleted is never shown again.
+    for (const auto &[row, lot] : {std::pair{0, "2"}, std::pair{1, "3"}, std::pair{0, "2"}}) {
+        SCOPED_TRACE(row);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, cellCenter(row, QStringLiteral("currpairText")));
+        EXPECT_EQ(lotShown(), QString::fromLatin1(lot));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(row, QStringLiteral("currpairText")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(RateListViewTest, ALotEntryIsStoredForThePairInTheOrderSettings)
 {
     auto row = std::make_shared<OrderSettingTableData>();
