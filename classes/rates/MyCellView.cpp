@@ -100,6 +100,11 @@ bool MyCellView::isOnControl(const QPointF &point) const
     return false;
 }
 
+QPointF MyCellView::windowPointOf(const QMouseEvent &event) const
+{
+    return mapTo(window(), event.position());
+}
+
 QPointF MyCellView::topLeftInWindow(const QPointF &windowPos) const
 {
     return windowPos - m_pointDownOnCell;
@@ -113,7 +118,7 @@ void MyCellView::mousePressEvent(QMouseEvent *event)
         || isOnControl(event->position()))
         return;
     m_pointDownOnCell = event->position();
-    m_cellViewDelegate->didCell(this, topLeftInWindow(event->scenePosition()));
+    m_cellViewDelegate->didCell(this, topLeftInWindow(windowPointOf(*event)));
 }
 
 void MyCellView::mouseMoveEvent(QMouseEvent *event)
@@ -121,14 +126,16 @@ void MyCellView::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
     if (!m_cellViewDelegate || m_cellViewDelegate->cellDragging() != this || isOnControl(event->position()))
         return;
+    // The pointer's place, taken before the frame moves under it.
+    const QPointF inWindow = windowPointOf(*event);
     const QPointF inParent = mapToParent(event->position());
     move((inParent - m_pointDownOnCell).toPoint());
-    m_cellViewDelegate->onCellDraggingAtPoint(topLeftInWindow(event->scenePosition()));
+    m_cellViewDelegate->onCellDraggingAtPoint(topLeftInWindow(inWindow));
 }
 
 void MyCellView::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
     if (m_cellViewDelegate)
-        m_cellViewDelegate->didCellStopDraggingAtPoint(event->scenePosition());
+        m_cellViewDelegate->didCellStopDraggingAtPoint(windowPointOf(*event));
 }

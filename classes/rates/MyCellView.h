@@ -70,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The event's point in the coordinates of the frame's window.
+    QPointF windowPointOf(const QMouseEvent &event) const;
     QPointF topLeftInWindow(const QPointF &windowPos) const;
 
     std::unique_ptr<RatePanelViewCell> m_cell;

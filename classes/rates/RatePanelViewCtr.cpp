@@ -543,14 +543,6 @@ std::shared_ptr<MarketCondition> RatePanelViewCtr::getCurrencyPairInformationFro
     return nullptr;
 }
 
-bool RatePanelViewCtr::myCurrencyPairSettingContainsSymbolText(const QString &symbolText)
-{
-    for (const auto &pair : dataProvider()->getSoftArrMarketConditionStoredForUpdatingUI())
-        if (pair && pair->enable && pair->symbolText == symbolText)
-            return true;
-    return false;
-}
-
 void RatePanelViewCtr::initData()
 {
     if (!m_setting)
@@ -698,26 +690,6 @@ void RatePanelViewCtr::viewResignKey()
     m_container->setIsKeyView(false);
     if (m_currentLot && m_currentLot->hasFocus())
         m_currentLot->clearFocus();
-}
-
-// ---- Dragging of cells ----
-
-void RatePanelViewCtr::didCell(MyCellView *cell, const QPointF &)
-{
-    m_cellDragging = cell;
-    if (cell)
-        cell->raise();
-}
-
-void RatePanelViewCtr::onCellDraggingAtPoint(const QPointF &) {}
-
-void RatePanelViewCtr::didCellStopDraggingAtPoint(const QPointF &)
-{
-    if (!m_cellDragging)
-        return;
-    m_cellDragging = nullptr;
-    // The cell goes back to its place in the grid.
-    doSizing();
 }
 
 void RatePanelViewCtr::resizeEvent(QResizeEvent *event)

@@ -169,10 +169,21 @@ public:
     RatePanelColorTextField *currentLot() const { return m_currentLot; }
 
     // ---- Dragging of cells ----
+    // A press off a cell's controls starts a drag: the cell moves in the
+    // grid, in front of the others, and a copy of it floats above the
+    // windows. At the release the cell takes the place of the cell under the
+    // pointer when the drop is inside the panel (the order from before the
+    // drag comes back otherwise), the panel's pair list follows the new
+    // order (saved with the screen's setting, nothing written at the drop),
+    // the cells snap to the grid, and a drop outside the panel gives the pair
+    // to the chart or window under the pointer.
     void didCell(MyCellView *cell, const QPointF &startDraggingAtPoint) override;
     void onCellDraggingAtPoint(const QPointF &point) override;
     void didCellStopDraggingAtPoint(const QPointF &point) override;
     MyCellView *cellDragging() const override { return m_cellDragging; }
+    // The dragged cell's index among the grid's cells when the drag began;
+    // -1 when none.
+    int cellDraggingId() const { return m_cellDraggingId; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -183,6 +194,11 @@ private:
     void buildMenus();
     QRect cellRect(const PanelInformation &info, int index) const;
     void placeContainer(const PanelInformation &info);
+    // Each cell to its grid place (index order); a cell that moves or
+    // changes size lays itself out again.
+    void placeCellsOnGrid(const PanelInformation &info, const QList<MyCellView *> &cells);
+    // The cells' order becomes the order of the models and of the pair list.
+    void takeOrderOfCells();
     void applyCheck(int tag, bool checked);
 
     bool m_awoken = false;
@@ -207,6 +223,7 @@ private:
     QSizeF m_cellMinSize;
     QPoint m_currentScrollLoc;
     QPointer<MyCellView> m_cellDragging;
+    int m_cellDraggingId = -1;
     QPointer<RatePanelColorTextField> m_currentLot;
     QString m_windowTitle;
 };

@@ -89,6 +89,17 @@ void RatePanelViewCtr::placeContainer(const PanelInformation &info)
         m_container->setGeometry(QRect(QPoint(0, 0), size));
 }
 
+void RatePanelViewCtr::placeCellsOnGrid(const PanelInformation &info, const QList<MyCellView *> &cells)
+{
+    for (int k = 0; k < cells.size(); ++k) {
+        const QRect r = cellRect(info, k);
+        if (cells[k]->geometry() != r) {
+            cells[k]->setGeometry(r);
+            cells[k]->refresh();
+        }
+    }
+}
+
 void RatePanelViewCtr::saveCurrentLocation()
 {
     if (m_scrollView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
@@ -150,15 +161,10 @@ void RatePanelViewCtr::onSizeChanged()
     const QWidget *focus = QApplication::focusWidget();
     int remembered = 0;
     placeContainer(info);
-    for (int k = 0; k < n; ++k) {
-        const QRect r = cellRect(info, k);
-        if (cells[k]->geometry() != r) {
-            cells[k]->setGeometry(r);
-            cells[k]->refresh();
-        }
+    placeCellsOnGrid(info, cells);
+    for (int k = 0; k < n; ++k)
         if (focus && focus == cells[k]->getLotView())
             remembered = k;
-    }
     m_scrollView->horizontalScrollBar()->setValue(m_currentScrollLoc.x());
     m_scrollView->verticalScrollBar()->setValue(m_currentScrollLoc.y());
     if (remembered < cells.size() && m_container->isKeyView())
