@@ -2,13 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 
-#include "rates/RatePanelGeometry.h"
-#include "ui/ColorDataBases.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/ThemeUtils.h"
+#include "ui/ArrowStepper.h"
 
 RatePanelStepper::RatePanelStepper(QWidget *parent)
     : QWidget(parent)
@@ -81,60 +77,8 @@ void RatePanelStepper::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-namespace {
-
-// The theme's image, or a plain triangle when the bundle has none.
-void drawHalf(QPainter &painter, const QRectF &half, const QString &imageName, bool up, const QColor &ink)
-{
-    const QPixmap image = imageName.isEmpty() ? QPixmap() : bundleImageNamed(imageName);
-    if (!image.isNull()) {
-        const QSizeF size = image.deviceIndependentSize();
-        const QPointF origin(half.x() + 1 + (half.width() - 2 - size.width()) * 0.5,
-                             half.y() + 1 + (half.height() - 2 - size.height()) * 0.5);
-        painter.drawPixmap(origin, image);
-        return;
-    }
-    const QRectF r = half.adjusted(half.width() * 0.28, half.height() * 0.3, -half.width() * 0.28,
-                                   -half.height() * 0.3);
-    QPolygonF arrow;
-    if (up)
-        arrow << QPointF(r.center().x(), r.top()) << r.bottomLeft() << r.bottomRight();
-    else
-        arrow << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawPolygon(arrow);
-}
-
-} // namespace
-
 void RatePanelStepper::paintEvent(QPaintEvent *)
 {
-    const std::shared_ptr<const RatePanelThemeManager> theme = RatePanelThemeManager::getThemeManager();
-    const bool enabled = isEnabled();
-    const QString up = !enabled ? theme->upStepperDisabled()
-                       : m_mousePressed == Up ? theme->upStepperClicked()
-                                              : theme->upStepper();
-    const QString down = !enabled ? theme->downStepperDisabled()
-                         : m_mousePressed == Down ? theme->downStepperClicked()
-                                                  : theme->downStepper();
-    const QColor background = ratepanel::colorOr(
-        enabled ? ColorDataBases::ratePanelTextFieldBackground() : ColorDataBases::ratePanelTextFieldBackgroundDisable(),
-        QColor(255, 255, 255));
-    const QColor border = ratepanel::colorOr(
-        enabled ? ColorDataBases::ratePanelBorderComponent() : ColorDataBases::ratePanelBorderComponentDisable(),
-        QColor(128, 128, 128));
-    const QColor ink = ratepanel::colorOr(ColorDataBases::ratePanelTextFieldForground(), QColor(0, 0, 0));
-
     QPainter painter(this);
-    const QRectF r = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
-    painter.fillRect(r, background);
-    painter.setPen(QPen(border, 0.5));
-    painter.drawRect(r);
-    const QRectF upHalf(r.x(), r.y(), r.width(), r.height() * 0.5);
-    const QRectF downHalf(r.x(), r.y() + r.height() * 0.5, r.width(), r.height() - r.height() * 0.5);
-    painter.drawRect(upHalf);
-    painter.drawRect(downHalf);
-    drawHalf(painter, upHalf, up, true, m_mousePressed == Up ? border : ink);
-    drawHalf(painter, downHalf, down, false, m_mousePressed == Down ? border : ink);
+    ArrowStepper::paintArrows(painter, rect(), isEnabled(), ArrowStepper::Pressed(m_mousePressed));
 }

@@ -9,7 +9,10 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "UiTestDoubles.h"
+#include "ui/ArrowStepper.h"
 #include "ui/BoxTitleColor.h"
 #include "ui/CVNHyperLinkButton.h"
 #include "ui/CVNScroller.h"
@@ -38,6 +41,7 @@
 #include "ui/TrailButtonCell.h"
 #include "ui/TransparentView.h"
 #include "support/TestOutput.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -235,6 +239,48 @@ TEST_P(DrawnControls, ThemeColoursOfSeparatorCornerAndFramedField)
     EXPECT_TRUE(near(rgbAt(image, 0, 12), GetParam() == 0 ? QColor(Qt::black) : QColor(Qt::lightGray), 60));
 }
 
+TEST_P(DrawnControls, TheArrowStepperDrawsBothArrowsTheHeldHalfAndTheDisabledLook)
+{
+    ArrowStepper stepper;
+    stepper.setMaxValue(1000);
+    const QSize size(15, 22);
+    const QImage plain = paint(stepper, size);
+    const QColor background =
+        ColorDataBases::ratePanelTextFieldBackground().value_or(QColor(255, 255, 255));
+    // The background, and an arrow in the middle of each half.
+    EXPECT_TRUE(near(rgbAt(plain, 2, 2), background, 2));
+    EXPECT_TRUE(near(rgbAt(plain, 2, 19), background, 2));
+    EXPECT_FALSE(near(rgbAt(plain, 7, 6), background, 30));
+    EXPECT_FALSE(near(rgbAt(plain, 7, 15), background, 30));
+
+    // Held on the upper half: a step up, that half drawn held, the other as before.
+    QTest::mousePress(&stepper, Qt::LeftButton, {}, QPoint(7, 4));
+    EXPECT_EQ(stepper.pressed(), ArrowStepper::Up);
+    EXPECT_EQ(stepper.value(), 1);
+    const QImage held = paint(stepper, size);
+    EXPECT_NE(held.copy(0, 0, 15, 11), plain.copy(0, 0, 15, 11));
+    EXPECT_EQ(held.copy(0, 12, 15, 10), plain.copy(0, 12, 15, 10));
+    // Holding repeats the step until the release.
+    ASSERT_TRUE(testsupport::waitFor([&] { return stepper.value() >= 3; }));
+    QTest::mouseRelease(&stepper, Qt::LeftButton, {}, QPoint(7, 4));
+    EXPECT_EQ(stepper.pressed(), ArrowStepper::None);
+    EXPECT_EQ(paint(stepper, size), plain);
+    QTest::mousePress(&stepper, Qt::LeftButton, {}, QPoint(7, 18));
+    EXPECT_EQ(stepper.pressed(), ArrowStepper::Down);
+    QTest::mouseRelease(&stepper, Qt::LeftButton, {}, QPoint(7, 18));
+
+    // Disabled: another look, and a press neither steps nor shows held.
+    stepper.setEnabled(false);
+    const double before = stepper.value();
+    const QImage disabled = paint(stepper, size);
+    EXPECT_NE(disabled, plain);
+    QTest::mousePress(&stepper, Qt::LeftButton, {}, QPoint(7, 4));
+    EXPECT_EQ(stepper.pressed(), ArrowStepper::None);
+    EXPECT_EQ(stepper.value(), before);
+    EXPECT_EQ(paint(stepper, size), disabled);
+    QTest::mouseRelease(&stepper, Qt::LeftButton, {}, QPoint(7, 4));
+}
+
 TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
 {
     QWidget gallery;
@@ -265,6 +311,10 @@ TEST_P(DrawnControls, GalleryOfEveryControlIsWrittenAndNotBlank)
     auto *orderSetting = new TextStepperViewForOrderSetting(&gallery);
     orderSetting->setValue(QStringLiteral("-1"));
     add("TextStepperViewForOrderSetting", orderSetting, {120, 24});
+    add("ArrowStepper", new ArrowStepper(&gallery), {15, 22});
+    auto *disabledStepper = new ArrowStepper(&gallery);
+    disabledStepper->setEnabled(false);
+    add("ArrowStepper disabled", disabledStepper, {15, 22});
     auto *colors = new CustomColorsNSView(&gallery);
     colors->enabledFillColor = true;
     colors->fillColor = ColorDataBases::colorTableBackground().value_or(Qt::white);
