@@ -29,6 +29,7 @@
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateListViewCtr.h"
+#include "rates/TableCustom.h"
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtr.h"
@@ -37,6 +38,7 @@
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
+#include "ui/ArrowStepper.h"
 #include "ui/ColorDataBases.h"
 #include "ui/TextStepperViewForOrderSetting.h"
 #include "support/Wait.h"
@@ -329,6 +331,23 @@ TEST_F(MainWindowSimTest, GalleryOfTheRateListInBothThemesWhileFlashing)
                     colours.insert(image.pixel(x, y));
             EXPECT_GT(colours.size(), 8) << path.toStdString();
         }
+        // The list scrolled to the whole lot column: the lot fields with their arrows.
+        TableCustom *table = list->idTableView();
+        const int lotColumn = int(RateListViewCtr::columnIdentifiers().indexOf(QStringLiteral("lot")));
+        table->scrollTo(table->model()->index(0, lotColumn), QAbstractItemView::EnsureVisible);
+        TextStepperViewForOrderSetting *lot = list->stepperAt(0);
+        ASSERT_NE(lot, nullptr);
+        ASSERT_TRUE(waitFor([&] { return !lot->stepper()->visibleRegion().isEmpty(); }));
+        const QImage image = frame->view()->grab().toImage();
+        const QString path = testsupport::testOutputDir() + "/RateList-lot-" + name + ".png";
+        ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+        const QRect arrows(lot->stepper()->mapTo(frame->view(), QPoint(0, 0)), lot->stepper()->size());
+        const QImage stepper = image.copy(arrows);
+        QSet<QRgb> colours;
+        for (int y = 0; y < stepper.height(); ++y)
+            for (int x = 0; x < stepper.width(); ++x)
+                colours.insert(stepper.pixel(x, y));
+        EXPECT_GE(colours.size(), 3) << "background, border and arrows";
         endSession();
     }
 }
