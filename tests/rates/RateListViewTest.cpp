@@ -261,6 +261,20 @@ TEST_F(RateListViewTest, APushedRateFlashesByWhatChangedAndTheCellsTakeTheRiseAn
     }
 }
 
+namespace {
+// The region the viewport was asked to draw, merged over its paints.
+struct PaintedRegion : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
 TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
 {
     RateListViewCtr &list = open();
@@ -273,8 +287,20 @@ TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
         now += RateFlashClock::kTickNs;
         list.flashClock().tick();
     };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         tick();
+    // Each frame redraws the cells it colours.
+    TableCustom *table = list.idTableView();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    table->viewport()->installEventFilter(&painted);
+    tick();
+    const auto cellRect = [&](const char *id) { return table->visualRect(table->model()->index(0, column(id))); };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return painted.region.contains(cellRect("bidRate")) && painted.region.contains(cellRect("askRate"))
+               && painted.region.contains(cellRect("changeRatio"));
+    }));
+    table->viewport()->removeEventFilter(&painted);
     // The fifth frame: 0.7 of the rise colour over the row colour.
     EXPECT_NEAR(list.dataList().at(0)->animation->getAlphaOfColor(), 0.7, 1e-6);
     EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background,
@@ -600,20 +626,6 @@ TEST_F(RateListViewTest, ALotEntryIsStoredForThePairInTheOrderSettings)
 } // namespace
 
 // ---- Redrawing ----
-
-namespace {
-// The region the viewport was last asked to draw, merged over its paints.
-struct PaintedRegion : QObject
-{
-    QRegion region;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-} // namespace
 
 TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
 {
