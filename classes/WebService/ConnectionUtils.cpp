@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/SharedRequestState.h"
 #include "core/Utils.h"
+#include "platform/Cancellation.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 
@@ -222,9 +223,10 @@ ConnectionUtils::Reply ConnectionUtils::postHeartBeat(const QUrl &url, const Par
 
 UrlSessionResponse ConnectionUtils::sendSynchronousRequestWithSession(SharedUrlSession &session,
                                                                       const QNetworkRequest &request,
-                                                                      const QByteArray &body, int timeoutMs)
+                                                                      const QByteArray &body, int timeoutMs,
+                                                                      std::stop_token cancel)
 {
-    return session.post(request, body, timeoutMs);
+    return session.post(request, body, timeoutMs, std::move(cancel));
 }
 
 OptionalText ConnectionUtils::lastFailureOfThisThread()
@@ -280,22 +282,30 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
     }
 
     const int seconds = call.interval > 0 ? call.interval : defaultInterval;
-    const UrlSessionResponse response =
-        sendSynchronousRequestWithSession(SharedUrlSession::shared(), request, body, seconds * 1000);
+    // A thread that runs in a cancel scope (the notice poll) is released at
+    // once when its token stops.
+    const UrlSessionResponse response = sendSynchronousRequestWithSession(SharedUrlSession::shared(), request, body,
+                                                                          seconds * 1000, platform::currentStopToken());
     const std::optional<TransportError> &error = response.error;
+    // Cancelled by this side: no failure of the service, so no box and no
+    // time-out mark; the caller gets no reply and this thread's last failure
+    // says "cancelled".
+    const bool cancelled = error && error->code == TransportError::cancelled;
 
-    if (!call.heartBeat)
+    if (cancelled)
+        logText(QStringLiteral("Pull cancelled: "), url.toDisplayString(QUrl::RemoveUserInfo), false);
+    else if (!call.heartBeat)
         getFurtherInformationWithURL(url.toDisplayString(QUrl::RemoveUserInfo), error);
 
     if (ticket.inCycle)
         state.finishCookieCycle(response.hasResponse ? bcpCookieOf(response.setCookies) : std::nullopt);
 
-    if (!call.heartBeat && call.screenId) {
+    if (!call.heartBeat && !cancelled && call.screenId) {
         const bool timedOut = error && error->code == TransportError::timedOut;
         state.updateTimeOutMark(*call.screenId, timedOut && !isBackgroundTag(call.screenId));
     }
 
-    if (!call.heartBeat && error && !isBackgroundTag(call.screenId)) {
+    if (!call.heartBeat && error && !cancelled && !isBackgroundTag(call.screenId)) {
         if (error->code != TransportError::timedOut) {
             const QString text = localizedString(QStringLiteral("COMMON_ERROR_REFFIX")) + QLatin1Char('\n')
                 + error->localizedDescription;

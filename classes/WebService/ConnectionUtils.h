@@ -8,7 +8,9 @@
 //
 // Every form below forwards to the core form with the defaults it names
 // (30 s, no Authorization, no screen tag). Several threads may send at the
-// same time through one instance.
+// same time through one instance. A request sent on a thread inside a
+// platform::CancelScope ends at once, without a reply and without a box,
+// when the scope's token stops (lastFailureOfThisThread then says so).
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include "WebService/SharedUrlSession.h"
 #include "platform/Types.h"
 
@@ -73,10 +76,12 @@ public:
     Reply postHeartBeat(const QUrl &url, const Param &param, const OptionalText &authorHeader, int interval,
                         const QString &executingMethod, const OptionalText &screenId);
 
-    // One exchange through the session, blocking until it has completed.
+    // One exchange through the session, blocking until it has completed or
+    // `cancel` stops it.
     static UrlSessionResponse sendSynchronousRequestWithSession(SharedUrlSession &session,
                                                                const QNetworkRequest &request,
-                                                               const QByteArray &body, int timeoutMs);
+                                                               const QByteArray &body, int timeoutMs,
+                                                               std::stop_token cancel = {});
     // Writes a transport error to the log (two important entries); nothing without an error.
     static void getFurtherInformationWithURL(const QString &url, const std::optional<TransportError> &error);
     // Why the last request this thread sent (through any instance) brought

@@ -43,6 +43,15 @@ std::optional<TransportError> refusalFor(const QUrl &url)
 }
 
 const TransportError kUnavailable{TransportError::cancelled, QStringLiteral("The URL session is not available.")};
+const TransportError kCancelled{TransportError::cancelled, QStringLiteral("The request was cancelled.")};
+const TransportError kTimedOut{TransportError::timedOut, QStringLiteral("The request timed out.")};
+
+UrlSessionResponse failed(const TransportError &error)
+{
+    UrlSessionResponse response;
+    response.error = error;
+    return response;
+}
 
 } // namespace
 
@@ -61,10 +70,25 @@ struct UrlExchange
 
     QMutex mutex;
     QWaitCondition finished;
-    bool done = false;
-    bool abandoned = false;
+    bool done = false;      // the network thread has put the response here
+    bool cancelled = false; // the caller's stop token stopped it first
+    bool abandoned = false; // the caller has gone; the network thread drops the reply
     QEventLoop *callerLoop = nullptr; // GUI-thread caller only
     UrlSessionResponse response;
+
+    // Wakes the caller waiting for ex; the waker holds ex->mutex.
+    static void wakeCaller(const std::shared_ptr<UrlExchange> &ex)
+    {
+        ex->finished.wakeAll();
+        if (ex->callerLoop) {
+            // The loop is the caller's local: quit only while it still waits in it.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [ex] {
+                QMutexLocker l(&ex->mutex);
+                if (ex->callerLoop)
+                    ex->callerLoop->quit();
+            }, Qt::QueuedConnection);
+        }
+    }
 
     // Network thread only.
     QPointer<QNetworkReply> reply;
@@ -81,6 +105,12 @@ public:
 
     void start(const std::shared_ptr<UrlExchange> &ex)
     {
+        {
+            // Cancelled (or given up) before the network thread got to it.
+            QMutexLocker l(&ex->mutex);
+            if (ex->abandoned)
+                return;
+        }
         QNetworkRequest request = ex->request;
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         QNetworkReply *reply = ex->isGet ? m_manager.get(request) : m_manager.post(request, ex->body);
@@ -117,6 +147,8 @@ public:
         connect(reply, &QNetworkReply::finished, this, [this, ex, reply] { complete(ex, reply); });
     }
 
+    // The reply goes with its completion (deleteLater), which the guarded
+    // pointer notices; a reply that has finished already ignores the abort.
     void abort(const std::shared_ptr<UrlExchange> &ex)
     {
         if (ex->reply)
@@ -152,7 +184,7 @@ private:
 
         const QNetworkReply::NetworkError e = reply->error();
         if (ex->timedOut) {
-            response.error = TransportError{TransportError::timedOut, QStringLiteral("The request timed out.")};
+            response.error = kTimedOut;
         } else if (ex->refusedRedirect) {
             response.error = TransportError{TransportError::requiresSecureConnection,
                                             QStringLiteral("The server redirected to an insecure address.")};
@@ -171,18 +203,11 @@ private:
             return;
         }
         QMutexLocker lock(&ex->mutex);
-        if (ex->abandoned)
+        if (ex->abandoned || ex->cancelled)
             return;
         ex->response = std::move(response);
         ex->done = true;
-        ex->finished.wakeAll();
-        if (ex->callerLoop) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [ex] {
-                QMutexLocker l(&ex->mutex);
-                if (ex->callerLoop)
-                    ex->callerLoop->quit();
-            }, Qt::QueuedConnection);
-        }
+        UrlExchange::wakeCaller(ex);
     }
 
     QNetworkAccessManager m_manager;
@@ -213,6 +238,18 @@ public:
     {
         QMutexLocker l(&m_mutex);
         return m_worker;
+    }
+
+    // Queues fn for the worker on the network thread; false once the
+    // thread has ended (the worker is taken away under the same lock before
+    // it goes, and events queued for it go with it).
+    bool queue(std::function<void(UrlSessionWorker *)> fn) const
+    {
+        QMutexLocker l(&m_mutex);
+        UrlSessionWorker *w = m_worker;
+        if (w)
+            QMetaObject::invokeMethod(w, [w, fn = std::move(fn)] { fn(w); }, Qt::QueuedConnection);
+        return w != nullptr;
     }
 
 protected:
@@ -264,30 +301,23 @@ void SharedUrlSession::get(const QNetworkRequest &request, qint64 maxBytes, int 
     ex->maxBytes = qMin(maxBytes, maximumReplySize);
     ex->onDone = std::move(done);
     ex->context = context;
-    UrlSessionWorker *worker = d->worker();
-    std::optional<TransportError> refused = refusalFor(request.url());
-    if (!refused && !worker)
-        refused = kUnavailable;
-    if (refused) {
-        UrlSessionResponse response;
-        response.error = refused;
-        UrlSessionWorker::deliver(ex, std::move(response));
+    if (std::optional<TransportError> refusal = refusalFor(request.url())) {
+        UrlSessionWorker::deliver(ex, failed(*refusal));
         return;
     }
-    QMetaObject::invokeMethod(worker, [worker, ex] { worker->start(ex); }, Qt::QueuedConnection);
+    if (!d->queue([ex](UrlSessionWorker *worker) { worker->start(ex); }))
+        UrlSessionWorker::deliver(ex, failed(kUnavailable));
 }
 
-UrlSessionResponse SharedUrlSession::post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs)
+UrlSessionResponse SharedUrlSession::post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs,
+                                          std::stop_token cancel)
 {
-    UrlSessionResponse refused;
-    refused.error = refusalFor(request.url());
-    if (refused.error)
-        return refused;
-    UrlSessionWorker *worker = d->worker();
-    if (!worker || QThread::currentThread() == d.get()) {
-        refused.error = kUnavailable;
-        return refused;
-    }
+    if (std::optional<TransportError> refusal = refusalFor(request.url()))
+        return failed(*refusal);
+    if (!d->worker() || QThread::currentThread() == d.get())
+        return failed(kUnavailable);
+    if (cancel.stop_requested())
+        return failed(kCancelled);
 
     auto ex = std::make_shared<UrlExchange>();
     ex->request = request;
@@ -300,14 +330,32 @@ UrlSessionResponse SharedUrlSession::post(const QNetworkRequest &request, const 
     if (onGuiThread)
         ex->callerLoop = &loop;
 
-    QMetaObject::invokeMethod(worker, [worker, ex] { worker->start(ex); }, Qt::QueuedConnection);
+    // Runs on the thread that asks for the stop (here at once when that
+    // happened since the check above). Whoever takes the exchange's lock
+    // first, this or the reply's completion, decides the outcome. The
+    // callback is unregistered, waiting for a run on another thread, before
+    // this function returns and only after the lock below is released.
+    std::stop_callback onCancel(cancel, [ex] {
+        QMutexLocker l(&ex->mutex);
+        if (ex->done || ex->abandoned)
+            return;
+        ex->cancelled = true;
+        UrlExchange::wakeCaller(ex);
+    });
+
+    if (!d->queue([ex](UrlSessionWorker *worker) { worker->start(ex); })) {
+        QMutexLocker l(&ex->mutex);
+        ex->callerLoop = nullptr;
+        ex->abandoned = true;
+        return failed(kUnavailable);
+    }
 
     const int waitMs = ex->timeoutMs + kGraceMs;
     if (onGuiThread) {
         bool finishedAlready;
         {
             QMutexLocker l(&ex->mutex);
-            finishedAlready = ex->done;
+            finishedAlready = ex->done || ex->cancelled;
         }
         if (!finishedAlready) {
             QTimer guard;
@@ -322,15 +370,14 @@ UrlSessionResponse SharedUrlSession::post(const QNetworkRequest &request, const 
     ex->callerLoop = nullptr;
     if (!onGuiThread) {
         QDeadlineTimer deadline(waitMs);
-        while (!ex->done && ex->finished.wait(&ex->mutex, deadline)) {
+        while (!ex->done && !ex->cancelled && ex->finished.wait(&ex->mutex, deadline)) {
         }
     }
-    if (!ex->done) {
-        ex->abandoned = true;
-        QMetaObject::invokeMethod(worker, [worker, ex] { worker->abort(ex); }, Qt::QueuedConnection);
-        UrlSessionResponse late;
-        late.error = TransportError{TransportError::timedOut, QStringLiteral("The request timed out.")};
-        return late;
-    }
-    return ex->response;
+    if (ex->done)
+        return ex->response;
+    // Cancelled, or the network thread never answered: the reply that may
+    // still come is dropped there, and the exchange aborted.
+    ex->abandoned = true;
+    d->queue([ex](UrlSessionWorker *worker) { worker->abort(ex); });
+    return failed(ex->cancelled ? kCancelled : kTimedOut);
 }

@@ -9,6 +9,12 @@
 // (for the first address and every redirect). The network thread ends before
 // the application object goes (Qt's network clean-up needs it); afterwards
 // every exchange is refused.
+//
+// A blocking exchange can be cancelled through a stop token: the caller is
+// released at once with a "cancelled" error and no data, and the reply is
+// aborted on the network thread. A reply and a cancel that come at the same
+// time are decided under the exchange's lock: the caller gets either the
+// whole reply or the cancellation, never a mix.
 #include <QByteArray>
 #include <QList>
 #include <QNetworkCookie>
@@ -16,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include "WebService/TransportError.h"
 
 // What one exchange brought back.
@@ -38,8 +45,12 @@ public:
 
     // Sends one POST and blocks the calling thread until it completes or
     // timeoutMs have passed (the exchange is then aborted and reported as a
-    // time-out). Never call it from the network thread itself.
-    UrlSessionResponse post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs);
+    // time-out), or until `cancel` asks for a stop (from any thread): then it
+    // returns at once with the error TransportError::cancelled, and nothing
+    // is sent when the stop was asked for before the call. Never call it from
+    // the network thread itself.
+    UrlSessionResponse post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs,
+                            std::stop_token cancel = {});
 
     // Sends one GET without blocking. `done` runs on the main thread with
     // what came back, unless `context` has gone by then; a body longer than

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWinAlerts.h"
 #include <QWidget>
+#include <QWindow>
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/WindowRegistry.h"
@@ -196,6 +197,35 @@ void MainWinAlerts::showAllowableSpreadAlert(QWidget *parent)
         m_spreadBoxes.append(box);
         box->showLessModelAlertWindow(over ? over.data() : m_deps.window);
     });
+}
+
+void MainWinAlerts::attachTurningPointAlerts(QWidget *mainWindow)
+{
+    QWidget *top = mainWindow ? mainWindow->window() : nullptr;
+    if (!top)
+        return;
+    top->winId();
+    QWindow *parentHandle = top->windowHandle();
+    for (AlertDlgCtrl *box : std::as_const(m_turningBoxes)) {
+        QWidget *boxWindow = box->window();
+        if (boxWindow == top)
+            continue;
+        boxWindow->winId();
+        if (boxWindow->windowHandle() && boxWindow->windowHandle()->transientParent() == parentHandle)
+            continue;
+        if (!(boxWindow->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            // A changed flag hides the window; it comes back where it was.
+            const bool wasVisible = boxWindow->isVisible();
+            const QPoint pos = boxWindow->pos();
+            boxWindow->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            boxWindow->move(pos);
+            if (wasVisible)
+                boxWindow->show();
+        }
+        box->setParentWindow(top);
+        if (QWindow *handle = boxWindow->windowHandle())
+            handle->setTransientParent(parentHandle);
+    }
 }
 
 void MainWinAlerts::onCloseAlertWithTag(const QString &tag)

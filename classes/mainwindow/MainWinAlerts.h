@@ -6,7 +6,9 @@
 // non-modal box with a text tag, a prefix and a running number ("%1%2");
 // the open boxes are listed until their close callback reports the tag, and
 // a running number returns to 0 when its list becomes empty. At most 20
-// turning-point boxes are open at a time.
+// turning-point boxes are open at a time; a turning-point box shown while
+// the main window was hidden or minimised stands alone until the main window
+// becomes active, which then takes it in front of itself.
 //
 // Threads: checkChartAlert runs on the push layer's rate queue,
 // showTurningPointAlert and showAllowableSpreadAlert on any thread; each
@@ -90,6 +92,11 @@ public:
     // False when 20 boxes are open already (then no sound either).
     bool showTurningPointAlert(const QString &message);
     void showAllowableSpreadAlert(QWidget *parent);
+    // The main window has become active (GUI thread): each open
+    // turning-point box that does not belong to it yet floats above normal
+    // windows, gets it as parent and stays in front of it. Boxes that belong
+    // to it already are left as they are.
+    void attachTurningPointAlerts(QWidget *mainWindow);
 
     // ---- The repeat-order command (GUI thread) ----
     // With 3 repeat-order windows open the maximum-number box (whatever the

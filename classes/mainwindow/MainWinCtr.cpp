@@ -780,6 +780,9 @@ void MainWinCtr::windowDidBecomeKey()
         else if (selectedTabIndex() == std::numeric_limits<quint64>::max())
             m_customSegmentCtr->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
     }
+    // Turning-point boxes raised while the window was hidden or minimised.
+    if (m_alerts)
+        m_alerts->attachTurningPointAlerts(this);
     emit activeChanged(true);
 }
 

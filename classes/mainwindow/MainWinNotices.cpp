@@ -4,6 +4,7 @@
 #include <QSet>
 #include "WebService/WebService.h"
 #include "mainwindow/MainWindowImages.h"
+#include "platform/Cancellation.h"
 #include "platform/MainThread.h"
 #include "session/InitialDataLoader.h"
 #include "ui/ThemeUtils.h"
@@ -50,10 +51,15 @@ bool MainWinNotices::hasNewNotices(const NoticeList &newCompany, const NoticeLis
     return newIn(newCompany, heldCompany) || newIn(newCustomer, heldCustomer);
 }
 
+bool MainWinNotices::pollIsStopped() const
+{
+    return m_stopped || platform::currentStopToken().stop_requested();
+}
+
 void MainWinNotices::startTimerGetNotification()
 {
     m_needToChangeBgNotify = false;
-    if (m_stopped || !m_deps.service)
+    if (pollIsStopped() || !m_deps.service)
         return;
     const int language = m_deps.languageType ? m_deps.languageType() : 0;
     NoticeList lists[2];
@@ -61,8 +67,10 @@ void MainWinNotices::startTimerGetNotification()
         NSCustomResult errorMsg;
         const auto found =
             InitialDataLoader::searchNotices(*m_deps.service, customer == 1, language, errorMsg, kScreenId);
-        // Anything but "OK" (a missing result included): nothing changes.
-        if (!found || !errorMsg.result || *errorMsg.result != QLatin1String("OK") || m_stopped)
+        // Anything but "OK" (a missing result, as after a cancelled request,
+        // included): nothing changes. A reply that beat the session's stop
+        // is dropped as well.
+        if (!found || !errorMsg.result || *errorMsg.result != QLatin1String("OK") || pollIsStopped())
             return;
         lists[customer] = found->value_or(NoticeList());
     }
@@ -76,7 +84,7 @@ void MainWinNotices::startTimerGetNotification()
 
 void MainWinNotices::updateValueWhenHasNewNotificationList(const NoticeList &company, const NoticeList &customer)
 {
-    if (m_stopped)
+    if (pollIsStopped())
         return;
     if (m_deps.setHeldLists)
         m_deps.setHeldLists(company, customer);

@@ -11,8 +11,9 @@
 // run on the poll thread and only hand work to the GUI thread, never waiting
 // for it; the blinking (changeBgColorNotification, startTimerChangeImage,
 // updateImage, stopTimerGetNotification) runs on the GUI thread from a 0.5 s
-// timer. stopPolling (the session's end) drops a poll that is still waiting
-// for the service: nothing it finds is stored or shown.
+// timer. The session's end releases a poll that is still waiting for the
+// service (the poll thread's stop token cancels its request), and stopPolling
+// (the logout) drops one: nothing such a poll finds is stored or shown.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -90,6 +91,9 @@ public:
     bool needToChangeBgNotify() const { return m_needToChangeBgNotify.load(); }
 
 private:
+    // The session has stopped this poll (stopPolling, or the stop token of
+    // the poll thread's cancel scope).
+    bool pollIsStopped() const;
     void setImages(const QString &image, const std::optional<QString> &pressed);
 
     QPointer<QPushButton> m_button;

@@ -61,10 +61,24 @@ void NSBaseWindowController::windowWillClose()
         ChildWindows::removeChildWindow(parent, m_window);
 }
 
+TabContentViewDelegate *NSBaseWindowController::tabDelegate() const
+{
+    if (m_tabDelegateWatched && !m_tabDelegateObject)
+        return nullptr;
+    return m_tabDelegate;
+}
+
+void NSBaseWindowController::setTabDelegate(TabContentViewDelegate *delegate)
+{
+    m_tabDelegate = delegate;
+    m_tabDelegateObject = dynamic_cast<QObject *>(delegate);
+    m_tabDelegateWatched = m_tabDelegateObject != nullptr;
+}
+
 void NSBaseWindowController::windowDidBecomeKey()
 {
-    if (m_tabDelegate)
-        m_tabDelegate->windowDidFocused(this);
+    if (TabContentViewDelegate *tab = tabDelegate())
+        tab->windowDidFocused(this);
 }
 
 void NSBaseWindowController::windowWillMiniaturize()

@@ -36,9 +36,11 @@ public:
     QRectF startFrame() const { return m_startFrame; }
     // Stores the frame; a frame that is not empty is applied at once.
     void setStartFrame(const QRectF &frame);
-    // The tab content area that holds the screen (not owned).
-    TabContentViewDelegate *tabDelegate() const { return m_tabDelegate; }
-    void setTabDelegate(TabContentViewDelegate *delegate) { m_tabDelegate = delegate; }
+    // The tab content area that holds the screen (not owned). A tab that is
+    // a QObject is watched: once it is gone, it is no longer told anything
+    // (an activation can still be on its way when a tab closes).
+    TabContentViewDelegate *tabDelegate() const;
+    void setTabDelegate(TabContentViewDelegate *delegate);
     // The parent window remembered while the window is miniaturised.
     QWidget *parentWindow() const { return m_parentWindow; }
 
@@ -71,5 +73,7 @@ private:
     QPointer<QWidget> m_window;
     QRectF m_startFrame;
     TabContentViewDelegate *m_tabDelegate = nullptr;
+    QPointer<QObject> m_tabDelegateObject; // the tab as a QObject, when it is one
+    bool m_tabDelegateWatched = false;
     QPointer<QWidget> m_parentWindow;
 };

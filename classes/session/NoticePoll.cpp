@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
+#include "platform/Cancellation.h"
 
 namespace {
 std::atomic<int> g_testInterval{0};
@@ -39,6 +40,7 @@ void NoticePoll::startTimerGetNotification()
             return;
         m_loop = &loop;
     }
+    const platform::CancelScope cancelScope(m_stop.get_token());
     getNotificationTimer.start();
     loop.exec();
     getNotificationTimer.stop();
@@ -48,10 +50,15 @@ void NoticePoll::startTimerGetNotification()
 
 void NoticePoll::stopTimerGetNotification()
 {
-    std::lock_guard<std::mutex> l(m_mutex);
-    m_stopped = true;
-    if (m_loop)
-        QMetaObject::invokeMethod(m_loop.data(), "quit", Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_stopped = true;
+        if (m_loop)
+            QMetaObject::invokeMethod(m_loop.data(), "quit", Qt::QueuedConnection);
+    }
+    // Outside the lock: a fetch being cancelled may be the poll thread's
+    // tick, which takes no part of it.
+    m_stop.request_stop();
 }
 
 bool NoticePoll::isRunning() const

@@ -3,11 +3,17 @@
 // it, whose action asks the main window to fetch the notices again. The
 // thread runs its own event loop while the poll runs and gets back from
 // startTimerGetNotification only when the poll is stopped.
+//
+// The thread polls inside a cancel scope of the poll's stop token
+// (platform/Cancellation.h): stopping the poll also releases a fetch that is
+// waiting for the service, so the thread returns at once instead of after
+// the request's time-out.
 #include <QObject>
 #include <QPointer>
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 
 class QEventLoop;
 
@@ -30,8 +36,9 @@ public:
     // first tick comes one interval after the start. Returns at once when the
     // poll was stopped already.
     void startTimerGetNotification();
-    // Ends the poll; the thread running it returns from the start. Any thread;
-    // the poll cannot be started again afterwards.
+    // Ends the poll; the thread running it returns from the start, a request
+    // it is waiting for cancelled. Any thread; the poll cannot be started
+    // again afterwards.
     void stopTimerGetNotification();
 
     bool isRunning() const;
@@ -45,5 +52,6 @@ private:
     mutable std::mutex m_mutex;
     QPointer<QEventLoop> m_loop;
     bool m_stopped = false;
+    std::stop_source m_stop;
     std::atomic<int> m_ticks{0};
 };

@@ -1,7 +1,8 @@
 // The main window's alerts: the price-alert crossing rule, two alerts of one
 // pair fired by one rate, the boxes listed by tag until closed and the
-// running numbers, the turning-point limit, the spread box's do-not-show
-// setting, and a push thread never waiting for a box.
+// running numbers, the turning-point limit, the turning-point boxes taken in
+// front of the main window when it becomes active, the spread box's
+// do-not-show setting, and a push thread never waiting for a box.
 #include <QApplication>
 #include <QTest>
 #include <QThread>
@@ -13,12 +14,14 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWinAlerts.h"
+#include "mainwindow/MainWindowFixture.h"
 #include "ui/AlertCbDlgCtrl.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ConfirmCbDlgCtrl.h"
 #include "ui/PushReceiverAdapter.h"
 #include <QCheckBox>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -154,6 +157,51 @@ TEST_F(MainWinAlertsTest, AtMostTwentyTurningPointBoxesAreOpen)
     EXPECT_TRUE(alerts->showTurningPointAlert(QStringLiteral("again")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return alerts->arrTurningPointAlertList().size() == 20; }, 5000));
     EXPECT_EQ(alerts->arrTurningPointAlertList().last()->alertTag(), QStringLiteral("turningPointAlertDialog20"));
+}
+
+// Boxes raised while the main window is hidden stand alone; when it becomes
+// active again its turning-point boxes float in front of it as its own,
+// while a price-alert box is left as it is.
+TEST(MainWinAlertsWindowTest, TheMainWindowTakesItsTurningPointBoxesWhenItBecomesActive)
+{
+    OrderSettings::resetSharedInstanceForTesting();
+    tabtest::MainWindowFixture f;
+    MainWinCtr &window = f.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MainWinAlerts *alerts = window.alerts();
+    // One box while the window is shown: it belongs to the window at once.
+    ASSERT_TRUE(alerts->showTurningPointAlert(QStringLiteral("shown")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts->arrTurningPointAlertList().size() == 1; }, 5000));
+
+    window.hide();
+    ASSERT_TRUE(alerts->showTurningPointAlert(QStringLiteral("hidden")));
+    alerts->chartShowAlertDlg(QStringLiteral("price"), QStringLiteral("alert"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return alerts->arrTurningPointAlertList().size() == 2 && alerts->arrPriceAlertList().size() == 1;
+    }, 5000));
+    AlertDlgCtrl *early = alerts->arrTurningPointAlertList()[0];
+    AlertDlgCtrl *alone = alerts->arrTurningPointAlertList()[1];
+    AlertDlgCtrl *price = alerts->arrPriceAlertList()[0];
+    ASSERT_NE(alone->windowHandle(), nullptr);
+    EXPECT_EQ(early->windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_EQ(alone->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(price->windowHandle()->transientParent(), nullptr);
+
+    window.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (AlertDlgCtrl *box : {early, alone}) {
+        SCOPED_TRACE(box->alertTag().value_or(QString()).toStdString());
+        EXPECT_EQ(box->windowHandle()->transientParent(), window.windowHandle());
+        EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->parentWindow(), &window);
+    }
+    EXPECT_EQ(price->windowHandle()->transientParent(), nullptr);
+
+    for (AlertDlgCtrl *box : {early, alone, price})
+        box->actOk();
+    EXPECT_TRUE(alerts->arrTurningPointAlertList().isEmpty());
+    OrderSettings::resetSharedInstanceForTesting();
 }
 
 TEST_F(MainWinAlertsTest, TheSpreadBoxesAreListedAndTheirTickStopsTheWarning)

@@ -1,14 +1,19 @@
 // The notice poll against the local trading service: a poll that finds new
 // notices makes the button blink and stores the lists, a poll with the same
-// notices changes nothing, and a failed poll leaves the held lists and the
-// button as they were.
+// notices changes nothing, a failed poll leaves the held lists and the
+// button as they were, and a poll the session stops while it waits stores
+// nothing.
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "WebService/ConnectionTestSupport.h"
 #include "mainwindow/MainWinNotices.h"
+#include "platform/Cancellation.h"
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -101,4 +106,43 @@ TEST_F(NoticePollSimTest, NewNoticesBlinkTheButtonAndAFailedPollChangesNothing)
     poll();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notices->isBlinking(); }, 5000));
     EXPECT_EQ(stores, 3);
+}
+
+// The session stops while the personal list is still on its way (the company
+// list has come): the poll thread is released, and nothing of the poll is
+// stored or shown.
+TEST_F(NoticePollSimTest, APollStoppedWhileWaitingStoresAndShowsNothing)
+{
+    const QString personal = QStringLiteral("customerInformationSearchService/searchInformation");
+    ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("path"), personal},
+                                                      {QStringLiteral("mode"), QStringLiteral("delay")},
+                                                      {QStringLiteral("delayMs"), QStringLiteral("60000")}})
+                  .status,
+              200);
+    const auto personalRequests = [&] {
+        int n = 0;
+        const QJsonArray all =
+            sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const auto &r : all)
+            n += r.toObject().value(QStringLiteral("path")).toString().endsWith(personal);
+        return n;
+    };
+    std::stop_source stop;
+    WorkerCall<bool> call([&] {
+        const platform::CancelScope scope(stop.get_token());
+        notices->startTimerGetNotification();
+        return true;
+    });
+    // (The stop below also ends the call when the wait fails.)
+    EXPECT_TRUE(testsupport::waitFor([&] { return personalRequests() == 1; }));
+    QElapsedTimer clock;
+    clock.start();
+    stop.request_stop();
+    EXPECT_TRUE(call.get());
+    EXPECT_LT(clock.elapsed(), 5000);
+    processMainEvents(50);
+    EXPECT_EQ(stores, 0);
+    EXPECT_FALSE(held.first.has_value());
+    EXPECT_FALSE(notices->isBlinking());
+    EXPECT_FALSE(notices->needToChangeBgNotify());
 }

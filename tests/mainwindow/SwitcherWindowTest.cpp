@@ -321,3 +321,31 @@ TEST_F(SwitcherWindow, TheZoomFrameTogglesBetweenTheScreenAndTheRestoreRect)
     controller->window()->showNormal();
     EXPECT_EQ(windowFrame(frame), QRectF(80, 90, 500, 350));
 }
+
+namespace {
+class CountingTab : public QObject, public TabContentViewDelegate
+{
+public:
+    explicit CountingTab(int *focused) : m_focused(focused) {}
+    void windowDidFocused(NSBaseWindowController *) override { ++*m_focused; }
+
+private:
+    int *m_focused;
+};
+} // namespace
+
+TEST(SwitcherWindowTab, AnActivationArrivingAfterItsTabWentTellsNoTab)
+{
+    int focused = 0;
+    NSBaseWindowController controller(new QWidget(nullptr, Qt::Window));
+    auto *tab = new CountingTab(&focused);
+    controller.setTabDelegate(tab);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(controller.window(), &activate);
+    EXPECT_EQ(focused, 1);
+
+    delete tab;
+    EXPECT_EQ(controller.tabDelegate(), nullptr);
+    QCoreApplication::sendEvent(controller.window(), &activate);
+    EXPECT_EQ(focused, 1);
+}

@@ -1,11 +1,13 @@
 // The initial data load after login as the local trading service sees it:
 // the order of the requests, what a failing step does, the steps that never
 // stop the load, the hold-back of pushed records until the load's end, the
-// notice poll on the load thread, the start-up gate, and the push start and
-// stop with the network monitor.
+// notice poll on the load thread (and its end, with a fetch still waiting for
+// the service, when the session stops), the start-up gate, and the push start
+// and stop with the network monitor.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +20,7 @@
 
 #include "BuildConfig.h"
 #include "WebService/ConnectionTestSupport.h"
+#include "WebService/TransportError.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/UserInfoDto.h"
 #include "core/AppState.h"
@@ -159,6 +162,8 @@ protected:
             if (QThread::currentThread()->objectName() == QStringLiteral("Corvane.InitialLoad"))
                 ++pollsOnLoadThread;
             ++polls;
+            if (pollAction)
+                pollAction();
         };
         deps.waitUntilStartupComplete = [this] {
             std::unique_lock<std::mutex> l(gateMutex);
@@ -280,6 +285,8 @@ protected:
     std::atomic<int> warningsOnMain{0};
     std::atomic<int> polls{0};
     std::atomic<int> pollsOnLoadThread{0};
+    // What a poll does besides being counted (set before the load starts).
+    std::function<void()> pollAction;
 
     // The start-up's completion, as the application delegate reports it.
     void completeStartup()
@@ -528,6 +535,53 @@ TEST_F(InitialLoadSimTest, TheNoticePollRunsOnTheLoadThreadUntilThePushServiceSt
     const int after = polls.load();
     QThread::msleep(300);
     EXPECT_EQ(polls.load(), after);
+}
+
+// A poll whose fetch the service does not answer (for longer than the
+// request's time-out) ends as soon as the session stops: the fetch is
+// cancelled, finds nothing, and the load thread is done at once.
+TEST_F(InitialLoadSimTest, StoppingTheSessionEndsAPollThatIsWaitingForTheService)
+{
+    const QString noticePath = QStringLiteral("informationSearchService/searchInformation");
+    // Shared with the load thread, which may outlive a failed assertion.
+    struct Fetch
+    {
+        std::atomic<bool> hang{false};
+        std::atomic<int> count{0};
+        std::atomic<bool> ok{true}; // the envelope said "OK"
+        OptionalText failure;
+    };
+    const auto fetch = std::make_shared<Fetch>();
+    pollAction = [fetch, service = service.get()] {
+        if (!fetch->hang.load())
+            return;
+        NSCustomResult envelope;
+        InitialDataLoader::searchNotices(*service, false, 1, envelope, ConnectionUtils::heartBeatRequestId);
+        fetch->ok = envelope.isOK();
+        fetch->failure = ConnectionUtils::lastFailureOfThisThread();
+        ++fetch->count;
+    };
+    NoticePoll::setIntervalForTesting(100);
+    runLoad();
+    ASSERT_EQ(loader->state(), InitialDataLoader::State::HandedOver);
+    // From now on the notice search is answered after 60 s (the time-out is 30 s).
+    arm({{QStringLiteral("path"), noticePath},
+         {QStringLiteral("mode"), QStringLiteral("delay")},
+         {QStringLiteral("delayMs"), QStringLiteral("60000")},
+         {QStringLiteral("count"), QStringLiteral("0")}});
+    const int loadsSearch = int(requestPaths().count(noticePath));
+    fetch->hang = true;
+    ASSERT_TRUE(waitFor([&] { return requestPaths().count(noticePath) > loadsSearch; }))
+        << "the poll's fetch reached the service";
+
+    QElapsedTimer clock;
+    clock.start();
+    starter->stopService();
+    ASSERT_TRUE(waitFor([&] { return loader->state() == InitialDataLoader::State::Finished; }, 20000));
+    EXPECT_LT(clock.elapsed(), 5000) << "ended well before the request's time-out";
+    EXPECT_EQ(fetch->count.load(), 1);
+    EXPECT_FALSE(fetch->ok.load());
+    EXPECT_EQ(fetch->failure, OptionalText(TransportError::description(TransportError::cancelled)));
 }
 
 // Pairs the stored list lacks are appended in the service's order; they count
