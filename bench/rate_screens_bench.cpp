@@ -161,6 +161,8 @@ int main(int argc, char **argv)
     auto tab = TabSetting::initWithDefault();
     tab->tabIndex = 0;
     tab->tabName = QStringLiteral("Rates");
+    // The two screens alone (a new tab record comes with the default screens).
+    tab->arrayScreen.clear();
     for (auto [type, rect] : {std::pair<int, QRectF>{3, QRectF(0, 0, 900, 1100)},
                               std::pair<int, QRectF>{4, QRectF(910, 0, 900, 1100)}}) {
         auto screen = SettingScreen::initWithDefault();

@@ -1,6 +1,7 @@
 #include "mainwindow/DesktopBackgroundView.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include "mainwindow/MainWindowImages.h"
 #include "ui/ColorDataBases.h"
@@ -34,10 +35,15 @@ QRect DesktopBackgroundView::logoRect(const QSize &viewSize) const
             logo.height()};
 }
 
-void DesktopBackgroundView::paintEvent(QPaintEvent *)
+void DesktopBackgroundView::paintEvent(QPaintEvent *event)
 {
+    // Only what is asked: the screens above redraw bits of the desktop
+    // at every flash of their rates.
     QPainter painter(this);
-    painter.fillRect(rect(), m_bgColor);
-    if (!m_logoImage.isNull())
-        painter.drawPixmap(logoRect(size()), m_logoImage);
+    painter.fillRect(event->rect(), m_bgColor);
+    if (m_logoImage.isNull())
+        return;
+    const QRect logo = logoRect(size());
+    if (logo.intersects(event->rect()))
+        painter.drawPixmap(logo, m_logoImage);
 }

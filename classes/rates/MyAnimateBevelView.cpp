@@ -43,6 +43,8 @@ MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
+    // The face covers the whole button: nothing beneath is redrawn with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 MyAnimateBevelView::~MyAnimateBevelView()
@@ -67,8 +69,20 @@ QString MyAnimateBevelView::flashKey() const
 
 void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status)
 {
+    // A flash cut short leaves the plain face, which must be drawn.
+    const bool wasFlashing = isFlashing();
     m_animation = animation ? animation : std::make_shared<AlphaAnimation>();
     m_upOrDown = status;
+    if (wasFlashing)
+        update();
+}
+
+void MyAnimateBevelView::setAnimateMethod(int method)
+{
+    if (m_animateMethod == method)
+        return;
+    m_animateMethod = method;
+    update();
 }
 
 void MyAnimateBevelView::doFlash()
@@ -91,6 +105,9 @@ void MyAnimateBevelView::stopFlash()
         m_rootView->stopFlash(flashKey());
     if (m_ownClock)
         m_ownClock->stop(flashKey());
+    // A button at rest is not redrawn: its face does not change.
+    if (!isFlashing())
+        return;
     m_animation->stop();
     update();
 }

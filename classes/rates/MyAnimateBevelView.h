@@ -75,7 +75,7 @@ public:
     MyBevelViewDelegate *delegate() const { return m_delegate; }
     void setDelegate(MyBevelViewDelegate *delegate) { m_delegate = delegate; }
     int animateMethod() const { return m_animateMethod; }
-    void setAnimateMethod(int method) { m_animateMethod = method; }
+    void setAnimateMethod(int method);
     RatePanelFlippedView *rootView() const { return m_rootView; }
     void setRootView(RatePanelFlippedView *root);
     // The context menu a right click pops up (not owned).

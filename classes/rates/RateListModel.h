@@ -31,7 +31,7 @@ class RateListFlashDelegate
 {
 public:
     virtual ~RateListFlashDelegate() = default;
-    // Redraws the row with its current frame (GUI thread).
+    // Redraws what the row's current frame colours (GUI thread).
     virtual void refreshRowWithModel(const RateListModel &row) = 0;
     // The view's clock the rows' frames are ticked on.
     virtual RateFlashClock &flashClock() = 0;

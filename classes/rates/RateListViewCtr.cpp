@@ -623,9 +623,14 @@ bool RateListViewCtr::advanceFlash(const QString &symbolCode)
 
 void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
 {
+    // A flash colours the prices and the change only (willDisplayCell): the
+    // other cells of the row look the same at every frame.
+    static const int flashing[] = {int(columnIdentifiers().indexOf(kBid)), int(columnIdentifiers().indexOf(kAsk)),
+                                   int(columnIdentifiers().indexOf(kChange))};
     for (int i = 0; i < m_dataList.size(); ++i)
         if (m_dataList.at(i).get() == &row) {
-            m_idTableView->reloadRow(i);
+            for (int column : flashing)
+                m_idTableView->reloadCell(i, column);
             return;
         }
 }

@@ -10,6 +10,9 @@
 RatePanelFlippedView::RatePanelFlippedView(QWidget *parent)
     : QWidget(parent)
 {
+    // It fills all it is asked to draw: the scroll area beneath is not
+    // redrawn with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 RatePanelFlippedView::~RatePanelFlippedView()
@@ -52,5 +55,8 @@ void RatePanelFlippedView::stopFlash(const QString &key)
 void RatePanelFlippedView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ratepanel::colorOr(ColorDataBases::ratePanelBorderEmpty(), QColor(40, 40, 40)));
+    // Opaque, as the view promises.
+    QColor empty = ratepanel::colorOr(ColorDataBases::ratePanelBorderEmpty(), QColor(40, 40, 40));
+    empty.setAlpha(255);
+    painter.fillRect(event->rect(), empty);
 }

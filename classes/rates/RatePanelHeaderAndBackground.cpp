@@ -48,6 +48,8 @@ QColor headerBackground()
 RatePanelHeaderView::RatePanelHeaderView(QWidget *parent)
     : QWidget(parent)
 {
+    // The band covers the whole view: nothing beneath is redrawn with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void RatePanelHeaderView::paintEvent(QPaintEvent *)

@@ -185,41 +185,50 @@ void RatePanelViewCell::setData(const std::shared_ptr<RatePanelViewCellModel> &d
 void RatePanelViewCell::initCellWithData()
 {
     prepareAnimation();
+    // A rate changes a few texts of the cell: only the views whose texts
+    // changed are redrawn (the flashes redraw their buttons themselves).
+    const bool headerChanged = m_headerView->cpText() != OptionalText(m_data->symbolText)
+                               || m_headerView->spreadRate() != m_data->spreadRate;
     m_headerView->setCpText(m_data->symbolText);
     m_headerView->setSpreadRate(m_data->spreadRate);
-    m_bidView->setERate(m_data->bidERate);
-    m_bidView->setCRate(m_data->bidCRate);
-    m_bidView->setWRate(m_data->bidWRate);
-    m_askView->setERate(m_data->askERate);
-    m_askView->setCRate(m_data->askCRate);
-    m_askView->setWRate(m_data->askWRate);
-    m_lotTextField->setText(m_data->lot);
+    auto setPrices = [](MyAnimateBevelView *button, const QString &w, const QString &c, const QString &e) {
+        if (button->wRate() == w && button->cRate() == c && button->eRate() == e)
+            return;
+        button->setERate(e);
+        button->setCRate(c);
+        button->setWRate(w);
+        button->update();
+    };
+    setPrices(m_bidView, m_data->bidWRate, m_data->bidCRate, m_data->bidERate);
+    setPrices(m_askView, m_data->askWRate, m_data->askCRate, m_data->askERate);
+    if (m_lotTextField->text() != m_data->lot)
+        m_lotTextField->setText(m_data->lot);
     m_lotStepper->setDoubleValue(m_data->lot.toDouble());
-    if (m_data->tradeUnit)
-        m_bgView->setLotUnit(localizedString(QStringLiteral("RatePanelViewCtr_Lot_Unit"))
-                             + groupedIntegerText(m_data->tradeUnit));
-    else
-        m_bgView->setLotUnit(std::nullopt);
+    const OptionalText lotUnit = m_data->tradeUnit ? OptionalText(localizedString(QStringLiteral("RatePanelViewCtr_Lot_Unit"))
+                                                                  + groupedIntegerText(m_data->tradeUnit))
+                                                   : std::nullopt;
     const DataProvider::RateRow rate = m_data->symbolText.isEmpty()
                                            ? nullptr
                                            : CommonUtils::findRateInformationFromSymbolText(m_data->symbolText);
+    OptionalText highLowChange;
     if (rate) {
         QString change = rate->changeRatio.value_or(QString());
         if (!change.isEmpty() && !change.startsWith(QLatin1Char('-')))
             change.prepend(QLatin1Char('+'));
-        m_bgView->setHighLowChangeText(QStringLiteral("%1 %2   %3 %4   %5 %6")
-                                           .arg(localizedString(QStringLiteral("RatePanelViewCtrl_High")),
-                                                rate->highPrice.value_or(QString()),
-                                                localizedString(QStringLiteral("RatePanelViewCtrl_Low")),
-                                                rate->lowPrice.value_or(QString()),
-                                                localizedString(QStringLiteral("RatePanelViewCtrl_Change")), change));
-    } else {
-        m_bgView->setHighLowChangeText(std::nullopt);
+        highLowChange = QStringLiteral("%1 %2   %3 %4   %5 %6")
+                            .arg(localizedString(QStringLiteral("RatePanelViewCtrl_High")),
+                                 rate->highPrice.value_or(QString()),
+                                 localizedString(QStringLiteral("RatePanelViewCtrl_Low")),
+                                 rate->lowPrice.value_or(QString()),
+                                 localizedString(QStringLiteral("RatePanelViewCtrl_Change")), change);
     }
-    m_headerView->update();
-    m_bidView->update();
-    m_askView->update();
-    m_bgView->update();
+    if (m_bgView->lotUnit() != lotUnit || m_bgView->highLowChangeText() != highLowChange) {
+        m_bgView->setLotUnit(lotUnit);
+        m_bgView->setHighLowChangeText(highLowChange);
+        m_bgView->update();
+    }
+    if (headerChanged)
+        m_headerView->update();
 }
 
 void RatePanelViewCell::prepareAnimation()

@@ -90,6 +90,23 @@ void TableCustom::reloadCell(int row, int column)
     viewport()->update(visualRect(model()->index(row, column)));
 }
 
+void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != model()
+        || topLeft.parent() != bottomRight.parent()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // One cell at a time: the base class then redraws the cell where it
+    // stands and refreshes an editor open on it.
+    const QModelIndex parent = topLeft.parent();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex index = model()->index(row, column, parent);
+            QTableView::dataChanged(index, index, roles);
+        }
+}
+
 void TableCustom::reloadRow(int row)
 {
     if (!model() || row < 0 || row >= model()->rowCount())

@@ -92,6 +92,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A change of several cells redraws only those cells (the base class
+    // redraws the whole viewport for anything but a single cell, and with
+    // it every screen the table lies over).
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     void press(QMouseEvent *event, int clickCount);

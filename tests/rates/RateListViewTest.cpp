@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "push/DataProvider.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePairDrag.h"
+#include "rates/TableCustom.h"
 #include "ui/AlertDlgCtrl.h"
 #include "ui/ColorDataBases.h"
 #include "ui/TextStepperViewForOrderSetting.h"
@@ -258,6 +261,20 @@ TEST_F(RateListViewTest, APushedRateFlashesByWhatChangedAndTheCellsTakeTheRiseAn
     }
 }
 
+namespace {
+// The region the viewport was asked to draw, merged over its paints.
+struct PaintedRegion : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
 TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
 {
     RateListViewCtr &list = open();
@@ -270,8 +287,20 @@ TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
         now += RateFlashClock::kTickNs;
         list.flashClock().tick();
     };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         tick();
+    // Each frame redraws the cells it colours.
+    TableCustom *table = list.idTableView();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    table->viewport()->installEventFilter(&painted);
+    tick();
+    const auto cellRect = [&](const char *id) { return table->visualRect(table->model()->index(0, column(id))); };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return painted.region.contains(cellRect("bidRate")) && painted.region.contains(cellRect("askRate"))
+               && painted.region.contains(cellRect("changeRatio"));
+    }));
+    table->viewport()->removeEventFilter(&painted);
     // The fifth frame: 0.7 of the rise colour over the row colour.
     EXPECT_NEAR(list.dataList().at(0)->animation->getAlphaOfColor(), 0.7, 1e-6);
     EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background,
@@ -617,3 +646,48 @@ TEST_F(RateListViewTest, ALotEntryIsStoredForThePairInTheOrderSettings)
 }
 
 } // namespace
+
+// ---- Redrawing ----
+
+TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
+{
+    QStandardItemModel model(8, 4);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 4; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+    TableCustom table;
+    table.setModel(&model);
+    table.resize(400, 300);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+    const auto rowRect = [&](int r) {
+        return table.visualRect(model.index(r, 0)).united(table.visualRect(model.index(r, 3)));
+    };
+    struct Case
+    {
+        const char *name;
+        QModelIndex topLeft, bottomRight;
+        QList<int> redrawn, kept;
+    };
+    const Case cases[] = {
+        {"two neighbouring rows", model.index(2, 0), model.index(3, 3), {2, 3}, {0, 1, 4, 5, 6, 7}},
+        {"one cell", model.index(5, 1), model.index(5, 1), {}, {0, 1, 2, 3, 4, 6, 7}},
+        {"every row", model.index(0, 0), model.index(7, 3), {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintedRegion painted;
+        table.viewport()->installEventFilter(&painted);
+        emit model.dataChanged(c.topLeft, c.bottomRight);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+        if (c.topLeft == c.bottomRight) {
+            EXPECT_TRUE(painted.region.contains(table.visualRect(c.topLeft)));
+        }
+        for (int r : c.redrawn)
+            EXPECT_TRUE(painted.region.contains(rowRect(r))) << "row " << r;
+        for (int r : c.kept)
+            EXPECT_FALSE(painted.region.intersects(rowRect(r).adjusted(0, 1, 0, -1))) << "row " << r;
+        table.viewport()->removeEventFilter(&painted);
+    }
+}

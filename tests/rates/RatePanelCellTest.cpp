@@ -656,3 +656,99 @@ TEST_F(RatePanelCellTest, OnlyAPressOffTheControlsStartsADragAndEveryReleaseIsRe
     QTest::mousePress(host.frame, Qt::LeftButton, {}, onHeader);
     EXPECT_EQ(other.starts, 0);
 }
+
+// ---- Redrawing ----
+
+namespace {
+// Counts the paint events of a few views.
+struct PaintCounter : QObject
+{
+    QHash<QObject *, int> paints;
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRedrawsAll)
+{
+    enum Redraw { No, Yes, Any };
+    struct Case
+    {
+        const char *name;
+        // The rate before and the rate that comes.
+        QString bid0, ask0, bid1, ask1;
+        // The day's change the data cache gives with the new rate (its high
+        // and low stay).
+        QString change1;
+        // The first rate's bid rose (its flash runs when the new one comes).
+        bool bidFlashing;
+        bool designChange;
+        Redraw bid, ask, header, background;
+    };
+    const Case cases[] = {
+        {"the same figures", "110.120", "110.125", "110.120", "110.125", "0.12", false, false, No, No, No, No},
+        {"the ask rose (the spread with it)", "110.120", "110.125", "110.120", "110.126", "0.12", false, false, No, Yes,
+         Yes, No},
+        {"both rose, the spread kept", "110.120", "110.125", "110.121", "110.126", "0.12", false, false, Yes, Yes, No,
+         No},
+        {"a flashing bid gets the same figure", "110.119", "110.125", "110.119", "110.125", "0.12", true, false, Yes, No,
+         No, No},
+        {"only the day's change", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false, Any, Any, Any, Yes},
+        {"only the design", "110.120", "110.125", "110.120", "110.125", "0.12", false, true, Yes, Yes, Yes, Yes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RateCache cache;
+        cache.setRates({rateRow("USDJPY", c.bid0, c.ask0)});
+        HostedCell host(3);
+        RatePanelViewCell *cell = host.cell();
+        const auto before = modelOf("USDJPY", "3", c.bidFlashing ? "110.100" : c.bid0, c.ask0);
+        host.frame->updateCell(modelOf("USDJPY", "3", c.bid0, c.ask0, before));
+        ASSERT_EQ(cell->bidView()->isFlashing(), c.bidFlashing);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.root));
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        for (QWidget *w : std::initializer_list<QWidget *>{cell->bidView(), cell->askView(), cell->headerView(),
+                                                           cell->view()})
+            counter.watch(w);
+        auto row = rateRow("USDJPY", c.bid1, c.ask1);
+        row->highPrice = c.ask0;
+        row->lowPrice = c.bid0;
+        row->changeRatio = c.change1;
+        cache.setRates({row});
+        if (c.designChange)
+            host.frame->applyDesignSetting();
+        else
+            host.frame->updateCell(modelOf("USDJPY", "3", c.bid1, c.ask1, host.frame->data()));
+        // Everything marked is drawn in one pass; wait for the first view
+        // that must be drawn, or for one pass when none must.
+        const std::pair<QWidget *, Redraw> views[] = {{cell->bidView(), c.bid},
+                                                     {cell->askView(), c.ask},
+                                                     {cell->headerView(), c.header},
+                                                     {cell->view(), c.background}};
+        QWidget *first = nullptr;
+        for (const auto &[w, redraw] : views)
+            if (redraw == Yes && !first)
+                first = w;
+        if (first) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints.value(first) > 0; }));
+        }
+        host.root.repaint(QRect(host.root.width() - 2, host.root.height() - 2, 1, 1)); // one pass, off the cell
+        QCoreApplication::processEvents();
+        const char *names[] = {"bid", "ask", "header", "background"};
+        int i = 0;
+        for (const auto &[w, redraw] : views) {
+            SCOPED_TRACE(names[i++]);
+            if (redraw == Yes) {
+                EXPECT_GT(counter.paints.value(w), 0);
+            } else if (redraw == No) {
+                EXPECT_EQ(counter.paints.value(w), 0);
+            }
+        }
+    }
+}
