@@ -17,24 +17,17 @@
 
 namespace apptest {
 
-class MainWindowSimFixture : public AppFixture
+class MainWindowSimFixture : public SimSuiteTest<MainWindowSimFixture, AppFixture>
 {
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("200")}; }
+
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("200")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         OrderSettings::resetSharedInstanceForTesting();
     }
     void TearDown() override
@@ -87,8 +80,6 @@ protected:
         return n;
     }
 
-    static inline SimProcess *sim = nullptr;
-    static inline bool started = false;
     std::unique_ptr<AppDelegate> app;
 };
 

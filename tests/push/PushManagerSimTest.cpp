@@ -13,7 +13,6 @@
 #include "push/PushReceiverRegistry.h"
 #include "support/SimProcess.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,31 +25,24 @@ public:
     SharedRequestState state;
 };
 
-class PushManagerSimTest : public ::testing::Test
+class PushManagerSimTest : public SimSuiteTest<PushManagerSimTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("100")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("100")}; }
 
+protected:
     PushManagerSimTest() : delegate(log) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         setAppDelegate(&delegate);
         manager = std::make_unique<PushManager>(&m.cache, &registry, &m.lookup, &m.services);
-        QFile pem(SimProcess::certificatePath());
-        ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-        service = std::make_unique<PushService>(sim->pushUrl(), pem.readAll());
+        const QByteArray pem = SimProcess::certificatePem();
+        ASSERT_FALSE(pem.isEmpty());
+        service = std::make_unique<PushService>(sim->pushUrl(), pem);
     }
     void TearDown() override
     {
@@ -79,8 +71,6 @@ protected:
         ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line}}).json.value("sent").toInt(), 1);
     }
 
-    static inline SimProcess *sim = nullptr;
-    static inline bool started = false;
     MarketFixture m;
     CallLog log;
     SimDelegate delegate;

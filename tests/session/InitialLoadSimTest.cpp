@@ -101,25 +101,18 @@ const QStringList kLoadOrder = {
     QStringLiteral("autoSettlementService/getSetting"),
 };
 
-class InitialLoadSimTest : public ::testing::Test
+class InitialLoadSimTest : public SimSuiteTest<InitialLoadSimTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("50")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("50")}; }
 
+protected:
     void SetUp() override
     {
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
         platform::StandardFolders::setTestRoot(dir.path());
         SettingInfo::resetSharedInstanceForTesting();
         OrderSettings::resetSharedInstanceForTesting();
@@ -266,8 +259,6 @@ protected:
         return seen;
     }
 
-    static SimProcess *sim;
-    static bool started;
     QTemporaryDir dir;
     LoadDelegate delegate;
     DataProvider cache;
@@ -301,9 +292,6 @@ protected:
     std::condition_variable gateOpened;
     bool startupComplete = false;
 };
-
-SimProcess *InitialLoadSimTest::sim = nullptr;
-bool InitialLoadSimTest::started = false;
 
 TEST_F(InitialLoadSimTest, LoadsEverythingInOrderAndHandsOver)
 {

@@ -55,25 +55,17 @@ public:
     LoginWinCtrl *window = nullptr;
 };
 
-class LoginLoadSimTest : public AppFixture
+class LoginLoadSimTest : public SimSuiteTest<LoginLoadSimTest, AppFixture>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("50")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("50")}; }
 
+protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         OrderSettings::resetSharedInstanceForTesting();
         AppState::resetNewPairStateForTesting();
     }
@@ -132,15 +124,10 @@ protected:
         return n;
     }
 
-    static SimProcess *sim;
-    static bool started;
     // Outlives the delegate (reset in TearDown).
     RecordingHandOver handOver;
     LoginWinCtrl *login = nullptr;
 };
-
-SimProcess *LoginLoadSimTest::sim = nullptr;
-bool LoginLoadSimTest::started = false;
 
 } // namespace
 

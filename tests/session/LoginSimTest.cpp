@@ -1,7 +1,6 @@
 // The login window against the local trading service: the request it
 // sends, the user id check, the texts shown for each failure, and the
 // agreement step by deadline flag.
-#include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,35 +17,21 @@ using namespace apptest;
 
 namespace {
 
-QByteArray certificatePem()
+class LoginSimTest : public SimSuiteTest<LoginSimTest, AppFixture>
 {
-    QFile file(SimProcess::certificatePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
 
-class LoginSimTest : public AppFixture
-{
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new SimProcess;
-        started = sim->start({QStringLiteral("--tick-ms"), QStringLiteral("0")});
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(started) << sim->errorText().toStdString();
-        ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         AppSession::Options o = options();
         o.serviceUrl = sim->serviceUrl();
         o.pushUrl = sim->pushUrl();
-        o.trustedCertificatePem = certificatePem();
+        o.trustedCertificatePem = SimProcess::certificatePem();
         login = start(o).loginWinCrl();
         ASSERT_NE(login, nullptr);
     }
@@ -76,13 +61,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static SimProcess *sim;
-    static bool started;
     LoginWinCtrl *login = nullptr;
 };
-
-SimProcess *LoginSimTest::sim = nullptr;
-bool LoginSimTest::started = false;
 
 } // namespace
 
@@ -231,7 +211,7 @@ TEST_F(LoginSimTest, PendingDocumentShowsTheAgreementViewByDeadlineFlag)
         SettingInfo::resetSharedInstanceForTesting();
         AppSession::Options o = options();
         o.serviceUrl = sim->serviceUrl();
-        o.trustedCertificatePem = certificatePem();
+        o.trustedCertificatePem = SimProcess::certificatePem();
         login = start(o).loginWinCrl();
         const int loadsBefore = m_load.starts().size();
 
@@ -327,7 +307,7 @@ TEST_F(LoginSimTest, AutomaticLoginWithSavedCredentialsReachesTheLoadAfterStartU
     CheckingLoad load(&appPtr);
     AppSession::Options o = options();
     o.serviceUrl = sim->serviceUrl();
-    o.trustedCertificatePem = certificatePem();
+    o.trustedCertificatePem = SimProcess::certificatePem();
     o.initialDataLoading = &load;
     m_delegate = std::make_unique<AppSession>(o);
     appPtr = m_delegate.get();

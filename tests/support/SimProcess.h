@@ -78,11 +78,11 @@ private:
 };
 
 // A fixture whose tests share one running service: started once for the
-// suite with Derived::simArguments(), cleared before each test. A fixture
-// with more to set up calls SimSuiteTest::SetUp() first and stops on a fatal
-// failure.
-template <class Derived>
-class SimSuiteTest : public ::testing::Test
+// suite with Derived::simArguments(), cleared before each test (after the
+// Base fixture's own SetUp). A fixture with more to set up calls
+// SimSuiteTest::SetUp() first and stops on a fatal failure.
+template <class Derived, class Base = ::testing::Test>
+class SimSuiteTest : public Base
 {
 protected:
     static void SetUpTestSuite()
@@ -97,6 +97,9 @@ protected:
     }
     void SetUp() override
     {
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
         ASSERT_TRUE(started) << sim->errorText().toStdString();
         ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
     }
