@@ -296,6 +296,14 @@ void MyCurrencyPairSettingDlgCtr::moveRows(PairRecords &from, PairRecords &to, c
     }
 }
 
+QList<int> MyCurrencyPairSettingDlgCtr::allRows(const PairRecords &records)
+{
+    QList<int> rows;
+    for (int r = 0; r < records.size(); ++r)
+        rows.append(r);
+    return rows;
+}
+
 void MyCurrencyPairSettingDlgCtr::btnMoveToShowClick()
 {
     moveRows(dataNonDisplay, dataDisplay, selectedRows(m_tableNonDisplay), true);
@@ -304,10 +312,7 @@ void MyCurrencyPairSettingDlgCtr::btnMoveToShowClick()
 
 void MyCurrencyPairSettingDlgCtr::btnMoveToShowAllClick()
 {
-    QList<int> all;
-    for (int r = 0; r < dataNonDisplay.size(); ++r)
-        all.append(r);
-    moveRows(dataNonDisplay, dataDisplay, all, true);
+    moveRows(dataNonDisplay, dataDisplay, allRows(dataNonDisplay), true);
     reloadBoth();
     clearFocus();
 }
@@ -320,10 +325,7 @@ void MyCurrencyPairSettingDlgCtr::btnMoveToHideClick()
 
 void MyCurrencyPairSettingDlgCtr::btnMoveToHideAllClick()
 {
-    QList<int> all;
-    for (int r = 0; r < dataDisplay.size(); ++r)
-        all.append(r);
-    moveRows(dataDisplay, dataNonDisplay, all, false);
+    moveRows(dataDisplay, dataNonDisplay, allRows(dataDisplay), false);
     reloadBoth();
     clearFocus();
 }

@@ -118,6 +118,8 @@ private:
     void selectRows(QListWidget *table, const QList<int> &rows, bool scrollToLast);
     // Moves the rows of `from` to the end of `to` (enable as given).
     static void moveRows(PairRecords &from, PairRecords &to, const QList<int> &rows, bool enable);
+    // Every row index of the list.
+    static QList<int> allRows(const PairRecords &records);
     void reloadBoth();
     void clearFocus();
 
