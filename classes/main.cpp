@@ -9,7 +9,7 @@
 #include "app/CVNApplication.h"
 #include "core/Log.h"
 #include "platform/SerialQueue.h"
-#include "ui/ApplicationIcon.h"
+#include "ui/theme/ApplicationIcon.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
 #include "session/LoginInitialDataLoading.h"
-#include "ui/SoundEffectBackend.h"
-#include "ui/WindowOrderedModal.h"
+#include "ui/sound/SoundEffectBackend.h"
+#include "ui/kit/WindowOrderedModal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
-#include "ui/ColorCorvane.h"
+#include "ui/theme/ColorCorvane.h"
 
 class ChartCommentData : public platform::ArchivedObject
 {

@@ -18,7 +18,7 @@
 #include <optional>
 #include <variant>
 #include "platform/KeyedArchive.h"
-#include "ui/ColorCorvane.h"
+#include "ui/theme/ColorCorvane.h"
 
 // The two default sets of a chart: a dark and a light chart background.
 enum class ChartBackground { Black, White };

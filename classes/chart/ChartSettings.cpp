@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 #include <QVariantMap>
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "chart/ChartSettingsGeneral.h"
 
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 const QString kSection = QStringLiteral("Chart.BaseSetting.GeneralSetting");

@@ -12,7 +12,7 @@
 #include "chart/ChartContext.h"
 #include "core/LocalizedText.h"
 #include "platform/SystemConsole.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 #include "platform/Types.h"
-#include "ui/ColorCorvane.h"
+#include "ui/theme/ColorCorvane.h"
 
 class ChartContext;
 class ChartSettingsDisplay;

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include "mainwindow/ChildMovableViewDelegate.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 constexpr int kStrip = 2;

@@ -9,10 +9,10 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "core/settings/MainWinSetting.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/ThemeUtils.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 

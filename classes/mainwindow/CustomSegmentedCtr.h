@@ -24,7 +24,7 @@
 #include "mainwindow/EditNameTabDlgCtr.h"
 #include "mainwindow/MovementAndCopyTabDlgCtr.h"
 #include "platform/Types.h"
-#include "ui/DialogDelegates.h"
+#include "ui/dialogs/DialogDelegates.h"
 
 class QAction;
 class QMenu;

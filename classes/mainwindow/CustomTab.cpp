@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include "ui/ColorDataBases.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include "mainwindow/MainWindowImages.h"
-#include "ui/ColorDataBases.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ThemeUtils.h"
 
 DesktopBackgroundView::DesktopBackgroundView(QWidget *parent) : QWidget(parent)
 {

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "core/LocalizedText.h"
-#include "ui/DialogThemeColors.h"
-#include "ui/ModalWindow.h"
-#include "ui/Validate8Character.h"
+#include "ui/theme/DialogThemeColors.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/formatters/Validate8Character.h"
 
 EditNameTabDlgCtr::EditNameTabDlgCtr(QWidget *parent) : QDialog(parent)
 {

@@ -1,7 +1,7 @@
 #include "mainwindow/FrameButton.h"
 
 #include <QHash>
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 QPixmap frameImageNamed(const QString &name)
 {

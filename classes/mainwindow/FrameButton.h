@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
-#include "ui/LeftMouseContextMenuButton.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
 
 // The frame's themed picture of a base name (images/frame/<name>_blue.png
 // or _white.png by the theme); a null pixmap when there is none.

@@ -8,9 +8,9 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
-#include "ui/AlertCbDlgCtrl.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmCbDlgCtrl.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmCbDlgCtrl.h"
 
 namespace {
 

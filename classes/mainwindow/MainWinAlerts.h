@@ -23,8 +23,8 @@
 #include <functional>
 #include <memory>
 #include "push/PushReceivers.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/DialogDelegates.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/DialogDelegates.h"
 
 class AlertCbDlgCtrl;
 class QWidget;

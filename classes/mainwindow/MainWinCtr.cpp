@@ -41,12 +41,12 @@
 #include "platform/NotificationCenter.h"
 #include "session/LoginWinCtrl.h"
 #include "push/DataProvider.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomColorsNSView.h"
-#include "ui/CustomNotifyButton.h"
-#include "ui/ThemeUtils.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomColorsNSView.h"
+#include "ui/widgets/CustomNotifyButton.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "ui/DesignSettingData.h"
+#include "ui/design/DesignSettingData.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ModalWindow.h"
-#include "ui/WarningSmallBox.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/dialogs/WarningSmallBox.h"
 
 MainWinDialogs::MainWinDialogs(QWidget *mainWindow, QObject *parent) : QObject(parent), m_mainWindow(mainWindow) {}
 

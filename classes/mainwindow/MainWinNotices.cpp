@@ -7,7 +7,7 @@
 #include "platform/Cancellation.h"
 #include "platform/MainThread.h"
 #include "session/InitialDataLoader.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 MainWinNotices::MainWinNotices(QPushButton *notificationBtn, Dependencies dependencies, QObject *parent)
     : QObject(parent), m_button(notificationBtn), m_deps(std::move(dependencies))

@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/WindowRequests.h"
 #include "push/DataProvider.h"
-#include "ui/DesignSettingData.h"
+#include "ui/design/DesignSettingData.h"
 
 namespace {
 

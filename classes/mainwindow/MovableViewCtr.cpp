@@ -22,11 +22,11 @@
 #include "mainwindow/WindowRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
-#include "ui/LeftMouseContextMenuImageView.h"
-#include "ui/ThemeUtils.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/LeftMouseContextMenuImageView.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 

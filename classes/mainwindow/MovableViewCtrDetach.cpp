@@ -14,8 +14,8 @@
 #include "mainwindow/TabarView.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ChildWindows.h"
-#include "ui/LeftMouseContextMenuImageView.h"
+#include "ui/kit/ChildWindows.h"
+#include "ui/widgets/LeftMouseContextMenuImageView.h"
 
 namespace {
 constexpr int kButtonGap = 2;

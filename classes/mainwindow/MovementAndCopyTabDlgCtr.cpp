@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include "core/LocalizedText.h"
 #include "mainwindow/CustomTab.h"
-#include "ui/DialogThemeColors.h"
-#include "ui/ModalWindow.h"
+#include "ui/theme/DialogThemeColors.h"
+#include "ui/kit/ModalWindow.h"
 
 MovementAndCopyTabDlgCtr::MovementAndCopyTabDlgCtr(QWidget *parent) : QDialog(parent)
 {

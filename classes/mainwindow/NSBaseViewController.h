@@ -36,7 +36,7 @@
 #include <optional>
 #include "platform/KeyedArchive.h"
 #include "push/PushReceivers.h"
-#include "ui/PushReceiverAdapter.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 class MDIDelegate;
 class QAbstractItemView;

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include "mainwindow/TabContentViewDelegate.h"
-#include "ui/ChildWindows.h"
+#include "ui/kit/ChildWindows.h"
 
 NSBaseWindowController::NSBaseWindowController(QWidget *window, QObject *parent)
     : QObject(parent)

@@ -5,7 +5,7 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/MDIDelegate.h"
 #include "mainwindow/ScreenTypes.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 PlaceholderScreen::PlaceholderScreen(int screenType, QWidget *parent)
     : NSBaseViewController(ScreenTypes::find(screenType) ? ScreenTypes::find(screenType)->className : QString(), parent),

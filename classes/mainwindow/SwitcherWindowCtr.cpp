@@ -7,8 +7,8 @@
 #include "core/TextHelpers.h"
 #include "mainwindow/MDIDelegate.h"
 #include "mainwindow/MainView.h"
-#include "ui/ChildWindows.h"
-#include "ui/ColorDataBases.h"
+#include "ui/kit/ChildWindows.h"
+#include "ui/theme/ColorDataBases.h"
 
 SwitcherWindowCtr::SwitcherWindowCtr(QObject *parent)
     : NSBaseWindowController(nullptr, parent)

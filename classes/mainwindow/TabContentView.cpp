@@ -16,10 +16,10 @@
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "platform/Format.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ColorCorvane.h"
-#include "ui/ColorDataBases.h"
-#include "ui/ConfirmCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ColorCorvane.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/dialogs/ConfirmCbDlgCtrl.h"
 
 namespace {
 

@@ -26,14 +26,14 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "session/VersionDisplayDlg.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/DesignSettingWinCtrl.h"
-#include "ui/ImageSellBuyManager.h"
-#include "ui/ModalWindow.h"
-#include "ui/ThemeUtils.h"
-#include "ui/TooltipSetting.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/design/DesignSettingWinCtrl.h"
+#include "ui/theme/ImageSellBuyManager.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/kit/TooltipSetting.h"
 
 using Row = MainMenuCtr::Row;
 using Needs = MainMenuCtr::Row::Needs;

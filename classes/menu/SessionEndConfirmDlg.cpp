@@ -12,8 +12,8 @@
 #include "core/SettingInfo.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "core/LocalizedText.h"
 #include "orders/OrderRateRules.h"
-#include "ui/ArrowStepper.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomNSFormatter.h"
-#include "ui/ValidateWithCustomeFormat.h"
-#include "ui/WidgetColors.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/formatters/CustomNSFormatter.h"
+#include "ui/formatters/ValidateWithCustomeFormat.h"
+#include "ui/theme/WidgetColors.h"
 
 ActivatePriceOpenOrderVC::ActivatePriceOpenOrderVC(QWidget *parent)
     : ViewController(QStringLiteral("ActivatePriceOpenOrderVC"), parent)

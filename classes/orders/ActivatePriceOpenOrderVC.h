@@ -7,8 +7,8 @@
 // and lends it to the page on show. GUI thread.
 #include <QString>
 #include "platform/Types.h"
-#include "ui/TextFieldCatchScrollWheel.h"
-#include "ui/ViewController.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
+#include "ui/kit/ViewController.h"
 
 class ArrowStepper;
 class QAbstractButton;

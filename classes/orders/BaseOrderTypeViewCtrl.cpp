@@ -7,9 +7,9 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "platform/Format.h"
-#include "ui/CustomFocusTextField.h"
-#include "ui/PopupDatePicker.h"
-#include "ui/RadioMatrix.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/RadioMatrix.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
 #include "platform/Types.h"
-#include "ui/ViewController.h"
+#include "ui/kit/ViewController.h"
 
 class ActivatePriceOpenOrderVC;
 class AlertDlgCtrl;

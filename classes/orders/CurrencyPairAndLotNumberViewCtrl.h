@@ -11,8 +11,8 @@
 #include <memory>
 #include "core/PairNotifications.h"
 #include "platform/Types.h"
-#include "ui/TextFieldCatchScrollWheel.h"
-#include "ui/ViewController.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
+#include "ui/kit/ViewController.h"
 
 class ArrowStepper;
 class ContainerViewBackGround;

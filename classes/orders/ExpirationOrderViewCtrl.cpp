@@ -14,14 +14,14 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomFocusTextField.h"
-#include "ui/PopupDatePicker.h"
-#include "ui/RadioMatrix.h"
-#include "ui/TooltipSetting.h"
-#include "ui/ValidatePositiveIntergerFrom0To23.h"
-#include "ui/ValidatePositiveIntergerFrom0To59.h"
-#include "ui/WidgetColors.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/formatters/ValidatePositiveIntergerFrom0To23.h"
+#include "ui/formatters/ValidatePositiveIntergerFrom0To59.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 

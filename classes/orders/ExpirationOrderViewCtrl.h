@@ -15,8 +15,8 @@
 #include <QRect>
 #include <memory>
 #include <optional>
-#include "ui/PopupDatePickerProtocol.h"
-#include "ui/ViewController.h"
+#include "ui/calendar/PopupDatePickerProtocol.h"
+#include "ui/kit/ViewController.h"
 
 class CustomFocusTextField;
 class ExpirationOrderViewCtrl;

@@ -8,10 +8,10 @@
 #include "orders/OrderConfirmItemView.h"
 #include "orders/OrderWindowColors.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DynamicWindow.h"
-#include "ui/ModalWindow.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 

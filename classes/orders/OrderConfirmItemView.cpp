@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include "orders/OrderWindowColors.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 OrderConfirmItemView::OrderConfirmItemView(const QString &nibName, QWidget *parent)
     : QWidget(parent)

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include "orders/OrderConfirmItemView.h"
 #include "orders/OrderWindowColors.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 OrderConfirmSpaceItemView::OrderConfirmSpaceItemView(QWidget *parent)
     : QWidget(parent)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include "platform/Format.h"
-#include "ui/CustomNSFormatter.h"
-#include "ui/ValidateWithCustomeFormat.h"
+#include "ui/formatters/CustomNSFormatter.h"
+#include "ui/formatters/ValidateWithCustomeFormat.h"
 
 namespace OrderRateRules {
 

@@ -13,9 +13,9 @@
 #include <QString>
 #include <memory>
 #include "platform/Types.h"
-#include "ui/TextFieldCatchScrollWheel.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
 #include "orders/RateInputRows.h"
-#include "ui/ViewController.h"
+#include "ui/kit/ViewController.h"
 
 class ArrowStepper;
 class OrderRateView2Ctrl;

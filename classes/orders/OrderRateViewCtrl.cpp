@@ -18,14 +18,14 @@
 #include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"
-#include "ui/ArrowStepper.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomNSFormatter.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperController.h"
-#include "ui/StepperValue.h"
-#include "ui/ValidateWithCustomeFormat.h"
-#include "ui/WidgetColors.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/formatters/CustomNSFormatter.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperController.h"
+#include "ui/widgets/StepperValue.h"
+#include "ui/formatters/ValidateWithCustomeFormat.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 

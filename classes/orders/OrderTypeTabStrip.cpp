@@ -3,10 +3,10 @@
 #include <QLabel>
 #include "core/LocalizedText.h"
 #include "orders/OrderTypePages.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomOrderTypeView.h"
-#include "ui/ListWindowUtils.h"
-#include "ui/WidgetColors.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomOrderTypeView.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 

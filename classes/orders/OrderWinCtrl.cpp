@@ -33,14 +33,14 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomClickButton.h"
-#include "ui/CustomContainerView.h"
-#include "ui/DesignSettingData.h"
-#include "ui/LeftMouseContextMenuButton.h"
-#include "ui/ThemeUtils.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/widgets/CustomContainerView.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 

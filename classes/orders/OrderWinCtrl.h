@@ -52,12 +52,12 @@
 #include "orders/OrderConfirmDlg.h"
 #include "orders/StatisticViewController.h"
 #include "platform/SerialQueue.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/DynamicWindow.h"
-#include "ui/OrderTypeViewDelegate.h"
-#include "ui/PushReceiverAdapter.h"
-#include "ui/TrackingView.h"
-#include "ui/ViewHandlerRightClick.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/widgets/OrderTypeViewDelegate.h"
+#include "ui/kit/PushReceiverAdapter.h"
+#include "ui/widgets/TrackingView.h"
+#include "ui/widgets/ViewHandlerRightClick.h"
 
 class ActivatePriceOpenOrderVC;
 class CustomClickButton;

@@ -13,8 +13,8 @@
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWindowServices.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperValue.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "push/PushReceiverRegistry.h"
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomClickButton.h"
-#include "ui/CustomContainerView.h"
-#include "ui/CustomFocusTextField.h"
-#include "ui/CustomOrderTypeView.h"
-#include "ui/LeftMouseContextMenuButton.h"
-#include "ui/RadioMatrix.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/widgets/CustomContainerView.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "ui/widgets/CustomOrderTypeView.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
+#include "ui/widgets/RadioMatrix.h"
 
 namespace {
 

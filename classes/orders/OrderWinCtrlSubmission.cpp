@@ -17,9 +17,9 @@
 #include "orders/OrderWindowColors.h"
 #include "orders/OrderWindowServices.h"
 #include "platform/MainThread.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomClickButton.h"
-#include "ui/RadioMatrix.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/widgets/RadioMatrix.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "mainwindow/WindowRequests.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
-#include "ui/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
 
 namespace {
 

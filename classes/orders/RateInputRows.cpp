@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/ArrowStepper.h"
-#include "ui/RadioMatrix.h"
-#include "ui/TextFieldCatchScrollWheel.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
 
 namespace {
 

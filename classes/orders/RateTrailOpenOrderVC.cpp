@@ -10,12 +10,12 @@
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderRateRules.h"
-#include "ui/ArrowStepper.h"
-#include "ui/ColorDataBases.h"
-#include "ui/ContainerViewBackGround.h"
-#include "ui/CustomNSFormatter.h"
-#include "ui/ValidateWithCustomeFormat.h"
-#include "ui/WidgetColors.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/ContainerViewBackGround.h"
+#include "ui/formatters/CustomNSFormatter.h"
+#include "ui/formatters/ValidateWithCustomeFormat.h"
+#include "ui/theme/WidgetColors.h"
 
 RateTrailOpenOrderVC::RateTrailOpenOrderVC(QWidget *parent)
     : ViewController(QStringLiteral("RateTrailOpenOrderVC"), parent)

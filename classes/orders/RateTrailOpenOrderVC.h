@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 #include "platform/Types.h"
-#include "ui/TextFieldCatchScrollWheel.h"
-#include "ui/ViewController.h"
+#include "ui/widgets/TextFieldCatchScrollWheel.h"
+#include "ui/kit/ViewController.h"
 
 class ArrowStepper;
 class ContainerViewBackGround;

@@ -18,13 +18,13 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "push/CommonUtils.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomNSFormatter.h"
-#include "ui/DesignSettingData.h"
-#include "ui/ListWindowUtils.h"
-#include "ui/TooltipSetting.h"
-#include "ui/WidgetColors.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/formatters/CustomNSFormatter.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 #include "platform/Types.h"
-#include "ui/ViewController.h"
+#include "ui/kit/ViewController.h"
 
 class QLabel;
 class QMenu;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 CustomTextFieldCell::CustomTextFieldCell(QObject *parent) : QStyledItemDelegate(parent) {}
 

@@ -10,9 +10,9 @@
 #include "rates/RateFlashClock.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelGeometry.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/MyBevelView.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/widgets/MyBevelView.h"
 
 using ratepanel::colorOr;
 using ratepanel::flipped;

@@ -24,7 +24,7 @@
 #include <memory>
 
 #include "rates/RateOrderMethod.h"
-#include "ui/AlphaAnimation.h"
+#include "ui/theme/AlphaAnimation.h"
 
 class MyBevelViewDelegate;
 #include <QMenu>

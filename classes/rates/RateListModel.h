@@ -19,7 +19,7 @@
 #include <optional>
 
 #include "WebService/dto/PriceAndQuotationDtos.h"
-#include "ui/AlphaAnimation.h"
+#include "ui/theme/AlphaAnimation.h"
 
 class MarketCondition;
 class RateFlashClock;

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "rates/RateListModel.h"
-#include "ui/KeyedTableModel.h"
+#include "ui/kit/KeyedTableModel.h"
 
 class RateListTableModel : public KeyedTableModel<RateListModel>
 {

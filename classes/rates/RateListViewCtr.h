@@ -45,10 +45,10 @@
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/TableCustom.h"
-#include "ui/DisplayCurrencyPairChangeDlgCtr.h"
-#include "ui/KeyedTableModel.h"
-#include "ui/MyCurrencyPairSettingDlgCtr.h"
-#include "ui/TextStepperViewDelegate.h"
+#include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/kit/KeyedTableModel.h"
+#include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
+#include "ui/widgets/TextStepperViewDelegate.h"
 
 class AlertDlgCtrl;
 class CustomTextFieldCell;

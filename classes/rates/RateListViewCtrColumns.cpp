@@ -13,8 +13,8 @@
 #include "rates/RateListViewCtr.h"
 #include "core/settings/SettingScreen.h"
 #include "rates/RateListTableModel.h"
-#include "ui/ListWindowUtils.h"
-#include "ui/ModalWindow.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/ModalWindow.h"
 #include "core/LocalizedText.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "core/settings/MarketCondition.h"
 #include "rates/RateListTableModel.h"
 #include "rates/RatePairDrag.h"
-#include "ui/TextStepperViewForOrderSetting.h"
-#include "ui/ThemeUtils.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
+#include "ui/theme/ThemeUtils.h"
 
 bool RateListViewCtr::myCurrencyPairSettingContainsSymbolText(const QString &symbolText)
 {

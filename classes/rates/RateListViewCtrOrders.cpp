@@ -12,9 +12,9 @@
 #include "mainwindow/WindowRequests.h"
 #include "rates/RateListViewCtr.h"
 #include "core/settings/MarketCondition.h"
-#include "ui/ModalWindow.h"
-#include "ui/TextStepperViewForOrderSetting.h"
-#include "ui/TooltipSetting.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 QString textOf(const OptionalText &text)

@@ -10,7 +10,7 @@
 #include "core/settings/RateSetting.h"
 #include "mainwindow/WindowRequests.h"
 #include "rates/RatePanelConfirmDialog.h"
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 QString RateOrderMethod::titleKey(int code)
 {

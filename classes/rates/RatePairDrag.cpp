@@ -14,8 +14,8 @@
 #include "mainwindow/TabContentView.h"
 #include "mainwindow/WindowRequests.h"
 #include "push/DataProvider.h"
-#include "ui/ChildWindows.h"
-#include "ui/WindowOrder.h"
+#include "ui/kit/ChildWindows.h"
+#include "ui/kit/WindowOrder.h"
 
 namespace {
 constexpr qint64 kModalPanelLevel = 8;

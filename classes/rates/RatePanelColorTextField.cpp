@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "ui/KeyLoopDelegate.h"
+#include "ui/kit/KeyLoopDelegate.h"
 
 RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
     : QLineEdit(parent)

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/LocalizedText.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QHash>
 #include <QString>
 
-#include "ui/AlertDialogBase.h"
+#include "ui/dialogs/AlertDialogBase.h"
 
 class QPushButton;
 

@@ -5,7 +5,7 @@
 
 #include "rates/RateFlashClock.h"
 #include "rates/RatePanelGeometry.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 RatePanelFlippedView::RatePanelFlippedView(QWidget *parent)
     : QWidget(parent)

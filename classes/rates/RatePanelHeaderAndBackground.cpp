@@ -5,8 +5,8 @@
 
 #include "core/LocalizedText.h"
 #include "rates/RatePanelGeometry.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
 
 using ratepanel::colorOr;
 using ratepanel::flipped;

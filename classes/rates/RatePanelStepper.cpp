@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/ArrowStepper.h"
+#include "ui/widgets/ArrowStepper.h"
 
 RatePanelStepper::RatePanelStepper(QWidget *parent)
     : QWidget(parent)

@@ -22,13 +22,13 @@
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtrSetting.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/KeyLoopDelegate.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/TextStepperViewDelegate.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/KeyLoopDelegate.h"
+#include "ui/theme/RatePanelThemeManager.h"
+#include "ui/widgets/TextStepperViewDelegate.h"
+#include "ui/kit/TooltipSetting.h"
 
 using ratepanel::colorOr;
 

@@ -23,7 +23,7 @@
 #include <QRectF>
 #include <memory>
 
-#include "ui/MyBevelView.h"
+#include "ui/widgets/MyBevelView.h"
 
 class KeyLoopDelegate;
 class MyAnimateBevelView;
@@ -37,7 +37,7 @@ class RatePanelStepper;
 class RatePanelThemeManager;
 class RatePanelViewCtrSetting;
 class TextStepperViewDelegate;
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 class AlphaAnimation;
 struct RatePanelViewCellModel;
 

@@ -18,7 +18,7 @@
 #include "rates/RatePanelStepper.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtrSetting.h"
-#include "ui/RatePanelThemeManager.h"
+#include "ui/theme/RatePanelThemeManager.h"
 
 namespace {
 

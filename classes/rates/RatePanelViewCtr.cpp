@@ -30,11 +30,11 @@
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelViewCellModel.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorCorvane.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/TooltipSetting.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorCorvane.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/TooltipSetting.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "rates/MyCellView.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/RatePanelViewCtrSetting.h"
-#include "ui/KeyLoopDelegate.h"
-#include "ui/MyCurrencyPairSettingDlgCtr.h"
-#include "ui/TextStepperViewDelegate.h"
+#include "ui/kit/KeyLoopDelegate.h"
+#include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
+#include "ui/widgets/TextStepperViewDelegate.h"
 
 class QAction;
 class QMenu;

@@ -38,9 +38,9 @@
 #include "session/MainWindowHandOver.h"
 #include "session/PushStarter.h"
 #include "session/Relauncher.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/ModalWindow.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/kit/ModalWindow.h"
 
 namespace {
 

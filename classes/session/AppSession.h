@@ -25,7 +25,7 @@
 #include "platform/Types.h"
 #include "session/InitialDataLoading.h"
 #include "session/LoginWinCtrlDelegate.h"
-#include "ui/DialogDelegates.h"
+#include "ui/dialogs/DialogDelegates.h"
 
 class AlertDlgCtrl;
 class AppState;

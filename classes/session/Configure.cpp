@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

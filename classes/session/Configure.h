@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 #include "platform/Types.h"
-#include "ui/ColorCorvane.h"
+#include "ui/theme/ColorCorvane.h"
 
 class LoginConfig
 {

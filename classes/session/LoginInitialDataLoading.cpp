@@ -10,12 +10,12 @@
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrl.h"
 #include "session/MainWindowHandOver.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/CalendarThemeManager.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/UiWiring.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/calendar/CalendarThemeManager.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/theme/RatePanelThemeManager.h"
+#include "ui/kit/UiWiring.h"
 
 // The login window seen by the load. Every call but showError arrives on the
 // GUI thread (the load thread waits for it).

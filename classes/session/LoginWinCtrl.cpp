@@ -36,11 +36,11 @@
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrlDelegate.h"
 #include "session/VersionDisplayDlg.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ApplicationFont.h"
-#include "ui/BrowserUrl.h"
-#include "ui/FocusRing.h"
-#include "ui/ModalWindow.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/kit/BrowserUrl.h"
+#include "ui/kit/FocusRing.h"
+#include "ui/kit/ModalWindow.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "core/TextHelpers.h"
 #include "platform/Crypto.h"
 #include "platform/Format.h"
-#include "ui/ApplicationFont.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace apptest {
 

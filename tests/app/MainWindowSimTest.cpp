@@ -38,9 +38,9 @@
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
-#include "ui/ArrowStepper.h"
-#include "ui/ColorDataBases.h"
-#include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
 #include "support/Wait.h"
 
 using namespace apptest;

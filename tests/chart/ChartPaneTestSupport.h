@@ -15,7 +15,7 @@
 #include "chart/TrendlineData.h"
 #include "core/StoreTestSupport.h"
 #include "core/settings/OrderSettings.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 // A settings store under a temporary folder, the blue theme, and every
 // process-wide chart list forgotten before and after.

@@ -32,7 +32,7 @@
 #include "chart/ChartSettingsSpan.h"
 #include "chart/ChartSettingsStochastic.h"
 #include "platform/PropertyList.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/BorderView.h"
 #include "platform/NotificationCenter.h"
-#include "ui/TooltipSetting.h"
+#include "ui/kit/TooltipSetting.h"
 #include "support/Wait.h"
 
 using namespace frametest;

@@ -18,8 +18,8 @@
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentViewDelegate.h"
 #include "mainwindow/TabarView.h"
-#include "ui/ColorDataBases.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace frametest {
 

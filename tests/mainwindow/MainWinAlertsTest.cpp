@@ -15,10 +15,10 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "ui/AlertCbDlgCtrl.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmCbDlgCtrl.h"
-#include "ui/PushReceiverAdapter.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmCbDlgCtrl.h"
+#include "ui/kit/PushReceiverAdapter.h"
 #include <QCheckBox>
 #include <QTimer>
 #include <QWindow>

@@ -19,7 +19,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWindowImages.h"
 #include "push/DataProvider.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "mainwindow/NSBaseViewController.h"
 #include "mainwindow/ScreenTypes.h"
 #include "mainwindow/TabContentView.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 

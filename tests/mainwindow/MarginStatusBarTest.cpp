@@ -18,7 +18,7 @@
 #include "mainwindow/WindowRequests.h"
 #include "push/PushReceiverRegistry.h"
 #include "core/WindowRegistry.h"
-#include "ui/DesignSettingData.h"
+#include "ui/design/DesignSettingData.h"
 #include "MainWindowFixture.h"
 #include "WebService/ConnectionTestSupport.h"
 

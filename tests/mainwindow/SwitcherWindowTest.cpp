@@ -10,8 +10,8 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/BorderView.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ChildWindows.h"
-#include "ui/LeftMouseContextMenuImageView.h"
+#include "ui/kit/ChildWindows.h"
+#include "ui/widgets/LeftMouseContextMenuImageView.h"
 
 using namespace frametest;
 

@@ -11,8 +11,8 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/SwitcherWindowCtr.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmCbDlgCtrl.h"
 
 using namespace tabtest;
 

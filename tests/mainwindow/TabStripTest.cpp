@@ -16,7 +16,7 @@
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/EditNameTabDlgCtr.h"
 #include "mainwindow/MovementAndCopyTabDlgCtr.h"
-#include "ui/ConfirmDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 
 namespace {
 

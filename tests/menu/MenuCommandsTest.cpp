@@ -13,9 +13,9 @@
 #include "menu/MenuTestSupport.h"
 #include "platform/NotificationCenter.h"
 #include "session/VersionDisplayDlg.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/DesignSettingWinCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/design/DesignSettingWinCtrl.h"
 
 using namespace menutest;
 using tabtest::whenShown;

@@ -7,9 +7,9 @@
 #include "WebService/dto/DateTimeData.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "ui/CustomFocusTextField.h"
-#include "ui/PopupDatePicker.h"
-#include "ui/RadioMatrix.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/RadioMatrix.h"
 
 using namespace orderstest;
 

@@ -13,8 +13,8 @@
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "push/PriceConversions.h"
-#include "ui/ArrowStepper.h"
-#include "ui/RadioMatrix.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/widgets/RadioMatrix.h"
 
 using namespace orderstest;
 using Command = TextFieldCatchScrollWheel::Command;

@@ -18,11 +18,11 @@
 #include "orders/RateTrailOpenOrderVC.h"
 #include "orders/StatisticViewController.h"
 #include "push/CommonUtils.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomOrderTypeView.h"
-#include "ui/PopupDatePicker.h"
-#include "ui/RadioMatrix.h"
-#include "ui/WidgetColors.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomOrderTypeView.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/theme/WidgetColors.h"
 
 using namespace orderstest;
 

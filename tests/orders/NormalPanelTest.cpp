@@ -16,10 +16,10 @@
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
-#include "ui/CustomFocusTextField.h"
-#include "ui/PopupDatePicker.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperValue.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
 
 using namespace orderstest;
 

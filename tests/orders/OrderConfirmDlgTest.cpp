@@ -11,8 +11,8 @@
 #include "orders/OrderConfirmDlg.h"
 #include "orders/OrderConfirmItemView.h"
 #include "platform/NotificationCenter.h"
-#include "ui/DynamicWindow.h"
-#include "ui/TooltipSetting.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/kit/TooltipSetting.h"
 #include "support/Wait.h"
 
 

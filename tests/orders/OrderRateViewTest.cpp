@@ -8,9 +8,9 @@
 #include "OrdersTestSupport.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderRateViewCtrl.h"
-#include "ui/ArrowStepper.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperValue.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
 
 using namespace orderstest;
 using Command = TextFieldCatchScrollWheel::Command;

@@ -32,8 +32,8 @@
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "support/SimProcess.h"
-#include "ui/AlertCbDlgCtrl.h"
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "support/Wait.h"
 
 namespace ordertest {

@@ -22,10 +22,10 @@
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/NotificationCenter.h"
-#include "ui/CustomClickButton.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperValue.h"
-#include "ui/TooltipSetting.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
+#include "ui/kit/TooltipSetting.h"
 #include "support/Wait.h"
 
 using namespace ordertest;

@@ -16,10 +16,10 @@
 #include "orders/ExecutionWait.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
-#include "ui/CustomClickButton.h"
-#include "ui/DynamicWindow.h"
-#include "ui/PushReceiverAdapter.h"
-#include "ui/RadioMatrix.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/kit/PushReceiverAdapter.h"
+#include "ui/widgets/RadioMatrix.h"
 #include "support/Wait.h"
 
 using namespace ordertest;

@@ -9,8 +9,8 @@
 #include "OrderWindowTestSupport.h"
 #include "core/LocalizedText.h"
 #include "orders/OrderWinCtrl.h"
-#include "ui/CustomClickButton.h"
-#include "ui/DynamicWindow.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/kit/DynamicWindow.h"
 #include "support/Wait.h"
 
 using namespace ordertest;

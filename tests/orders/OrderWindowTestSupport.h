@@ -11,11 +11,11 @@
 #include "OrderSimSession.h"
 #include "core/OpenOrderParam.h"
 #include "orders/OrderWinCtrl.h"
-#include "ui/CalendarThemeManager.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/DynamicWindow.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/calendar/CalendarThemeManager.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/kit/UiSettingsHooks.h"
 #include "support/Wait.h"
 
 namespace ordertest {

@@ -9,11 +9,11 @@
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Bundle.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/CalendarThemeManager.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/calendar/CalendarThemeManager.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace orderstest {
 

@@ -11,9 +11,9 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ArrowStepper.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperValue.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
 
 using namespace orderstest;
 using Command = TextFieldCatchScrollWheel::Command;

@@ -7,10 +7,10 @@
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderTypeTabStrip.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomContainerView.h"
-#include "ui/CustomOrderTypeView.h"
-#include "ui/OrderTypeViewDelegate.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomContainerView.h"
+#include "ui/widgets/CustomOrderTypeView.h"
+#include "ui/widgets/OrderTypeViewDelegate.h"
 
 using namespace orderstest;
 

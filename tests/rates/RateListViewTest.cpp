@@ -23,9 +23,9 @@
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ColorDataBases.h"
-#include "ui/TextStepperViewForOrderSetting.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
 
 using ratestest::RecordingRequests;
 

@@ -12,7 +12,7 @@
 #include "core/settings/RateSetting.h"
 #include "rates/RateOrderMethod.h"
 #include "rates/RatePanelConfirmDialog.h"
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 using ratestest::RecordingRequests;
 using ratestest::WhenModal;

@@ -23,7 +23,7 @@
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCtr.h"
 #include "rates/TableCustom.h"
-#include "ui/WindowOrder.h"
+#include "ui/kit/WindowOrder.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;

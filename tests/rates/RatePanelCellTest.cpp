@@ -23,8 +23,8 @@
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtrSetting.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/TextStepperViewDelegate.h"
+#include "ui/theme/RatePanelThemeManager.h"
+#include "ui/widgets/TextStepperViewDelegate.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;

@@ -9,8 +9,8 @@
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelStepper.h"
 #include "rates/RatePanelVerticalCenteredTextFieldCell.h"
-#include "ui/KeyLoopDelegate.h"
-#include "ui/MyBevelView.h"
+#include "ui/kit/KeyLoopDelegate.h"
+#include "ui/widgets/MyBevelView.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "core/OpenOrderParam.h"
 #include "mainwindow/WindowRequests.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/theme/RatePanelThemeManager.h"
+#include "ui/kit/UiSettingsHooks.h"
 #include "support/Wait.h"
 
 namespace ratestest {

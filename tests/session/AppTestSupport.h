@@ -25,9 +25,9 @@
 #include "session/LoginWinCtrl.h"
 #include "session/MainWinCtrHandle.h"
 #include "session/Relauncher.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/BrowserUrl.h"
-#include "ui/ConfirmDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/BrowserUrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "support/Wait.h"
 
 namespace apptest {

@@ -24,7 +24,7 @@
 #include "session/NoticePoll.h"
 #include "session/PushStarter.h"
 #include "support/SimProcess.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 using namespace apptest;
 

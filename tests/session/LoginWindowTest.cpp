@@ -22,7 +22,7 @@
 #include "session/LoginProgressView.h"
 #include "session/LoginWinCtrlDelegate.h"
 #include "support/LoopbackHttpServer.h"
-#include "ui/FocusRing.h"
+#include "ui/kit/FocusRing.h"
 #include "support/TestOutput.h"
 
 using namespace apptest;

@@ -11,7 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "push/DataProvider.h"
 #include "session/MainWindowHandOver.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 using namespace apptest;
 

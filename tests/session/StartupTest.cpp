@@ -7,7 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
-#include "ui/AlertDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 using namespace apptest;
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ApplicationFont.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/theme/ApplicationFont.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // size is a blurred scale of another), and each is the same picture.
 #include <gtest/gtest.h>
 #include <QImage>
-#include "ui/ApplicationIcon.h"
+#include "ui/theme/ApplicationIcon.h"
 
 TEST(ApplicationIcon, HoldsEverySizeDrawn)
 {

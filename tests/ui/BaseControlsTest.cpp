@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "ui/CustomClickButton.h"
-#include "ui/CustomFocusTextField.h"
+#include "ui/widgets/CustomClickButton.h"
+#include "ui/widgets/CustomFocusTextField.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Which addresses may be handed to the browser.
 #include <gtest/gtest.h>
 
-#include "ui/BrowserUrl.h"
+#include "ui/kit/BrowserUrl.h"
 
 TEST(BrowserUrlTest, WebPagesOnlyWithHttpUpgraded)
 {

@@ -2,7 +2,7 @@
 // ends and leap years, limits, weekends, today and the arrows.
 #include <gtest/gtest.h>
 
-#include "ui/CalendarDateLogic.h"
+#include "ui/calendar/CalendarDateLogic.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
-#include "ui/CalendarThemeManager.h"
-#include "ui/CalendarView.h"
-#include "ui/CustomViewCell.h"
-#include "ui/ImageCellCustom.h"
-#include "ui/ListWindowUtils.h"
-#include "ui/PopupDatePicker.h"
+#include "ui/calendar/CalendarThemeManager.h"
+#include "ui/calendar/CalendarView.h"
+#include "ui/widgets/CustomViewCell.h"
+#include "ui/widgets/ImageCellCustom.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/calendar/PopupDatePicker.h"
 #include "support/TestOutput.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "ui/ChildWindows.h"
-#include "ui/WindowOrder.h"
+#include "ui/kit/ChildWindows.h"
+#include "ui/kit/WindowOrder.h"
 
 namespace {
 

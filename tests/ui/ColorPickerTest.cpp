@@ -7,9 +7,9 @@
 
 #include "RenderCheck.h"
 #include "UiTestDoubles.h"
-#include "ui/AlphaColorPanel.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomColorWell.h"
+#include "ui/dialogs/AlphaColorPanel.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomColorWell.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/ColorCorvane.h"
+#include "ui/theme/ColorCorvane.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ui/CustomInputTextField.h"
-#include "ui/CustomPopupButtonLoop.h"
-#include "ui/MainViewMarginStatusView.h"
-#include "ui/NSSynchronizingScrollView.h"
-#include "ui/TableCustomForRightClick.h"
-#include "ui/ToolTip.h"
-#include "ui/ToolTipTextField.h"
-#include "ui/ViewHandlerRightClick.h"
+#include "ui/widgets/CustomInputTextField.h"
+#include "ui/widgets/CustomPopupButtonLoop.h"
+#include "ui/widgets/MainViewMarginStatusView.h"
+#include "ui/widgets/NSSynchronizingScrollView.h"
+#include "ui/widgets/TableCustomForRightClick.h"
+#include "ui/widgets/ToolTip.h"
+#include "ui/widgets/ToolTipTextField.h"
+#include "ui/widgets/ViewHandlerRightClick.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "BuildConfig.h"
 #include "UiTestDoubles.h"
 #include "platform/NotificationCenter.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/ImageSellBuyManager.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/theme/ImageSellBuyManager.h"
 
 namespace {
 

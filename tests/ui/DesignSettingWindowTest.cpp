@@ -12,19 +12,19 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
-#include "ui/CVNTableHeaderView.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomViewCell.h"
-#include "ui/HeaderTableCellCustom.h"
-#include "ui/ListWindowUtils.h"
-#include "ui/TransparentView.h"
-#include "ui/CustomColorWell.h"
-#include "ui/DesignSettingBase.h"
-#include "ui/DesignSettingData.h"
-#include "ui/DesignSettingViewCustom.h"
-#include "ui/DesignSettingWinCtrl.h"
-#include "ui/TooltipSetting.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomViewCell.h"
+#include "ui/widgets/HeaderTableCellCustom.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/widgets/TransparentView.h"
+#include "ui/widgets/CustomColorWell.h"
+#include "ui/design/DesignSettingBase.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/design/DesignSettingViewCustom.h"
+#include "ui/design/DesignSettingWinCtrl.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "DialogTestHelpers.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/DialogRequests.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/kit/DialogRequests.h"
 #include "support/Wait.h"
 
 using testsupport::waitFor;

@@ -8,12 +8,12 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "ui/AlertCbDlgCtrl.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ConfirmCbDlgCtrl.h"
-#include "ui/ConfirmDlgCtrl.h"
-#include "ui/DialogThemeColors.h"
-#include "ui/WarningMediumBox.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/ConfirmCbDlgCtrl.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+#include "ui/theme/DialogThemeColors.h"
+#include "ui/dialogs/WarningMediumBox.h"
 #include "support/TestOutput.h"
 
 namespace {

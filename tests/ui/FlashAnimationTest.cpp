@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include "UiTestDoubles.h"
 #include "support/Wait.h"
-#include "ui/AlphaAnimation.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DesignSettingData.h"
-#include "ui/RatePanelThemeManager.h"
-#include "ui/TrackingView.h"
+#include "ui/theme/AlphaAnimation.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/theme/RatePanelThemeManager.h"
+#include "ui/widgets/TrackingView.h"
 
 namespace {
 

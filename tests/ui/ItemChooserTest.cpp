@@ -6,8 +6,8 @@
 
 #include "RenderCheck.h"
 #include "UiTestDoubles.h"
-#include "ui/ColorDataBases.h"
-#include "ui/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The keyed table model over the data cache's rows: each new list tells the
 // views only what changed (never a reset), the model stays consistent for
 // QAbstractItemModelTester, and a selection stays on its row by id.
-#include "ui/KeyedTableModel.h"
+#include "ui/kit/KeyedTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

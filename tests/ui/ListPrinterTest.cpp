@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include "ui/ListPrinter.h"
+#include "ui/kit/ListPrinter.h"
 #include "support/TestOutput.h"
 
 namespace {

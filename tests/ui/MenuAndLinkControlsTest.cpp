@@ -11,12 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/ArrowCursorView.h"
-#include "ui/CVNHyperLinkButton.h"
-#include "ui/CVNScroller.h"
-#include "ui/CustomizeViewForMenu.h"
-#include "ui/LeftMouseContextMenuButton.h"
-#include "ui/LeftMouseContextMenuImageView.h"
+#include "ui/widgets/ArrowCursorView.h"
+#include "ui/widgets/CVNHyperLinkButton.h"
+#include "ui/widgets/CVNScroller.h"
+#include "ui/widgets/CustomizeViewForMenu.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
+#include "ui/widgets/LeftMouseContextMenuImageView.h"
 
 namespace {
 

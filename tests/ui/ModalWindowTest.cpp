@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestHelpers.h"
-#include "ui/AlertCbDlgCtrl.h"
-#include "ui/AlertDlgCtrl.h"
-#include "ui/ModalWindow.h"
+#include "ui/dialogs/AlertCbDlgCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ModalWindow.h"
 
 using dialogtest::whileModal;
 

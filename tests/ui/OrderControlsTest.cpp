@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
-#include "ui/ArrowStepper.h"
-#include "ui/ColorDataBases.h"
-#include "ui/ContainerViewBackGround.h"
-#include "ui/RadioMatrix.h"
-#include "ui/StepperController.h"
-#include "ui/StepperValue.h"
-#include "ui/ViewController.h"
+#include "ui/widgets/ArrowStepper.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/ContainerViewBackGround.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperController.h"
+#include "ui/widgets/StepperValue.h"
+#include "ui/kit/ViewController.h"
 
 TEST(RadioMatrix, OnlyAUsersClickOnAChoosableCellIsReported)
 {

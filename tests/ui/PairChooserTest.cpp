@@ -11,7 +11,7 @@
 #include "core/settings/MarketCondition.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
-#include "ui/MyCurrencyPairSettingDlgCtr.h"
+#include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reaches through it, the state it answers from its copy, rates coalesced
 // per pair, and windows that close while the push dispatch pours rates and
 // deals into them.
-#include "ui/PushReceiverAdapter.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>

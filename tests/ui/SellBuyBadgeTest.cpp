@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
-#include "ui/DesignSettingData.h"
-#include "ui/ImageSellBuyManager.h"
-#include "ui/SideImage.h"
-#include "ui/ThemeUtils.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/theme/ImageSellBuyManager.h"
+#include "ui/theme/SideImage.h"
+#include "ui/theme/ThemeUtils.h"
 #include "core/LocalizedText.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "UiTestDoubles.h"
 #include "core/LocalizedText.h"
 #include "platform/TextEncoding.h"
-#include "ui/ColorDataBases.h"
-#include "ui/CustomNSBox.h"
-#include "ui/FileFormatSelector.h"
-#include "ui/SavePanelEncodeVC.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/CustomNSBox.h"
+#include "ui/dialogs/FileFormatSelector.h"
+#include "ui/dialogs/SavePanelEncodeVC.h"
 
 using platform::TextEncoding;
 

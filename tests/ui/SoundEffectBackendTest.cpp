@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include "platform/Bundle.h"
-#include "ui/SoundEffectBackend.h"
+#include "ui/sound/SoundEffectBackend.h"
 #include "support/Wait.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include "ui/TextStepperTrail.h"
-#include "ui/TextStepperView.h"
-#include "ui/TextStepperViewForOrderSetting.h"
-#include "ui/ValidatePositiveInterger.h"
+#include "ui/widgets/TextStepperTrail.h"
+#include "ui/widgets/TextStepperView.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
+#include "ui/formatters/ValidatePositiveInterger.h"
 
 namespace {
 

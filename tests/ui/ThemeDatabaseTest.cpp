@@ -2,7 +2,7 @@
 
 #include <functional>
 #include "UiTestDoubles.h"
-#include "ui/ColorDataBases.h"
+#include "ui/theme/ColorDataBases.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
-#include "ui/ThemeUtils.h"
+#include "ui/theme/ThemeUtils.h"
 
 namespace {
 

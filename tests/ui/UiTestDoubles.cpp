@@ -1,7 +1,7 @@
 #include "UiTestDoubles.h"
 
-#include "ui/ColorDataBases.h"
-#include "ui/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace uitest {
 

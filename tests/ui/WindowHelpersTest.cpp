@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include "ui/ImageSellBuyManager.h"
-#include "ui/WindowHelpers.h"
+#include "ui/theme/ImageSellBuyManager.h"
+#include "ui/kit/WindowHelpers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/NotificationCenter.h"
-#include "ui/DynamicWindow.h"
-#include "ui/WindowOrderedModal.h"
+#include "ui/kit/DynamicWindow.h"
+#include "ui/kit/WindowOrderedModal.h"
 
 namespace {
 

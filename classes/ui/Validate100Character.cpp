@@ -1,8 +1,0 @@
-#include "ui/Validate100Character.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision Validate100Character::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::atMostCharacters(proposed, 100);
-}

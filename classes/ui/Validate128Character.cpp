@@ -1,8 +1,0 @@
-#include "ui/Validate128Character.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision Validate128Character::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::atMostCharacters(proposed, 128);
-}

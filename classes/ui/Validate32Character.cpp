@@ -1,8 +1,0 @@
-#include "ui/Validate32Character.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision Validate32Character::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::atMostCharacters(proposed, 32);
-}

@@ -1,8 +1,0 @@
-#include "ui/ValidateDouble3dot5.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidateDouble3dot5::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::signedDecimal(proposed, 3, 5);
-}

@@ -1,8 +1,0 @@
-#include "ui/ValidateIntFrom0To999999999.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidateIntFrom0To999999999::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::noDoubleZeroUpTo(proposed, QStringLiteral(R"((^0[0-9]{0,9}|[0-9]{0,9}))"), 9);
-}

@@ -1,6 +1,0 @@
-#include "ui/ValidateInterger.h"
-
-CustomNSFormatter::Decision ValidateInterger::isPartialStringValid(const QString &, const QString &) const
-{
-    return Decision::accept();
-}

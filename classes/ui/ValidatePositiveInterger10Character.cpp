@@ -1,8 +1,0 @@
-#include "ui/ValidatePositiveInterger10Character.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePositiveInterger10Character::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::groupedDigits(proposed, 10);
-}

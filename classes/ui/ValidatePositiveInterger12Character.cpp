@@ -1,8 +1,0 @@
-#include "ui/ValidatePositiveInterger12Character.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePositiveInterger12Character::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::groupedDigits(proposed, 12);
-}

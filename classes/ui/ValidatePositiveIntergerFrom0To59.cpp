@@ -1,8 +1,0 @@
-#include "ui/ValidatePositiveIntergerFrom0To59.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePositiveIntergerFrom0To59::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::clockField(proposed, 60);
-}

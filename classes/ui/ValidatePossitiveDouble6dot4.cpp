@@ -1,8 +1,0 @@
-#include "ui/ValidatePossitiveDouble6dot4.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePossitiveDouble6dot4::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::positiveDecimal(proposed, 6, 4);
-}

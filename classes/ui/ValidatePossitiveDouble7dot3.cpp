@@ -1,8 +1,0 @@
-#include "ui/ValidatePossitiveDouble7dot3.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePossitiveDouble7dot3::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::positiveDecimal(proposed, 7, 3);
-}

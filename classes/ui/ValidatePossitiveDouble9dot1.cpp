@@ -1,8 +1,0 @@
-#include "ui/ValidatePossitiveDouble9dot1.h"
-
-#include "ui/FormatterRules.h"
-
-CustomNSFormatter::Decision ValidatePossitiveDouble9dot1::isPartialStringValid(const QString &proposed, const QString &) const
-{
-    return FormatterRules::positiveDecimal(proposed, 9, 1);
-}

@@ -1,6 +1,0 @@
-#include "ui/ValidateTrailValue.h"
-
-CustomNSFormatter::Decision ValidateTrailValue::isPartialStringValid(const QString &, const QString &) const
-{
-    return Decision::accept();
-}

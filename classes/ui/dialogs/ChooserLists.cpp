@@ -1,0 +1,46 @@
+#include "ui/dialogs/ChooserLists.h"
+
+#include <QListWidget>
+#include <QPalette>
+
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/DialogThemeColors.h"
+
+namespace chooserlists {
+
+QColor themeTextColour()
+{
+    return ColorDataBases::colorString().value_or(DialogThemeColors::colorString());
+}
+
+QColor themeBackground()
+{
+    return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme());
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+QListWidget *makeTable(QWidget *parent, const char *name, QSize minimumSize)
+{
+    auto *table = new QListWidget(parent);
+    table->setObjectName(QLatin1String(name));
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setMinimumSize(minimumSize);
+    QPalette p = table->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::Text, Qt::black);
+        if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
+            p.setColor(g, QPalette::Highlight, *hl);
+        p.setColor(g, QPalette::HighlightedText, themeTextColour());
+    }
+    table->setPalette(p);
+    return table;
+}
+
+} // namespace chooserlists

@@ -1,0 +1,8 @@
+#include "ui/formatters/ValidateIntFrom0To999.h"
+
+#include "ui/formatters/FormatterRules.h"
+
+CustomNSFormatter::Decision ValidateIntFrom0To999::isPartialStringValid(const QString &proposed, const QString &) const
+{
+    return FormatterRules::noDoubleZeroUpTo(proposed, QStringLiteral(R"((^0[0-9]{0,9}|[0-9]{0,9}))"), 3);
+}

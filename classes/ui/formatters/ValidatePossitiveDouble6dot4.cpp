@@ -1,0 +1,8 @@
+#include "ui/formatters/ValidatePossitiveDouble6dot4.h"
+
+#include "ui/formatters/FormatterRules.h"
+
+CustomNSFormatter::Decision ValidatePossitiveDouble6dot4::isPartialStringValid(const QString &proposed, const QString &) const
+{
+    return FormatterRules::positiveDecimal(proposed, 6, 4);
+}

@@ -1,0 +1,180 @@
+#include "ui/kit/KeyedTableModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Joins a repeated id and its running number; no id the service sends has it.
+constexpr QChar kRepeatMark(0x1F);
+
+} // namespace
+
+KeyedTableModelBase::KeyedTableModelBase(QStringList titles, QObject *parent)
+    : QAbstractTableModel(parent), m_titles(std::move(titles))
+{
+}
+
+int KeyedTableModelBase::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_slots.size());
+}
+
+int KeyedTableModelBase::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_titles.size());
+}
+
+QVariant KeyedTableModelBase::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return section >= 0 && section < m_titles.size() ? QVariant(m_titles.at(section)) : QVariant();
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QString KeyedTableModelBase::keyAt(int row) const
+{
+    return row >= 0 && size_t(row) < m_slots.size() ? m_slots[size_t(row)].key : QString();
+}
+
+int KeyedTableModelBase::rowOfKey(const QString &key) const
+{
+    return m_rowOfKey.value(key, -1);
+}
+
+QModelIndex KeyedTableModelBase::indexOfKey(const QString &key, int column) const
+{
+    const int row = rowOfKey(key);
+    return row < 0 ? QModelIndex() : index(row, column);
+}
+
+const void *KeyedTableModelBase::rowPointer(int row) const
+{
+    return row >= 0 && size_t(row) < m_slots.size() ? m_slots[size_t(row)].row.get() : nullptr;
+}
+
+std::shared_ptr<const void> KeyedTableModelBase::rowHolder(int row) const
+{
+    return row >= 0 && size_t(row) < m_slots.size() ? m_slots[size_t(row)].row : nullptr;
+}
+
+void KeyedTableModelBase::rebuildIndex()
+{
+    m_rowOfKey.clear();
+    m_rowOfKey.reserve(qsizetype(m_slots.size()));
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_rowOfKey.insert(m_slots[i].key, int(i));
+}
+
+void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Same &same)
+{
+    QHash<QString, int> repeats;
+    for (Slot &s : next) {
+        int &seen = repeats[s.key];
+        if (seen++ > 0)
+            s.key += kRepeatMark + QString::number(seen);
+    }
+    QHash<QString, int> nextRows;
+    nextRows.reserve(qsizetype(next.size()));
+    for (size_t i = 0; i < next.size(); ++i)
+        nextRows.insert(next[i].key, int(i));
+
+    removeGone(nextRows);
+    moveKept(nextRows);
+    insertNew(next);
+
+    // The rows now stand as in the new list; tell which ones changed.
+    const int lastColumn = columnCount() - 1;
+    int runStart = -1;
+    const auto endRun = [&](int end) {
+        if (runStart >= 0 && lastColumn >= 0)
+            emit dataChanged(index(runStart, 0), index(end - 1, lastColumn));
+        runStart = -1;
+    };
+    for (size_t i = 0; i < next.size(); ++i) {
+        Slot &held = m_slots[i];
+        bool changed = false;
+        if (held.row != next[i].row) {
+            changed = !same(held.row.get(), next[i].row.get());
+            held.row = std::move(next[i].row);
+        }
+        if (changed && runStart < 0)
+            runStart = int(i);
+        else if (!changed)
+            endRun(int(i));
+    }
+    endRun(int(next.size()));
+}
+
+void KeyedTableModelBase::removeGone(const QHash<QString, int> &nextRows)
+{
+    for (int i = int(m_slots.size()) - 1; i >= 0; --i) {
+        if (nextRows.contains(m_slots[size_t(i)].key))
+            continue;
+        const int last = i;
+        while (i > 0 && !nextRows.contains(m_slots[size_t(i - 1)].key))
+            --i;
+        beginRemoveRows(QModelIndex(), i, last);
+        m_slots.erase(m_slots.begin() + i, m_slots.begin() + last + 1);
+        rebuildIndex();
+        endRemoveRows();
+    }
+}
+
+void KeyedTableModelBase::moveKept(const QHash<QString, int> &nextRows)
+{
+    // Every row left is in the new list; they moved when their new places
+    // are out of order.
+    std::vector<int> target(m_slots.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        target[i] = nextRows.value(m_slots[i].key);
+        if (i > 0 && target[i] < target[i - 1])
+            inOrder = false;
+    }
+    if (inOrder)
+        return;
+
+    emit layoutAboutToBeChanged();
+    std::vector<int> order(m_slots.size()); // new position -> old position
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return target[size_t(a)] < target[size_t(b)]; });
+    std::vector<int> newRowOf(m_slots.size());
+    std::vector<Slot> moved;
+    moved.reserve(m_slots.size());
+    for (size_t pos = 0; pos < order.size(); ++pos) {
+        newRowOf[size_t(order[pos])] = int(pos);
+        moved.push_back(std::move(m_slots[size_t(order[pos])]));
+    }
+    m_slots = std::move(moved);
+    rebuildIndex();
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &p : before)
+        after.append(index(newRowOf[size_t(p.row())], p.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void KeyedTableModelBase::insertNew(std::vector<Slot> &next)
+{
+    // The rows held are the kept ones, in their new order: every gap
+    // between them is a run of new rows.
+    size_t i = 0;
+    while (i < next.size()) {
+        if (i < m_slots.size() && m_slots[i].key == next[i].key) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < next.size() && !(i < m_slots.size() && m_slots[i].key == next[end].key))
+            ++end;
+        beginInsertRows(QModelIndex(), int(i), int(end) - 1);
+        m_slots.insert(m_slots.begin() + qsizetype(i), next.begin() + qsizetype(i), next.begin() + qsizetype(end));
+        rebuildIndex();
+        endInsertRows();
+        i = end;
+    }
+}

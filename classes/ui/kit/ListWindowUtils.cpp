@@ -1,0 +1,430 @@
+#include "ui/kit/ListWindowUtils.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTableView>
+#include <cmath>
+#include "core/Utils.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/widgets/HeaderTableCellCustom.h"
+#include "ui/widgets/TableCellDelegate.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/widgets/TransparentView.h"
+#include "ui/kit/UiSettingsHooks.h"
+
+namespace {
+
+QString columnTitle(const QTableView *table, int column)
+{
+    if (auto *h = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
+        if (auto cell = h->headerCell(column))
+            return cell->title;
+    return table->model() ? table->model()->headerData(column, Qt::Horizontal).toString() : QString();
+}
+
+int columnCount(const QTableView *table) { return table->model() ? table->model()->columnCount() : 0; }
+
+std::function<double()> &offsetSource()
+{
+    static std::function<double()> source;
+    return source;
+}
+
+// The section sizes and visibility of a header, taken before the table
+// replaces (and deletes) it.
+struct SectionSnapshot
+{
+    QList<int> sizes;
+    QList<bool> hidden;
+
+    SectionSnapshot(const QHeaderView *from, int count)
+    {
+        for (int c = 0; c < count; ++c) {
+            sizes << from->sectionSize(c);
+            hidden << from->isSectionHidden(c);
+        }
+    }
+    void applyTo(QHeaderView *to) const
+    {
+        for (int c = 0; c < sizes.size(); ++c) {
+            to->resizeSection(c, sizes.at(c));
+            to->setSectionHidden(c, hidden.at(c));
+        }
+    }
+};
+
+std::shared_ptr<HeaderTableCellCustom> themedCell(const QString &title, const QFont &font, int pointSize)
+{
+    auto cell = std::make_shared<HeaderTableCellCustom>(title);
+    cell->setShouldChangeTitleFont(true);
+    cell->textColor = ColorDataBases::colorString();
+    cell->alignment = Qt::AlignCenter;
+    QFont f = font;
+    if (pointSize > 0)
+        f.setPointSizeF(pointSize);
+    cell->setCustomFont(f);
+    return cell;
+}
+
+} // namespace
+
+CVNTableHeaderView *cvnHeaderOf(QTableView *table)
+{
+    if (!table)
+        return nullptr;
+    if (auto *h = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader()))
+        return h;
+    QHeaderView *old = table->horizontalHeader();
+    const SectionSnapshot sections(old, columnCount(table));
+    auto *header = new CVNTableHeaderView(table);
+    header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
+    table->setHorizontalHeader(header);
+    sections.applyTo(header);
+    return header;
+}
+
+QFont columnDataFont(const QTableView *table, int column)
+{
+    if (auto *d = qobject_cast<TableCellDelegate *>(table->itemDelegateForColumn(column)); d && d->cellFont())
+        return *d->cellFont();
+    return table->font();
+}
+
+void setColumnDataFont(QTableView *table, int column, const QFont &font)
+{
+    auto *d = qobject_cast<TableCellDelegate *>(table->itemDelegateForColumn(column));
+    if (!d) {
+        d = new TableCellDelegate(table);
+        table->setItemDelegateForColumn(column, d);
+    }
+    d->setCellFont(font);
+}
+
+void setFieldTextColor(QTableView *, int, TableCellDelegate *cell, const QColor &colour)
+{
+    if (cell)
+        cell->textColor = colour;
+}
+
+void applyCustomHeaderCells(QTableView *table)
+{
+    CVNTableHeaderView *header = cvnHeaderOf(table);
+    if (!header)
+        return;
+    for (int c = 0; c < columnCount(table); ++c) {
+        const auto old = header->headerCell(c);
+        auto cell = std::make_shared<HeaderTableCellCustom>(columnTitle(table, c));
+        cell->setShouldChangeTitleFont(false);
+        cell->font = old && old->font ? *old->font : header->font();
+        cell->textColor = old && old->textColor ? *old->textColor : header->palette().color(QPalette::ButtonText);
+        header->setHeaderCell(c, cell);
+    }
+}
+
+void applyThemedHeaderCells(QTableView *table, bool useMenuFontSize)
+{
+    CVNTableHeaderView *header = cvnHeaderOf(table);
+    if (!header)
+        return;
+    for (int c = 0; c < columnCount(table); ++c) {
+        const auto old = header->headerCell(c);
+        const QFont oldFont = old && old->font ? *old->font : header->font();
+        auto cell = std::make_shared<HeaderTableCellCustom>(columnTitle(table, c));
+        cell->setShouldChangeTitleFont(useMenuFontSize);
+        cell->textColor = ColorDataBases::colorString();
+        if (useMenuFontSize) {
+            cell->alignment = Qt::AlignCenter;
+            QFont f = oldFont;
+            f.setPointSizeF(menuFontPointSize() > 0 ? menuFontPointSize() : oldFont.pointSizeF());
+            cell->setCustomFont(f);
+        } else {
+            cell->font = oldFont;
+        }
+        header->setHeaderCell(c, cell);
+    }
+}
+
+void applyTableFontSize(QTableView *table)
+{
+    if (!table)
+        return;
+    const int size = menuFontPointSize();
+    const double scale = fontSizeScale();
+    for (int c = 0; c < columnCount(table); ++c) {
+        QFont f = columnDataFont(table, c);
+        if (size > 0)
+            f.setPointSizeF(size);
+        setColumnDataFont(table, c, f);
+        table->setColumnWidth(c, int(std::lround(table->columnWidth(c) * scale)));
+    }
+    table->viewport()->update();
+}
+
+void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
+{
+    if (!table)
+        return;
+    QHeaderView *old = table->horizontalHeader();
+    const int count = columnCount(table);
+    // The column at the left edge of the visible part.
+    double x = old->offset();
+    int showColumn = 0;
+    for (int c = 0; c < count; ++c) {
+        if (old->isSectionHidden(c))
+            continue;
+        x -= old->sectionSize(c);
+        if (x < 0) {
+            showColumn = c;
+            break;
+        }
+    }
+    // Keep what the old header carried: sizes, visibility and the header cells.
+    QHash<int, std::shared_ptr<TableHeaderCell>> cells;
+    if (auto *oldCvn = qobject_cast<CVNTableHeaderView *>(old))
+        for (int c = 0; c < count; ++c)
+            if (auto cell = oldCvn->headerCell(c))
+                cells.insert(c, cell);
+    const SectionSnapshot sections(old, count);
+    auto *header = new CVNTableHeaderView(table);
+    header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
+    header->setFixedHeaderHeight(menuFontPointSize() + 13);
+    table->setHorizontalHeader(header);
+    sections.applyTo(header);
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        header->setHeaderCell(it.key(), it.value());
+    if (count > 0) {
+        const int position = header->sectionPosition(showColumn);
+        table->horizontalScrollBar()->setValue(
+            table->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel ? position : header->visualIndex(showColumn));
+    }
+    header->viewport()->update();
+    if (viewToRedisplay)
+        viewToRedisplay->update();
+}
+
+void applyTableFontSettings(QTableView *table, QWidget *viewToRedisplay)
+{
+    if (!table)
+        return;
+    installTableHeaderView(table, viewToRedisplay);
+    const int size = menuFontPointSize();
+    double ratio = fontSizeScaleRatio();
+    if (ratio <= 0)
+        ratio = 1.0; // the last size is unknown: leave the widths as they are
+    const QFont appFont = UiSettings::appFontWithSize(size > 0 ? size : 12);
+    CVNTableHeaderView *header = cvnHeaderOf(table);
+    for (int c = 0; c < columnCount(table); ++c) {
+        const QFont current = columnDataFont(table, c);
+        QFont f = appFont;
+        f.setBold(current.bold());
+        f.setItalic(current.italic());
+        if (std::abs(current.pointSizeF() - f.pointSizeF()) > 1e-6)
+            table->setColumnWidth(c, int(std::lround(table->columnWidth(c) * ratio)));
+        setColumnDataFont(table, c, f);
+        header->setHeaderCell(c, themedCell(columnTitle(table, c), header->font(), size));
+    }
+    table->viewport()->update();
+}
+
+void setupTableHeader(QTableView *table)
+{
+    if (!table)
+        return;
+    constexpr int kHeaderHeight = 22;
+    QHeaderView *old = table->horizontalHeader();
+    const int count = columnCount(table);
+    const SectionSnapshot sections(old, count);
+    // The header cells belong to the columns: a header that carries some
+    // passes them on to the new one.
+    QHash<int, std::shared_ptr<TableHeaderCell>> cells;
+    if (auto *oldCvn = qobject_cast<CVNTableHeaderView *>(old))
+        for (int c = 0; c < count; ++c)
+            if (auto cell = oldCvn->headerCell(c))
+                cells.insert(c, cell);
+    QHeaderView *header = nullptr;
+    if (cells.isEmpty()) {
+        header = new QHeaderView(Qt::Horizontal, table);
+        header->setFixedHeight(kHeaderHeight);
+    } else {
+        auto *cvn = new CVNTableHeaderView(table);
+        cvn->setFixedHeaderHeight(kHeaderHeight);
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            cvn->setHeaderCell(it.key(), it.value());
+        header = cvn;
+    }
+    header->setSectionsClickable(true);
+    header->setFont(old->font());
+    header->setStretchLastSection(old->stretchLastSection());
+    table->setHorizontalHeader(header);
+    sections.applyTo(header);
+
+    // The corner view above the vertical scroller, as high as the header;
+    // a second call replaces the first one's.
+    delete tableCornerView(table);
+    TransparentView *corner = newTransparentView();
+    corner->setObjectName(QStringLiteral("cornerView"));
+    corner->setFixedHeight(kHeaderHeight);
+    table->addScrollBarWidget(corner, Qt::AlignTop);
+
+    const QFont f = UiSettings::appFontWithSize(12);
+    for (int c = 0; c < count; ++c)
+        setColumnDataFont(table, c, f);
+}
+
+TransparentView *tableCornerView(QTableView *table)
+{
+    if (!table)
+        return nullptr;
+    for (QWidget *w : table->scrollBarWidgets(Qt::AlignTop))
+        if (auto *corner = qobject_cast<TransparentView *>(w); corner && corner->objectName() == QLatin1String("cornerView"))
+            return corner;
+    return nullptr;
+}
+
+void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion)
+{
+    if (!table)
+        return;
+    hideBannerSubviews(table);
+    const QScrollBar *vertical = table->verticalScrollBar();
+    const int verticalWidth = vertical && vertical->isVisible() ? vertical->width() : 0;
+    const int visibleWidth = table->width() - verticalWidth + 1;
+    const bool needed = table->horizontalHeader()->length() > visibleWidth;
+    const auto policy = needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    table->setHorizontalScrollBarPolicy(policy);
+    if (companion)
+        companion->setHorizontalScrollBarPolicy(policy);
+}
+
+void hideBannerSubviews(QWidget *view)
+{
+    if (!view)
+        return;
+    for (QWidget *child : view->findChildren<QWidget *>()) {
+        if (qstrcmp(child->metaObject()->className(), "NSBannerView") == 0 && !child->isHidden()) {
+            child->hide();
+            child->updateGeometry();
+        }
+    }
+}
+
+void disableScrollElasticity(QAbstractScrollArea *scrollView)
+{
+    if (!scrollView || !QScroller::hasScroller(scrollView->viewport()))
+        return;
+    QScroller *scroller = QScroller::scroller(scrollView->viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    const QVariant off = QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy, off);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, off);
+    scroller->setScrollerProperties(properties);
+}
+
+bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype rowCount, QMenu *menu,
+                          const QPoint &globalPos)
+{
+    if (!table || !menu)
+        return false;
+    const QPoint local = table->viewport()->mapFromGlobal(globalPos);
+    const int row = table->rowAt(local.y());
+    const int column = table->columnAt(local.x());
+    if (row < 0 || row >= rowCount || column < 0 || column >= columnCount(table))
+        return false;
+    QItemSelectionModel *selection = table->selectionModel();
+    if (!selection || !selection->isRowSelected(row, QModelIndex())) {
+        for (QTableView *t : {table, companion}) {
+            if (!t || !t->selectionModel() || !t->model() || row >= t->model()->rowCount())
+                continue;
+            t->selectionModel()->select(t->model()->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            t->selectionModel()->setCurrentIndex(t->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        }
+    }
+    menu->popup(globalPos);
+    return true;
+}
+
+TransparentView *newTransparentView(QWidget *parent) { return new TransparentView(parent); }
+
+void setServerTimeOffsetSource(std::function<double()> source) { offsetSource() = std::move(source); }
+
+QString serverNowText()
+{
+    const double delta = offsetSource() ? offsetSource()() : 0.0;
+    const qint64 seconds = std::isfinite(delta) ? qint64(std::trunc(delta)) : 0;
+    return dateTextWithFormat(QDateTime::currentDateTime().addSecs(seconds), QStringLiteral("yy/MM/dd HH:mm:ss"));
+}
+
+bool isHandledServerError(const OptionalText &code)
+{
+    if (!code || code->isEmpty())
+        return false;
+    if (*code == QLatin1String("ECDA_INTERCEPTOR_0000") || *code == QLatin1String("WCDA_COMMON_0003")
+        || *code == QLatin1String("WRMA_SORRY_0001"))
+        return true;
+    const QChar first = code->at(0);
+    return first == QLatin1Char('E') || first == QLatin1Char('F');
+}
+
+void shrinkFontToFit(QWidget *control)
+{
+    if (!control)
+        return;
+    const QRect frame = control->geometry();
+    const QFont original = control->font();
+    for (double s = original.pointSizeF(); s > 0; s -= 0.1) {
+        QFont f = original;
+        f.setPointSizeF(s);
+        control->setFont(f);
+        const QSize fitted = control->sizeHint();
+        if (fitted.width() <= frame.width() && fitted.height() <= frame.height()) {
+            control->setGeometry(frame);
+            return;
+        }
+    }
+    control->setGeometry(frame);
+    control->setFont(original);
+}
+
+QImage makeArrowImage(int type, double width, double height)
+{
+    const int w = int(width), h = int(height);
+    QImage image(std::max(w, 0), std::max(h, 0), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    const auto design = DesignSettingData::getDesignSettingData();
+    OptionalColor colour;
+    if (design)
+        colour = type == 0 ? design->order_increaseValueArrowColor()
+                 : type == 1 ? design->order_decreaseValueArrowColor() : design->order_sellBuyArrowColor();
+    if (!colour)
+        return image;
+    // The corners are given with the origin at the bottom left.
+    auto pt = [h](double x, double y) { return QPointF(x, h - y); };
+    QPainterPath path;
+    if (type == 0) {
+        path.moveTo(pt(0, 0)); path.lineTo(pt(w, 0)); path.lineTo(pt(w / 2.0, h));
+    } else if (type == 1) {
+        path.moveTo(pt(0, h)); path.lineTo(pt(w, h)); path.lineTo(pt(w / 2.0, 0));
+    } else {
+        path.moveTo(pt(0, 0)); path.lineTo(pt(0, h)); path.lineTo(pt(w, h / 2.0));
+    }
+    path.closeSubpath();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, colour->toRgb());
+    return image;
+}

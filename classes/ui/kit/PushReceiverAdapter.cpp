@@ -1,0 +1,456 @@
+#include "ui/kit/PushReceiverAdapter.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include "platform/MainThread.h"
+
+void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
+{
+    for (const push::RateRow &rate : rates)
+        onRateUpdated(rate);
+}
+
+// The adapter's part that lives with the widget, on the GUI thread: it
+// follows whether the widget is shown, runs the rate tick, and closes the
+// adapter when the widget is destroyed.
+class PushReceiverAdapterWatch : public QObject
+{
+public:
+    PushReceiverAdapterWatch(QWidget *window, const std::shared_ptr<PushReceiverAdapter> &adapter)
+        : QObject(window), m_adapter(adapter)
+    {
+        m_tick.setSingleShot(true);
+        m_tick.setInterval(PushReceiverAdapter::rateTickMs);
+        QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
+            if (const auto a = m_adapter.lock())
+                a->deliverRates();
+        });
+        window->installEventFilter(this);
+    }
+    ~PushReceiverAdapterWatch() override
+    {
+        if (const auto a = m_adapter.lock())
+            a->close();
+    }
+    void armTick()
+    {
+        if (!m_tick.isActive())
+            m_tick.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent()) {
+            if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+                if (const auto a = m_adapter.lock())
+                    a->setShown(static_cast<QWidget *>(watched)->isVisible());
+            }
+        }
+        return false;
+    }
+
+private:
+    std::weak_ptr<PushReceiverAdapter> m_adapter;
+    QTimer m_tick;
+};
+
+namespace {
+
+// What the push layer reaches a window of the class through; nothing for
+// the classes that are no windows of this kind.
+bool openAs(WindowRegistry &registry, WindowClass windowClass, const std::shared_ptr<PushReceiverAdapter> &a)
+{
+    switch (windowClass) {
+    case WindowClass::Order:
+    case WindowClass::RepeatDesignatedOrder:
+    case WindowClass::ChangeOrder:
+    case WindowClass::ChangeRepeatDesignatedOrder:
+        return registry.open<OrderWindowPushReceiver, OpenWindow, OrderWindowRestorable>(windowClass, a);
+    case WindowClass::QuickOrder:
+        return registry.open<QuickOrderPushReceiver, OpenWindow, OrderWindowRestorable>(windowClass, a);
+    case WindowClass::CloseOrder:
+        return registry.open<CloseOrderPushReceiver, OpenWindow>(windowClass, a);
+    case WindowClass::ChangeCloseOrder:
+        return registry.open<ChangeCloseOrderPushReceiver, OpenWindow>(windowClass, a);
+    case WindowClass::PackageCloseOrder:
+        return registry.open<PackageCloseOrderPushReceiver, OpenWindow>(windowClass, a);
+    case WindowClass::AllCloseOrder:
+        return registry.open<AllCloseOrderPushReceiver, OpenWindow, OrderWindowRestorable>(windowClass, a);
+    case WindowClass::MultiCloseOrder:
+        return registry.open<MultiCloseOrderPushReceiver, OpenWindow>(windowClass, a);
+    case WindowClass::SwapPointTransfer:
+        return registry.open<SwapPointTransferPushReceiver, OpenWindow>(windowClass, a);
+    case WindowClass::PackageOrder:
+        return registry.open<PackageOrderPushReceiver, OpenWindow, OrderWindowRestorable>(windowClass, a);
+    case WindowClass::OtherWindow:
+        return registry.open<OpenWindow>(windowClass, a);
+    case WindowClass::Screen:
+    case WindowClass::MainWindow:
+    case WindowClass::OneClickDeal:
+    case WindowClass::PackageOrderRunner:
+        return false;
+    }
+    return false;
+}
+
+bool openScreenAs(WindowRegistry &registry, ScreenKind kind, int tab, const std::shared_ptr<PushReceiverAdapter> &a)
+{
+    const int k = int(kind);
+    switch (kind) {
+    case ScreenKind::OrderList:
+        return registry.openScreen<OrderListPushReceiver>(k, tab, a);
+    case ScreenKind::PositionAndOrderList:
+        return registry.openScreen<PositionAndOrderListPushReceiver>(k, tab, a);
+    case ScreenKind::Chart:
+        return registry.openScreen<ChartPushReceiver>(k, tab, a);
+    case ScreenKind::RateList:
+        return registry.openScreen<RateListPushReceiver>(k, tab, a);
+    case ScreenKind::RatePanel:
+        return registry.openScreen<RatePanelPushReceiver>(k, tab, a);
+    case ScreenKind::MarginStatus:
+        return registry.openScreen<MarginStatusPushReceiver>(k, tab, a);
+    case ScreenKind::PositionSummary:
+        return registry.openScreen<PositionSummaryPushReceiver>(k, tab, a);
+    case ScreenKind::DealingAuto:
+        return registry.openScreen<DealingAutoPushReceiver>(k, tab, a);
+    default:
+        return registry.openScreen(k, tab, a); // takes no pushed data
+    }
+}
+
+} // namespace
+
+PushReceiverAdapter::PushReceiverAdapter(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass,
+                                         WindowRegistry &registry)
+    : m_windowClass(windowClass)
+    , m_registry(&registry)
+    , m_window(window)
+    , m_hooks(hooks)
+    , m_restorable(dynamic_cast<OrderWindowRestorable *>(window))
+    , m_menuEntry(dynamic_cast<WindowMenuEntry *>(window))
+{
+    m_state.shown = window && window->isVisible();
+}
+
+PushReceiverAdapter::~PushReceiverAdapter() = default;
+
+std::shared_ptr<PushReceiverAdapter> PushReceiverAdapter::make(QWidget *window, PushReceiverHooks *hooks,
+                                                               WindowClass windowClass, WindowRegistry &registry)
+{
+    if (!window || !hooks)
+        return nullptr;
+    std::shared_ptr<PushReceiverAdapter> a(new PushReceiverAdapter(window, hooks, windowClass, registry));
+    a->m_watch = new PushReceiverAdapterWatch(window, a);
+    return a;
+}
+
+std::shared_ptr<PushReceiverAdapter> PushReceiverAdapter::open(QWidget *window, PushReceiverHooks *hooks,
+                                                               WindowClass windowClass, WindowRegistry &registry)
+{
+    auto a = make(window, hooks, windowClass, registry);
+    if (a && !openAs(registry, windowClass, a)) {
+        a->discard();
+        return nullptr;
+    }
+    return a;
+}
+
+std::shared_ptr<PushReceiverAdapter> PushReceiverAdapter::openScreen(QWidget *screen, PushReceiverHooks *hooks,
+                                                                     ScreenKind kind, int tab, WindowRegistry &registry)
+{
+    auto a = make(screen, hooks, WindowClass::Screen, registry);
+    if (a && !openScreenAs(registry, kind, tab, a)) {
+        a->discard();
+        return nullptr;
+    }
+    return a;
+}
+
+void PushReceiverAdapter::discard()
+{
+    m_closed = true;
+    delete m_watch.data();
+}
+
+void PushReceiverAdapter::close()
+{
+    if (m_closed.exchange(true))
+        return;
+    // The registry may hold the last reference.
+    const std::shared_ptr<PushReceiverAdapter> self = weak_from_this().lock();
+    m_registry->close(this);
+    QMutexLocker l(&m_rateMutex);
+    m_rates.clear();
+    m_rateOrder.clear();
+}
+
+bool PushReceiverAdapter::isOpenOnGuiThread() const
+{
+    return !m_closed.load() && m_window;
+}
+
+template <class F>
+void PushReceiverAdapter::post(F call)
+{
+    if (m_closed.load())
+        return;
+    // Guarded by the adapter's own lifetime: the widget is checked on the
+    // GUI thread, where it is destroyed.
+    platform::runOnMain([weak = weak_from_this(), call = std::move(call)] {
+        if (const auto a = weak.lock(); a && a->isOpenOnGuiThread())
+            call(*a->m_hooks);
+    });
+}
+
+void PushReceiverAdapter::queueRate(const push::RateRow &rate)
+{
+    if (!rate || m_closed.load())
+        return;
+    const QString code = rate->symbolCode.value_or(QString());
+    bool arm = false;
+    {
+        QMutexLocker l(&m_rateMutex);
+        auto it = m_rates.find(code);
+        if (it == m_rates.end()) {
+            m_rates.insert(code, rate);
+            m_rateOrder.append(code);
+        } else {
+            it.value() = rate;
+        }
+        arm = !std::exchange(m_rateTickArmed, true);
+    }
+    if (arm)
+        platform::runOnMain([weak = weak_from_this()] {
+            if (const auto a = weak.lock())
+                a->armRateTick();
+        });
+}
+
+void PushReceiverAdapter::armRateTick()
+{
+    if (PushReceiverAdapterWatch *watch = m_watch.data(); watch && isOpenOnGuiThread()) {
+        watch->armTick();
+        return;
+    }
+    deliverRates(); // drops them: the window has gone
+}
+
+void PushReceiverAdapter::deliverRates()
+{
+    QList<push::RateRow> rates;
+    {
+        QMutexLocker l(&m_rateMutex);
+        rates.reserve(m_rateOrder.size());
+        for (const QString &code : std::as_const(m_rateOrder))
+            rates.append(m_rates.value(code));
+        m_rateOrder.clear();
+        m_rates.clear();
+        m_rateTickArmed = false;
+    }
+    if (!rates.isEmpty() && isOpenOnGuiThread())
+        m_hooks->onRatesUpdated(rates);
+}
+
+void PushReceiverAdapter::setShown(bool shown)
+{
+    QMutexLocker l(&m_stateMutex);
+    m_state.shown = shown;
+}
+
+void PushReceiverAdapter::setCurrencyPair(const QString &symbolCode, const QString &symbolText)
+{
+    QMutexLocker l(&m_stateMutex);
+    m_state.symbolCode = symbolCode;
+    m_state.symbolText = symbolText;
+}
+
+void PushReceiverAdapter::setDisplaying(bool displaying)
+{
+    QMutexLocker l(&m_stateMutex);
+    m_state.displaying = displaying;
+}
+
+// ---- OpenWindow ----
+
+QString PushReceiverAdapter::windowTitle() const
+{
+    if (!m_window)
+        return QString();
+    return m_menuEntry ? m_menuEntry->windowMenuTitle() : m_window->windowTitle();
+}
+
+int PushReceiverAdapter::windowMenuTag() const
+{
+    return m_menuEntry && m_window ? m_menuEntry->windowMenuTag() : 0;
+}
+
+void PushReceiverAdapter::bringToFront()
+{
+    if (QWidget *w = m_window.data(); w && !m_closed.load()) {
+        if (w->isMinimized())
+            w->showNormal();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+// ---- OrderWindowRestorable ----
+
+qint32 PushReceiverAdapter::dialogType() const
+{
+    if (m_restorable && m_window)
+        return m_restorable->dialogType();
+    return OrderDialogsSetting::dialogTypeOfWindowClass(m_windowClass);
+}
+
+platform::ObjectPtr PushReceiverAdapter::orderParamSettingForSave()
+{
+    if (m_restorable && m_window)
+        return m_restorable->orderParamSettingForSave();
+    return nullptr;
+}
+
+void PushReceiverAdapter::showWindow(QObject *sender)
+{
+    if (!m_window || m_closed.load())
+        return;
+    if (m_restorable) {
+        m_restorable->showWindow(sender);
+        return;
+    }
+    bringToFront();
+}
+
+// ---- The receiver interfaces ----
+
+void PushReceiverAdapter::onRateUpdated(const push::RateRow &rate)
+{
+    queueRate(rate);
+}
+
+void PushReceiverAdapter::updateRate(const push::RateRow &rate)
+{
+    queueRate(rate);
+}
+
+void PushReceiverAdapter::refreshRateData(const push::RateRow &rate)
+{
+    queueRate(rate);
+}
+
+void PushReceiverAdapter::redrawWithNewData(const QString &symbolCode)
+{
+    post([symbolCode](PushReceiverHooks &h) { h.redrawWithNewData(symbolCode); });
+}
+
+void PushReceiverAdapter::refreshUI()
+{
+    post([](PushReceiverHooks &h) { h.refreshUI(); });
+}
+
+void PushReceiverAdapter::refreshUIWithData(const std::optional<push::ChartRefreshData> &data)
+{
+    post([data](PushReceiverHooks &h) { h.refreshChartData(data); });
+}
+
+void PushReceiverAdapter::updateListInScreen(const push::OrderList &orders)
+{
+    post([orders](PushReceiverHooks &h) { h.updateOrderList(orders); });
+}
+
+void PushReceiverAdapter::refreshUIWithData(const push::OrderList &orders)
+{
+    post([orders](PushReceiverHooks &h) { h.refreshOrderList(orders); });
+}
+
+void PushReceiverAdapter::updateListInScreen(const push::PositionList &positions)
+{
+    post([positions](PushReceiverHooks &h) { h.updatePositionList(positions); });
+}
+
+void PushReceiverAdapter::updateListInScreen(const push::SummaryRowList &summary)
+{
+    post([summary](PushReceiverHooks &h) { h.updateSummaryList(summary); });
+}
+
+void PushReceiverAdapter::showDealtMessage(const push::OrderDetails &details)
+{
+    post([details](PushReceiverHooks &h) { h.showDealtMessage(details); });
+}
+
+void PushReceiverAdapter::refreshUIWithData(const push::AccountFigures &account)
+{
+    post([account](PushReceiverHooks &h) { h.refreshAccount(account); });
+}
+
+void PushReceiverAdapter::updatePosition(const std::optional<push::SummaryRowList> &summary)
+{
+    post([summary](PushReceiverHooks &h) { h.refreshSummary(summary); });
+}
+
+void PushReceiverAdapter::refreshGUI(const std::optional<push::SummaryRowList> &summary)
+{
+    post([summary](PushReceiverHooks &h) { h.refreshSummary(summary); });
+}
+
+void PushReceiverAdapter::refreshPosList(const std::optional<push::PositionList> &positions)
+{
+    post([positions](PushReceiverHooks &h) { h.refreshPositions(positions); });
+}
+
+void PushReceiverAdapter::refreshGUI(const std::optional<push::PositionList> &positions)
+{
+    post([positions](PushReceiverHooks &h) { h.refreshPositions(positions); });
+}
+
+void PushReceiverAdapter::refreshSwapPointData(const std::optional<push::PositionList> &positions)
+{
+    post([positions](PushReceiverHooks &h) { h.refreshPositions(positions); });
+}
+
+bool PushReceiverAdapter::checkScreenIsMatchCurrency(const QString &symbolCode) const
+{
+    QMutexLocker l(&m_stateMutex);
+    return !m_state.symbolCode.isEmpty() && m_state.symbolCode == symbolCode;
+}
+
+QString PushReceiverAdapter::currencyPairShown() const
+{
+    QMutexLocker l(&m_stateMutex);
+    return m_state.symbolText;
+}
+
+QString PushReceiverAdapter::currencyPair() const
+{
+    return currencyPairShown();
+}
+
+QString PushReceiverAdapter::positionSymbolCode() const
+{
+    QMutexLocker l(&m_stateMutex);
+    return m_state.symbolCode;
+}
+
+bool PushReceiverAdapter::isDisplaying() const
+{
+    if (m_closed.load())
+        return false;
+    QMutexLocker l(&m_stateMutex);
+    return m_state.displaying.value_or(m_state.shown);
+}
+
+bool PushReceiverAdapter::isShowing() const
+{
+    return isDisplaying();
+}
+
+bool PushReceiverAdapter::isWindowLoadedAndVisible() const
+{
+    if (m_closed.load())
+        return false;
+    QMutexLocker l(&m_stateMutex);
+    return m_state.shown;
+}
