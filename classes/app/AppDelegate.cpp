@@ -25,7 +25,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWinNotices.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/WindowRequests.h"
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"

@@ -50,7 +50,7 @@
 #include <optional>
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 
 class BorderView;
 class ContentView;

@@ -13,7 +13,7 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/NSBaseWindowController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentView.h"
 #include "menu/MainMenuCtr.h"

@@ -17,7 +17,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateListSettingInfo.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/WindowRequests.h"
 #include "platform/NotificationCenter.h"

@@ -7,7 +7,7 @@
 #include "core/settings/MarketCondition.h"
 #include "core/settings/RateListSettingInfo.h"
 #include "core/settings/TableColumnData.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "rates/RateListViewCtr.h"

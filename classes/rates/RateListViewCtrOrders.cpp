@@ -7,7 +7,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateListSettingInfo.h"
 #include "core/settings/RateSetting.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/WindowRequests.h"
 #include "rates/RateListViewCtr.h"

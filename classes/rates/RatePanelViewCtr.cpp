@@ -19,7 +19,7 @@
 #include "core/settings/RateSetting.h"
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/CustomTab.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/WindowRequests.h"
 #include "platform/NotificationCenter.h"

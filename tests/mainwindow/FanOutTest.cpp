@@ -17,7 +17,7 @@
 
 #include "MainWindowFixture.h"
 #include "core/WindowRegistry.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "push/CalculationFixture.h"

@@ -14,7 +14,7 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentViewDelegate.h"
 #include "mainwindow/TabarView.h"

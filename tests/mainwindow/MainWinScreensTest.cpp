@@ -12,8 +12,8 @@
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/TabContentView.h"
 #include "ui/kit/UiSettingsHooks.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/settings/RateListSettingInfo.h"
 #include "core/WindowRegistry.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 
 TEST(NSBaseViewControllerTest, TheLocalSettingIsCopiedInAndOut)
 {

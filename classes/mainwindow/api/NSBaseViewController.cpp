@@ -1,4 +1,4 @@
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 
 NSBaseViewController::NSBaseViewController(const QString &nibName, QWidget *parent)
     : QWidget(parent), m_nibName(nibName)
