@@ -18,8 +18,9 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateListSettingInfo.h"
 #include "mainwindow/api/MDIDelegate.h"
-#include "mainwindow/MainWinCtr.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
@@ -87,11 +88,6 @@ bool sameNumber(const OptionalText &a, const OptionalText &b)
 bool isEmptyText(const OptionalText &text)
 {
     return text && text->isEmpty();
-}
-
-MainWinCtr *mainWinCtr()
-{
-    return dynamic_cast<MainWinCtr *>(windowRequests());
 }
 } // namespace
 
@@ -196,11 +192,11 @@ void RateListViewCtr::buildMenus()
     m_gearMenu = new QMenu(this);
     m_gearMenuItem1 = m_gearMenu->addAction(QString());
     connect(m_gearMenuItem1, &QAction::triggered, this,
-            [] { windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(1); });
+            [] { settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(1); });
     m_paintMenu = new QMenu(this);
     m_paintMenuItem1 = m_paintMenu->addAction(QString());
     connect(m_paintMenuItem1, &QAction::triggered, this,
-            [] { windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(3); });
+            [] { settingsRequests().openDesignSettingScreenWithInitialViewCtrlIdx(3); });
 
     m_screenMenu = new QMenu(this);
     m_itemShowCurrPair = m_screenMenu->addAction(QString());
@@ -231,8 +227,7 @@ void RateListViewCtr::buildMenus()
     connect(m_mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
     m_screenMenu->addSeparator();
     m_mnItemCommentChartList = m_screenMenu->addAction(QString());
-    connect(m_mnItemCommentChartList, &QAction::triggered, this,
-            [] { windowRequests()->showCommentChartListDlg(); });
+    connect(m_mnItemCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
     m_screenMenu->setToolTipsVisible(true);
 
     connect(m_tableSettingButton, &QPushButton::clicked, this, [this] {
@@ -652,11 +647,10 @@ void RateListViewCtr::valueChange(const QString &currencyPairText, const QString
             entry->lotNum.setValue(value);
             break;
         }
-    if (MainWinCtr *main = mainWinCtr()) {
-        main->updatChildScreenLayout(4, MainWinCtr::kSelectedTab);
-        main->updateChildScreenLayoutForOtherTab(3);
-        main->updateChildScreenLayoutForOtherTab(4);
-    }
+    // The rate panels of every tab and the other tabs' rate lists show the lot.
+    ScreenRequests &screens = screenRequests();
+    screens.updateScreenLayoutOfType(4, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
 }
 
 // ---- Drawing ----

@@ -8,8 +8,6 @@
 #include "core/settings/RateListSettingInfo.h"
 #include "core/settings/TableColumnData.h"
 #include "mainwindow/api/MDIDelegate.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/SwitcherWindowCtr.h"
 #include "rates/RateListViewCtr.h"
 #include "core/settings/SettingScreen.h"
 #include "rates/RateListTableModel.h"
@@ -184,9 +182,8 @@ void RateListViewCtr::selectColumnsShow()
     dialog.setDelegate(this);
     QWidget *parent = window();
     if (MDIDelegate *frame = mdiDelegate())
-        if (MovableViewCtr *movable = frame->getMovableViewCtrl())
-            if (movable->screenSetting() && !movable->screenSetting()->isMDI && movable->switcherWindow())
-                parent = movable->switcherWindow()->window();
+        if (QWidget *detached = frame->detachedWindow())
+            parent = detached;
     centerWindowOnWindow(&dialog, parent);
     showModalWindowAboveParent(&dialog, parent);
 }

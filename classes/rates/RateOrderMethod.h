@@ -22,8 +22,9 @@
 // clicks.
 //
 // The windows a click opens belong to other areas; they are reached through
-// the window requests (mainwindow/WindowRequests.h): showOpenOrder,
-// oneClickOrderWithSymbolCode, showQuickOrder.
+// the request families of the main window's public face: the order family
+// (mainwindow/api/OrderRequests.h: showOpenOrder,
+// oneClickOrderWithSymbolCode) and the quick-order family (showQuickOrder).
 //
 // GUI thread, except the pure mappings (any thread).
 #include <QPointer>
