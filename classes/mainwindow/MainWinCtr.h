@@ -16,6 +16,7 @@
 //                           toolbar's order and quick-order actions
 //   MainWinCtrFanOut.cpp    the fan-out of pushed updates by screen type, the
 //                           layout refresh, the margin status bar refresh
+//   MainWinCtrDrop.cpp      where a pair dragged out of a screen lands
 //   MainWinCtrTabs.cpp      tab handling: the tab content area of a slot, the
 //                           tab strip's delegate, copying tabs, arranging
 //   MainWinCtrLayout.cpp    layout save and restore, the default layouts,
@@ -25,6 +26,10 @@
 // at that index, the TabSetting's tabIndex) or, in copy operations, by its
 // position among the tabs in use from the left. kSelectedTab (2^63 - 1) given
 // as a slot means the selected tab.
+//
+// The window areas see it only through the public face (mainwindow/api/):
+// it answers the shell family (ShellRequests) and the screen family
+// (ScreenRequests), and asks the other areas through their families.
 //
 // Threads: everything on the GUI thread, except the few operations marked
 // "any thread", which read only the window registry's snapshot (never a

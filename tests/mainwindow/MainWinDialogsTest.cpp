@@ -36,27 +36,27 @@ public:
     QStringList made;
     Start lastStart;
     int warnings = 0;
-    std::vector<std::unique_ptr<QWidget>> windows;
+    std::vector<std::unique_ptr<SingleDialog>> windows;
 
 protected:
-    QWidget *makeCloseOrder(const PositionRow &p, const Start &start, QWidget *) override
+    SingleDialog *makeCloseOrder(const PositionRow &p, const Start &start, QWidget *) override
     {
         made << QStringLiteral("close ") + p->positionId.value_or(QString());
         lastStart = start;
         return make();
     }
-    QWidget *makeCloseOrderFromPosition(const PositionList &, QWidget *, int) override
+    SingleDialog *makeCloseOrderFromPosition(const PositionList &, QWidget *, int) override
     {
         made << QStringLiteral("several");
         return make();
     }
-    QWidget *makePackageCloseOrder(const QString &code, const QString &side, const PositionList &, const RateRow &,
+    SingleDialog *makePackageCloseOrder(const QString &code, const QString &side, const PositionList &, const RateRow &,
                                    const Start &, QWidget *, bool) override
     {
         made << QStringLiteral("package %1 %2").arg(code, side);
         return make();
     }
-    QWidget *makeAllCloseOrder(QWidget *) override
+    SingleDialog *makeAllCloseOrder(QWidget *) override
     {
         made << QStringLiteral("all");
         return make();
@@ -64,9 +64,10 @@ protected:
     void showWarningSmallBox(const QString &, const QString &, QWidget *) override { ++warnings; }
 
 private:
-    QWidget *make()
+    // Not registered: the rules here are the family's, not the registry's.
+    SingleDialog *make()
     {
-        windows.push_back(std::make_unique<QWidget>());
+        windows.push_back(std::make_unique<SingleDialog>(WindowClass::OtherWindow));
         windows.back()->resize(100, 80);
         return windows.back().get();
     }

@@ -98,7 +98,7 @@ void SettlementDialogs::showCloseOrderFromPosition(const PositionList &positions
     }
     if (isVisible(m_closeOrderFromPosDlg))
         return;
-    if (QWidget *dialog = makeCloseOrderFromPosition(positions, sender, parentFrm)) {
+    if (SingleDialog *dialog = makeCloseOrderFromPosition(positions, sender, parentFrm)) {
         m_closeOrderFromPosDlg = dialog;
         bringToFront(dialog);
     }
@@ -119,7 +119,7 @@ void SettlementDialogs::openCloseOrderWithType(int closeType, const PositionRow 
             warnShowing(window);
         return;
     }
-    if (QWidget *dialog = makeCloseOrder(positionItem, closeOrderStart(closeType, initialValues()), window)) {
+    if (SingleDialog *dialog = makeCloseOrder(positionItem, closeOrderStart(closeType, initialValues()), window)) {
         m_closeOrderDialog = dialog;
         m_closeOrderPositionId = positionId;
         bringToFront(dialog);
@@ -137,7 +137,7 @@ void SettlementDialogs::showPackageCloseOrderDlg(const QString &symbolCode, cons
             warnShowing(window);
         return;
     }
-    if (QWidget *dialog = makePackageCloseOrder(symbolCode, side, posItem, rateItem,
+    if (SingleDialog *dialog = makePackageCloseOrder(symbolCode, side, posItem, rateItem,
                                                       packageCloseOrderStart(showWith, initialValues()), window,
                                                       callFromPositionList)) {
         m_packCloseOrderDlg = dialog;
@@ -151,7 +151,7 @@ void SettlementDialogs::showAllCloseOrderDlg(QWidget *window)
 {
     if (isVisible(m_allCloseOrerDlgCtrl))
         return;
-    if (QWidget *dialog = makeAllCloseOrder(window)) {
+    if (SingleDialog *dialog = makeAllCloseOrder(window)) {
         m_allCloseOrerDlgCtrl = dialog;
         if (window)
             centerWindowOnWindow(dialog, window);

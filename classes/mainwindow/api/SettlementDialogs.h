@@ -15,6 +15,7 @@
 // nothing). GUI thread.
 #include <QPointer>
 #include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/SingleDialog.h"
 
 class SettlementDialogs : public SettlementRequests
 {
@@ -56,29 +57,31 @@ public:
     QWidget *packCloseOrderDlg() override { return m_packCloseOrderDlg; }
     QWidget *allCloseOrerDlgCtrl() override { return m_allCloseOrerDlgCtrl; }
     // The settle-all dialog reopened at start-up by the order-dialog memory.
-    void setAllCloseOrerDlgCtrl(QWidget *dialog) { m_allCloseOrerDlgCtrl = dialog; }
+    void setAllCloseOrerDlgCtrl(SingleDialog *dialog) { m_allCloseOrerDlgCtrl = dialog; }
 
 protected:
-    // The area's dialogs, each shown over the calling window; null: none.
-    virtual QWidget *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
+    // The area's dialogs (single dialogs: each registers itself under its
+    // class), each shown over the calling window; null: none.
+    virtual SingleDialog *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
     {
         (void)position, (void)start, (void)window;
         return nullptr;
     }
-    virtual QWidget *makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
+    virtual SingleDialog *makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
     {
         (void)positions, (void)sender, (void)parentFrm;
         return nullptr;
     }
-    virtual QWidget *makePackageCloseOrder(const QString &symbolCode, const QString &side,
-                                           const PositionList &positions, const RateRow &rate,
-                                           const CloseOrderStart &start, QWidget *window, bool callFromPositionList)
+    virtual SingleDialog *makePackageCloseOrder(const QString &symbolCode, const QString &side,
+                                                const PositionList &positions, const RateRow &rate,
+                                                const CloseOrderStart &start, QWidget *window,
+                                                bool callFromPositionList)
     {
         (void)symbolCode, (void)side, (void)positions, (void)rate, (void)start, (void)window,
             (void)callFromPositionList;
         return nullptr;
     }
-    virtual QWidget *makeAllCloseOrder(QWidget *parent)
+    virtual SingleDialog *makeAllCloseOrder(QWidget *parent)
     {
         (void)parent;
         return nullptr;
@@ -91,11 +94,11 @@ private:
     static void bringToFront(QWidget *window);
     void warnShowing(QWidget *window);
 
-    QPointer<QWidget> m_closeOrderDialog;
+    QPointer<SingleDialog> m_closeOrderDialog;
     QString m_closeOrderPositionId;
-    QPointer<QWidget> m_closeOrderFromPosDlg;
-    QPointer<QWidget> m_packCloseOrderDlg;
+    QPointer<SingleDialog> m_closeOrderFromPosDlg;
+    QPointer<SingleDialog> m_packCloseOrderDlg;
     QString m_packSymbolCode;
     QString m_packSide;
-    QPointer<QWidget> m_allCloseOrerDlgCtrl;
+    QPointer<SingleDialog> m_allCloseOrerDlgCtrl;
 };
