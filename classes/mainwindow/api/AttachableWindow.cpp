@@ -99,14 +99,29 @@ bool AttachableWindow::registerWindow(WindowClass windowClass, QStringList &tagP
     m_tagPool = &tagPool;
     m_index = tagPool.isEmpty() ? 0 : tagPool.takeFirst().toInt();
     m_menuTitle = menuTitle;
-    menuRequests().addStateMenuNormalOrderWithIndex(m_index, m_menuTitle);
+    addWindowMenuEntry(m_index, m_menuTitle);
     return true;
 }
 
 void AttachableWindow::retitleMenuEntry(const QString &menuTitle)
 {
     m_menuTitle = menuTitle;
-    menuRequests().addStateMenuQuickOrderWithIndex(m_index, m_menuTitle);
+    retitleWindowMenuEntry(m_index, m_menuTitle);
+}
+
+void AttachableWindow::addWindowMenuEntry(int tag, const QString &title)
+{
+    menuRequests().addStateMenuNormalOrderWithIndex(tag, title);
+}
+
+void AttachableWindow::retitleWindowMenuEntry(int tag, const QString &title)
+{
+    menuRequests().addStateMenuQuickOrderWithIndex(tag, title);
+}
+
+void AttachableWindow::removeWindowMenuEntry(int tag)
+{
+    menuRequests().removeNormalOrderMenuAtIndex(tag);
 }
 
 void AttachableWindow::closeAttachable()
@@ -119,7 +134,7 @@ void AttachableWindow::closeAttachable()
     if (m_index) {
         if (m_tagPool)
             m_tagPool->append(QString::number(m_index));
-        menuRequests().removeNormalOrderMenuAtIndex(m_index);
+        removeWindowMenuEntry(m_index);
     }
     m_customParentWindow = nullptr;
     if (m_adapter)

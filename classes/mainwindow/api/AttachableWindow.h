@@ -103,6 +103,17 @@ protected:
     void retitleMenuEntry(const QString &menuTitle);
     void setWindowLevel(int level) { m_windowLevel = level; }
 
+    // The window's entry in the window-management menu: added with its tag
+    // and title, retitled, removed. By default an order window's entry (the
+    // menu family's addStateMenuNormalOrderWithIndex, retitled with
+    // addStateMenuQuickOrderWithIndex, removeNormalOrderMenuAtIndex); a
+    // window of another kind answers its own and then calls closeAttachable
+    // in its own close path (from the base's destructor only the base's
+    // answer runs).
+    virtual void addWindowMenuEntry(int tag, const QString &title);
+    virtual void retitleWindowMenuEntry(int tag, const QString &title);
+    virtual void removeWindowMenuEntry(int tag);
+
     // The three buttons on the title bar, each of the size; hidden floating
     // button (the window starts attached).
     void buildTitleBarButtons(QWidget *titleBar, const QSize &buttonSize);
