@@ -55,10 +55,11 @@ void OrderWinCtrl::getOrderParamSetting()
         m_confirmScreenState = m_confirmScreen->isChecked();
         record->checkShowConfirm = m_confirmScreenState;
     }
-    record->windowLevel = windowLevel();
-    record->isSDI = isSDI();
+    const SavedPlacement placement = placementToSave();
+    record->windowLevel = placement.windowLevel;
+    record->isSDI = placement.isSDI;
     record->isActivatePriceVisible = m_isActivatePriceVisible;
-    record->windowFrame = QRectF(frameGeometry());
+    record->windowFrame = placement.frame;
     if (page)
         page->setOrderParamSetting(record);
     if (pair) {

@@ -261,6 +261,11 @@ void AttachableWindow::showOverOpener(QObject *sender, const std::optional<Saved
     }
 }
 
+AttachableWindow::SavedPlacement AttachableWindow::placementToSave() const
+{
+    return SavedPlacement{QRectF(frameGeometry()), m_windowLevel, m_isSDI};
+}
+
 QWidget *AttachableWindow::makeSureParent()
 {
     if (!m_customParentWindow || !m_customParentWindow->isVisible())

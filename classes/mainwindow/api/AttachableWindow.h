@@ -8,7 +8,8 @@
 // - the switcher (attach/detach), floating (level 0/7) and gear buttons of
 //   the window's title bar, their images and tooltips;
 // - the placement: shown over the opener attached, or restored in a saved
-//   frame, level and mode without taking the focus;
+//   frame, level and mode without taking the focus, and the placement the
+//   window's saved record keeps (placementToSave);
 // - the registration: the window's push adapter (ui/kit/PushReceiverAdapter)
 //   in the window registry under its class, which also lists it for the
 //   order-dialog memory (the window answers OrderWindowRestorable), and its
@@ -133,6 +134,8 @@ protected:
     // Over the opener's window (else the main window): in the saved
     // placement without taking the focus, or attached, in front and active.
     void showOverOpener(QObject *sender, const std::optional<SavedPlacement> &saved);
+    // The placement to save: the window's frame, level and mode.
+    SavedPlacement placementToSave() const;
 
     // The close path of the base; once.
     void closeAttachable();
