@@ -186,7 +186,7 @@ public:
     QList<qint64> getArrayChartTag() const;
     QList<qint64> getArrayHistoryTag() const;
     QList<TabScreenPtr> getArrayInitSubMenuScreen() const;
-    // The current tab (a TabContentView): its screens' entries and ticks.
+    // The current tab (a ScreenTab): its screens' entries and ticks.
     void updateMenu(QWidget *tabContentView) override;
 
     // ---- Commands (the item argument of the menu actions is not needed) ----
