@@ -30,7 +30,7 @@
 #include "core/settings/SettingScreen.h"
 #include "core/settings/TabSetting.h"
 #include "mainwindow/MainWinCtr.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "platform/SerialQueue.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"

@@ -14,7 +14,6 @@
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
 #include "core/AppState.h"
-#include "core/OpenOrderParam.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/settings/MainWinSetting.h"
@@ -24,12 +23,18 @@
 #include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWinNotices.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/ScreenTypes.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/HistoryRequests.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/PositionRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
-#include "orders/OrderWindowServices.h"
 #include "platform/Sound.h"
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
@@ -40,11 +45,9 @@
 
 namespace {
 
-// What the order windows use of the session: its service client and the
-// push calculation whose lock guards the order and position lists. The main
-// window and the menu answer the rest through the window requests as they
-// come.
-class SessionOrderWindowServices : public OrderWindowServices
+// What the window areas use of the session: its service client and the
+// push calculation whose lock guards the order and position lists.
+class AppSessionServices : public SessionServices
 {
 public:
     WebService *service() override { return m_service.load(std::memory_order_acquire); }
@@ -53,10 +56,6 @@ public:
         AppSession *session = m_session.load(std::memory_order_acquire);
         PushManager *push = session ? session->pushManager() : nullptr;
         return push ? &push->calculator() : nullptr;
-    }
-    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override
-    {
-        windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(index);
     }
     void setService(WebService *service) { m_service.store(service, std::memory_order_release); }
     void setSession(AppSession *session) { m_session.store(session, std::memory_order_release); }
@@ -68,44 +67,19 @@ private:
 
 // One per process, as the delegate: it outlives the delegate's own members,
 // since the session takes the areas back from its destructor.
-SessionOrderWindowServices &orderServices()
+AppSessionServices &appSessionServices()
 {
-    static SessionOrderWindowServices services;
+    static AppSessionServices services;
     return services;
 }
 
-// The order windows: their services and their answers of the window
-// requests while the service client lives.
+// The session services and the order windows' answer of the order family,
+// while the service client lives.
 void installOrderWindows(WebService *service)
 {
-    // A drop on another area's window goes to the answer held before ours.
-    static std::function<bool(QWidget *, const QString &)> dropOfOtherAreas;
-    static bool installed = false;
-    orderServices().setService(service);
-    WindowRequests::AreaAnswers answers = WindowRequests::areaAnswers();
-    if (!installed)
-        dropOfOtherAreas = answers.dropCurrencyPair;
-    answers.dropCurrencyPair = dropOfOtherAreas;
-    if (service) {
-        setOrderWindowServices(&orderServices());
-        OrderWinCtrl::addWindowRequestAnswers(answers);
-        answers.pairDropWindows = [] {
-            QList<QWidget *> windows;
-            for (const QPointer<OrderWinCtrl> &window : OrderWinCtrl::getListOfOrderListWindowController())
-                if (window)
-                    windows.append(window.data());
-            return windows;
-        };
-    } else {
-        setOrderWindowServices(nullptr);
-        answers.showOpenOrder = nullptr;
-        answers.oneClickOrderWithSymbolCode = nullptr;
-        answers.oneClickDotenOrderWithSymbolCode = nullptr;
-        answers.isOneClickOrderInFlight = nullptr;
-        answers.pairDropWindows = nullptr;
-    }
-    installed = service != nullptr;
-    WindowRequests::setAreaAnswers(std::move(answers));
+    appSessionServices().setService(service);
+    setSessionServices(service ? &appSessionServices() : nullptr);
+    setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
 }
 
 AppSession::Options withAreas(AppSession::Options options)
@@ -208,28 +182,25 @@ AppDelegate::AppDelegate(Options options)
     platform::setSoundBackend(m_soundBackend.get());
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
-    orderServices().setSession(this);
+    appSessionServices().setSession(this);
 }
 
 AppDelegate::~AppDelegate()
 {
     if (m_mainMenuCtr) {
-        if (m_mainWinCtr)
-            m_mainWinCtr->setMenuCtr(nullptr);
-        MovableViewCtr::Hooks frameHooks = MovableViewCtr::hooks();
-        frameHooks.removeStateSubmenuInTag = nullptr;
-        MovableViewCtr::setHooks(frameHooks);
+        setMenuRequests(nullptr);
         m_mainMenuCtr.reset();
     }
     if (m_mainWinCtr) {
-        setWindowRequests(nullptr);
+        setShellRequests(nullptr);
+        setScreenRequests(nullptr);
         setMainWinCtr(nullptr);
         OrderDialogsSetting::setMainWindowProvider(nullptr);
         WindowOrderedModal::setMainWindowProvider(nullptr);
         m_mainWinCtr.reset();
     }
     setMainWindowHandOver(nullptr);
-    orderServices().setSession(nullptr);
+    appSessionServices().setSession(nullptr);
     if (platform::soundBackend() == m_soundBackend.get())
         platform::setSoundBackend(nullptr);
 }
@@ -281,24 +252,11 @@ MainWinCtr *AppDelegate::ensureMainWindow()
             });
     }
     m_mainWinCtr->setDelegate(this);
-    // The toolbar's new-order buttons open the order window's area through
-    // the window requests (nothing while the area is not installed).
-    MainWinCtr::WindowOpeners openers = m_mainWinCtr->windowOpeners();
-    openers.openOrder = [this](int orderType, int orderBuySell, int orderCondition, const QString &lot,
-                               const OptionalText &currencyPair, double rateIndicate) {
-        OpenOrderParam param = OpenOrderParam::init();
-        param.orderType = orderType;
-        param.orderBuySell = orderBuySell;
-        param.orderCondition = orderCondition;
-        param.orderLotNumber = lot;
-        param.currencyPair = currencyPair;
-        param.rateIndicate = rateIndicate;
-        if (m_mainWinCtr)
-            m_mainWinCtr->showOpenOrder(param, m_mainWinCtr.get());
-    };
-    m_mainWinCtr->setWindowOpeners(std::move(openers));
     setMainWinCtr(m_mainWinCtr.get());
-    setWindowRequests(m_mainWinCtr.get());
+    // The main window answers the shell and screen families (the toolbar's
+    // new-order buttons open the order windows through the order family).
+    setShellRequests(m_mainWinCtr.get());
+    setScreenRequests(m_mainWinCtr.get());
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });
     WindowOrderedModal::setMainWindowProvider([this]() -> QWidget * { return m_mainWinCtr.get(); });
     return m_mainWinCtr.get();
@@ -313,47 +271,32 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         m_mainMenuCtr = MainMenuCtr::initMenu(bar);
         MainMenuCtr *menu = m_mainMenuCtr.get();
 
-        MainMenuCtr::Hooks hooks;
         // Quitting from the menu is quitting by the main window's close
-        // button: the confirmation, or the quit setting's choice.
-        hooks.closeWindow = [window] { window->closeWindow(); };
-        hooks.quitApplication = [this, window](bool save) {
-            window->updateMainWinSetting(save);
-            // The logout request is queued; the main window drains its queue
-            // when it goes, after the event loop has returned.
-            window->performLogOut();
-            terminateApplication();
-        };
-        menu->setHooks(std::move(hooks));
-
-        MainWinCtr::WindowOpeners openers = window->windowOpeners();
-        openers.showExitConfirm = [menu] { menu->openExitConfirmScreen(); };
-        window->setWindowOpeners(std::move(openers));
-        menuCommandsFollowWindowOpeners();
-        MovableViewCtr::Hooks frameHooks = MovableViewCtr::hooks();
-        frameHooks.removeStateSubmenuInTag = [menu](int menuTag, int itemTag) {
-            menu->removeStateSubmenuInTag(menuTag, itemTag);
-        };
-        MovableViewCtr::setHooks(std::move(frameHooks));
-        window->setMenuCtr(menu);
+        // button (the shell family): the confirmation, or the quit setting's
+        // choice; the confirmation's answer ends the application through the
+        // main window (MainWinCtr::quitApplication).
+        setMenuRequests(menu);
+        menuCommandsFollowFamilies();
     }
     m_mainMenuCtr->setDelegate(window);
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
 }
 
-void AppDelegate::menuCommandsFollowWindowOpeners()
+void AppDelegate::menuCommandsFollowFamilies()
 {
     if (!m_mainMenuCtr || !m_mainWinCtr)
         return;
-    const MainWinCtr::WindowOpeners &openers = m_mainWinCtr->windowOpeners();
     MainMenuCtr *menu = m_mainMenuCtr.get();
     for (qint64 tag : {6121, 6122, 6123})
-        menu->setMainWindowCommandAvailable(tag, bool(openers.openQuickOrder));
-    menu->setMainWindowCommandAvailable(711, bool(openers.openPackageOrder));
-    menu->setMainWindowCommandAvailable(5441, bool(openers.addChartWithTemplate));
-    menu->setMainWindowCommandAvailable(5442, bool(openers.manageTemplates));
-    menu->setMainWindowCommandAvailable(5770, bool(openers.openHistorySearch));
+        menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder());
+    menu->setMainWindowCommandAvailable(711, positionRequests().canOpenPackageOrder());
+    menu->setMainWindowCommandAvailable(5441, chartRequests().canUseTemplates());
+    menu->setMainWindowCommandAvailable(5442, chartRequests().canUseTemplates());
+    menu->setMainWindowCommandAvailable(5770, historyRequests().canOpenHistorySearch());
+    // The order settings item and the quit item follow the settings and
+    // shell families.
+    menu->refreshCommandStates();
 }
 
 void AppDelegate::serverSavedSettingChanged()

@@ -5,13 +5,15 @@
 // installs the window areas' models in the start-up (the chart model),
 // registers the areas' screens in the screen-type table, builds the main
 // window after the initial load and hands it to the session (the hand-over
-// interfaces of session/), installs the window requests through which the
-// window areas open one another's windows (mainwindow/WindowRequests.h),
-// and wires every area together. Nothing else lives here.
+// interfaces of session/), installs each request family of the main
+// window's public face (mainwindow/api/) with the area that answers it (the
+// main window the shell and screen families, the menu the menu family, the
+// order windows the order family; a family of an area not built yet keeps
+// its base, which answers nothing), and wires every area together. Nothing
+// else lives here.
 //
-// The order windows take the session's service client and push calculation
-// and answer the window requests for new-order windows, one-click orders and
-// pairs dropped on them.
+// The window areas take the session's service client and push calculation
+// through the session services (mainwindow/api/SessionServices.h).
 //
 // The menu bar comes with its own area.
 #include <memory>
@@ -37,10 +39,11 @@ public:
     // The menu bar's controller, made with the main window (null before).
     MainMenuCtr *mainMenuCtr() const { return m_mainMenuCtr.get(); }
 
-    // The menu items of the windows the main window opens through its
-    // openers (quick orders, package order, chart templates, history search)
-    // are enabled for the openers set; called again after an area fills one.
-    void menuCommandsFollowWindowOpeners();
+    // The menu items of the windows the main window opens through the
+    // request families (quick orders, package order, chart templates,
+    // history search) are enabled as the families can open them; called
+    // again after an area installs its family.
+    void menuCommandsFollowFamilies();
 
     // The settings saved on the server were changed elsewhere: the menu
     // logs out, saving every setting.
@@ -55,6 +58,7 @@ public:
     // The chart area's trend lines.
     void saveWindowAreaSettings() override;
     void restartApp() override { AppSession::restartApp(); }
+    void terminateApplication() override { AppSession::terminateApplication(); }
 
     // The areas' screens in the screen-type table (once per process).
     static void registerScreenTypes();

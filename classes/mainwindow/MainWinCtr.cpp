@@ -36,6 +36,10 @@
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWindowImages.h"
+#include "mainwindow/api/AttachableWindow.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/NewsRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
@@ -129,9 +133,8 @@ MainWinCtr *MainWinCtr::shared()
 
 std::shared_ptr<MenuSetting> MainWinCtr::menuSetting() const
 {
-    if (m_menuCtr)
-        if (std::shared_ptr<MenuSetting> setting = m_menuCtr->menuSetting())
-            return setting;
+    if (std::shared_ptr<MenuSetting> setting = menuRequests().menuSetting())
+        return setting;
     return m_menuSetting;
 }
 
@@ -678,8 +681,7 @@ void MainWinCtr::windowDidResize()
 
 void MainWinCtr::showNotification()
 {
-    if (m_openers.showNotification)
-        m_openers.showNotification();
+    newsRequests().showNotification();
 }
 
 void MainWinCtr::notificationBtnClick()
@@ -703,10 +705,8 @@ void MainWinCtr::closeWindow()
 {
     const std::shared_ptr<OrderSettings> orderSettings = OrderSettings::getOrderSettings();
     const std::shared_ptr<QuitSetting> quit = orderSettings ? orderSettings->quitSetting() : nullptr;
-    if (quit && quit->confirmQuit && m_openers.showExitConfirm) {
-        m_openers.showExitConfirm();
+    if (quit && quit->confirmQuit && menuRequests().showExitConfirm())
         return;
-    }
     if (quit)
         if (SettingInfo *store = SettingInfo::existingSettingInfo())
             store->saveQuitSetting(*quit);
@@ -715,6 +715,16 @@ void MainWinCtr::closeWindow()
     m_closing = true;
     close();
     QCoreApplication::quit();
+}
+
+void MainWinCtr::quitApplication(bool save)
+{
+    updateMainWinSetting(save);
+    // The logout request is queued; the main window drains its queue when
+    // it goes, after the event loop has returned.
+    performLogOut();
+    if (m_delegate)
+        m_delegate->terminateApplication();
 }
 
 void MainWinCtr::clearMarginInfo()
@@ -809,8 +819,7 @@ void MainWinCtr::closeEvent(QCloseEvent *event)
         closePushReceiver();
         if (m_delegate)
             m_delegate->stopService();
-        if (m_menuCtr)
-            m_menuCtr->closeAllWebWin();
+        menuRequests().closeAllWebWin();
         event->accept();
         return;
     }
@@ -833,8 +842,11 @@ void MainWinCtr::changeEvent(QEvent *event)
         const bool minimised = windowState() & Qt::WindowMinimized;
         if (minimised != wasMinimised) {
             m_isMinimizing = minimised;
-            if (m_openers.mainWindowMiniaturised)
-                m_openers.mainWindowMiniaturised(minimised);
+            // The attached windows hide with the window and come back with it.
+            if (minimised)
+                AttachableWindow::windowWillMiniaturize();
+            else
+                AttachableWindow::windowDidDeminiaturize();
         }
         const bool wasFull = change->oldState() & Qt::WindowFullScreen;
         const bool full = windowState() & Qt::WindowFullScreen;
@@ -901,8 +913,7 @@ void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
         m_loginWindow = loginWindow;
         loginWindow->closeLoginWindow();
     }
-    if (m_menuCtr)
-        m_menuCtr->refreshLabelMenuItem();
+    menuRequests().refreshLabelMenuItem();
     showWindow();
 }
 
@@ -913,10 +924,9 @@ void MainWinCtr::getDataNotify()
 }
 
 // ---------------------------------------------------------------------------
-// WindowRequests
+// The windows of the areas
 
 void MainWinCtr::openQuickOrderWithLayout(int layout)
 {
-    if (m_openers.openQuickOrder)
-        m_openers.openQuickOrder(layout);
+    quickOrderRequests().openQuickOrder(layout);
 }

@@ -16,6 +16,7 @@
 //                           toolbar's order and quick-order actions
 //   MainWinCtrFanOut.cpp    the fan-out of pushed updates by screen type, the
 //                           layout refresh, the margin status bar refresh
+//   MainWinCtrDrop.cpp      where a pair dragged out of a screen lands
 //   MainWinCtrTabs.cpp      tab handling: the tab content area of a slot, the
 //                           tab strip's delegate, copying tabs, arranging
 //   MainWinCtrLayout.cpp    layout save and restore, the default layouts,
@@ -25,6 +26,10 @@
 // at that index, the TabSetting's tabIndex) or, in copy operations, by its
 // position among the tabs in use from the left. kSelectedTab (2^63 - 1) given
 // as a slot means the selected tab.
+//
+// The window areas see it only through the public face (mainwindow/api/):
+// it answers the shell family (ShellRequests) and the screen family
+// (ScreenRequests), and asks the other areas through their families.
 //
 // Threads: everything on the GUI thread, except the few operations marked
 // "any thread", which read only the window registry's snapshot (never a
@@ -38,9 +43,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include "mainwindow/MainMenuDelegate.h"
 #include "mainwindow/MainWinDelegate.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MainMenuDelegate.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/KeyedArchive.h"
 #include "push/PushReceivers.h"
 #include "session/MainWinCtrHandle.h"
@@ -73,7 +79,8 @@ class MainWinCtr : public QWidget,
                    public MainWinCtrHandle,
                    public MainWindowHandOver,
                    public MainMenuDelegate,
-                   public WindowRequests
+                   public ShellRequests,
+                   public ScreenRequests
 {
     Q_OBJECT
 public:
@@ -95,35 +102,6 @@ public:
         QList<std::shared_ptr<SettingScreen>> *tempArrScreenSaved = nullptr;
     };
 
-    // Windows of the areas above the main window that its toolbar and menu
-    // commands open. The application delegate installs what exists; an
-    // unset opener makes its command do nothing.
-    struct WindowOpeners
-    {
-        // A new-order window (sell 2, buy 1), or the repeat-order window,
-        // with the page, condition, lot text ("-1": the pair's own) and pair.
-        std::function<void(int orderType, int orderBuySell, int orderCondition, const QString &lot,
-                           const OptionalText &currencyPair, double rateIndicate)>
-            openOrder;
-        std::function<void(int orderType, int orderBuySell, int orderCondition, const QString &lot,
-                           const OptionalText &currencyPair, double rateIndicate)>
-            openRepeatDesignatedOrder;
-        std::function<void()> openPackageOrder;
-        // 1 standard, 2 horizontal, 3 large.
-        std::function<void(int layout)> openQuickOrder;
-        std::function<void()> openHistorySearch;
-        // The new-chart dialog (it calls addChartWithSetting) and the
-        // template manager, modal over the main window.
-        std::function<void()> addChartWithTemplate;
-        std::function<void()> manageTemplates;
-        // The notice window, modal over the main window.
-        std::function<void()> showNotification;
-        // The quit confirmation; unset: quit without asking.
-        std::function<void()> showExitConfirm;
-        // The main window was miniaturised / came back (order windows).
-        std::function<void(bool miniaturised)> mainWindowMiniaturised;
-    };
-
     explicit MainWinCtr(Dependencies dependencies, QWidget *parent = nullptr);
     ~MainWinCtr() override;
 
@@ -133,14 +111,10 @@ public:
     // ---- Set-up (application delegate) ----
     void setDelegate(MainWinDelegate *delegate) { m_delegate = delegate; }
     MainWinDelegate *delegate() const { return m_delegate; }
-    void setMenuCtr(MainMenuCtrHandle *menu) { m_menuCtr = menu; }
-    MainMenuCtrHandle *menuCtr() const { return m_menuCtr; }
-    // The View-menu state while no menu controller answers it.
+    // The View-menu state while no menu (MenuRequests) answers it.
     void setMenuSetting(const std::shared_ptr<MenuSetting> &setting) { m_menuSetting = setting; }
-    // The menu controller's menu setting, else the one set here (may be null).
+    // The menu's menu setting, else the one set here (may be null).
     std::shared_ptr<MenuSetting> menuSetting() const;
-    void setWindowOpeners(WindowOpeners openers) { m_openers = std::move(openers); }
-    const WindowOpeners &windowOpeners() const { return m_openers; }
     // The login window (startMainWindow closes it; the central save updates
     // its stored settings).
     void setLoginWindow(QWidget *loginWindow) { m_loginWindow = loginWindow; }
@@ -164,8 +138,8 @@ public:
     void setIsTabCopying(bool value) { m_isTabCopying = value; }
     int statusOfNotifyBtn() const { return m_statusOfNotifyBtn; }
     void setStatusOfNotifyBtn(int status) { m_statusOfNotifyBtn = status; }
-    // The window is in full-screen mode / is the active window.
-    static bool isFullscreenMode();
+    // The window is in full-screen mode (ShellRequests) / is the active window.
+    bool isFullscreenMode() override;
     static bool mainWinIsFocused();
 
     // ---- Views ----
@@ -234,7 +208,11 @@ public:
     void onClickOpenNewAccount();
     // The window's close button: the quit confirmation, or save as the quit
     // setting says, log out and quit.
-    void closeWindow();
+    void closeWindow() override;
+    // The quit confirmation's answer: the central save as told, the logout
+    // at the service (queued; drained when the window goes) and the end of
+    // the application (the delegate's).
+    void quitApplication(bool save) override;
 
     // ---- Small parts ----
     int getNumberOfChartAllTabs() const;
@@ -244,7 +222,7 @@ public:
     void changeMainWinDisplayTooltip(bool show);
     // A left mouse-down anywhere in the window (position in window
     // coordinates): the attached frame under it takes it.
-    void mouseDownOnMainWin(QMouseEvent *event);
+    void mouseDownOnMainWin(QMouseEvent *event) override;
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     void moveMainWindowToBack();
@@ -302,7 +280,11 @@ public:
     void openRepeatDesignatedOrderClick();
     void historySearchClick();
     // Opens the screen of the type as its open command does (any type).
-    void openScreenOfType(int screenType);
+    void openScreenOfType(int screenType) override;
+    // ScreenRequests: the layout refresh of a type's screens in the tabs, and
+    // where a dragged pair lands (MainWinCtrDrop.cpp).
+    bool updateScreenLayoutOfType(int screenType, Tabs tabs) override;
+    PairDrop pairDropTarget(QWidget *screen, const QPoint &globalPoint) override;
     // What the toolbar's new-order buttons open with: the order settings'
     // page and condition (condition 100 on the normal page: the streaming
     // page), lot "-1" and the first pair of the pair list.
@@ -408,22 +390,8 @@ public:
     void startMainWindow(LoginWinCtrl *loginWindow) override;
     void getDataNotify() override;
 
-    // ---- WindowRequests (the rest: the dialogs of the areas above) ----
+    // The quick-order window of the layout (the quick-order family).
     void openQuickOrderWithLayout(int layout);
-    // The one-instance dialogs (MainWinCtrDialogs.cpp, through dialogs()).
-    QWidget *closeOrderDialog() override;
-    QWidget *closeOrderFromPosDlg() override;
-    QWidget *packCloseOrderDlg() override;
-    QWidget *allCloseOrerDlgCtrl() override;
-    QWidget *swapPointTransferDlgCtrl() override;
-    void openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window) override;
-    void showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm) override;
-    void showPackageCloseOrderDlg(const QString &symbolCode, const QString &side, const PositionList &posItem,
-                                  const RateRow &rateItem, int showWith, QWidget *window,
-                                  bool callFromPositionList) override;
-    void showAllCloseOrderDlg(QWidget *window) override;
-    void showSwapPointTransferDlg(const PositionList &positions, const QString &symbolCode, const QString &side,
-                                  QWidget *sender, int parentFrm) override;
 
 signals:
     // The window became or stopped being active (the frames follow it).
@@ -459,9 +427,7 @@ private:
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
-    MainMenuCtrHandle *m_menuCtr = nullptr;
     std::shared_ptr<MenuSetting> m_menuSetting;
-    WindowOpeners m_openers;
     QPointer<QWidget> m_loginWindow;
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;

@@ -22,8 +22,14 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/HistoryRequests.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/PositionRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "mainwindow/TabContentView.h"
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
@@ -215,8 +221,8 @@ void MainWinCtr::openScreenOfType(int screenType)
         addChildScreen(makeScreen(screenType), type->addWithSelectedTabValue ? kSelectedTab : quint64(selected),
                        recordForOpening(screenType));
     }
-    if (type->menuTag && m_menuCtr && (!refocused || type->menuUpdateWhenRefocused))
-        m_menuCtr->updateMenuTag(type->menuTag, type->itemTag);
+    if (type->menuTag && (!refocused || type->menuUpdateWhenRefocused))
+        menuRequests().updateMenuTag(type->menuTag, type->itemTag);
 }
 
 void MainWinCtr::openOrderListScreen()
@@ -266,14 +272,12 @@ void MainWinCtr::addChartWithTemplate()
     const int selected = indexOfSelectedTabViewItem();
     if (selected < 0 || checkExistEnoughScreen(2, quint64(selected)))
         return;
-    if (m_openers.addChartWithTemplate)
-        m_openers.addChartWithTemplate();
+    chartRequests().addChartWithTemplate();
 }
 
 void MainWinCtr::manageTemplates()
 {
-    if (m_openers.manageTemplates)
-        m_openers.manageTemplates();
+    chartRequests().manageTemplates();
 }
 
 // ---------------------------------------------------------------------------
@@ -281,14 +285,12 @@ void MainWinCtr::manageTemplates()
 
 void MainWinCtr::openHistorySearchScreen()
 {
-    if (m_openers.openHistorySearch)
-        m_openers.openHistorySearch();
+    historyRequests().openHistorySearch();
 }
 
 void MainWinCtr::openPackageOrderScreen()
 {
-    if (m_openers.openPackageOrder)
-        m_openers.openPackageOrder();
+    positionRequests().openPackageOrder();
 }
 
 void MainWinCtr::openQuickOrder() { openQuickOrderWithLayout(1); }
@@ -334,9 +336,17 @@ MainWinCtr::NewOrderParams MainWinCtr::newOrderParams(int orderBuySell) const
 void MainWinCtr::openNewOrder(int orderBuySell, bool repeatDesignated)
 {
     const NewOrderParams p = newOrderParams(orderBuySell);
-    const auto &open = repeatDesignated ? m_openers.openRepeatDesignatedOrder : m_openers.openOrder;
-    if (open)
-        open(p.orderType, p.orderBuySell, p.orderCondition, p.orderLotNumber, p.currencyPair, p.rateIndicate);
+    OpenOrderParam param = OpenOrderParam::init();
+    param.orderType = p.orderType;
+    param.orderBuySell = p.orderBuySell;
+    param.orderCondition = p.orderCondition;
+    param.orderLotNumber = p.orderLotNumber;
+    param.currencyPair = p.currencyPair;
+    param.rateIndicate = p.rateIndicate;
+    if (repeatDesignated)
+        orderRequests().showRepeatDesignatedOrder(param, this);
+    else
+        orderRequests().showOpenOrder(param, this);
 }
 
 void MainWinCtr::sellOrderClick() { openNewOrder(2, false); }
@@ -387,6 +397,15 @@ void MainWinCtr::moveMainWindowToBack()
 {
     if (TabContentView *tab = getTabContentByIndex(m_mainSetting->selectedTabIndex))
         tab->moveMainWindowToBack();
+}
+
+bool MainWinCtr::updateScreenLayoutOfType(int screenType, Tabs tabs)
+{
+    if (tabs != Tabs::Others)
+        updatChildScreenLayout(screenType, kSelectedTab);
+    if (tabs != Tabs::Selected)
+        updateChildScreenLayoutForOtherTab(screenType);
+    return true;
 }
 
 void MainWinCtr::installFrameHooks()

@@ -10,8 +10,9 @@
 #include "mainwindow/MainWinCtrTabSide_p.h"
 #include "mainwindow/MainWinDelegate.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/TabContentView.h"
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/TabSetting.h"
@@ -179,10 +180,8 @@ void MainWinCtr::initTab()
 
 void MainWinCtr::updateMenu(QWidget *sender)
 {
-    if (m_menuCtr) {
-        m_menuCtr->setNeedResetMenu(true);
-        m_menuCtr->updateMenu(sender);
-    }
+    menuRequests().setNeedResetMenu(true);
+    menuRequests().updateMenu(sender);
 }
 
 void MainWinCtr::selectedSegmentOnLoad(quint64 tabIndex)
@@ -284,8 +283,7 @@ void MainWinCtr::copyTabFromIndex(qint64 fromPosition, qint64 toPosition)
     if (fromPosition < 0 || fromPosition >= tabs.size() || toPosition < 0 || toPosition >= tabs.size())
         return;
     m_isTabCopying = true;
-    if (m_menuCtr)
-        m_menuCtr->clearChartAndHistoryMenu();
+    menuRequests().clearChartAndHistoryMenu();
     const quint64 from = tabs[fromPosition]->tabIndex();
     const quint64 to = tabs[toPosition]->tabIndex();
     loadTabContentViewFromTabSetting(saveTabContentViewFromIndex(from), to);

@@ -9,7 +9,7 @@
 #include "core/settings/MarginStatusBarSetting.h"
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 
@@ -305,7 +305,7 @@ bool MarginStatusBar::eventFilter(QObject *watched, QEvent *event)
         const std::shared_ptr<MenuSetting> menu = m_deps.menuSetting ? m_deps.menuSetting() : nullptr;
         const bool hidden = (menu && menu->isHideMarginStatusBar) || !m_bar || !m_bar->isVisible();
         if (!hidden && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(kSettingPage);
+            settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(kSettingPage);
             return true;
         }
     }

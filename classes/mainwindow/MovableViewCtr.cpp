@@ -16,10 +16,11 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabarView.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
@@ -683,8 +684,7 @@ void MovableViewCtr::closeMDIWindow()
         m_contentCtr->closeScreen();
     // Its Window-menu entry.
     const auto [menuTag, itemTag] = windowMenuTagsOfScreenType(m_screenSetting ? m_screenSetting->screenType : -1);
-    if (hooks().removeStateSubmenuInTag)
-        hooks().removeStateSubmenuInTag(menuTag, itemTag);
+    menuRequests().removeStateSubmenuInTag(menuTag, itemTag);
     m_view->hide();
     m_view->setParent(nullptr);
     if (m_delegate)
@@ -703,6 +703,13 @@ void MovableViewCtr::viewWillDisappear()
 {
     if (m_contentCtr)
         m_contentCtr->viewWillDisappear();
+}
+
+QWidget *MovableViewCtr::detachedWindow()
+{
+    if (m_screenSetting && !m_screenSetting->isMDI && m_switcherWindow)
+        return m_switcherWindow->window();
+    return nullptr;
 }
 
 QSizeF MovableViewCtr::mainTabViewSize() const
@@ -730,5 +737,5 @@ QWidget *MovableViewCtr::mainWindow()
         return hooks().mainWindow();
     if (MainWinCtr *main = MainWinCtr::shared())
         return main;
-    return windowRequests()->window();
+    return shellRequests().window();
 }

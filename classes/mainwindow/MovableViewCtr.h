@@ -50,7 +50,7 @@
 #include <optional>
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 
 class BorderView;
 class ContentView;
@@ -119,19 +119,17 @@ public:
     static inline const QString kForegroundSettingNotification =
         QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
 
-    // What the frames read of the main window and the menu. The main window
-    // installs it; a member left empty answers its default.
+    // What the frames read of the main window. The main window installs it;
+    // a member left empty answers its default. (The menu's part is the menu
+    // family's: MenuRequests.)
     struct Hooks
     {
         // The size of the main window's tab view (default: the frame's tab).
         std::function<QSizeF()> tabViewSize;
         // The menu setting isZooming (default NO).
         std::function<bool()> isZooming;
-        // The main window (default: the window requests' window()).
+        // The main window (default: the shell family's window()).
         std::function<QWidget *()> mainWindow;
-        // The menu controller's removeStateSubmenuInTag:itemTag: (default:
-        // nothing).
-        std::function<void(int menuTag, int itemTag)> removeStateSubmenuInTag;
     };
     // Kept until the next call, or until the window hooks.mainWindow answers
     // at the call is destroyed.
@@ -284,6 +282,7 @@ public:
     MovableViewCtr *getMovableViewCtrl() override { return this; }
     void closeSwitcherWindow() override;
     void closeMDIWindowFromViewCtrl() override { closeBtnClick(); }
+    QWidget *detachedWindow() override;
 
     // ---- State ----
     int btnClicked() const { return m_btnClicked; }
@@ -362,7 +361,7 @@ private:
     // while the frame is not the selected one.
     void setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus = true);
     void showScreenButtons();
-    // What the frame reads of the main window and the menu (Hooks).
+    // What the frame reads of the main window (Hooks).
     QSizeF mainTabViewSize() const;
     static bool menuIsZooming();
     static QWidget *mainWindow();

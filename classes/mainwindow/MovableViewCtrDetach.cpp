@@ -9,7 +9,7 @@
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabarView.h"
 #include "platform/MainThread.h"

@@ -13,7 +13,7 @@
 #include "mainwindow/CornerView.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include "core/LocalizedText.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "ui/theme/ColorDataBases.h"
 
 PlaceholderScreen::PlaceholderScreen(int screenType, QWidget *parent)

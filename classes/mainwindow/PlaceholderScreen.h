@@ -2,7 +2,7 @@
 // The screen a type shows until its own area registers it: its name and a
 // line that says it is not built yet. It keeps the local setting it was
 // given, so a layout saved with it gives the setting back unchanged.
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include "core/TextHelpers.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/MainView.h"
 #include "ui/kit/ChildWindows.h"
 #include "ui/theme/ColorDataBases.h"

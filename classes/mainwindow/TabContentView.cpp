@@ -10,10 +10,10 @@
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
-#include "mainwindow/MainWinDelegate.h"
+#include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "platform/Format.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -169,8 +169,7 @@ void TabContentView::registerEntry(const std::shared_ptr<MovableViewCtr> &frame,
     if (inMenu) {
         m_arrScreenInMenu.append(info);
         if (m_mainWin && !m_mainWin->isLoadedFromSetting())
-            if (MainMenuCtrHandle *menu = m_mainWin->menuCtr())
-                menu->addSubMenuScreen(info.get());
+            menuRequests().addSubMenuScreen(info.get());
     }
     // The screen hears the pushed data of its type as a screen of this tab.
     if (NSBaseViewController *screen = frame->contentCtr())
@@ -327,8 +326,7 @@ void TabContentView::updateChildScreenLayout(int type)
 void TabContentView::updateMenu(QWidget *sender)
 {
     if (m_mainWin)
-        if (MainMenuCtrHandle *menu = m_mainWin->menuCtr())
-            menu->updateMenu(sender);
+        menuRequests().updateMenu(sender);
 }
 
 // ---------------------------------------------------------------------------
@@ -533,7 +531,7 @@ void TabContentView::closeView(MovableViewCtr *frame)
         }
     if (found) {
         const int type = typeOf(*found);
-        MainMenuCtrHandle *menu = m_mainWin ? m_mainWin->menuCtr() : nullptr;
+        MenuRequests *menu = m_mainWin ? &menuRequests() : nullptr;
         if (type == kChartType && m_numberOfChart != 0) {
             --m_numberOfChart;
             if (menu)

@@ -49,7 +49,7 @@ class MainWinCtr;
 using SettingScreenPtr = std::shared_ptr<SettingScreen>;
 using SettingScreenList = QList<SettingScreenPtr>;
 
-class TabContentView : public QWidget, public MovableViewCtrDelegate, public TabContentViewDelegate
+class TabContentView : public QWidget, public MovableViewCtrDelegate, public TabContentViewDelegate, public ScreenTab
 {
     Q_OBJECT
 public:
@@ -71,6 +71,12 @@ public:
     // The chart and history screens in the order they were opened (the
     // Window-menu entries).
     const QList<ScreenInfoPtr> &arrScreenInMenu() const { return m_arrScreenInMenu; }
+    // The same lists as the menu sees them (ScreenTab).
+    QList<TabScreenPtr> tabScreens() const override { return {m_arrScreenInfo.cbegin(), m_arrScreenInfo.cend()}; }
+    QList<TabScreenPtr> tabScreensInMenu() const override
+    {
+        return {m_arrScreenInMenu.cbegin(), m_arrScreenInMenu.cend()};
+    }
     // Placement records of closed screens: the next screen of the same type
     // opened in this tab starts from them; saved with the tab.
     SettingScreenList &arrScreenSaved() { return m_arrScreenSaved; }

@@ -15,10 +15,11 @@
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
-#include "mainwindow/MainMenuDelegate.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/TabContentView.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MainMenuDelegate.h"
+#include "mainwindow/api/SettingsRequests.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "mainwindow/api/TabScreen.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/LogoutConfirmDlgCtrl.h"
 #include "menu/MainMenuCtr_p.h"
@@ -417,9 +418,9 @@ bool MainMenuCtr::isAvailable(const Row &row) const
     case Needs::RegisteredCommand:
         return m_commands.contains(row.tag);
     case Needs::OrderSettingsWindow:
-        return bool(m_hooks.openOrderSettingScreen);
+        return settingsRequests().canOpenOrderSettings();
     case Needs::MainWindowClose:
-        return bool(m_hooks.closeWindow);
+        return shellRequests().window() != nullptr;
     }
     return false;
 }
@@ -538,12 +539,6 @@ bool MainMenuCtr::setMainWindowCommandAvailable(qint64 tag, bool available)
 bool MainMenuCtr::hasCommandHandler(qint64 tag) const
 {
     return m_commands.contains(tag);
-}
-
-void MainMenuCtr::setHooks(Hooks hooks)
-{
-    m_hooks = std::move(hooks);
-    refreshCommandStates();
 }
 
 void MainMenuCtr::refreshCommandStates()
@@ -691,14 +686,14 @@ bool MainMenuCtr::isInWindowManagementMenu(const QAction *item) const
 
 void MainMenuCtr::updateMenuSubScreenTitle(QAction *item, qint64 tag)
 {
-    TabContentView *tab = tabContent();
+    ScreenTab *tab = tabContent();
     if (!item || !tab)
         return;
-    const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
-    for (const ScreenInfoPtr &entry : entries) {
-        if (entry && entry->screenInMenuTag == tag && entry->screen) {
-            if (!entry->screen->screenTitle().isEmpty())
-                setItemTitle(item, entry->screen->screenTitle());
+    const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
+    for (const TabScreenPtr &entry : entries) {
+        if (entry && entry->menuTag() == tag && entry->tabScreenType() >= 0) {
+            if (!entry->tabScreenTitle().isEmpty())
+                setItemTitle(item, entry->tabScreenTitle());
             return;
         }
     }
@@ -709,7 +704,7 @@ void MainMenuCtr::updateMenuSubScreenTitle(QAction *item, qint64 tag)
 
 QWidget *MainMenuCtr::mainWindow() const
 {
-    if (QWidget *main = windowRequests()->window())
+    if (QWidget *main = shellRequests().window())
         return main;
     return m_menuBar ? m_menuBar->window() : nullptr;
 }
@@ -728,13 +723,12 @@ void MainMenuCtr::openOrderSettingScreen()
 
 void MainMenuCtr::openOrderSettingScreenWithInitialViewCtrlIdx(int page)
 {
-    if (m_hooks.isAmountSpecifiedOpening && m_hooks.isAmountSpecifiedOpening()) {
+    if (settlementRequests().isAmountSpecifiedOpening()) {
         AlertDlgCtrl warning(text("MW_order_setting_warning_title"), text("MW_order_setting_warning_msg"));
         warning.showAlertWindow(mainWindow());
         return;
     }
-    if (m_hooks.openOrderSettingScreen)
-        m_hooks.openOrderSettingScreen(page);
+    settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(page);
 }
 
 void MainMenuCtr::openDesignSettingScreen()
@@ -913,7 +907,8 @@ void MainMenuCtr::openLogoutConfirmScreen()
     if (!quit || quit->confirmQuit) {
         m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
         m_logoutDlg->setLogoutDelegate(this);
-        m_logoutDlg->setSaveAmountSpecifiedSetting(m_hooks.saveAmountSpecifiedSetting);
+        m_logoutDlg->setSaveAmountSpecifiedSetting(
+            [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
         runModal(m_logoutDlg.get());
         return;
     }
@@ -935,15 +930,21 @@ void MainMenuCtr::serverSavedSettingChanged()
 void MainMenuCtr::openExitConfirmScreen()
 {
     m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
-    m_exitConfirmDlg->setQuitApplication(m_hooks.quitApplication);
-    m_exitConfirmDlg->setSaveAmountSpecifiedSetting(m_hooks.saveAmountSpecifiedSetting);
+    m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
+    m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
+        [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
     runModal(m_exitConfirmDlg.get());
+}
+
+bool MainMenuCtr::showExitConfirm()
+{
+    openExitConfirmScreen();
+    return true;
 }
 
 void MainMenuCtr::closeApp()
 {
-    if (m_hooks.closeWindow)
-        m_hooks.closeWindow();
+    shellRequests().closeWindow();
 }
 
 void MainMenuCtr::openVersionScreen()

@@ -22,9 +22,12 @@
 // - the commands whose windows or pages other areas build (the settings
 //   windows, the account windows, the web and one-time-URL pages, the repeat
 //   order) are registered with setCommandHandler by the application delegate
-//   once the area exists; those the main window opens through its openers
-//   (quick and package orders, the history search, chart templates) go to
-//   the main window once the opener is set (setMainWindowCommandAvailable).
+//   once the area exists; those the main window opens through the request
+//   families of the areas (quick and package orders, the history search,
+//   chart templates) go to the main window once the family can open them
+//   (setMainWindowCommandAvailable);
+// - the order settings window, closing the main window and quitting go to
+//   the settings and shell families (mainwindow/api/).
 //   Until then their items stay visible and disabled, and their tooltip
 //   names what they will open.
 //
@@ -38,8 +41,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include "mainwindow/MainWinDelegate.h"
-#include "mainwindow/ScreenInfo.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/TabScreen.h"
 #include "menu/LogoutConfirmDlgCtrl.h"
 
 class DesignSettingWinCtrl;
@@ -50,10 +53,9 @@ class MenuManagedWindow;
 class MenuSetting;
 class QAction;
 class QMenu;
-class TabContentView;
 class VersionDisplayDlg;
 
-class MainMenuCtr : public QObject, public MainMenuCtrHandle, public LogoutConfirmDlgCtrlDelegate
+class MainMenuCtr : public QObject, public MenuRequests, public LogoutConfirmDlgCtrlDelegate
 {
     Q_OBJECT
 public:
@@ -105,30 +107,6 @@ public:
     static bool isChartSlot(qint64 tag);
     static bool isHistorySlot(qint64 tag);
 
-    // What the menu reaches beyond the main window's commands. The
-    // application delegate fills what exists.
-    struct Hooks
-    {
-        // The main window's close button: the quit confirmation, or quitting
-        // as the quit setting says (MainWinCtr::closeWindow). The quit item
-        // calls it.
-        std::function<void()> closeWindow;
-        // The order settings window on a page (0 to 12), modal. Unset: the
-        // order settings item is disabled.
-        std::function<void(int page)> openOrderSettingScreen;
-        // The window of automatic settlement by amount or time is open
-        // (AmountSpecifiedWinCtrl::isOpening): the order settings window is
-        // refused with a warning.
-        std::function<bool()> isAmountSpecifiedOpening;
-        // The quit confirmation's answer: saves the settings as told (every
-        // setting with YES), logs out at the service and ends the application.
-        std::function<void(bool save)> quitApplication;
-        // AmountSpecifiedWinCtrl::saveSetting: with YES the pending choice to
-        // include locked positions in automatic settlement becomes the stored
-        // one (the logout and quit confirmations tell it the user's choice).
-        std::function<void(bool save)> saveAmountSpecifiedSetting;
-    };
-
     // Builds the menu on the bar (hiding what the bar held before) for the
     // firm. The bar is not owned; the controller lives as long as the process.
     static std::unique_ptr<MainMenuCtr> initMenu(QMenuBar *menuBar, Firm firm = buildFirm());
@@ -142,8 +120,6 @@ public:
     void setDelegate(MainMenuDelegate *delegate) { m_delegate = delegate; }
     bool isDefaultSetting() const { return m_isDefaultSetting; }
     void setIsDefaultSetting(bool value) { m_isDefaultSetting = value; }
-    void setHooks(Hooks hooks);
-    const Hooks &hooks() const { return m_hooks; }
     // Registers the command of an item whose window or page another area
     // builds; the item is enabled from now on. An empty handler disables it
     // again.
@@ -155,6 +131,9 @@ public:
     // each sending its command to the delegate as the screen items do. False
     // for other tags.
     bool setMainWindowCommandAvailable(qint64 tag, bool available);
+    // The items whose windows belong to the request families are enabled or
+    // disabled again as the families answer now (after one was installed).
+    void refreshCommandStates();
     // Keeps a copy of the menu setting and takes its font size.
     void updateSetting(const std::shared_ptr<MenuSetting> &setting);
 
@@ -163,7 +142,8 @@ public:
     quint64 currentFont() const { return m_currentFont; }
     bool needResetMenu() const { return m_needResetMenu; }
     void setNeedResetMenu(bool value) override { m_needResetMenu = value; }
-    TabContentView *tabContent() const;
+    // The current tab (a ScreenTab), or null.
+    ScreenTab *tabContent() const;
     bool isShowingRatePanel() const { return m_isShowingRatePanel; }
     bool isShowingRateList() const { return m_isShowingRateList; }
     bool isShowingOrderList() const { return m_isShowingOrderList; }
@@ -200,13 +180,13 @@ public:
     void initChartAndHistoryMenuSlot();
     void clearChartAndHistoryMenu() override;
     void deleteMenuSubScreen();
-    void addSubMenuScreen(ScreenInfo *screenInfo) override;
-    void deleteSubMenuScreen(ScreenInfo *screenInfo) override;
+    void addSubMenuScreen(TabScreen *screenInfo) override;
+    void deleteSubMenuScreen(TabScreen *screenInfo) override;
     void refocusSubScreen(QAction *item);
     QList<qint64> getArrayChartTag() const;
     QList<qint64> getArrayHistoryTag() const;
-    QList<ScreenInfoPtr> getArrayInitSubMenuScreen() const;
-    // The current tab (a TabContentView): its screens' entries and ticks.
+    QList<TabScreenPtr> getArrayInitSubMenuScreen() const;
+    // The current tab (a ScreenTab): its screens' entries and ticks.
     void updateMenu(QWidget *tabContentView) override;
 
     // ---- Commands (the item argument of the menu actions is not needed) ----
@@ -250,6 +230,7 @@ public:
     // The quit confirmation, modal over the main window (the main window's
     // close button shows it while the quit setting asks for confirmation).
     void openExitConfirmScreen();
+    bool showExitConfirm() override;
     void serverSavedSettingChanged();
     void closeAllWebWin() override {}
 
@@ -258,17 +239,17 @@ public:
     QAction *itemFromTag(qint64 tag);
     void updateMenuTag(int menuTag, int itemTag) override;
     void updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title);
-    void removeStateSubmenuInTag(int menuTag, int itemTag);
+    void removeStateSubmenuInTag(int menuTag, int itemTag) override;
     void removeStateSubmenuFromWindowManagementItemTag(qint64 tag);
     void resetMenu();
     void tooltipSettingChangedMenu(QAction *menuItem);
     int quickOrderAvailableTag();
-    void addStateMenuQuickOrderWithIndex(int tag, const QString &title);
+    void addStateMenuQuickOrderWithIndex(int tag, const QString &title) override;
     void removeQuickOrderMenuAtIndex(int tag);
-    void addStateMenuNormalOrderWithIndex(int tag, const QString &title);
-    void removeNormalOrderMenuAtIndex(int tag);
+    void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override;
+    void removeNormalOrderMenuAtIndex(int tag) override;
     void subMenuItemClicked(QAction *item);
-    void handleMenuActionOn(const ScreenInfoPtr &info, QAction *item);
+    void handleMenuActionOn(const TabScreenPtr &info, QAction *item);
     void handleQuickOrderMenuItemClicked(QAction *item);
     void executeQuickOrderMenuAction(int command, MenuManagedWindow *window);
     // Moves the window's top-left corner to that of the screen's available
@@ -302,7 +283,6 @@ private:
     bool isAvailable(const Row &row) const;
     bool showsTooltips() const;
     void applyItemTexts(QAction *item, const Row &row);
-    void refreshCommandStates();
     void relabelMenu(QAction *menuItem, const MenuTable &table);
     const Row *rowOf(qint64 menuTag, qint64 itemTag) const;
     // The Information item (or today's dealings) a window-management entry
@@ -316,7 +296,7 @@ private:
     QList<qint64> itemTagsOf(qint64 menuTag) const;
     // The menu that lists the screen's entry (Chart for a chart, Search/Report
     // for a history screen; chart tells which), or null for other screens.
-    QMenu *entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const;
+    QMenu *entryMenuOf(const TabScreen *screenInfo, bool &chart) const;
     bool isInWindowManagementMenu(const QAction *item) const;
     void validateMenu(QMenu *menu);
     bool *showingFlagOf(qint64 itemTag);
@@ -339,7 +319,6 @@ private:
     QPointer<QMenuBar> m_menuBar;
     Firm m_firm;
     MainMenuDelegate *m_delegate = nullptr;
-    Hooks m_hooks;
     QHash<qint64, std::function<void()>> m_commands;
 
     quint64 m_currentFont = 0;
@@ -360,7 +339,7 @@ private:
     bool m_needResetMenu = false;
     bool m_isDefaultSetting = false;
     std::shared_ptr<MenuSetting> m_menuSetting;
-    QPointer<TabContentView> m_tabContent;
+    QPointer<QWidget> m_tabContent;
     QStringList m_listOfAvailableTag;
     QStringList m_listOfAvailableNormalOrderTag;
 

@@ -16,8 +16,8 @@ struct MainMenuCtr::Row
     enum class Needs : quint8 {
         Nothing,             // built here
         RegisteredCommand,   // setCommandHandler, by the area that builds it
-        OrderSettingsWindow, // Hooks::openOrderSettingScreen
-        MainWindowClose,     // Hooks::closeWindow
+        OrderSettingsWindow, // the settings family can open it
+        MainWindowClose,     // the shell family has a main window
     };
 
     Kind kind = Item;

@@ -10,32 +10,28 @@
 #include "core/LocalizedText.h"
 #include "core/settings/MenuSetting.h"
 #include "core/settings/SettingScreen.h"
-#include "mainwindow/MainView.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseWindowController.h"
-#include "mainwindow/ScreenTypes.h"
-#include "mainwindow/SwitcherWindowCtr.h"
-#include "mainwindow/TabContentView.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/TabScreen.h"
 #include "menu/MainMenuCtr.h"
 
 namespace {
 
-int screenTypeOf(const ScreenInfo &info)
+int screenTypeOf(const TabScreen &info)
 {
-    return info.screen && info.screen->screenSetting() ? info.screen->screenSetting()->screenType : -1;
+    return info.tabScreenType();
 }
 
 // The entry names a screen with its record.
-bool isListable(const ScreenInfo *info)
+bool isListable(const TabScreen *info)
 {
-    return info && info->screen && info->screen->screenSetting();
+    return info && info->tabScreenType() >= 0;
 }
 
 // The title of a screen's entry: the frame's, or the name of its screen type
 // while the screen has set none (the placeholders of screens not built yet).
-QString entryTitle(const ScreenInfo &info)
+QString entryTitle(const TabScreen &info)
 {
-    const QString title = info.screen->screenTitle();
+    const QString title = info.tabScreenTitle();
     if (!title.isEmpty())
         return title;
     const ScreenType *type = ScreenTypes::find(screenTypeOf(info));
@@ -81,9 +77,9 @@ bool MainMenuCtr::isHistorySlot(qint64 tag)
     return historySlots().contains(tag);
 }
 
-TabContentView *MainMenuCtr::tabContent() const
+ScreenTab *MainMenuCtr::tabContent() const
 {
-    return m_tabContent.data();
+    return dynamic_cast<ScreenTab *>(m_tabContent.data());
 }
 
 void MainMenuCtr::initChartAndHistoryMenuSlot()
@@ -119,7 +115,7 @@ void MainMenuCtr::deleteMenuSubScreen()
                 removeItem(charts, entry);
 }
 
-QMenu *MainMenuCtr::entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const
+QMenu *MainMenuCtr::entryMenuOf(const TabScreen *screenInfo, bool &chart) const
 {
     if (!isListable(screenInfo))
         return nullptr;
@@ -130,7 +126,7 @@ QMenu *MainMenuCtr::entryMenuOf(const ScreenInfo *screenInfo, bool &chart) const
     return menuWithTag(chart ? kMenuChart : kMenuSearchReport);
 }
 
-void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
+void MainMenuCtr::addSubMenuScreen(TabScreen *screenInfo)
 {
     bool chart = false;
     QMenu *menu = entryMenuOf(screenInfo, chart);
@@ -149,22 +145,22 @@ void MainMenuCtr::addSubMenuScreen(ScreenInfo *screenInfo)
     menu->addAction(entry);
     if (chart) {
         updateMenuWindowManagementWithChildTag(tag, title);
-        screenInfo->screenInMenuTag = tag;
+        screenInfo->setMenuTag(tag);
     } else {
         // The history entries are grouped by the screens' tags.
-        screenInfo->screenInMenuTag = tag;
+        screenInfo->setMenuTag(tag);
         updateMenuWindowManagementWithChildTag(tag, title);
     }
     freeSlots.removeOne(tag);
 }
 
-void MainMenuCtr::deleteSubMenuScreen(ScreenInfo *screenInfo)
+void MainMenuCtr::deleteSubMenuScreen(TabScreen *screenInfo)
 {
     bool chart = false;
     QMenu *menu = entryMenuOf(screenInfo, chart);
     if (!menu)
         return;
-    const qint64 tag = screenInfo->screenInMenuTag;
+    const qint64 tag = screenInfo->menuTag();
     for (QAction *entry : menu->actions()) {
         if (entry->isSeparator() || tagOf(entry) != tag)
             continue;
@@ -177,24 +173,14 @@ void MainMenuCtr::deleteSubMenuScreen(ScreenInfo *screenInfo)
 
 void MainMenuCtr::refocusSubScreen(QAction *item)
 {
-    TabContentView *tab = tabContent();
+    ScreenTab *tab = tabContent();
     if (!item || !tab)
         return;
     const qint64 tag = tagOf(item);
-    const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
-    for (const ScreenInfoPtr &entry : entries) {
-        if (!entry || entry->screenInMenuTag != tag || !entry->screen)
-            continue;
-        if (entry->isMDI) {
-            entry->screen->bringViewToTop(entry->screen->view());
-        } else if (SwitcherWindowCtr *switcher = entry->screen->switcherWindow()) {
-            if (QWidget *window = switcher->window()) {
-                window->show();
-                window->raise();
-                window->activateWindow();
-            }
-        }
-    }
+    const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
+    for (const TabScreenPtr &entry : entries)
+        if (entry && entry->menuTag() == tag)
+            entry->bringToFront();
 }
 
 QList<qint64> MainMenuCtr::itemTagsOf(qint64 menuTag) const
@@ -210,13 +196,13 @@ QList<qint64> MainMenuCtr::getArrayChartTag() const { return itemTagsOf(kMenuCha
 
 QList<qint64> MainMenuCtr::getArrayHistoryTag() const { return itemTagsOf(kMenuSearchReport); }
 
-QList<ScreenInfoPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
+QList<TabScreenPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
 {
-    QList<ScreenInfoPtr> result;
-    const TabContentView *tab = tabContent();
+    QList<TabScreenPtr> result;
+    const ScreenTab *tab = tabContent();
     if (!tab || !m_menuSetting)
         return result;
-    const QList<ScreenInfoPtr> entries = tab->arrScreenInMenu();
+    const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
     // The saved tags in menu order; each brings the first entry of its kind
     // that holds it.
     auto takeInSavedOrder = [&](const std::optional<QList<qint64>> &saved, auto acceptsType) {
@@ -225,9 +211,8 @@ QList<ScreenInfoPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
         for (qint64 tag : *saved) {
             if (tag <= 0)
                 continue;
-            for (const ScreenInfoPtr &entry : entries) {
-                if (entry && entry->screenInMenuTag == tag && isListable(entry.get())
-                    && acceptsType(screenTypeOf(*entry))) {
+            for (const TabScreenPtr &entry : entries) {
+                if (entry && entry->menuTag() == tag && isListable(entry.get()) && acceptsType(screenTypeOf(*entry))) {
                     result.append(entry);
                     break;
                 }
@@ -241,23 +226,23 @@ QList<ScreenInfoPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
 
 void MainMenuCtr::updateMenu(QWidget *tabContentView)
 {
-    auto *tab = qobject_cast<TabContentView *>(tabContentView);
+    auto *tab = dynamic_cast<ScreenTab *>(tabContentView);
     if (!tab)
         return;
-    m_tabContent = tab;
+    m_tabContent = tabContentView;
     if (m_needResetMenu) {
         m_needResetMenu = false;
         clearChartAndHistoryMenu();
         const bool firstFromSavedSettings = m_isFirstLoading && !m_isDefaultSetting;
-        if (!tab->arrScreenInMenu().isEmpty()) {
-            QList<ScreenInfoPtr> toAdd;
+        if (!tab->tabScreensInMenu().isEmpty()) {
+            QList<TabScreenPtr> toAdd;
             if (firstFromSavedSettings) {
                 toAdd = getArrayInitSubMenuScreen();
                 m_isFirstLoading = false;
             } else {
-                toAdd = tab->arrScreenInMenu();
+                toAdd = tab->tabScreensInMenu();
             }
-            for (const ScreenInfoPtr &entry : toAdd)
+            for (const TabScreenPtr &entry : toAdd)
                 addSubMenuScreen(entry.get());
         } else if (firstFromSavedSettings) {
             m_isFirstLoading = false;
@@ -265,12 +250,12 @@ void MainMenuCtr::updateMenu(QWidget *tabContentView)
     }
 
     clearShowingFlags();
-    const QList<ScreenInfoPtr> screens = tab->arrScreenInfo();
+    const QList<TabScreenPtr> screens = tab->tabScreens();
     resetMenu();
     bool showsTodaysDealings = false;
     QSet<qint64> shownItems;
-    for (const ScreenInfoPtr &entry : screens) {
-        if (!entry || !entry->screen || !entry->screen->screenSetting())
+    for (const TabScreenPtr &entry : screens) {
+        if (!isListable(entry.get()))
             continue;
         const int type = screenTypeOf(*entry);
         if (type == 14) {

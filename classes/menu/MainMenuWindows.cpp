@@ -13,12 +13,7 @@
 #include "core/MenuManagedWindow.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/SettingScreen.h"
-#include "mainwindow/FrameButton.h"
-#include "mainwindow/MainView.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseWindowController.h"
-#include "mainwindow/SwitcherWindowCtr.h"
-#include "mainwindow/TabContentView.h"
+#include "mainwindow/api/TabScreen.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/MainMenuCtr_p.h"
 #include "platform/Format.h"
@@ -68,11 +63,6 @@ void applyStateTooltips(QMenu *submenu, bool show)
             if (item.tooltipKey && action->data().toInt() == item.command)
                 action->setToolTip(show ? text(item.tooltipKey) : QString());
     }
-}
-
-int tagOfButton(const TitleBarButton *button)
-{
-    return button ? button->tag() : 0;
 }
 
 bool isMinimizedWindow(const QWidget *window)
@@ -225,12 +215,11 @@ void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QStri
         regroup(isQuickOrderTag, order);
     } else if (isHistorySlot(tag)) {
         QList<qint64> order;
-        if (const TabContentView *tab = tabContent())
+        if (const ScreenTab *tab = tabContent())
             for (int type : {6, 7, 8})
-                for (const ScreenInfoPtr &info : tab->arrScreenInMenu())
-                    if (info && info->screen && info->screen->screenSetting()
-                        && info->screen->screenSetting()->screenType == type)
-                        order.append(info->screenInMenuTag);
+                for (const TabScreenPtr &info : tab->tabScreensInMenu())
+                    if (info && info->tabScreenType() == type)
+                        order.append(info->menuTag());
         regroup(isHistorySlot, order);
     }
     if (group.isEmpty())
@@ -376,16 +365,16 @@ void MainMenuCtr::subMenuItemClicked(QAction *item)
         handleQuickOrderMenuItemClicked(item);
         return;
     }
-    TabContentView *tab = tabContent();
+    ScreenTab *tab = tabContent();
     if (!holder || !tab)
         return;
     const int type = screenTypeOfHolderTag(holderTag);
-    const QList<ScreenInfoPtr> screens = tab->arrScreenInfo();
-    for (const ScreenInfoPtr &info : screens) {
-        if (!info || !info->screen)
+    const QList<TabScreenPtr> screens = tab->tabScreens();
+    for (const TabScreenPtr &info : screens) {
+        if (!info)
             continue;
-        const bool ofType = type >= 0 && info->screen->screenSetting() && info->screen->screenSetting()->screenType == type;
-        const bool ofTag = info->screenInMenuTag != 0 && info->screenInMenuTag == holderTag;
+        const bool ofType = type >= 0 && info->tabScreenType() == type;
+        const bool ofTag = info->menuTag() != 0 && info->menuTag() == holderTag;
         if (ofType || ofTag) {
             handleMenuActionOn(info, item);
             return;
@@ -393,100 +382,37 @@ void MainMenuCtr::subMenuItemClicked(QAction *item)
     }
 }
 
-void MainMenuCtr::handleMenuActionOn(const ScreenInfoPtr &info, QAction *item)
+void MainMenuCtr::handleMenuActionOn(const TabScreenPtr &info, QAction *item)
 {
-    if (!info || !info->screen || !item)
+    if (!info || !item)
         return;
-    const std::shared_ptr<MovableViewCtr> frame = info->screen;
     const int command = int(tagOf(item));
     QAction *holder = holderOf(qobject_cast<QMenu *>(item->parent()));
     const qint64 holderTag = tagOf(holder);
     const qint64 holderMenuTag = menuTagContaining(holder);
-    auto closeScreen = [&] {
-        frame->closeBtnClick();
-        removeStateSubmenuInTag(int(holderMenuTag), int(holderTag));
-    };
-
-    if (info->isMDI) {
-        switch (command) {
-        case kRestore:
-            if (frame->isDefaultSetting())
-                return;
-            frame->onRestoreMenuItem();
-            frame->makeFocus();
-            return;
-        case kMinimize:
-            if (tagOfButton(frame->minBtn()) != MovableViewCtr::kTagRestoreFromMinimized)
-                frame->onMinimizeMenuItem();
-            frame->makeFocus();
-            return;
-        case kMaximize:
-            if (tagOfButton(frame->maxBtn()) != MovableViewCtr::kTagRestoreFromMaximized)
-                frame->onMaximizeMenuItem();
-            frame->makeFocus();
-            return;
-        case kSeparate:
-            if (tagOfButton(frame->minBtn()) == MovableViewCtr::kTagRestoreFromMinimized)
-                frame->onRestoreMenuItem();
-            frame->switcherBtnClick();
-            return;
-        case kCancelSeparate:
-            return;
-        case kTopLeft:
-            if (QWidget *view = frame->view())
-                view->move(0, 0);
-            frame->makeFocus();
-            return;
-        case kClose:
-            closeScreen();
-            return;
-        default:
-            return;
-        }
-    }
-
-    SwitcherWindowCtr *switcher = frame->switcherWindow();
-    QWidget *window = switcher ? switcher->window() : nullptr;
+    using Command = TabScreen::Command;
     switch (command) {
     case kRestore:
-        if (frame->isDefaultSetting() || !window)
-            return;
-        if (isMinimizedWindow(window)) {
-            window->showNormal();
-            return;
-        }
-        if (window->windowState() & Qt::WindowFullScreen)
-            window->showNormal();
-        if (!switcher->restoreRect().isNull() && !switcher->restoreRect().isEmpty())
-            NSBaseWindowController::setWindowFrame(window, switcher->restoreRect());
+        info->runCommand(Command::Restore);
         return;
     case kMinimize:
-        if (window)
-            window->showMinimized();
+        info->runCommand(Command::Minimise);
         return;
     case kMaximize:
-        if (!window)
-            return;
-        if (isMinimizedWindow(window))
-            window->showNormal();
-        switcher->setRestoreRect(NSBaseWindowController::windowFrame(window));
-        NSBaseWindowController::setWindowFrame(window, screenOf(window)->availableGeometry());
+        info->runCommand(Command::Maximise);
         return;
     case kSeparate:
+        info->runCommand(Command::Detach);
         return;
     case kCancelSeparate:
-        frame->switcherBtnClick();
+        info->runCommand(Command::Attach);
         return;
     case kTopLeft:
-        if (window)
-            resetOriginX(window);
+        info->runCommand(Command::TopLeft);
         return;
     case kClose:
-        closeScreen();
-        if (frame->screenSetting())
-            frame->screenSetting()->isMinimized = switcher && switcher->isMinimized();
-        if (switcher && switcher->isWindowLoaded())
-            switcher->window()->close();
+        info->runCommand(Command::Close);
+        removeStateSubmenuInTag(int(holderMenuTag), int(holderTag));
         return;
     default:
         return;
@@ -583,26 +509,18 @@ void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
         queueWindow(window);
     for (const auto &window : openOrderWindows())
         queueWindow(window);
-    if (TabContentView *tab = tabContent()) {
+    if (ScreenTab *tab = tabContent()) {
         QPointer<QAction> commandItem = item;
-        for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
+        for (const TabScreenPtr &info : tab->tabScreens()) {
             platform::runOnMain(this, [this, info, command, commandItem] {
-                if (!info || !info->screen)
+                if (!info)
                     return;
                 if (command != kClose) {
                     if (commandItem)
                         handleMenuActionOn(info, commandItem);
                     return;
                 }
-                const std::shared_ptr<MovableViewCtr> frame = info->screen;
-                frame->closeBtnClick();
-                if (!info->isMDI) {
-                    SwitcherWindowCtr *switcher = frame->switcherWindow();
-                    if (frame->screenSetting())
-                        frame->screenSetting()->isMinimized = switcher && switcher->isMinimized();
-                    if (switcher && switcher->isWindowLoaded())
-                        switcher->window()->close();
-                }
+                info->runCommand(TabScreen::Command::Close);
             });
         }
     }

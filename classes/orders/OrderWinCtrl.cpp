@@ -20,6 +20,8 @@
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "core/settings/OrderSettings.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExecutionWait.h"
@@ -29,7 +31,7 @@
 #include "orders/OrderTypePages.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "orders/OrderWindowColors.h"
-#include "orders/OrderWindowServices.h"
+#include "orders/OrderWindowAlerts.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
@@ -54,22 +56,6 @@ QStringList &freeTags()
 {
     static QStringList tags = OrderWinCtrl::normalOrderTags();
     return tags;
-}
-
-// A glyph for a title-bar button whose image the bundle does not hold.
-QString glyphFor(const QString &imageName)
-{
-    if (imageName.startsWith(u"detach"))
-        return QStringLiteral("⇱");
-    if (imageName.startsWith(u"attach"))
-        return QStringLiteral("⇲");
-    if (imageName.startsWith(u"gear"))
-        return QStringLiteral("⚙");
-    if (imageName.startsWith(u"topwin"))
-        return QStringLiteral("▲");
-    if (imageName.startsWith(u"trigger"))
-        return QStringLiteral("◆");
-    return QString();
 }
 
 // A control of the window, named as the window's outlet.
@@ -122,7 +108,7 @@ OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> 
         limitAlert();
         return nullptr;
     }
-    w->m_windowLevel = kLevelAttached;
+    w->setWindowLevel(kLevelAttached);
     w->loadWindow();
     w->showWindow(target);
     return w;
@@ -150,28 +136,13 @@ void OrderWinCtrl::registerOrderDialogFactory()
     OrderDialogsSetting::registerFactory(OrderDialogKind::NewOrder, [](const platform::ObjectPtr &record) {
         auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
         OrderWinCtrl *w = setting ? showOpenOrderWithSetting(setting, nullptr) : nullptr;
-        return w ? OrderWindowPtr(w->m_adapter) : OrderWindowPtr();
+        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
     });
 }
 
-namespace {
-
-// The open order window the widget is, or lies in; null for any other.
-OrderWinCtrl *orderWindowOf(QWidget *target)
+bool OrderWinCtrl::dropCurrencyPair(const QString &currencyPair)
 {
-    QWidget *window = target ? target->window() : nullptr;
-    for (const QPointer<OrderWinCtrl> &w : OrderWinCtrl::getListOfOrderListWindowController())
-        if (window && w.data() == window)
-            return w.data();
-    return nullptr;
-}
-
-} // namespace
-
-bool OrderWinCtrl::dropCurrencyPair(QWidget *target, const QString &currencyPair)
-{
-    OrderWinCtrl *w = orderWindowOf(target);
-    BaseOrderTypeViewCtrl *page = w ? w->currentOrderTypeViewCtrl() : nullptr;
+    BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     CurrencyPairAndLotNumberViewCtrl *pairView = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     QComboBox *popup = pairView ? pairView->popupCurrencyPair() : nullptr;
     const int index = popup ? popup->findText(currencyPair) : -1;
@@ -182,42 +153,46 @@ bool OrderWinCtrl::dropCurrencyPair(QWidget *target, const QString &currencyPair
     return true;
 }
 
-void OrderWinCtrl::addWindowRequestAnswers(WindowRequests::AreaAnswers &answers)
+namespace {
+
+// The order windows' answer of the order family.
+class OrderWindowsAnswer final : public OrderRequests
+{
+public:
+    void showOpenOrder(const OpenOrderParam &param, QWidget *target) override
+    {
+        OrderWinCtrl::showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
+    }
+    void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &orderQuantity,
+                                     const OptionalText &rate, QWidget *parentWindow, int method) override
+    {
+        OrderWinCtrl::oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
+    }
+    void oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &orderQuantity,
+                                          const OptionalText &rate, QWidget *parentWindow, QObject *inViewCtrl,
+                                          int method) override
+    {
+        OrderWinCtrl::oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl,
+                                                       method);
+    }
+    bool isOneClickOrderInFlight() override { return OrderWinCtrl::isOneClickOrderInFlight(); }
+};
+
+} // namespace
+
+OrderRequests &OrderWinCtrl::orderRequestsAnswer()
 {
     registerOrderDialogFactory();
-    answers.showOpenOrder = [](const OpenOrderParam &param, QWidget *target) {
-        showOpenOrder(std::make_shared<OpenOrderParam>(param), target);
-    };
-    answers.oneClickOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
-                                             const QString &orderQuantity, const OptionalText &rate,
-                                             QWidget *parentWindow, int method) {
-        oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
-    };
-    answers.oneClickDotenOrderWithSymbolCode = [](const QString &symbolCode, const QString &side,
-                                                  const QString &orderQuantity, const OptionalText &rate,
-                                                  QWidget *parentWindow, QObject *inViewCtrl, int method) {
-        oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl, method);
-    };
-    answers.isOneClickOrderInFlight = [] { return isOneClickOrderInFlight(); };
-    answers.dropCurrencyPair = [other = std::move(answers.dropCurrencyPair)](QWidget *target,
-                                                                            const QString &currencyPair) {
-        if (orderWindowOf(target))
-            return dropCurrencyPair(target, currencyPair);
-        return other && other(target, currencyPair);
-    };
+    static OrderWindowsAnswer answer;
+    return answer;
 }
 
 bool OrderWinCtrl::registerWindow()
 {
-    m_adapter = PushReceiverAdapter::open(this, WindowClass::Order);
-    if (!m_adapter)
-        return false;
-    QStringList &tags = freeTags();
-    m_index = tags.isEmpty() ? 0 : tags.takeFirst().toInt();
     const QString pair = m_openOrderParam ? textOrEmpty(m_openOrderParam->currencyPair) : QString();
-    m_menuTitle = platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")), pair);
-    orderWindowServices()->addStateMenuNormalOrderWithIndex(m_index, m_menuTitle);
-    return true;
+    return AttachableWindow::registerWindow(
+        WindowClass::Order, freeTags(),
+        platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")), pair));
 }
 
 // ---------------------------------------------------------------- the open windows
@@ -254,26 +229,6 @@ void OrderWinCtrl::refreshUIOfOpenWindows()
             w->refreshUI();
 }
 
-void OrderWinCtrl::windowWillMiniaturizeForOrderWin()
-{
-    for (const auto &w : getListOfOrderListWindowController()) {
-        if (w && !w->isSDI() && w->isVisible() && !w->getIsMinimizeByMainWin()) {
-            w->hide();
-            w->setIsMinimizeByMainWin(true);
-        }
-    }
-}
-
-void OrderWinCtrl::windowDidDeminiaturizeForOrderWin()
-{
-    for (const auto &w : getListOfOrderListWindowController()) {
-        if (w && !w->isSDI() && !w->isVisible() && w->getIsMinimizeByMainWin()) {
-            w->show();
-            w->setIsMinimizeByMainWin(false);
-        }
-    }
-}
-
 std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text)
 {
     return getDateFromString(text, QStringLiteral("yyyy.MM.dd.HH.mm.ss"));
@@ -290,9 +245,8 @@ std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text, co
 // ---------------------------------------------------------------- the window
 
 OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
-    : DynamicWindow(nullptr, Qt::Window)
+    : AttachableWindow(windowNibName)
 {
-    setObjectName(windowNibName);
     setAttribute(Qt::WA_DeleteOnClose);
     m_executionWait = new ExecutionWait(this);
     m_inputOrderDtoFirst = orderlegs::emptyLeg();
@@ -331,16 +285,11 @@ void OrderWinCtrl::buildControls()
     m_viewRightClick = new ViewHandlerRightClick(m_tabar);
     m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
     m_tabarBackGroundImgView->setScaledContents(true);
-    m_swicherButton = outlet<QPushButton>(m_tabar, "swicherButton");
-    m_windowFloatingButton = outlet<QPushButton>(m_tabar, "windowFloatingButton");
-    m_gearButton = outlet<LeftMouseContextMenuButton>(m_tabar, "gearButton");
+    buildTitleBarButtons(m_tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
     m_activatePriceVisibleBtn = outlet<QPushButton>(m_tabar, "activatePriceVisibleBtn");
-    for (QPushButton *b : {m_swicherButton, m_windowFloatingButton, static_cast<QPushButton *>(m_gearButton),
-                           m_activatePriceVisibleBtn}) {
-        b->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
-        b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    m_activatePriceVisibleBtn->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
+    m_activatePriceVisibleBtn->setFlat(true);
+    m_activatePriceVisibleBtn->setFocusPolicy(Qt::NoFocus);
     m_gearMenu = new QMenu(this);
     m_gearMenuItem1 = m_gearMenu->addAction(QString());
     m_mniCommentChartList = m_gearMenu->addAction(QString());
@@ -377,8 +326,6 @@ void OrderWinCtrl::buildControls()
         }
     }
 
-    connect(m_swicherButton, &QPushButton::clicked, this, &OrderWinCtrl::swicherButtonClick);
-    connect(m_windowFloatingButton, &QPushButton::clicked, this, &OrderWinCtrl::windowFloatingButtonClick);
     connect(m_activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
     connect(m_gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
     connect(m_mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
@@ -447,8 +394,8 @@ void OrderWinCtrl::windowDidLoad()
     m_rightFlashView->setDelegate(this);
     initTabar();
 
-    setButtonImage(m_gearButton, QStringLiteral("gear"), QStringLiteral("gear_click"));
-    m_gearButton->setMenu(m_gearMenu);
+    setButtonImage(gearButton(), QStringLiteral("gear"), QStringLiteral("gear_click"));
+    gearButton()->setMenu(m_gearMenu);
     ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, localizedString(QStringLiteral("MenuOrderSetting")));
     m_gearMenuItem1->setToolTip(QString());
     ApplicationFont::setTitleWithAppFont(m_mniCommentChartList,
@@ -552,15 +499,8 @@ void OrderWinCtrl::loadOrderOperatorSetting()
 
 void OrderWinCtrl::initTabar()
 {
-    m_swicherImage = QStringLiteral("detach");
-    setButtonImage(m_swicherButton, m_swicherImage, QString());
     const auto foreground = m_localOrderSettings->foregroundSetting();
-    m_windowLevel = foreground && foreground->orderScreen ? kLevelTop : kLevelNormal;
-    m_isSDI = false;
-    m_windowFloatingButton->hide();
-    refreshTitleBarImages();
-    updateGearButtonFrame();
-    updateActivatePriceVisibleBtn();
+    initTitleBar(foreground && foreground->orderScreen);
 }
 
 // ---------------------------------------------------------------- showing
@@ -570,82 +510,13 @@ void OrderWinCtrl::showWindow(QObject *sender)
     loadWindow();
     applyDesignSetting();
     changeToolTip();
-    QWidget *parent = nullptr;
-    if (auto *w = qobject_cast<QWidget *>(sender))
-        parent = w->window();
-    if (!parent)
-        parent = orderWindowServices()->mainWindow();
-    m_customParentWindow = parent;
-    if (m_orderParameSetting) {
-        // Restored: its frame, level and mode, not made active.
-        if (!m_orderParameSetting->windowFrame.isEmpty())
-            move(m_orderParameSetting->windowFrame.topLeft().toPoint());
-        m_windowLevel = m_orderParameSetting->windowLevel;
-        if (m_orderParameSetting->isSDI)
-            switchToSDI();
-        else
-            switchToMDI();
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        show();
-        raise();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
-    } else {
-        attachToParent(true);
-        show();
-        raise();
-        activateWindow();
-    }
+    std::optional<SavedPlacement> saved;
+    if (m_orderParameSetting)
+        saved = SavedPlacement{m_orderParameSetting->windowFrame, m_orderParameSetting->windowLevel,
+                               m_orderParameSetting->isSDI};
+    showOverOpener(sender, saved);
     m_containerView->refreshLayer();
     m_footerView->refreshLayer();
-}
-
-QWidget *OrderWinCtrl::makeSureParent()
-{
-    if (!m_customParentWindow || !m_customParentWindow->isVisible())
-        m_customParentWindow = orderWindowServices()->mainWindow();
-    QWidget *parent = m_customParentWindow;
-    if (parent && !parent->isVisible())
-        parent->show();
-    return parent;
-}
-
-bool OrderWinCtrl::isChildOfParent() const
-{
-    if (!m_customParentWindow || !windowHandle())
-        return false;
-    return windowHandle()->transientParent() == m_customParentWindow->windowHandle();
-}
-
-void OrderWinCtrl::attachToParent(bool attach)
-{
-    winId();
-    QWindow *handle = windowHandle();
-    if (!handle)
-        return;
-    QWidget *parent = attach ? m_customParentWindow.data() : nullptr;
-    if (parent)
-        parent->winId();
-    handle->setTransientParent(parent ? parent->windowHandle() : nullptr);
-}
-
-void OrderWinCtrl::applyWindowLevel(int level)
-{
-    const bool top = level == kLevelTop;
-    if (top == bool(windowFlags() & Qt::WindowStaysOnTopHint))
-        return;
-    const bool visible = isVisible();
-    const QPoint pos = this->pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, top); // hides the window
-    move(pos);
-    if (visible)
-        show();
-}
-
-void OrderWinCtrl::reshow()
-{
-    makeSureParent();
-    if (!isChildOfParent())
-        attachToParent(true);
 }
 
 void OrderWinCtrl::refreshUI()
@@ -654,97 +525,17 @@ void OrderWinCtrl::refreshUI()
         m_statisticViewController->refreshUI(m_isBusyToOrder);
 }
 
-// ---------------------------------------------------------------- attached and detached
-
-void OrderWinCtrl::switchToMDI()
-{
-    m_isSDI = false;
-    m_windowFloatingButton->hide();
-    applyWindowLevel(kLevelAttached);
-    setModeOfWindow(QStringLiteral("detach"), false);
-    makeSureParent();
-    if (!isChildOfParent())
-        attachToParent(true);
-}
-
-void OrderWinCtrl::switchToSDI()
-{
-    m_isSDI = true;
-    m_windowFloatingButton->show();
-    setModeOfWindow(QStringLiteral("attach"), true);
-    setWindowFloatingState();
-}
-
-void OrderWinCtrl::setModeOfWindow(const QString &switcherImage, bool minimizable)
-{
-    m_swicherImage = switcherImage;
-    // Changing the buttons of the title bar hides the window; it comes back.
-    if (bool(windowFlags() & Qt::WindowMinimizeButtonHint) != minimizable) {
-        const bool visible = isVisible();
-        const QPoint pos = this->pos();
-        setWindowFlag(Qt::WindowMinimizeButtonHint, minimizable);
-        move(pos);
-        if (visible)
-            show();
-    }
-    refreshTitleBarImages();
-    updateGearButtonFrame();
-    updateActivatePriceVisibleBtn();
-    changeToolTip();
-}
-
-void OrderWinCtrl::swicherButtonClick()
-{
-    if (m_isSDI)
-        switchToMDI();
-    else
-        switchToSDI();
-    changeToolTip();
-}
-
-void OrderWinCtrl::setWindowFloatingState()
-{
-    applyWindowLevel(m_windowLevel);
-    updateWindowFloatingImg();
-    makeSureParent();
-    // In full-screen mode a detached window stays the main window's child
-    // (a change of level makes a new native window: the tie is made again).
-    if (orderWindowServices()->isFullscreenMode())
-        attachToParent(true);
-    else if (isChildOfParent())
-        attachToParent(false);
-}
-
-void OrderWinCtrl::windowFloatingButtonClick()
-{
-    m_windowLevel = m_windowLevel == kLevelNormal ? kLevelTop : kLevelNormal;
-    setWindowFloatingState();
-    changeToolTip();
-}
-
-void OrderWinCtrl::updateWindowFloatingImg()
-{
-    if (m_windowLevel == kLevelTop)
-        setButtonImage(m_windowFloatingButton, QStringLiteral("topwin_on"), QStringLiteral("topwin_on_click"));
-    else
-        setButtonImage(m_windowFloatingButton, m_isBecomeKey ? QStringLiteral("topwin") : QStringLiteral("topwin_deactive"),
-                       QStringLiteral("topwin_click"));
-}
-
-void OrderWinCtrl::updateGearButtonFrame()
-{
-    const int right = !m_windowFloatingButton->isHidden() ? m_windowFloatingButton->x() : m_swicherButton->x();
-    m_gearButton->move(right - m_gearButton->width() - 1, m_gearButton->y());
-}
+// ---------------------------------------------------------------- the title bar
 
 void OrderWinCtrl::updateActivatePriceVisibleBtn()
 {
-    m_activatePriceVisibleBtn->move(m_gearButton->x() - m_activatePriceVisibleBtn->width() - 1,
+    m_activatePriceVisibleBtn->move(gearButton()->x() - m_activatePriceVisibleBtn->width() - 1,
                                     m_activatePriceVisibleBtn->y());
     if (m_isActivatePriceVisible)
         setButtonImage(m_activatePriceVisibleBtn, QStringLiteral("trigger_on"), QStringLiteral("trigger_on_click"));
     else
-        setButtonImage(m_activatePriceVisibleBtn, m_isBecomeKey ? QStringLiteral("trigger") : QStringLiteral("trigger_deactive"),
+        setButtonImage(m_activatePriceVisibleBtn,
+                       isBecomeKey() ? QStringLiteral("trigger") : QStringLiteral("trigger_deactive"),
                        QStringLiteral("trigger_click"));
     m_activatePriceVisibleBtn->setCheckable(true);
     m_activatePriceVisibleBtn->setChecked(m_isActivatePriceVisible);
@@ -759,72 +550,14 @@ void OrderWinCtrl::clickActivatePriceVisibleBtn()
     updateActivatePriceVisibleBtn();
 }
 
-// ---------------------------------------------------------------- key window
-
-bool OrderWinCtrl::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        onWindowBecomeKey();
-    else if (e->type() == QEvent::WindowDeactivate)
-        onWindowResignKey();
-    return DynamicWindow::event(e);
-}
-
-void OrderWinCtrl::onWindowBecomeKey()
-{
-    if (!m_loaded)
-        return;
-    if (!m_isSDI) {
-        // Attached: taken out of the parent's children and back, above the others.
-        makeSureParent();
-        if (isChildOfParent())
-            attachToParent(false);
-        attachToParent(true);
-    }
-    m_isBecomeKey = true;
-    refreshTitleBarImages();
-}
-
-void OrderWinCtrl::onWindowResignKey()
-{
-    if (!m_loaded)
-        return;
-    m_isBecomeKey = false;
-    refreshTitleBarImages();
-}
-
-QString OrderWinCtrl::getSubStringFrom(const QString &imageName, const QString &separator, bool isActive)
-{
-    const qsizetype at = imageName.indexOf(separator);
-    const QString base = at < 0 ? imageName : imageName.left(at);
-    return isActive ? base : base + QStringLiteral("_deactive");
-}
-
-void OrderWinCtrl::setButtonImage(QPushButton *button, const QString &name, const QString &alternate)
-{
-    Q_UNUSED(alternate)
-    const QPixmap image = themedImageNamed(name);
-    button->setProperty("imageName", name);
-    if (image.isNull()) {
-        button->setIcon(QIcon());
-        button->setText(glyphFor(name));
-    } else {
-        button->setText(QString());
-        button->setIcon(QIcon(image));
-        button->setIconSize(button->size());
-    }
-}
-
 void OrderWinCtrl::refreshTitleBarImages()
 {
-    const QPixmap background = themedImageNamed(m_isBecomeKey ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive"));
+    const QPixmap background =
+        themedImageNamed(isBecomeKey() ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive"));
     m_tabarBackGroundImgView->setPixmap(background);
-    orderwindow::paintBackground(m_tabar, m_isBecomeKey ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
-    updateWindowFloatingImg();
-    setButtonImage(m_gearButton, getSubStringFrom(m_gearImage, QStringLiteral("_"), m_isBecomeKey),
-                   QStringLiteral("gear_click"));
-    setButtonImage(m_swicherButton, getSubStringFrom(m_swicherImage, QStringLiteral("_"), m_isBecomeKey), QString());
-    updateGearButtonFrame();
+    orderwindow::paintBackground(m_tabar,
+                                 isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
+    refreshTitleBarButtonImages();
     updateActivatePriceVisibleBtn();
 }
 
@@ -834,17 +567,13 @@ void OrderWinCtrl::changeToolTip()
 {
     if (!m_loaded)
         return;
-    m_windowFloatingButton->setToolTip(QString());
     m_activatePriceVisibleBtn->setToolTip(QString());
+    AttachableWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
     const auto tip = [show](const char *key) { return show ? localizedString(QString::fromLatin1(key)) : QString(); };
-    m_swicherButton->setToolTip(m_isSDI ? tip("Standard_Tooltip_Button_Switcher_SDI")
-                                        : tip("Standard_Tooltip_Button_Switcher_MDI"));
-    m_windowFloatingButton->setToolTip(m_windowLevel == kLevelTop ? tip("Standard_Tooltip_Button_Floating_Top")
-                                                                   : tip("Standard_Tooltip_Button_Floating_Normal"));
     m_btnOrder->setToolTip(m_confirmScreen->isChecked() ? tip("Order_Button_In_Confirm_State_Tooltip")
                                                         : tip("Open_Order_Button_OK_Tooltip"));
-    m_gearButton->setToolTip(tip("Gear_Tooltip"));
+    gearButton()->setToolTip(tip("Gear_Tooltip"));
     m_cancel->setToolTip(tip("Close_Button_Tooltip"));
     if (m_mniCommentChartList)
         m_mniCommentChartList->setToolTip(tip("CMW_COMMENT_ALERT_LIST_TOOLTIP"));
@@ -897,12 +626,12 @@ void OrderWinCtrl::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *ev
 
 void OrderWinCtrl::clickGearMenuItem1()
 {
-    orderWindowServices()->openOrderSettingScreenWithInitialViewCtrlIdx(0);
+    settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(0);
 }
 
 void OrderWinCtrl::actShowCommentChartList()
 {
-    orderWindowServices()->showCommentChartListDlg();
+    chartRequests().showCommentChartListDlg();
 }
 
 void OrderWinCtrl::refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash)
@@ -924,7 +653,7 @@ void OrderWinCtrl::keyPressEvent(QKeyEvent *e)
         makeRightViewFlash(); // what the close button does
         return;
     }
-    DynamicWindow::keyPressEvent(e);
+    AttachableWindow::keyPressEvent(e);
 }
 
 void OrderWinCtrl::closeEvent(QCloseEvent *e)
@@ -935,7 +664,7 @@ void OrderWinCtrl::closeEvent(QCloseEvent *e)
         return;
     }
     windowWillClose();
-    DynamicWindow::closeEvent(e);
+    AttachableWindow::closeEvent(e);
 }
 
 void OrderWinCtrl::windowWillClose()
@@ -946,20 +675,11 @@ void OrderWinCtrl::windowWillClose()
     for (auto &page : m_pages)
         if (page && page->currencyPairAndLotNumberViewCtrl())
             page->currencyPairAndLotNumberViewCtrl()->setDelegate(nullptr);
-    if (isChildOfParent())
-        attachToParent(false);
-    if (m_index) {
-        freeTags().append(QString::number(m_index));
-        orderWindowServices()->removeNormalOrderMenuAtIndex(m_index);
-    }
-    m_customParentWindow = nullptr;
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     m_executionWait->stopWaitting();
     if (m_leftFlashView) {
         m_leftFlashView->stopFlash();
         m_rightFlashView->stopFlash();
     }
-    if (m_adapter)
-        m_adapter->close();
-    orderWindowServices()->closeAllPopupDatePickerWindow();
+    closeAttachable();
 }

@@ -23,10 +23,13 @@
 // through the class-level queue "OneClickOrder.PlaceOrder" and report over
 // the calling screen's window.
 //
-// The window is attached (kept above the main window, as its child window)
-// or detached (a window of its own, normal or kept on top). The main window
-// comes through OrderWindowServices; without one an attached window stands
-// alone.
+// The window is an attachable window (mainwindow/api/AttachableWindow.h):
+// attached (kept above the main window, as its child window) or detached (a
+// window of its own, normal or kept on top), with the base's title bar
+// buttons, placement, registration and close path. The main window comes
+// through the shell family; without one an attached window stands alone.
+// The window answers the order family (orderRequestsAnswer) and takes a pair
+// dropped on it (PairDropTarget).
 //
 // GUI thread, except where an operation says otherwise. The push layer
 // reaches the window through its push adapter, which brings every call to
@@ -47,13 +50,14 @@
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
 #include "core/settings/OrderParamSetting.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/AttachableWindow.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/OrderConfirmDlg.h"
 #include "orders/StatisticViewController.h"
 #include "platform/SerialQueue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
-#include "ui/kit/DynamicWindow.h"
 #include "ui/widgets/OrderTypeViewDelegate.h"
 #include "ui/kit/PushReceiverAdapter.h"
 #include "ui/widgets/TrackingView.h"
@@ -92,10 +96,8 @@ public:
     virtual bool isCompositeOrder() { return false; }
 };
 
-class OrderWinCtrl : public DynamicWindow,
-                     public PushReceiverHooks,
-                     public OrderWindowRestorable,
-                     public WindowMenuEntry,
+class OrderWinCtrl : public AttachableWindow,
+                     public PairDropTarget,
                      public BaseOrderTypeViewCtrlDelegate,
                      public OrderTypeViewDelegate,
                      public StatisticViewDelegate,
@@ -107,10 +109,6 @@ class OrderWinCtrl : public DynamicWindow,
 public:
     // The tags of the window-management menu, in the order they are first given.
     static const QStringList &normalOrderTags();
-    // Window levels: attached, detached, detached and kept on top.
-    static constexpr int kLevelAttached = 3;
-    static constexpr int kLevelNormal = 0;
-    static constexpr int kLevelTop = 7;
 
     // ---- Opening (class operations) ----
     // A new window with the parameters, shown over the opener (a widget or
@@ -124,18 +122,15 @@ public:
     static OrderWinCtrl *showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting, QObject *target);
     // Lets the order-dialog memory re-create the windows of kind 0 at start.
     static void registerOrderDialogFactory();
-    // A pair dragged out of a rate screen and dropped on an order window
-    // (the target or a widget inside it): the page on show takes it as if
-    // chosen in its pair pop-up. False when the target is no open order
-    // window or its pop-up does not offer the pair.
-    static bool dropCurrencyPair(QWidget *target, const QString &currencyPair);
-    // Fills the order windows' answers of the window requests (opening a
-    // window, the one-click and close-and-reverse orders, a pair dropped on
-    // a window; a drop on
-    // another window goes to the answer the table held before) and lets
-    // saved windows reopen at start. The application delegate calls it once
-    // the service client exists.
-    static void addWindowRequestAnswers(WindowRequests::AreaAnswers &answers);
+    // A pair dragged out of a rate screen and dropped on the window: the
+    // page on show takes it as if chosen in its pair pop-up. False when its
+    // pop-up does not offer the pair.
+    bool dropCurrencyPair(const QString &currencyPair) override;
+    // The order windows' answer of the order family (opening a window, the
+    // one-click and close-and-reverse orders, the in-flight query); asking
+    // for it lets saved windows reopen at start. The application delegate
+    // installs it while the service client exists.
+    static OrderRequests &orderRequestsAnswer();
 
     // ---- The open windows (class operations) ----
     static int getNumberOfOpenWindows();
@@ -144,10 +139,6 @@ public:
     static bool isDisplaying();
     // refreshUI on every open window.
     static void refreshUIOfOpenWindows();
-    // The main window was miniaturised: the attached visible windows hide
-    // (and are marked); restored: the marked ones show again.
-    static void windowWillMiniaturizeForOrderWin();
-    static void windowDidDeminiaturizeForOrderWin();
     // Dates read with "yyyy.MM.dd.HH.mm.ss" (or the given format), locale
     // "en_US"; nothing when the text does not match.
     static std::optional<QDateTime> getDateFromString(const QString &text);
@@ -201,7 +192,7 @@ public:
 
     // Builds the window on first call (windowDidLoad).
     void loadWindow();
-    bool isWindowLoaded() const { return m_loaded; }
+    bool isWindowLoaded() const override { return m_loaded; }
     void windowDidLoad();
     void loadOrderOperatorSetting();
     void buildDataBlock(const QString &priceText);
@@ -209,34 +200,12 @@ public:
     void initTabar();
     // Shows the window over the opener (its window, or the main window).
     void showWindow(QObject *sender) override;
-    void reshow();
     void refreshUI() override;
 
-    // ---- Attached and detached ----
-    bool isSDI() const { return m_isSDI; }
-    bool checkSDI() const { return m_isSDI; }
-    int windowLevel() const { return m_windowLevel; }
-    void switchToMDI();
-    void switchToSDI();
-    void swicherButtonClick();
-    void windowFloatingButtonClick();
-    void setWindowFloatingState();
-    void updateWindowFloatingImg();
-    void updateGearButtonFrame();
+    // ---- The title bar (the base's buttons and the trigger button) ----
     void updateActivatePriceVisibleBtn();
     void clickActivatePriceVisibleBtn();
-    bool getIsMinimizeByMainWin() const { return m_isMinimizeByMainWin; }
-    void setIsMinimizeByMainWin(bool value) { m_isMinimizeByMainWin = value; }
-    // The parent the window attaches to (the main window); null when none.
-    QWidget *customParentWindow() const { return m_customParentWindow; }
-    // The window is kept above the parent (the parent's child window).
-    bool isChildOfParent() const;
-    bool isBecomeKey() const { return m_isBecomeKey; }
-    void onWindowBecomeKey();
-    void onWindowResignKey();
-    // The active or inactive form of an image name ("gear" / "gear_deactive").
-    static QString getSubStringFrom(const QString &imageName, const QString &separator, bool isActive);
-    void changeToolTip();
+    void changeToolTip() override;
     void applyDesignSetting();
     void setBidFrameTextColor(const QColor &color);
     void setAskFrameTextColor(const QColor &color);
@@ -298,7 +267,6 @@ public:
     const std::shared_ptr<OrderParamSetting> &orderParameSetting() const { return m_orderParameSetting; }
 
     // ---- Fields ----
-    int index() const { return m_index; }
     const std::shared_ptr<OpenOrderParam> &openOrderParam() const { return m_openOrderParam; }
     bool remainDialog() const { return m_remainDialog; }
     bool remainDialogStreaming() const { return m_remainDialogStreaming; }
@@ -311,14 +279,10 @@ public:
     OrderConfirmDlg *orderConfirmDlg() const { return m_orderConfirmDlg.get(); }
     AlertDlgCtrl *alertCtrl() const { return m_alertCtrl; }
     platform::SerialQueue &placeOrderQueue() { return m_placeOrderQueue; }
-    const std::shared_ptr<PushReceiverAdapter> &pushAdapter() const { return m_adapter; }
 
     // ---- Controls ----
     QWidget *tabar() const { return m_tabar; }
     QLabel *tabarBackGroundImgView() const { return m_tabarBackGroundImgView; }
-    QPushButton *swicherButton() const { return m_swicherButton; }
-    QPushButton *windowFloatingButton() const { return m_windowFloatingButton; }
-    LeftMouseContextMenuButton *gearButton() const { return m_gearButton; }
     QPushButton *activatePriceVisibleBtn() const { return m_activatePriceVisibleBtn; }
     QMenu *gearMenu() const { return m_gearMenu; }
     QAction *gearMenuItem1() const { return m_gearMenuItem1; }
@@ -341,10 +305,6 @@ public:
     // ---- OrderWindowRestorable ----
     qint32 dialogType() const override { return OrderDialogKind::NewOrder; }
     platform::ObjectPtr orderParamSettingForSave() override;
-
-    // ---- WindowMenuEntry ----
-    int windowMenuTag() const override { return m_index; }
-    QString windowMenuTitle() const override { return m_menuTitle; }
 
     // ---- PushReceiverHooks (GUI thread, brought by the adapter) ----
     void onRateUpdated(const push::RateRow &rate) override;
@@ -402,24 +362,18 @@ public:
     bool isActivatePriceVisible() override { return m_isActivatePriceVisible; }
 
 protected:
-    bool event(QEvent *e) override;
+    void refreshTitleBar() override { refreshTitleBarImages(); }
+    void titleBarButtonsMoved() override { updateActivatePriceVisibleBtn(); }
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     struct Opening;
-    // Registration steps shared by opening and restoring: the menu tag, the
-    // menu entry, the registry. False when the registry is full.
+    // Registration steps shared by opening and restoring (the base's, with
+    // the order windows' tags and title). False when the registry is full.
     bool registerWindow();
     void windowWillClose();
-    // The parent for the window (the main window), brought up when hidden.
-    QWidget *makeSureParent();
-    void attachToParent(bool attach);
-    void applyWindowLevel(int level);
-    // The switcher's image, the minimise button, the title bar and tooltips of a mode.
-    void setModeOfWindow(const QString &switcherImage, bool minimizable);
-    void retitleMenuEntry(const QString &pairText);
-    void setButtonImage(QPushButton *button, const QString &name, const QString &alternate);
+    void retitleMenuEntryForPair(const QString &pairText);
     void refreshTitleBarImages();
     void buildControls();
     void layOutFooter();
@@ -448,14 +402,6 @@ private:
     std::shared_ptr<OpenOrderParam> m_openOrderParam;
     std::shared_ptr<OrderParamSetting> m_orderParameSetting;
     std::shared_ptr<OrderSettings> m_localOrderSettings;
-    int m_index = 0;
-    QString m_menuTitle;
-    std::shared_ptr<PushReceiverAdapter> m_adapter;
-    QPointer<QWidget> m_customParentWindow;
-    bool m_isSDI = false;
-    int m_windowLevel = kLevelNormal;
-    bool m_isBecomeKey = false;
-    bool m_isMinimizeByMainWin = false;
     bool m_isActivatePriceVisible = false;
     bool m_remainDialog = false;
     bool m_remainDialogStreaming = false;
@@ -499,9 +445,6 @@ private:
     // ---- controls ----
     QWidget *m_tabar = nullptr;
     QLabel *m_tabarBackGroundImgView = nullptr;
-    QPushButton *m_swicherButton = nullptr;
-    QPushButton *m_windowFloatingButton = nullptr;
-    LeftMouseContextMenuButton *m_gearButton = nullptr;
     QPushButton *m_activatePriceVisibleBtn = nullptr;
     QMenu *m_gearMenu = nullptr;
     QAction *m_gearMenuItem1 = nullptr;
@@ -526,8 +469,6 @@ private:
     TrackingView *m_rightFlashView = nullptr;
     QList<QLabel *> m_bidFrameLabels;
     QList<QLabel *> m_askFrameLabels;
-    QString m_swicherImage;
-    QString m_gearImage = QStringLiteral("gear");
 
     // The queue last: its destructor waits for a running order call, which
     // hands its result to the window only while the window is there.

@@ -12,7 +12,6 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderTypePages.h"
-#include "orders/OrderWindowServices.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
 
@@ -56,10 +55,11 @@ void OrderWinCtrl::getOrderParamSetting()
         m_confirmScreenState = m_confirmScreen->isChecked();
         record->checkShowConfirm = m_confirmScreenState;
     }
-    record->windowLevel = m_windowLevel;
-    record->isSDI = m_isSDI;
+    const SavedPlacement placement = placementToSave();
+    record->windowLevel = placement.windowLevel;
+    record->isSDI = placement.isSDI;
     record->isActivatePriceVisible = m_isActivatePriceVisible;
-    record->windowFrame = QRectF(frameGeometry());
+    record->windowFrame = placement.frame;
     if (page)
         page->setOrderParamSetting(record);
     if (pair) {

@@ -11,7 +11,8 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/ExecutionWait.h"
 #include "orders/OrderLegs.h"
-#include "orders/OrderWindowServices.h"
+#include "mainwindow/api/SessionServices.h"
+#include "orders/OrderWindowAlerts.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "push/PushReceiverRegistry.h"
@@ -159,10 +160,10 @@ void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const Opt
     OrderWinCtrl::oneClickOrderQueue().async([send, done, context] {
         NSCustomResult errorMsg;
         OptionalText orderId;
-        if (WebService *service = orderWindowServices()->service())
+        if (WebService *service = sessionServices().service())
             orderId = send(*service, errorMsg);
         if (!errorMsg.result)
-            orderWindowServices()->reloadOrdersAndPositions();
+            sessionServices().reloadOrdersAndPositions();
         platform::runOnMain(context, [done, errorMsg, orderId] { done(errorMsg, orderId); });
     });
 }
@@ -361,7 +362,7 @@ void OrderWinCtrl::staticProcessAfterOrder(const NSCustomResult &errorMsg, const
     if (*errorMsg.result == u"WCDA_ORDER_0084") {
         s.inFlight = false;
         if (!spreadAlertOff())
-            orderWindowServices()->showAllowableSpreadAlert(parentWindow);
+            orderwindow::showAllowableSpreadAlert(parentWindow);
         return;
     }
     AlertDlgCtrl box(localizedString(QStringLiteral("ORD_result_order_success_title")),
@@ -383,7 +384,7 @@ void OrderWinCtrl::staticProcessAfterOrderDoten(const NSCustomResult &errorMsg, 
     if (errorMsg.result && *errorMsg.result == u"WCDA_ORDER_0084") {
         tell(inViewCtrl);
         if (!spreadAlertOff())
-            orderWindowServices()->showAllowableSpreadAlert(parentWindow);
+            orderwindow::showAllowableSpreadAlert(parentWindow);
         return;
     }
     if (errorMsg.result) {

@@ -18,7 +18,6 @@
 #include "orders/OrderTypePages.h"
 #include "orders/OrderTypeTabStrip.h"
 #include "orders/OrderWindowColors.h"
-#include "orders/OrderWindowServices.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
@@ -299,13 +298,10 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
     m_tabar->setGeometry(0, y, width, kTabarHeight);
     m_viewRightClick->setGeometry(0, 0, width, kTabarHeight);
     m_tabarBackGroundImgView->setGeometry(0, 0, width, kTabarHeight);
-    m_swicherButton->move(width - 4 - m_swicherButton->width(), 2);
-    m_windowFloatingButton->move(m_swicherButton->x() - m_windowFloatingButton->width() - 1, 2);
-    // The gear and the activation-rate button to the left of them (the
-    // images are not touched here: a page may lay the window out again).
-    const int right = !m_windowFloatingButton->isHidden() ? m_windowFloatingButton->x() : m_swicherButton->x();
-    m_gearButton->move(right - m_gearButton->width() - 1, 2);
-    m_activatePriceVisibleBtn->move(m_gearButton->x() - m_activatePriceVisibleBtn->width() - 1, 2);
+    // The base's buttons and the activation-rate button to the left of them
+    // (the images are not touched here: a page may lay the window out again).
+    layOutTitleBarButtons(width, 2);
+    m_activatePriceVisibleBtn->move(gearButton()->x() - m_activatePriceVisibleBtn->width() - 1, 2);
     y += kTabarHeight;
 
     const int headerHeight = m_statisticViewContainer->height();
@@ -362,11 +358,10 @@ void OrderWinCtrl::makeFirstResponderWithObject(QWidget *object)
         object->setFocus();
 }
 
-void OrderWinCtrl::retitleMenuEntry(const QString &pairText)
+void OrderWinCtrl::retitleMenuEntryForPair(const QString &pairText)
 {
-    m_menuTitle = platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")),
-                                   pairText);
-    orderWindowServices()->addStateMenuQuickOrderWithIndex(m_index, m_menuTitle);
+    retitleMenuEntry(
+        platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")), pairText));
 }
 
 void OrderWinCtrl::choiceCurrencyPairAtViewCtrl(BaseOrderTypeViewCtrl *viewCtrl, QComboBox *popupCurrencyPair)
@@ -375,11 +370,11 @@ void OrderWinCtrl::choiceCurrencyPairAtViewCtrl(BaseOrderTypeViewCtrl *viewCtrl,
     if (!popupCurrencyPair)
         return;
     const QString title = popupCurrencyPair->currentText();
-    retitleMenuEntry(title);
+    retitleMenuEntryForPair(title);
     m_currencyPair = title;
-    if (m_adapter) {
+    if (pushAdapter()) {
         const QString code = marketConditionLookup()->searchSymbolCodeFromText(title).value_or(QString());
-        m_adapter->setCurrencyPair(code, title);
+        pushAdapter()->setCurrencyPair(code, title);
     }
     if (m_statisticViewController) {
         m_statisticViewController->setCurrencyPair(title);

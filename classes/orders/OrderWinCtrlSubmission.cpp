@@ -15,7 +15,8 @@
 #include "orders/OrderLegs.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWindowColors.h"
-#include "orders/OrderWindowServices.h"
+#include "mainwindow/api/SessionServices.h"
+#include "orders/OrderWindowAlerts.h"
 #include "platform/MainThread.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -150,7 +151,7 @@ void OrderWinCtrl::orderProcessing()
         // No reply: whether the order went through is unknown. It is never
         // sent again; the lists read the orders and positions once more.
         if (!errorMsg.result)
-            orderWindowServices()->reloadOrdersAndPositions();
+            sessionServices().reloadOrdersAndPositions();
         platform::runOnMain(context, [context, errorMsg, orderId] {
             static_cast<OrderWinCtrl *>(context)->processAfterOrder(errorMsg, orderId);
         });
@@ -159,7 +160,7 @@ void OrderWinCtrl::orderProcessing()
 
 OptionalText OrderWinCtrl::doExecuteOrder(const OrderRequest &request, NSCustomResult &errorMsg)
 {
-    WebService *service = orderWindowServices()->service();
+    WebService *service = sessionServices().service();
     if (!service)
         return std::nullopt;
     const QString tag = methodTag(QStringLiteral("OrderWinCtrl"), QStringLiteral("doExecuteOrder:"));
@@ -236,19 +237,19 @@ void OrderWinCtrl::processAfterOrder(const NSCustomResult &errorMsg, const Optio
         // No reply: the service client has shown its error; the window says
         // nothing of the order's fate and comes back.
         const bool wasHidden = streaming || !m_remainOrder->isChecked();
-        if (wasHidden && !m_isSDI)
+        if (wasHidden && !isSDI())
             reshow();
         show();
         raise();
         activateWindow();
     } else if (streaming && *errorMsg.result == u"WCDA_ORDER_0084") {
-        if (!m_isSDI)
+        if (!isSDI())
             reshow();
         show();
         raise();
         activateWindow();
         if (!spreadAlertOff())
-            orderWindowServices()->showAllowableSpreadAlert(this);
+            orderwindow::showAllowableSpreadAlert(this);
     } else {
         orderConfirmResultMsg(-1, textOrEmpty(errorMsg.message));
     }
@@ -288,7 +289,7 @@ void OrderWinCtrl::orderConfirmResultMsg(int code, const QString &contentMsg)
         m_alertCtrl->close();
     if (code == 0 || code == -1) {
         showResultBox(contentMsg);
-        if (!m_remainOrder->isChecked() && !m_isSDI)
+        if (!m_remainOrder->isChecked() && !isSDI())
             reshow();
         show();
         raise();

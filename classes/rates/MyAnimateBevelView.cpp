@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "rates/RateFlashClock.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelGeometry.h"
@@ -271,8 +271,7 @@ void MyAnimateBevelView::pressBegins(QMouseEvent *event, int clickCount)
         if (!isPanelKey()) {
             const QWidget *top = window();
             if (top && top->childAt(top->mapFromGlobal(event->globalPosition().toPoint())) == this)
-                if (MainWinCtr *main = MainWinCtr::shared())
-                    main->mouseDownOnMainWin(event);
+                shellRequests().mouseDownOnMainWin(event);
         }
         m_mouseIsPressing = true;
         m_pressButton = Qt::RightButton;

@@ -17,9 +17,10 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateListSettingInfo.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/MainWinCtr.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
@@ -88,11 +89,6 @@ bool sameNumber(const OptionalText &a, const OptionalText &b)
 bool isEmptyText(const OptionalText &text)
 {
     return text && text->isEmpty();
-}
-
-MainWinCtr *mainWinCtr()
-{
-    return dynamic_cast<MainWinCtr *>(windowRequests());
 }
 } // namespace
 
@@ -212,8 +208,7 @@ void RateListViewCtr::buildMenus()
     connect(m_mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
     m_screenMenu->addSeparator();
     m_mnItemCommentChartList = m_screenMenu->addAction(QString());
-    connect(m_mnItemCommentChartList, &QAction::triggered, this,
-            [] { windowRequests()->showCommentChartListDlg(); });
+    connect(m_mnItemCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
     m_screenMenu->setToolTipsVisible(true);
 
     connect(m_tableSettingButton, &QPushButton::clicked, this, [this] {
@@ -589,11 +584,10 @@ void RateListViewCtr::valueChange(const QString &currencyPairText, const QString
             entry->lotNum.setValue(value);
             break;
         }
-    if (MainWinCtr *main = mainWinCtr()) {
-        main->updatChildScreenLayout(4, MainWinCtr::kSelectedTab);
-        main->updateChildScreenLayoutForOtherTab(3);
-        main->updateChildScreenLayoutForOtherTab(4);
-    }
+    // The rate panels of every tab and the other tabs' rate lists show the lot.
+    ScreenRequests &screens = screenRequests();
+    screens.updateScreenLayoutOfType(4, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
 }
 
 // ---- Drawing ----

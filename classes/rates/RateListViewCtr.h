@@ -46,7 +46,7 @@
 #include <memory>
 
 #include "core/settings/OrderListTableSettingModel.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "rates/MainViewRateList.h"
 #include "rates/RateFlashClock.h"
 #include "rates/RateListModel.h"

@@ -11,9 +11,7 @@
 #include "core/LocalizedText.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/RateListSettingInfo.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "core/settings/SettingScreen.h"
 #include "rates/CustomTextFieldCell.h"
 #include "rates/RateListViewCtr.h"
@@ -200,9 +198,8 @@ void RateListViewCtr::selectColumnsShow()
     dialog.setDelegate(this);
     QWidget *parent = window();
     if (MDIDelegate *frame = mdiDelegate())
-        if (MovableViewCtr *movable = frame->getMovableViewCtrl())
-            if (movable->screenSetting() && !movable->screenSetting()->isMDI && movable->switcherWindow())
-                parent = movable->switcherWindow()->window();
+        if (QWidget *detached = frame->detachedWindow())
+            parent = detached;
     centerWindowOnWindow(&dialog, parent);
     showModalWindowAboveParent(&dialog, parent);
 }

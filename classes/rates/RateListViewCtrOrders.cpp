@@ -7,9 +7,9 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateListSettingInfo.h"
 #include "core/settings/RateSetting.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/MainWinCtr.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
 #include "rates/RateListViewCtr.h"
 #include "core/settings/MarketCondition.h"
 #include "ui/kit/ModalWindow.h"
@@ -83,10 +83,7 @@ void RateListViewCtr::setStateMenuAndTitle(qint16 code, bool updateSetting)
     if (updateSetting) {
         updateOrderSetting(code);
         // Every rate list of every tab follows the method.
-        if (auto *main = dynamic_cast<MainWinCtr *>(windowRequests())) {
-            main->updatChildScreenLayout(kScreenType, MainWinCtr::kSelectedTab);
-            main->updateChildScreenLayoutForOtherTab(kScreenType);
-        }
+        screenRequests().updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Every);
     }
     setMenuState(code);
     setWindowTitle(code);
@@ -235,7 +232,7 @@ void RateListViewCtr::addAlert()
     if (!bid && id != QStringLiteral("askRate"))
         return;
     const double value = textOf(bid ? m_lastModelRightClick->bidRate : m_lastModelRightClick->askRate).toDouble();
-    windowRequests()->showChartAlertAsAddNew(textOf(m_lastModelRightClick->currpairText), value, bid, window());
+    chartRequests().showChartAlertAsAddNew(textOf(m_lastModelRightClick->currpairText), value, bid, window());
 }
 
 // ---- The pair chooser ----

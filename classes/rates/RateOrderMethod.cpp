@@ -8,7 +8,8 @@
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
@@ -138,7 +139,7 @@ OpenOrderParam RateOrderMethod::orderParamWithCondition(int condition, int side,
 
 void RateOrderMethod::openOrder(const OpenOrderParam &param, QWidget *host)
 {
-    windowRequests()->showOpenOrder(param, host);
+    orderRequests().showOpenOrder(param, host);
 }
 
 bool RateOrderMethod::isOneClickLotValid(const QString &lot)
@@ -151,10 +152,10 @@ bool RateOrderMethod::isOneClickLotValid(const QString &lot)
 RateOrderMethod::Outcome RateOrderMethod::oneClickOrder(const PriceClick &click, int method, QWidget *host,
                                                         QPointer<AlertDlgCtrl> *alertHolder)
 {
-    WindowRequests *requests = windowRequests();
+    OrderRequests &orders = orderRequests();
     // The second click of a double click (or any click) while the first
     // order is on its way sends nothing.
-    if (requests->isOneClickOrderInFlight())
+    if (orders.isOneClickOrderInFlight())
         return Outcome::InFlight;
     QWidget *window = host ? host->window() : nullptr;
     if (!isOneClickLotValid(click.lot)) {
@@ -167,8 +168,8 @@ RateOrderMethod::Outcome RateOrderMethod::oneClickOrder(const PriceClick &click,
         alert->showAlertWindow(window);
         return Outcome::LotRefused;
     }
-    requests->oneClickOrderWithSymbolCode(click.symbolCode, QString::number(click.side), click.lot.trimmed(),
-                                          click.rate, window, method);
+    orders.oneClickOrderWithSymbolCode(click.symbolCode, QString::number(click.side), click.lot.trimmed(), click.rate,
+                                       window, method);
     return Outcome::SentOneClick;
 }
 
@@ -181,7 +182,7 @@ int RateOrderMethod::quickOrderLayout()
 
 void RateOrderMethod::quickOrder(QWidget *host, const QString &currencyPair, int lot)
 {
-    windowRequests()->showQuickOrder(quickOrderLayout(), host, currencyPair, true, lot);
+    quickOrderRequests().showQuickOrder(quickOrderLayout(), host, currencyPair, true, lot);
 }
 
 RateOrderMethod::Outcome RateOrderMethod::performClick(int code, const PriceClick &click, QWidget *host,

@@ -22,8 +22,9 @@
 // clicks.
 //
 // The windows a click opens belong to other areas; they are reached through
-// the window requests (mainwindow/WindowRequests.h): showOpenOrder,
-// oneClickOrderWithSymbolCode, showQuickOrder.
+// the request families of the main window's public face: the order family
+// (mainwindow/api/OrderRequests.h: showOpenOrder,
+// oneClickOrderWithSymbolCode) and the quick-order family (showQuickOrder).
 //
 // GUI thread, except the pure mappings (any thread).
 #include <QPointer>
@@ -139,7 +140,7 @@ public:
     // condition, no rate.
     static OpenOrderParam orderParamWithCondition(int condition, int side, const QString &currencyPair,
                                                   const QString &lot);
-    // Opens the new-order window over the host (window requests).
+    // Opens the new-order window over the host (the order family).
     static void openOrder(const OpenOrderParam &param, QWidget *host);
     // The lot of a one-click order: a whole number above 0 (the empty lot
     // and a lot of 0 get the lot alert alike; nothing is sent).

@@ -12,12 +12,12 @@
 // - on a docked chart of the selected tab with no window in front of the
 //   main window there (the chart drawn on top when several overlap);
 // - on the frontmost window at the point among the detached charts of the
-//   selected tab and the open quick-order, order and repeat-order windows
-//   (window requests: pairDropWindows), by the activation-order list of the
-//   windows (ui/WindowOrder.h);
+//   selected tab and the open windows that take a pair (PairDropTarget: the
+//   quick-order, order and repeat-order windows), by the activation-order
+//   list of the windows (ui/kit/WindowOrder.h);
 // - nowhere.
-// dropOnTarget then gives the pair to a chart or window (window requests:
-// dropCurrencyPair), only when the user's pair list holds it enabled.
+// dropOnTarget then gives the pair to the chart or window (its
+// PairDropTarget), only when the user's pair list holds it enabled.
 //
 //     const RatePairDrag::Drop drop = RatePairDrag::findDropTarget(this, globalPoint);
 //     if (drop.inside) reorder(); else RatePairDrag::dropOnTarget(drop, pairText);
@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include "mainwindow/api/ScreenRequests.h"
 
 class NSBaseViewController;
 class QLabel;
@@ -54,14 +55,11 @@ public:
     void close();
     QWidget *window() const;
 
-    // Where a release lands.
-    struct Drop
-    {
-        bool inside = false;           // on the screen itself
-        QPointer<QWidget> chart;       // a docked chart of the selected tab
-        QPointer<QWidget> window;      // the frontmost window at the point (not the main window)
-    };
-    // The release at the global point, for the screen that drags.
+    // Where a release lands: on the screen itself, a docked chart of the
+    // selected tab, or the frontmost window at the point (not the main window).
+    using Drop = ScreenRequests::PairDrop;
+    // The release at the global point, for the screen that drags (the
+    // screens family: the main window knows its tabs and windows).
     static Drop findDropTarget(NSBaseViewController *screen, const QPoint &globalPoint);
     // Not inside: gives the pair (display text) to the chart or the window,
     // when the user's pair list holds it enabled. True when a target took it.

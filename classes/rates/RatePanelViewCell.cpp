@@ -9,7 +9,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
 #include "core/Utils.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "push/CommonUtils.h"
 #include "rates/LotFormatter.h"
 #include "rates/MyAnimateBevelView.h"
@@ -332,7 +332,7 @@ void RatePanelViewCell::addAlert()
 {
     const bool bid = m_type == RateOrderMethod::Sell;
     const double value = (bid ? m_data->bidRate() : m_data->askRate()).toDouble();
-    windowRequests()->showChartAlertAsAddNew(m_data->symbolText, value, bid, m_bgView->window());
+    chartRequests().showChartAlertAsAddNew(m_data->symbolText, value, bid, m_bgView->window());
 }
 
 // ---- The lot ----

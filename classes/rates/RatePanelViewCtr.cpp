@@ -17,11 +17,11 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
-#include "mainwindow/CustomSegmentedCtr.h"
-#include "mainwindow/CustomTab.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/MainWinCtr.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
+#include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
 #include "rates/RateFlashClock.h"
@@ -362,16 +362,10 @@ void RatePanelViewCtr::changeOrderMethod(qint16 orderMethod, bool update)
             it.value()->setChecked(it.key() == orderMethod);
     if (update) {
         updateOrderSetting(orderMethod);
-        MainWinCtr *main = MainWinCtr::shared();
-        CustomSegmentedCtr *tabs = main ? main->customSegmentCtr() : nullptr;
-        if (tabs) {
-            for (CustomTab *tab : tabs->getCurrentArrayTab())
-                if (tab)
-                    main->updatChildScreenLayout(kScreenType, tab->tabIndex());
-        } else {
-            // A panel outside the main window follows on its own.
+        // Every rate panel of every tab follows the method; a panel outside
+        // the main window follows on its own.
+        if (!screenRequests().updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Every))
             updateScreenLayout();
-        }
     }
     setWindowTitle();
 }
@@ -439,7 +433,7 @@ void RatePanelViewCtr::clickedOnItem(int tag)
 
 void RatePanelViewCtr::actShowCommentChartListDlg()
 {
-    windowRequests()->showCommentChartListDlg();
+    chartRequests().showCommentChartListDlg();
 }
 
 void RatePanelViewCtr::changeAnimationMethod()
@@ -589,11 +583,10 @@ void RatePanelViewCtr::valueChange(const QString &currencyPairText, const QStrin
     if (!row)
         return;
     row->lotNum.setValue(value);
-    if (MainWinCtr *main = MainWinCtr::shared()) {
-        main->updatChildScreenLayout(3, MainWinCtr::kSelectedTab);
-        main->updateChildScreenLayoutForOtherTab(3);
-        main->updateChildScreenLayoutForOtherTab(kScreenType);
-    }
+    // The rate lists of every tab and the other tabs' rate panels show the lot.
+    ScreenRequests &screens = screenRequests();
+    screens.updateScreenLayoutOfType(3, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
 }
 
 void RatePanelViewCtr::becomeFocus(QWidget *sender)

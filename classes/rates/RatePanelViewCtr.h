@@ -32,7 +32,7 @@
 #include <QSizeF>
 #include <memory>
 
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "rates/MyCellView.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/RatePanelViewCtrSetting.h"

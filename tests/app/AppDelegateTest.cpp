@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
-#include "mainwindow/WindowRequests.h"
-#include "orders/OrderWindowServices.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "orders/OrderWinCtrl.h"
 #include "push/ChartFeed.h"
 #include "session/AppTestSupport.h"
 
@@ -32,25 +34,25 @@ TEST_F(AppDelegateTest, TheChartModelServesTheSessionAndGoesWithIt)
     EXPECT_EQ(ChartFeed::installed(), withoutSeries);
 }
 
-// The order windows take the session's service client and answer the
-// window requests while it lives; afterwards the requests do nothing again.
-TEST_F(AppDelegateTest, TheOrderWindowsAnswerTheWindowRequestsForTheSession)
+// The window areas take the session's service client and calculation
+// through the session services, and the order windows answer the order
+// family while the client lives; afterwards both are the bases again.
+TEST_F(AppDelegateTest, TheOrderWindowsAnswerTheOrderFamilyForTheSession)
 {
-    OrderWindowServices *base = orderWindowServices();
-    EXPECT_FALSE(WindowRequests::areaAnswers().showOpenOrder);
+    SessionServices *baseServices = &sessionServices();
+    OrderRequests *baseOrders = &orderRequests();
     m_delegate = std::make_unique<AppDelegate>(options());
     setAppDelegate(m_delegate.get());
     m_delegate->applicationWillFinishLaunching();
-    ASSERT_NE(orderWindowServices(), base);
-    EXPECT_EQ(orderWindowServices()->service(), m_delegate->service());
-    EXPECT_NE(orderWindowServices()->calculation(), nullptr);
-    EXPECT_TRUE(WindowRequests::areaAnswers().showOpenOrder);
-    EXPECT_TRUE(WindowRequests::areaAnswers().oneClickOrderWithSymbolCode);
-    EXPECT_FALSE(windowRequests()->isOneClickOrderInFlight());
-    EXPECT_FALSE(windowRequests()->dropCurrencyPair(nullptr, QStringLiteral("USD/JPY")));
+    ASSERT_NE(&sessionServices(), baseServices);
+    EXPECT_EQ(sessionServices().service(), m_delegate->service());
+    EXPECT_NE(sessionServices().calculation(), nullptr);
+    EXPECT_EQ(&orderRequests(), &OrderWinCtrl::orderRequestsAnswer());
+    EXPECT_FALSE(orderRequests().isOneClickOrderInFlight());
+    // No main window yet: the shell and screen families answer nothing.
+    EXPECT_EQ(shellRequests().window(), nullptr);
 
     m_delegate.reset();
-    EXPECT_EQ(orderWindowServices(), base);
-    EXPECT_FALSE(WindowRequests::areaAnswers().showOpenOrder);
-    EXPECT_FALSE(WindowRequests::areaAnswers().oneClickOrderWithSymbolCode);
+    EXPECT_EQ(&sessionServices(), baseServices);
+    EXPECT_EQ(&orderRequests(), baseOrders);
 }

@@ -45,9 +45,23 @@ QString ruleBroken(const Area &from, const Area &to)
     return QStringLiteral("%1 and %2 share rank %3 and never use one another%4")
         .arg(from.name, to.name)
         .arg(from.rank)
-        .arg(from.window
-                 ? QStringLiteral(" (a window area opens another's windows through mainwindow/WindowRequests.h)")
-                 : QString());
+        .arg(from.window ? QStringLiteral(" (a window area opens another's windows through the request families of "
+                                          "mainwindow/api/)")
+                         : QString());
+}
+
+// Why the window area `from` may not include the file `target` (relative to
+// classes/) of the area `to`, or a null text when it may: of an area with a
+// public face only the face's folder.
+QString faceBroken(const Area &from, const Area &to, const QString &target)
+{
+    if (!from.window || from.name == to.name || to.face.isEmpty())
+        return QString();
+    const QString face = to.name + QLatin1Char('/') + to.face + QLatin1Char('/');
+    if (target.startsWith(face))
+        return QString();
+    return QStringLiteral("%1 is a window area and includes of %2 only its public face %3; %4 is internal")
+        .arg(from.name, to.name, face, target);
 }
 
 // The file an include names, as the compiler finds it: the including
@@ -93,9 +107,11 @@ void checkIncludes(const QString &classesDir, const QHash<QString, Area> &areas,
             const QString toName = areaOf(classesDir, target);
             if (toName.isEmpty())
                 continue;
-            const QString why = areas.contains(toName)
-                                    ? ruleBroken(areas.value(fromName), areas.value(toName))
-                                    : QStringLiteral("the folder %1 is not in the layer table").arg(toName);
+            QString why = areas.contains(toName)
+                ? ruleBroken(areas.value(fromName), areas.value(toName))
+                : QStringLiteral("the folder %1 is not in the layer table").arg(toName);
+            if (why.isNull())
+                why = faceBroken(areas.value(fromName), areas.value(toName), root.relativeFilePath(target));
             if (!why.isNull())
                 violations.append(QStringLiteral("classes/%1:%2 includes \"%3\": %4")
                                       .arg(name)
@@ -138,12 +154,17 @@ void checkLinks(const QString &classesDir, const QHash<QString, Area> &areas, QS
 std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString *error)
 {
     QHash<QString, Area> areas;
+    QList<std::pair<qsizetype, QStringList>> faces;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        if (fields.value(0) == QLatin1String("face")) {
+            faces.append({i, fields});
+            continue;
+        }
         bool isNumber = false;
         Area area;
         area.rank = fields.value(0).toInt(&isNumber);
@@ -163,6 +184,21 @@ std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString 
         }
         area.window = kind == QLatin1String("window");
         areas.insert(area.name, area);
+    }
+    for (const auto &[i, fields] : std::as_const(faces)) {
+        QString why;
+        if (fields.size() != 3)
+            why = QStringLiteral("a face line holds the word face, an area and a folder");
+        else if (!areas.contains(fields[1]))
+            why = QStringLiteral("the face of %1, an area not listed").arg(fields[1]);
+        else if (!areas[fields[1]].face.isEmpty())
+            why = QStringLiteral("%1 has two faces").arg(fields[1]);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+            return std::nullopt;
+        }
+        areas[fields[1]].face = fields[2];
     }
     if (!areas.contains(kProgram)) {
         if (error)

@@ -14,10 +14,15 @@ struct Area
     QString name;
     int rank = 0;
     bool window = false;
+    // The area's public face for the window areas: the one folder of the
+    // area ("api") whose headers a window area may include; empty: all.
+    QString face;
 };
 
 // The areas by name, or nothing with the reason in `error` (a line without
-// a rank and a name, an unknown kind, an area listed twice, no "corvane").
+// a rank and a name, an unknown kind, an area listed twice, no "corvane",
+// a face of an area not listed or given twice). A line "face AREA FOLDER"
+// gives an area its public face.
 std::optional<QHash<QString, Area>> readLayerTable(const QString &text, QString *error);
 
 // Every include and library link under `classesDir` that the table forbids,

@@ -1,6 +1,7 @@
 // The library graph of classes/ stays as classes/layers.txt ranks it (and
 // docs/ARCHITECTURE.md draws it): no include or link of a higher area, none
-// between two window areas.
+// between two window areas, and of the main window only its public face
+// (mainwindow/api/) in a window area.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ const char kSmallTable[] = R"(# rank area kind
 1 core
 2 push
 3 mainwindow
+face mainwindow api
 4 rates window
 4 orders window
 5 app
@@ -63,14 +65,17 @@ TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
     writeFile(root + "/core/Text.h", "#pragma once\n");
     writeFile(root + "/push/Cache.h", "#pragma once\n#include \"core/Text.h\"\n#include <QString>\n");
     writeFile(root + "/push/Cache.cpp", "#include \"push/Cache.h\"\n#include \"Cache.h\"\n#include \"BuildConfig.h\"\n");
-    writeFile(root + "/mainwindow/WindowRequests.h", "#pragma once\n");
+    writeFile(root + "/mainwindow/api/OrderRequests.h", "#pragma once\n");
+    writeFile(root + "/mainwindow/MainWinCtr.h", "#pragma once\n#include \"mainwindow/api/OrderRequests.h\"\n");
     writeFile(root + "/rates/RateListCtrl.cpp",
-              "#include \"mainwindow/WindowRequests.h\"\n"
+              "#include \"mainwindow/api/OrderRequests.h\"\n"
               "#include \"orders/OrderWinCtrl.h\"\n" // line 2: another window area
-              "// #include \"app/AppDelegate.h\" is only a comment\n");
+              "// #include \"app/AppDelegate.h\" is only a comment\n"
+              "#include \"mainwindow/MainWinCtr.h\"\n"); // line 4: inside the main window
     writeFile(root + "/orders/OrderWinCtrl.h", "#pragma once\n#include \"../rates/RateListCtrl.cpp\"\n");
     writeFile(root + "/core/Bad.cpp", "#include \"core/Text.h\"\n  #  include <push/Cache.h>\n"); // line 2: higher
-    writeFile(root + "/app/AppDelegate.h", "#pragma once\n#include \"rates/RateListCtrl.cpp\"\n");
+    writeFile(root + "/app/AppDelegate.h",
+              "#pragma once\n#include \"rates/RateListCtrl.cpp\"\n#include \"mainwindow/MainWinCtr.h\"\n");
     writeFile(root + "/main.cpp", "#include \"app/AppDelegate.h\"\n");
     writeFile(root + "/stray/Thing.h", "#pragma once\n");
     writeFile(root + "/push/CMakeLists.txt", "cvn_add_area(push DEPS cvn_core Qt6::Core)\n");
@@ -82,14 +87,17 @@ TEST(LayerRulesTest, ReportsEveryForbiddenIncludeAndLinkAndNothingElse)
         "classes/core/Bad.cpp:2 includes \"push/Cache.h\": core (rank 1) may use only its own area and lower ones; push "
         "has rank 2",
         "classes/orders/OrderWinCtrl.h:2 includes \"../rates/RateListCtrl.cpp\": orders and rates share rank 4 and "
-        "never use one another (a window area opens another's windows through mainwindow/WindowRequests.h)",
+        "never use one another (a window area opens another's windows through the request families of "
+        "mainwindow/api/)",
         "classes/rates/RateListCtrl.cpp:2 includes \"orders/OrderWinCtrl.h\": rates and orders share rank 4 and never "
-        "use one another (a window area opens another's windows through mainwindow/WindowRequests.h)",
+        "use one another (a window area opens another's windows through the request families of mainwindow/api/)",
+        "classes/rates/RateListCtrl.cpp:4 includes \"mainwindow/MainWinCtr.h\": rates is a window area and includes of "
+        "mainwindow only its public face mainwindow/api/; mainwindow/MainWinCtr.h is internal",
         "classes/stray/Thing.h: the folder stray is not in the layer table",
         "classes/core/CMakeLists.txt links cvn_push: core (rank 1) may use only its own area and lower ones; push has "
         "rank 2",
         "classes/rates/CMakeLists.txt links cvn_orders: rates and orders share rank 4 and never use one another (a "
-        "window area opens another's windows through mainwindow/WindowRequests.h)",
+        "window area opens another's windows through the request families of mainwindow/api/)",
     };
     EXPECT_EQ(violations, expected) << violations.join(QLatin1Char('\n')).toStdString();
 }
@@ -105,6 +113,9 @@ TEST(LayerRulesTest, AnUnreadableTableIsRefusedWithItsLine)
         {"1 core\n2 core\n3 corvane program\n", "line 2: core is listed twice"},
         {"1 core\n2 rates windows\n3 corvane program\n", "line 2: the kind windows is neither window nor program"},
         {"1 core\n2 ui\n", "the program corvane is not listed"},
+        {"1 core\nface ui api\n2 corvane program\n", "line 2: the face of ui, an area not listed"},
+        {"1 core\nface core api\nface core kit\n2 corvane program\n", "line 3: core has two faces"},
+        {"1 core\nface core\n2 corvane program\n", "line 2: a face line holds the word face, an area and a folder"},
     };
     for (const auto &c : cases) {
         QString error;

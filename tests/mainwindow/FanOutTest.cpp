@@ -17,7 +17,7 @@
 
 #include "MainWindowFixture.h"
 #include "core/WindowRegistry.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "push/CalculationFixture.h"
@@ -390,6 +390,8 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
 
     // The layout refresh, on the GUI thread, by tab.
     main.window.customSegmentCtr()->selectedTabAtIndex(1);
+    using Tabs = ScreenRequests::Tabs;
+    auto family = [&]() -> ScreenRequests & { return main.window; };
     const struct
     {
         const char *what;
@@ -404,6 +406,14 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
         {"the largest identifier", [&] { main.window.updatChildScreenLayout(1, ~quint64(0)); }, {}},
         {"every tab but the selected", [&] { main.window.updateChildScreenLayoutForOtherTab(1); },
          {"positions0", "positions2"}},
+        // As a window area asks it, through the screen family.
+        {"the family: the selected tab", [&] { family().updateScreenLayoutOfType(1, Tabs::Selected); }, {"positions1"}},
+        {"the family: the other tabs",
+         [&] { family().updateScreenLayoutOfType(1, Tabs::Others); },
+         {"positions0", "positions2"}},
+        {"the family: every tab",
+         [&] { family().updateScreenLayoutOfType(1, Tabs::Every); },
+         {"positions1", "positions0", "positions2"}},
     };
     for (const auto &c : cases) {
         log.clear();

@@ -13,8 +13,9 @@
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentViewDelegate.h"
 #include "mainwindow/TabarView.h"
@@ -181,8 +182,9 @@ public:
 };
 
 // The frames' hooks for a test: the tab's size as the main window's tab
-// view, the zoom setting, the main window and the Window-menu removals.
-struct HookScope
+// view, the zoom setting, the main window, and a fake menu family that
+// writes down the Window-menu removals.
+struct HookScope : MenuRequests
 {
     explicit HookScope(FakeTab *tab, QWidget *mainWindow = nullptr)
     {
@@ -190,10 +192,15 @@ struct HookScope
         hooks.tabViewSize = [tab] { return QSizeF(tab->size()); };
         hooks.isZooming = [this] { return zooming; };
         hooks.mainWindow = [mainWindow] { return mainWindow; };
-        hooks.removeStateSubmenuInTag = [this](int menu, int item) { removedMenus.append({menu, item}); };
         MovableViewCtr::setHooks(hooks);
+        setMenuRequests(this);
     }
-    ~HookScope() { MovableViewCtr::setHooks(MovableViewCtr::Hooks()); }
+    ~HookScope() override
+    {
+        setMenuRequests(nullptr);
+        MovableViewCtr::setHooks(MovableViewCtr::Hooks());
+    }
+    void removeStateSubmenuInTag(int menu, int item) override { removedMenus.append({menu, item}); }
     bool zooming = false;
     QList<std::pair<int, int>> removedMenus;
 };

@@ -13,7 +13,7 @@
 #include "core/settings/LocalScreenSetting.h"
 #include "mainwindow/CustomTab.h"
 #include "mainwindow/MainWinDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"

@@ -18,6 +18,8 @@
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWindowImages.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "push/DataProvider.h"
 #include "ui/theme/ThemeUtils.h"
 
@@ -172,16 +174,28 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
     initial->openExeType = 100;
     settings->setOrderInitial(initial);
 
-    QStringList opened;
-    MainWinCtr::WindowOpeners openers;
-    openers.openOrder = [&](int type, int side, int condition, const QString &lot, const OptionalText &pair, double rate) {
-        opened.append(QStringLiteral("order %1 %2 %3 %4 %5 %6").arg(type).arg(side).arg(condition).arg(lot, pair.value_or(QString())).arg(rate));
-    };
-    openers.openRepeatDesignatedOrder = [&](int type, int side, int, const QString &, const OptionalText &, double) {
-        opened.append(QStringLiteral("repeat %1 %2").arg(type).arg(side));
-    };
-    openers.openQuickOrder = [&](int layout) { opened.append(QStringLiteral("quick %1").arg(layout)); };
-    window.setWindowOpeners(openers);
+    // Fakes of the order and quick-order families.
+    struct Openers : OrderRequests, QuickOrderRequests
+    {
+        QStringList opened;
+        void showOpenOrder(const OpenOrderParam &p, QWidget *) override
+        {
+            opened.append(QStringLiteral("order %1 %2 %3 %4 %5 %6")
+                              .arg(p.orderType)
+                              .arg(p.orderBuySell)
+                              .arg(p.orderCondition)
+                              .arg(textOrEmpty(p.orderLotNumber), p.currencyPair.value_or(QString()))
+                              .arg(p.rateIndicate));
+        }
+        void showRepeatDesignatedOrder(const OpenOrderParam &p, QWidget *) override
+        {
+            opened.append(QStringLiteral("repeat %1 %2").arg(p.orderType).arg(p.orderBuySell));
+        }
+        void openQuickOrder(int layout) override { opened.append(QStringLiteral("quick %1").arg(layout)); }
+    } openers;
+    QStringList &opened = openers.opened;
+    setOrderRequests(&openers);
+    setQuickOrderRequests(&openers);
 
     window.buyOrderClick();
     window.sellOrderClick();
@@ -200,8 +214,9 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
     }
     EXPECT_EQ(opened, (QStringList{QStringLiteral("quick 3"), QStringLiteral("quick 1"), QStringLiteral("quick 2"),
                                    QStringLiteral("quick 3")}));
-    // Without openers the buttons do nothing.
-    window.setWindowOpeners({});
+    // Without the families the buttons do nothing.
+    setOrderRequests(nullptr);
+    setQuickOrderRequests(nullptr);
     window.buyOrderClick();
     window.historySearchClick();
 }

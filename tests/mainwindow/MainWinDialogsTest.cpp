@@ -1,7 +1,9 @@
 // The dialogs of which only one may exist: the close-type tables, a dialog
 // asked for twice raising or keeping the first, the settlement dialogs
-// excluding each other with the warning box, and the one-time-URL queue
-// running its blocks one after the other off the GUI thread.
+// excluding each other with the warning box (SettlementDialogs, with a fake
+// settlement area), the single-dialog base's one registry entry and close
+// path, and the main window's one-time-URL queue running its blocks one
+// after the other off the GUI thread.
 #include <QApplication>
 #include <QTest>
 #include <QThread>
@@ -11,74 +13,95 @@
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWinDialogs.h"
+#include "mainwindow/api/SettlementDialogs.h"
+#include "mainwindow/api/SingleDialog.h"
 #include "platform/MainThread.h"
 
 namespace {
 
-using Start = MainWinDialogs::CloseOrderStart;
+using Start = SettlementDialogs::CloseOrderStart;
 
-WindowRequests::PositionRow position(const char *id)
+SettlementRequests::PositionRow position(const char *id)
 {
     auto p = std::make_shared<PositionSearchDtos>();
     p->positionId = QLatin1String(id);
     return p;
 }
 
-class MainWinDialogsTest : public ::testing::Test
+// A fake settlement area: its makers write down what they make, its warning
+// box is counted.
+class FakeSettlement : public SettlementDialogs
 {
-protected:
-    MainWinDialogsTest() : dialogs(&mainWindow)
-    {
-        MainWinDialogs::Openers o;
-        o.closeOrder = [this](const WindowRequests::PositionRow &p, const Start &start, QWidget *) {
-            made << QStringLiteral("close ") + p->positionId.value_or(QString());
-            lastStart = start;
-            return make();
-        };
-        o.closeOrderFromPosition = [this](const WindowRequests::PositionList &, QWidget *, int) {
-            made << QStringLiteral("several");
-            return make();
-        };
-        o.packageCloseOrder = [this](const QString &code, const QString &side, const WindowRequests::PositionList &,
-                                     const WindowRequests::RateRow &, const Start &, QWidget *, bool) {
-            made << QStringLiteral("package %1 %2").arg(code, side);
-            return make();
-        };
-        o.allCloseOrder = [this](QWidget *) {
-            made << QStringLiteral("all");
-            return make();
-        };
-        o.warningSmallBox = [this](const QString &, const QString &, QWidget *) { ++warnings; };
-        dialogs.setOpeners(o);
-    }
-    QWidget *make()
-    {
-        windows.push_back(std::make_unique<QWidget>());
-        windows.back()->resize(100, 80);
-        return windows.back().get();
-    }
-
-    QWidget mainWindow;
-    MainWinDialogs dialogs;
+public:
     QStringList made;
     Start lastStart;
     int warnings = 0;
-    std::vector<std::unique_ptr<QWidget>> windows;
+    std::vector<std::unique_ptr<SingleDialog>> windows;
+
+protected:
+    SingleDialog *makeCloseOrder(const PositionRow &p, const Start &start, QWidget *) override
+    {
+        made << QStringLiteral("close ") + p->positionId.value_or(QString());
+        lastStart = start;
+        return make();
+    }
+    SingleDialog *makeCloseOrderFromPosition(const PositionList &, QWidget *, int) override
+    {
+        made << QStringLiteral("several");
+        return make();
+    }
+    SingleDialog *makePackageCloseOrder(const QString &code, const QString &side, const PositionList &, const RateRow &,
+                                   const Start &, QWidget *, bool) override
+    {
+        made << QStringLiteral("package %1 %2").arg(code, side);
+        return make();
+    }
+    SingleDialog *makeAllCloseOrder(QWidget *) override
+    {
+        made << QStringLiteral("all");
+        return make();
+    }
+    void showWarningSmallBox(const QString &, const QString &, QWidget *) override { ++warnings; }
+
+private:
+    // Not registered: the rules here are the family's, not the registry's.
+    SingleDialog *make()
+    {
+        windows.push_back(std::make_unique<SingleDialog>(WindowClass::OtherWindow));
+        windows.back()->resize(100, 80);
+        return windows.back().get();
+    }
+};
+
+class MainWinDialogsTest : public ::testing::Test
+{
+protected:
+    MainWinDialogsTest()
+        : oneTimeQueue(&mainWindow)
+    {
+    }
+
+    QWidget mainWindow;
+    FakeSettlement dialogs;
+    MainWinDialogs oneTimeQueue;
+    QStringList &made = dialogs.made;
+    Start &lastStart = dialogs.lastStart;
+    int &warnings = dialogs.warnings;
 };
 
 } // namespace
 
 TEST_F(MainWinDialogsTest, TheCloseTypeChoosesTheStartingPage)
 {
-    MainWinDialogs::InitialValues streaming;
+    SettlementDialogs::InitialValues streaming;
     streaming.closeMethod = 0;
     streaming.closeExeType = 100;
-    MainWinDialogs::InitialValues timed;
+    SettlementDialogs::InitialValues timed;
     timed.closeExeType = 11;
     const struct
     {
         int closeType;
-        MainWinDialogs::InitialValues initial;
+        SettlementDialogs::InitialValues initial;
         qint64 singleType, singleExec;
         bool trigger;
         qint64 packageType, packageExec;
@@ -92,8 +115,8 @@ TEST_F(MainWinDialogsTest, TheCloseTypeChoosesTheStartingPage)
         {13, timed, 3, 11, false, 0, 11},       // outside the table: the defaults
     };
     for (const auto &c : cases) {
-        const Start single = MainWinDialogs::closeOrderStart(c.closeType, c.initial);
-        const Start package = MainWinDialogs::packageCloseOrderStart(c.closeType, c.initial);
+        const Start single = SettlementDialogs::closeOrderStart(c.closeType, c.initial);
+        const Start package = SettlementDialogs::packageCloseOrderStart(c.closeType, c.initial);
         EXPECT_EQ(single.orderTypeValue, c.singleType) << c.closeType;
         EXPECT_EQ(single.excutionConditionValue, c.singleExec) << c.closeType;
         EXPECT_EQ(single.isTriggerMode, c.trigger) << c.closeType;
@@ -151,7 +174,7 @@ TEST_F(MainWinDialogsTest, TheOneTimeRequestsRunOneAfterTheOtherOffTheGuiThread)
     std::atomic<int> running{0};
     std::atomic<bool> overlapped{false};
     for (int i = 0; i < 5; ++i)
-        dialogs.getOneTimeServiceWithBlock([&, i] {
+        oneTimeQueue.getOneTimeServiceWithBlock([&, i] {
             if (running.fetch_add(1) != 0)
                 overlapped = true;
             onGui += platform::isMainThread();
@@ -169,4 +192,37 @@ TEST_F(MainWinDialogsTest, TheOneTimeRequestsRunOneAfterTheOtherOffTheGuiThread)
     EXPECT_EQ(order, (QStringList{"0", "1", "2", "3", "4"}));
     EXPECT_FALSE(overlapped);
     EXPECT_EQ(onGui, 0);
+}
+
+// The single-dialog base: one of its class in the window registry, found
+// there while open; a second is refused; closing takes it out at once.
+TEST(SingleDialogTest, OneOfAClassIsRegisteredUntilItCloses)
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.show();
+    auto *first = new SingleDialog(WindowClass::AllCloseOrder);
+    ASSERT_TRUE(first->registerDialog());
+    EXPECT_EQ(SingleDialog::openDialogOf(WindowClass::AllCloseOrder), first);
+    SingleDialog second(WindowClass::AllCloseOrder);
+    EXPECT_FALSE(second.registerDialog());
+    EXPECT_EQ(second.pushAdapter(), nullptr);
+
+    QPointer<SingleDialog> shown = first;
+    first->showModeless(&parent);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->belowWindow(), &parent);
+    first->close();
+    EXPECT_EQ(SingleDialog::openDialogOf(WindowClass::AllCloseOrder), nullptr);
+    // Modeless, it is deleted once closed.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return shown.isNull();
+    }));
+    // Now another of the class may open.
+    EXPECT_TRUE(second.registerDialog());
+    EXPECT_EQ(SingleDialog::openDialogOf(WindowClass::AllCloseOrder), &second);
+    second.done(0);
+    EXPECT_TRUE(second.isClosed());
+    EXPECT_EQ(SingleDialog::openDialogOf(WindowClass::AllCloseOrder), nullptr);
 }

@@ -11,15 +11,16 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/TabContentView.h"
 #include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 
-class RecordingMenu : public MainMenuCtrHandle
+class RecordingMenu : public MenuRequests
 {
 public:
     std::shared_ptr<MenuSetting> menuSetting() const override { return setting; }
@@ -45,7 +46,7 @@ protected:
             layout->arrayTab.append(t);
         }
         window = std::make_unique<MainWinCtr>(MainWinCtr::Dependencies{});
-        window->setMenuCtr(&menu);
+        setMenuRequests(&menu);
         window->setMainWinSetting(layout);
         window->resize(1300, 800);
         window->awakeFromNib();
@@ -55,6 +56,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        setMenuRequests(nullptr);
         WindowRegistry::shared().clear();
         OrderSettings::resetSharedInstanceForTesting();
     }

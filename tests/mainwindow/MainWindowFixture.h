@@ -16,7 +16,7 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MovableViewCtr.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/TabContentView.h"
 
 namespace tabtest {

@@ -15,7 +15,7 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MarginStatusBar.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "push/PushReceiverRegistry.h"
 #include "core/WindowRegistry.h"
 #include "ui/design/DesignSettingData.h"
@@ -43,7 +43,7 @@ AccountMarginInfoDto account()
     return r;
 }
 
-class RecordingRequests : public WindowRequests
+class RecordingRequests : public SettingsRequests
 {
 public:
     void openOrderSettingScreenWithInitialViewCtrlIdx(int page) override { pages.append(page); }
@@ -229,7 +229,7 @@ TEST_F(MarginStatusBarTest, TheSettingFillsTheSlotsInItsOrderAndClearingEmptiesT
 TEST_F(MarginStatusBarTest, ADoubleClickOpensTheSettingsPageUnlessTheBarIsHidden)
 {
     RecordingRequests requests;
-    setWindowRequests(&requests);
+    setSettingsRequests(&requests);
     bar.show();
     sendMouse(values[2], QEvent::MouseButtonPress);
     EXPECT_TRUE(requests.pages.isEmpty());
@@ -240,7 +240,7 @@ TEST_F(MarginStatusBarTest, ADoubleClickOpensTheSettingsPageUnlessTheBarIsHidden
     menu->isHideMarginStatusBar = true;
     sendMouse(&bar, QEvent::MouseButtonDblClick);
     EXPECT_EQ(requests.pages.size(), 2);
-    setWindowRequests(nullptr);
+    setSettingsRequests(nullptr);
 }
 
 TEST(MarginStatusBarInMainWindow, ThePushedAccountRecordReachesTheBarOnTheGuiThread)

@@ -12,10 +12,10 @@
 #include "core/LocalizedText.h"
 #include "core/settings/RateListSettingInfo.h"
 #include "core/WindowRegistry.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/NSBaseViewController.h"
-#include "mainwindow/ScreenTypes.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
 
@@ -100,10 +100,10 @@ struct ChromeRecorder : MDIDelegate
     QMenu *paintMenu = nullptr;
 };
 
-struct SettingPages : WindowRequests
+struct SettingPages : SettingsRequests
 {
-    SettingPages() { setWindowRequests(this); }
-    ~SettingPages() override { setWindowRequests(nullptr); }
+    SettingPages() { setSettingsRequests(this); }
+    ~SettingPages() override { setSettingsRequests(nullptr); }
     void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { order.append(index); }
     void openDesignSettingScreenWithInitialViewCtrlIdx(int index) override { design.append(index); }
     QList<int> order, design;

@@ -5,7 +5,7 @@
 
 #include "core/settings/ChartSettingsInfo.h"
 #include "mainwindow/PlaceholderScreen.h"
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 
 namespace {
 

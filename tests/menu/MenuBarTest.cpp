@@ -177,12 +177,22 @@ TEST_F(MenuBarTest, ItemsOfWindowsNotBuiltYetAreDisabledAndNameWhatTheyOpen)
     menu->setCommandHandler(711, {});
     EXPECT_FALSE(item(71, 711)->isEnabled());
 
-    int closes = 0;
-    MainMenuCtr::Hooks hooks;
-    hooks.closeWindow = [&closes] { ++closes; };
-    menu->setHooks(hooks);
+    // Quitting goes to the shell family: enabled once a main window answers it.
+    EXPECT_FALSE(item(511, 5120)->isEnabled());
+    struct Shell : ShellRequests
+    {
+        QWidget main;
+        int closes = 0;
+        QWidget *window() override { return &main; }
+        void closeWindow() override { ++closes; }
+    } shell;
+    setShellRequests(&shell);
+    menu->refreshCommandStates();
+    EXPECT_TRUE(item(511, 5120)->isEnabled());
     choose(511, 5120);
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(shell.closes, 1);
+    setShellRequests(nullptr);
+    menu->refreshCommandStates();
 }
 
 // Every item of every firm either runs a command now or waits for its
@@ -203,7 +213,8 @@ TEST_F(MenuBarTest, EveryItemWithoutItsWindowCallsTheCommandRegisteredForIt)
                     waiting << tag;
             }
         }
-        // The order settings window and quitting come through the hooks;
+        // The order settings window and quitting come through the settings
+        // and shell families;
         // 5346 carries no command.
         waiting.removeAll(5110);
         waiting.removeAll(5120);

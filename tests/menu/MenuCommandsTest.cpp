@@ -166,9 +166,8 @@ TEST_F(MenuCommandsTest, TheDesignSettingsOpenOnTheirPageAndTheAboutBoxIsKept)
 TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
 {
     QList<bool> amountSpecified;
-    MainMenuCtr::Hooks hooks;
-    hooks.saveAmountSpecifiedSetting = [&amountSpecified](bool save) { amountSpecified << save; };
-    menu->setHooks(hooks);
+    MenuFamilies families;
+    families.saveAmountSpecified = [&amountSpecified](bool save) { amountSpecified << save; };
 
     struct Case
     {
@@ -222,10 +221,9 @@ TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
 TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
 {
     QStringList steps;
-    MainMenuCtr::Hooks hooks;
-    hooks.saveAmountSpecifiedSetting = [&steps](bool save) { steps << QStringLiteral("amount %1").arg(save); };
-    hooks.quitApplication = [&steps](bool save) { steps << QStringLiteral("quit %1").arg(save); };
-    menu->setHooks(hooks);
+    MenuFamilies families;
+    families.saveAmountSpecified = [&steps](bool save) { steps << QStringLiteral("amount %1").arg(save); };
+    families.quit = [&steps](bool save) { steps << QStringLiteral("quit %1").arg(save); };
     for (bool notSave : {false, true}) {
         SCOPED_TRACE(notSave);
         steps.clear();
@@ -257,10 +255,10 @@ TEST_F(MenuCommandsTest, TheOrderSettingsWindowIsRefusedWhileTheAmountSettlement
 {
     QList<int> pages;
     bool amountOpen = true;
-    MainMenuCtr::Hooks hooks;
-    hooks.openOrderSettingScreen = [&pages](int page) { pages << page; };
-    hooks.isAmountSpecifiedOpening = [&amountOpen] { return amountOpen; };
-    menu->setHooks(hooks);
+    MenuFamilies families;
+    families.openOrderSettingScreen = [&pages](int page) { pages << page; };
+    families.isAmountSpecified = [&amountOpen] { return amountOpen; };
+    menu->refreshCommandStates();
     bool warned = false;
     whenShown<AlertDlgCtrl>([&warned](AlertDlgCtrl *box) {
         warned = box->lblAlertMessage()->text() == localizedString(QStringLiteral("MW_order_setting_warning_msg"));

@@ -54,7 +54,7 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (main)
-            main->window.setMenuCtr(nullptr);
+            setMenuRequests(nullptr);
         main.reset();
         MenuFixture::TearDown();
     }
@@ -63,7 +63,7 @@ protected:
     {
         menu->setDelegate(&main->window);
         menu->setIsDefaultSetting(isDefaultSetting);
-        main->window.setMenuCtr(menu.get());
+        setMenuRequests(menu.get());
         main->window.updateMenu(main->tab(0));
     }
 
@@ -206,7 +206,7 @@ TEST_F(MenuScreensTest, EntriesFollowTheSelectedTab)
 // the order the Chart menu had when the settings were saved.
 TEST_F(MenuScreensTest, TheFirstRebuildFromSavedSettingsKeepsTheSavedOrder)
 {
-    main->window.setMenuCtr(nullptr);
+    setMenuRequests(nullptr);
     main.reset();
     auto first = tabtest::screenRecord(2, QRectF(0, 0, 300, 200));
     first->screenTag = 5445;

@@ -15,7 +15,11 @@
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuitSetting.h"
-#include "mainwindow/MainMenuDelegate.h"
+#include <functional>
+#include "mainwindow/api/MainMenuDelegate.h"
+#include "mainwindow/api/SettingsRequests.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "mainwindow/TabTestHelpers.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/MainMenuCtr_p.h"
@@ -163,6 +167,48 @@ protected:
     std::unique_ptr<QWidget> window;
     QMenuBar *bar = nullptr;
     std::unique_ptr<MainMenuCtr> menu;
+};
+
+// Fakes of the families the menu asks beyond the main window's commands:
+// the settings family (the order settings window), the settlement family
+// (the automatic settlement window's state and setting) and the shell family
+// (quitting), each answering with the function set; installed while it lives.
+struct MenuFamilies : SettingsRequests, SettlementRequests, ShellRequests
+{
+    MenuFamilies()
+    {
+        setSettingsRequests(this);
+        setSettlementRequests(this);
+        setShellRequests(this);
+    }
+    ~MenuFamilies() override
+    {
+        setSettingsRequests(nullptr);
+        setSettlementRequests(nullptr);
+        setShellRequests(nullptr);
+    }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int page) override
+    {
+        if (openOrderSettingScreen)
+            openOrderSettingScreen(page);
+    }
+    bool canOpenOrderSettings() const override { return bool(openOrderSettingScreen); }
+    bool isAmountSpecifiedOpening() override { return isAmountSpecified && isAmountSpecified(); }
+    void saveAmountSpecifiedSetting(bool save) override
+    {
+        if (saveAmountSpecified)
+            saveAmountSpecified(save);
+    }
+    void quitApplication(bool save) override
+    {
+        if (quit)
+            quit(save);
+    }
+
+    std::function<void(int)> openOrderSettingScreen;
+    std::function<bool()> isAmountSpecified;
+    std::function<void(bool)> saveAmountSpecified;
+    std::function<void(bool)> quit;
 };
 
 } // namespace menutest

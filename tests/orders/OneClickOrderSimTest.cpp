@@ -9,7 +9,7 @@
 
 #include "OrderSimSession.h"
 #include "core/LocalizedText.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/OrderRequests.h"
 #include "orders/ExecutionWait.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
@@ -245,17 +245,15 @@ TEST_F(OneClickOrderSimTest, APairWithoutSettlementWidthsRefusesEveryAttachingMe
     EXPECT_EQ(session.countOf(kNormal), 0);
 }
 
-// As a rate screen clicks: through the window requests the order area answers.
+// As a rate screen clicks: through the order family the order area answers.
 TEST_F(OneClickOrderSimTest, ABurstOfClicksPlacesOneOrderAndItsDealIsShown)
 {
-    WindowRequests::AreaAnswers answers;
-    OrderWinCtrl::addWindowRequestAnswers(answers);
-    WindowRequests::setAreaAnswers(answers);
-    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+    setOrderRequests(&OrderWinCtrl::orderRequestsAnswer());
+    const auto takeBack = qScopeGuard([] { setOrderRequests(nullptr); });
     for (int click = 0; click < 3; ++click)
-        windowRequests()->oneClickOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
-                                                      QStringLiteral("150.000"), parent.get(), 3);
-    EXPECT_TRUE(windowRequests()->isOneClickOrderInFlight());
+        orderRequests().oneClickOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
+                                                    QStringLiteral("150.000"), parent.get(), 3);
+    EXPECT_TRUE(orderRequests().isOneClickOrderInFlight());
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     waitDone();
     EXPECT_EQ(session.countOf(kNormal), 1);
@@ -350,13 +348,11 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
     EXPECT_EQ(boxes.boxes().size(), 1);
 
     // Filled: the dealt price, then the list is told. Here as the position
-    // list asks, through the window requests.
-    WindowRequests::AreaAnswers answers;
-    OrderWinCtrl::addWindowRequestAnswers(answers);
-    WindowRequests::setAreaAnswers(answers);
-    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
-    windowRequests()->oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                                       std::nullopt, parent.get(), &list, 3333);
+    // list asks, through the order family.
+    setOrderRequests(&OrderWinCtrl::orderRequestsAnswer());
+    const auto takeBack = qScopeGuard([] { setOrderRequests(nullptr); });
+    orderRequests().oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                                     std::nullopt, parent.get(), &list, 3333);
     ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 2; }));
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_TRUE(boxes.boxes()[1].message.contains(

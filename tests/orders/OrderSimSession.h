@@ -4,7 +4,8 @@
 // cache of its own, and the push stream feeding the process-wide window
 // registry through a push dispatcher, as after the initial load. The order
 // windows and the one-click orders reach the client through the installed
-// OrderWindowServices.
+// session services, and the order windows see the fake shell and menu
+// families the tests set.
 //
 // Also: a watcher that answers the modal boxes (alerts, the limit and
 // spread alerts) as they come up and records them, and the requests the
@@ -24,7 +25,10 @@
 #include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/OrderWindowServices.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "orders/OrderWindowAlerts.h"
 #include "platform/Bundle.h"
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"
@@ -99,26 +103,25 @@ private:
     bool m_holding = false;
 };
 
-// The services the order windows use: the session's client; the spread
-// alert and the re-reading of orders and positions are counted.
-class TestOrderServices : public OrderWindowServices
+// What the order windows use of the rest of the program, faked: the
+// session services (the session's client; the re-reading of orders and
+// positions counted), the shell family (the main window, full screen) and
+// the menu family (the window-management entries written down). The spread
+// alert is counted instead of shown.
+class TestOrderServices : public SessionServices, public ShellRequests, public MenuRequests
 {
 public:
     WebService *service() override { return client; }
-    void showAllowableSpreadAlert(QWidget *window) override
-    {
-        ++spreadAlerts;
-        (void)window;
-    }
     void reloadOrdersAndPositions() override
     {
         ++reloads;
-        OrderWindowServices::reloadOrdersAndPositions();
+        SessionServices::reloadOrdersAndPositions();
     }
-
     Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
-    QWidget *mainWindow() override { return mainWindowShown; }
+
+    QWidget *window() override { return mainWindowShown; }
     bool isFullscreenMode() override { return fullscreen; }
+
     void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override
     {
         menu.append(QStringLiteral("add %1 %2").arg(tag).arg(title));
@@ -128,6 +131,19 @@ public:
         menu.append(QStringLiteral("title %1 %2").arg(tag).arg(title));
     }
     void removeNormalOrderMenuAtIndex(int tag) override { menu.append(QStringLiteral("remove %1").arg(tag)); }
+
+    // Installs the three families and the counting spread alert (nullptr:
+    // takes them back).
+    static void install(TestOrderServices *services)
+    {
+        setSessionServices(services);
+        setShellRequests(services);
+        setMenuRequests(services);
+        if (services)
+            orderwindow::setAllowableSpreadAlertForTesting([services](QWidget *) { ++services->spreadAlerts; });
+        else
+            orderwindow::setAllowableSpreadAlertForTesting({});
+    }
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
@@ -201,7 +217,7 @@ public:
                 cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
         cache.setSoftArrRateListForCalculating(*rates);
         services.client = client.get();
-        setOrderWindowServices(&services);
+        TestOrderServices::install(&services);
 
         manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
         services.dispatch = manager.get();
@@ -232,7 +248,7 @@ public:
         push.reset();
         services.dispatch = nullptr;
         manager.reset();
-        setOrderWindowServices(nullptr);
+        TestOrderServices::install(nullptr);
         OrderSettings::setServicePairSource(nullptr);
         OrderSettings::resetSharedInstanceForTesting();
         OrderDialogsSetting::resetForTesting();

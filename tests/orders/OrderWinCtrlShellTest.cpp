@@ -17,7 +17,8 @@
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/WindowRegistry.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
@@ -111,22 +112,14 @@ TEST_F(OrderWinCtrlShellSimTest, AtMostThreeWindowsEachWithItsMenuTag)
     EXPECT_EQ(OrderWinCtrl::getNumberOfOpenWindows(), 3);
 }
 
-// A rate screen opens the window through the window requests and drops a
-// pair on it; a drop elsewhere goes to the answer held before.
-TEST_F(OrderWinCtrlShellSimTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPair)
+// A rate screen opens the window through the order family and drops a pair
+// on it: the window takes it as a drop target.
+TEST_F(OrderWinCtrlShellSimTest, TheOrderFamilyOpensAWindowThatTakesADroppedPair)
 {
-    QStringList otherDrops;
-    WindowRequests::AreaAnswers answers;
-    answers.dropCurrencyPair = [&](QWidget *, const QString &pair) {
-        otherDrops.append(pair);
-        return true;
-    };
-    OrderWinCtrl::addWindowRequestAnswers(answers);
-    WindowRequests::setAreaAnswers(answers);
-    const auto takeBack = qScopeGuard([] { WindowRequests::setAreaAnswers({}); });
+    setOrderRequests(&OrderWinCtrl::orderRequestsAnswer());
+    const auto takeBack = qScopeGuard([] { setOrderRequests(nullptr); });
 
-    windowRequests()->showOpenOrder(*marketParam(QStringLiteral("USD/JPY"), 2, QStringLiteral("3")),
-                                    mainWindow.get());
+    orderRequests().showOpenOrder(*marketParam(QStringLiteral("USD/JPY"), 2, QStringLiteral("3")), mainWindow.get());
     const QList<OrderWinCtrl *> open = openOrderWindows();
     ASSERT_EQ(open.size(), 1);
     OrderWinCtrl *w = open.first();
@@ -136,17 +129,22 @@ TEST_F(OrderWinCtrlShellSimTest, TheWindowRequestsOpenAWindowAndGiveItADroppedPa
 
     CurrencyPairAndLotNumberViewCtrl *pairView = w->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();
     ASSERT_TRUE(pairView);
-    // Dropped anywhere on the window, the page takes the pair as if chosen.
-    EXPECT_TRUE(windowRequests()->dropCurrencyPair(pairView, QStringLiteral("EUR/JPY")));
+    // Dropped on the window, the page takes the pair as if chosen.
+    PairDropTarget *target = dynamic_cast<PairDropTarget *>(w);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->dropCurrencyPair(QStringLiteral("EUR/JPY")));
     EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
     EXPECT_EQ(w->currencyPairIsSelected(), QStringLiteral("EUR/JPY"));
     // A pair the pop-up does not offer is refused; the window keeps its pair.
-    EXPECT_FALSE(windowRequests()->dropCurrencyPair(w, QStringLiteral("XXX/YYY")));
+    EXPECT_FALSE(target->dropCurrencyPair(QStringLiteral("XXX/YYY")));
     EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
-    EXPECT_TRUE(otherDrops.isEmpty());
-    // Not an order window: the other areas' answer.
-    EXPECT_TRUE(windowRequests()->dropCurrencyPair(mainWindow.get(), QStringLiteral("GBP/JPY")));
-    EXPECT_EQ(otherDrops, QStringList{QStringLiteral("GBP/JPY")});
+    // Without a main window, a drop at the window's centre finds it (the
+    // base of the screen family looks at the windows that take a pair).
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
+    w->activateWindow();
+    const ScreenRequests::PairDrop drop = screenRequests().pairDropTarget(nullptr, w->frameGeometry().center());
+    EXPECT_FALSE(drop.inside);
+    EXPECT_EQ(drop.window.data(), static_cast<QWidget *>(w));
 }
 
 TEST_F(OrderWinCtrlShellSimTest, OpeningParametersFillTheFirstLeg)
@@ -200,11 +198,11 @@ TEST_F(OrderWinCtrlShellSimTest, AttachedDetachedAndTheMainWindowMiniaturised)
 
     // The main window miniaturised: only the attached window hides, and comes back.
     ASSERT_TRUE(testsupport::waitFor([&] { return attached->isVisible() && detached->isVisible(); }));
-    OrderWinCtrl::windowWillMiniaturizeForOrderWin();
+    AttachableWindow::windowWillMiniaturize();
     EXPECT_FALSE(attached->isVisible());
     EXPECT_TRUE(attached->getIsMinimizeByMainWin());
     EXPECT_TRUE(detached->isVisible());
-    OrderWinCtrl::windowDidDeminiaturizeForOrderWin();
+    AttachableWindow::windowDidDeminiaturize();
     EXPECT_TRUE(attached->isVisible());
     EXPECT_FALSE(attached->getIsMinimizeByMainWin());
 

@@ -577,12 +577,11 @@ TEST_F(RateListViewTest, DraggingARowToAnotherRowMovesThePairThere)
 TEST_F(RateListViewTest, ARowDroppedOnAnOrderWindowGivesItThePairWhenTheUsersListHoldsItEnabled)
 {
     RateListViewCtr &list = open();
-    QWidget orderWindow;
+    ratestest::DropWindow orderWindow(&requests.drops);
     orderWindow.setGeometry(400, 100, 300, 200);
     orderWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&orderWindow));
     orderWindow.activateWindow();
-    requests.dropWindows = {&orderWindow};
     struct Case
     {
         int row;

@@ -12,7 +12,7 @@
 #include "core/Configuration.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
 #include "platform/KeyedArchive.h"
 #include "push/CommonUtils.h"
 #include "rates/MyAnimateBevelView.h"
@@ -240,12 +240,25 @@ TEST_F(RatePanelDragTest, APressOnAControlOrASecondPressDuringADragStartsNothing
 
 namespace {
 
-// A chart screen as the drop sees it.
-class ChartScreen : public NSBaseViewController
+// A chart screen as the drop sees it: it takes a dropped pair, writing it
+// down where it is told.
+class ChartScreen : public NSBaseViewController, public PairDropTarget
 {
 public:
-    ChartScreen() : NSBaseViewController(QStringLiteral("ChartScreen")) {}
+    explicit ChartScreen(QList<ratestest::Drop> *drops)
+        : NSBaseViewController(QStringLiteral("ChartScreen")),
+          m_drops(drops)
+    {
+    }
     bool isChartViewCtrl() const override { return true; }
+    bool dropCurrencyPair(const QString &pair) override
+    {
+        m_drops->append({this, pair});
+        return true;
+    }
+
+private:
+    QList<ratestest::Drop> *m_drops;
 };
 
 std::shared_ptr<MarketConditionDtos> listPairDto(const QString &code)
@@ -286,17 +299,10 @@ protected:
         cache.cache.setSoftArrMarketConditionStoredForCalculating({stored("USDJPY", true), stored("GBPJPY", false)});
 
         main = std::make_unique<tabtest::MainWindowFixture>();
-        setWindowRequests(&main->window);
-        previousAnswers = WindowRequests::areaAnswers();
-        WindowRequests::AreaAnswers answers = previousAnswers;
-        answers.dropCurrencyPair = [this](QWidget *target, const QString &pair) {
-            drops.append({target, pair});
-            return true;
-        };
-        answers.pairDropWindows = [this] { return QList<QWidget *>{&orderWindow}; };
-        WindowRequests::setAreaAnswers(answers);
-
-        chart = new ChartScreen;
+        // The main window answers the screen family; the chart and the order
+        // window take the dropped pairs.
+        setScreenRequests(&main->window);
+        chart = new ChartScreen(&drops);
         main->window.addChildScreen(chart, 0, tabtest::screenRecord(2, QRectF(700, 20, 450, 300)));
         list = new RateListViewCtr;
         main->window.addChildScreen(list, 0, tabtest::screenRecord(RateListViewCtr::kScreenType,
@@ -313,8 +319,7 @@ protected:
     }
     void TearDown() override
     {
-        WindowRequests::setAreaAnswers(previousAnswers);
-        setWindowRequests(nullptr);
+        setScreenRequests(nullptr);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
@@ -352,18 +357,13 @@ protected:
         dragCell(cell, globalRelease);
     }
 
-    struct Drop
-    {
-        QWidget *target = nullptr;
-        QString pair;
-    };
+    using Drop = ratestest::Drop;
     PairLookup lookup;
     RateCache cache;
     Lots lots;
     std::unique_ptr<tabtest::MainWindowFixture> main;
-    WindowRequests::AreaAnswers previousAnswers;
     QList<Drop> drops;
-    QWidget orderWindow;
+    ratestest::DropWindow orderWindow{&drops};
     ChartScreen *chart = nullptr;
     RateListViewCtr *list = nullptr;
     RatePanelViewCtr *panel = nullptr;

@@ -16,7 +16,7 @@
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
-#include "mainwindow/MDIDelegate.h"
+#include "mainwindow/api/MDIDelegate.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateFlashClock.h"

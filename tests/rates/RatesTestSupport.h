@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the rate screen tests: the window requests written down as they
-// come, the theme the screens are drawn in, answering modal dialogs as they
+// Helpers of the rate screen tests: the requests of the families written
+// down as they come, windows that take a dropped pair, the theme the screens are drawn in, answering modal dialogs as they
 // come up, and waiting for a condition.
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "core/OpenOrderParam.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/RatePanelThemeManager.h"
@@ -21,12 +25,51 @@
 
 namespace ratestest {
 
-// The requests a rate screen makes, written down; installed while it lives.
-class RecordingRequests : public WindowRequests
+// A window that takes a dropped pair, writing it down where it is told.
+struct Drop
+{
+    QWidget *target = nullptr;
+    QString pair;
+};
+class DropWindow : public QWidget, public PairDropTarget
 {
 public:
-    RecordingRequests() { setWindowRequests(this); }
-    ~RecordingRequests() override { setWindowRequests(nullptr); }
+    explicit DropWindow(QList<Drop> *drops = nullptr)
+        : m_drops(drops)
+    {
+    }
+    void setDrops(QList<Drop> *drops) { m_drops = drops; }
+    bool dropCurrencyPair(const QString &pair) override
+    {
+        if (m_drops)
+            m_drops->append({this, pair});
+        return true;
+    }
+
+private:
+    QList<Drop> *m_drops;
+};
+
+// The requests a rate screen makes of the order, quick-order, chart and
+// settings families (fakes of the four), written down; installed while it
+// lives. Drops on DropWindows given `drops` are written down too.
+class RecordingRequests : public OrderRequests, public QuickOrderRequests, public ChartRequests, public SettingsRequests
+{
+public:
+    RecordingRequests()
+    {
+        setOrderRequests(this);
+        setQuickOrderRequests(this);
+        setChartRequests(this);
+        setSettingsRequests(this);
+    }
+    ~RecordingRequests() override
+    {
+        setOrderRequests(nullptr);
+        setQuickOrderRequests(nullptr);
+        setChartRequests(nullptr);
+        setSettingsRequests(nullptr);
+    }
 
     struct OneClick
     {
@@ -42,11 +85,7 @@ public:
         bool isInitialLot = false;
         int lot = 0;
     };
-    struct Drop
-    {
-        QWidget *target = nullptr;
-        QString pair;
-    };
+    using Drop = ratestest::Drop;
 
     void showOpenOrder(const OpenOrderParam &param, QWidget *target) override
     {
@@ -71,12 +110,6 @@ public:
     }
     void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { settingPages.append(index); }
     void openDesignSettingScreenWithInitialViewCtrlIdx(int index) override { designPages.append(index); }
-    bool dropCurrencyPair(QWidget *target, const QString &pair) override
-    {
-        drops.append({target, pair});
-        return true;
-    }
-    QList<QWidget *> pairDropWindows() override { return dropWindows; }
 
     QList<OpenOrderParam> opened;
     QList<QWidget *> targets;
@@ -86,8 +119,6 @@ public:
     QList<int> settingPages;
     QList<int> designPages;
     QList<Drop> drops;
-    // The order windows a pair may be dropped on.
-    QList<QWidget *> dropWindows;
     // A one-click order stays in flight once sent (until cleared).
     bool holdOneClick = false;
     bool inFlight = false;

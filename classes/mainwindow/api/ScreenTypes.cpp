@@ -1,4 +1,4 @@
-#include "mainwindow/ScreenTypes.h"
+#include "mainwindow/api/ScreenTypes.h"
 
 #include <QHash>
 #include <QMutex>

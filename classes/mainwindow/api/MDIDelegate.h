@@ -12,6 +12,7 @@
 
 class MovableViewCtr;
 class QMenu;
+class QWidget;
 
 class MDIDelegate
 {
@@ -42,6 +43,8 @@ public:
     virtual void setMinSizeSwitcherWindow(const QSizeF &size) { (void)size; }
     // The frame itself (null for a host that is no frame).
     virtual MovableViewCtr *getMovableViewCtrl() { return nullptr; }
+    // The frame's own window while it is detached; null while attached.
+    virtual QWidget *detachedWindow() { return nullptr; }
     // The detached window is closing.
     virtual void closeSwitcherWindow() {}
     // The screen closes itself through its frame.

@@ -1,11 +1,11 @@
-#include "mainwindow/NSBaseViewController.h"
+#include "mainwindow/api/NSBaseViewController.h"
 
 #include <QMenu>
 
 #include "core/LocalizedText.h"
-#include "mainwindow/MDIDelegate.h"
-#include "mainwindow/ScreenTypes.h"
-#include "mainwindow/WindowRequests.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ApplicationFont.h"
@@ -108,14 +108,14 @@ void NSBaseViewController::installChrome()
             item->setFont(font);
             const int page = chrome.orderSettingsPage;
             connect(item, &QAction::triggered, this,
-                    [page] { windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(page); });
+                    [page] { settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(page); });
         }
         if (m_paintMenu && chrome.designSettingsPage >= 0) {
             QAction *item = m_paintMenu->addAction(localizedString(QStringLiteral("MenuDesignSetting")));
             item->setFont(font);
             const int page = chrome.designSettingsPage;
             connect(item, &QAction::triggered, this,
-                    [page] { windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(page); });
+                    [page] { settingsRequests().openDesignSettingScreenWithInitialViewCtrlIdx(page); });
         }
     }
     m_mdiDelegate->setScreenType(m_screenType);

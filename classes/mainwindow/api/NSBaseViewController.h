@@ -36,7 +36,7 @@
 //   the frame joins a tab, closed by the close path;
 // - chrome: the frame's title-bar buttons and the standard items of its gear
 //   and paint menus come from the type's row of the screen-type table
-//   (mainwindow/ScreenTypes.h), given to the frame when it installs the
+//   (mainwindow/api/ScreenTypes.h), given to the frame when it installs the
 //   screen; the screen adds only its own items (gearMenu, paintMenu);
 // - set-up once: awakeFromNib runs at the first show (ensureLoaded);
 // - persistence: its working record (settingRecord<T>: the stored setting,

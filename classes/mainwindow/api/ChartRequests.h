@@ -1,0 +1,30 @@
+#pragma once
+// The chart family: the chart area's windows that other areas open (the
+// chart area answers). The base opens none. GUI thread.
+#include <QString>
+
+class QWidget;
+
+class ChartRequests
+{
+public:
+    virtual ~ChartRequests() = default;
+
+    // The price-alert editor, modal over the parent, adding an alert of the
+    // pair at the price on the bid (bid true) or on the ask.
+    virtual void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent)
+    {
+        (void)code, (void)alertVal, (void)bid, (void)parent;
+    }
+    // The list of chart comments and alerts, modal over the main window.
+    virtual void showCommentChartListDlg() {}
+    // The new-chart dialog (it adds a chart with the template's settings to
+    // the selected tab) and the template manager, modal over the main window;
+    // whether they exist (the menu's items follow it).
+    virtual void addChartWithTemplate() {}
+    virtual void manageTemplates() {}
+    virtual bool canUseTemplates() const { return false; }
+};
+
+ChartRequests &chartRequests();
+void setChartRequests(ChartRequests *answer);

@@ -1,0 +1,15 @@
+#pragma once
+// The news family: the news area's windows (the news area answers). The
+// base opens none. GUI thread.
+class NewsRequests
+{
+public:
+    virtual ~NewsRequests() = default;
+
+    // The notice window, modal over the main window (the toolbar's notice
+    // button opens it).
+    virtual void showNotification() {}
+};
+
+NewsRequests &newsRequests();
+void setNewsRequests(NewsRequests *answer);

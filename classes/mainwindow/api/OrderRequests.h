@@ -1,0 +1,60 @@
+#pragma once
+// The order family: what the window areas ask of the order windows (the
+// orders area answers). The base answers nothing: no window opens, no order
+// goes out, none is in flight. GUI thread unless a request says otherwise.
+#include <QString>
+#include "core/OpenOrderParam.h"
+#include "platform/Types.h"
+
+class QObject;
+class QWidget;
+
+class OrderRequests
+{
+public:
+    virtual ~OrderRequests() = default;
+
+    // A new-order window with the parameters, over the target; with 3 open,
+    // the limit alert over the target instead.
+    virtual void showOpenOrder(const OpenOrderParam &param, QWidget *target)
+    {
+        (void)param;
+        (void)target;
+    }
+    // The repeat-order window with the parameters, over the target.
+    virtual void showRepeatDesignatedOrder(const OpenOrderParam &param, QWidget *target)
+    {
+        (void)param;
+        (void)target;
+    }
+    // A one-click market order of the pair (side "1" buy, "2" sell, the
+    // lot, the price shown) with the settlement orders of the method (3
+    // plain, 4 to 8 with limit, stop loss, trail, limit and stop loss, limit
+    // and trail at the pair's pip settings); the outcome shows over the
+    // parent window. Ignored while another one-click order is in flight.
+    virtual void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                             const QString &orderQuantity, const OptionalText &rate,
+                                             QWidget *parentWindow, int method)
+    {
+        (void)symbolCode, (void)side, (void)orderQuantity, (void)rate, (void)parentWindow, (void)method;
+    }
+    // The opening order of a close-and-reverse (method 3333) once the
+    // position list has closed the position; the same queue and outcome
+    // boxes as a one-click order. The view controller's invokable
+    // "doAfterHaveResultOpen" is called on the GUI thread when the order has
+    // finished, whatever its outcome.
+    virtual void oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                  const QString &orderQuantity, const OptionalText &rate,
+                                                  QWidget *parentWindow, QObject *inViewCtrl, int method)
+    {
+        (void)symbolCode, (void)side, (void)orderQuantity, (void)rate, (void)parentWindow, (void)inViewCtrl,
+            (void)method;
+    }
+    // A one-click order is being sent or awaited. Any thread.
+    virtual bool isOneClickOrderInFlight() { return false; }
+};
+
+OrderRequests &orderRequests();
+// The orders area's answer (nullptr: the base again). The application
+// delegate installs it while the service client lives.
+void setOrderRequests(OrderRequests *answer);

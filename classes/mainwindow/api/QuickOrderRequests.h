@@ -1,0 +1,29 @@
+#pragma once
+// The quick-order family: the quick-order windows (the quick-order area
+// answers). The base opens none. GUI thread.
+#include <QString>
+
+class QWidget;
+
+class QuickOrderRequests
+{
+public:
+    virtual ~QuickOrderRequests() = default;
+
+    // A new quick-order window of the layout (1 standard, 2 horizontal, 3
+    // large), as the toolbar and the menu open it.
+    virtual void openQuickOrder(int layout) { (void)layout; }
+    // A quick-order window of the layout on the pair, with the lot when
+    // isInitialLot; with 3 quick-order windows open, the limit alert over
+    // the caller instead.
+    virtual void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
+                                int initialLot)
+    {
+        (void)layout, (void)caller, (void)initialCurrencyPair, (void)isInitialLot, (void)initialLot;
+    }
+    // There are quick-order windows to open (the menu's items follow it).
+    virtual bool canOpenQuickOrder() const { return false; }
+};
+
+QuickOrderRequests &quickOrderRequests();
+void setQuickOrderRequests(QuickOrderRequests *answer);

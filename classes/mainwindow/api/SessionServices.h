@@ -1,0 +1,27 @@
+#pragma once
+// What every window area may use of the session: the service client its
+// requests go through and the push calculation whose lock guards the order
+// and position lists. The application delegate installs the session's
+// answer while the service client lives; until then there is none (no
+// request is sent). Any thread.
+class Calculation;
+class WebService;
+
+class SessionServices
+{
+public:
+    virtual ~SessionServices() = default;
+    // The service client of the session; null while there is none.
+    virtual WebService *service() { return nullptr; }
+    // The calculation of the push dispatch, which changes the same lists as
+    // executions come in; null while there is none.
+    virtual Calculation *calculation() { return nullptr; }
+    // After an order request got no reply: reads the customer's orders and
+    // positions from the service again into the data cache, under the
+    // calculation's lock, so the lists show whether the order went through.
+    // Never on the GUI thread; nothing while there is no service client.
+    virtual void reloadOrdersAndPositions();
+};
+
+SessionServices &sessionServices();
+void setSessionServices(SessionServices *answer);

@@ -1,0 +1,70 @@
+#pragma once
+// The settlement family: the settlement windows of which one may exist in
+// the whole program (the settlement of one position, settle several, the
+// package settlement, settle all), opened and
+// found by the windows of any area; the settlement area answers (its
+// dialogs keep their one-instance rules in SettlementDialogs). The base
+// opens nothing and finds none. GUI thread.
+#include <QList>
+#include <QString>
+#include <memory>
+
+class QWidget;
+struct PositionSearchDtos;
+struct PriceAndQuotationDtos;
+
+class SettlementRequests
+{
+public:
+    using PositionRow = std::shared_ptr<const PositionSearchDtos>;
+    using PositionList = QList<PositionRow>;
+    using RateRow = std::shared_ptr<const PriceAndQuotationDtos>;
+
+    virtual ~SettlementRequests() = default;
+
+    // ---- Opening ----
+    // Each refuses (with the warning box) or brings the open one forward as
+    // the one-instance rules say; the caller's window is the parent.
+
+    // The settlement window of one position; the close type (0 the order
+    // settings' default, 1 to 12 a page and execution) chooses where it opens.
+    virtual void openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window)
+    {
+        (void)closeType, (void)positionItem, (void)window;
+    }
+    // The settle-several window for the positions, in their order; the flag
+    // is 1 from the position list, 0 from the position summary.
+    virtual void showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
+    {
+        (void)positions, (void)sender, (void)parentFrm;
+    }
+    // The package settlement window of a pair and side ("1" buy, "2" sell):
+    // the positions, the rate row (or null), the close type as above, and
+    // whether the position list asks.
+    virtual void showPackageCloseOrderDlg(const QString &symbolCode, const QString &side, const PositionList &posItem,
+                                          const RateRow &rateItem, int showWith, QWidget *window,
+                                          bool callFromPositionList)
+    {
+        (void)symbolCode, (void)side, (void)posItem, (void)rateItem, (void)showWith, (void)window,
+            (void)callFromPositionList;
+    }
+    // The settle-all window, centred over the caller's window.
+    virtual void showAllCloseOrderDlg(QWidget *window) { (void)window; }
+
+    // ---- The one instance of each, or null ----
+    virtual QWidget *closeOrderDialog() { return nullptr; }
+    virtual QWidget *closeOrderFromPosDlg() { return nullptr; }
+    virtual QWidget *packCloseOrderDlg() { return nullptr; }
+    virtual QWidget *allCloseOrerDlgCtrl() { return nullptr; }
+
+    // ---- Automatic settlement by amount or time ----
+    // Its window is open (the order settings window is then refused with a
+    // warning).
+    virtual bool isAmountSpecifiedOpening() { return false; }
+    // The logout and quit confirmations tell it the user's choice: with true
+    // the pending choice to include locked positions becomes the stored one.
+    virtual void saveAmountSpecifiedSetting(bool save) { (void)save; }
+};
+
+SettlementRequests &settlementRequests();
+void setSettlementRequests(SettlementRequests *answer);

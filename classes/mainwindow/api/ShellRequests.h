@@ -1,0 +1,31 @@
+#pragma once
+// The shell family: what the window areas ask of the main window itself
+// (the main window answers). The base has no main window. GUI thread.
+class QMouseEvent;
+class QWidget;
+
+class ShellRequests
+{
+public:
+    virtual ~ShellRequests() = default;
+
+    // The main window: the default parent of the windows of the areas, what
+    // an attached window is kept above. Null while there is none.
+    virtual QWidget *window() { return nullptr; }
+    // The main window is in full-screen mode (a detached window then stays
+    // its child).
+    virtual bool isFullscreenMode() { return false; }
+    // A left or right press in the main window outside the frame that has
+    // the focus (window coordinates in the event): the attached frame under
+    // it takes it, as a press on the tab does.
+    virtual void mouseDownOnMainWin(QMouseEvent *event) { (void)event; }
+    // The main window's close button: the quit confirmation, or saving as
+    // the quit setting says, logging out and quitting.
+    virtual void closeWindow() {}
+    // The quit confirmation's answer: saves the settings as told (every
+    // setting with true), logs out at the service and ends the application.
+    virtual void quitApplication(bool save) { (void)save; }
+};
+
+ShellRequests &shellRequests();
+void setShellRequests(ShellRequests *answer);
