@@ -85,6 +85,7 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
         poll.stop();
         EXPECT_TRUE(dealtDrawn);
         EXPECT_EQ(boxes.boxes()[0].title, localizedString(QStringLiteral("ORD_result_order_success_title")));
+        EXPECT_TRUE(boxes.boxes()[0].informationIcon) << "a deal is a success";
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         session.services.mainWindowShown = nullptr;
