@@ -1,6 +1,7 @@
 #include "rates/RatePanelViewCtr.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -177,30 +178,37 @@ void RatePanelViewCtr::buildMenus()
 {
     m_gearMenu = new QMenu(this);
     m_gearMenu->setToolTipsVisible(true);
-    auto add = [this](QMenu *menu, int tag, bool checkable) {
+    // Items of a group are one exclusive choice, drawn as radio items.
+    auto add = [this](QMenu *menu, int tag, QActionGroup *group) {
         QAction *item = menu->addAction(QString());
         item->setData(tag);
-        item->setCheckable(checkable);
+        if (group) {
+            item->setCheckable(true);
+            group->addAction(item);
+        }
         connect(item, &QAction::triggered, this, [this, tag] { clickedOnItem(tag); });
         m_items.insert(tag, item);
         return item;
     };
-    add(m_gearMenu, CurrencyPairItem, false);
+    add(m_gearMenu, CurrencyPairItem, nullptr);
     QMenu *animation = m_gearMenu->addMenu(QString());
     m_mniAnimateMethod = animation->menuAction();
-    add(animation, BackgroundAnimateItem, true);
-    add(animation, IconAnimateItem, true);
+    auto *animations = new QActionGroup(animation);
+    add(animation, BackgroundAnimateItem, animations);
+    add(animation, IconAnimateItem, animations);
     QMenu *order = m_gearMenu->addMenu(QString());
     order->setToolTipsVisible(true);
     m_mniOrderMethod = order->menuAction();
+    auto *methods = new QActionGroup(order);
     for (int tag : {OrderNormalItem, OrderStreamingItem, OrderOneclickItem, OrderOCLimitItem, OrderOCStoplossItem,
                     OrderOCTrailItem, OrderOCLimitStoplossItem, OrderOCLimitTrailItem, QuickOrderItem})
-        add(order, tag, true);
+        add(order, tag, methods);
     QMenu *display = m_gearMenu->addMenu(QString());
     display->setToolTipsVisible(true);
     m_mniDisplayMode = display->menuAction();
+    auto *modes = new QActionGroup(display);
     for (int tag : {DisplaySimpleItem, DisplayLotItem, DisplayHighLowChangeItem, DisplayLotHighLowChangeItem})
-        add(display, tag, true);
+        add(display, tag, modes);
     m_gearMenu->addSeparator();
     m_mniCommentChartList = m_gearMenu->addAction(QString());
     connect(m_mniCommentChartList, &QAction::triggered, this, [this] { actShowCommentChartListDlg(); });

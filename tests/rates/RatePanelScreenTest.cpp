@@ -3,6 +3,7 @@
 // confirmation, display mode, animation), its settings through the screen
 // base, the shared lot, and the panel drawn in both themes.
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
@@ -232,6 +233,33 @@ TEST_F(RatePanelScreenTest, AOneClickMethodIsTakenOnlyAfterYesAndEveryPanelFollo
     panel->menuItem(RatePanelViewCtr::QuickOrderItem)->trigger();
     EXPECT_EQ(panel->setting()->orderMethod, 9);
     EXPECT_EQ(OrderSettings::getOrderSettings()->ratePanelSetting()->orderMethod, RateSetting::QuickOrderWindow);
+}
+
+// Each exclusive choice of the gear menu (order method, animation, display
+// mode) is one exclusive group, so the menu draws its items as radio items.
+TEST_F(RatePanelScreenTest, TheGearMenusExclusiveChoicesAreRadioGroups)
+{
+    auto panel = makePanel();
+    using P = RatePanelViewCtr;
+    const QList<QList<int>> groups = {
+        {P::OrderNormalItem, P::OrderStreamingItem, P::OrderOneclickItem, P::OrderOCLimitItem, P::OrderOCStoplossItem,
+         P::OrderOCTrailItem, P::OrderOCLimitStoplossItem, P::OrderOCLimitTrailItem, P::QuickOrderItem},
+        {P::BackgroundAnimateItem, P::IconAnimateItem},
+        {P::DisplaySimpleItem, P::DisplayLotItem, P::DisplayHighLowChangeItem, P::DisplayLotHighLowChangeItem},
+    };
+    for (const QList<int> &tags : groups) {
+        QActionGroup *group = panel->menuItem(tags.first())->actionGroup();
+        ASSERT_NE(group, nullptr) << tags.first();
+        EXPECT_TRUE(group->isExclusive());
+        EXPECT_EQ(group->actions().size(), tags.size());
+        int checked = 0;
+        for (int tag : tags) {
+            EXPECT_EQ(panel->menuItem(tag)->actionGroup(), group) << tag;
+            checked += panel->menuItem(tag)->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1) << "one choice of the group is on";
+    }
+    EXPECT_EQ(panel->menuItem(P::CurrencyPairItem)->actionGroup(), nullptr);
 }
 
 TEST_F(RatePanelScreenTest, TheTitleNamesTheMethodTheCrossOrderAndTheConfirmation)
