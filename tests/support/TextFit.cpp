@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVariant>
+#include <climits>
 
 namespace testsupport {
 
@@ -67,6 +68,17 @@ QFont drawnFont(const QWidget *widget)
     return drawn.canConvert<QFont>() ? drawn.value<QFont>() : widget->font();
 }
 
+// The part of the widget its parents leave visible, in its own coordinates.
+QRect unclipped(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    for (const QWidget *w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        visible &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    }
+    return visible;
+}
+
 void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &out)
 {
     if (label->text().isEmpty() || label->pixmap().isNull() == false)
@@ -74,8 +86,11 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &ou
     const QString text = shownText(label->text(), label->textFormat());
     if (text.trimmed().isEmpty())
         return;
-    const QRect room =
+    const QRect frame =
         label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    // What the label's parents leave of it (a label pushed out of a box of
+    // fixed size is cut as well).
+    const QRect room = frame & unclipped(label);
     const int indent = std::max(0, label->indent());
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
@@ -87,10 +102,25 @@ void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &ou
     const int width = widestLine(metrics, text);
     if (width > room.width() - indent)
         out.append({nameOf(label, root), text, width, room.width() - indent, false});
-    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
-    const int height = metrics.ascent() + metrics.descent() + (lines - 1) * metrics.lineSpacing();
-    if (height > room.height())
-        out.append({nameOf(label, root), text, height, room.height(), true});
+    // Vertically, the ink of the glyphs (not the line's ascent and descent)
+    // where the alignment puts the lines.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int block = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
+    const Qt::Alignment align = label->alignment();
+    const int top = align & Qt::AlignTop ? frame.top()
+        : align & Qt::AlignBottom        ? frame.bottom() + 1 - block
+                                         : frame.top() + (frame.height() - block) / 2;
+    int inkTop = INT_MAX, inkBottom = INT_MIN;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QRect ink = metrics.tightBoundingRect(lines[i]);
+        const int baseline = top + metrics.ascent() + int(i) * metrics.lineSpacing();
+        inkTop = std::min(inkTop, baseline + ink.top());
+        inkBottom = std::max(inkBottom, baseline + ink.bottom());
+    }
+    if (inkTop < room.top() || inkBottom > room.bottom())
+        out.append({nameOf(label, root), text, inkBottom - inkTop + 1, room.height(), true});
 }
 
 void checkButton(const QAbstractButton *button, const QWidget *root, QList<ClippedText> &out)
