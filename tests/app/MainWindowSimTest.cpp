@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,6 +159,18 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAn
                 const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(part);
                 EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
             }
+            // The rate panel's order methods as its gear menu shows them: radio items.
+            RatePanelViewCtr *panel = nullptr;
+            for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+                if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
+                    panel = p;
+            ASSERT_NE(panel, nullptr);
+            auto *methods = qobject_cast<QMenu *>(panel->menuItem(RatePanelViewCtr::OrderNormalItem)->parent());
+            ASSERT_NE(methods, nullptr);
+            methods->popup(window->mapToGlobal(QPoint(40, 40)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(methods));
+            rendercheck::saveAndCheck(methods, QStringLiteral("rate-panel-order-methods-") + name);
+            methods->hide();
             // The menu titles read on the bar.
             const QImage titles = bar->grab().toImage();
             for (QAction *top : bar->actions()) {
