@@ -89,6 +89,16 @@ void HoverButton::mouseReleaseEvent(QMouseEvent *event)
     emit clicked();
 }
 
+QFont HoverButton::titleFont() const
+{
+    // A title wider than the button is drawn smaller until it fits.
+    QFont titleFont = font();
+    if (titleFont.pixelSize() > 0)
+        while (titleFont.pixelSize() > 8 && QFontMetrics(titleFont).horizontalAdvance(text()) > width() - 2)
+            titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    return titleFont;
+}
+
 void HoverButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -102,12 +112,7 @@ void HoverButton::paintEvent(QPaintEvent *)
                            size.width(), size.height());
         painter.drawPixmap(target, m_image);
     }
-    // A title wider than the button is drawn smaller until it fits.
-    QFont titleFont = font();
-    if (titleFont.pixelSize() > 0)
-        while (titleFont.pixelSize() > 8 && QFontMetrics(titleFont).horizontalAdvance(text()) > width() - 2)
-            titleFont.setPixelSize(titleFont.pixelSize() - 1);
-    painter.setFont(titleFont);
+    painter.setFont(titleFont());
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(QRect(0, height() - textHeight - 2, width(), textHeight), Qt::AlignCenter, text());
 }

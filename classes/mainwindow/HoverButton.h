@@ -13,6 +13,9 @@
 class HoverButton : public QAbstractButton
 {
     Q_OBJECT
+    // The font the title is drawn in: the button's font, made smaller (down
+    // to 8 pixels) while the title is wider than the button.
+    Q_PROPERTY(QFont drawnFont READ titleFont)
 public:
     explicit HoverButton(QWidget *parent = nullptr);
 
@@ -27,6 +30,7 @@ public:
     void setLookHandler(std::function<void(HoverButton *, int mode)> handler) { m_lookHandler = std::move(handler); }
 
     QSize sizeHint() const override;
+    QFont titleFont() const;
 
 signals:
     // The button's action (the click, with the rules above).

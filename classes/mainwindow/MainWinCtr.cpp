@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <limits>
 #include <cmath>
 #include "BuildConfig.h"
@@ -389,12 +390,41 @@ void MainWinCtr::layoutMarginStatusBar()
     const int v = int(metrics.horizontalAdvance(widest)) + 10;
     const int e = int(metrics.horizontalAdvance(QStringLiteral("..."))) + 10;
     const MarginBarWidths widths = marginStatusWidths(m_contentView->width(), v, e);
+    const qsizetype places = m_marginStatusLabels.size();
+    QList<double> labelWidths(places, widths.label);
+    double valueWidth = widths.value;
+    // A label text cut even at its small size (a long English caption in
+    // the even shares) gets the width it needs at that size; the room left
+    // over goes evenly to every label and value, and no value gets less
+    // than the widest value.
+    QList<double> needs;
+    double needed = 0;
+    for (QLabel *label : std::as_const(m_marginStatusLabels)) {
+        QFont small = label->font();
+        small.setPointSizeF(MarginStatusBar::kSmallLabelPointSize);
+        needs.append(MarginStatusBar::widthOfString(label->text(), small) + 6);
+        needed += needs.last();
+    }
+    const double width = m_contentView->width();
+    const bool cut = std::any_of(needs.cbegin(), needs.cend(), [&](double n) { return n > widths.label; });
+    if (cut && needed + places * v <= width) {
+        const double spare = (width - needed - places * v) / (2.0 * places);
+        for (qsizetype i = 0; i < places; ++i)
+            labelWidths[i] = needs[i] + spare;
+        valueWidth = v + spare;
+    }
     const int h = m_marginStatusBar->height();
     double x = 0;
-    for (int i = 0; i < m_marginStatusLabels.size(); ++i) {
-        m_marginStatusLabels[i]->setGeometry(int(x), 0, int(widths.label), h);
-        m_marginStatusValues[i]->setGeometry(int(x + widths.label), 0, widths.value, h);
-        x += widths.label + widths.value;
+    for (qsizetype i = 0; i < places; ++i) {
+        QLabel *label = m_marginStatusLabels[i];
+        const QRect frame(int(x), 0, int(x + labelWidths[i]) - int(x), h);
+        if (frame != label->geometry()) {
+            label->setGeometry(frame);
+            MarginStatusBar::setLabelText(label, label->text()); // the size for the new width
+        }
+        x += labelWidths[i];
+        m_marginStatusValues[i]->setGeometry(int(x), 0, int(x + valueWidth) - int(x), h);
+        x += valueWidth;
     }
 }
 

@@ -224,7 +224,7 @@ void MarginStatusBar::setLabelText(QLabel *label, const QString &text)
     QFont font = label->font();
     font.setPointSizeF(12);
     if (widthOfString(text, font) > label->width())
-        font.setPointSizeF(10);
+        font.setPointSizeF(kSmallLabelPointSize);
     label->setFont(font);
 }
 

@@ -75,6 +75,11 @@ public:
     void clearMarginInfo();
     // The width of the text drawn with the font.
     static double widthOfString(const QString &text, const QFont &font);
+    // The label's text in its face at 12 points, or at 10 points when it is
+    // wider than the label at 12.
+    static void setLabelText(QLabel *label, const QString &text);
+    // The smallest size a label is drawn at.
+    static constexpr double kSmallLabelPointSize = 10;
 
     // What a key shows for the account record and the day's summary.
     static Figure figureFor(const QString &key, const std::optional<AccountMarginInfoDto> &account,
@@ -89,7 +94,6 @@ protected:
 
 private:
     void showFigure(QLabel *value, const Figure &figure);
-    void setLabelText(QLabel *label, const QString &text);
 
     QPointer<QWidget> m_bar;
     QList<QPointer<QLabel>> m_labels;

@@ -29,6 +29,8 @@
 #include "session/VersionDisplayDlg.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/design/DesignSettingWinCtrl.h"
 #include "ui/theme/ImageSellBuyManager.h"
@@ -284,6 +286,10 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     m_isFirstLoading = true;
     initChartAndHistoryMenuSlot();
     m_menuBar->setFont(ApplicationFont::shared().appFontWithSize(12));
+    // The titles in the theme's label colour: the bar lies on the main
+    // window's themed background (its menus, windows of their own, keep the
+    // style's colours).
+    setTextColour(m_menuBar, ColorDataBases::colorString());
     hidenLoginMenu();
     for (const MenuTable &table : menuTables())
         buildMenu(table);

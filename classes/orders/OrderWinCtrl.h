@@ -391,7 +391,9 @@ private:
     // The order waits for its execution (market by page and condition).
     bool isMarketOrderOfPage() const;
     void finishQuietly();
-    void showResultBox(const QString &text);
+    // The result of the order in its box: a success (dealt or accepted) with
+    // the information icon, a refusal with the warning icon.
+    void showResultBox(const QString &text, bool success);
     // The order of the page goes out as a composite order.
     bool sendsCompositeOrder() const;
 

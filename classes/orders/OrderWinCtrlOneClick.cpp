@@ -110,13 +110,15 @@ void tell(QObject *viewCtrl)
     QMetaObject::invokeMethod(viewCtrl, "doAfterHaveResultOpen", Qt::DirectConnection);
 }
 
-// Closes the one-click box on show, if any, and keeps a new one.
+// Closes the one-click box on show, if any, and keeps a new one: the box of
+// an order dealt or accepted, with the information icon.
 AlertDlgCtrl &newMessageBox(const QString &text)
 {
     OneClick &s = oneClick();
     if (s.messageBox && s.messageBox->isVisible())
         s.messageBox->close();
     s.messageBox = new AlertDlgCtrl(localizedString(QStringLiteral("ORD_result_order_success_title")), text);
+    s.messageBox->setImageIcon(AlertDlgCtrl::informationIcon());
     s.messageBox->setAttribute(Qt::WA_DeleteOnClose);
     return *s.messageBox;
 }

@@ -275,9 +275,11 @@ void OrderWinCtrl::endBusy()
     updateRate(m_currentRate);
 }
 
-void OrderWinCtrl::showResultBox(const QString &text)
+void OrderWinCtrl::showResultBox(const QString &text, bool success)
 {
     auto *box = new AlertDlgCtrl(localizedString(QStringLiteral("ORD_result_order_success_title")), text);
+    if (success)
+        box->setImageIcon(AlertDlgCtrl::informationIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_alertCtrl = box;
     box->showAlertWindow(this);
@@ -288,14 +290,14 @@ void OrderWinCtrl::orderConfirmResultMsg(int code, const QString &contentMsg)
     if (m_alertCtrl && m_alertCtrl->isVisible())
         m_alertCtrl->close();
     if (code == 0 || code == -1) {
-        showResultBox(contentMsg);
+        showResultBox(contentMsg, false);
         if (!m_remainOrder->isChecked() && !isSDI())
             reshow();
         show();
         raise();
         activateWindow();
     } else if (code == 1) {
-        showResultBox(contentMsg);
+        showResultBox(contentMsg, true);
         if (m_remainOrder->isChecked()) {
             show();
             raise();

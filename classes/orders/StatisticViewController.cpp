@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,7 +101,7 @@ void StatisticViewController::loadView()
     m_labelCurrencyPair->setFixedSize(110, 22);
     m_lotText = newLabel(band, 10, false, Qt::AlignRight | Qt::AlignVCenter);
     auto *pairLayout = new QHBoxLayout;
-    pairLayout->setContentsMargins(6, 3, 6, 3);
+    pairLayout->setContentsMargins(6, 1, 6, 1); // a line of 10 points within the band's 22
     pairLayout->addWidget(m_labelOrderMethod);
     pairLayout->addStretch(1);
     pairLayout->addWidget(m_lotText);
@@ -115,6 +116,7 @@ void StatisticViewController::loadView()
         auto *panel = new QWidget(this);
         auto *grid = new QGridLayout(panel);
         grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0); // the caption row right over the figures, as the height below counts
         background = new QLabel(panel);
         background->setAutoFillBackground(true);
         grid->addWidget(background, 0, 0, 2, 3);
@@ -144,9 +146,13 @@ void StatisticViewController::loadView()
         rateRow->addWidget(right);
         rateRow->addStretch(1);
         grid->addLayout(rateRow, 1, 0, 1, 3);
-        // Tall enough for the caption row and the big figure in its font, so
-        // the figure is never cut at the top.
-        panel->setFixedHeight(3 + std::max(title->sizeHint().height(), kArrowHeight) + middle->sizeHint().height() + 2);
+        // Tall enough for the caption row and a line of the big figure's
+        // font, so the figure is never cut at the top (the labels are empty
+        // now: their size hints know nothing of the digits to come).
+        const int figureLine = QFontMetrics(middle->font()).height();
+        for (QLabel *part : {left, middle, right})
+            part->setMinimumHeight(figureLine);
+        panel->setFixedHeight(3 + std::max(QFontMetrics(title->font()).height(), kArrowHeight) + figureLine + 2);
         return panel;
     };
     auto *rates = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "rates/RatePanelGeometry.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/widgets/MyBevelView.h"
 
 using ratepanel::colorOr;
@@ -138,7 +139,10 @@ QColor MyAnimateBevelView::currentTextColor() const
         return c.generalText;
     if (m_mouseStatus != Pressed && m_animateMethod == 1 && m_animation->getAlphaOfColor() == 0)
         return c.generalText;
-    return m_upOrDown == 1 ? c.increaseText : c.decreaseText;
+    // The face fades frame by frame towards the plain face: the rise or fall
+    // text while it reads on the face of this frame, then the plain text (or
+    // black or white, should neither read).
+    return readableTextColor(currentFaceColor(), m_upOrDown == 1 ? c.increaseText : c.decreaseText, c.generalText);
 }
 
 QColor MyAnimateBevelView::currentFaceColor() const

@@ -28,6 +28,7 @@
 #include "rates/RateListTableModel.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -658,6 +659,7 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
         else
             text = baseText;
     }
+    text = readableTextColor(background, text, baseText); // on every frame of a fading flash
     bordered = hovered && table->mouseHoverTrackingEnabled();
 }
 

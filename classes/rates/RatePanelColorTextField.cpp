@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "ui/kit/KeyLoopDelegate.h"
+#include "ui/theme/TextContrast.h"
 
 RatePanelColorTextField::RatePanelColorTextField(QWidget *parent)
     : QLineEdit(parent)
@@ -37,6 +38,7 @@ void RatePanelColorTextField::setSelectedColor(const std::optional<QColor> &colo
         p.setColor(QPalette::Highlight, *color);
     else
         p.setColor(QPalette::Highlight, QPalette().color(QPalette::Highlight));
+    makeSelectionReadable(p);
     setPalette(p);
 }
 
@@ -45,8 +47,19 @@ void RatePanelColorTextField::setColors(const QColor &text, const QColor &backgr
     QPalette p = palette();
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Base, background);
+    makeSelectionReadable(p);
     setPalette(p);
     setAutoFillBackground(true);
+}
+
+void RatePanelColorTextField::makeSelectionReadable(QPalette &palette)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selected = palette.color(group, QPalette::Highlight);
+        palette.setColor(group, QPalette::HighlightedText,
+                         readableTextColor(selected, palette.color(group, QPalette::Text),
+                                           palette.color(group, QPalette::HighlightedText)));
+    }
 }
 
 void RatePanelColorTextField::setFrame(const QRect &frame)

@@ -24,6 +24,9 @@ public:
     void setBorderColor(const QColor &color);
     void setBorderedColor(const QColor &color) { m_borderColor = color; }
     std::optional<QColor> selectedColor() const { return m_selectedColor; }
+    // The background of the selected text (the whole lot once the field has
+    // the focus); the selected text is the field's text colour while that
+    // reads on it, else black or white.
     void setSelectedColor(const std::optional<QColor> &color);
     // The text and background colours.
     void setColors(const QColor &text, const QColor &background);
@@ -44,6 +47,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    static void makeSelectionReadable(QPalette &palette);
+
     bool m_hasBorder = false;
     QColor m_borderColor = Qt::black;
     std::optional<QColor> m_selectedColor;

@@ -1,6 +1,7 @@
 #include "rates/RatePanelViewCtr.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -174,30 +175,37 @@ void RatePanelViewCtr::buildMenus()
     // The gear menu is the screen base's; the order settings item follows.
     QMenu *gear = gearMenu();
     gear->setToolTipsVisible(true);
-    auto add = [this](QMenu *menu, int tag, bool checkable) {
+    // Items of a group are one exclusive choice, drawn as radio items.
+    auto add = [this](QMenu *menu, int tag, QActionGroup *group) {
         QAction *item = menu->addAction(QString());
         item->setData(tag);
-        item->setCheckable(checkable);
+        if (group) {
+            item->setCheckable(true);
+            group->addAction(item);
+        }
         connect(item, &QAction::triggered, this, [this, tag] { clickedOnItem(tag); });
         m_items.insert(tag, item);
         return item;
     };
-    add(gear, CurrencyPairItem, false);
+    add(gear, CurrencyPairItem, nullptr);
     QMenu *animation = gear->addMenu(QString());
     m_mniAnimateMethod = animation->menuAction();
-    add(animation, BackgroundAnimateItem, true);
-    add(animation, IconAnimateItem, true);
+    auto *animations = new QActionGroup(animation);
+    add(animation, BackgroundAnimateItem, animations);
+    add(animation, IconAnimateItem, animations);
     QMenu *order = gear->addMenu(QString());
     order->setToolTipsVisible(true);
     m_mniOrderMethod = order->menuAction();
+    auto *methods = new QActionGroup(order);
     for (int tag : {OrderNormalItem, OrderStreamingItem, OrderOneclickItem, OrderOCLimitItem, OrderOCStoplossItem,
                     OrderOCTrailItem, OrderOCLimitStoplossItem, OrderOCLimitTrailItem, QuickOrderItem})
-        add(order, tag, true);
+        add(order, tag, methods);
     QMenu *display = gear->addMenu(QString());
     display->setToolTipsVisible(true);
     m_mniDisplayMode = display->menuAction();
+    auto *modes = new QActionGroup(display);
     for (int tag : {DisplaySimpleItem, DisplayLotItem, DisplayHighLowChangeItem, DisplayLotHighLowChangeItem})
-        add(display, tag, true);
+        add(display, tag, modes);
     gear->addSeparator();
     m_mniCommentChartList = gear->addAction(QString());
     connect(m_mniCommentChartList, &QAction::triggered, this, [this] { actShowCommentChartListDlg(); });

@@ -38,9 +38,10 @@ protected:
         AppFixture::TearDown();
     }
 
-    // Logs in as demo01 with the theme chosen in the login window; the main
-    // window once shown (null and a failure when it does not come).
-    MainWinCtr *logIn(int theme = 0)
+    // Logs in as demo01 with the theme and the language (0 Japanese, 1
+    // English) chosen in the login window; the main window once shown (null
+    // and a failure when it does not come).
+    MainWinCtr *logIn(int theme = 0, int language = 0)
     {
         AppSession::Options o = options();
         o.initialDataLoading = nullptr; // the real load
@@ -54,6 +55,7 @@ protected:
         if (!login)
             return nullptr;
         login->themestyleCmb->setCurrentIndex(theme);
+        login->languageCmb->setCurrentIndex(language);
         login->usernameTF->setText(QStringLiteral("demo01"));
         login->passwordSTF->setText(QStringLiteral("demo-pass"));
         login->loginClick();

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
 #include "mainwindow/MainView.h"
+#include "menu/MainMenuCtr.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/TabContentView.h"
@@ -38,6 +41,9 @@
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
+#include "support/TextFit.h"
+#include "support/Contrast.h"
+#include "ui/RenderCheck.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
@@ -126,30 +132,58 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     EXPECT_EQ(screensOf(again->getSelectedTabContent()), left);
 }
 
-TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemes)
+// The main window at its default size in both themes and both languages:
+// every text of the margin bar, the menu bar and the toolbar fits.
+TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAndLanguages)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    for (int theme : {0, 1}) {
-        SCOPED_TRACE(theme);
-        SettingInfo::resetSharedInstanceForTesting();
-        MainWinCtr *window = logIn(theme);
-        ASSERT_NE(window, nullptr);
-        QCoreApplication::processEvents(); // at the size the layout was built for
-        // The margin status bar filled from the pushed account record.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return window->marginStatusValues()[0]->text() != QStringLiteral("-"); }, 10000));
-        const QImage image = window->grab().toImage();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 4)
-            for (int x = 0; x < image.width(); x += 4)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 20);
-        if (!outDir.isEmpty()) {
-            QDir().mkpath(outDir);
-            EXPECT_TRUE(image.save(QStringLiteral("%1/mainwindow-default-%2.png")
-                                       .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"))));
+    for (int language : {0, 1}) {
+        for (int theme : {0, 1}) {
+            const QString name =
+                QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+            SCOPED_TRACE(name.toStdString());
+            SettingInfo::resetSharedInstanceForTesting();
+            MainWinCtr *window = logIn(theme, language);
+            ASSERT_NE(window, nullptr);
+            QCoreApplication::processEvents(); // at the size the layout was built for
+            EXPECT_EQ(window->width(), 1024);
+            // The margin status bar filled from the pushed account record.
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window->marginStatusValues()[0]->text() != QStringLiteral("-"); }, 10000));
+            rendercheck::saveAndCheck(window, QStringLiteral("mainwindow-default-") + name);
+            QWidget *margin = window->findChild<QWidget *>(QStringLiteral("mMarginStatusBar"));
+            QWidget *toolbar = window->findChild<QWidget *>(QStringLiteral("mToolbar"));
+            ASSERT_NE(margin, nullptr);
+            ASSERT_NE(toolbar, nullptr);
+            QMenuBar *bar = app->mainMenuCtr()->menuBar();
+            for (QWidget *part : {margin, toolbar, static_cast<QWidget *>(bar)}) {
+                const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(part);
+                EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+            }
+            // The rate panel's order methods as its gear menu shows them: radio items.
+            RatePanelViewCtr *panel = nullptr;
+            for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+                if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
+                    panel = p;
+            ASSERT_NE(panel, nullptr);
+            auto *methods = qobject_cast<QMenu *>(panel->menuItem(RatePanelViewCtr::OrderNormalItem)->parent());
+            ASSERT_NE(methods, nullptr);
+            methods->popup(window->mapToGlobal(QPoint(40, 40)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(methods));
+            rendercheck::saveAndCheck(methods, QStringLiteral("rate-panel-order-methods-") + name);
+            methods->hide();
+            // The menu titles read on the bar.
+            const QImage titles = bar->grab().toImage();
+            for (QAction *top : bar->actions()) {
+                if (!top->isVisible())
+                    continue;
+                const testsupport::TextColours seen = testsupport::textColoursIn(
+                    titles, bar->actionGeometry(top).adjusted(2, 3, -2, -3)); // not the bottom line
+                EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                    << top->text().toStdString() << ": " << seen.text.name().toStdString() << " on "
+                    << seen.background.name().toStdString();
+            }
+            endSession();
         }
-        endSession();
     }
 }
 

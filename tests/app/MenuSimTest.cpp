@@ -1,7 +1,8 @@
 // The menu bar of the running program against the local trading service:
 // logout and quit from the menu end the session at the service (the logout
 // request is seen once), the quit key equivalent reaches the quit command,
-// and the gallery of the bar with each of its menus open in both themes.
+// and the gallery of the bar with each of its menus open in both themes and
+// both languages.
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "support/TestOutput.h"
+#include "support/TextFit.h"
 
 using namespace apptest;
 
@@ -74,14 +77,21 @@ TEST_F(MenuSimTest, TheQuitKeyAsksThenLogsOutAndEnds)
     EXPECT_EQ(logoutRequests(), 1);
 }
 
-TEST_F(MenuSimTest, GalleryTheMenuBarWithEachMenuOpenInBothThemes)
+// Every title of the bar shows (none behind "»") at the default width in
+// both languages.
+TEST_F(MenuSimTest, GalleryTheMenuBarWithEachMenuOpenInBothThemesAndLanguages)
 {
-    const QString outDir = qEnvironmentVariable("CVN_TEST_OUTPUT");
-    for (int theme : {0, 1}) {
-        SCOPED_TRACE(theme);
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
         SettingInfo::resetSharedInstanceForTesting();
-        MainWinCtr *window = logIn(theme);
+        MainWinCtr *window = logIn(theme, language);
         ASSERT_NE(window, nullptr);
+        {
+            QMenuBar *bar = app->mainMenuCtr()->menuBar();
+            const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(bar);
+            EXPECT_TRUE(clipped.isEmpty()) << "at 1024: " << testsupport::describeClippedTexts(clipped).toStdString();
+        }
         window->resize(1280, 800);
         MainMenuCtr *menu = app->mainMenuCtr();
         menu->refreshLabelMenuItem();
@@ -127,11 +137,7 @@ TEST_F(MenuSimTest, GalleryTheMenuBarWithEachMenuOpenInBothThemes)
             x += m.width() + 8;
         }
         painter.end();
-        if (!outDir.isEmpty()) {
-            QDir().mkpath(outDir);
-            EXPECT_TRUE(sheet.save(QStringLiteral("%1/menu-bar-%2.png")
-                                       .arg(outDir, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"))));
-        }
+        EXPECT_TRUE(sheet.save(QStringLiteral("%1/menu-bar-%2.png").arg(testsupport::testOutputDir(), name)));
         endSession();
     }
 }

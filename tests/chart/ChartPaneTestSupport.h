@@ -15,6 +15,7 @@
 #include "chart/TrendlineData.h"
 #include "core/StoreTestSupport.h"
 #include "core/settings/OrderSettings.h"
+#include "support/QtWarnings.h"
 #include "ui/theme/ColorDataBases.h"
 
 // A settings store under a temporary folder, the blue theme, and every
@@ -108,9 +109,12 @@ public:
     mutable QList<Text> texts;
 };
 
-// A white picture of the pane with a context on it.
+// A white picture of the pane with a context on it. A warning of Qt while a
+// canvas lives (drawing after finish(), an unbalanced save) fails the test.
 class PaneCanvas
 {
+    testsupport::QtWarningsFail m_warnings; // first in, last out
+
 public:
     explicit PaneCanvas(int width = 600, int height = 400)
         : image(width, height, QImage::Format_ARGB32), m_painter((image.fill(Qt::white), &image)),

@@ -370,20 +370,26 @@ TEST(FibonacciDrawing, RetracementLevelsPricesLabelsAndStyles)
     EXPECT_GT(rowCoverage(canvas, V::yOf(110)), 0.95);
     EXPECT_LT(rowCoverage(canvas, V::yOf(102.36)), 0.05); // 23.6 is not shown (the anchor segment crosses)
 
-    // Level and price texts, the price text left of the level text.
+    // Level and price texts, the price text left of the level text (each
+    // drawing on a canvas of its own: reading the first one ended its painter).
     line.fiboLevelDisplay = 0;
     view.texts.clear();
-    line.drawRetracement(view, canvas.context, 0);
+    PaneCanvas withPrices;
+    line.drawRetracement(view, withPrices.context, 0);
     ASSERT_GE(view.texts.size(), 4);
     EXPECT_EQ(view.texts[2].text, QStringLiteral("38.2 %"));
     EXPECT_EQ(view.texts[3].text, QStringLiteral("103.82"));
     EXPECT_LT(view.texts[3].x, view.texts[2].x);
+    EXPECT_GT(withPrices.inkIn(QRectF(view.texts[3].x, V::yOf(103.82), 30, 12)), 0) << "the price text is drawn";
     // Position 2: the price text at the left end of the level line.
     line.fiboLevelDisplayPosition = 2;
     view.texts.clear();
-    line.drawRetracement(view, canvas.context, 0);
+    PaneCanvas atTheLeft;
+    line.drawRetracement(view, atTheLeft.context, 0);
+    ASSERT_GE(view.texts.size(), 4);
     EXPECT_EQ(view.texts[3].text, QStringLiteral("103.82"));
     EXPECT_DOUBLE_EQ(view.texts[3].x, 110);
+    EXPECT_GT(atTheLeft.inkIn(QRectF(110, V::yOf(103.82), 30, 12)), 0) << "the price text is drawn";
 }
 
 TEST(FibonacciDrawing, RetracementLabelAtTheTopKeepsItsLineOnly)

@@ -262,6 +262,7 @@ TEST_F(OneClickOrderSimTest, ABurstOfClicksPlacesOneOrderAndItsDealIsShown)
     EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_success_title"));
     EXPECT_EQ(boxes.boxes()[0].message,
               text("ORD_Confirm_message_normal").replace(QStringLiteral("%@"), textOrEmpty(bid)));
+    EXPECT_TRUE(boxes.boxes()[0].informationIcon) << "a deal is a success";
     // Once shown, the next click is taken.
     oneClick(QStringLiteral("1"), QStringLiteral("2"), 3);
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 2; }));
@@ -298,6 +299,7 @@ TEST_F(OneClickOrderSimTest, ExecutionsBeforeTheReplyAfterItAndNever)
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 3; }, 8000));
     EXPECT_EQ(boxes.boxes()[2].message, text("ORD_Confirm_message_not_normal_1") + QLatin1Char('\n')
                                             + text("ORD_Confirm_message_not_normal_2"));
+    EXPECT_TRUE(boxes.boxes()[2].informationIcon) << "an order accepted is a success";
     waitDone();
 }
 
@@ -308,6 +310,7 @@ TEST_F(OneClickOrderSimTest, RefusalSpreadAndNoReply)
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_success_title"));
+    EXPECT_FALSE(boxes.boxes()[0].informationIcon) << "a refusal keeps the warning icon";
     waitDone();
 
     // The allowable spread: the dedicated alert, or nothing when it is turned off.

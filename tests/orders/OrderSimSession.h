@@ -42,12 +42,14 @@
 
 namespace ordertest {
 
-// A box the watcher saw: its title and message.
+// A box the watcher saw: its title and message, and whether it showed the
+// information icon (a success) rather than the warning icon.
 struct SeenBox
 {
     QString title;
     QString message;
     bool withCheckBox = false;
+    bool informationIcon = false;
 };
 
 // Closes every alert box as soon as it is visible (clicking OK), keeping
@@ -89,7 +91,8 @@ private:
             if (!w->isVisible())
                 continue;
             if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false});
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false,
+                                a->imgIcon().toImage() == AlertDlgCtrl::informationIcon().toImage()});
                 a->actOk();
             } else if (auto *c = qobject_cast<AlertCbDlgCtrl *>(w)) {
                 m_boxes.append({c->lcAlertTitle(), c->lcAlertMesage(), true});

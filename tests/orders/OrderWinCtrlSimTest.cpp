@@ -193,6 +193,8 @@ TEST_F(OrderWinCtrlSimTest, RepliesWithoutAnExecutionToWaitFor)
             if (!c.box->isEmpty()) {
                 EXPECT_EQ(boxes.boxes()[0].message, *c.box);
             }
+            // A success with the information icon, a refusal with the warning.
+            EXPECT_EQ(boxes.boxes()[0].informationIcon, c.faultResult == u"OK");
         }
         ASSERT_TRUE(testsupport::waitFor([&] { return c.staysOpen ? (w && w->isVisible()) : !w; }));
         EXPECT_EQ(session.services.spreadAlerts.load(), 0);

@@ -1,7 +1,9 @@
 // The order window on its normal page, attached and detached, its
 // confirmation dialog and the dealt price of its order, drawn in both
-// themes to PNG files under CVN_TEST_OUTPUT.
+// themes and both languages to the tests' output folder.
 #include <QCheckBox>
+#include <QLabel>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "../ui/RenderCheck.h"
@@ -11,6 +13,8 @@
 #include "orders/OrderWinCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/kit/DynamicWindow.h"
+#include "support/Contrast.h"
+#include "support/TextFit.h"
 #include "support/Wait.h"
 
 using namespace ordertest;
@@ -27,11 +31,15 @@ protected:
     }
 };
 
-TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
+// In both themes and both languages; every text of the window fits.
+TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemesAndLanguages)
 {
-    for (int theme : {0, 1}) {
+    const auto japanese = qScopeGuard([] { SettingInfo::getSettingInfo()->setLanguageType(0); });
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
         ThemeScope scope(theme);
-        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
         QWidget mainWindow;
         mainWindow.resize(900, 700);
         mainWindow.show();
@@ -45,6 +53,24 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
         ASSERT_TRUE(w);
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-attached-") + name);
+        const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
+        EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        // The header's texts (pair, prices, spread, captions) read on their backgrounds.
+        QWidget *header = w->findChild<QWidget *>(QStringLiteral("statisticViewContainer"));
+        ASSERT_NE(header, nullptr);
+        const QImage headerImage = header->grab().toImage();
+        int sampled = 0;
+        for (QLabel *label : header->findChildren<QLabel *>()) {
+            if (label->text().trimmed().isEmpty() || !label->isVisibleTo(header))
+                continue;
+            ++sampled;
+            const QRect at(label->mapTo(header, QPoint(0, 0)), label->size());
+            const testsupport::TextColours seen = testsupport::textColoursIn(headerImage, at);
+            EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                << label->text().toStdString() << ": " << seen.text.name().toStdString() << " on "
+                << seen.background.name().toStdString();
+        }
+        EXPECT_GE(sampled, 8);
         w->swicherButtonClick();
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-normal-detached-") + name);
@@ -85,6 +111,7 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemes)
         poll.stop();
         EXPECT_TRUE(dealtDrawn);
         EXPECT_EQ(boxes.boxes()[0].title, localizedString(QStringLiteral("ORD_result_order_success_title")));
+        EXPECT_TRUE(boxes.boxes()[0].informationIcon) << "a deal is a success";
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         session.services.mainWindowShown = nullptr;

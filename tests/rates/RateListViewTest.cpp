@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "RatesTestSupport.h"
@@ -23,6 +24,8 @@
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
+#include "support/Contrast.h"
+#include "support/TestOutput.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
@@ -315,6 +318,50 @@ TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
     EXPECT_FALSE(list.dataList().at(0)->isFlashing());
     EXPECT_FALSE(list.flashClock().isPending(QStringLiteral("USDJPY")));
     EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background, rowBack);
+}
+
+// Every frame of a rise and of a fall, in both themes: the prices and the
+// change read on the cell's colour of that frame (sampled off the drawn
+// table), and the gallery shows the frames side by side.
+TEST_F(RateListViewTest, EveryFrameOfAFlashKeepsItsTextsReadable)
+{
+    for (int theme : {0, 1}) {
+        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        SCOPED_TRACE(name.toStdString());
+        ratestest::loadTheme(theme);
+        RateListViewCtr &list = open();
+        qint64 now = 0;
+        list.flashClock().setNowForTesting([&now] { return now; });
+        TableCustom *table = list.idTableView();
+        QList<QImage> frames;
+        // USD/JPY rises, EUR/JPY falls (from where the last theme left them).
+        push(rate("USDJPY", theme == 0 ? "150.200" : "150.300", "150.405", QStringLiteral("0.20")));
+        push(rate("EURJPY", theme == 0 ? "160.100" : "160.000", "160.010", QStringLiteral("-0.10")));
+        for (int frame = 0; frame < 13; ++frame) {
+            QCoreApplication::processEvents();
+            const QImage image = table->viewport()->grab().toImage();
+            frames.append(
+                image.copy(QRect(0, 0, image.width(), table->visualRect(table->model()->index(1, 0)).bottom() + 1)));
+            for (int row : {0, 1})
+                for (const char *id : {"bidRate", "askRate", "changeRatio"}) {
+                    const QRect cell = table->visualRect(table->model()->index(row, column(QString::fromLatin1(id))));
+                    const testsupport::TextColours seen =
+                        testsupport::textColoursIn(image, cell.adjusted(2, 2, -2, -2));
+                    EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                        << "frame " << frame << ", row " << row << ", " << id << ": " << seen.text.name().toStdString()
+                        << " on " << seen.background.name().toStdString();
+                }
+            now += RateFlashClock::kTickNs;
+            list.flashClock().tick();
+        }
+        QImage sheet(frames[0].width(), frames[0].height() * int(frames.size()), QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        for (int i = 0; i < frames.size(); ++i)
+            painter.drawImage(0, i * frames[0].height(), frames[i]);
+        painter.end();
+        EXPECT_TRUE(sheet.save(testsupport::testOutputDir() + "/RateList-flash-frames-" + name + ".png"));
+        screen.reset();
+    }
 }
 
 TEST_F(RateListViewTest, RatesForPairsWithoutARowAreIgnored)

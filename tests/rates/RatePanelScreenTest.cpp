@@ -3,7 +3,9 @@
 // confirmation, display mode, animation), its settings through the screen
 // base, the shared lot, and the panel drawn in both themes.
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -20,11 +22,15 @@
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateFlashClock.h"
+#include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
+#include "rates/RatePanelGeometry.h"
 #include "rates/RatePanelViewCtr.h"
+#include "support/Contrast.h"
+#include "support/TestOutput.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;
@@ -234,6 +240,33 @@ TEST_F(RatePanelScreenTest, AOneClickMethodIsTakenOnlyAfterYesAndEveryPanelFollo
     EXPECT_EQ(OrderSettings::getOrderSettings()->ratePanelSetting()->orderMethod, RateSetting::QuickOrderWindow);
 }
 
+// Each exclusive choice of the gear menu (order method, animation, display
+// mode) is one exclusive group, so the menu draws its items as radio items.
+TEST_F(RatePanelScreenTest, TheGearMenusExclusiveChoicesAreRadioGroups)
+{
+    auto panel = makePanel();
+    using P = RatePanelViewCtr;
+    const QList<QList<int>> groups = {
+        {P::OrderNormalItem, P::OrderStreamingItem, P::OrderOneclickItem, P::OrderOCLimitItem, P::OrderOCStoplossItem,
+         P::OrderOCTrailItem, P::OrderOCLimitStoplossItem, P::OrderOCLimitTrailItem, P::QuickOrderItem},
+        {P::BackgroundAnimateItem, P::IconAnimateItem},
+        {P::DisplaySimpleItem, P::DisplayLotItem, P::DisplayHighLowChangeItem, P::DisplayLotHighLowChangeItem},
+    };
+    for (const QList<int> &tags : groups) {
+        QActionGroup *group = panel->menuItem(tags.first())->actionGroup();
+        ASSERT_NE(group, nullptr) << tags.first();
+        EXPECT_TRUE(group->isExclusive());
+        EXPECT_EQ(group->actions().size(), tags.size());
+        int checked = 0;
+        for (int tag : tags) {
+            EXPECT_EQ(panel->menuItem(tag)->actionGroup(), group) << tag;
+            checked += panel->menuItem(tag)->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1) << "one choice of the group is on";
+    }
+    EXPECT_EQ(panel->menuItem(P::CurrencyPairItem)->actionGroup(), nullptr);
+}
+
 TEST_F(RatePanelScreenTest, TheTitleNamesTheMethodTheCrossOrderAndTheConfirmation)
 {
     auto initial = OrderSettings::getOrderSettings()->orderInitial();
@@ -358,6 +391,68 @@ TEST_F(RatePanelScreenTest, TabMovesTheFocusAroundTheLotFields)
 }
 
 // ---- The look ----
+
+// Every frame of a price's flash, a rise (ask) and a fall (bid), in both
+// themes: the side label and the three parts of the price read on the
+// button's face of that frame, sampled off the drawn button; the gallery
+// shows the frames side by side.
+TEST_F(RatePanelScreenTest, EveryFrameOfAFlashKeepsThePricesAndTheirLabelsReadable)
+{
+    for (int theme : {0, 1}) {
+        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        SCOPED_TRACE(name.toStdString());
+        ratestest::loadTheme(theme);
+        auto panel = makePanel(QSize(620, 300));
+        MyCellView *usd = panel->cellViews()[0];
+        // The bid falls, the ask rises (from where the last theme left them).
+        panel->onRateUpdated(theme == 0 ? rateRow("USDJPY", "110.118", "110.131")
+                                        : rateRow("USDJPY", "110.110", "110.140"));
+        QList<QImage> frames;
+        for (MyAnimateBevelView *button : {usd->cell()->bidView(), usd->cell()->askView()}) {
+            ASSERT_TRUE(button->isFlashing());
+            for (int step = 0; step < 13; ++step) {
+                const QImage image = button->grab().toImage();
+                frames.append(image);
+                const double h = button->height();
+                for (const auto &[part, rect] :
+                     {std::pair{"side", button->sideRect()}, std::pair{"big figure", button->wRateRect()},
+                      std::pair{"pips", button->cRateRect()}, std::pair{"fraction", button->eRateRect()}}) {
+                    const QRect at =
+                        ratepanel::flipped(rect, h).toAlignedRect().intersected(image.rect().adjusted(2, 2, -2, -2));
+                    const testsupport::TextColours seen = testsupport::textColoursIn(image, at);
+                    EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                        << (button == usd->cell()->askView() ? "ask" : "bid") << " frame " << step << ", " << part
+                        << ": " << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+                }
+                button->doAnimation();
+            }
+        }
+        QImage sheet(frames[0].width() * 13, frames[0].height() * 2, QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        for (int i = 0; i < frames.size(); ++i)
+            painter.drawImage((i % 13) * frames[0].width(), (i / 13) * frames[0].height(), frames[i]);
+        painter.end();
+        EXPECT_TRUE(sheet.save(testsupport::testOutputDir() + "/rate-panel-flash-frames-" + name + ".png"));
+
+        // A lot field with the focus shows its lot selected: readable too.
+        RatePanelColorTextField *lot = usd->cell()->getLotView();
+        lot->setText(QStringLiteral("1234"));
+        lot->selectAll();
+        const QImage field = lot->grab().toImage();
+        EXPECT_TRUE(field.save(testsupport::testOutputDir() + "/rate-panel-lot-selected-" + name + ".png"));
+        // Where the selection is drawn (its colour's bounds), the selected text.
+        const QRgb highlight = lot->palette().color(QPalette::Highlight).rgb();
+        QRect selection;
+        for (int y = 0; y < field.height(); ++y)
+            for (int x = 0; x < field.width(); ++x)
+                if ((field.pixel(x, y) | 0xFF000000u) == (highlight | 0xFF000000u))
+                    selection |= QRect(x, y, 1, 1);
+        ASSERT_GT(selection.width(), 10) << "the selection is drawn";
+        const testsupport::TextColours seen = testsupport::textColoursIn(field, selection);
+        EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+            << "selected lot: " << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+    }
+}
 
 TEST_F(RatePanelScreenTest, GalleryBothThemesWhileFlashing)
 {

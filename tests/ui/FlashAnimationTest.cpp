@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include "UiTestDoubles.h"
+#include "support/Contrast.h"
+#include "support/TestOutput.h"
 #include "support/Wait.h"
 #include "ui/theme/AlphaAnimation.h"
 #include "ui/theme/ColorDataBases.h"
@@ -281,6 +285,56 @@ TEST_F(PriceFlash, ColoursFollowTheDesignSet)
     view->changeColorSetting();
     EXPECT_EQ(view->currentBackgroundColor(), QColor(10, 20, 30));
     EXPECT_EQ(view->highlightColor(), *ColorDataBases::sflashTargetColorTheme());
+}
+
+// The streaming prices: a price drawn over the view in the streaming text
+// colour, as the order window draws it, reads on every frame of a rise and of
+// a fall with each theme's design colours.
+TEST(PriceFlashLook, EveryFrameKeepsThePriceOverTheViewReadable)
+{
+    uitest::installFakeSettings();
+    for (int theme : {0, 1}) {
+        const QString name = theme == 0 ? QStringLiteral("blue") : QStringLiteral("white");
+        SCOPED_TRACE(name.toStdString());
+        uitest::loadTheme(theme);
+        DesignSettingData::reset();
+        TrackingView view;
+        view.resize(120, 40);
+        view.changeColorSetting();
+        QLabel price(QStringLiteral("148.16"), &view);
+        price.setGeometry(view.rect());
+        price.setAlignment(Qt::AlignCenter);
+        QFont font = price.font();
+        font.setPixelSize(22);
+        font.setBold(true);
+        price.setFont(font);
+        const auto text = DesignSettingData::getDesignSettingData()->streamming_generalTextColor();
+        ASSERT_TRUE(text);
+        QPalette palette = price.palette();
+        palette.setColor(QPalette::WindowText, *text);
+        price.setPalette(palette);
+        QList<QImage> frames;
+        for (bool rise : {true, false}) {
+            view.doFlash(rise);
+            for (int frame = 0; frame < 13; ++frame) {
+                const QImage image = view.grab().toImage();
+                frames.append(image);
+                const testsupport::TextColours seen =
+                    testsupport::textColoursIn(image, image.rect().adjusted(3, 3, -3, -3));
+                EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                    << (rise ? "rise" : "fall") << " frame " << frame << ": " << seen.text.name().toStdString()
+                    << " on " << seen.background.name().toStdString();
+                view.doAnimation();
+            }
+        }
+        QImage sheet(view.width() * 13, view.height() * 2, QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        for (int i = 0; i < frames.size(); ++i)
+            painter.drawImage((i % 13) * view.width(), (i / 13) * view.height(), frames[i]);
+        painter.end();
+        EXPECT_TRUE(sheet.save(testsupport::testOutputDir() + "/TrackingView-flash-frames-" + name + ".png"));
+    }
+    DesignSettingData::reset();
 }
 
 } // namespace

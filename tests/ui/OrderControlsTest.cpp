@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include "UiTestDoubles.h"
+#include "support/Contrast.h"
+#include "support/TestOutput.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ContainerViewBackGround.h"
@@ -42,6 +46,50 @@ TEST(RadioMatrix, OnlyAUsersClickOnAChoosableCellIsReported)
     matrix.clickCell(matrix.cellWithTag(1));
     EXPECT_EQ(matrix.selectedTag(), 1);
     EXPECT_EQ(activated.count(), 1);
+}
+
+// Drawn on the theme's background with the theme's label colour (as the
+// order window colours its choices), the chosen cell shows a dot and the
+// others an empty ring, in both themes: the centre of an unchosen
+// indicator is its face, the chosen one's centre stands out from it and
+// from the window far more than an unchosen one's.
+TEST(RadioMatrix, TheChosenCellHasTheDotAndTheOthersAreEmptyRingsInBothThemes)
+{
+    uitest::installFakeSettings();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        uitest::loadTheme(theme);
+        QWidget background;
+        QPalette palette = background.palette();
+        palette.setColor(QPalette::Window, *ColorDataBases::colorTheme());
+        background.setPalette(palette);
+        background.setAutoFillBackground(true);
+        RadioMatrix matrix(1, 3, &background);
+        for (int column = 0; column < 3; ++column)
+            matrix.setCell(0, column, column + 1, QStringLiteral("Choice %1").arg(column + 1));
+        matrix.setTextColor(ColorDataBases::colorString());
+        matrix.selectCellWithTag(2);
+        matrix.adjustSize();
+        background.resize(matrix.size());
+        const QImage image = background.grab().toImage();
+        const auto centreOf = [&](int tag) {
+            QRadioButton *cell = matrix.cellWithTag(tag);
+            QStyleOptionButton option;
+            option.initFrom(cell);
+            const QRect indicator = cell->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, cell);
+            return QColor(image.pixel(cell->mapTo(&background, indicator.center() + QPoint(1, 1))));
+        };
+        const QColor face = matrix.cellWithTag(1)->palette().color(QPalette::Base);
+        EXPECT_EQ(centreOf(1), face) << "an unchosen cell is an empty ring";
+        EXPECT_EQ(centreOf(3), face);
+        EXPECT_GE(testsupport::contrastRatio(centreOf(2), face), 3.0) << "the chosen cell's dot shows";
+        // Against the window: the dot stands out, an unchosen cell does not
+        // (a light disc on the dark theme read as the chosen one).
+        const QColor window = *ColorDataBases::colorTheme();
+        EXPECT_GT(testsupport::contrastRatio(centreOf(2), window), 3 * testsupport::contrastRatio(centreOf(1), window));
+        EXPECT_TRUE(image.save(testsupport::testOutputDir()
+                               + QStringLiteral("/RadioMatrix-%1.png").arg(theme == 0 ? "blue" : "white")));
+    }
 }
 
 TEST(StepperValue, TwinsAreSetApartAndTheControlsFollowTheirProperty)

@@ -29,6 +29,16 @@ QSize fittedTextSize(const QLabel *label, int maxWidth)
     // earlier than the metrics do.
     return QSize(std::min(maxWidth, r.width() + 2), std::max(r.height(), fm.height()));
 }
+
+QPixmap bundleOrStandardIcon(const QString &name, QStyle::StandardPixmap standard)
+{
+    QPixmap pixmap;
+    if (const auto data = platform::Bundle::readResource(name, QStringLiteral("png")))
+        pixmap.loadFromData(*data, "PNG");
+    if (pixmap.isNull())
+        pixmap = QApplication::style()->standardIcon(standard).pixmap(kIconSize, kIconSize);
+    return pixmap;
+}
 } // namespace
 
 MessageDialogBase::MessageDialogBase()
@@ -40,12 +50,12 @@ MessageDialogBase::~MessageDialogBase() = default;
 
 QPixmap MessageDialogBase::defaultIcon()
 {
-    QPixmap pixmap;
-    if (const auto data = platform::Bundle::readResource(QStringLiteral("message_alert"), QStringLiteral("png")))
-        pixmap.loadFromData(*data, "PNG");
-    if (pixmap.isNull())
-        pixmap = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconSize, kIconSize);
-    return pixmap;
+    return bundleOrStandardIcon(QStringLiteral("message_alert"), QStyle::SP_MessageBoxWarning);
+}
+
+QPixmap MessageDialogBase::informationIcon()
+{
+    return bundleOrStandardIcon(QStringLiteral("message_info"), QStyle::SP_MessageBoxInformation);
 }
 
 void MessageDialogBase::loadWindow()

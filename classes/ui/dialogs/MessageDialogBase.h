@@ -41,6 +41,9 @@ public:
     // The icon every message dialog shows unless given another: the bundle
     // image "message_alert", else the style's warning icon.
     static QPixmap defaultIcon();
+    // The icon of a box that tells of a success (an order dealt or accepted):
+    // the bundle image "message_info", else the style's information icon.
+    static QPixmap informationIcon();
 
 protected:
     MessageDialogBase();

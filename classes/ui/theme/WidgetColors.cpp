@@ -3,6 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
+
 void setTextColour(QWidget *widget, const OptionalColor &colour)
 {
     if (!widget || !colour)
@@ -23,4 +26,22 @@ void setBackgroundColour(QWidget *widget, const OptionalColor &colour)
     palette.setColor(QPalette::Window, *colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setIndicatorColours(QWidget *button)
+{
+    const OptionalColor face = ColorDataBases::ratePanelTextFieldBackground();
+    const OptionalColor mark = ColorDataBases::ratePanelTextFieldForground();
+    const OptionalColor ring = ColorDataBases::ratePanelBorderComponent();
+    if (!button || !face || !mark)
+        return;
+    QPalette palette = button->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, *face);
+        palette.setColor(group, QPalette::Text, readableTextColor(*face, *mark));
+        // The style rings the indicator in its window colour made darker by half.
+        if (ring)
+            palette.setColor(group, QPalette::Window, ring->lighter(150));
+    }
+    button->setPalette(palette);
 }

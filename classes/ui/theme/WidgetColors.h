@@ -8,3 +8,9 @@ class QWidget;
 void setTextColour(QWidget *widget, const OptionalColor &colour);
 // The widget's background, filled.
 void setBackgroundColour(QWidget *widget, const OptionalColor &colour);
+// The theme's text field colours on the indicator of a radio button or check
+// box: its face in the field colour, its dot or tick in the field's text
+// colour (readable on the face), its ring in the field border colour. Without
+// this a light title colour on the blue theme left the indicator a white
+// disc, so the chosen cell looked like the only one without a dot.
+void setIndicatorColours(QWidget *button);

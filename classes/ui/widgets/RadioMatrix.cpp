@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include "ui/theme/WidgetColors.h"
+
 RadioMatrix::RadioMatrix(int rows, int columns, QWidget *parent)
     : QWidget(parent), m_rows(qMax(1, rows)), m_columns(qMax(1, columns))
 {
@@ -119,9 +121,9 @@ void RadioMatrix::setRowCollapsed(int row, bool collapsed)
 
 void RadioMatrix::setTextColor(const OptionalColor &colour)
 {
-    // The title only: the style draws the chosen cell's dot in the text
-    // colour on the field colour, so a light title colour on a dark theme
-    // would leave the dot unseen.
+    // The title in the colour; the indicator in the theme's field colours
+    // (the style draws the chosen cell's dot in the text colour on the
+    // field colour).
     if (!colour)
         return;
     for (QRadioButton *cell : std::as_const(m_cells)) {
@@ -131,6 +133,7 @@ void RadioMatrix::setTextColor(const OptionalColor &colour)
             palette.setColor(group, QPalette::ButtonText, *colour);
         }
         cell->setPalette(palette);
+        setIndicatorColours(cell);
     }
 }
 

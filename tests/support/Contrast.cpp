@@ -1,0 +1,60 @@
+#include "support/Contrast.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &colour)
+{
+    const QColor c = colour.toRgb();
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Channels apart by more than a third of the range in one of them at least.
+bool farApart(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 48;
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextColours textColoursIn(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    TextColours out;
+    if (counts.isEmpty())
+        return out;
+    QRgb background = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    out.background = QColor(background);
+    int best = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (farApart(it.key(), background) && it.value() > best) {
+            best = it.value();
+            out.text = QColor(it.key());
+        }
+    return out;
+}
+
+} // namespace testsupport

@@ -1,0 +1,30 @@
+#pragma once
+// How readable a text is on its background, as the ratio of their relative
+// luminances (the usual measure for screen text: 1 for equal colours, 21 for
+// black on white; 4.5 is the least for ordinary text), and that ratio read
+// off a rendered picture.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace testsupport {
+
+// The least contrast a text must keep on its background.
+constexpr double kReadableContrast = 4.5;
+
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The text and background colours inside a rectangle of a picture, read as
+// a text is drawn: the background is the commonest colour; the text is the
+// commonest of the colours far from it (full-strength glyph pixels, not the
+// blended edges). No text colour (an invalid one) when nothing but the
+// background and its near shades is there.
+struct TextColours
+{
+    QColor text;
+    QColor background;
+    double contrast() const { return text.isValid() ? contrastRatio(text, background) : 0.0; }
+};
+TextColours textColoursIn(const QImage &image, const QRect &rect);
+
+} // namespace testsupport

@@ -1,0 +1,249 @@
+#include "support/TextFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVariant>
+#include <climits>
+
+namespace testsupport {
+
+namespace {
+
+QString nameOf(const QWidget *widget, const QWidget *root)
+{
+    QStringList path;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() || w == widget)
+            path.prepend(w == widget ? QStringLiteral("%1 \"%2\"")
+                                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                     : w->objectName());
+        if (w == root)
+            break;
+    }
+    return path.join(QStringLiteral(" / "));
+}
+
+// The text as drawn: mnemonics gone, rich text as its plain text.
+QString shownText(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return text;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The font the widget draws its text in: its "drawnFont" property when it
+// has one (a widget that makes its text smaller to fit), else its font.
+QFont drawnFont(const QWidget *widget)
+{
+    const QVariant drawn = widget->property("drawnFont");
+    return drawn.canConvert<QFont>() ? drawn.value<QFont>() : widget->font();
+}
+
+// The part of the widget its parents leave visible, in its own coordinates.
+QRect unclipped(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    for (const QWidget *w = widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        visible &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    }
+    return visible;
+}
+
+void checkLabel(const QLabel *label, const QWidget *root, QList<ClippedText> &out)
+{
+    if (label->text().isEmpty() || label->pixmap().isNull() == false)
+        return;
+    const QString text = shownText(label->text(), label->textFormat());
+    if (text.trimmed().isEmpty())
+        return;
+    const QRect frame =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    // What the label's parents leave of it (a label pushed out of a box of
+    // fixed size is cut as well).
+    const QRect room = frame & unclipped(label);
+    const int indent = std::max(0, label->indent());
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            out.append({nameOf(label, root), text, needed, label->height(), true});
+        return;
+    }
+    const QFontMetrics metrics(drawnFont(label));
+    const int width = widestLine(metrics, text);
+    if (width > room.width() - indent)
+        out.append({nameOf(label, root), text, width, room.width() - indent, false});
+    // Vertically, the ink of the glyphs (not the line's ascent and descent)
+    // where the alignment puts the lines.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int block = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
+    const Qt::Alignment align = label->alignment();
+    const int top = align & Qt::AlignTop ? frame.top()
+        : align & Qt::AlignBottom        ? frame.bottom() + 1 - block
+                                         : frame.top() + (frame.height() - block) / 2;
+    int inkTop = INT_MAX, inkBottom = INT_MIN;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QRect ink = metrics.tightBoundingRect(lines[i]);
+        const int baseline = top + metrics.ascent() + int(i) * metrics.lineSpacing();
+        inkTop = std::min(inkTop, baseline + ink.top());
+        inkBottom = std::max(inkBottom, baseline + ink.bottom());
+    }
+    if (inkTop < room.top() || inkBottom > room.bottom())
+        out.append({nameOf(label, root), text, inkBottom - inkTop + 1, room.height(), true});
+}
+
+void checkButton(const QAbstractButton *button, const QWidget *root, QList<ClippedText> &out)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.trimmed().isEmpty())
+        return;
+    const QFontMetrics metrics(drawnFont(button));
+    const int width = widestLine(metrics, text);
+    QStyle *style = button->style();
+    int room = button->width();
+    if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const bool check = qobject_cast<const QCheckBox *>(button);
+        const QRect contents = style->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+        // The label is drawn from the contents' left, after the style's spacing.
+        room = contents.width();
+    } else if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = text;
+        option.icon = push->icon();
+        option.iconSize = push->iconSize();
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        if (!push->icon().isNull())
+            room -= push->iconSize().width() + 4;
+    } else if (auto *tool = qobject_cast<const QToolButton *>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+        room = tool->contentsRect().width();
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+            room -= tool->iconSize().width() + 4;
+    }
+    if (width > room)
+        out.append({nameOf(button, root), text, width, room, false});
+}
+
+void checkCombo(const QComboBox *combo, const QWidget *root, QList<ClippedText> &out)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.frame = combo->hasFrame();
+    QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int room = field.width();
+    if (!option.currentIcon.isNull())
+        room -= option.iconSize.width() + 4;
+    const int width = QFontMetrics(combo->font()).horizontalAdvance(option.currentText);
+    if (width > room)
+        out.append({nameOf(combo, root), option.currentText, width, room, false});
+}
+
+void checkMenuBar(const QMenuBar *bar, const QWidget *root, QList<ClippedText> &out)
+{
+    const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    if (!extension || !extension->isVisibleTo(bar))
+        return;
+    QStringList hidden;
+    int needed = 0;
+    for (QAction *action : bar->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QRect at = bar->actionGeometry(action);
+        needed = std::max(needed, at.right() + 1);
+        if (at.isEmpty() || at.right() >= extension->x())
+            hidden.append(withoutMnemonic(action->text()));
+    }
+    if (!hidden.isEmpty())
+        out.append(
+            {nameOf(bar, root) + " (behind \u00bb)", hidden.join(QStringLiteral(", ")), needed, extension->x(), false});
+}
+
+void checkOne(const QWidget *widget, const QWidget *root, QList<ClippedText> &out)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        checkLabel(label, root, out);
+    else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        checkButton(button, root, out);
+    else if (auto *combo = qobject_cast<const QComboBox *>(widget))
+        checkCombo(combo, root, out);
+    else if (auto *bar = qobject_cast<const QMenuBar *>(widget))
+        checkMenuBar(bar, root, out);
+}
+
+void walk(const QWidget *widget, const QWidget *root, QList<ClippedText> &out)
+{
+    if (widget != root && !widget->isVisibleTo(root))
+        return;
+    checkOne(widget, root, out);
+    for (const QObject *child : widget->children())
+        if (auto *w = qobject_cast<const QWidget *>(child); w && !w->isWindow())
+            walk(w, root, out);
+}
+
+} // namespace
+
+QList<ClippedText> clippedTexts(const QWidget *root)
+{
+    QList<ClippedText> out;
+    if (root)
+        walk(root, root, out);
+    return out;
+}
+
+QString describeClippedTexts(const QList<ClippedText> &clipped)
+{
+    QStringList lines;
+    for (const ClippedText &c : clipped)
+        lines.append(QStringLiteral("%1: \"%2\" needs %3 points %4, has %5")
+                         .arg(c.widget, c.text)
+                         .arg(c.needed)
+                         .arg(c.vertical ? QStringLiteral("high") : QStringLiteral("wide"))
+                         .arg(c.room));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace testsupport
