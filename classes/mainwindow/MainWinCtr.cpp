@@ -689,7 +689,14 @@ void MainWinCtr::notificationBtnClick()
         notify->stopAnimation();
     m_notices->stopTimerGetNotification();
     m_notices->restoreNormalImages();
-    QTimer::singleShot(0, this, [this] { showNotification(); });
+    // Only the blinking stops: the poll goes on. While no notices window
+    // answers, the notices are shown in a plain box.
+    QTimer::singleShot(0, this, [this] {
+        if (m_openers.showNotification)
+            showNotification();
+        else
+            m_notices->showNoticesInBox(this);
+    });
 }
 
 void MainWinCtr::onClickOpenNewAccount()
