@@ -40,6 +40,7 @@
 #include "ui/design/DesignSettingData.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 
 namespace {
@@ -578,8 +579,11 @@ void OrderWinCtrl::showWindow(QObject *sender)
     m_customParentWindow = parent;
     if (m_orderParameSetting) {
         // Restored: its frame, level and mode, not made active.
-        if (!m_orderParameSetting->windowFrame.isEmpty())
-            move(m_orderParameSetting->windowFrame.topLeft().toPoint());
+        // Kept on a screen: the screens may have changed since the save.
+        const bool placed = !m_orderParameSetting->windowFrame.isEmpty();
+        if (placed)
+            move(frameOnScreen(QRect(m_orderParameSetting->windowFrame.topLeft().toPoint(), frameGeometry().size()))
+                     .topLeft());
         m_windowLevel = m_orderParameSetting->windowLevel;
         if (m_orderParameSetting->isSDI)
             switchToSDI();
@@ -589,6 +593,9 @@ void OrderWinCtrl::showWindow(QObject *sender)
         show();
         raise();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
+        // The desktop's decoration is known once the window is shown.
+        if (placed)
+            move(frameOnScreen(frameGeometry()).topLeft());
     } else {
         attachToParent(true);
         show();
