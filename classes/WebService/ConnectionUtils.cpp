@@ -22,6 +22,7 @@ namespace {
 
 // See lastFailureOfThisThread.
 thread_local OptionalText t_lastFailure;
+thread_local std::optional<int> t_lastFailureCode;
 
 QMutex g_observerMutex;
 ConnectionUtils::LogObserver g_observer;
@@ -234,6 +235,11 @@ OptionalText ConnectionUtils::lastFailureOfThisThread()
     return t_lastFailure;
 }
 
+std::optional<int> ConnectionUtils::lastFailureCodeOfThisThread()
+{
+    return t_lastFailureCode;
+}
+
 void ConnectionUtils::getFurtherInformationWithURL(const QString &url, const std::optional<TransportError> &error)
 {
     if (!error)
@@ -307,8 +313,12 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
 
     if (!call.heartBeat && error && !cancelled && !isBackgroundTag(call.screenId)) {
         if (error->code != TransportError::timedOut) {
-            const QString text = localizedString(QStringLiteral("COMMON_ERROR_REFFIX")) + QLatin1Char('\n')
-                + error->localizedDescription;
+            // The user is told in their language when the certificate was
+            // the cause; the system's own text says it only in English.
+            const QString cause = TransportError::isCertificateFailure(error->code)
+                ? localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED"))
+                : error->localizedDescription;
+            const QString text = localizedString(QStringLiteral("COMMON_ERROR_REFFIX")) + QLatin1Char('\n') + cause;
             platform::runOnMainAndWait([text] { appDelegate()->showCommonErrorBox(text); });
         } else if (call.screenId) {
             const QString text = platform::format(localizedString(QStringLiteral("ERR_PROCCESS_CONTENT")),
@@ -331,11 +341,12 @@ ConnectionUtils::Reply ConnectionUtils::send(const QUrl &url, const Param &param
         unreadable = !reply;
     }
     if (error)
-        t_lastFailure = TransportError::description(error->code);
+        t_lastFailureCode = error->code;
     else if (unreadable)
-        t_lastFailure = TransportError::description(TransportError::cannotParseResponse);
+        t_lastFailureCode = TransportError::cannotParseResponse;
     else
-        t_lastFailure.reset();
+        t_lastFailureCode.reset();
+    t_lastFailure = t_lastFailureCode ? OptionalText(TransportError::description(*t_lastFailureCode)) : std::nullopt;
 
     OptionalText result;
     if (reply) {

@@ -88,6 +88,9 @@ public:
     // no reply: the English text of its transport error, or of a reply that
     // could not be read. Nothing after a readable reply or before any request.
     static OptionalText lastFailureOfThisThread();
+    // The same as a code (TransportError's; cannotParseResponse for a reply
+    // that could not be read).
+    static std::optional<int> lastFailureCodeOfThisThread();
 
     // True once this client has sent a logout request; never cleared.
     bool isLogedOut() const { return m_isLogedOut.load(); }

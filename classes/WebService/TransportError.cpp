@@ -135,6 +135,12 @@ QList<int> TransportError::knownCodes()
     return codes;
 }
 
+bool TransportError::isCertificateFailure(int code)
+{
+    return code == certificateHasBadDate || code == certificateUntrusted || code == certificateHasUnknownRoot
+        || code == certificateNotYetValid;
+}
+
 int TransportError::codeForNetworkError(QNetworkReply::NetworkError error, const QList<QSslError> &sslErrors)
 {
     switch (error) {

@@ -30,6 +30,7 @@ struct TransportError
     static constexpr int secureConnectionFailed = -1200;
     static constexpr int certificateHasBadDate = -1201;
     static constexpr int certificateUntrusted = -1202;
+    static constexpr int certificateHasUnknownRoot = -1203;
     static constexpr int certificateNotYetValid = -1204;
     static constexpr int clientCertificateRequired = -1206;
     static constexpr int httpProxyConnectionFailure = 306;
@@ -40,6 +41,9 @@ struct TransportError
     static QString description(int code);
     // The codes of the table, in table order.
     static QList<int> knownCodes();
+    // The service's certificate was not trusted: untrusted, of an unknown
+    // root, expired or not yet valid.
+    static bool isCertificateFailure(int code);
 
     // The code of a failed exchange. sslErrors are those reported during the
     // handshake (they tell an untrusted certificate from other failures).

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include "core/AppDelegateInterface.h"
 #include "core/DateFormaterProvider.h"
 #include "core/NumberText.h"
@@ -143,6 +145,52 @@ void removeOldestDatedFile(const QString &folder, const QString &nameTemplate, c
         QFile::remove(QDir(folder).filePath(oldestName));
 }
 
+// The parts of this log's full files: "<fixed part>_<date>.<n><suffix>",
+// the date and the number captured.
+QRegularExpression partPattern(const QString &nameTemplate)
+{
+    const qsizetype dateStart = nameTemplate.indexOf(QStringLiteral("YYYY"));
+    const qsizetype suffixStart = nameTemplate.lastIndexOf(u'.');
+    return QRegularExpression(QStringLiteral("^%1(\\d{8})\\.(\\d+)%2$")
+                                  .arg(QRegularExpression::escape(nameTemplate.left(dateStart)),
+                                       QRegularExpression::escape(nameTemplate.mid(suffixStart))));
+}
+
+// Today's full file becomes the next part of its day; then the oldest parts
+// go until kLogPartsKept are left. False when it could not be moved.
+bool setFullFileAside(const QString &folder, const QString &nameTemplate, const QString &todayName)
+{
+    const QRegularExpression pattern = partPattern(nameTemplate);
+    const QString day = todayName.mid(nameTemplate.indexOf(QStringLiteral("YYYY")), 8);
+    struct Part
+    {
+        QString name;
+        QString day;
+        qint64 number;
+    };
+    QList<Part> parts;
+    qint64 last = 0;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch())
+            continue;
+        parts.append({name, m.captured(1), m.captured(2).toLongLong()});
+        if (m.captured(1) == day)
+            last = std::max(last, parts.last().number);
+    }
+    const qsizetype suffixStart = todayName.lastIndexOf(u'.');
+    const QString partName =
+        todayName.left(suffixStart) + u'.' + QString::number(last + 1) + todayName.mid(suffixStart);
+    if (!QFile::rename(QDir(folder).filePath(todayName), QDir(folder).filePath(partName)))
+        return false;
+    parts.append({partName, day, last + 1});
+    std::sort(parts.begin(), parts.end(),
+              [](const Part &a, const Part &b) { return a.day != b.day ? a.day < b.day : a.number < b.number; });
+    for (qsizetype i = 0; i + kLogPartsKept < parts.size(); ++i)
+        QFile::remove(QDir(folder).filePath(parts[i].name));
+    return true;
+}
+
 void appendLine(const QString &entry, const QString &nameTemplate, const QString &folderName,
                 bool removeUndatedLog)
 {
@@ -156,8 +204,26 @@ void appendLine(const QString &entry, const QString &nameTemplate, const QString
     const QByteArray bytes = line.toUtf8();
     if (QFileInfo::exists(path)) {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        // A full file is set aside and the line begins a new one (which is
+        // no new day); one that cannot be moved takes the line still.
+        const qint64 size = file.size();
+        if (size == 0 || size + bytes.size() <= kLogFileSizeCap) {
             file.write(bytes);
+            return;
+        }
+        file.close();
+        if (!setFullFileAside(folder, nameTemplate, fileName)) {
+            if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+                file.write(bytes);
+            return;
+        }
+        QFile next(path);
+        if (!next.open(QIODevice::WriteOnly | QIODevice::Truncate, kFilePermissions)
+            || next.write(bytes) != bytes.size())
+            platform::writeToSystemConsole(
+                platform::format(QStringLiteral("Corvane: Write log file error: %@"), next.errorString()));
         return;
     }
 

@@ -7,6 +7,15 @@
 #include <optional>
 #include "platform/Types.h"
 
+// A log file grows to at most this size: the line that would pass it goes to
+// a new file of the same name, and the full one is kept as a part of its day
+// ("logmac_YYYYMMDD.N.txt", N counting up from 1). Parts are kept for every
+// day together up to kLogPartsKept, the oldest removed first; the dated
+// files of the day keep their own rule (at most five). A single line larger
+// than the size is written whole.
+constexpr qint64 kLogFileSizeCap = 10 * 1024 * 1024;
+constexpr int kLogPartsKept = 4;
+
 // Main log: written when the log mode is 2, or 1 and the entry is important;
 // the mode is asked of the delegate when the entry is written. No text:
 // nothing is queued.

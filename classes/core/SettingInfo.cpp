@@ -67,6 +67,7 @@ bool g_creating = false;
 std::unique_ptr<SettingInfo> g_owned;
 SettingInfo::OpenError g_openError = SettingInfo::OpenError::None;
 QString g_openErrorDetail;
+int g_openErrorLanguage = 0;
 
 constexpr QFileDevice::Permissions kFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kFolderPermissions =
@@ -96,16 +97,16 @@ SettingInfo *SettingInfo::getSettingInfo()
         g_creating = true;
         OpenError why = OpenError::None;
         QString detail;
-        g_owned = open(&why, &detail);
+        int language = 0;
+        g_owned = open(&why, &detail, &language);
         g_openError = why;
         g_openErrorDetail = detail;
+        g_openErrorLanguage = language;
         created = g_owned.get();
         g_instance.store(created, std::memory_order_release);
         g_attempted.store(true, std::memory_order_release);
         g_creating = false;
     }
-    if (created)
-        created->flushDeferredErrors();
     return created;
 }
 
@@ -126,6 +127,12 @@ QString SettingInfo::openErrorDetail()
     return g_openErrorDetail;
 }
 
+int SettingInfo::openErrorLanguageType()
+{
+    std::lock_guard<std::recursive_mutex> lock(g_creationMutex);
+    return g_openErrorLanguage;
+}
+
 void SettingInfo::resetSharedInstanceForTesting()
 {
     std::lock_guard<std::recursive_mutex> lock(g_creationMutex);
@@ -134,6 +141,7 @@ void SettingInfo::resetSharedInstanceForTesting()
     g_owned.reset();
     g_openError = OpenError::None;
     g_openErrorDetail.clear();
+    g_openErrorLanguage = 0;
 }
 
 QString SettingInfo::settingFilePathForUser()
@@ -204,7 +212,7 @@ OptionalText SettingInfo::decryptStoredText(const QString &stored)
 SettingInfo::SettingInfo() = default;
 SettingInfo::~SettingInfo() = default;
 
-std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail)
+std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail, int *language)
 {
     // Every record class must be known before any archive is read.
     ensureSettingsRecordsRegistered();
@@ -251,15 +259,65 @@ std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail)
     std::unique_ptr<SettingInfo> store(new SettingInfo());
     store->m_settingFilePath = path;
     store->m_settingDatabases = content->toMap();
-    store->m_deferErrors = true;
+    // A file that reads but whose entries do not is handled as one that
+    // does not read: starting on defaults over it would lose it at the
+    // next save.
+    if (const QStringList unreadable = store->unreadableEntries(); !unreadable.isEmpty()) {
+        *why = OpenError::UnreadableFile;
+        *detail = QStringLiteral("%1 holds entries that cannot be read: %2").arg(path, unreadable.join(u", "));
+        const QString languageKey = keyText(kLanguageStyle);
+        if (!unreadable.contains(kLanguageStyle) && store->containsEntry(languageKey))
+            *language = store->getIntWithDecrypt(languageKey);
+        writeLog(QStringLiteral("Load error: "), *detail, true);
+        return nullptr;
+    }
     store->m_isDeployed = store->getBoolWithDecrypt(keyText(kFlagDeployed));
     if (store->m_isDeployed)
         store->loadDeployedValues();
     else
         store->setFirstRunValues();
-    store->m_deferErrors = false;
     *why = OpenError::None;
     return store;
+}
+
+QStringList SettingInfo::unreadableEntries()
+{
+    static const QString texts[] = {
+        kFlagDeployed,       kUsername,      kPassword,      kFlagSaveUsername,     kFlagSavePassword,
+        kThemeStyle,         kLanguageStyle, kFlagAutoLogin, kFlagDataWasBackup,    kDefaultSetting,
+        kInitialMenuClicked, kUsernameTemp,  kPasswordTemp,  kFlagSaveTempUserPass, kFlagSaveIncludeLockPosition,
+    };
+    QStringList unreadable;
+    for (const QString &name : texts) {
+        const auto value = entry(keyText(name));
+        if (value && (value->typeId() != QMetaType::QString || !decryptStoredText(value->toString())))
+            unreadable.append(name);
+    }
+    const auto record = [this](const QString &name) -> platform::ObjectPtr {
+        const auto value = entry(keyText(name));
+        if (value->typeId() != QMetaType::QByteArray)
+            return nullptr;
+        const auto data = platform::Crypto::aes256CbcDecrypt(value->toByteArray(), settingsKeyBytes());
+        return data ? platform::KeyedUnarchiver::unarchiveObjectWithData(*data) : nullptr;
+    };
+    for (const QString &name : {kUserSetting, kUserSettingBackup}) {
+        if (!containsEntry(keyText(name)))
+            continue;
+        auto root = std::dynamic_pointer_cast<UserSetting>(record(name));
+        if (root)
+            m_rootsReadAtOpen.insert(keyText(name), std::move(root));
+        else
+            unreadable.append(name);
+    }
+    if (containsEntry(keyText(kQuitSetting)) && !std::dynamic_pointer_cast<QuitSetting>(record(kQuitSetting)))
+        unreadable.append(kQuitSetting);
+    return unreadable;
+}
+
+std::shared_ptr<UserSetting> SettingInfo::takeRootReadAtOpen(const QString &key)
+{
+    platform::Locker l(m_synchronizedSettingDatabases);
+    return m_rootsReadAtOpen.take(key);
 }
 
 void SettingInfo::loadDeployedValues()
@@ -311,18 +369,7 @@ void SettingInfo::showProcessingError(const QString &message) const
 
 void SettingInfo::reportUndecryptable(const QString &methodTagText) const
 {
-    if (m_deferErrors) {
-        m_deferredErrors.append(methodTagText);
-        return;
-    }
     showProcessingError(errorContent(QStringLiteral("ERR_0003"), methodTagText));
-}
-
-void SettingInfo::flushDeferredErrors()
-{
-    const QStringList pending = std::exchange(m_deferredErrors, {});
-    for (const QString &methodTagText : pending)
-        reportUndecryptable(methodTagText);
 }
 
 // --- fields ---------------------------------------------------------------
@@ -524,6 +571,7 @@ bool SettingInfo::saveDataWithEncrypt(const QByteArray &value, const QString &ke
         platform::Locker l(m_synchronizedSettingDatabases);
         m_settingDatabases.insert(keyStoredString,
                                   platform::Crypto::aes256CbcEncrypt(value, settingsKeyBytes()));
+        m_rootsReadAtOpen.remove(keyStoredString);
         written = writeFileLocked();
     }
     if (written)
@@ -664,9 +712,8 @@ void SettingInfo::backupUserSettingWithUserId(const QString &)
 void SettingInfo::updateUserSettingWithUserId(const QString &)
 {
     setDataWasBackup(false);
-    const auto data = getDataWithDecrypt(keyText(kUserSetting));
-    std::shared_ptr<UserSetting> root;
-    if (data) {
+    std::shared_ptr<UserSetting> root = takeRootReadAtOpen(keyText(kUserSetting));
+    if (const auto data = root ? std::nullopt : getDataWithDecrypt(keyText(kUserSetting))) {
         root = platform::KeyedUnarchiver::unarchive<UserSetting>(*data);
         if (!root)
             showProcessingError(errorContent(localizedString(QStringLiteral("ERR_0002")),
@@ -689,9 +736,8 @@ void SettingInfo::restoreUserSettingWithUserId(const QString &userId)
     if (!containsEntry(backupKey)) {
         updateUserSettingWithUserId(userId);
     } else {
-        const auto data = getDataWithDecrypt(backupKey);
-        std::shared_ptr<UserSetting> root;
-        if (data) {
+        std::shared_ptr<UserSetting> root = takeRootReadAtOpen(backupKey);
+        if (const auto data = root ? std::nullopt : getDataWithDecrypt(backupKey)) {
             root = platform::KeyedUnarchiver::unarchive<UserSetting>(*data);
             if (!root)
                 showProcessingError(errorContent(localizedString(QStringLiteral("ERR_0002")),
@@ -706,6 +752,7 @@ void SettingInfo::restoreUserSettingWithUserId(const QString &userId)
     }
     platform::Locker l(m_synchronizedSettingDatabases);
     m_settingDatabases.remove(backupKey);
+    m_rootsReadAtOpen.remove(backupKey);
     writeFileLocked();
 }
 

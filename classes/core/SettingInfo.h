@@ -9,6 +9,7 @@
 // the store's lock object. Error boxes are shown on the main thread while the
 // calling thread waits, never while the lock is held.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -49,8 +50,12 @@ public:
     // Why the store could not be opened.
     enum class OpenError {
         None,
-        UnreadableFile,    // the file exists but is no property-list dictionary:
-                           // move it aside and start again
+        UnreadableFile,    // the file exists but is no property-list dictionary,
+                           // or one of this program's entries in it is of
+                           // another type, does not decrypt or (the user
+                           // settings, their backup, the quit setting) does
+                           // not read as its record: move it aside and start
+                           // again
         FolderNotWritable, // the file could not be created: starting again
                            // would fail the same way
     };
@@ -63,6 +68,9 @@ public:
     static SettingInfo *existingSettingInfo();
     static OpenError openError();
     static QString openErrorDetail();
+    // The language an unreadable file names, when its language entry could
+    // be read (0 otherwise), for the box that tells of it.
+    static int openErrorLanguageType();
 
     // Path of the settings file: <preferences folder>/<SaveSettingFileName>.plist;
     // a null QString when there is no preferences folder.
@@ -224,7 +232,12 @@ public:
 
 private:
     SettingInfo();
-    static std::unique_ptr<SettingInfo> open(OpenError *why, QString *detail);
+    static std::unique_ptr<SettingInfo> open(OpenError *why, QString *detail, int *language);
+    // The names of this program's entries in the dictionary that cannot be
+    // read (see OpenError::UnreadableFile). The user settings read on the
+    // way are kept for their first reading (takeRootReadAtOpen).
+    QStringList unreadableEntries();
+    std::shared_ptr<UserSetting> takeRootReadAtOpen(const QString &key);
 
     void putEntry(const QString &key, const QVariant &value);
     std::optional<QVariant> entry(const QString &key) const;
@@ -236,7 +249,6 @@ private:
                          const QString &methodName);
     void showProcessingError(const QString &message) const;
     void reportUndecryptable(const QString &methodTagText) const;
-    void flushDeferredErrors();
     void setFlag(bool &field, bool value, const QString &name);
     void setCredential(OptionalText &field, const QString &plain, const QString &name);
 
@@ -263,10 +275,7 @@ private:
     QVariantMap m_settingDatabases;
     QString m_settingFilePath;
     QString m_lastSaveError;
-
-    // While the store is being opened, error boxes wait until it is shared
-    // (their texts look up the language in the store itself): the method
-    // tags of the entries that could not be decrypted.
-    mutable bool m_deferErrors = false;
-    mutable QStringList m_deferredErrors;
+    // The user settings (and their backup) as read while the store was
+    // opened, by key text; dropped when the entry is written.
+    QHash<QString, std::shared_ptr<UserSetting>> m_rootsReadAtOpen;
 };

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <limits>
@@ -51,6 +52,7 @@
 #include "ui/widgets/CustomColorsNSView.h"
 #include "ui/widgets/CustomNotifyButton.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/UiSettingsHooks.h"
 
 namespace {
@@ -433,11 +435,16 @@ void MainWinCtr::layoutMarginStatusBar()
 
 void MainWinCtr::showWindow()
 {
-    if (!m_awoken) {
+    const bool first = !m_awoken;
+    if (first) {
         awakeFromNib();
         windowDidLoad();
     }
     show();
+    // The desktop's decoration is known once the window is shown: the frame
+    // is fitted to the screen with it.
+    if (first && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        setGeometryFromSetting(QRectF(geometry()));
     raise();
     activateWindow();
     // Shown and raised, the window goes back below the selected tab's first
@@ -463,9 +470,7 @@ void MainWinCtr::windowDidLoad()
 {
     setWindowTitle(QString::fromUtf8(BuildConfig::productTitle));
     // Size and place from the layout record.
-    const QRectF rect = m_mainSetting->mainRect;
-    if (rect.width() > 0 && rect.height() > 0)
-        setGeometry(rect.toRect());
+    setGeometryFromSetting(m_mainSetting->mainRect);
     // The bars and the tab view take the window's size now: the layout is
     // built in the tab view's size before the window is first shown.
     layoutBars();
@@ -721,7 +726,14 @@ void MainWinCtr::notificationBtnClick()
         notify->stopAnimation();
     m_notices->stopTimerGetNotification();
     m_notices->restoreNormalImages();
-    QTimer::singleShot(0, this, [this] { showNotification(); });
+    // Only the blinking stops: the poll goes on. While no notices window
+    // answers, the notices are shown in a plain box.
+    QTimer::singleShot(0, this, [this] {
+        if (newsRequests().canShowNotification())
+            showNotification();
+        else
+            m_notices->showNoticesInBox(this);
+    });
 }
 
 void MainWinCtr::onClickOpenNewAccount()
@@ -934,7 +946,17 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
     setUiSettingsHooks(hooks);
     setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
     if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
-        setGeometry(m_mainSetting->mainRect.toRect());
+        setGeometryFromSetting(m_mainSetting->mainRect);
+}
+
+void MainWinCtr::setGeometryFromSetting(const QRectF &rect)
+{
+    if (!(rect.width() > 0 && rect.height() > 0))
+        return;
+    // A record saved at another scale or on a screen that is gone comes back
+    // on a screen, with the desktop's decoration when it is known.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(frameOnScreen(rect.toRect().marginsAdded(margins)).marginsRemoved(margins));
 }
 
 void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)

@@ -424,6 +424,8 @@ private:
     void windowDidBecomeKey();
     void windowDidResignKey();
     void openNewOrder(int orderBuySell, bool repeatDesignated);
+    // The layout record's window rectangle (the client area), put on screen.
+    void setGeometryFromSetting(const QRectF &rect);
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;

@@ -3,10 +3,13 @@
 #include <QPushButton>
 #include <QSet>
 #include "WebService/WebService.h"
+#include "WebService/dto/UserInfoDto.h"
+#include "core/LocalizedText.h"
 #include "mainwindow/MainWindowImages.h"
 #include "platform/Cancellation.h"
 #include "platform/MainThread.h"
 #include "session/InitialDataLoader.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ThemeUtils.h"
 
 MainWinNotices::MainWinNotices(QPushButton *notificationBtn, Dependencies dependencies, QObject *parent)
@@ -130,6 +133,38 @@ void MainWinNotices::stopTimerGetNotification()
 void MainWinNotices::restoreNormalImages()
 {
     setImages(QStringLiteral("button_oshirase"), QStringLiteral("button_oshirase_click"));
+}
+
+QString MainWinNotices::noticesText() const
+{
+    const auto held =
+        m_deps.heldLists ? m_deps.heldLists() : std::pair<std::optional<NoticeList>, std::optional<NoticeList>>();
+    const auto section = [](const QString &title, const std::optional<NoticeList> &list) {
+        QStringList lines{title};
+        const NoticeList notices = list.value_or(NoticeList());
+        if (notices.isEmpty())
+            lines << localizedString(QStringLiteral("NT_No_Notices"));
+        for (qsizetype i = 0; i < std::min<qsizetype>(notices.size(), kNoticesInBox); ++i)
+            lines << QStringLiteral("%1  %2").arg(notices[i].displayStartDateTime.value_or(QString()),
+                                                  notices[i].headLine.value_or(QString()));
+        if (notices.size() > kNoticesInBox)
+            lines << QStringLiteral("\u2026");
+        return lines.join(QLatin1Char('\n'));
+    };
+    const std::optional<UserInfoDto> user = m_deps.service ? m_deps.service->mUserInfo() : std::nullopt;
+    const QString name = user ? user->customerName.value_or(QString()).trimmed() : QString();
+    QString personal = name + localizedString(QStringLiteral("NT_Personal_Noti"));
+    // Without a name the text that follows it stands alone.
+    while (name.isEmpty() && !personal.isEmpty() && !personal.front().isLetterOrNumber())
+        personal.remove(0, 1);
+    return section(localizedString(QStringLiteral("NT_Member_Noti")), held.first) + QStringLiteral("\n\n")
+        + section(personal, held.second);
+}
+
+void MainWinNotices::showNoticesInBox(QWidget *window)
+{
+    AlertDlgCtrl box(localizedString(QStringLiteral("NT_Window_title")), noticesText());
+    box.showAlertWindow(window);
 }
 
 void MainWinNotices::setImages(const QString &image, const std::optional<QString> &pressed)

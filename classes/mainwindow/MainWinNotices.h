@@ -6,6 +6,8 @@
 // with the lists the session holds; when something new has arrived the new
 // lists are stored, the notices window is asked to reload, and the notice
 // button blinks until the user clicks it. A failed fetch changes nothing.
+// The click stops the blinking only; the poll goes on, and the next new
+// notice makes the button blink again.
 //
 // Threads: startTimerGetNotification and updateValueWhenHasNewNotificationList
 // run on the poll thread and only hand work to the GUI thread, never waiting
@@ -86,6 +88,15 @@ public:
     void stopTimerGetNotification();
     // Back to the normal images (after the click).
     void restoreNormalImages();
+    // The held lists as the plain box shows them: the general notices, then
+    // the personal ones under the customer's name, each notice its date and
+    // headline on a line (at most kNoticesInBox a list).
+    QString noticesText() const;
+    static constexpr int kNoticesInBox = 10;
+    // The held notices in a plain box over the window, for as long as no
+    // notices window answers the button's click (GUI thread; returns when
+    // the box is closed).
+    void showNoticesInBox(QWidget *window);
     bool isBlinking() const { return m_timer.isActive(); }
     int countChangeColor() const { return m_countChangeColor; }
     bool needToChangeBgNotify() const { return m_needToChangeBgNotify.load(); }

@@ -15,6 +15,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ChildWindows.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/widgets/LeftMouseContextMenuImageView.h"
 
 namespace {
@@ -88,6 +89,9 @@ void MovableViewCtr::showSDI()
     } else {
         frame = !record.rectSDI.isEmpty() ? record.rectSDI : convertToWindowFromView(viewFrame(), m_view);
     }
+    // A saved frame may lie on a screen that is gone or was saved at another
+    // scale: the window opens on a screen.
+    frame = QRectF(frameOnScreen(frame.toRect()));
     record.rectSDI = frame;
     m_switcherWindow->setStartFrame(frame);
     m_hasWindowFrame = true;

@@ -15,6 +15,7 @@
 #include "mainwindow/MovableViewCtrDelegate.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/SwitcherWindowCtr.h"
+#include "ui/kit/ModalWindow.h"
 
 namespace {
 constexpr quint64 kMaskTopLeft = MainView::MaxXMargin | MainView::MaxYMargin;    // 36
@@ -301,7 +302,8 @@ void MovableViewCtr::buildFromSetting()
     m_restoreFrame = m_screenSetting->rectMDI;
     if (m_switcherWindow) {
         if (!m_screenSetting->rectSDI.isEmpty()) {
-            NSBaseWindowController::setWindowFrame(m_switcherWindow->window(), m_screenSetting->rectSDI);
+            NSBaseWindowController::setWindowFrame(m_switcherWindow->window(),
+                                                   QRectF(frameOnScreen(m_screenSetting->rectSDI.toRect())));
             m_hasWindowFrame = true;
         }
         m_switcherWindow->setRestoreRect(m_screenSetting->rectSDI);

@@ -274,7 +274,8 @@ void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const 
     }
 
     // The settlement distances of the pair. Every distance the method
-    // attaches must be set: an empty one is never sent.
+    // attaches must be set: an empty one is never sent, and the box names
+    // the first one missing (the trail width first).
     const auto pips = settings->getPipSettingsWithCurrencyCode(symbolCode);
     const OptionalText limit = pips ? OptionalText(pips->closePipLimit.value) : std::nullopt;
     const OptionalText stop = pips ? OptionalText(pips->closePipStoploss.value) : std::nullopt;
@@ -283,8 +284,15 @@ void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const 
     const bool needsStop = method == 5 || method == 7;
     const bool needsTrail = method == 6 || method == 8;
     const auto missing = [](const OptionalText &t) { return !t || t->isEmpty(); };
-    if ((needsLimit && missing(limit)) || (needsStop && missing(stop)) || (needsTrail && missing(trail))) {
-        isValidClosePipTrail(std::nullopt, parentWindow);
+    bool refused = needsTrail && !isValidClosePipTrail(trail, parentWindow);
+    if (!refused && ((needsLimit && missing(limit)) || (needsStop && missing(stop)))) {
+        const QString key = needsLimit && missing(limit) ? QStringLiteral("ORDER_CloseLimit_Error_blank")
+                                                         : QStringLiteral("ORDER_CloseStoploss_Error_blank");
+        AlertDlgCtrl box(localizedString(QStringLiteral("ORD_OneClick_Trail_Error_title")), localizedString(key));
+        box.showAlertWindow(parentWindow);
+        refused = true;
+    }
+    if (refused) {
         s.inFlight = false;
         return;
     }

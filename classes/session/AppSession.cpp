@@ -354,13 +354,19 @@ void AppSession::waitUntilStartupComplete()
 void AppSession::startupFailed()
 {
     const SettingInfo::OpenError why = SettingInfo::openError();
-    QString message = localizedString(QStringLiteral("ERR_SETTING_FILE_UNREADABLE"));
+    // In the language the file names, when that much of it could be read.
+    const int language = SettingInfo::openErrorLanguageType();
+    const auto text = [language](const char *key) {
+        return localizedStringForLanguage(QString::fromLatin1(key), language);
+    };
+    QString message = text("ERR_SETTING_FILE_UNREADABLE");
     m_quitInsteadOfRelaunch = false;
     if (why == SettingInfo::OpenError::UnreadableFile) {
         // Kept aside rather than deleted, so that nothing is lost.
         const OptionalText movedTo = SettingInfo::moveUnreadableFileAside();
         if (movedTo) {
             writeLog(QStringLiteral("Load: "), QStringLiteral("unreadable settings file moved to ") + *movedTo, true);
+            message += QLatin1Char('\n') + platform::format(text("ERR_SETTING_FILE_KEPT"), *movedTo);
         } else if (QFile::exists(SettingInfo::settingFilePathForUser())) {
             // It would be found again at the next start: do not relaunch
             // for ever.
@@ -371,12 +377,11 @@ void AppSession::startupFailed()
     }
     if (m_quitInsteadOfRelaunch) {
         const QString folder = platform::StandardFolders::preferencesFolder();
-        message = platform::format(localizedString(QStringLiteral("ERR_SETTING_FOLDER_NOT_WRITABLE")),
+        message = platform::format(text("ERR_SETTING_FOLDER_NOT_WRITABLE"),
                                    folder.isEmpty() ? SettingInfo::settingFilePathForUser() : folder);
         writeLog(QStringLiteral("Load: "), SettingInfo::openErrorDetail(), true);
     }
-    m_errorBox = std::make_unique<AlertDlgCtrl>(localizedString(QStringLiteral("ERR_TITLE")), message,
-                                                localizedString(QStringLiteral("TITLE_OK")), false);
+    m_errorBox = std::make_unique<AlertDlgCtrl>(text("ERR_TITLE"), message, text("TITLE_OK"), false);
     m_errorBox->setDelegate(this);
     // Centred on the screen, without a modal session.
     m_errorBox->showLessModelAlertWindow(nullptr);

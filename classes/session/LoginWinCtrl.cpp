@@ -22,6 +22,7 @@
 
 #include "BuildConfig.h"
 #include "WebService/ConnectionUtils.h"
+#include "WebService/TransportError.h"
 #include "WebService/SharedUrlSession.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/UserInfoDto.h"
@@ -569,16 +570,20 @@ void LoginWinCtrl::showError(const OptionalText &text)
 {
     // Read here: the failed request was sent by the calling thread.
     const OptionalText cause = ConnectionUtils::lastFailureOfThisThread();
+    const std::optional<int> causeCode = ConnectionUtils::lastFailureCodeOfThisThread();
     platform::runOnMainAndWait([this] { showErrorTextBox(); });
-    platform::runOnMainAndWait([this, text, cause] { displayError(text, cause); });
+    platform::runOnMainAndWait([this, text, cause, causeCode] { displayError(text, cause, causeCode); });
     platform::runOnMainAndWait([this] { progressView->hide(); });
 }
 
-void LoginWinCtrl::displayError(const OptionalText &text, const OptionalText &cause)
+void LoginWinCtrl::displayError(const OptionalText &text, const OptionalText &cause, std::optional<int> causeCode)
 {
     setFocusRingsShown(true);
     const bool hasText = text && !text->isEmpty();
-    errorTF->setPlainText(hasText ? *text : localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
+    const bool certificate = causeCode && TransportError::isCertificateFailure(*causeCode);
+    errorTF->setPlainText(hasText           ? *text
+                              : certificate ? localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED"))
+                                            : localizedString(QStringLiteral("LGW_CONNECTION_ERROR")));
     writeLog(QStringLiteral("Pull Exception: "), hasText ? *text : cause.value_or(kNoCauseLogText), true);
     loginBtn->show();
     wvHTMLbanner->show();

@@ -78,7 +78,10 @@ public:
     void updateProgressBar();
     // The log gets the text, or without one the cause (what went wrong with
     // the request that brought no text).
-    void displayError(const OptionalText &text, const OptionalText &cause = std::nullopt);
+    // Without a text: the connection error, or the untrusted certificate
+    // when the failed request's code says so.
+    void displayError(const OptionalText &text, const OptionalText &cause = std::nullopt,
+                      std::optional<int> causeCode = std::nullopt);
     // Any thread; waits for the window work. Without a text the cause logged
     // is the failure of the last request of the calling thread.
     void showError(const OptionalText &text);

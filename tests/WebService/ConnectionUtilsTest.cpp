@@ -506,7 +506,12 @@ TEST_F(ConnectionUtilsTest, TlsWithAnUntrustedCertificateIsRefused)
     const auto exceptions = log.withPrefix("Pull Exception: ");
     ASSERT_EQ(exceptions.size(), 2);
     EXPECT_EQ(exceptions[1].text, TransportError::description(TransportError::certificateUntrusted));
-    EXPECT_EQ(delegate.boxesOf("common").size(), 1);
+    // The box says so in the user's language.
+    const auto common = delegate.boxesOf("common");
+    ASSERT_EQ(common.size(), 1);
+    EXPECT_EQ(common[0].text,
+              localizedString(QStringLiteral("COMMON_ERROR_REFFIX")) + u'\n'
+                  + localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED")));
 }
 
 TEST_F(ConnectionUtilsTest, HeartBeatFormIsQuietButKeepsTheCentralCheck)
@@ -546,3 +551,52 @@ TEST(TransportErrorTable, DescribesTheCodesAndNothingElse)
 }
 
 } // namespace
+
+// Which failed handshakes count as a certificate the service was not
+// trusted with, so that the user is told so rather than "connection error".
+TEST(TransportErrorTest, HandshakeFailuresOfTheCertificateAreToldApart)
+{
+    const struct
+    {
+        const char *what;
+        QNetworkReply::NetworkError error;
+        QList<QSslError> sslErrors;
+        int code;
+        bool certificate;
+    } cases[] = {
+        {"untrusted",
+         QNetworkReply::SslHandshakeFailedError,
+         {QSslError(QSslError::SelfSignedCertificate)},
+         TransportError::certificateUntrusted,
+         true},
+        {"another host's",
+         QNetworkReply::SslHandshakeFailedError,
+         {QSslError(QSslError::HostNameMismatch)},
+         TransportError::certificateUntrusted,
+         true},
+        {"expired",
+         QNetworkReply::SslHandshakeFailedError,
+         {QSslError(QSslError::CertificateExpired)},
+         TransportError::certificateHasBadDate,
+         true},
+        {"not yet valid",
+         QNetworkReply::SslHandshakeFailedError,
+         {QSslError(QSslError::CertificateNotYetValid)},
+         TransportError::certificateNotYetValid,
+         true},
+        {"a handshake that fails otherwise",
+         QNetworkReply::SslHandshakeFailedError,
+         {},
+         TransportError::secureConnectionFailed,
+         false},
+        {"refused", QNetworkReply::ConnectionRefusedError, {}, TransportError::cannotConnectToHost, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int code = TransportError::codeForNetworkError(c.error, c.sslErrors);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(TransportError::isCertificateFailure(code), c.certificate);
+    }
+    EXPECT_TRUE(TransportError::isCertificateFailure(TransportError::certificateHasUnknownRoot));
+    EXPECT_FALSE(TransportError::isCertificateFailure(TransportError::timedOut));
+}

@@ -293,4 +293,68 @@ TEST_F(LogTest, EntriesFromTwoThreadsArriveWholeAndEachInItsOwnOrder)
     }
 }
 
+// A file at the size cap is set aside as the next part of its day and the
+// line begins a new file of the same name; parts of every day together are
+// kept up to their number, the oldest going first; other files stay.
+TEST_F(LogTest, AFullFileBecomesAPartOfItsDayAndTheOldestPartsGo)
+{
+    ASSERT_FALSE(logFolderPath(QStringLiteral("TovraFxMacStg")).isNull());
+    ASSERT_FALSE(logFolderPath(QStringLiteral("Corvane_PrivateLog")).isNull());
+    const QDate today = QDate::currentDate();
+    const auto day = [&](int age) { return today.addDays(-age).toString(QStringLiteral("yyyyMMdd")); };
+    const auto inMain = [&](const QString &name) { return QDir(m_mainFolder).filePath(name); };
+    for (const QString &name :
+         {QStringLiteral("logmac_%1.1.txt").arg(day(2)), QStringLiteral("logmac_%1.3.txt").arg(day(2)),
+          QStringLiteral("logmac_%1.1.txt").arg(day(1)), QStringLiteral("logmac_%1.2.txt").arg(day(1)),
+          QStringLiteral("logmac_%1.txt").arg(day(1)), QStringLiteral("logmac_20010101 copy.txt")})
+        touch(inMain(name));
+    // Today's file that the next line would take past the cap.
+    const auto fill = [](const QString &path, qint64 size) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(size));
+    };
+    touch(mainLog());
+    fill(mainLog(), kLogFileSizeCap - 5);
+    m_delegate.mode = 2;
+    writeLog(QStringLiteral("Load: "), QStringLiteral("first"), true);
+    flushLogQueue();
+    const QString todayPart1 = inMain(QStringLiteral("logmac_%1.1.txt").arg(day(0)));
+    EXPECT_EQ(QFileInfo(todayPart1).size(), kLogFileSizeCap - 5);
+    EXPECT_TRUE(readAll(mainLog()).endsWith(QStringLiteral("] Load: first\n")));
+    EXPECT_EQ(readAll(mainLog()).count(u'\n'), 1);
+    EXPECT_EQ(modeOf(mainLog()), 0600);
+
+    // A line that brings the file to the cap exactly stays in it.
+    const qint64 line = QByteArray("[00:00:00] Load: fits\n").size();
+    fill(mainLog(), kLogFileSizeCap - line);
+    writeLog(QStringLiteral("Load: "), QStringLiteral("fits"), true);
+    flushLogQueue();
+    EXPECT_EQ(QFileInfo(mainLog()).size(), kLogFileSizeCap);
+
+    writeLog(QStringLiteral("Load: "), QStringLiteral("second"), true);
+    flushLogQueue();
+    EXPECT_EQ(readAll(mainLog()).count(u'\n'), 1);
+    QStringList names = QDir(m_mainFolder).entryList(QDir::Files, QDir::Name);
+    names.removeAll(QStringLiteral("LogMode.txt"));
+    QStringList expected{
+        QStringLiteral("logmac_20010101 copy.txt"),    QStringLiteral("logmac_%1.1.txt").arg(day(1)),
+        QStringLiteral("logmac_%1.2.txt").arg(day(1)), QStringLiteral("logmac_%1.txt").arg(day(1)),
+        QStringLiteral("logmac_%1.1.txt").arg(day(0)), QStringLiteral("logmac_%1.2.txt").arg(day(0)),
+        QStringLiteral("logmac_%1.txt").arg(day(0)),
+    };
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << qPrintable(names.join(u' '));
+
+    // The private log keeps the same rule in its own folder.
+    touch(privateLog());
+    fill(privateLog(), kLogFileSizeCap);
+    writePrivateLog(QStringLiteral("Linux, osVer: 6.1"));
+    flushLogQueue();
+    EXPECT_EQ(QFileInfo(QDir(m_privateFolder).filePath(QStringLiteral("privateLog_%1.1.txt").arg(day(0)))).size(),
+              kLogFileSizeCap);
+    EXPECT_EQ(readAll(privateLog()).count(u'\n'), 1);
+}
+
 } // namespace

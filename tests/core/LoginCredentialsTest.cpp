@@ -87,17 +87,3 @@ TEST_F(StoreTest, RelaunchCredentialsLiveInTheFileUntilTheLoginWindowTakesThem)
     EXPECT_EQ(decryptedEntry(fileContent(), SettingInfo::kPasswordTemp), OptionalText(kSecret));
     EXPECT_TRUE(m_delegate.boxes().isEmpty());
 }
-
-TEST_F(StoreTest, AnUnreadableTemporaryPasswordIsDroppedAndReported)
-{
-    QVariantMap extra;
-    extra.insert(SettingInfo::keyText(SettingInfo::kFlagSaveTempUserPass), SettingInfo::encryptText("1"));
-    extra.insert(SettingInfo::keyText(SettingInfo::kUsernameTemp), SettingInfo::encryptText("user01"));
-    extra.insert(SettingInfo::keyText(SettingInfo::kPasswordTemp), QStringLiteral("AAAA"));
-    writeDeployedFile(extra);
-    SettingInfo *store = SettingInfo::getSettingInfo();
-    ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->takeRelaunchCredentials().has_value());
-    EXPECT_EQ(m_delegate.boxes().size(), 1);
-    EXPECT_EQ(decryptedEntry(fileContent(), SettingInfo::kPasswordTemp), OptionalText(QString()));
-}

@@ -316,41 +316,78 @@ TEST_F(StoreTest, UnknownEntriesAreWrittenBackUnchanged)
     }
 }
 
-TEST_F(StoreTest, GarbledRootShowsOneBoxAndStartsFromDefaults)
+// A file that reads as a dictionary but whose entries do not is handled as
+// a file that does not read: the store is not opened (the start-up tells the
+// user, moves the file aside as it is and starts on defaults), rather than
+// opened on defaults that the next save would write over it.
+TEST_F(StoreTest, AnEntryThatDoesNotReadFailsTheStoreAndTheFileIsKeptIntact)
 {
-    // A data entry that does not decrypt (ERR_0003), and one that decrypts to
-    // something that is not an archive (ERR_0002): both start from defaults.
-    const QList<std::pair<QByteArray, QString>> cases = {
-        {QByteArray("seventeen bytes!!"), QStringLiteral("ERR_0003")},
-        {encryptedData("not an archive"), QStringLiteral("ERR_0002")},
+    const QString user = SettingInfo::kUserSetting;
+    const struct
+    {
+        const char *what;
+        QString name;
+        QVariant stored;
+    } cases[] = {
+        {"the user settings do not decrypt", user, QByteArray("seventeen bytes!!")},
+        {"the user settings are no archive", user, encryptedData("not an archive")},
+        {"the user settings are another record", user,
+         encryptedData(platform::KeyedArchiver::archivedDataWithRootObject(QuitSetting()))},
+        {"the user settings are a text", user, SettingInfo::encryptText(QStringLiteral("1"))},
+        {"their backup does not decrypt", SettingInfo::kUserSettingBackup, QByteArray("0123456789abcdef")},
+        {"the quit setting is no archive", SettingInfo::kQuitSetting, encryptedData("quit")},
+        {"a flag does not decrypt", SettingInfo::kFlagAutoLogin, QStringLiteral("AAAA")},
+        {"a flag is a number", SettingInfo::kFlagSavePassword, qint64(1)},
+        {"a flag is data", SettingInfo::kThemeStyle, encryptedData("1")},
+        {"the temporary password does not decrypt", SettingInfo::kPasswordTemp, QStringLiteral("AAAA")},
+        {"the user id is not UTF-8", SettingInfo::kUsername,
+         platform::Crypto::base64EncodeWithLineBreaks(encryptedData("\xff\xfe"))},
     };
-    for (const auto &[stored, code] : cases) {
-        SCOPED_TRACE(code.toStdString());
-        RecordingAppDelegate delegate;
-        setAppDelegate(&delegate);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         QVariantMap extra;
-        extra.insert(SettingInfo::keyText(SettingInfo::kUserSetting), stored);
+        extra.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
+        extra.insert(SettingInfo::keyText(c.name), c.stored);
         writeDeployedFile(extra);
-        SettingInfo *store = reopen();
-        ASSERT_NE(store, nullptr);
-        EXPECT_FALSE(store->isDefaultSetting());
-
-        store->updateUserSettingWithUserId(QString());
-        const QStringList boxes = delegate.boxes();
-        ASSERT_EQ(boxes.size(), 1);
-        if (code == QLatin1String("ERR_0003"))
-            EXPECT_TRUE(boxes.at(0).contains(code)) << boxes.at(0).toStdString();
-        else
-            EXPECT_TRUE(boxes.at(0).contains(localizedString(code))) << boxes.at(0).toStdString();
-        const auto root = store->userSetting();
-        ASSERT_NE(root, nullptr);
-        ASSERT_NE(root->orderSettings, nullptr);
-        ASSERT_NE(root->orderSettings->quitSetting(), nullptr);
-        EXPECT_TRUE(root->orderSettings->quitSetting()->saveSetting);
-        EXPECT_TRUE(root->alertData.has_value());
-        EXPECT_TRUE(store->isDefaultSetting());
+        const QByteArray before = readBytes(filePath());
+        EXPECT_EQ(reopen(), nullptr);
+        EXPECT_EQ(SettingInfo::openError(), SettingInfo::OpenError::UnreadableFile);
+        EXPECT_TRUE(SettingInfo::openErrorDetail().contains(c.name)) << SettingInfo::openErrorDetail().toStdString();
+        // The box that tells of it is in the language the file names.
+        EXPECT_EQ(SettingInfo::openErrorLanguageType(), 1);
+        EXPECT_TRUE(m_delegate.boxes().isEmpty());
+        const OptionalText moved = SettingInfo::moveUnreadableFileAside();
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_EQ(readBytes(*moved), before);
+        QFile::remove(*moved);
     }
-    setAppDelegate(&m_delegate);
+    // Unknown entries are not this program's to judge.
+    QVariantMap extra;
+    extra.insert(SettingInfo::keyText(QStringLiteral("si_future_key")), qint64(7));
+    writeDeployedFile(extra);
+    EXPECT_NE(reopen(), nullptr);
+}
+
+TEST_F(StoreTest, TheUserSettingsReadWhileOpeningAreTheOnesTheFileHolds)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    store->updateUserSettingWithUserId(QString());
+    store->userSetting()->newsDetailsPopupRect = QRectF(1, 2, 3, 4);
+    store->saveUserSettingWithUserId(QString());
+
+    store = reopen();
+    ASSERT_NE(store, nullptr);
+    store->updateUserSettingWithUserId(QString());
+    EXPECT_EQ(store->userSetting()->newsDetailsPopupRect, QRectF(1, 2, 3, 4));
+    // A later reading reads the file again: a fresh root, as written since.
+    const auto first = store->userSetting();
+    first->newsDetailsPopupRect = QRectF(5, 6, 7, 8);
+    store->saveUserSettingWithUserId(QString());
+    store->updateUserSettingWithUserId(QString());
+    EXPECT_NE(store->userSetting(), first);
+    EXPECT_EQ(store->userSetting()->newsDetailsPopupRect, QRectF(5, 6, 7, 8));
+    EXPECT_TRUE(m_delegate.boxes().isEmpty());
 }
 
 TEST_F(StoreTest, RootRoundTripsAndTheBackupIsRestoredOnce)
@@ -543,22 +580,4 @@ TEST(QuitSettingRecord, ReadsWhatIsStoredAndNoFromMissingKeys)
         platform::KeyedArchiver::archivedDataWithRootObject(empty));
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->quitSetting(), nullptr);
-}
-
-TEST_F(StoreTest, AnEntryThatFailsWhileOpeningIsReportedOnceTheStoreIsOpen)
-{
-    // The box waits until the store is open, so its text is in the stored
-    // language (English here) rather than the fallback.
-    QVariantMap extra;
-    extra.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
-    extra.insert(SettingInfo::keyText(SettingInfo::kFlagAutoLogin), QStringLiteral("AAAA"));
-    writeDeployedFile(extra);
-    SettingInfo *store = SettingInfo::getSettingInfo();
-    ASSERT_NE(store, nullptr);
-    EXPECT_FALSE(store->isAutoLogin());
-    EXPECT_EQ(store->languageType(), 1);
-    const QStringList boxes = m_delegate.boxes();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.at(0).contains(QStringLiteral("ERR_0003")));
-    EXPECT_TRUE(boxes.at(0).startsWith(QStringLiteral("An error occurred"))) << boxes.at(0).toStdString();
 }

@@ -2,6 +2,8 @@
 // read back and rebuilt equal; records of types that are no screen skipped;
 // the firms' default layouts; the central save and logout.
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -166,6 +168,45 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
     EXPECT_FALSE(g.frameOf(0, 9)->screenSetting()->isMDI);
     g.window.saveSetting();
     EXPECT_EQ(describe(*g.window.mainSetting()), before);
+}
+
+// A layout saved at twice the scale, or on a screen that is gone, opens the
+// window on the screen and within its available area. The record holds the
+// window's client area; the frame adds the desktop's decoration.
+TEST(LayoutTest, TheMainWindowComesBackOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char *name;
+        QRectF saved;
+        bool kept; // else moved, and cut where it is larger than the screen
+    } cases[] = {
+        {"as saved", QRectF(40, 30, 1024, 768), true},
+        {"above and left of the screen", QRectF(-64, -114, 1024, 768), false},
+        {"right of the screen", QRectF(area.right() + 200, 100, 1024, 768), false},
+        {"larger than the screen", QRectF(-10, 20, area.width() + 400, area.height() + 300), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SettingInfo *store = SettingInfo::getSettingInfo())
+            store->setIsDefaultSetting(false);
+        MainWinCtr window(MainWinCtr::Dependencies{});
+        auto layout = emptyLayout();
+        layout->mainRect = c.saved;
+        window.setMainWinSetting(layout);
+        window.showWindow();
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        if (c.kept)
+            EXPECT_EQ(window.geometry(), c.saved.toRect());
+        else if (c.saved.width() < area.width())
+            EXPECT_EQ(window.geometry().size(), c.saved.size().toSize());
+        else
+            EXPECT_EQ(frame, area);
+        window.close();
+    }
 }
 
 TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)

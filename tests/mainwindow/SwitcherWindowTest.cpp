@@ -285,6 +285,24 @@ TEST_F(SwitcherWindow, ADetachedRecordOpensItsWindowAndAttachesToItsFormerPlace)
     EXPECT_EQ(frameRect(frame), QRectF(60, 70, 420, 290));
 }
 
+TEST_F(SwitcherWindow, ADetachedRecordSavedOffTheScreensOpensOnAScreen)
+{
+    // As saved on a screen that is gone, or at another scale.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRectF &saved : {QRectF(-900, -700, 420, 320), QRectF(area.right() + 500, 200, 420, 320)}) {
+        SCOPED_TRACE(saved.x());
+        MovableViewCtr::Ptr frame = tab.addFrame(QRectF(), [&saved](SettingScreen &r) {
+            r.isMDI = false;
+            r.rectMDI = QRectF(0, 0, 420, 290);
+            r.rectSDI = saved;
+        });
+        QWidget *window = windowOf(frame);
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().x();
+        EXPECT_EQ(windowFrame(frame).size(), saved.size());
+    }
+}
+
 TEST_F(SwitcherWindow, TheZoomFrameTogglesBetweenTheScreenAndTheRestoreRect)
 {
     MovableViewCtr::Ptr frame = tab.addFrame(QRectF(100, 120, 400, 300));

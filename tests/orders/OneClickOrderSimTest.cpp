@@ -222,25 +222,63 @@ TEST_F(OneClickOrderSimTest, EachMethodSendsItsExactLegs)
     EXPECT_TRUE(boxes.boxes().isEmpty()); // deal acceptance off: nothing is reported
 }
 
-TEST_F(OneClickOrderSimTest, APairWithoutSettlementWidthsRefusesEveryAttachingMethod)
+// A refusal names the width that is missing: the trail width first, then
+// the limit, then the stop-loss width.
+TEST_F(OneClickOrderSimTest, AMissingSettlementWidthRefusesTheOrderAndNamesTheWidth)
 {
-    for (int method : {4, 5, 6, 7, 8}) {
-        SCOPED_TRACE(method);
+    const QString trail = text("ORD_OneClick_Trail_Error_msg");
+    const QString limit = text("ORDER_CloseLimit_Error_blank");
+    const QString stop = text("ORDER_CloseStoploss_Error_blank");
+    ASSERT_NE(limit, trail);
+    ASSERT_NE(stop, trail);
+    ASSERT_NE(limit, stop);
+    enum Emptied { NoRow, Limit, Stop, Trail, LimitAndTrail };
+    const struct
+    {
+        Emptied emptied;
+        int method;
+        QString message;
+    } cases[] = {
+        // EUR/JPY has no pip row at all.
+        {NoRow, 4, limit},
+        {NoRow, 5, stop},
+        {NoRow, 6, trail},
+        {NoRow, 7, limit},
+        {NoRow, 8, trail},
+        // USD/JPY with one of its widths emptied.
+        {Limit, 4, limit},
+        {Limit, 7, limit},
+        {Limit, 8, limit},
+        {Stop, 5, stop},
+        {Stop, 7, stop},
+        {Trail, 6, trail},
+        {Trail, 8, trail},
+        {LimitAndTrail, 8, trail},
+    };
+    auto settings = OrderSettings::getOrderSettings();
+    const OrderSettings::PipRows full = settings->tableDataPip();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "emptied " << int(c.emptied) << ", method " << c.method);
+        OrderSettings::PipRows rows;
+        for (const auto &row : full)
+            rows.append(std::dynamic_pointer_cast<PipOrderSettingTableData>(row->copy()));
+        if (c.emptied == Limit || c.emptied == LimitAndTrail)
+            rows[0]->closePipLimit.setValue(QString());
+        if (c.emptied == Stop)
+            rows[0]->closePipStoploss.setValue(QString());
+        if (c.emptied == Trail || c.emptied == LimitAndTrail)
+            rows[0]->closePipTrail.setValue(QString());
+        settings->setTableDataPip(rows);
         boxes.clear();
-        oneClick(QStringLiteral("2"), QStringLiteral("2"), method); // EUR/JPY: no pip row
+        oneClick(c.emptied == NoRow ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("2"), c.method);
         ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
         EXPECT_EQ(boxes.boxes()[0].title, text("ORD_OneClick_Trail_Error_title"));
-        EXPECT_EQ(boxes.boxes()[0].message, text("ORD_OneClick_Trail_Error_msg"));
+        EXPECT_EQ(boxes.boxes()[0].message, c.message);
         EXPECT_FALSE(OrderWinCtrl::isOneClickOrderInFlight());
     }
-    // A pair whose trail width is empty refuses the trail methods only.
-    auto settings = OrderSettings::getOrderSettings();
-    auto rows = settings->tableDataPip();
-    rows[0]->closePipTrail.setValue(QString());
-    settings->setTableDataPip(rows);
-    boxes.clear();
-    oneClick(QStringLiteral("1"), QStringLiteral("1"), 8);
-    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
+    settings->setTableDataPip(full);
+    processMainEvents(20);
+    EXPECT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(session.countOf(kComposite), 0);
     EXPECT_EQ(session.countOf(kNormal), 0);
 }

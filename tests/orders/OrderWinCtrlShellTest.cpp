@@ -4,9 +4,11 @@
 // windows reopened from it at the next start.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSet>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -248,7 +250,9 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     w->remainOrder()->setChecked(true);
     w->confirmScreen()->setChecked(true);
     w->swicherButtonClick(); // detached
-    w->move(120, 140);
+    // Left partly below the screen (a screen of another size since).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    w->move(120, area.bottom() - 40);
 
     // Saved with the settings (the window's own record, kind 0) ...
     SettingInfo *store = SettingInfo::getSettingInfo();
@@ -283,6 +287,10 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     OrderDialogsSetting::showOrderDlgOnWindow(mainWindow.get());
     ASSERT_TRUE(testsupport::waitFor([&] { return back->isVisible(); }));
     EXPECT_TRUE(back->isSDI());
+    // On the screen again, as near its place as it fits.
+    EXPECT_TRUE(area.contains(back->frameGeometry())) << back->frameGeometry().y();
+    EXPECT_EQ(back->frameGeometry().x(), 120);
+    EXPECT_EQ(back->frameGeometry().bottom(), area.bottom());
     EXPECT_TRUE(back->remainOrder()->isChecked());
     EXPECT_TRUE(back->confirmScreen()->isChecked());
     auto *backPair = back->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();

@@ -161,16 +161,20 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
     EXPECT_EQ(m_relauncher.launches().size(), 0);
 }
 
-// A login that brought no reply logs what went wrong with its request, not a
-// fixed text.
+// A login that brought no reply says why in the window (a certificate that
+// is not trusted apart from the other failures) and logs what went wrong with
+// its request, not a fixed text.
 TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
 {
     struct Case
     {
         const char *name;
         bool reachable; // the service is up but its certificate is not trusted
+        QString shown;
     };
-    for (const Case &c : {Case{"connection refused", false}, Case{"certificate not trusted", true}}) {
+    for (const Case &c : {Case{"connection refused", false, QStringLiteral("接続エラー")},
+                          Case{"certificate not trusted", true,
+                               localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED"))}}) {
         SCOPED_TRACE(c.name);
         m_delegate.reset();
         SettingInfo::resetSharedInstanceForTesting();
@@ -182,7 +186,7 @@ TEST_F(LoginSimTest, ALoginWithoutReplyLogsItsRealCause)
         login = start(o).loginWinCrl();
         logIn(QStringLiteral("demo01"));
         EXPECT_TRUE(waitFor([this] { return !login->errorTF->toPlainText().isEmpty(); }));
-        EXPECT_EQ(login->errorTF->toPlainText(), QStringLiteral("接続エラー"));
+        EXPECT_EQ(login->errorTF->toPlainText(), c.shown);
 
         QStringList causes;
         for (const QString &line : todaysMainLogLines())

@@ -193,6 +193,7 @@ TEST_F(LoginWindowTest, ErrorBoxOpensBelowTheBannerOnceAndFitsAShortMessage)
         // The messages a login shows fit without a scroll bar.
         const QStringList messages{
             localizedString(QStringLiteral("LGW_CONNECTION_ERROR")),
+            localizedString(QStringLiteral("ERR_SERVICE_CERTIFICATE_NOT_TRUSTED")),
             localizedString(QStringLiteral("LOGIN_VALIDATE_USERID")),
             localizedString(QStringLiteral("WCDA_COMMON_0003")),
             QStringLiteral("ログインIDまたはパスワードが正しくありません。"),

@@ -1,12 +1,13 @@
 // The start-up sequence: the settings file of a first run, an unreadable
-// settings file, a folder that cannot be written, and the automatic login
-// flags.
+// settings file (or one whose entries do not read), a folder that cannot be
+// written, and the automatic login flags.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "AppTestSupport.h"
 #include "core/LocalizedText.h"
+#include "platform/PropertyList.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 
 using namespace apptest;
@@ -67,44 +68,85 @@ TEST_F(StartupTest, TheLoginSendsTheSystemVersionTheStartUpLogs)
         << qPrintable(osLine) << " / " << qPrintable(system);
 }
 
+// A file that does not read, and one that reads but whose user settings do
+// not decrypt: the user is told (in the language the file names, when it
+// can be read), the file is kept aside as it was and the program starts
+// again on defaults.
 TEST_F(StartupTest, UnreadableSettingsFileIsMovedAsideAndTheProgramRelaunches)
 {
-    const QString path = SettingInfo::settingFilePathForUser();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("this is not a property list");
-    file.close();
+    QVariantMap damaged;
+    damaged.insert(SettingInfo::keyText(SettingInfo::kFlagDeployed), SettingInfo::encryptText(QStringLiteral("1")));
+    damaged.insert(SettingInfo::keyText(SettingInfo::kLanguageStyle), SettingInfo::encryptText(QStringLiteral("1")));
+    damaged.insert(SettingInfo::keyText(SettingInfo::kUserSetting), QByteArray("not encrypted at all"));
+    const struct
+    {
+        const char *what;
+        std::optional<QVariantMap> dictionary; // else the bytes below
+        QString message;
+    } cases[] = {
+        {"no property list", std::nullopt, kUnreadableText},
+        {"user settings that do not decrypt", damaged,
+         localizedStringForLanguage(QStringLiteral("ERR_SETTING_FILE_UNREADABLE"), 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingInfo::resetSharedInstanceForTesting();
+        const QString path = SettingInfo::settingFilePathForUser();
+        if (c.dictionary) {
+            ASSERT_TRUE(platform::PropertyList::writeFile(path, *c.dictionary));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("this is not a property list");
+        }
+        QByteArray before;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
 
-    AppSession &app = start();
+        const qsizetype launchesBefore = m_relauncher.launches().size();
+        const int terminationsBefore = m_relauncher.terminations();
+        AppSession &app = start();
 
-    EXPECT_EQ(app.loginWinCrl(), nullptr);
-    EXPECT_EQ(app.service(), nullptr);
-    EXPECT_FALSE(QFile::exists(path));
-    const QStringList moved = brokenFiles(path);
-    ASSERT_EQ(moved.size(), 1);
-    QFile kept(QFileInfo(path).absolutePath() + u'/' + moved.first());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("this is not a property list"));
+        EXPECT_EQ(app.loginWinCrl(), nullptr);
+        EXPECT_EQ(app.service(), nullptr);
+        EXPECT_FALSE(QFile::exists(path));
+        const QStringList moved = brokenFiles(path);
+        ASSERT_EQ(moved.size(), 1);
+        const QString keptPath = QFileInfo(path).absolutePath() + u'/' + moved.first();
+        QFile kept(keptPath);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
 
-    AlertDlgCtrl *box = app.errorBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_FALSE(box->isModal());
-    EXPECT_EQ(box->lcAlertMesage(), kUnreadableText);
-    EXPECT_EQ(m_relauncher.launches().size(), 0);
+        AlertDlgCtrl *box = app.errorBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_FALSE(box->isModal());
+        // What happened, and where the old file is.
+        EXPECT_TRUE(box->lcAlertMesage().startsWith(c.message + u'\n')) << box->lcAlertMesage().toStdString();
+        EXPECT_TRUE(box->lcAlertMesage().contains(keptPath)) << box->lcAlertMesage().toStdString();
+        EXPECT_EQ(m_relauncher.launches().size(), launchesBefore);
 
-    box->actOk();
+        box->actOk();
 
-    const auto launches = m_relauncher.launches();
-    ASSERT_EQ(launches.size(), 1);
-    EXPECT_EQ(launches.first().program, platform::Bundle::relaunchProgramPath());
-    EXPECT_EQ(launches.first().arguments,
-              (QStringList{platform::Bundle::executablePath(), QString::number(QCoreApplication::applicationPid())}));
-    EXPECT_EQ(m_relauncher.terminations(), 1);
+        const auto launches = m_relauncher.launches();
+        ASSERT_EQ(launches.size(), launchesBefore + 1);
+        EXPECT_EQ(launches.last().program, platform::Bundle::relaunchProgramPath());
+        EXPECT_EQ(
+            launches.last().arguments,
+            (QStringList{platform::Bundle::executablePath(), QString::number(QCoreApplication::applicationPid())}));
+        EXPECT_EQ(m_relauncher.terminations(), terminationsBefore + 1);
 
-    // The next start finds no file and creates a new one.
-    EXPECT_NE(reopenStore(), nullptr);
-    EXPECT_TRUE(QFile::exists(path));
+        // The next start finds no file and creates a new one.
+        EXPECT_NE(reopenStore(), nullptr);
+        EXPECT_TRUE(QFile::exists(path));
+        setAppDelegate(nullptr);
+        m_delegate.reset();
+        QFile::remove(path);
+        QFile::remove(keptPath);
+    }
 }
 
 TEST_F(StartupTest, SettingsFolderThatCannotBeWrittenQuitsInsteadOfRelaunching)

@@ -3,14 +3,25 @@
 // an application object exists for the whole run, so queued calls, timers,
 // sockets and (offscreen) widgets work.
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 #include "support/SealedHome.h"
 
 int main(int argc, char **argv)
 {
     const SealedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's own screen is 800 x 800, smaller than the
+    // main window's default frame, which a restored window is fitted to:
+    // the tests run on a desktop's screen instead.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString screens = home.homePath() + QStringLiteral("/offscreen-screens.json");
+        QFile file(screens);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

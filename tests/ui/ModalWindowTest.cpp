@@ -1,5 +1,6 @@
 // Where dialogs appear and how they run: centred over their opener on its
-// screen, or on the primary screen, and always wholly on screen.
+// screen, or on the primary screen, and always wholly on screen; where a
+// window restored from its saved frame comes back.
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPushButton>
@@ -38,6 +39,34 @@ TEST(CentredWindowOrigin, CentresOverTheParentAndStaysOnItsScreen)
     };
     for (const Case &c : cases)
         EXPECT_EQ(centredWindowOrigin(c.size, c.parent, c.area), c.expected) << c.name;
+}
+
+TEST(FrameFittedToAreas, ARestoredFrameComesBackOnTheScreenThatHoldsMostOfIt)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 1280, 1024);
+    const QList<QRect> both{primary, second};
+    struct Case
+    {
+        const char *name;
+        QRect frame;
+        QList<QRect> areas;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"on the screen: unchanged", QRect(100, 80, 1024, 768), both, QRect(100, 80, 1024, 768)},
+        {"saved at twice the scale: above and left", QRect(-64, -114, 1024, 768), both, QRect(0, 0, 1024, 768)},
+        {"mostly on the second screen", QRect(2500, 500, 800, 700), both, QRect(2400, 324, 800, 700)},
+        {"more on the primary screen", QRect(1500, 100, 600, 400), both, QRect(1320, 100, 600, 400)},
+        {"on a screen that is gone: the primary", QRect(3300, 200, 400, 300), both, QRect(1520, 200, 400, 300)},
+        {"nowhere near a screen: the primary", QRect(-5000, 9000, 400, 300), both, QRect(0, 780, 400, 300)},
+        {"larger than its screen: cut to it", QRect(2000, -50, 1600, 1200), both, QRect(1920, 0, 1280, 1024)},
+        {"larger than the only screen", QRect(10, 10, 2500, 900), {primary}, QRect(0, 10, 1920, 900)},
+        {"an empty frame: unchanged", QRect(-10, -10, 0, 0), both, QRect(-10, -10, 0, 0)},
+        {"no screen: unchanged", QRect(-10, -10, 100, 100), {}, QRect(-10, -10, 100, 100)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(frameFittedToAreas(c.frame, c.areas), c.expected) << c.name;
 }
 
 TEST(ModalWindow, AlertIsCentredOverItsParent)

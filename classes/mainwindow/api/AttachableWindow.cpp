@@ -1,5 +1,7 @@
 #include "mainwindow/api/AttachableWindow.h"
 
+#include "ui/kit/ModalWindow.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
@@ -241,9 +244,11 @@ void AttachableWindow::showOverOpener(QObject *sender, const std::optional<Saved
         parent = shellRequests().window();
     m_customParentWindow = parent;
     if (saved) {
-        // Restored: its frame, level and mode, not made active.
-        if (!saved->frame.isEmpty())
-            move(saved->frame.topLeft().toPoint());
+        // Restored: its frame, level and mode, not made active. Kept on a
+        // screen: the screens may have changed since the save.
+        const bool placed = !saved->frame.isEmpty();
+        if (placed)
+            move(frameOnScreen(QRect(saved->frame.topLeft().toPoint(), frameGeometry().size())).topLeft());
         m_windowLevel = saved->windowLevel;
         if (saved->isSDI)
             switchToSDI();
@@ -253,6 +258,9 @@ void AttachableWindow::showOverOpener(QObject *sender, const std::optional<Saved
         show();
         raise();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
+        // The desktop's decoration is known once the window is shown.
+        if (placed)
+            move(frameOnScreen(frameGeometry()).topLeft());
     } else {
         attachToParent(true);
         show();

@@ -9,6 +9,9 @@ public:
     // The notice window, modal over the main window (the toolbar's notice
     // button opens it).
     virtual void showNotification() {}
+    // There is a notice window (without one the button shows the notices
+    // in a plain box).
+    virtual bool canShowNotification() const { return false; }
 };
 
 NewsRequests &newsRequests();

@@ -43,6 +43,39 @@ QPoint centredWindowOrigin(const QSize &windowSize, const std::optional<QRect> &
                   fitAxis(y, windowSize.height(), screenArea.y(), screenArea.height()));
 }
 
+QRect frameFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas)
+{
+    if (frame.isEmpty() || availableAreas.isEmpty())
+        return frame;
+    QRect area = availableAreas.first();
+    qint64 most = 0;
+    for (const QRect &candidate : availableAreas) {
+        const QRect shared = candidate.intersected(frame);
+        const qint64 size = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+        if (size > most) {
+            most = size;
+            area = candidate;
+        }
+    }
+    if (area.isEmpty())
+        return frame;
+    const QSize size(std::min(frame.width(), area.width()), std::min(frame.height(), area.height()));
+    return QRect(QPoint(fitAxis(frame.x(), size.width(), area.x(), area.width()),
+                        fitAxis(frame.y(), size.height(), area.y(), area.height())),
+                 size);
+}
+
+QRect frameOnScreen(const QRect &frame)
+{
+    QList<QRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    return frameFittedToAreas(frame, areas);
+}
+
 QScreen *screenForParent(const QWidget *parent)
 {
     if (parent) {

@@ -4,7 +4,10 @@
 // A dialog is centred over the window that opened it, on that window's
 // screen; with no opener it is centred on the primary screen. Either way it
 // is kept wholly on the screen's available area when it fits (when it is
-// larger, its top-left corner stays on the screen). GUI thread only.
+// larger, its top-left corner stays on the screen). A window restored from a
+// saved frame is put on the screen that holds most of it and fitted to that
+// screen's available area. GUI thread only.
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +21,16 @@ class QWidget;
 // parentFrame (or over screenArea when there is no parent), moved as little
 // as needed to lie within screenArea.
 QPoint centredWindowOrigin(const QSize &windowSize, const std::optional<QRect> &parentFrame, const QRect &screenArea);
+
+// A saved window frame (the outer frame, decoration included) as it is
+// restored: on the area that holds the largest part of it (the first area
+// when none holds any of it), cut to that area's size and moved as little as
+// needed to lie within it. An empty frame or no area: the frame unchanged.
+QRect frameFittedToAreas(const QRect &frame, const QList<QRect> &availableAreas);
+// The same over the screens' available areas, the primary screen's first:
+// where a window saved at that frame comes back, whatever screens, scale
+// and resolution this run has.
+QRect frameOnScreen(const QRect &frame);
 
 // The screen that holds the parent's centre (the parent's own screen when no
 // screen does); the primary screen for no parent.
