@@ -22,12 +22,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include "mainwindow/WindowRequests.h"
 
-class QWidget;
 namespace platform {
 class SerialQueue;
 }

@@ -35,6 +35,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -42,7 +43,6 @@
 #include "core/WindowRegistry.h"
 #include "push/PushReceivers.h"
 
-class QWidget;
 class PushReceiverAdapterWatch;
 
 // What a window shows of the pushed data. Every hook runs on the GUI thread,
