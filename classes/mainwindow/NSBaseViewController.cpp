@@ -1,5 +1,9 @@
 #include "mainwindow/NSBaseViewController.h"
 
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/OtcPositionSummaryDtos.h"
+#include "ui/kit/PushReceiverAdapter.h"
+
 NSBaseViewController::NSBaseViewController(const QString &nibName, QWidget *parent)
     : QWidget(parent), m_nibName(nibName)
 {
@@ -66,4 +70,34 @@ void NSBaseViewController::setScreenCurrencyPair(const QString &symbolCode, cons
     m_symbolText = symbolText;
     if (m_adapter)
         m_adapter->setCurrencyPair(symbolCode, symbolText);
+}
+
+void NSBaseViewController::updateOrderList(const push::OrderList &changed)
+{
+    updateListInScreen(changed);
+}
+
+void NSBaseViewController::refreshOrderList(const push::OrderList &orders)
+{
+    refreshUIWithData(orders);
+}
+
+void NSBaseViewController::updatePositionList(const push::PositionList &changed)
+{
+    updateListInScreen(changed);
+}
+
+void NSBaseViewController::updateSummaryList(const push::SummaryRowList &summary)
+{
+    updateListInScreen(summary);
+}
+
+void NSBaseViewController::refreshChartData(const std::optional<push::ChartRefreshData> &chartData)
+{
+    refreshUIWithData(chartData);
+}
+
+void NSBaseViewController::refreshAccount(const push::AccountFigures &account)
+{
+    refreshUIWithData(account);
 }

@@ -5,6 +5,7 @@
 #include "core/settings/RateListSettingInfo.h"
 #include "core/WindowRegistry.h"
 #include "mainwindow/NSBaseViewController.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 TEST(NSBaseViewControllerTest, TheLocalSettingIsCopiedInAndOut)
 {
