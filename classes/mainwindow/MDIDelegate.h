@@ -32,6 +32,8 @@ public:
     virtual void setPaintContext(QMenu *menu) { (void)menu; }
     virtual void setMenuContext(QMenu *menu) { (void)menu; }
     virtual void setDisplayButtonTitle(const QString &title) { (void)title; }
+    // The screen sets the gear button's tooltip itself (the frame leaves it).
+    virtual void setSetOtherGearTooltip(bool own) { (void)own; }
     // The frame's size (title bar included).
     virtual void setFramesize(const QSizeF &size) { (void)size; }
     // The frame becomes the active frame of its tab.

@@ -679,11 +679,8 @@ void MovableViewCtr::closeMDIWindow()
         }
     }
     // The screen hears of it first, and leaves the fan-out before it goes.
-    if (m_contentCtr) {
-        m_contentCtr->viewWillDisappear();
-        m_contentCtr->viewWillClose();
-        m_contentCtr->closeFanOut();
-    }
+    if (m_contentCtr)
+        m_contentCtr->closeScreen();
     // Its Window-menu entry.
     const auto [menuTag, itemTag] = windowMenuTagsOfScreenType(m_screenSetting ? m_screenSetting->screenType : -1);
     if (hooks().removeStateSubmenuInTag)

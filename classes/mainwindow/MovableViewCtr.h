@@ -199,7 +199,7 @@ public:
     void resizeTitleFrame();
     // The screen sets the gear button's tooltip itself.
     bool setOtherGearTooltip() const { return m_setOtherGearTooltip; }
-    void setSetOtherGearTooltip(bool value) { m_setOtherGearTooltip = value; }
+    void setSetOtherGearTooltip(bool value) override { m_setOtherGearTooltip = value; }
 
     // ---- Window states and saved placement ----
     void minimizeWindow();

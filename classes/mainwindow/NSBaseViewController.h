@@ -29,9 +29,28 @@
 // The overloaded data hooks (updateListInScreen, refreshUIWithData) take the
 // typed records of the push layer; a screen that overrides one of an
 // overload set adds `using NSBaseViewController::name;` to keep the others.
+//
+// The kit. A screen made for its type (NSBaseViewController(type)) needs no
+// code of its own for what every screen does:
+// - threading and its registry entry: the push adapter above, opened when
+//   the frame joins a tab, closed by the close path;
+// - chrome: the frame's title-bar buttons and the standard items of its gear
+//   and paint menus come from the type's row of the screen-type table
+//   (mainwindow/ScreenTypes.h), given to the frame when it installs the
+//   screen; the screen adds only its own items (gearMenu, paintMenu);
+// - set-up once: awakeFromNib runs at the first show (ensureLoaded);
+// - persistence: its working record (settingRecord<T>: the stored setting,
+//   or T's defaults) is written by writeSetting and stored by the base's
+//   saveLocalSetting, only once the screen has been set up;
+// - observers: observe() hands each notification to the GUI thread while
+//   the screen is open;
+// - closing: closeScreen, the frame's one call, tells the screen
+//   (viewWillDisappear, viewWillClose) and takes back its observers and its
+//   fan-out entry.
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "platform/KeyedArchive.h"
@@ -42,6 +61,7 @@
 class MDIDelegate;
 class PushReceiverAdapter;
 class QAbstractItemView;
+class QMenu;
 
 class NSBaseViewController : public QWidget, public PushReceiverHooks
 {
@@ -50,10 +70,27 @@ public:
     // The screen's class name, which the frame and the layout know it by
     // (each screen has its own), and its parent widget.
     explicit NSBaseViewController(const QString &nibName = QString(), QWidget *parent = nullptr);
+    // A screen of a type of the screen-type table: its class name and its
+    // frame chrome are the type's.
+    explicit NSBaseViewController(int screenType, QWidget *parent = nullptr);
     ~NSBaseViewController() override;
 
     // The name the screen was made with (its class name).
     QString nibName() const { return m_nibName; }
+    // The type it was made for; -1 for a screen made by name alone.
+    int screenType() const { return m_screenType; }
+
+    // ---- Set-up (GUI thread) ----
+
+    // Runs awakeFromNib once, at the first show or when a caller needs the
+    // screen set up before it shows; the frame has handed over the setting
+    // and itself by then.
+    void ensureLoaded();
+    bool isLoaded() const { return m_isLoaded; }
+
+    // The frame's close path: viewWillDisappear, viewWillClose, then the
+    // screen's observers go and it leaves the fan-out.
+    void closeScreen();
 
     // ---- Hooks of the frame and the tab (GUI thread) ----
 
@@ -99,8 +136,11 @@ public:
     // Stores a copy (null stores null).
     void setLocalSetting(const platform::ObjectPtr &setting);
     // Called by the frame right before it reads localSetting to capture its
-    // record: an override builds its current settings and stores them.
-    virtual void saveLocalSetting() {}
+    // record. The base has writeSetting fill the working record and stores a
+    // copy of it, once the screen has been set up (a screen never shown
+    // keeps the setting it came with); a screen that keeps its setting
+    // otherwise overrides it.
+    virtual void saveLocalSetting();
     // The order settings changed columns or buttons.
     virtual void updateScreenLayout() {}
 
@@ -130,8 +170,15 @@ public:
     virtual QRectF editRectBeforeChange(const QRectF &rect, bool needChangeY) const;
 
     // The frame that hosts the screen (not owned; null before it is installed).
+    // A screen of a type gives a new frame its type and chrome.
     MDIDelegate *mdiDelegate() const { return m_mdiDelegate; }
-    void setMdiDelegate(MDIDelegate *delegate) { m_mdiDelegate = delegate; }
+    void setMdiDelegate(MDIDelegate *delegate);
+
+    // The menus of the frame's gear and paint buttons (null when the type
+    // has no such button). The screen adds its own items in its
+    // constructor; the type's standard item comes after them.
+    QMenu *gearMenu() const { return m_gearMenu; }
+    QMenu *paintMenu() const { return m_paintMenu; }
 
     // ---- The fan-out (GUI thread) ----
 
@@ -149,7 +196,35 @@ public:
     // The adapter (null when not in the fan-out); tests and the frame.
     const std::shared_ptr<PushReceiverAdapter> &pushAdapter() const { return m_adapter; }
 
+protected:
+    // The screen's set-up (see ensureLoaded).
+    virtual void awakeFromNib() {}
+    void showEvent(QShowEvent *event) override;
+
+    // The screen's working settings record, made at the first call: a copy
+    // of the stored setting when it is a T, else T::initWithDefault(). Null
+    // when an earlier call made it of another type.
+    template <class T>
+    std::shared_ptr<T> settingRecord()
+    {
+        if (!m_record) {
+            std::shared_ptr<T> stored = std::dynamic_pointer_cast<T>(localSetting());
+            m_hasStoredSetting = stored != nullptr;
+            m_record = stored ? std::shared_ptr<T>(stored) : std::shared_ptr<T>(T::initWithDefault());
+        }
+        return std::dynamic_pointer_cast<T>(m_record);
+    }
+    // The working record came from a stored setting.
+    bool hasStoredSetting() const { return m_hasStoredSetting; }
+    // Writes the screen's state into its working record (saveLocalSetting).
+    virtual void writeSetting() {}
+
+    // Calls `handler` on the GUI thread for each notification of that name
+    // (from any sender, on any thread) until the screen closes.
+    void observe(const QString &name, std::function<void()> handler);
+
 private:
+    void installChrome();
     // The adapter's hooks, mapped to the screen's (out of line: choosing an
     // overload needs the records).
     void updateOrderList(const push::OrderList &changed) final;
@@ -160,8 +235,15 @@ private:
     void refreshAccount(const push::AccountFigures &account) final;
 
     QString m_nibName;
+    int m_screenType = -1;
+    bool m_isLoaded = false;
+    bool m_chromeItemsAdded = false;
     platform::ObjectPtr m_localSetting;
+    platform::ObjectPtr m_record;
+    bool m_hasStoredSetting = false;
     MDIDelegate *m_mdiDelegate = nullptr;
+    QMenu *m_gearMenu = nullptr;
+    QMenu *m_paintMenu = nullptr;
     std::shared_ptr<PushReceiverAdapter> m_adapter;
     QString m_symbolCode;
     QString m_symbolText;

@@ -9,6 +9,19 @@ namespace {
 using KR = ScreenType::KeptRecord;
 using Op = ScreenType::Opening;
 
+ScreenType::Chrome chrome(bool gear, bool paint, int orderSettingsPage, int designSettingsPage,
+                          bool ownGearTooltip = false, bool display = false)
+{
+    ScreenType::Chrome c;
+    c.gear = gear;
+    c.paint = paint;
+    c.orderSettingsPage = orderSettingsPage;
+    c.designSettingsPage = designSettingsPage;
+    c.ownGearTooltip = ownGearTooltip;
+    c.display = display;
+    return c;
+}
+
 ScreenType entry(int type, const char *className, const char *titleKey, QSize size, int perTab, int menuTag,
                  int itemTag)
 {
@@ -27,18 +40,25 @@ ScreenType entry(int type, const char *className, const char *titleKey, QSize si
 QList<ScreenType> makeTable()
 {
     QList<ScreenType> table;
-    table.append(entry(0, "OrderListViewCtr", "MW_screen_0", {670, 148}, 1, 533, 5332));
+    // The list screens' gear menus hold their own items (printing), their
+    // paint menus open the list screens' colours (page 3).
+    ScreenType orders = entry(0, "OrderListViewCtr", "MW_screen_0", {670, 148}, 1, 533, 5332);
+    orders.chrome = chrome(true, true, -1, 3, true);
+    table.append(orders);
     ScreenType positions = entry(1, "PositionAndOrderListCtr", "MW_screen_1", {670, 221}, 1, 0, 0);
     positions.keptRecord = KR::Kept;
+    positions.chrome = chrome(true, true, -1, 3, true);
     table.append(positions);
     ScreenType chart = entry(2, "ChartViewCtr", "MW_screen_2", {616, 392}, ScreenTypes::kChartsPerTab, 0, 0);
     chart.allTabs = ScreenTypes::kChartsInAllTabs;
     table.append(chart);
     ScreenType rateList = entry(3, "RateListViewCtr", "MW_screen_3", {354, 202}, 1, 533, 5331);
     rateList.keptRecord = KR::Kept;
+    rateList.chrome = chrome(true, true, 1, 3);
     table.append(rateList);
     ScreenType ratePanel = entry(4, "RatePanelViewCtr", "MW_screen_4", {565, 435}, 1, 533, 5330);
     ratePanel.opening = Op::RememberedFloating;
+    ratePanel.chrome = chrome(true, true, 2, 0);
     table.append(ratePanel);
     ScreenType margin = entry(5, "MarginStatusViewCtrl", "MW_screen_5", {800, 300}, 1, 533, 5335);
     margin.defaultSizes[1] = {880, 336};
@@ -47,6 +67,7 @@ QList<ScreenType> makeTable()
     margin.defaultSizes[4] = {1330, 486};
     margin.opening = Op::RememberedWhenZooming;
     margin.addWithSelectedTabValue = true;
+    margin.chrome = chrome(true, false, -1, -1, true, true);
     table.append(margin);
     const char *histories[][2] = {{"DealingHistoryViewCtrl", "MW_screen_6"},
                                   {"OrderHistoryCtrl", "MW_screen_7"},
@@ -60,6 +81,7 @@ QList<ScreenType> makeTable()
     }
     ScreenType summary = entry(9, "PositionGatherWinCtr", "MW_screen_9", {354, 167}, 1, 533, 5334);
     summary.keptRecord = KR::Kept;
+    summary.chrome = chrome(true, true, -1, 3, true);
     table.append(summary);
     const struct
     {

@@ -6,6 +6,12 @@
 // leaves behind. The open commands, the layout builders, the tab content
 // areas' limits and the fan-out all read this table.
 //
+// The row also names the screen's frame chrome: which of the title-bar
+// buttons (gear, paint, menu, display) the frame shows and the standard items
+// its gear and paint menus end with. A screen made for its type
+// (NSBaseViewController(type)) gives them to its frame; the screen adds only
+// its own items to the menus.
+//
 // Every type has an entry from the start. Until the area of a type registers
 // its screen (registerScreenFactory, from the application delegate, which
 // knows every area), the entry makes a PlaceholderScreen that names the type,
@@ -72,6 +78,24 @@ struct ScreenType
     // A history screen: cascaded when opened even with a record, and the
     // first to take a window position of its own when detached.
     bool isHistory = false;
+
+    // The frame's title-bar buttons and their menus' standard items.
+    struct Chrome
+    {
+        bool gear = false;
+        bool paint = false;
+        bool menu = false;    // no screen shows it
+        bool display = false; // the margin status screen's
+        // The screen sets the gear button's tooltip itself.
+        bool ownGearTooltip = false;
+        // The gear menu ends with "MenuOrderSetting", which opens the order
+        // settings on this page; -1: no such item.
+        int orderSettingsPage = -1;
+        // The paint menu's "MenuDesignSetting" opens the design settings on
+        // this page; -1: no such item.
+        int designSettingsPage = -1;
+    };
+    Chrome chrome;
 
     QSize defaultSize(int menuFontSizeIndex) const;
 };

@@ -28,6 +28,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
 #include "ui/widgets/TransparentView.h"
@@ -101,7 +102,7 @@ const QStringList &RateListViewCtr::columnIdentifiers()
 }
 
 RateListViewCtr::RateListViewCtr(QWidget *parent)
-    : NSBaseViewController(QStringLiteral("RateListViewCtr"), parent),
+    : NSBaseViewController(kScreenType, parent),
       m_flashClock([this](const QString &key) { return advanceFlash(key); })
 {
     buildViews();
@@ -111,7 +112,6 @@ RateListViewCtr::RateListViewCtr(QWidget *parent)
 
 RateListViewCtr::~RateListViewCtr()
 {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
     // The dragged row's stepper belongs to the drag view once a drag has
     // shown it; until then it is ours alone.
     if (m_draggedTextStepperView && !m_draggedTextStepperView->parent())
@@ -141,8 +141,13 @@ void RateListViewCtr::buildViews()
     m_cell = new CustomTextFieldCell(m_idTableView);
     m_idTableView->setItemDelegate(m_cell);
     m_idTableView->setWillDisplayCell(true);
-    m_idTableView->horizontalHeader()->setSectionsMovable(true);
     m_idTableView->horizontalHeader()->setHighlightSections(false);
+    // The columns: the fixed ones stay shown; the list never sorts.
+    m_columns = new ColumnBinding(m_idTableView->horizontalHeader(), columnIdentifiers(), this);
+    m_columns->setSortable(false);
+    m_columns->setFixedColumns({kCurrPair, kBid, kAsk, kLot});
+    m_columns->setDefaultWidth([this](const QString &id) { return defaultColumnWidth(id); });
+    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_idTableView); });
     m_idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_cell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
         willDisplayCell(m_idTableView, m_cell, index.column(), index.row(), look.background, look.text,
@@ -168,40 +173,16 @@ void RateListViewCtr::buildViews()
                         look.bordered);
     });
 
-    m_tableSettingButton = new QPushButton;
-    m_tableSettingButton->setFlat(true);
-    m_tableSettingButton->setObjectName(QStringLiteral("tableSettingButton"));
-    m_tableSettingButton->setFocusPolicy(Qt::NoFocus);
+    // The corner button opens the screen's menu.
+    m_tableSettingButton = installTableSettingsButton(m_idTableView);
 
-    connect(m_idTableView->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int logical, int, int newSize) { noteColumnWidth(logical, newSize); });
-    connect(m_idTableView->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
-        if (m_applyingColumns)
-            return;
-        // The user moved a column: the mode's shown list takes the new order.
-        ColumnSettingList &shown = shownListOfMode();
-        ColumnSettingList ordered;
-        for (const QString &id : visibleColumnIdentifiers())
-            for (const auto &entry : std::as_const(shown))
-                if (entry && entry->columnSelected && entry->columnSelected->identifier == id)
-                    ordered.append(entry);
-        if (ordered.size() == shown.size())
-            shown = ordered;
-    });
     m_idTableView->viewport()->installEventFilter(this);
 }
 
 void RateListViewCtr::buildMenus()
 {
-    m_gearMenu = new QMenu(this);
-    m_gearMenuItem1 = m_gearMenu->addAction(QString());
-    connect(m_gearMenuItem1, &QAction::triggered, this,
-            [] { windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(1); });
-    m_paintMenu = new QMenu(this);
-    m_paintMenuItem1 = m_paintMenu->addAction(QString());
-    connect(m_paintMenuItem1, &QAction::triggered, this,
-            [] { windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(3); });
-
+    // The gear and paint menus are the screen base's, from the screen-type
+    // table: the order settings' rate-list page and the list colours.
     m_screenMenu = new QMenu(this);
     m_itemShowCurrPair = m_screenMenu->addAction(QString());
     connect(m_itemShowCurrPair, &QAction::triggered, this, [this] { showCurrencyPairPicker(); });
@@ -240,13 +221,6 @@ void RateListViewCtr::buildMenus()
     });
 }
 
-void RateListViewCtr::showEvent(QShowEvent *event)
-{
-    NSBaseViewController::showEvent(event);
-    if (!m_isLoaded)
-        awakeFromNib();
-}
-
 bool RateListViewCtr::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_idTableView->viewport() && event->type() == QEvent::Leave && m_isKeyView) {
@@ -259,10 +233,6 @@ bool RateListViewCtr::eventFilter(QObject *watched, QEvent *event)
 
 void RateListViewCtr::awakeFromNib()
 {
-    if (m_isLoaded)
-        return;
-    m_isLoaded = true;
-    m_disabledColumnSet = {kCurrPair, kBid, kAsk, kLot};
     readDesignColours();
     loadSetting();
     initData();
@@ -275,14 +245,6 @@ void RateListViewCtr::awakeFromNib()
 
 void RateListViewCtr::whenLoadWindowsDefault()
 {
-    if (MDIDelegate *frame = mdiDelegate()) {
-        frame->setScreenType(kScreenType);
-        frame->showGearButton(true);
-        frame->setGearContext(m_gearMenu);
-        frame->showPaintButton(true);
-        frame->setPaintContext(m_paintMenu);
-        frame->showMenuButton(false);
-    }
     if (!m_intFrom0To999999999Formatter)
         m_intFrom0To999999999Formatter = new ValidateIntFrom0To999999999(this);
     m_idTableView->setTagetContextMenu(this, [this](const QMouseEvent &e) { showContextMenu(e); });
@@ -295,37 +257,11 @@ void RateListViewCtr::whenLoadWindowsDefault()
         p.setColor(QPalette::Window, background);
         table->setPalette(p);
     }
-    QPixmap menuImage = themedImageNamed(QStringLiteral("gridview_menu"));
-    if (menuImage.isNull()) {
-        // Without the theme's image: three bars in the theme's text colour.
-        menuImage = QPixmap(12, 10);
-        menuImage.fill(Qt::transparent);
-        QPainter painter(&menuImage);
-        const QColor bars = ColorDataBases::colorString().value_or(QColor(Qt::gray));
-        for (int y : {1, 4, 7})
-            painter.fillRect(QRect(1, y, 10, 2), bars);
-    }
-    m_tableSettingButton->setIcon(QIcon(menuImage));
-    // The button sits in the table's corner above the vertical scroller,
-    // beside the header, on a transparent view.
-    if (!m_tableSettingButton->parentWidget()) {
-        TransparentView *corner = newTransparentView();
-        m_tableSettingButton->setParent(corner);
-        m_idTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m_idTableView->addScrollBarWidget(corner, Qt::AlignTop);
-        m_tableCorner = corner;
-    }
     setStringForToolTipsAndTitle();
     setToolTips();
-    auto &center = platform::NotificationCenter::defaultCenter();
-    center.removeObserver(this);
-    center.addObserver(this, kChangeFont, [this](const platform::Notification &) { changeFontSize(); });
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                       [this](const platform::Notification &) { setToolTips(); });
-    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
-                       [this](const platform::Notification &) { changeDesignSetting(); });
-    m_gearMenuItem1->setText(localizedString(QStringLiteral("MenuOrderSetting")));
-    m_paintMenuItem1->setText(localizedString(QStringLiteral("MenuDesignSetting")));
+    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(TooltipSetting::kChangeTooltipNotification, [this] { setToolTips(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
 }
 
 void RateListViewCtr::readDesignColours()
@@ -374,6 +310,7 @@ void RateListViewCtr::setStringForToolTipsAndTitle()
     m_titleDict.clear();
     for (const auto &[id, key] : titles)
         m_titleDict.insert(id, localizedString(QString::fromLatin1(key)));
+    m_columns->setTitles(m_titleDict);
 }
 
 void RateListViewCtr::setToolTips()
@@ -548,14 +485,14 @@ void RateListViewCtr::reloadTableDataOnMainThread()
 
 void RateListViewCtr::refreshUI()
 {
-    if (!m_isLoaded)
+    if (!isLoaded())
         return;
     refreshUIInThread();
 }
 
 void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
 {
-    if (!m_isLoaded || m_dataList.isEmpty())
+    if (!isLoaded() || m_dataList.isEmpty())
         return;
     // The tick's rates replace their rows in one new list.
     QList<Row> rows = m_dataList;
@@ -730,23 +667,12 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     bordered = hovered && table->mouseHoverTrackingEnabled();
 }
 
-void RateListViewCtr::layoutCornerButton()
-{
-    if (!m_tableCorner)
-        return;
-    const int h = m_idTableView->horizontalHeader()->height();
-    const int w = m_idTableView->verticalScrollBar()->sizeHint().width();
-    m_tableCorner->setFixedSize(w, h);
-    m_tableSettingButton->setGeometry(0, 0, w, h);
-    m_tableSettingButton->setIconSize(QSize(12, 10));
-}
-
 void RateListViewCtr::mainViewResize()
 {
     m_contentView->setGeometry(0, 0, m_rootView->width(), m_rootView->height());
     m_idTableView->setGeometry(0, 0, m_contentView->width(), m_contentView->height());
     updateTableScrollers(m_idTableView);
-    layoutCornerButton();
+    layoutTableSettingsButton(m_idTableView);
 }
 
 void RateListViewCtr::changeFontSize()
@@ -755,18 +681,16 @@ void RateListViewCtr::changeFontSize()
     // widths stay as the user left them.
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
-    m_applyingColumns = true;
     for (TableCustom *table : {m_idTableView, m_idTableDragView}) {
         table->setFont(font);
         table->horizontalHeader()->setFont(font);
     }
     applyThemedHeaderCells(m_idTableView, true);
-    m_applyingColumns = false;
     const int h = tableRowHeight();
     m_idTableView->verticalHeader()->setDefaultSectionSize(h);
     m_idTableDragView->verticalHeader()->setDefaultSectionSize(h);
     m_idTableView->horizontalHeader()->setFixedHeight(h);
-    layoutCornerButton();
+    layoutTableSettingsButton(m_idTableView);
     m_idTableView->viewport()->update();
     m_idTableDragView->viewport()->update();
 }
@@ -802,7 +726,6 @@ void RateListViewCtr::viewWillClose()
     for (const Row &row : std::as_const(m_dataList))
         if (row && row->animation)
             row->animation->stop();
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
 void RateListViewCtr::viewDidChangedToSDI()
@@ -814,7 +737,7 @@ void RateListViewCtr::viewDidChangedToSDI()
 
 void RateListViewCtr::updateScreenLayout()
 {
-    if (!m_isLoaded)
+    if (!isLoaded())
         return;
     getLotFromOrderSetting();
     setStateMenuAndTitle(getOrderMethodFromOrderSetting(), false);

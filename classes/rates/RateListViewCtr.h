@@ -16,12 +16,19 @@
 // apart and each redraws that row only.
 //
 // Columns (the row field names are the column identifiers): the model has
-// all eleven columns in a fixed order; the header shows, orders and sizes the
-// ones of the lot mode in force. Each lot mode keeps its own shown and hidden
-// column lists; the corner button's menu switches the mode, opens the column
-// chooser, the pair chooser and the order methods. The screen's setting
-// (RateListSettingInfo) saves columns, mode, order method and pairs with the
-// layout.
+// all eleven columns in a fixed order; the column binding (ui/kit/
+// ColumnBinding.h) shows, orders and sizes the ones of the lot mode in force
+// and keeps them as the user drags and sizes them. Each lot mode keeps its
+// own shown and hidden column lists; the corner button's menu switches the
+// mode, opens the column chooser, the pair chooser and the order methods. A
+// new column is as wide as its title and the widest text it shows. The
+// rate list never sorts.
+//
+// The screen base (NSBaseViewController) gives it the rest: the frame's gear
+// and paint buttons with their menus (the screen-type table's row), the set-up
+// at the first show, the saved setting (RateListSettingInfo: columns, mode,
+// order method and pairs, written by writeSetting), the observers and the
+// close path.
 //
 // Clicks. A click on a bid or ask starts an order by the order method
 // (rates/RateOrderMethod.h): bid sells, ask buys. A right click on a price
@@ -46,17 +53,18 @@
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/TableCustom.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/kit/ColumnLayout.h"
 #include "ui/kit/KeyedTableModel.h"
 #include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
 #include "ui/widgets/TextStepperViewDelegate.h"
 
 class AlertDlgCtrl;
+class ColumnBinding;
 class CustomTextFieldCell;
 class QAction;
 class QFrame;
 class QMenu;
 class QPushButton;
-class RateListSettingInfo;
 class RateListTableModel;
 class TextStepperViewForOrderSetting;
 class ValidateIntFrom0To999999999;
@@ -84,19 +92,11 @@ public:
     explicit RateListViewCtr(QWidget *parent = nullptr);
     ~RateListViewCtr() override;
 
-    // The set-up: columns, lot mode, order method and pairs from the saved
-    // setting (or the defaults), the first rows. Runs once, when the screen
-    // is first shown or asked for data (the frame has given it its setting
-    // and itself by then); tests call it directly.
-    void awakeFromNib();
-    bool isLoaded() const { return m_isLoaded; }
-
     // ---- Screen hooks ----
     void onRatesUpdated(const QList<push::RateRow> &rates) override;
     void onRateUpdated(const push::RateRow &rate) override;
     void refreshUI() override;
     void updateScreenLayout() override;
-    void saveLocalSetting() override;
     void viewBecomeKey() override;
     void viewResignKey() override;
     void viewWillClose() override;
@@ -166,20 +166,28 @@ public:
     ColumnSettingList dataColumnsToModeLotIsHidden(bool lotHidden, bool needColumnCopying) const;
     void showLotColumn(QObject *sender);
     void hideLotColumn(QObject *sender);
-    void fitColumnWidth(const QHash<QString, QString> &widths);
+    // After a switch by the menu: the widths the columns had, by identifier.
+    void fitColumnWidth(const QHash<QString, int> &widths);
     void selectColumnsShow();
     void finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
                                    bool checkBoxAll) override;
-    void changeTitleColumnIfLoadNewLanguage(const ColumnSettingList &list) const;
     void setTitle();
     void loadSetting();
     // The identifiers of the table's shown columns, in their order.
     QStringList visibleColumnIdentifiers() const;
     bool isLotModeShown() const;
-    const ColumnSettingList &arrayShowColumnModeLot() const { return m_arrayShowColumnModeLot; }
-    const ColumnSettingList &arrayHideColumnModeLot() const { return m_arrayHideColumnModeLot; }
-    const ColumnSettingList &arrayShowColumnModeNoLot() const { return m_arrayShowColumnModeNoLot; }
-    const ColumnSettingList &arrayHideColumnModeNoLot() const { return m_arrayHideColumnModeNoLot; }
+    const ColumnSettingList &arrayShowColumnModeLot() const;
+    const ColumnSettingList &arrayHideColumnModeLot() const;
+    const ColumnSettingList &arrayShowColumnModeNoLot() const;
+    const ColumnSettingList &arrayHideColumnModeNoLot() const;
+    ColumnBinding *columnBinding() const { return m_columns; }
+    // The width a column needs for its title and the widest text it shows
+    // in the fonts in force; a new column's width (at least the layout's),
+    // and the width a mode switch gives a column the other mode did not show
+    // (at least kFitColumnWidth).
+    double contentWidth(const QString &identifier) const;
+    double defaultColumnWidth(const QString &identifier) const;
+    double fittingWidth(const QString &identifier) const;
 
     // ---- Dragging rows ----
     void onMouseDownInRow(int row, const QPoint &windowPoint) override;
@@ -192,8 +200,6 @@ public:
 
     // ---- Menus ----
     QMenu *screenMenu() const { return m_screenMenu; }
-    QMenu *gearMenu() const { return m_gearMenu; }
-    QMenu *paintMenu() const { return m_paintMenu; }
     QAction *orderMethodItem(qint16 code) const { return m_dictMIOrder.value(code); }
     QAction *mnItemShowLot() const { return m_mnItemShowLot; }
     QAction *mnItemHideLot() const { return m_mnItemHideLot; }
@@ -203,7 +209,10 @@ public:
     QString titleOfColumn(const QString &identifier) const { return m_titleDict.value(identifier); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    // The set-up: columns, lot mode, order method and pairs from the saved
+    // setting (or the defaults), the first rows (run once by the screen base).
+    void awakeFromNib() override;
+    void writeSetting() override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -214,23 +223,20 @@ private:
     void setStringForToolTipsAndTitle();
     void readDesignColours();
     void applyHeaderTitles();
-    void applyColumns(const ColumnSettingList &shown);
-    ColumnSettingList &shownListOfMode();
-    ColumnSettingList &hiddenListOfMode();
-    void noteColumnWidth(int logicalIndex, int newSize);
+    // The lists of a mode: the binding's for the mode in force.
+    const ColumnLayout &columnsOfMode(bool lotShown) const;
+    void switchLotMode(bool lotShown, QObject *sender);
     void setRows(QList<Row> rows, QList<Row> oldRows);
     TextStepperViewForOrderSetting *newStepper(const QString &currencyPairText, const QString &lot);
     // The lot field shown in the drag row (disabled).
     static TextStepperViewForOrderSetting *newDraggedStepper();
     void placeSteppers();
-    void layoutCornerButton();
     void endDrag();
     int rowIndexOf(const QString &symbolCode) const;
     RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
     bool advanceFlash(const QString &symbolCode);
     QWidget *parentWindowForDialogs() const;
 
-    bool m_isLoaded = false;
     // Rows: the shown ones, the ones they replaced, the shown pairs.
     QList<Row> m_dataList;
     QList<Row> m_oldDataList;
@@ -245,17 +251,12 @@ private:
     TableCustom *m_idTableDragView = nullptr;
     QFrame *m_dragView = nullptr;
     QPushButton *m_tableSettingButton = nullptr;
-    QWidget *m_tableCorner = nullptr;
     RateListTableModel *m_model = nullptr;
     RateListTableModel *m_dragModel = nullptr;
     CustomTextFieldCell *m_cell = nullptr;
     CustomTextFieldCell *m_dragCell = nullptr;
     RateFlashClock m_flashClock;
 
-    QMenu *m_gearMenu = nullptr;
-    QMenu *m_paintMenu = nullptr;
-    QAction *m_gearMenuItem1 = nullptr;
-    QAction *m_paintMenuItem1 = nullptr;
     QMenu *m_screenMenu = nullptr;
     QAction *m_itemShowCurrPair = nullptr;
     QMenu *m_subItemShowOrderType = nullptr;
@@ -282,13 +283,9 @@ private:
     QPointer<AlertDlgCtrl> m_alertCtrl;
 
     QHash<QString, QString> m_titleDict;
-    QSet<QString> m_disabledColumnSet;
-    ColumnSettingList m_arrayShowColumnModeLot;
-    ColumnSettingList m_arrayHideColumnModeLot;
-    ColumnSettingList m_arrayShowColumnModeNoLot;
-    ColumnSettingList m_arrayHideColumnModeNoLot;
-    std::shared_ptr<RateListSettingInfo> m_rateListSetting;
-    bool m_applyingColumns = false;
+    // The columns of the mode in force, and the other mode's lists.
+    ColumnBinding *m_columns = nullptr;
+    ColumnLayout m_otherModeColumns;
 
     // Context-menu texts.
     QStringList m_contextTitles;

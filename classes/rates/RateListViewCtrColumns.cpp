@@ -1,59 +1,116 @@
-// The rate list's columns, its two lot modes and its saved setting.
+// The rate list's columns, its two lot modes and its saved setting. The
+// columns of the mode in force are the column binding's (ui/kit/ColumnBinding.h),
+// which keeps them as the user drags and sizes them; the other mode's lists
+// wait beside it until the mode switches.
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <cmath>
 
+#include "WebService/dto/MarketConditionDtos.h"
+#include "core/Configuration.h"
+#include "core/LocalizedText.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/RateListSettingInfo.h"
-#include "core/settings/TableColumnData.h"
 #include "mainwindow/MDIDelegate.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/SwitcherWindowCtr.h"
-#include "rates/RateListViewCtr.h"
 #include "core/settings/SettingScreen.h"
-#include "rates/RateListTableModel.h"
+#include "rates/CustomTextFieldCell.h"
+#include "rates/RateListViewCtr.h"
+#include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
-#include "core/LocalizedText.h"
 
 namespace {
 const QString kLot = QStringLiteral("lot");
 const QString kUnit = QStringLiteral("strUnit");
+const QString kCurrPair = QStringLiteral("currpairText");
 
-// The widths of the columns the window layout gives the table.
+// The widths the window layout gives the columns: the least a new column
+// gets.
 double layoutWidth(const QString &identifier)
 {
     static const QHash<QString, double> widths{
-        {QStringLiteral("currpairText"), 78},      {QStringLiteral("bidRate"), 78},
-        {QStringLiteral("askRate"), 78},           {kUnit, 62},
-        {QStringLiteral("openPrice"), 68},         {kLot, 92},
-        {QStringLiteral("strRateTimeHigh"), 128},  {QStringLiteral("strRateTimeLow"), 128},
-        {QStringLiteral("changeRatio"), 62},       {QStringLiteral("previousClosePrice"), 68},
+        {kCurrPair, 78},
+        {QStringLiteral("bidRate"), 78},
+        {QStringLiteral("askRate"), 78},
+        {kUnit, 62},
+        {QStringLiteral("openPrice"), 68},
+        {kLot, 92},
+        {QStringLiteral("strRateTimeHigh"), 128},
+        {QStringLiteral("strRateTimeLow"), 128},
+        {QStringLiteral("changeRatio"), 62},
+        {QStringLiteral("previousClosePrice"), 68},
         {QStringLiteral("strTimeCal"), 68},
     };
     return widths.value(identifier, RateListViewCtr::kFitColumnWidth);
 }
 
-std::shared_ptr<TableColumnData> copyOfColumn(const std::shared_ptr<TableColumnData> &column)
+// The widest text a column shows: prices of three and five decimals have
+// seven characters, the change of a five-decimal pair eight (digits share
+// one width). The pair column measures the pairs themselves; the lot
+// column's stepper has the layout's width.
+QString widestText(const QString &identifier)
 {
-    if (!column)
-        return nullptr;
-    // A copy through the archive, as a saved layout would give it back.
-    return std::static_pointer_cast<TableColumnData>(column->copy());
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("bidRate"), QStringLiteral("000.000")},
+        {QStringLiteral("askRate"), QStringLiteral("000.000")},
+        {kUnit, QStringLiteral("000000")},
+        {QStringLiteral("openPrice"), QStringLiteral("000.000")},
+        {QStringLiteral("strRateTimeHigh"), QStringLiteral("000.000  (00:00:00)")},
+        {QStringLiteral("strRateTimeLow"), QStringLiteral("000.000  (00:00:00)")},
+        {QStringLiteral("changeRatio"), QStringLiteral("-0.00000")},
+        {QStringLiteral("previousClosePrice"), QStringLiteral("000.000")},
+        {QStringLiteral("strTimeCal"), QStringLiteral("00:00:00")},
+    };
+    return texts.value(identifier);
 }
+
+// Room around a title in its header cell, and around a text in its cell
+// (CustomTextFieldCell insets it by 3 points a side).
+constexpr int kTitleRoom = 10;
+constexpr int kTextRoom = 6 + 4;
 } // namespace
+
+// ---- Widths ----
+
+double RateListViewCtr::contentWidth(const QString &identifier) const
+{
+    const QFontMetrics title(m_idTableView->horizontalHeader()->font());
+    const QFontMetrics cell(m_idTableView->font());
+    int width = title.horizontalAdvance(m_titleDict.value(identifier)) + kTitleRoom;
+    QStringList texts{widestText(identifier)};
+    if (identifier == kCurrPair) {
+        texts = {QStringLiteral("EUR/USD")};
+        for (const auto &pair : Configuration::getConfiguration().rateListCurrencyPair())
+            if (pair && pair->symbolText)
+                texts.append(*pair->symbolText);
+        for (const PairRecordPtr &pair : std::as_const(m_dataDisplay))
+            if (pair && pair->symbolText)
+                texts.append(*pair->symbolText);
+    }
+    for (const QString &text : std::as_const(texts))
+        if (!text.isEmpty())
+            width = std::max(width, cell.horizontalAdvance(text) + kTextRoom);
+    return width;
+}
+
+double RateListViewCtr::defaultColumnWidth(const QString &identifier) const
+{
+    return std::max(layoutWidth(identifier), contentWidth(identifier));
+}
+
+double RateListViewCtr::fittingWidth(const QString &identifier) const
+{
+    return std::max(kFitColumnWidth, contentWidth(identifier));
+}
+
+// ---- Columns of the two modes ----
 
 QStringList RateListViewCtr::visibleColumnIdentifiers() const
 {
-    QStringList out;
-    const QHeaderView *header = m_idTableView->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            out.append(columnIdentifiers().value(logical));
-    }
-    return out;
+    return m_columns->visibleIdentifiers();
 }
 
 bool RateListViewCtr::isLotModeShown() const
@@ -61,125 +118,85 @@ bool RateListViewCtr::isLotModeShown() const
     return m_mnItemShowLot->isChecked();
 }
 
-ColumnSettingList &RateListViewCtr::shownListOfMode()
+const ColumnLayout &RateListViewCtr::columnsOfMode(bool lotShown) const
 {
-    return isLotModeShown() ? m_arrayShowColumnModeLot : m_arrayShowColumnModeNoLot;
+    return lotShown == isLotModeShown() ? m_columns->layout() : m_otherModeColumns;
 }
 
-ColumnSettingList &RateListViewCtr::hiddenListOfMode()
+const ColumnSettingList &RateListViewCtr::arrayShowColumnModeLot() const
 {
-    return isLotModeShown() ? m_arrayHideColumnModeLot : m_arrayHideColumnModeNoLot;
+    return columnsOfMode(true).shown;
+}
+
+const ColumnSettingList &RateListViewCtr::arrayHideColumnModeLot() const
+{
+    return columnsOfMode(true).hidden;
+}
+
+const ColumnSettingList &RateListViewCtr::arrayShowColumnModeNoLot() const
+{
+    return columnsOfMode(false).shown;
+}
+
+const ColumnSettingList &RateListViewCtr::arrayHideColumnModeNoLot() const
+{
+    return columnsOfMode(false).hidden;
 }
 
 ColumnSettingList RateListViewCtr::dataColumnsToModeLotIsHidden(bool lotHidden, bool needColumnCopying) const
 {
-    // The table's own column objects are those of the shown list in force.
-    QHash<QString, std::shared_ptr<TableColumnData>> tableColumns;
-    const ColumnSettingList &inForce = isLotModeShown() ? m_arrayShowColumnModeLot : m_arrayShowColumnModeNoLot;
-    for (const auto &entry : inForce)
-        if (entry && entry->columnSelected)
-            tableColumns.insert(entry->columnSelected->identifier, entry->columnSelected);
     ColumnSettingList out;
-    const QHeaderView *header = m_idTableView->horizontalHeader();
-    for (const QString &id : visibleColumnIdentifiers()) {
-        if (lotHidden && (id == kLot || id == kUnit))
-            continue;
-        std::shared_ptr<TableColumnData> column = tableColumns.value(id);
-        if (!column) {
-            column = std::make_shared<TableColumnData>(id);
-            column->width = header->sectionSize(columnIdentifiers().indexOf(id));
-        }
-        column->title = m_titleDict.value(id);
-        if (needColumnCopying)
-            column = copyOfColumn(column);
-        out.append(OrderListTableSettingModel::initWithColumnSelected(column, m_titleDict.value(id),
-                                                                      !m_disabledColumnSet.contains(id)));
+    for (const auto &entry : m_columns->visibleColumns(needColumnCopying)) {
+        const QString id = entry->columnSelected->identifier;
+        if (!lotHidden || (id != kLot && id != kUnit))
+            out.append(entry);
     }
     return out;
 }
 
-void RateListViewCtr::applyColumns(const ColumnSettingList &shown)
+void RateListViewCtr::switchLotMode(bool lotShown, QObject *sender)
 {
-    m_applyingColumns = true;
-    QHeaderView *header = m_idTableView->horizontalHeader();
-    for (int c = 0; c < header->count(); ++c)
-        header->setSectionHidden(c, true);
-    int visual = 0;
-    for (const auto &entry : shown) {
-        if (!entry || !entry->columnSelected)
-            continue;
-        const int logical = int(columnIdentifiers().indexOf(entry->columnSelected->identifier));
-        if (logical < 0)
-            continue;
-        header->setSectionHidden(logical, false);
-        header->moveSection(header->visualIndex(logical), visual++);
-        const double width = entry->columnSelected->width > 0 ? entry->columnSelected->width : kFitColumnWidth;
-        header->resizeSection(logical, int(std::lround(width)));
-    }
-    m_applyingColumns = false;
-    m_idTableView->setSortingEnabled(false);
-}
-
-void RateListViewCtr::noteColumnWidth(int logicalIndex, int newSize)
-{
-    if (m_applyingColumns)
-        return;
-    const QString id = columnIdentifiers().value(logicalIndex);
-    for (const auto &entry : std::as_const(shownListOfMode()))
-        if (entry && entry->columnSelected && entry->columnSelected->identifier == id)
-            entry->columnSelected->width = newSize;
-    updateTableScrollers(m_idTableView);
+    const QHash<QString, int> widths = m_columns->visibleWidths();
+    const bool switching = lotShown != isLotModeShown();
+    m_mnItemShowLot->setChecked(lotShown);
+    m_mnItemHideLot->setChecked(!lotShown);
+    if (switching)
+        m_columns->setLayout(std::exchange(m_otherModeColumns, m_columns->layout()));
+    else
+        m_columns->setLayout(m_columns->layout());
+    changeFontSize();
+    if (sender)
+        fitColumnWidth(widths);
 }
 
 void RateListViewCtr::showLotColumn(QObject *sender)
 {
-    QHash<QString, QString> widths;
-    const QHeaderView *header = m_idTableView->horizontalHeader();
-    for (const QString &id : visibleColumnIdentifiers())
-        widths.insert(id, QString::asprintf("%f", double(header->sectionSize(int(columnIdentifiers().indexOf(id))))));
-    m_mnItemShowLot->setChecked(true);
-    m_mnItemHideLot->setChecked(false);
-    applyColumns(m_arrayShowColumnModeLot);
-    changeFontSize();
-    if (sender)
-        fitColumnWidth(widths);
+    switchLotMode(true, sender);
 }
 
 void RateListViewCtr::hideLotColumn(QObject *sender)
 {
-    QHash<QString, QString> widths;
-    const QHeaderView *header = m_idTableView->horizontalHeader();
-    for (const QString &id : visibleColumnIdentifiers())
-        widths.insert(id, QString::asprintf("%f", double(header->sectionSize(int(columnIdentifiers().indexOf(id))))));
-    m_mnItemShowLot->setChecked(false);
-    m_mnItemHideLot->setChecked(true);
-    applyColumns(m_arrayShowColumnModeNoLot);
-    changeFontSize();
-    if (sender)
-        fitColumnWidth(widths);
+    switchLotMode(false, sender);
 }
 
-void RateListViewCtr::fitColumnWidth(const QHash<QString, QString> &widths)
+void RateListViewCtr::fitColumnWidth(const QHash<QString, int> &widths)
 {
+    // Columns both modes show keep the width the user last gave them; the
+    // lot and unit columns keep their mode's; the others fit their texts.
     QHeaderView *header = m_idTableView->horizontalHeader();
     for (const QString &id : visibleColumnIdentifiers()) {
-        const int logical = int(columnIdentifiers().indexOf(id));
+        const int logical = m_columns->logicalIndexOf(id);
         if (widths.contains(id))
-            header->resizeSection(logical, int(std::lround(widths.value(id).toDouble())));
+            header->resizeSection(logical, widths.value(id));
         else if (id != kLot && id != kUnit)
-            header->resizeSection(logical, int(std::lround(kFitColumnWidth)));
-        // (the resize notes the width in the mode's list)
-        if (!widths.contains(id) && id != kLot && id != kUnit)
-            for (const auto &entry : std::as_const(shownListOfMode()))
-                if (entry && entry->columnSelected && entry->columnSelected->identifier == id)
-                    entry->columnSelected->width = kFitColumnWidth;
+            header->resizeSection(logical, int(std::lround(fittingWidth(id))));
     }
 }
 
 void RateListViewCtr::selectColumnsShow()
 {
     DisplayCurrencyPairChangeDlgCtr dialog;
-    dialog.setArrayTable(hiddenListOfMode(), shownListOfMode());
+    dialog.setArrayTable(m_columns->layout().hidden, m_columns->layout().shown);
     dialog.checkbox_isEnable = false;
     dialog.setDelegate(this);
     QWidget *parent = window();
@@ -195,25 +212,16 @@ void RateListViewCtr::finishSetVisibleCurrPairs(const ColumnSettingList &visible
                                                 bool checkBoxAll)
 {
     Q_UNUSED(checkBoxAll)
-    hiddenListOfMode() = invisible;
-    shownListOfMode() = visible;
-    QStringList next;
-    for (const auto &entry : visible)
-        if (entry && entry->columnSelected)
-            next.append(entry->columnSelected->identifier);
-    if (next == visibleColumnIdentifiers())
+    ColumnLayout next = m_columns->layout();
+    next.shown = visible;
+    next.hidden = invisible;
+    const bool unchanged = next.shownIdentifiers() == visibleColumnIdentifiers();
+    m_columns->setLayout(next);
+    if (unchanged)
         return;
-    applyColumns(visible);
     updateTableScrollers(m_idTableView);
     changeFontSize();
     refreshUI();
-}
-
-void RateListViewCtr::changeTitleColumnIfLoadNewLanguage(const ColumnSettingList &list) const
-{
-    for (const auto &entry : list)
-        if (entry && entry->columnSelected)
-            entry->titleColumn = m_titleDict.value(entry->columnSelected->identifier);
 }
 
 void RateListViewCtr::setTitle()
@@ -236,106 +244,75 @@ void RateListViewCtr::setTitle()
     applyHeaderTitles();
 }
 
+// ---- The saved setting ----
+
 void RateListViewCtr::loadSetting()
 {
-    const auto saved = std::dynamic_pointer_cast<RateListSettingInfo>(localSetting());
-    if (saved) {
-        m_rateListSetting = saved;
+    const std::shared_ptr<RateListSettingInfo> setting = settingRecord<RateListSettingInfo>();
+    const bool saved = hasStoredSetting();
+    if (saved)
         fixLoadLocalSetting();
-    }
     whenLoadWindowsDefault();
     setTitle();
     changeFontSize();
-    if (!saved) {
-        // The window layout's columns, all shown, with the lot column.
-        ColumnSettingList layout;
-        for (const QString &id : columnIdentifiers()) {
-            auto column = std::make_shared<TableColumnData>(id);
-            column->width = layoutWidth(id);
-            column->title = m_titleDict.value(id);
-            layout.append(OrderListTableSettingModel::initWithColumnSelected(column, m_titleDict.value(id),
-                                                                            !m_disabledColumnSet.contains(id)));
-        }
-        m_arrayShowColumnModeLot = layout;
-        applyColumns(layout);
-        m_arrayHideColumnModeLot.clear();
-        m_arrayHideColumnModeNoLot.clear();
-        setStateMenuAndTitle();
-        m_arrayShowColumnModeNoLot = dataColumnsToModeLotIsHidden(true, true);
-        if (!isLotModeShown())
-            hideLotColumn(nullptr);
-        return;
-    }
-    if (saved->dataDisplay) {
+    if (saved && setting->dataDisplay) {
         m_dataDisplay.clear();
-        for (const platform::ObjectPtr &object : *saved->dataDisplay)
+        for (const platform::ObjectPtr &object : *setting->dataDisplay)
             if (auto pair = std::dynamic_pointer_cast<MarketCondition>(object))
                 m_dataDisplay.append(pair);
         m_hasDataDisplay = true;
     }
-    m_arrayShowColumnModeLot.clear();
-    m_arrayHideColumnModeLot.clear();
-    m_arrayShowColumnModeNoLot.clear();
-    m_arrayHideColumnModeNoLot.clear();
-    // The layout's columns first: the defaults of a mode without a saved list.
-    ColumnSettingList layout;
-    for (const QString &id : columnIdentifiers()) {
-        auto column = std::make_shared<TableColumnData>(id);
-        column->width = layoutWidth(id);
-        layout.append(OrderListTableSettingModel::initWithColumnSelected(column, m_titleDict.value(id),
-                                                                        !m_disabledColumnSet.contains(id)));
-    }
-    m_arrayShowColumnModeLot = layout;
-    applyColumns(layout);
+    // The window layout's columns, all shown, with the lot column: the
+    // defaults of a mode without a saved list.
     m_mnItemShowLot->setChecked(true);
     m_mnItemHideLot->setChecked(false);
-    if (saved->tableSetting && !saved->tableSetting->arrayVisibleColumn.isEmpty()) {
-        m_arrayShowColumnModeLot = saved->tableSetting->arrayVisibleColumn;
-        m_arrayHideColumnModeLot = saved->tableSetting->arrayInvisibleColumn;
-    } else {
-        m_arrayShowColumnModeLot = dataColumnsToModeLotIsHidden(false, false);
+    m_columns->setLayout(m_columns->allColumnsLayout());
+    if (!saved) {
+        setStateMenuAndTitle();
+        m_otherModeColumns = ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(true, true));
+        return;
     }
-    if (saved->tableNoLotSetting && !saved->tableNoLotSetting->arrayVisibleColumn.isEmpty()) {
-        m_arrayShowColumnModeNoLot = saved->tableNoLotSetting->arrayVisibleColumn;
-        m_arrayHideColumnModeNoLot = saved->tableNoLotSetting->arrayInvisibleColumn;
-    } else {
-        m_arrayShowColumnModeNoLot = dataColumnsToModeLotIsHidden(true, true);
-    }
-    if (saved->lotSelection == 1) {
-        changeTitleColumnIfLoadNewLanguage(m_arrayShowColumnModeLot);
-        changeTitleColumnIfLoadNewLanguage(m_arrayHideColumnModeLot);
+    const auto savedColumns = [](const std::shared_ptr<OrderListSettingInfo> &table) {
+        return table && !table->arrayVisibleColumn.isEmpty()
+            ? std::optional<ColumnLayout>(ColumnLayout::ofLists(table->arrayVisibleColumn, table->arrayInvisibleColumn))
+            : std::nullopt;
+    };
+    const ColumnLayout lot =
+        savedColumns(setting->tableSetting).value_or(ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(false, false)));
+    const ColumnLayout noLot = savedColumns(setting->tableNoLotSetting)
+                                   .value_or(ColumnLayout::ofLists(dataColumnsToModeLotIsHidden(true, true)));
+    m_columns->setLayout(lot);
+    m_otherModeColumns = noLot;
+    // Titles follow the language in force, not the one saved.
+    if (setting->lotSelection == 1) {
+        lot.retitle(m_titleDict);
         showLotColumn(nullptr);
     } else {
-        changeTitleColumnIfLoadNewLanguage(m_arrayShowColumnModeNoLot);
-        changeTitleColumnIfLoadNewLanguage(m_arrayHideColumnModeNoLot);
+        noLot.retitle(m_titleDict);
         hideLotColumn(nullptr);
     }
-    setStateMenuAndTitle(m_rateListSetting->orderTypeSelection, true);
+    setStateMenuAndTitle(setting->orderTypeSelection, true);
     changeFontSize();
     setTitle();
 }
 
-void RateListViewCtr::saveLocalSetting()
+void RateListViewCtr::writeSetting()
 {
-    NSBaseViewController::saveLocalSetting();
-    if (!m_isLoaded)
-        return; // never shown: the stored setting stays as it came
-    if (!m_rateListSetting)
-        m_rateListSetting = RateListSettingInfo::initWithDefault();
-    if (!m_rateListSetting->tableSetting)
-        m_rateListSetting->tableSetting = std::make_shared<OrderListSettingInfo>();
-    if (!m_rateListSetting->tableNoLotSetting)
-        m_rateListSetting->tableNoLotSetting = std::make_shared<OrderListSettingInfo>();
-    m_rateListSetting->tableSetting->arrayVisibleColumn = m_arrayShowColumnModeLot;
-    m_rateListSetting->tableSetting->arrayInvisibleColumn = m_arrayHideColumnModeLot;
-    m_rateListSetting->tableNoLotSetting->arrayVisibleColumn = m_arrayShowColumnModeNoLot;
-    m_rateListSetting->tableNoLotSetting->arrayInvisibleColumn = m_arrayHideColumnModeNoLot;
-    m_rateListSetting->lotSelection = isLotModeShown() ? 1 : 0;
-    m_rateListSetting->orderTypeSelection = getOrderMethodFromMenu();
+    const std::shared_ptr<RateListSettingInfo> setting = settingRecord<RateListSettingInfo>();
+    if (!setting->tableSetting)
+        setting->tableSetting = std::make_shared<OrderListSettingInfo>();
+    if (!setting->tableNoLotSetting)
+        setting->tableNoLotSetting = std::make_shared<OrderListSettingInfo>();
+    for (const bool lotShown : {true, false}) {
+        OrderListSettingInfo &table = lotShown ? *setting->tableSetting : *setting->tableNoLotSetting;
+        table.arrayVisibleColumn = columnsOfMode(lotShown).shown;
+        table.arrayInvisibleColumn = columnsOfMode(lotShown).hidden;
+    }
+    setting->lotSelection = isLotModeShown() ? 1 : 0;
+    setting->orderTypeSelection = getOrderMethodFromMenu();
     QList<platform::ObjectPtr> pairs;
     for (const PairRecordPtr &pair : std::as_const(m_dataDisplay))
         if (pair)
             pairs.append(pair->copyValues());
-    m_rateListSetting->dataDisplay = pairs;
-    setLocalSetting(m_rateListSetting);
+    setting->dataDisplay = pairs;
 }

@@ -8,6 +8,7 @@
 #include "core/settings/MarketCondition.h"
 #include "rates/RateListTableModel.h"
 #include "rates/RatePairDrag.h"
+#include "ui/kit/ColumnBinding.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
 #include "ui/theme/ThemeUtils.h"
 
@@ -19,19 +20,7 @@ bool RateListViewCtr::myCurrencyPairSettingContainsSymbolText(const QString &sym
 void RateListViewCtr::setColumnDisplayForDragView()
 {
     // The drag row shows the list's columns in their order and widths.
-    QHeaderView *dragHeader = m_idTableDragView->horizontalHeader();
-    const QHeaderView *header = m_idTableView->horizontalHeader();
-    for (int c = 0; c < dragHeader->count(); ++c)
-        dragHeader->setSectionHidden(c, true);
-    int width = 0;
-    int visual = 0;
-    for (const QString &id : visibleColumnIdentifiers()) {
-        const int logical = int(columnIdentifiers().indexOf(id));
-        dragHeader->setSectionHidden(logical, false);
-        dragHeader->moveSection(dragHeader->visualIndex(logical), visual++);
-        dragHeader->resizeSection(logical, header->sectionSize(logical));
-        width += header->sectionSize(logical);
-    }
+    const int width = m_columns->copyTo(m_idTableDragView->horizontalHeader());
     const int height = tableRowHeight();
     m_idTableDragView->verticalHeader()->setDefaultSectionSize(height);
     m_dragView->resize(width, height);

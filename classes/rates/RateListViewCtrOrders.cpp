@@ -43,9 +43,9 @@ qint16 RateListViewCtr::getOrderMethodFromOrderSetting()
 
 void RateListViewCtr::fixLoadLocalSetting()
 {
-    if (m_rateListSetting)
-        m_rateListSetting->orderTypeSelection =
-            RateOrderMethod::fixLoadLocalSetting(*rateListSetting(), m_rateListSetting->orderTypeSelection);
+    if (const auto setting = settingRecord<RateListSettingInfo>())
+        setting->orderTypeSelection =
+            RateOrderMethod::fixLoadLocalSetting(*rateListSetting(), setting->orderTypeSelection);
 }
 
 void RateListViewCtr::updateOrderSetting(qint16 code)

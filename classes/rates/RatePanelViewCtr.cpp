@@ -22,7 +22,6 @@
 #include "mainwindow/MDIDelegate.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/WindowRequests.h"
-#include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
 #include "rates/RateFlashClock.h"
@@ -142,7 +141,7 @@ protected:
 } // namespace
 
 RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
-    : NSBaseViewController(QStringLiteral("RatePanelViewCtr"), parent)
+    : NSBaseViewController(kScreenType, parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -168,15 +167,13 @@ RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
         m_dictOrderMenuItem.insert(it.value(), m_items.value(it.key()));
 }
 
-RatePanelViewCtr::~RatePanelViewCtr()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-}
+RatePanelViewCtr::~RatePanelViewCtr() = default;
 
 void RatePanelViewCtr::buildMenus()
 {
-    m_gearMenu = new QMenu(this);
-    m_gearMenu->setToolTipsVisible(true);
+    // The gear menu is the screen base's; the order settings item follows.
+    QMenu *gear = gearMenu();
+    gear->setToolTipsVisible(true);
     auto add = [this](QMenu *menu, int tag, bool checkable) {
         QAction *item = menu->addAction(QString());
         item->setData(tag);
@@ -185,31 +182,25 @@ void RatePanelViewCtr::buildMenus()
         m_items.insert(tag, item);
         return item;
     };
-    add(m_gearMenu, CurrencyPairItem, false);
-    QMenu *animation = m_gearMenu->addMenu(QString());
+    add(gear, CurrencyPairItem, false);
+    QMenu *animation = gear->addMenu(QString());
     m_mniAnimateMethod = animation->menuAction();
     add(animation, BackgroundAnimateItem, true);
     add(animation, IconAnimateItem, true);
-    QMenu *order = m_gearMenu->addMenu(QString());
+    QMenu *order = gear->addMenu(QString());
     order->setToolTipsVisible(true);
     m_mniOrderMethod = order->menuAction();
     for (int tag : {OrderNormalItem, OrderStreamingItem, OrderOneclickItem, OrderOCLimitItem, OrderOCStoplossItem,
                     OrderOCTrailItem, OrderOCLimitStoplossItem, OrderOCLimitTrailItem, QuickOrderItem})
         add(order, tag, true);
-    QMenu *display = m_gearMenu->addMenu(QString());
+    QMenu *display = gear->addMenu(QString());
     display->setToolTipsVisible(true);
     m_mniDisplayMode = display->menuAction();
     for (int tag : {DisplaySimpleItem, DisplayLotItem, DisplayHighLowChangeItem, DisplayLotHighLowChangeItem})
         add(display, tag, true);
-    m_gearMenu->addSeparator();
-    m_mniCommentChartList = m_gearMenu->addAction(QString());
+    gear->addSeparator();
+    m_mniCommentChartList = gear->addAction(QString());
     connect(m_mniCommentChartList, &QAction::triggered, this, [this] { actShowCommentChartListDlg(); });
-    m_gearMenu->addSeparator();
-    m_gearMenuItem1 = m_gearMenu->addAction(QString());
-    connect(m_gearMenuItem1, &QAction::triggered, this, [this] { clickGearMenuItem1(); });
-    m_paintMenu = new QMenu(this);
-    m_paintMenuItem1 = m_paintMenu->addAction(QString());
-    connect(m_paintMenuItem1, &QAction::triggered, this, [this] { clickPaintMenuItem1(); });
 }
 
 QAction *RatePanelViewCtr::menuItem(int tag) const
@@ -225,46 +216,21 @@ void RatePanelViewCtr::applyCheck(int tag, bool checked)
 
 void RatePanelViewCtr::awakeFromNib()
 {
-    if (m_awoken)
-        return;
-    m_awoken = true;
-    if (MDIDelegate *frame = mdiDelegate()) {
-        frame->setScreenType(kScreenType);
-        frame->showGearButton(true);
-        frame->setGearContext(m_gearMenu);
-        frame->showPaintButton(true);
-        frame->setPaintContext(m_paintMenu);
-        frame->showMenuButton(false);
-    }
     loadSettings();
     setTitles();
     setToolTips();
     setCellMinSize(QSizeF(191, 91));
-    auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                       [this](const platform::Notification &) { setToolTips(); });
-    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
-                       [this](const platform::Notification &) { applyDesignSetting(); });
+    observe(TooltipSetting::kChangeTooltipNotification, [this] { setToolTips(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { applyDesignSetting(); });
     initData();
-    const QFont font = ApplicationFont::shared().appFontWithSize(12);
-    m_gearMenuItem1->setText(localizedString(QStringLiteral("MenuOrderSetting")));
-    m_gearMenuItem1->setFont(font);
-    m_paintMenuItem1->setText(localizedString(QStringLiteral("MenuDesignSetting")));
-    m_paintMenuItem1->setFont(font);
 }
 
 // ---- Hooks ----
 
-void RatePanelViewCtr::showEvent(QShowEvent *event)
-{
-    NSBaseViewController::showEvent(event);
-    awakeFromNib();
-}
-
 void RatePanelViewCtr::viewWillAppear()
 {
-    if (!m_awoken) {
-        awakeFromNib();
+    if (!isLoaded()) {
+        ensureLoaded();
         return;
     }
     loadSettings();
@@ -277,7 +243,6 @@ void RatePanelViewCtr::viewWillDisappear()
 
 void RatePanelViewCtr::viewWillClose()
 {
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
     // No flash outlives the panel's frame.
     m_container->flashClock().stopAll();
 }
@@ -470,16 +435,6 @@ void RatePanelViewCtr::clickedOnItem(int tag)
     }
     default: break;
     }
-}
-
-void RatePanelViewCtr::clickGearMenuItem1()
-{
-    windowRequests()->openOrderSettingScreenWithInitialViewCtrlIdx(2);
-}
-
-void RatePanelViewCtr::clickPaintMenuItem1()
-{
-    windowRequests()->openDesignSettingScreenWithInitialViewCtrlIdx(0);
 }
 
 void RatePanelViewCtr::actShowCommentChartListDlg()
@@ -701,7 +656,7 @@ void RatePanelViewCtr::resizeEvent(QResizeEvent *event)
 
 bool RatePanelViewCtr::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_scrollView && event->type() == QEvent::Resize && m_awoken)
+    if (watched == m_scrollView && event->type() == QEvent::Resize && isLoaded())
         windowResized();
     return NSBaseViewController::eventFilter(watched, event);
 }

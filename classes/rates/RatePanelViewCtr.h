@@ -94,9 +94,10 @@ public:
     explicit RatePanelViewCtr(QWidget *parent = nullptr);
     ~RatePanelViewCtr() override;
 
-    // The set-up: runs once, on the first appearance (or on its own call),
-    // after the frame has given the screen its setting and itself.
-    void awakeFromNib();
+    // The set-up (the screen base runs it once, on the first appearance or
+    // the first viewWillAppear), after the frame has given the screen its
+    // setting and itself.
+    void awakeFromNib() override;
 
     // ---- Hooks of the screen base ----
     void viewWillAppear() override;
@@ -129,10 +130,6 @@ public:
     void setStateSubMenuInDisplayModeWith(int tag);
     const std::shared_ptr<RatePanelViewCtrSetting> &setting() const { return m_setting; }
     QAction *menuItem(int tag) const;
-    QMenu *gearMenu() const { return m_gearMenu; }
-    QMenu *paintMenu() const { return m_paintMenu; }
-    void clickGearMenuItem1();
-    void clickPaintMenuItem1();
     void actShowCommentChartListDlg();
 
     // ---- The cell models ----
@@ -187,7 +184,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -201,14 +197,9 @@ private:
     void takeOrderOfCells();
     void applyCheck(int tag, bool checked);
 
-    bool m_awoken = false;
     QScrollArea *m_scrollView = nullptr;
     QWidget *m_edge = nullptr;
     RatePanelFlippedView *m_container = nullptr;
-    QMenu *m_gearMenu = nullptr;
-    QMenu *m_paintMenu = nullptr;
-    QAction *m_gearMenuItem1 = nullptr;
-    QAction *m_paintMenuItem1 = nullptr;
     QAction *m_mniCommentChartList = nullptr;
     QAction *m_mniAnimateMethod = nullptr;
     QAction *m_mniOrderMethod = nullptr;

@@ -491,8 +491,10 @@ TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachMo
     list.showLotColumn(list.mnItemShowLot());
     EXPECT_EQ(list.visibleColumnIdentifiers(), all);
     EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
-    // A column the no-lot mode did not show gets the fitting width.
-    EXPECT_EQ(header->sectionSize(column("strTimeCal")), 68);
+    // A column the no-lot mode did not show gets the fitting width: its
+    // title and texts fit, and it is never narrower than 68.3.
+    EXPECT_EQ(header->sectionSize(column("strTimeCal")),
+              std::lround(std::max(RateListViewCtr::kFitColumnWidth, list.contentWidth(QStringLiteral("strTimeCal")))));
 }
 
 TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTableView>
@@ -291,6 +292,59 @@ TransparentView *tableCornerView(QTableView *table)
         if (auto *corner = qobject_cast<TransparentView *>(w); corner && corner->objectName() == QLatin1String("cornerView"))
             return corner;
     return nullptr;
+}
+
+namespace {
+const QString kTableSettingsCorner = QStringLiteral("tableSettingsCorner");
+
+QWidget *tableSettingsCorner(QTableView *table)
+{
+    for (QWidget *w : table->scrollBarWidgets(Qt::AlignTop))
+        if (w->objectName() == kTableSettingsCorner)
+            return w;
+    return nullptr;
+}
+} // namespace
+
+QPushButton *installTableSettingsButton(QTableView *table)
+{
+    if (!table)
+        return nullptr;
+    if (QWidget *corner = tableSettingsCorner(table))
+        return corner->findChild<QPushButton *>();
+    TransparentView *corner = newTransparentView();
+    corner->setObjectName(kTableSettingsCorner);
+    auto *button = new QPushButton(corner);
+    button->setObjectName(QStringLiteral("tableSettingButton"));
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    QPixmap image = themedImageNamed(QStringLiteral("gridview_menu"));
+    if (image.isNull()) {
+        image = QPixmap(12, 10);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const QColor bars = ColorDataBases::colorString().value_or(QColor(Qt::gray));
+        for (int y : {1, 4, 7})
+            painter.fillRect(QRect(1, y, 10, 2), bars);
+    }
+    button->setIcon(QIcon(image));
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->addScrollBarWidget(corner, Qt::AlignTop);
+    layoutTableSettingsButton(table);
+    return button;
+}
+
+void layoutTableSettingsButton(QTableView *table)
+{
+    QWidget *corner = table ? tableSettingsCorner(table) : nullptr;
+    auto *button = corner ? corner->findChild<QPushButton *>() : nullptr;
+    if (!button)
+        return;
+    const int h = table->horizontalHeader()->height();
+    const int w = table->verticalScrollBar()->sizeHint().width();
+    corner->setFixedSize(w, h);
+    button->setGeometry(0, 0, w, h);
+    button->setIconSize(QSize(12, 10));
 }
 
 void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion)

@@ -12,6 +12,7 @@
 
 class QAbstractScrollArea;
 class QMenu;
+class QPushButton;
 class QTableView;
 class QWidget;
 class CVNTableHeaderView;
@@ -44,6 +45,15 @@ void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay = nullpt
 void setupTableHeader(QTableView *table);
 // The corner view setupTableHeader installed (null when none).
 TransparentView *tableCornerView(QTableView *table);
+// The table-settings button of a list (it opens the column chooser): a flat
+// button with the theme's "gridview_menu" image (without one, three bars in
+// the theme's text colour) on a transparent view in the table's corner above
+// the vertical scroller, which then always shows. Made once a table; a
+// second call answers the first one's button.
+QPushButton *installTableSettingsButton(QTableView *table);
+// The button and its corner as high as the header and as wide as the
+// scroller (after a font change).
+void layoutTableSettingsButton(QTableView *table);
 // The horizontal scroller only when the columns are wider than what shows;
 // a companion list beside it follows.
 void updateTableScrollers(QTableView *table, QAbstractScrollArea *companion = nullptr);

@@ -1,0 +1,257 @@
+#include "ui/kit/ColumnBinding.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/kit/KeyedSortFilterProxy.h"
+
+ColumnBinding::ColumnBinding(QHeaderView *header, QStringList identifiers, QObject *parent)
+    : QObject(parent),
+      m_identifiers(std::move(identifiers))
+{
+    // The header shows what it shows until the list gives its layout.
+    attach(header);
+}
+
+void ColumnBinding::setHeader(QHeaderView *header)
+{
+    attach(header);
+    apply();
+}
+
+void ColumnBinding::attach(QHeaderView *header)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_header = header;
+    if (!m_header)
+        return;
+    m_header->setSectionsMovable(true);
+    m_header->setSectionsClickable(m_sortable);
+    m_connections.append(connect(m_header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); }));
+    m_connections.append(connect(m_header, &QHeaderView::sectionResized, this,
+                                 [this](int logical, int, int newSize) { columnResized(logical, newSize); }));
+    m_connections.append(
+        connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) { titleClicked(logical); }));
+}
+
+// ---- The column set ----
+
+void ColumnBinding::setTitles(const QHash<QString, QString> &titles)
+{
+    m_titles = titles;
+    m_layout.retitle(m_titles);
+}
+
+double ColumnBinding::defaultWidthOf(const QString &identifier) const
+{
+    return m_defaultWidth ? m_defaultWidth(identifier) : 0.0;
+}
+
+ColumnLayout ColumnBinding::allColumnsLayout() const
+{
+    return ColumnLayout::allShown(
+        m_identifiers, [this](const QString &id) { return defaultWidthOf(id); }, m_titles, m_fixed);
+}
+
+// ---- The layout ----
+
+void ColumnBinding::setLayout(ColumnLayout layout)
+{
+    m_layout = std::move(layout);
+    apply();
+}
+
+void ColumnBinding::setColumns(ColumnSettingList shown, ColumnSettingList hidden)
+{
+    m_layout.shown = std::move(shown);
+    m_layout.hidden = std::move(hidden);
+    apply();
+}
+
+void ColumnBinding::apply()
+{
+    if (!m_header)
+        return;
+    // Hiding, moving and sizing a section to where it is signals nothing, so
+    // showing the same layout again changes nothing on the screen.
+    m_applying = true;
+    QList<std::pair<int, double>> shown; // logical index, width
+    for (const auto &entry : std::as_const(m_layout.shown)) {
+        if (!entry || !entry->columnSelected)
+            continue;
+        const int logical = logicalIndexOf(entry->columnSelected->identifier);
+        if (logical < 0 || logical >= m_header->count()
+            || std::any_of(shown.cbegin(), shown.cend(), [logical](const auto &s) { return s.first == logical; }))
+            continue;
+        const double width = entry->columnSelected->width > 0 ? entry->columnSelected->width
+                                                              : defaultWidthOf(entry->columnSelected->identifier);
+        shown.append({logical, width});
+    }
+    // The columns that go are hidden first, so that the moves after it lay
+    // out the cells' widgets (a lot field of a hidden column) anew.
+    for (int logical = 0; logical < m_header->count(); ++logical)
+        if (std::none_of(shown.cbegin(), shown.cend(), [logical](const auto &s) { return s.first == logical; }))
+            m_header->setSectionHidden(logical, true);
+    int visual = 0;
+    for (const auto &[logical, width] : std::as_const(shown)) {
+        m_header->setSectionHidden(logical, false);
+        m_header->moveSection(m_header->visualIndex(logical), visual++);
+        if (width > 0)
+            m_header->resizeSection(logical, int(std::lround(width)));
+    }
+    m_applying = false;
+    applySort();
+}
+
+QStringList ColumnBinding::visibleIdentifiers() const
+{
+    QStringList out;
+    if (!m_header)
+        return out;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (!m_header->isSectionHidden(logical))
+            out.append(m_identifiers.value(logical));
+    }
+    return out;
+}
+
+ColumnSettingList ColumnBinding::visibleColumns(bool copies) const
+{
+    ColumnSettingList out;
+    for (const QString &id : visibleIdentifiers()) {
+        const auto own = m_layout.isShown(id) ? m_layout.find(id) : nullptr;
+        std::shared_ptr<TableColumnData> column = own ? own->columnSelected : nullptr;
+        if (!column) {
+            column = std::make_shared<TableColumnData>(id);
+            column->width = m_header->sectionSize(logicalIndexOf(id));
+        }
+        if (m_titles.contains(id))
+            column->title = m_titles.value(id);
+        if (copies)
+            column = std::make_shared<TableColumnData>(*column);
+        const OptionalText title =
+            m_titles.contains(id) ? OptionalText(m_titles.value(id)) : (own ? own->titleColumn : OptionalText());
+        out.append(OrderListTableSettingModel::initWithColumnSelected(column, title, !isFixed(id)));
+    }
+    return out;
+}
+
+QHash<QString, int> ColumnBinding::visibleWidths() const
+{
+    QHash<QString, int> out;
+    for (const QString &id : visibleIdentifiers())
+        out.insert(id, m_header->sectionSize(logicalIndexOf(id)));
+    return out;
+}
+
+int ColumnBinding::copyTo(QHeaderView *other) const
+{
+    if (!other || !m_header)
+        return 0;
+    for (int c = 0; c < other->count(); ++c)
+        other->setSectionHidden(c, true);
+    int width = 0;
+    int visual = 0;
+    for (const QString &id : visibleIdentifiers()) {
+        const int logical = logicalIndexOf(id);
+        if (logical >= other->count())
+            continue;
+        other->setSectionHidden(logical, false);
+        other->moveSection(other->visualIndex(logical), visual++);
+        other->resizeSection(logical, m_header->sectionSize(logical));
+        width += m_header->sectionSize(logical);
+    }
+    return width;
+}
+
+void ColumnBinding::columnMoved()
+{
+    if (m_applying)
+        return;
+    // The shown list takes the header's order; entries the header does not
+    // show (identifiers the model lacks) stay behind them.
+    ColumnSettingList ordered;
+    for (const QString &id : visibleIdentifiers())
+        for (const auto &entry : std::as_const(m_layout.shown))
+            if (entry && entry->columnSelected && entry->columnSelected->identifier == id) {
+                ordered.append(entry);
+                break;
+            }
+    for (const auto &entry : std::as_const(m_layout.shown))
+        if (!ordered.contains(entry))
+            ordered.append(entry);
+    m_layout.shown = ordered;
+    emit columnsChanged();
+}
+
+void ColumnBinding::columnResized(int logical, int newSize)
+{
+    // Hiding a section sizes it to 0: that is no width of the user's.
+    if (m_applying || newSize <= 0 || !m_header || m_header->isSectionHidden(logical))
+        return;
+    const QString id = m_identifiers.value(logical);
+    for (const auto &entry : std::as_const(m_layout.shown))
+        if (entry && entry->columnSelected && entry->columnSelected->identifier == id)
+            entry->columnSelected->width = newSize;
+    emit columnsChanged();
+}
+
+// ---- Sorting ----
+
+void ColumnBinding::setSortable(bool on)
+{
+    m_sortable = on;
+    if (m_header)
+        m_header->setSectionsClickable(on);
+    applySort();
+}
+
+void ColumnBinding::setSortProxy(KeyedSortFilterProxy *proxy)
+{
+    m_proxy = proxy;
+    applySort();
+}
+
+qint32 ColumnBinding::nextSortState(const QString &current, qint32 state, const QString &clicked)
+{
+    if (clicked != current || state < ColumnLayout::Ascending || state > ColumnLayout::Unsorted)
+        return ColumnLayout::Ascending;
+    return (state + 1) % 3;
+}
+
+void ColumnBinding::sortBy(const QString &identifier, qint32 state)
+{
+    m_layout.sortColumn = identifier;
+    m_layout.sortState = state;
+    applySort();
+}
+
+void ColumnBinding::titleClicked(int logical)
+{
+    if (!m_sortable)
+        return;
+    const QString id = m_identifiers.value(logical);
+    if (id.isEmpty())
+        return;
+    sortBy(id, nextSortState(m_layout.sortColumn, m_layout.sortState, id));
+    emit sortChanged(m_layout.sortColumn, m_layout.sortState);
+}
+
+void ColumnBinding::applySort()
+{
+    const int logical = logicalIndexOf(m_layout.sortColumn);
+    const bool sorted = m_sortable && logical >= 0 && m_layout.isShown(m_layout.sortColumn)
+        && (m_layout.sortState == ColumnLayout::Ascending || m_layout.sortState == ColumnLayout::Descending);
+    if (m_header) {
+        m_header->setSortIndicatorShown(sorted);
+        if (sorted)
+            m_header->setSortIndicator(
+                logical, m_layout.sortState == ColumnLayout::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    if (m_proxy)
+        m_proxy->sortBy(sorted ? logical : -1, sorted ? m_layout.sortState : ColumnLayout::Unsorted);
+}
