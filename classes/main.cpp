@@ -18,7 +18,10 @@ constexpr int kUsageError = 2;
 
 const QString kApplicationName = QStringLiteral("Corvane");
 
-// The client takes no arguments; --help and --version answer and end.
+// The client takes no arguments of its own; --help and --version answer and
+// end. The window system's options (those QGuiApplication and QApplication
+// read, e.g. -platform offscreen, -style fusion, -reverse) are let through
+// for the application object to take.
 struct CommandLine
 {
     QCommandLineParser parser;
@@ -30,8 +33,25 @@ struct CommandLine
     {
         parser.setApplicationDescription(QString::fromUtf8(BuildConfig::productTitle) +
                                          QStringLiteral(": a desktop client for foreign-exchange margin trading."));
+        // Qt's own options are written with one dash ("-platform").
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "style",
+                                 "stylesheet", "display", "name", "visual", "qmljsdebugger"})
+            addWindowSystemOption(name, true);
+        for (const char *name : {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"})
+            addWindowSystemOption(name, false);
+    }
+
+    void addWindowSystemOption(const char *name, bool takesValue)
+    {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
 };
 
@@ -49,47 +69,41 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-// --help and --version answer before any window system is opened, so they
-// work without a display.
-void answerHelpOrVersion(int &argc, char **argv)
+// Read before any window system is opened, so that --help, --version and a
+// refusal work without a display. Anything but the options above is
+// refused (false); --help and --version end the process; else the start
+// goes on.
+bool acceptCommandLine(int &argc, char **argv)
 {
     CommandLine line;
-    line.parser.parse(argumentsOf(argc, argv));
+    QString error;
+    if (!line.parser.parse(argumentsOf(argc, argv)))
+        error = line.parser.errorText();
+    else if (!line.parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "corvane: %s\nTry 'corvane --help' for more information.\n", qPrintable(error));
+        return false;
+    }
     if (!line.parser.isSet(line.help) && !line.parser.isSet(line.version))
-        return;
+        return true;
     QCoreApplication core(argc, argv);
     setApplicationNames();
     if (line.parser.isSet(line.help))
         line.parser.showHelp(0); // ends the process
     line.parser.showVersion();   // ends the process
-}
-
-// Anything else on the command line (the window system's own options are
-// gone by now) is refused before a window opens.
-bool acceptCommandLine(const QStringList &arguments)
-{
-    CommandLine line;
-    QString error;
-    if (!line.parser.parse(arguments))
-        error = line.parser.errorText();
-    else if (!line.parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(line.parser.positionalArguments().constFirst());
-    if (error.isEmpty())
-        return true;
-    std::fprintf(stderr, "corvane: %s\nTry 'corvane --help' for more information.\n", qPrintable(error));
-    return false;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    answerHelpOrVersion(argc, argv);
+    if (!acceptCommandLine(argc, argv))
+        return kUsageError;
 
     CVNApplication app(argc, argv);
     setApplicationNames();
-    if (!acceptCommandLine(CVNApplication::arguments()))
-        return kUsageError;
     CVNApplication::setQuitOnLastWindowClosed(false);
     // Every window shows the application's icon; the desktop matches the
     // windows to the installed desktop entry.

@@ -14,6 +14,26 @@ set(CVN_PRODUCT_TITLE "Corvane FX" CACHE STRING "Product title")
 set(CVN_NEW_ACCOUNT_URL "https://127.0.0.1:18443/free/newaccount" CACHE STRING "The broker's new-account web page (test value)")
 set(CVN_SAVE_SETTING_FILE_NAME "com.corvane.fx.settings" CACHE STRING "Base name of the settings file")
 set_property(CACHE CVN_FIRM PROPERTY STRINGS FERROW ZRM PELLORY)
+# The Debian package's maintainer, "Name <address>": by default whoever
+# builds, as git knows them in this checkout, else a placeholder on a
+# reserved domain; a broker build names its own. (A build folder made
+# before this default still holds the old one, on localhost: it is replaced.)
+if(NOT DEFINED CACHE{CVN_PACKAGE_MAINTAINER}
+   OR "$CACHE{CVN_PACKAGE_MAINTAINER}" STREQUAL "Corvane FX developers <corvane@localhost>")
+    set(_cvn_maintainer "Corvane FX maintainers <maintainers@corvane.example>")
+    find_program(CVN_GIT git)
+    if(CVN_GIT)
+        execute_process(COMMAND "${CVN_GIT}" config user.name WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+                        OUTPUT_VARIABLE _cvn_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        execute_process(COMMAND "${CVN_GIT}" config user.email WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+                        OUTPUT_VARIABLE _cvn_email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(_cvn_name AND _cvn_email MATCHES "^[^@ <>]+@[^@ <>]+\\.[^@ <>]+$")
+            set(_cvn_maintainer "${_cvn_name} <${_cvn_email}>")
+        endif()
+    endif()
+    set(CVN_PACKAGE_MAINTAINER "${_cvn_maintainer}" CACHE STRING
+        "Maintainer of the Debian package, \"Name <address>\" (default: the builder's git identity)" FORCE)
+endif()
 
 string(LENGTH "${CVN_SETTINGS_KEY}" _keylen)
 if(NOT _keylen EQUAL 32)

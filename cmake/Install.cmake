@@ -5,6 +5,7 @@
 #   <prefix>/share/corvane/resources/...        the bundle's resources
 #   <prefix>/share/applications/corvane.desktop the desktop entry
 #   <prefix>/share/icons/hicolor/*/apps/corvane the icon, every size and the SVG
+#   <prefix>/share/doc/corvane/                 the copyright file and changelog
 #
 # The client finds the helper and the resources relative to its own folder,
 # so the tree works under any prefix. Nothing else (service, tests,
@@ -39,16 +40,27 @@ endforeach()
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/linux/corvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-# The Debian package: scripts/package.sh builds it.
-set(CVN_PACKAGE_MAINTAINER "Corvane FX developers <corvane@localhost>" CACHE STRING
-    "Maintainer named in the Debian package")
+# The package's copyright file and changelog, in the package's documentation
+# folder (the changelog compressed as Debian keeps it).
+set(CVN_INSTALL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/corvane")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/copyright.in" "${CVN_GENERATED_DIR}/copyright" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/changelog.in" "${CVN_GENERATED_DIR}/changelog" @ONLY)
+add_custom_command(OUTPUT "${CVN_GENERATED_DIR}/changelog.gz"
+                   COMMAND gzip -9nc "${CVN_GENERATED_DIR}/changelog" > "${CVN_GENERATED_DIR}/changelog.gz"
+                   DEPENDS "${CVN_GENERATED_DIR}/changelog" VERBATIM)
+add_custom_target(corvane_changelog ALL DEPENDS "${CVN_GENERATED_DIR}/changelog.gz")
+install(FILES "${CVN_GENERATED_DIR}/copyright" "${CVN_GENERATED_DIR}/changelog.gz"
+        DESTINATION "${CVN_INSTALL_DOC_DIR}")
+
+# The Debian package: scripts/package.sh builds it. Its maintainer is the
+# build configuration's CVN_PACKAGE_MAINTAINER.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvane)
 set(CPACK_PACKAGE_VENDOR "${CVN_PRODUCT_TITLE}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CVN_PRODUCT_TITLE}: desktop client for foreign-exchange margin trading")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client for foreign-exchange margin trading")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Logs in to a broker's trading service, shows live rates pushed over a WebSocket and\nkeeps the account's orders, positions and margin figures up to date.")
+    "${CVN_PRODUCT_TITLE} logs in to a broker's trading service, shows live rates pushed\nover a WebSocket and keeps the account's orders, positions and margin figures\nup to date.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

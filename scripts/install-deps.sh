@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests, the demo and the package need from
 # Debian's packages: what the build links today (a Qt module comes in with
-# the code that uses it).
+# the code that uses it), and the checkers the test script and the package
+# run (formatting, desktop entry, package).
 # Generates a second locale (de_DE.UTF-8, whose numbers use a decimal comma)
 # so the tests can show that numbers ignore the process locale.
 # Does nothing when everything is already there.
@@ -12,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-httpserver-dev qt6-multimedia-dev
     libgl-dev libssl-dev libgtest-dev libgmock-dev
-    dpkg-dev file
+    dpkg-dev file desktop-file-utils lintian clang-format
     fonts-noto-cjk locales
 )
 # The second locale: glibc lists it as de_DE.utf8.

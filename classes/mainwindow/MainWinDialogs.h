@@ -9,11 +9,11 @@
 // (any thread).
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <mutex>
 
-class QWidget;
 namespace platform {
 class SerialQueue;
 }

@@ -13,8 +13,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QWidget>
 
-class QWidget;
 class TabContentViewDelegate;
 
 class NSBaseWindowController : public QObject

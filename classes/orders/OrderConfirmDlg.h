@@ -13,12 +13,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 #include <memory>
 
 class DynamicWindow;
 struct OrderConfirmDlgRows;
 class QPushButton;
-class QWidget;
 
 // The window that receives the dialog's outcome.
 class OrderConfirmDelegate

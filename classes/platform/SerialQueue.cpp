@@ -267,6 +267,12 @@ void SerialQueue::drain()
     d->state->drain();
 }
 
+int SerialQueue::pendingCount() const
+{
+    std::lock_guard lock(d->state->mutex);
+    return int(d->state->pending.size());
+}
+
 bool SerialQueue::isCurrent() const
 {
     return t_currentQueue == d->state.get();

@@ -22,6 +22,7 @@ public:
     void cancelPending();                    // drop tasks not yet started
     void drain();                            // wait until every queued task has run
     bool isCurrent() const;                  // called from this queue's thread
+    int pendingCount() const;                // tasks queued and not yet started
 
     // The process-wide queue of that name, created on first use and drained
     // at shutdown (shutdownAll).

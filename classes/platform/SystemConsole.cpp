@@ -1,20 +1,20 @@
 #include "platform/SystemConsole.h"
 
 #include <QByteArray>
-#include <cstdio>
 #include <mutex>
+#include <syslog.h>
 
 namespace platform {
 
 void writeToSystemConsole(const QString &text)
 {
-    static std::mutex mutex;
+    // Named by the program, with its process id, among the user's entries.
+    static std::once_flag opened;
+    std::call_once(opened, [] { ::openlog(nullptr, LOG_PID, LOG_USER); });
     QByteArray line = text.toUtf8();
-    if (!line.endsWith('\n'))
-        line.append('\n');
-    std::lock_guard lock(mutex);
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    while (line.endsWith('\n'))
+        line.chop(1);
+    ::syslog(LOG_INFO, "%s", line.constData());
 }
 
 } // namespace platform

@@ -13,9 +13,11 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <type_traits>
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "push/DataProvider.h"
 #include "push/PushOrderDetail.h"
+#include "push/PushRecords.h"
 
 // Screen kinds of the main window, as the layouts store them.
 enum class ScreenKind : int {
@@ -35,21 +37,11 @@ enum class ScreenKind : int {
     DealingAuto = 14,
 };
 
-namespace push {
-using RateRow = DataProvider::RateRow;
-using OrderList = DataProvider::OrderList;
-using PositionList = DataProvider::PositionList;
-using SummaryRowList = DataProvider::SummaryRowList;
-using OrderDetails = QList<PushOrderDetail>;
-using AccountFigures = std::optional<AccountMarginInfoDto>;
-
-// The order and position rows a chart draws its markers from.
-struct ChartRefreshData
-{
-    OrderList orderList;
-    PositionList positionList;
-};
-} // namespace push
+// The records the receivers take (push/PushRecords.h) are the data cache's.
+static_assert(std::is_same_v<push::RateRow, DataProvider::RateRow>);
+static_assert(std::is_same_v<push::OrderList, DataProvider::OrderList>);
+static_assert(std::is_same_v<push::PositionList, DataProvider::PositionList>);
+static_assert(std::is_same_v<push::SummaryRowList, DataProvider::SummaryRowList>);
 
 // ---- Screens of the main window (reached by kind, on every tab) ----
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <cmath>
 
+#include "WebService/dto/MarketConditionDtos.h"
 #include "core/Configuration.h"
 #include "core/LocalizedText.h"
 #include "core/settings/MarketCondition.h"

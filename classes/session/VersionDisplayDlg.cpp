@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTime>
 #include <QVBoxLayout>
 #include "BuildConfig.h"
@@ -43,9 +44,10 @@ QString VersionDisplayDlg::getVersionContent()
 {
     const QString systemVersion = systemVersionDigits(systemVersionText());
     writePrivateLog(platform::format(QStringLiteral("%@, osVer: %@"), QStringLiteral("getVersionContent"), systemVersion));
-    return platform::format(QStringLiteral("Version: %@ (%@)\n%@ %@"), QString::fromUtf8(BuildConfig::shortVersionString),
+    // The system as it names itself ("Debian GNU/Linux 12 (bookworm)").
+    return platform::format(QStringLiteral("Version: %@ (%@)\n%@"), QString::fromUtf8(BuildConfig::shortVersionString),
                             buildDateTimeText(QString::fromLatin1(kBuildDate), QString::fromLatin1(kBuildTime)),
-                            systemName(), systemVersion);
+                            QSysInfo::prettyProductName());
 }
 
 QString VersionDisplayDlg::contentText()

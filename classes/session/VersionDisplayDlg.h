@@ -16,7 +16,7 @@ public:
     explicit VersionDisplayDlg(QWidget *parent = nullptr);
 
     // "Version: <version> (<build date and time>)" and, on the next line, the
-    // system's name and version ("Debian 12.0.0").
+    // system's own name and version ("Debian GNU/Linux 12 (bookworm)").
     static QString getVersionContent();
     // The build date and time as the compiler writes them ("Dec  1 2020",
     // "16:13:05") read as "2020/12/01 16:13:05"; the texts as they are when

@@ -37,6 +37,7 @@
 #include "WebService/dto/TickDtos.h"
 #include "WebService/dto/UserInfoDto.h"
 #include "support/SimProcess.h"
+#include "support/SimSessionTest.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QJsonObject obj(const QJsonObject &o, const char *key)
 
 const QString kScreen = QStringLiteral("TestWinCtrl\\run");
 
-class WebServiceSimTest : public SimSuiteTest<WebServiceSimTest>
+class WebServiceSimTest : public SimSessionTest<WebServiceSimTest>
 {
 public:
     static QStringList simArguments()
@@ -61,35 +62,13 @@ public:
     }
 
 protected:
-    void SetUp() override
-    {
-        SimSuiteTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        setAppDelegate(&delegate);
-        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
-                                               SimProcess::certificatePem());
-        NSCustomResult envelope;
-        user = loginDemoUser(*service, envelope);
-        ASSERT_TRUE(user.has_value()) << textOrEmpty(envelope.result).toStdString();
-    }
-    void TearDown() override
-    {
-        processMainEvents(20);
-        service.reset();
-        setAppDelegate(nullptr);
-    }
-
     QJsonArray requests() const
     {
         return sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
     }
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
 
-    RecordingDelegate delegate;
     TestRates rates;
-    std::unique_ptr<WebService> service;
-    std::optional<UserInfoDto> user;
 };
 
 // State carried from one operation of the table to the next.

@@ -1,6 +1,6 @@
-// The client's command line: --help and --version answer without a window
-// system, and anything else is refused before a window or a settings file
-// exists.
+// The client's command line: --help, --version and the refusal of anything
+// else answer without a window system, before a window or a settings file
+// exists; the window system's own options are let through.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,20 +82,44 @@ TEST(CommandLineTest, AnythingElseIsRefusedBeforeAWindowOpens)
         {{QStringLiteral("-x")}, "x"},
         {{QStringLiteral("--port=18443")}, "port"},
         {{QStringLiteral("somefile.txt")}, "somefile.txt"},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")}, "bogus"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        QTemporaryDir home;
-        ASSERT_TRUE(home.isValid());
-        // With a window system to open: a client that went on would show its
-        // login window and not end by itself.
-        const ClientRun run = runClient(c.arguments, home.path(), true);
-        ASSERT_TRUE(run.finished) << "the client started instead of refusing";
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            << "the client wrote into the home folder";
+        // With a window system to open (a client that went on would show its
+        // login window and not end by itself) and with none at all (the
+        // window system would abort the client).
+        for (const bool display : {true, false}) {
+            SCOPED_TRACE(c.arguments.join(u' ').toStdString() + (display ? " (display)" : " (no display)"));
+            QTemporaryDir home;
+            ASSERT_TRUE(home.isValid());
+            const ClientRun run = runClient(c.arguments, home.path(), display);
+            ASSERT_TRUE(run.finished) << "the client started instead of refusing";
+            EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << "the client wrote into the home folder";
+        }
+    }
+}
+
+TEST(CommandLineTest, TheWindowSystemsOwnOptionsAreLetThrough)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QStringList windowSystemOptions[] = {
+        {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse")},
+        {QStringLiteral("-display"), QStringLiteral(":5"), QStringLiteral("-qwindowgeometry"),
+         QStringLiteral("800x600")},
+    };
+    for (const QStringList &options : windowSystemOptions) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const ClientRun run = runClient(options + QStringList{QStringLiteral("--version")}, home.path(), false);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.trimmed(),
+                  QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
     }
 }

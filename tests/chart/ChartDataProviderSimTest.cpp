@@ -20,7 +20,7 @@
 #include "core/NumberText.h"
 #include "push/Calculation.h"
 #include "push/DataProvider.h"
-#include "support/SimProcess.h"
+#include "support/SimSessionTest.h"
 #include "support/Wait.h"
 
 namespace {
@@ -65,7 +65,7 @@ ChartDataDtos request(const char *symbol, const char *chartType, const char *mak
     return info;
 }
 
-class ChartDataProviderSimTest : public SimSuiteTest<ChartDataProviderSimTest>
+class ChartDataProviderSimTest : public SimSessionTest<ChartDataProviderSimTest>
 {
 public:
     static QStringList simArguments()
@@ -76,32 +76,33 @@ public:
 protected:
     void SetUp() override
     {
-        SimSuiteTest::SetUp();
+        SimSessionTest::SetUp();
         if (HasFatalFailure())
             return;
-        setAppDelegate(&delegate);
-        setDataProvider(&cache);
-        startSession();
+        installChartModel(service.get());
     }
     void TearDown() override
     {
         installChartModel(nullptr);
         ChartDataProvider::getDataProvider()->setLoadTimeLimit(15.0);
-        processMainEvents(20);
-        service.reset();
+        SimSessionTest::TearDown();
         setDataProvider(nullptr);
-        setAppDelegate(nullptr);
+    }
+    // The service's clock pinned, the charts' client out of the way.
+    void beforeLogin() override
+    {
+        setDataProvider(&cache);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/clock"), {{QStringLiteral("now"), kNow}}).status, 200);
+        installChartModel(nullptr);
     }
 
     // A signed-in service client at the pinned clock, installed for the charts.
     void startSession()
     {
-        ASSERT_EQ(sim->post(QStringLiteral("sim/clock"), {{QStringLiteral("now"), kNow}}).status, 200);
-        installChartModel(nullptr);
-        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
-                                               SimProcess::certificatePem());
-        NSCustomResult envelope;
-        ASSERT_TRUE(loginDemoUser(*service, envelope).has_value()) << textOrEmpty(envelope.result).toStdString();
+        beforeLogin();
+        if (HasFatalFailure())
+            return;
+        signIn();
         installChartModel(service.get());
     }
 
@@ -120,9 +121,7 @@ protected:
     }
 
     ChartDataProvider *provider = ChartDataProvider::getDataProvider();
-    RecordingDelegate delegate;
     DataProvider cache;
-    std::unique_ptr<WebService> service;
 };
 
 const QString kChartLog = QStringLiteral("chartLogService/getChartLog");

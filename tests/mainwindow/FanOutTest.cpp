@@ -26,6 +26,7 @@
 #include "push/PushReceiverFakes.h"
 #include "push/PushReceiverRegistry.h"
 #include "support/Wait.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 namespace {
 

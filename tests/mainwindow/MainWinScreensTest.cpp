@@ -9,6 +9,7 @@
 #include "core/settings/MainWinSetting.h"
 #include "core/settings/MenuSetting.h"
 #include "core/settings/OrderSettings.h"
+#include "core/WindowRegistry.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/api/MenuRequests.h"

@@ -18,6 +18,7 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 TEST(NSBaseViewControllerTest, TheLocalSettingIsCopiedInAndOut)
 {

@@ -12,12 +12,12 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "mainwindow/MainWinNotices.h"
 #include "platform/Cancellation.h"
-#include "support/SimProcess.h"
+#include "support/SimSessionTest.h"
 #include "support/Wait.h"
 
 namespace {
 
-class NoticePollSimTest : public SimSuiteTest<NoticePollSimTest>
+class NoticePollSimTest : public SimSessionTest<NoticePollSimTest>
 {
 public:
     static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
@@ -25,15 +25,9 @@ public:
 protected:
     void SetUp() override
     {
-        SimSuiteTest::SetUp();
+        SimSessionTest::SetUp();
         if (HasFatalFailure())
             return;
-        setAppDelegate(&delegate);
-        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
-                                               SimProcess::certificatePem());
-        NSCustomResult envelope;
-        ASSERT_TRUE(loginDemoUser(*service, envelope).has_value());
-
         MainWinNotices::Dependencies deps;
         deps.service = service.get();
         deps.languageType = [] { return 1; };
@@ -47,17 +41,13 @@ protected:
     void TearDown() override
     {
         notices.reset();
-        processMainEvents(20);
-        service.reset();
-        setAppDelegate(nullptr);
+        SimSessionTest::TearDown();
     }
     void poll()
     {
         runOnWorker([this] { notices->startTimerGetNotification(); });
     }
 
-    RecordingDelegate delegate;
-    std::unique_ptr<WebService> service;
     QPushButton button;
     std::pair<std::optional<MainWinNotices::NoticeList>, std::optional<MainWinNotices::NoticeList>> held;
     int stores = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
+#include "support/Wait.h"
 
 #include <QThread>
 #include <atomic>
@@ -162,10 +163,11 @@ TEST(SerialQueue, CancelPendingDropsWaitingTasksAndReleasesSyncCallers)
         queue.sync([&] { ran += 100; });
         syncReturned = true;
     });
-    while (!started)
-        std::this_thread::yield();
-    std::this_thread::sleep_for(100ms); // lets the waiter queue its task
+    // The first task runs (and holds the queue); the ten and the waiter's
+    // task wait behind it.
+    EXPECT_TRUE(testsupport::waitFor([&] { return started && queue.pendingCount() == 11; }));
     queue.cancelPending();
+    EXPECT_EQ(queue.pendingCount(), 0);
     gate.open();
     waiter.join();
     queue.drain();

@@ -12,6 +12,7 @@
 #include "core/SharedRequestState.h"
 #include "push/PushReceiverRegistry.h"
 #include "support/SimProcess.h"
+#include "support/SimPushSession.h"
 
 #include <gtest/gtest.h>
 
@@ -54,18 +55,7 @@ protected:
         setAppDelegate(nullptr);
     }
 
-    void startStreaming()
-    {
-        PushService &s = *service;
-        ASSERT_TRUE(runOnWorker([&] {
-            NSCustomResult r;
-            return s.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                 QStringLiteral("TESTAPI1"), &r) &&
-                   s.loginPush(QStringLiteral("demo01"), &r) && s.filteringPush({QStringLiteral("1")}, &r);
-        }));
-        ASSERT_TRUE(service->startWithHandler(manager->handler()));
-        ASSERT_TRUE(waitFor([&] { return service->isCheckingBeacon(); })) << "no ARS";
-    }
+    void startStreaming() { ASSERT_TRUE(startPushStream(*service, {QStringLiteral("1")}, manager->handler())); }
     void push(const QString &line)
     {
         ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line}}).json.value("sent").toInt(), 1);

@@ -9,6 +9,7 @@
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
 #include "support/SimProcess.h"
+#include "support/SimPushSession.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
@@ -182,24 +183,13 @@ protected:
     // connect, login, filtering on a worker thread (the calls block).
     bool openSession(const QStringList &codes, NSCustomResult *failed = nullptr)
     {
-        PushService &s = *service;
-        return runOnWorker([&] {
-            NSCustomResult r;
-            const bool ok = s.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                          QStringLiteral("TESTAPI1"), &r) &&
-                            s.loginPush(QStringLiteral("demo01"), &r) && s.filteringPush(codes, &r);
-            if (failed)
-                *failed = r;
-            return ok;
-        });
+        return openPushSession(*service, codes, failed);
     }
 
     // The whole start, up to the service's "ARS" (the beacon check running).
     void startStreaming(const QStringList &codes = {QStringLiteral("999")}, PushRecordHandler handler = {})
     {
-        ASSERT_TRUE(openSession(codes));
-        ASSERT_TRUE(service->startWithHandler(handler ? std::move(handler) : collector.handler()));
-        ASSERT_TRUE(waitFor([&] { return service->isCheckingBeacon(); })) << "no ARS";
+        ASSERT_TRUE(startPushStream(*service, codes, handler ? std::move(handler) : collector.handler()));
     }
     int openStreams() const { return sim->get(QStringLiteral("sim/streams")).json.value("streams").toInt(); }
 

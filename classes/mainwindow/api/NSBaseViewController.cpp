@@ -2,12 +2,15 @@
 
 #include <QMenu>
 
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/OtcPositionSummaryDtos.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
+#include "ui/kit/PushReceiverAdapter.h"
 #include "ui/theme/ApplicationFont.h"
 
 NSBaseViewController::NSBaseViewController(const QString &nibName, QWidget *parent)
@@ -185,4 +188,34 @@ void NSBaseViewController::setScreenCurrencyPair(const QString &symbolCode, cons
     m_symbolText = symbolText;
     if (m_adapter)
         m_adapter->setCurrencyPair(symbolCode, symbolText);
+}
+
+void NSBaseViewController::updateOrderList(const push::OrderList &changed)
+{
+    updateListInScreen(changed);
+}
+
+void NSBaseViewController::refreshOrderList(const push::OrderList &orders)
+{
+    refreshUIWithData(orders);
+}
+
+void NSBaseViewController::updatePositionList(const push::PositionList &changed)
+{
+    updateListInScreen(changed);
+}
+
+void NSBaseViewController::updateSummaryList(const push::SummaryRowList &summary)
+{
+    updateListInScreen(summary);
+}
+
+void NSBaseViewController::refreshChartData(const std::optional<push::ChartRefreshData> &chartData)
+{
+    refreshUIWithData(chartData);
+}
+
+void NSBaseViewController::refreshAccount(const push::AccountFigures &account)
+{
+    refreshUIWithData(account);
 }

@@ -54,10 +54,12 @@
 #include <memory>
 #include <optional>
 #include "platform/KeyedArchive.h"
-#include "push/PushReceivers.h"
-#include "ui/kit/PushReceiverAdapter.h"
+#include "ui/kit/PushReceiverHooks.h"
 
+// The push records are only named here (push/PushRecords.h): a screen
+// includes what it reads of them.
 class MDIDelegate;
+class PushReceiverAdapter;
 class QAbstractItemView;
 class QMenu;
 
@@ -116,7 +118,7 @@ public:
     // orders and positions (2; nothing: read them), the account figures (5).
     virtual void refreshUIWithData(const push::OrderList &orders) { Q_UNUSED(orders); }
     virtual void refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData) { Q_UNUSED(chartData); }
-    virtual void refreshUIWithData(const push::AccountFigures &account) { Q_UNUSED(account); }
+    virtual void refreshUIWithData(const push::AccountFigures & /*account*/) {}
     // One pushed rate (the newest of its pair in the tick; see
     // PushReceiverHooks::onRatesUpdated for the whole tick at once).
     void onRateUpdated(const push::RateRow &rate) override { Q_UNUSED(rate); }
@@ -223,13 +225,14 @@ protected:
 
 private:
     void installChrome();
-    // The adapter's hooks, mapped to the screen's.
-    void updateOrderList(const push::OrderList &changed) final { updateListInScreen(changed); }
-    void refreshOrderList(const push::OrderList &orders) final { refreshUIWithData(orders); }
-    void updatePositionList(const push::PositionList &changed) final { updateListInScreen(changed); }
-    void updateSummaryList(const push::SummaryRowList &summary) final { updateListInScreen(summary); }
-    void refreshChartData(const std::optional<push::ChartRefreshData> &chartData) final { refreshUIWithData(chartData); }
-    void refreshAccount(const push::AccountFigures &account) final { refreshUIWithData(account); }
+    // The adapter's hooks, mapped to the screen's (out of line: choosing an
+    // overload needs the records).
+    void updateOrderList(const push::OrderList &changed) final;
+    void refreshOrderList(const push::OrderList &orders) final;
+    void updatePositionList(const push::PositionList &changed) final;
+    void updateSummaryList(const push::SummaryRowList &summary) final;
+    void refreshChartData(const std::optional<push::ChartRefreshData> &chartData) final;
+    void refreshAccount(const push::AccountFigures &account) final;
 
     QString m_nibName;
     int m_screenType = -1;

@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <QPointer>
 #include "ui/dialogs/ColorPanelCtrl.h"
+#include "ui/widgets/CustomColorWell.h"
 
-class CustomColorWell;
 class QColorDialog;
 
 class AlphaColorPanel : public QDialog, public ActionDelegate

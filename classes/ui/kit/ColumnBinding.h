@@ -26,6 +26,7 @@
 // GUI thread. The header must outlive the binding's use of it; a list that
 // gives its table a new header binds that one (setHeader).
 #include <QHash>
+#include <QHeaderView>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -35,7 +36,6 @@
 #include "ui/kit/ColumnLayout.h"
 
 class KeyedSortFilterProxy;
-class QHeaderView;
 
 class ColumnBinding : public QObject
 {

@@ -35,52 +35,16 @@
 #include <QMutex>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <atomic>
 #include <memory>
 #include <optional>
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
 #include "push/PushReceivers.h"
+#include "ui/kit/PushReceiverHooks.h"
 
-class QWidget;
 class PushReceiverAdapterWatch;
-
-// What a window shows of the pushed data. Every hook runs on the GUI thread,
-// only while the window is open; the defaults do nothing.
-class PushReceiverHooks
-{
-public:
-    virtual ~PushReceiverHooks() = default;
-
-    // The newest row of each pair that moved since the last tick, in the
-    // order the pairs first moved. By default onRateUpdated for each.
-    virtual void onRatesUpdated(const QList<push::RateRow> &rates);
-    virtual void onRateUpdated(const push::RateRow &rate) { Q_UNUSED(rate); }
-
-    // Deals of the customer's orders.
-    virtual void showDealtMessage(const push::OrderDetails &details) { Q_UNUSED(details); }
-
-    // Reload from the data cache's copies for the screens.
-    virtual void refreshUI() {}
-    // Chart: the bars of that pair changed.
-    virtual void redrawWithNewData(const QString &symbolCode) { Q_UNUSED(symbolCode); }
-    // Chart: the orders and positions of its markers (nothing: read them).
-    virtual void refreshChartData(const std::optional<push::ChartRefreshData> &data) { Q_UNUSED(data); }
-    // Order list: the changed rows, and the whole list.
-    virtual void updateOrderList(const push::OrderList &changed) { Q_UNUSED(changed); }
-    virtual void refreshOrderList(const push::OrderList &orders) { Q_UNUSED(orders); }
-    // Positions-and-orders screen: the changed position rows.
-    virtual void updatePositionList(const push::PositionList &changed) { Q_UNUSED(changed); }
-    // Position summary screen: its rows.
-    virtual void updateSummaryList(const push::SummaryRowList &summary) { Q_UNUSED(summary); }
-    // The positions a dialog shows (settlement, settle-several, swap-point
-    // transfer); nothing: read them from the data cache.
-    virtual void refreshPositions(const std::optional<push::PositionList> &positions) { Q_UNUSED(positions); }
-    // The summary rows a window shows (quick-order, settle-all); nothing: read them.
-    virtual void refreshSummary(const std::optional<push::SummaryRowList> &summary) { Q_UNUSED(summary); }
-    // Margin status: the account figures (nothing: read them).
-    virtual void refreshAccount(const push::AccountFigures &account) { Q_UNUSED(account); }
-};
 
 class PushReceiverAdapter final
     : public std::enable_shared_from_this<PushReceiverAdapter>

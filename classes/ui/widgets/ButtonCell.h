@@ -3,9 +3,8 @@
 // its first drawing in a list the view moves into the list, 3 points in from
 // both sides of the cell; later drawings leave its frame alone.
 #include <QPointer>
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCellDelegate.h"
-
-class ButtonView;
 
 class ButtonCell : public TableCellDelegate
 {

@@ -4,11 +4,11 @@
 // shown while a modal window runs.
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 class QPoint;
 class QMouseEvent;
-class QWidget;
 class ToolTipTextField;
 
 class ToolTip
