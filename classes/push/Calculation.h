@@ -126,6 +126,15 @@ public:
 
 private:
     struct Conversion;
+    // The named steps of the longer operations of a rate, each defined beside
+    // the operation it serves: the margins of the open orders
+    // (calculatingRatePushForOrderList), the positions (revaluePositions),
+    // the summary rows (summaryFromBook) and the account figures
+    // (calculatingRatePushForMargin).
+    struct OrderMarginRefresh;
+    struct PositionValuation;
+    struct SummaryRefresh;
+    struct AccountRefresh;
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;
