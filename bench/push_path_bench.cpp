@@ -55,6 +55,7 @@
 #include "push/Calculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
+#include "push/PushRecord.h"
 #include "push/PushService.h"
 
 namespace {
@@ -266,7 +267,12 @@ qint64 readScreens(const Market &m)
 // The rates of a line as the push connection reads them.
 QList<RatePushData> ratesOfLine(const QByteArray &line)
 {
-    return RatePushData::listFromLine(QJsonDocument::fromJson(line).object());
+    QList<RatePushData> rates;
+    for (PushRecord &record : readPushLine(QString::fromUtf8(line)).records) {
+        if (auto *rate = std::get_if<RatePushData>(&record))
+            rates.append(std::move(*rate));
+    }
+    return rates;
 }
 
 double cpuMicros(clockid_t clock)

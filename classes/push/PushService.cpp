@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -305,20 +304,25 @@ void PushService::connectionLost()
 
 void PushService::resultRequestData(const QString &frame)
 {
-    struct Line
-    {
-        QString kind;
-        QJsonObject object;
-    };
     // Most frames carry one line.
-    QVarLengthArray<Line, 2> lines;
+    QVarLengthArray<PushLine, 2> lines;
     bool important = false;
+    // A frame that is one "MKT" line of the usual form, with no carry
+    // waiting, is that whole line as the splitter would cut it (its braces
+    // balance and it holds no newline): read at once.
+    if (!m_splitter.hasCarry() && !frame.contains(u'\n') && !frame.contains(u'\r')) {
+        PushLine line = readMarketLine(frame);
+        if (line.object) {
+            writeLog(kPushResponse, frame, false);
+            for (PushRecord &record : line.records)
+                calculatingAndThroughPushData(std::move(record), false);
+            return;
+        }
+    }
     for (const QString &text : m_splitter.split(frame)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-        if (!doc.isObject())
+        PushLine line = readPushLine(text);
+        if (!line.object)
             continue; // not JSON: dropped
-        QJsonObject object = doc.object();
-        Line line{object.value(QLatin1String("kind")).toString(), std::move(object)};
         if (line.kind == PushKind::Order || line.kind == PushKind::Error)
             important = true;
         lines.append(std::move(line));
@@ -326,7 +330,7 @@ void PushService::resultRequestData(const QString &frame)
     if (!lines.isEmpty())
         writeLog(kPushResponse, frame, important);
 
-    for (const Line &line : std::as_const(lines)) {
+    for (PushLine &line : lines) {
         if (line.kind == PushKind::AuthResponse) {
             quint64 generation;
             {
@@ -339,9 +343,9 @@ void PushService::resultRequestData(const QString &frame)
         } else if (line.kind == PushKind::Error) {
             // The service closes the stream after it; that close is no second end.
             m_endReported = true;
-            showPushErrorBox(pushErrorMessage(line.object).value_or(QString()));
+            showPushErrorBox(pushErrorMessage(line.json).value_or(QString()));
         } else {
-            for (PushRecord &record : pushRecordsOfLine(line.kind, line.object)) {
+            for (PushRecord &record : line.records) {
                 const bool ord = isExecution(record);
                 calculatingAndThroughPushData(std::move(record), ord);
             }
