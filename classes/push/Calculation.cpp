@@ -465,9 +465,6 @@ struct Calculation::PositionValuation
     // evaluation texts of its last valuation are kept, if anywhere.
     Conversion conversionFor(const OptionalText &code, const DataProvider::MarketConditionRow &pair,
                              CodeFacts *facts) const;
-    // Values the row at a slot of the book (its texts kept back, see
-    // PositionTexts); the new total profit and loss.
-    qint64 revalueKept(qsizetype slot, const PositionFacts &f, const Conversion &c, double scale, quint32 texts);
     // Values one stored row in place (a copy when anybody else holds it),
     // skipping the texts whose figures are the ones the last valuation wrote
     // there (w, when valid); the new total profit and loss.
@@ -602,25 +599,6 @@ Calculation::Conversion Calculation::PositionValuation::conversionFor(const Opti
     return c;
 }
 
-qint64 Calculation::PositionValuation::revalueKept(qsizetype slot, const PositionFacts &f, const Conversion &c,
-                                                   double scale, quint32 texts)
-{
-    const bool buy = f.side == Buy;
-    const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-    const double pips = roundValue(scale * diff);
-    const double unit = c.lotAmount * diff;
-    const double amount = double(f.qty) * unit;
-    const bool gain = amount >= 0;
-    const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
-    const double whole = truncValue(yen);
-    // (While the whole yen stays, this is the total the last valuation
-    // gave, the one the book holds.)
-    const qint64 total = f.swap + wholeValue(whole);
-    calc.m_positionTexts.put(slot, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts,
-                             gain, buy);
-    return total;
-}
-
 qint64 Calculation::PositionValuation::revalueKnown(DataProvider::PositionRow &slot, const PositionFacts &f,
                                                     RowWritten &w, const Conversion &c, double scale)
 {
@@ -734,18 +712,17 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
             evaluationTexts(c, &facts, &moves.bidText, &moves.askText);
         else
             evaluationTexts(c, &facts);
-        const double scale = pow10(c.digits);
         if (target.begin == target.end)
             continue;
+        // The rows' figures as numbers, in one pass; their texts are kept
+        // back (PositionTexts).
         const quint32 texts = kept.addTexts(c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
-        PositionBook::TotalMoves totals;
-        for (size_t j = target.begin; j < target.end; ++j) {
-            const qsizetype slot = qsizetype(j);
-            book.setTotalAt(slot, revalueKept(slot, book.factsAt(slot), c, scale, texts), totals);
-            if (positionUpdated)
-                written.push_back(book.rowAt(slot));
+        const PairValuation prices{c.bid, c.ask, c.conversionBid, c.conversionAsk, c.lotAmount, pow10(c.digits)};
+        book.revalue(target.code, prices, texts, kept.valued(target.begin, target.end));
+        if (positionUpdated) {
+            for (size_t j = target.begin; j < target.end; ++j)
+                written.push_back(book.rowAt(qsizetype(j)));
         }
-        book.finishTotals(target.code, totals);
     }
     // Rows handed out are written now.
     if (positionUpdated)
@@ -808,9 +785,9 @@ void Calculation::PositionTexts::reset(const std::vector<qsizetype> &rowAt)
 {
     const size_t rows = rowAt.size();
     m_rowAt = rowAt;
-    m_figures.assign(rows, Figures());
-    m_marked.assign(rows, 0);
-    m_dirty.clear();
+    m_figures.assign(rows, calc::PositionFigures());
+    m_rangeMarked.assign(rows, 0);
+    m_dirtyRanges.clear();
     m_texts.clear();
     m_written.assign(rows, RowWritten());
 }
@@ -828,6 +805,13 @@ void Calculation::PositionTexts::apply(PositionList &rows)
     // fetched ahead.
     constexpr size_t RowsAhead = 12;
     constexpr size_t TextsAhead = 6;
+    m_dirty.clear();
+    for (const auto &[begin, end] : m_dirtyRanges) {
+        m_rangeMarked[begin] = 0;
+        for (size_t slot = begin; slot < end; ++slot)
+            m_dirty.push_back(qsizetype(slot));
+    }
+    m_dirtyRanges.clear();
     const size_t count = m_dirty.size();
     auto rowAt = [&](size_t j) -> const PositionSearchDtos * {
         const qsizetype i = m_rowAt[size_t(m_dirty[j])];
@@ -844,10 +828,9 @@ void Calculation::PositionTexts::apply(PositionList &rows)
             prefetchTexts(rowAt(j + TextsAhead));
         const qsizetype slot = m_dirty[j];
         const qsizetype i = m_rowAt[size_t(slot)];
-        m_marked[size_t(slot)] = 0;
         if (i >= rows.size() || !rows.at(i))
             continue;
-        const Figures &f = m_figures[size_t(slot)];
+        const calc::PositionFigures &f = m_figures[size_t(slot)];
         RowWritten &w = m_written[size_t(slot)];
         PositionSearchDtos &row = writableRow(rows[i]);
         if (!w.valid || !sameBits(w.pips, f.pips))
