@@ -104,6 +104,18 @@ struct FixedText
     }
 };
 
+// Gives the field the text, unless it holds that very text already (as a
+// reused row of the same pair mostly does): no count of the text changes.
+inline void setText(OptionalText &field, const OptionalText &text)
+{
+    if (field.has_value() == text.has_value()
+        && (!field
+            || (field->constData() == text->constData() && field->size() == text->size()
+                && field->isNull() == text->isNull())))
+        return;
+    field = text;
+}
+
 // Sets the field to the number's "%.*f" text: the text of the first of the
 // candidates that holds it, else a new text. True when it is the first's.
 bool setFixed(OptionalText &field, int digits, double value, const OptionalText &first, const OptionalText &second)
@@ -112,10 +124,10 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
     if (text.size < 0) {
         field = formatFixed(digits, value);
     } else if (text.is(first)) {
-        field = first;
+        setText(field, first);
         return true;
     } else if (text.is(second)) {
-        field = second;
+        setText(field, second);
     } else {
         field = QString::fromLatin1(text.buffer, text.size);
     }
@@ -180,17 +192,20 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
             figures = {&stored, leadingDouble(stored.previousClosePrice), leadingDouble(stored.highPrice),
                        leadingDouble(stored.lowPrice)};
         // The new row, field by field: the stored row's fields but those the
-        // rate sets (a field added to the row must be added here).
+        // rate sets (a field added to the row must be added here). The row
+        // comes from the pool, one of the slot's that came back: it holds the
+        // fields of the row it was (mostly of the same pair), which setText
+        // keeps where they are the same texts.
         static_assert(sizeof(PriceAndQuotationDtos) == 18 * sizeof(OptionalText) + sizeof(qint64));
-        auto made = std::make_shared<PriceAndQuotationDtos>();
+        std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index));
         PriceAndQuotationDtos &row = *made;
-        row.symbolCode = stored.symbolCode;
-        row.seq = rate._seq;
+        setText(row.symbolCode, stored.symbolCode);
+        setText(row.seq, rate._seq);
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
         auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old) {
             if (pushed && isFixedText(*pushed, digits)) {
-                field = pushed;
+                setText(field, pushed);
                 return true;
             }
             return setFixed(field, digits, value, pushed, old);
@@ -198,32 +213,33 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate);
         const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate);
         setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
-        row.openPrice = isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice;
+        setText(row.openPrice, isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice);
         // The day's high follows the bid, the low the ask.
         if (isEmpty(stored.highPrice) || bid > figures.high) {
-            row.highPrice = row.bidRate;
-            row.highTime = rate._calcTime;
+            setText(row.highPrice, row.bidRate);
+            setText(row.highTime, rate._calcTime);
             figures.high = bidAsPushed ? bid : leadingDouble(row.highPrice);
         } else {
-            row.highPrice = stored.highPrice;
-            row.highTime = stored.highTime;
+            setText(row.highPrice, stored.highPrice);
+            setText(row.highTime, stored.highTime);
         }
         if (isEmpty(stored.lowPrice) || figures.low > ask) {
-            row.lowPrice = row.askRate;
-            row.lowTime = rate._calcTime;
+            setText(row.lowPrice, row.askRate);
+            setText(row.lowTime, rate._calcTime);
             figures.low = askAsPushed ? ask : leadingDouble(row.lowPrice);
         } else {
-            row.lowPrice = stored.lowPrice;
-            row.lowTime = stored.lowTime;
+            setText(row.lowPrice, stored.lowPrice);
+            setText(row.lowTime, stored.lowTime);
         }
-        row.closePrice = stored.closePrice;
-        row.previousClosePrice = stored.previousClosePrice;
-        row.calcTime = rate._calcTime;
-        row.strUnit = stored.strUnit;
-        row.currpairText = pair ? pair->symbolText : std::nullopt;
-        row.strRateTimeHigh = stored.strRateTimeHigh;
-        row.strRateTimeLow = stored.strRateTimeLow;
-        row.strTimeCal = stored.strTimeCal;
+        setText(row.closePrice, stored.closePrice);
+        setText(row.previousClosePrice, stored.previousClosePrice);
+        setText(row.calcTime, rate._calcTime);
+        setText(row.strUnit, stored.strUnit);
+        static const OptionalText noText;
+        setText(row.currpairText, pair ? pair->symbolText : noText);
+        setText(row.strRateTimeHigh, stored.strRateTimeHigh);
+        setText(row.strRateTimeLow, stored.strRateTimeLow);
+        setText(row.strTimeCal, stored.strTimeCal);
         row.lot = stored.lot;
         figures.row = made.get();
         return made;

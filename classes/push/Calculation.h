@@ -31,6 +31,7 @@
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/RatePushData.h"
+#include "push/RateRowPool.h"
 
 class Calculation
 {
@@ -446,6 +447,8 @@ private:
         double value = 0;
     };
     static double readPrice(ReadPrice &memo, const OptionalText &text);
+    // The rows the rate row step makes (a row let go comes back here).
+    push::RateRowPool m_rateRows;
     ReadPrice m_pushedAsk;
     ReadPrice m_pushedBid;
     // The first slot of each code in the calculating rate list and the bar
