@@ -2,25 +2,27 @@
 // two ways:
 // - the whole path: from the text frame the WebSocket hands the push
 //   connection (one line a frame) to the last call of the windows that take
-//   the rate: the line cut from the frame and parsed, the record queued for
+//   the rate: the line cut from the frame and read, the record queued for
 //   the rate receive queue, the pair attached and the prices cut there, the
 //   old rate row looked up, the calculation chain (below), the chart alerts,
 //   the rate handed to the screen and window queues, and their calls. The
 //   receivers only count, and are opened in the window registry as windows
-//   open there: a rate list, a rate panel, three order windows (USD/JPY,
-//   EUR/JPY, EUR/USD), two charts (USD/JPY 1 minute, EUR/USD 5 minutes, each
-//   with 1,000 bars in the bar cache) and the main window's alert check. The
-//   block time runs from the first frame to the last receiver call, with the
-//   threads working side by side as in the client; "cpu" is the time of all
+//   open there: a rate list, a rate panel, three order windows (the first
+//   two yen pairs and the first cross, USD/JPY, EUR/JPY and EUR/USD), two
+//   charts (USD/JPY 1 minute, EUR/USD 5 minutes, each with 1,000 bars in the
+//   bar cache) and the main window's alert check. The block time runs from
+//   the first frame to the last receiver call, with the threads working
+//   side by side as in the client; "cpu" is the processor time of all
 //   threads together.
 // - the calculation chain alone on the parsed records: rate row, day bar,
-//   chart bars, order margins, positions, summary and account (the figure of
-//   earlier versions of this benchmark, on the same lines as then).
-// 40 pairs (half quoted in yen), 1,000 open orders, and 0, 100, 1,000 and
-// 5,000 positions (half in crosses). "--short" runs a few seconds;
-// "--positions N" runs one of the four sizes only; "--steps" prints the
-// mean time of each step of the chain instead; "--path" or "--chain" runs
-// that measurement only.
+//   chart bars, order margins, positions, summary and account.
+// Each prints the wall time and the processor time side by side (the
+// processor time is the steadier figure on a shared machine), and the
+// ratio of each to the bare parse's.
+//
+// The market: 40 pairs (half quoted in yen, half crosses quoted in USD),
+// 1,000 open orders, and 0, 100, 1,000 and 5,000 positions (half in
+// crosses). See usage() for the options.
 //
 // Instruction counts: valgrind --tool=callgrind --separate-threads=yes with
 // "--path --positions N" gives the path's threads apart (the rate receive
@@ -38,7 +40,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ctime>
 #include <mutex>
 #include <numeric>
@@ -51,12 +55,34 @@
 #include "push/Calculation.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
+#include "push/PushRecord.h"
 #include "push/PushService.h"
 
 namespace {
 
 const char *kCurrencies[] = {"USD", "EUR", "GBP", "AUD", "NZD", "CAD", "CHF", "ZAR", "TRY", "MXN",
                              "HKD", "SGD", "NOK", "SEK", "CNH", "PLN", "HUF", "CZK", "DKK", "INR"};
+
+// The n-th currency: the twenty above, then made-up three-letter ones.
+QString currency(int n)
+{
+    if (n < int(std::size(kCurrencies)))
+        return QLatin1String(kCurrencies[n]);
+    const int k = n - int(std::size(kCurrencies));
+    return QStringLiteral("X%1%2").arg(QChar(u'A' + (k / 26) % 26)).arg(QChar(u'A' + k % 26));
+}
+
+// The size of the market the benchmark sets up.
+struct Shape
+{
+    int pairs = 40;
+    int orders = 1000;
+    // Pairs 0 .. yenPairs() - 1 are quoted in yen (pair 0 USD/JPY), the rest
+    // are crosses quoted in USD (the first EUR/USD).
+    int yenPairs() const { return (pairs + 1) / 2; }
+    int crosses() const { return pairs - yenPairs(); }
+    bool isYen(int pair) const { return pair < yenPairs(); }
+};
 
 // As the service client looks pairs up: a hash under a lock.
 class BenchLookup : public MarketConditionLookup
@@ -95,22 +121,23 @@ struct Market
     std::unique_ptr<Calculation> calc;
     QList<std::shared_ptr<const MarketConditionDtos>> pairs;
     QList<double> mid;
+    const Shape shape;
 
     // With a calculation of its own for the chain alone, or without (the
     // push dispatch brings its own).
-    Market(int positions, bool ownCalculation)
+    Market(const Shape &marketShape, int positions, bool ownCalculation)
+        : shape(marketShape)
     {
         DataProvider::MarketConditionList list;
         DataProvider::RateList rates;
-        for (int i = 0; i < 40; ++i) {
+        const int yen = shape.yenPairs();
+        for (int i = 0; i < shape.pairs; ++i) {
             auto p = std::make_shared<MarketConditionDtos>();
             p->symbolCode = QString::number(i + 1);
-            // 20 yen pairs, then 20 crosses quoted in USD (EUR/USD style).
-            p->symbolText = i < 20 ? QStringLiteral("%1/JPY").arg(QLatin1String(kCurrencies[i]))
-                                   : QStringLiteral("%1/USD").arg(QLatin1String(kCurrencies[i - 19 > 19 ? 19 : i - 19]));
-            if (i == 20)
-                p->symbolText = QStringLiteral("EUR/USD");
-            p->decimalEffectiveDigit = i < 20 ? QStringLiteral("3") : QStringLiteral("5");
+            // The yen pairs, then the crosses quoted in USD (EUR/USD first).
+            p->symbolText = i < yen ? QStringLiteral("%1/JPY").arg(currency(i))
+                                    : QStringLiteral("%1/USD").arg(currency(i - yen + 1));
+            p->decimalEffectiveDigit = i < yen ? QStringLiteral("3") : QStringLiteral("5");
             p->lotAmount = QStringLiteral("10000");
             p->marginRate = QStringLiteral("0.04");
             p->sellMargin = p->buyMargin = QStringLiteral("40000");
@@ -118,12 +145,12 @@ struct Market
             pairs.append(p);
             lookup.byCode.insert(*p->symbolCode, p);
             lookup.byText.insert(*p->symbolText, p);
-            const double m = i < 20 ? 100.0 + i : 1.0 + i / 100.0;
+            const double m = i < yen ? 100.0 + i % 100 : 1.0 + (i % 100) / 100.0;
             mid.append(m);
             auto r = std::make_shared<PriceAndQuotationDtos>();
             r->symbolCode = p->symbolCode;
-            r->bidRate = formatFixed(i < 20 ? 3 : 5, m);
-            r->askRate = formatFixed(i < 20 ? 3 : 5, m + 0.003);
+            r->bidRate = formatFixed(i < yen ? 3 : 5, m);
+            r->askRate = formatFixed(i < yen ? 3 : 5, m + 0.003);
             r->previousClosePrice = r->bidRate;
             rates.append(r);
         }
@@ -135,17 +162,17 @@ struct Market
         DataProvider::PositionList ps;
         PositionSummaryDto summary;
         for (int k = 0; k < positions; ++k) {
-            const int pair = k % 2 ? 20 + (k / 2) % 20 : (k / 2) % 20;
+            const int pair = k % 2 && shape.crosses() > 0 ? yen + (k / 2) % shape.crosses() : (k / 2) % yen;
             auto p = std::make_shared<PositionSearchDtos>();
             p->positionId = QStringLiteral("P%1").arg(k);
             p->symbolCode = pairs[pair]->symbolCode;
             p->side = k % 3 ? QStringLiteral("1") : QStringLiteral("2");
             p->exitPossibleQty = p->positionQty = QString::number(1 + k % 4);
-            p->execPrice = formatFixed(pair < 20 ? 3 : 5, mid[pair] - 0.01);
+            p->execPrice = formatFixed(pair < yen ? 3 : 5, mid[pair] - 0.01);
             p->openSwapProfitLoss = QString::number(k % 17);
             ps.append(p);
         }
-        for (int i = 0; i < 40 && positions > 0; ++i) {
+        for (int i = 0; i < shape.pairs && positions > 0; ++i) {
             OtcPositionSummaryDtos row;
             row.symbolCode = pairs[i]->symbolCode;
             row.sellExitPossibleQty = row.buyExitPossibleQty = QStringLiteral("0");
@@ -155,15 +182,15 @@ struct Market
         cache.setSoftPositionSummaryForCalculating(summary);
 
         DataProvider::OrderList orders;
-        for (int k = 0; k < 1000; ++k) {
+        for (int k = 0; k < shape.orders; ++k) {
             auto o = std::make_shared<OrderSearchDtos>();
             o->orderId = QString::number(1000 + k / 2);
             o->orderSubId = k % 4 < 2 ? QString::number(11 + k % 2) : QStringLiteral("1");
-            o->symbolCode = pairs[(k / 2) % 40]->symbolCode;
+            o->symbolCode = pairs[(k / 2) % shape.pairs]->symbolCode;
             o->buySellType = k % 3 ? QStringLiteral("1") : QStringLiteral("2");
             o->orderQty = QStringLiteral("1");
             o->orderType = k % 5 ? QStringLiteral("2") : QStringLiteral("1");
-            o->orderPrice = formatFixed(3, mid[(k / 2) % 40]);
+            o->orderPrice = formatFixed(3, mid[(k / 2) % shape.pairs]);
             o->orderStatus = QStringLiteral("3");
             o->orderDiv = QStringLiteral("1");
             orders.append(o);
@@ -207,12 +234,13 @@ QList<QByteArray> makeLines(const Market &m, int count, int firstRate = -1)
 {
     QList<QByteArray> lines;
     for (int n = 0; n < count; ++n) {
-        const int i = n % 40;
-        const int digits = i < 20 ? 3 : 5;
-        const double bid = m.mid[i] + ((n * 7) % 13) * (i < 20 ? 0.001 : 0.00001);
+        const int i = n % m.shape.pairs;
+        const bool yen = m.shape.isYen(i);
+        const int digits = yen ? 3 : 5;
+        const double bid = m.mid[i] + ((n * 7) % 13) * (yen ? 0.001 : 0.00001);
         const QString piece = QStringLiteral("%1,%2,%3,%4,%5")
                                   .arg(*m.pairs[i]->symbolCode, lineTime(n, firstRate),
-                                       formatFixed(digits, bid + (i < 20 ? 0.003 : 0.00003)), formatFixed(digits, bid))
+                                       formatFixed(digits, bid + (yen ? 0.003 : 0.00003)), formatFixed(digits, bid))
                                   .arg(n);
         lines.append(QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(piece).toUtf8());
     }
@@ -227,10 +255,81 @@ qint64 readScreens(const Market &m)
         + (m.cache.getAccountDetailForUpdatingUI() ? 1 : 0);
 }
 
-// Mean time of each step of the chain, called one by one as the chain calls them.
-void runSteps(int positions, int count)
+// The bare parse the path is measured against: the JSON reader alone.
+[[gnu::noinline]] qint64 parseLines(const QList<QByteArray> &lines, qsizetype from, qsizetype to)
 {
-    Market m(positions, true);
+    qint64 sink = 0;
+    for (qsizetype i = from; i < to; ++i)
+        sink += QJsonDocument::fromJson(lines.at(i)).object().size();
+    return sink;
+}
+
+// The rates of a line as the push connection reads them.
+QList<RatePushData> ratesOfLine(const QByteArray &line)
+{
+    QList<RatePushData> rates;
+    for (PushRecord &record : readPushLine(QString::fromUtf8(line)).records) {
+        if (auto *rate = std::get_if<RatePushData>(&record))
+            rates.append(std::move(*rate));
+    }
+    return rates;
+}
+
+double cpuMicros(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+double processCpuMicros()
+{
+    return cpuMicros(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double threadCpuMicros()
+{
+    return cpuMicros(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The figures of one measurement over its rounds: per rate the wall and
+// processor time (the medians of the rounds), and each as a multiple of
+// the bare parse's (the median ratio, and its range over the rounds).
+struct Figures
+{
+    std::vector<double> wallUs, cpuUs, wallRatio, cpuRatio;
+    void add(double wall, double cpu, double parseWall, double parseCpu, qsizetype count)
+    {
+        wallUs.push_back(wall / double(count));
+        cpuUs.push_back(cpu / double(count));
+        wallRatio.push_back(wall / parseWall);
+        cpuRatio.push_back(cpu / parseCpu);
+    }
+    double cpuPerRate() const { return median(cpuUs); }
+    double cpuTimesParse() const { return median(cpuRatio); }
+    void print(const char *what, const Shape &shape, int positions, qsizetype lines, const char *extra) const
+    {
+        const auto [wallLow, wallHigh] = std::minmax_element(wallRatio.begin(), wallRatio.end());
+        const auto [cpuLow, cpuHigh] = std::minmax_element(cpuRatio.begin(), cpuRatio.end());
+        std::printf("%-5s  pairs %4d  orders %5d  positions %6d  lines %6lld | wall %7.2f us %6.1fx parse "
+                    "(%.1f-%.1fx) | cpu %7.2f us %6.1fx parse (%.1f-%.1fx)%s\n",
+                    what, shape.pairs, shape.orders, positions, (long long)lines, median(wallUs), median(wallRatio),
+                    *wallLow, *wallHigh, median(cpuUs), median(cpuRatio), *cpuLow, *cpuHigh, extra);
+        std::fflush(stdout);
+    }
+};
+
+// Mean time of each step of the chain, called one by one as the chain
+// calls them (wall time per step; the processor time of them all beside it).
+void runSteps(const Shape &shape, int positions, int count)
+{
+    Market m(shape, positions, true);
     const QList<QByteArray> lines = makeLines(m, count);
     const char *names[] = {"parse", "rate row", "day bar", "chart", "order margins", "positions", "summary", "account"};
     double total[8] = {};
@@ -240,10 +339,11 @@ void runSteps(int positions, int count)
         t = now;
         return us;
     };
+    const double cpuStart = threadCpuMicros();
+    const auto wallStart = std::chrono::steady_clock::now();
     for (const QByteArray &line : lines) {
         auto t = std::chrono::steady_clock::now();
-        const QJsonObject object = QJsonDocument::fromJson(line).object();
-        for (RatePushData rate : RatePushData::listFromLine(object)) {
+        for (RatePushData rate : ratesOfLine(line)) {
             rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
             total[0] += lap(t);
             platform::Locker locker(m.calc->calculationLock());
@@ -263,40 +363,38 @@ void runSteps(int positions, int count)
             total[7] += lap(t);
         }
     }
-    std::printf("positions %5d  mean us per rate:", positions);
+    const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = threadCpuMicros() - cpuStart;
+    std::printf("steps  pairs %4d  orders %5d  positions %6d  wall us per rate:", shape.pairs, shape.orders, positions);
     for (int i = 0; i < 8; ++i)
         std::printf("  %s %.2f", names[i], total[i] / count);
-    std::printf("\n");
+    std::printf(" | all %.2f us wall, %.2f us cpu\n", wall / count, cpu / count);
+    std::fflush(stdout);
 }
 
 // The bare parse and the whole chain over the same lines, in turn block by
 // block, so that both meet the same machine: a shared machine's speed drifts
 // by up to twice within seconds, and timing all parses, then all chains,
 // would compare two different machines. Later rounds push the same lines
-// again after one untimed pass; the round with the median ratio is printed. Every 1,000 lines the
-// screens take their copies, as the client's refresh does once a second.
-void runChain(int positions, int count, int rounds)
+// again after one untimed pass. Every 1,000 lines the screens take their
+// copies, as the client's refresh does once a second. The chain runs on
+// this thread alone: its processor time is this thread's.
+Figures runChain(const Shape &shape, int positions, int count, int rounds)
 {
-    Market m(positions, true);
+    Market m(shape, positions, true);
     const QList<QByteArray> lines = makeLines(m, count);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     constexpr qsizetype Block = 200;
     constexpr qsizetype ScreenReads = 1000;
 
-    struct Round
-    {
-        double parseUs = 0;
-        double chainUs = 0;
-        std::vector<double> perRate;
-        double ratio() const { return chainUs / parseUs; }
-    };
-    std::vector<Round> done;
+    Figures figures;
+    std::vector<double> perRate;
     qint64 sink = 0;
     // One untimed pass first: what the chain builds once for a pair (its
     // walks, facts and slots) is built before the rounds.
     for (const QByteArray &line : lines) {
-        for (RatePushData rate : RatePushData::listFromLine(QJsonDocument::fromJson(line).object())) {
+        for (RatePushData rate : ratesOfLine(line)) {
             rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
             if (m.calc->calculatingRateChain(rate, false))
                 ++sink;
@@ -304,18 +402,18 @@ void runChain(int positions, int count, int rounds)
     }
     readScreens(m);
     for (int round = 0; round < rounds; ++round) {
-        Round r;
-        r.perRate.reserve(size_t(lines.size()));
+        double parseUs = 0, parseCpuUs = 0, chainUs = 0, chainCpuUs = 0;
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
+            double cpu = threadCpuMicros();
             const auto start = Clock::now();
-            for (qsizetype i = from; i < to; ++i)
-                sink += QJsonDocument::fromJson(lines.at(i)).object().size();
-            r.parseUs += micros(Clock::now() - start);
+            sink += parseLines(lines, from, to);
+            parseUs += micros(Clock::now() - start);
+            parseCpuUs += threadCpuMicros() - cpu;
+            cpu = threadCpuMicros();
             for (qsizetype i = from; i < to; ++i) {
                 const auto lineStart = Clock::now();
-                const QJsonObject object = QJsonDocument::fromJson(lines.at(i)).object();
-                for (RatePushData rate : RatePushData::listFromLine(object)) {
+                for (RatePushData rate : ratesOfLine(lines.at(i))) {
                     rate.marketCondition = rate._symbolCode ? m.lookup.byCode.value(*rate._symbolCode) : nullptr;
                     if (m.calc->calculatingRateChain(rate, false))
                         ++sink;
@@ -324,24 +422,21 @@ void runChain(int positions, int count, int rounds)
                 // chain kept back are written then): counted with the line.
                 if (i % ScreenReads == ScreenReads - 1)
                     sink += readScreens(m);
-                r.perRate.push_back(micros(Clock::now() - lineStart));
+                const double us = micros(Clock::now() - lineStart);
+                chainUs += us;
+                perRate.push_back(us);
             }
+            chainCpuUs += threadCpuMicros() - cpu;
         }
-        r.chainUs = std::accumulate(r.perRate.begin(), r.perRate.end(), 0.0);
-        done.push_back(std::move(r));
+        figures.add(chainUs, chainCpuUs, parseUs, parseCpuUs, lines.size());
     }
-    std::sort(done.begin(), done.end(), [](const Round &a, const Round &b) { return a.ratio() < b.ratio(); });
-    Round &median = done[done.size() / 2];
-    std::vector<double> &perRate = median.perRate;
     std::sort(perRate.begin(), perRate.end());
-    const double p50 = perRate[perRate.size() / 2];
-    const double p99 = perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)];
-    std::printf("positions %5d  orders 1000  lines %6d | parse only %9.0f lines/s | chain only %8.0f lines/s  "
-                "(%.1fx parse; rounds %.1f-%.1fx)  mean %6.1f us  p50 %7.1f us  p99 %7.1f us%s\n",
-                positions, count, count / (median.parseUs / 1e6), count / (median.chainUs / 1e6), median.ratio(),
-                done.front().ratio(), done.back().ratio(), median.chainUs / count, p50, p99, sink < 0 ? "!" : "");
+    char extra[96];
+    std::snprintf(extra, sizeof extra, " | wall p50 %.1f us, p99 %.1f us%s", perRate[perRate.size() / 2],
+                  perRate[std::min(perRate.size() - 1, perRate.size() * 99 / 100)], sink < 0 ? "!" : "");
+    figures.print("chain", shape, positions, lines.size(), extra);
+    return figures;
 }
-
 
 // ---------------------------------------------------------------------------
 // The whole path
@@ -503,15 +598,24 @@ struct PushPath
         return *takers.back().tally;
     }
 
-    explicit PushPath(int positions) : m(positions, false)
+    PushPath(const Shape &shape, int positions)
+        : m(shape, positions, false)
     {
         // The order windows show USD/JPY, EUR/JPY and EUR/USD; the charts
-        // USD/JPY and EUR/USD. A pair's rate goes to every chart showing
-        // that pair, in any tab.
-        const QList<int> orderWindowPairs{0, 1, 20};
-        const QList<int> chartPairs{0, 20};
+        // USD/JPY and EUR/USD (those of them the market has). A pair's rate
+        // goes to every chart showing that pair, in any tab.
+        const int firstCross = shape.crosses() > 0 ? shape.yenPairs() : -1;
+        QList<int> orderWindowPairs{0};
+        if (shape.yenPairs() > 1)
+            orderWindowPairs.append(1);
+        QList<int> chartPairs{0};
+        if (firstCross >= 0) {
+            orderWindowPairs.append(firstCross);
+            chartPairs.append(firstCross);
+        }
         charts.add(*m.pairs[0]->symbolCode, 2, 5);
-        charts.add(*m.pairs[20]->symbolCode, 3, 4);
+        if (firstCross >= 0)
+            charts.add(*m.pairs[firstCross]->symbolCode, 3, 4);
         ChartUtils::setBusinessDayListProvider([] { return QStringList{QStringLiteral("2026.01.13")}; });
         ChartFeed::install(&charts);
 
@@ -549,7 +653,7 @@ struct PushPath
             service->receiveFrame(frames.at(i));
             if (first && i == 0)
                 continue;
-            const int pair = int(i % 40);
+            const int pair = int(i % m.shape.pairs);
             for (Taker &t : takers)
                 if (t.pairs.isEmpty() || t.pairs.contains(pair))
                     ++t.expected;
@@ -561,26 +665,6 @@ struct PushPath
         });
     }
 };
-
-[[gnu::noinline]] qint64 parseLines(const QList<QByteArray> &lines, qsizetype from, qsizetype to)
-{
-    qint64 sink = 0;
-    for (qsizetype i = from; i < to; ++i)
-        sink += QJsonDocument::fromJson(lines.at(i)).object().size();
-    return sink;
-}
-
-double cpuMicros(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-double processCpuMicros()
-{
-    return cpuMicros(CLOCK_PROCESS_CPUTIME_ID);
-}
 
 // The time on the processor of the threads whose name starts so (the system
 // keeps 15 bytes of a name), from /proc.
@@ -602,28 +686,25 @@ double threadsCpuMicros(const QByteArray &namePrefix)
 // The bare parse and the whole path over the same lines, in turn block by
 // block as for the chain. Each round pushes new lines (later times, same
 // prices) after one untimed pass; every 1,000 lines the screens take their
-// copies, counted with the path. The round with the median ratio is printed.
-void runPath(int positions, int count, int rounds)
+// copies, counted with the path. The processor time is the process's: every
+// thread of the path, and the bare parse alone on this thread.
+Figures runPath(const Shape &shape, int positions, int count, int rounds)
 {
-    PushPath path(positions);
+    PushPath path(shape, positions);
     using Clock = std::chrono::steady_clock;
     auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     constexpr qsizetype Block = 200;
     constexpr qsizetype ScreenReads = 1000;
 
-    struct Round
-    {
-        double parseUs = 0, pathUs = 0, parseCpuUs = 0, pathCpuUs = 0;
-        // The two stages apart: the connection's frame handling on this
-        // (the GUI) thread, and the rate receive queue.
-        double guiCpuUs = 0, receiveCpuUs = 0;
-        double ratio() const { return pathUs / parseUs; }
-        double cpuRatio() const { return pathCpuUs / parseCpuUs; }
-    };
-    std::vector<Round> done;
+    Figures figures;
+    // The two first stages apart: the connection's frame handling on this
+    // (the GUI) thread, and the rate receive queue; per rate.
+    std::vector<double> guiCpuUs, receiveCpuUs;
     qint64 sink = 0;
+    qsizetype lineCount = 0;
     for (int round = 0; round <= rounds; ++round) {
         const QList<QByteArray> lines = makeLines(path.m, count, round * count);
+        lineCount = lines.size();
         QStringList frames;
         frames.reserve(lines.size());
         for (const QByteArray &line : lines)
@@ -633,81 +714,160 @@ void runPath(int positions, int count, int rounds)
             sink += readScreens(path.m);
             continue;
         }
-        Round r;
+        double parseUs = 0, parseCpuUs = 0, pathUs = 0, pathCpuUs = 0, guiUs = 0;
         const double receiveBefore = threadsCpuMicros(kReceiveQueue);
         for (qsizetype from = 0; from < lines.size(); from += Block) {
             const qsizetype to = std::min(lines.size(), from + Block);
-            auto cpu = processCpuMicros();
+            double cpu = processCpuMicros();
             auto start = Clock::now();
             sink += parseLines(lines, from, to);
-            r.parseUs += micros(Clock::now() - start);
-            r.parseCpuUs += processCpuMicros() - cpu;
+            parseUs += micros(Clock::now() - start);
+            parseCpuUs += processCpuMicros() - cpu;
 
             cpu = processCpuMicros();
-            const double gui = cpuMicros(CLOCK_THREAD_CPUTIME_ID);
+            const double gui = threadCpuMicros();
             start = Clock::now();
             path.feedFrames(frames, from, to, false);
             if (to % ScreenReads == 0)
                 sink += readScreens(path.m);
-            r.pathUs += micros(Clock::now() - start);
-            r.guiCpuUs += cpuMicros(CLOCK_THREAD_CPUTIME_ID) - gui;
-            r.pathCpuUs += processCpuMicros() - cpu;
+            pathUs += micros(Clock::now() - start);
+            guiUs += threadCpuMicros() - gui;
+            pathCpuUs += processCpuMicros() - cpu;
         }
-        r.receiveCpuUs = threadsCpuMicros(kReceiveQueue) - receiveBefore;
-        done.push_back(r);
+        figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, lines.size());
+        guiCpuUs.push_back(guiUs / double(lines.size()));
+        receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(lines.size()));
     }
-    std::sort(done.begin(), done.end(), [](const Round &a, const Round &b) { return a.ratio() < b.ratio(); });
-    const Round &median = done[done.size() / 2];
-    std::vector<double> cpuRatios;
-    for (const Round &r : done)
-        cpuRatios.push_back(r.cpuRatio());
-    std::sort(cpuRatios.begin(), cpuRatios.end());
-    std::printf("positions %5d  orders 1000  lines %6d | parse only %9.0f lines/s | whole path %8.0f lines/s  "
-                "(%.1fx parse; rounds %.1f-%.1fx)  mean %6.1f us  cpu %6.1f us (%.1fx parse cpu; rounds %.1f-%.1fx; "
-                "GUI thread %.1f us, receive queue %.1f us)%s\n",
-                positions, count, count / (median.parseUs / 1e6), count / (median.pathUs / 1e6), median.ratio(),
-                done.front().ratio(), done.back().ratio(), median.pathUs / count, median.pathCpuUs / count,
-                median.cpuRatio(), cpuRatios.front(), cpuRatios.back(), median.guiCpuUs / count,
-                median.receiveCpuUs / count, sink < 0 ? "!" : "");
-    std::fflush(stdout);
+    char extra[128];
+    const double gui = median(guiCpuUs);
+    const double receive = median(receiveCpuUs);
+    std::snprintf(extra, sizeof extra, " | cpu: GUI thread %.2f us, receive queue %.2f us, the rest %.2f us%s", gui,
+                  receive, figures.cpuPerRate() - gui - receive, sink < 0 ? "!" : "");
+    figures.print("path", shape, positions, lineCount, extra);
+    return figures;
+}
+
+void usage(FILE *to)
+{
+    std::fprintf(to,
+                 "Usage: push_path_bench [options]\n"
+                 "Times pushed rate lines through the push path against the bare JSON parse of the\n"
+                 "same lines, and prints wall and processor time per rate side by side.\n"
+                 "\n"
+                 "  --path          the whole path only (frame to the windows' calls)\n"
+                 "  --chain         the calculation chain only (on one thread)\n"
+                 "  --steps         the mean time of each step of the chain instead\n"
+                 "  --positions N   N open positions only (default: 0, 100, 1000 and 5000 in turn)\n"
+                 "  --pairs N       N currency pairs, half of them quoted in yen (default 40)\n"
+                 "  --orders N      N open orders (default 1000)\n"
+                 "  --short         fewer lines and rounds: a few seconds\n"
+                 "  --help          this text\n"
+                 "\n"
+                 "Goal (a figure, not a test): the whole path at most 10 times the bare parse in\n"
+                 "processor time at 1,000 positions and 1,000 orders, and linear in positions.\n");
+}
+
+// A whole number of at least min from the argument after option i (which it
+// moves past), or nothing.
+std::optional<int> countArgument(int argc, char **argv, int &i, int min)
+{
+    if (i + 1 >= argc)
+        return std::nullopt;
+    const char *text = argv[++i];
+    char *end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < min || value > 10'000'000)
+        return std::nullopt;
+    return int(value);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     bool brief = false;
     bool steps = false;
     bool chain = true;
     bool path = true;
-    int only = -1;
+    std::optional<int> only;
+    Shape shape;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0)
+        const char *arg = argv[i];
+        auto count = [&](const char *name, int min) {
+            const std::optional<int> n = countArgument(argc, argv, i, min);
+            if (!n) {
+                std::fprintf(stderr, "push_path_bench: %s needs a whole number of at least %d\n", name, min);
+                std::exit(2);
+            }
+            return *n;
+        };
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            usage(stdout);
+            return 0;
+        } else if (std::strcmp(arg, "--short") == 0) {
             brief = true;
-        else if (std::strcmp(argv[i], "--steps") == 0)
+        } else if (std::strcmp(arg, "--steps") == 0) {
             steps = true;
-        else if (std::strcmp(argv[i], "--path") == 0)
+        } else if (std::strcmp(arg, "--path") == 0) {
             chain = false;
-        else if (std::strcmp(argv[i], "--chain") == 0)
+        } else if (std::strcmp(arg, "--chain") == 0) {
             path = false;
-        else if (std::strcmp(argv[i], "--positions") == 0 && i + 1 < argc)
-            only = std::atoi(argv[++i]);
+        } else if (std::strcmp(arg, "--positions") == 0) {
+            only = count(arg, 0);
+        } else if (std::strcmp(arg, "--pairs") == 0) {
+            shape.pairs = count(arg, 1);
+        } else if (std::strcmp(arg, "--orders") == 0) {
+            shape.orders = count(arg, 0);
+        } else {
+            std::fprintf(stderr, "push_path_bench: unknown argument \"%s\" (see --help)\n", arg);
+            return 2;
+        }
     }
-    for (const int positions : {0, 100, 1000, 5000}) {
-        if (only >= 0 && positions != only)
-            continue;
+    if (!chain && !path) {
+        std::fprintf(stderr, "push_path_bench: --path and --chain exclude each other\n");
+        return 2;
+    }
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    const std::vector<int> sizes = only ? std::vector<int>{*only} : std::vector<int>{0, 100, 1000, 5000};
+    const int rounds = brief ? 3 : 5;
+    std::printf("push path: %d pairs, %d orders; per rate the wall and processor (cpu) time, and each as a multiple "
+                "of the bare JSON parse of the same lines (the median round, the range of the rounds)\n",
+                shape.pairs, shape.orders);
+    std::vector<std::pair<int, double>> pathCpu; // positions, cpu us per rate
+    double goalRatio = -1;
+    for (const int positions : sizes) {
         int count = brief ? 2000 : 20000;
         if (positions >= 5000)
             count /= 4;
         if (steps) {
-            runSteps(positions, count);
+            runSteps(shape, positions, count);
             continue;
         }
         if (chain)
-            runChain(positions, count, brief ? 3 : 5);
-        if (path)
-            runPath(positions, count, brief ? 3 : 5);
+            runChain(shape, positions, count, rounds);
+        if (path) {
+            const Figures f = runPath(shape, positions, count, rounds);
+            pathCpu.emplace_back(positions, f.cpuPerRate());
+            if (positions == 1000 && shape.orders == 1000)
+                goalRatio = f.cpuTimesParse();
+        }
+    }
+    if (goalRatio >= 0)
+        std::printf("goal: whole path <= 10x the bare parse in cpu at 1,000 positions and 1,000 orders: %.1fx (%s)\n",
+                    goalRatio, goalRatio <= 10 ? "met" : "not met");
+    if (pathCpu.size() > 1) {
+        // Linear: every step of positions adds the same time per position.
+        std::printf("linear in positions: whole path cpu added per rate per 1,000 positions more:");
+        for (size_t k = 1; k < pathCpu.size(); ++k) {
+            const auto [fromPositions, fromUs] = pathCpu[k - 1];
+            const auto [toPositions, toUs] = pathCpu[k];
+            if (toPositions != fromPositions)
+                std::printf("  %d->%d %.2f us", fromPositions, toPositions,
+                            (toUs - fromUs) / double(toPositions - fromPositions) * 1000.0);
+        }
+        std::printf("\n");
     }
     return 0;
 }

@@ -104,6 +104,18 @@ struct FixedText
     }
 };
 
+// Gives the field the text, unless it holds that very text already (as a
+// reused row of the same pair mostly does): no count of the text changes.
+inline void setText(OptionalText &field, const OptionalText &text)
+{
+    if (field.has_value() == text.has_value()
+        && (!field
+            || (field->constData() == text->constData() && field->size() == text->size()
+                && field->isNull() == text->isNull())))
+        return;
+    field = text;
+}
+
 // Sets the field to the number's "%.*f" text: the text of the first of the
 // candidates that holds it, else a new text. True when it is the first's.
 bool setFixed(OptionalText &field, int digits, double value, const OptionalText &first, const OptionalText &second)
@@ -112,10 +124,10 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
     if (text.size < 0) {
         field = formatFixed(digits, value);
     } else if (text.is(first)) {
-        field = first;
+        setText(field, first);
         return true;
     } else if (text.is(second)) {
-        field = second;
+        setText(field, second);
     } else {
         field = QString::fromLatin1(text.buffer, text.size);
     }
@@ -180,17 +192,20 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
             figures = {&stored, leadingDouble(stored.previousClosePrice), leadingDouble(stored.highPrice),
                        leadingDouble(stored.lowPrice)};
         // The new row, field by field: the stored row's fields but those the
-        // rate sets (a field added to the row must be added here).
+        // rate sets (a field added to the row must be added here). The row
+        // comes from the pool, one of the slot's that came back: it holds the
+        // fields of the row it was (mostly of the same pair), which setText
+        // keeps where they are the same texts.
         static_assert(sizeof(PriceAndQuotationDtos) == 18 * sizeof(OptionalText) + sizeof(qint64));
-        auto made = std::make_shared<PriceAndQuotationDtos>();
+        std::shared_ptr<PriceAndQuotationDtos> made = m_rateRows.take(size_t(index));
         PriceAndQuotationDtos &row = *made;
-        row.symbolCode = stored.symbolCode;
-        row.seq = rate._seq;
+        setText(row.symbolCode, stored.symbolCode);
+        setText(row.seq, rate._seq);
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
         auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old) {
             if (pushed && isFixedText(*pushed, digits)) {
-                field = pushed;
+                setText(field, pushed);
                 return true;
             }
             return setFixed(field, digits, value, pushed, old);
@@ -198,32 +213,33 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate);
         const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate);
         setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
-        row.openPrice = isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice;
+        setText(row.openPrice, isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice);
         // The day's high follows the bid, the low the ask.
         if (isEmpty(stored.highPrice) || bid > figures.high) {
-            row.highPrice = row.bidRate;
-            row.highTime = rate._calcTime;
+            setText(row.highPrice, row.bidRate);
+            setText(row.highTime, rate._calcTime);
             figures.high = bidAsPushed ? bid : leadingDouble(row.highPrice);
         } else {
-            row.highPrice = stored.highPrice;
-            row.highTime = stored.highTime;
+            setText(row.highPrice, stored.highPrice);
+            setText(row.highTime, stored.highTime);
         }
         if (isEmpty(stored.lowPrice) || figures.low > ask) {
-            row.lowPrice = row.askRate;
-            row.lowTime = rate._calcTime;
+            setText(row.lowPrice, row.askRate);
+            setText(row.lowTime, rate._calcTime);
             figures.low = askAsPushed ? ask : leadingDouble(row.lowPrice);
         } else {
-            row.lowPrice = stored.lowPrice;
-            row.lowTime = stored.lowTime;
+            setText(row.lowPrice, stored.lowPrice);
+            setText(row.lowTime, stored.lowTime);
         }
-        row.closePrice = stored.closePrice;
-        row.previousClosePrice = stored.previousClosePrice;
-        row.calcTime = rate._calcTime;
-        row.strUnit = stored.strUnit;
-        row.currpairText = pair ? pair->symbolText : std::nullopt;
-        row.strRateTimeHigh = stored.strRateTimeHigh;
-        row.strRateTimeLow = stored.strRateTimeLow;
-        row.strTimeCal = stored.strTimeCal;
+        setText(row.closePrice, stored.closePrice);
+        setText(row.previousClosePrice, stored.previousClosePrice);
+        setText(row.calcTime, rate._calcTime);
+        setText(row.strUnit, stored.strUnit);
+        static const OptionalText noText;
+        setText(row.currpairText, pair ? pair->symbolText : noText);
+        setText(row.strRateTimeHigh, stored.strRateTimeHigh);
+        setText(row.strRateTimeLow, stored.strRateTimeLow);
+        setText(row.strTimeCal, stored.strTimeCal);
         row.lot = stored.lot;
         figures.row = made.get();
         return made;
@@ -447,288 +463,347 @@ Calculation::PushedMoves &Calculation::pushedMovesOf(const RatePushData &rate)
     return *m_pushedMoves.insert(key, std::move(moves));
 }
 
-void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
+// The steps of the valuation of the positions for one pushed rate
+// (revaluePositions), under the calculation lock.
+struct Calculation::PositionValuation
 {
-    const DataProvider::MarketConditionList pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    static const OptionalText noPair;
-    const QString &pushedText = textOrNone(rate.marketCondition ? rate.marketCondition->symbolText : noPair);
-    const double pushedBid = readPrice(m_pushedBid, rate._bidRate);
-    const double pushedAsk = readPrice(m_pushedAsk, rate._askRate);
+    PositionValuation(Calculation &calculation, const RatePushData &pushed, PositionList *updated);
 
+    void run();
     // The conversion of a pair whose own prices and text are known.
-    auto convert = [&](Conversion &c, const QString &pairText) {
-        if (containsJPY(pairText)) {
-            c.conversionBid = c.conversionAsk = 1;
-            return true;
-        }
-        const QString conversionText = yenConversionText(pairText);
-        if (conversionText == pushedText) {
-            c.conversionBid = pushedBid;
-            c.conversionAsk = pushedAsk;
-            c.conversionBidText = textOrEmpty(rate._bidRate);
-            c.conversionAskText = textOrEmpty(rate._askRate);
-            return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
-        }
-        const OptionalText code = m_pairs->searchSymbolCodeFromText(conversionText);
-        const RateRow row = m_cache->getRateBySymbolCode(code.value_or(QString()), false);
-        if (!hasPrices(row))
-            return false; // missing conversion rate: the positions keep their figures
-        c.conversionBid = leadingDouble(row->bidRate);
-        c.conversionAsk = leadingDouble(row->askRate);
-        c.conversionBidText = *row->bidRate;
-        c.conversionAskText = *row->askRate;
-        return true;
-    };
-
+    bool convert(Conversion &c, const QString &pairText) const;
     // The evaluation prices with the pair's digits, kept in the facts (if
     // any) while the prices stay; the pushed texts themselves (given) when
     // they are those texts.
-    auto evaluationTexts = [](Conversion &c, CodeFacts *facts, const QString *givenBid = nullptr,
-                              const QString *givenAsk = nullptr) {
-        if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
-            && sameBits(facts->textAsk, c.ask)) {
-            c.bidText = facts->bidText;
-            c.askText = facts->askText;
-            return;
-        }
-        auto fixed = [&](double value, const QString *given) {
-            // A given text is the pushed price, value read from it.
-            if (given && isFixedText(*given, c.digits))
-                return *given;
-            const FixedText text(c.digits, value);
-            if (given && text.is(*given))
-                return *given;
-            return text.size < 0 ? formatFixed(c.digits, value) : QString::fromLatin1(text.buffer, text.size);
-        };
-        c.bidText = fixed(c.bid, givenBid);
-        c.askText = fixed(c.ask, givenAsk);
-        if (facts) {
-            facts->textsValid = true;
-            facts->textDigits = c.digits;
-            facts->textBid = c.bid;
-            facts->textAsk = c.ask;
-            facts->bidText = c.bidText;
-            facts->askText = c.askText;
-        }
-    };
-
+    static void evaluationTexts(Conversion &c, CodeFacts *facts, const QString *givenBid = nullptr,
+                                const QString *givenAsk = nullptr);
     // The valuation of a pair (pair: its record, or null); facts: where the
     // evaluation texts of its last valuation are kept, if anywhere.
-    auto conversionFor = [&](const OptionalText &code, const DataProvider::MarketConditionRow &pair, CodeFacts *facts) {
-        Conversion c;
-        if (code && code == rate._symbolCode) {
-            c.bid = pushedBid;
-            c.ask = pushedAsk;
-            c.digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
-            c.lotAmount = rate.marketCondition ? double(leadingInt64(rate.marketCondition->lotAmount)) : 0;
-            c.value = convert(c, pushedText);
-        } else if (pair) {
-            const QString pairText = textOrEmpty(pair->symbolText);
-            if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
-                c.digits = leadingInt(pair->decimalEffectiveDigit);
-                c.lotAmount = double(leadingInt64(pair->lotAmount));
-                const OptionalText ownCode = m_pairs->searchSymbolCodeFromText(pairText);
-                const RateRow own = m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
-                // Without its own rate the position keeps its figures.
-                if (hasPrices(own)) {
-                    c.bid = leadingDouble(own->bidRate);
-                    c.ask = leadingDouble(own->askRate);
-                    c.value = convert(c, pairText);
-                }
-            }
-        }
-        if (c.value)
-            evaluationTexts(c, facts);
-        return c;
-    };
-
-    // Values the row at a slot of the book (its texts kept back, see
-    // PositionTexts); the new total profit and loss.
-    auto revalueKept = [this](qsizetype slot, const PositionFacts &f, const Conversion &c, double scale, quint32 texts) {
-        const bool buy = f.side == Buy;
-        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-        const double pips = roundValue(scale * diff);
-        const double unit = c.lotAmount * diff;
-        const double amount = double(f.qty) * unit;
-        const bool gain = amount >= 0;
-        const double yen = gain ? amount * c.conversionBid + 1e-8 : amount * c.conversionAsk - 1e-8;
-        const double whole = truncValue(yen);
-        // (While the whole yen stays, this is the total the last valuation
-        // gave, the one the book holds.)
-        const qint64 total = f.swap + wholeValue(whole);
-        m_positionTexts.put(slot, pips, whole, total, gain ? unit * c.conversionBid : unit * c.conversionAsk, texts, gain,
-                            buy);
-        return total;
-    };
-
+    Conversion conversionFor(const OptionalText &code, const DataProvider::MarketConditionRow &pair,
+                             CodeFacts *facts) const;
     // Values one stored row in place (a copy when anybody else holds it),
     // skipping the texts whose figures are the ones the last valuation wrote
     // there (w, when valid); the new total profit and loss.
-    auto revalueKnown = [](DataProvider::PositionRow &slot, const PositionFacts &f, RowWritten &w, const Conversion &c,
-                           double scale) {
-        PositionSearchDtos &row = writableRow(slot);
-        const bool buy = f.side == Buy;
-        const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
-        const double pips = std::round(scale * diff);
-        if (!w.valid || !sameBits(w.pips, pips))
-            setWholeText(row.pipProfitLoss, pips);
-        const double unit = c.lotAmount * diff;
-        const double amount = double(f.qty) * unit;
-        double yen;
-        if (amount >= 0) {
-            yen = amount * c.conversionBid + 1e-8;
-            shareText(row.yenConvertRate, c.conversionBidText);
-            row.profitLossUnit = unit * c.conversionBid;
-        } else {
-            yen = amount * c.conversionAsk - 1e-8;
-            shareText(row.yenConvertRate, c.conversionAskText);
-            row.profitLossUnit = unit * c.conversionAsk;
-        }
-        const double whole = std::trunc(yen);
-        qint64 total = f.total;
-        if (!w.valid || !sameBits(w.whole, whole)) {
-            setWholeText(row.unfixedYenProfitLoss, whole);
-            total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
-            setInt64Text(row.totalProfitLoss, total);
-        }
-        shareText(row.evaluationPrice, buy ? c.bidText : c.askText);
-        w.pips = pips;
-        w.whole = whole;
-        w.valid = true;
-        return total;
-    };
+    static qint64 revalueKnown(DataProvider::PositionRow &slot, const PositionFacts &f, RowWritten &w,
+                               const Conversion &c, double scale);
+    // The deferring edit's body.
+    void value(PositionList &positions, quint64 generation);
+    // A regular book: only the rows of the pairs the rate moves are visited
+    // (the pushed pair, and for a yen pair the crosses quoted in its base).
+    void valueMovedPairs(PositionList &positions, std::vector<qsizetype> &written);
+    // How a target pair of the rate is valued; false when a rate it needs is missing.
+    bool targetConversion(const PushedMoves &moves, const PushedMoves::Target &target, CodeFacts &facts,
+                          Conversion &c) const;
+    // The conversion from the pushed rate itself, or from the rate dictionary.
+    bool fromPushed(const PushedMoves &moves, Conversion &c) const;
+    bool fromDictionary(Conversion &c, const QString &conversionText, CodeFacts &facts) const;
+    // Irregular rows: every row, each pair valued from the rows.
+    void valueEveryRow(PositionList &positions, std::vector<qsizetype> &written);
 
-    m_cache->editPositionListDeferring(m_positionTexts, [&](PositionList &positions, quint64 generation) {
-        if (generation - 1 != m_positionGeneration || m_positionGeneration == 0)
-            m_positionBook.rebuild(positions);
-        m_positionGeneration = generation;
-        if (positions.isEmpty())
-            return;
-        std::vector<qsizetype> written;
-        if (m_positionBook.regular()) {
-            // Only the rows of the pairs the rate moves are visited: the
-            // pushed pair, and for a yen pair the crosses quoted in its base.
-            syncCodeFacts(pairList);
-            if (m_positionTextsEpoch != m_positionBook.epoch() || m_positionTexts.slotCount() != size_t(positions.size())) {
-                m_positionTexts.apply(positions);
-                m_positionTexts.reset(m_positionBook.rowsAtSlots());
-                m_positionTextsEpoch = m_positionBook.epoch();
-            }
-            // Texts kept for rows long unread are written out now and then.
-            if (m_positionTexts.textsKept() >= 1024)
-                m_positionTexts.apply(positions);
-            PushedMoves &moves = pushedMovesOf(rate);
-            // The pushed texts, shared with the rows while they stay the same.
-            if (moves.bidText != textOrNone(rate._bidRate))
-                moves.bidText = textOrNone(rate._bidRate);
-            if (moves.askText != textOrNone(rate._askRate))
-                moves.askText = textOrNone(rate._askRate);
-            const bool pushedPriced = !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
-            auto fromPushed = [&](Conversion &c) {
-                c.conversionBid = pushedBid;
-                c.conversionAsk = pushedAsk;
-                c.conversionBidText = moves.bidText;
-                c.conversionAskText = moves.askText;
-                return pushedPriced;
-            };
-            auto fromDictionary = [&](Conversion &c, const QString &conversionText, CodeFacts &facts) {
-                const OptionalText code = m_pairs->searchSymbolCodeFromText(conversionText);
-                const RateRow row = m_cache->getRateBySymbolCode(code.value_or(QString()), false);
-                if (!hasPrices(row))
-                    return false; // missing conversion rate: the positions keep their figures
-                c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
-                c.conversionAsk = priceOf(facts.conversionAsk, *row->askRate);
-                c.conversionBidText = *row->bidRate;
-                c.conversionAskText = *row->askRate;
-                return true;
-            };
-            for (const PushedMoves::Target &target : moves.targets) {
-                CodeFacts &facts = m_codeFacts[size_t(target.code)];
-                Conversion conversion;
-                Conversion &c = conversion;
-                if (target.own) {
-                    c.bid = pushedBid;
-                    c.ask = pushedAsk;
-                    c.digits = moves.digits;
-                    c.lotAmount = moves.lotAmount;
-                    if (moves.jpy)
-                        c.value = true;
-                    else if (moves.conversionIsPushed)
-                        c.value = fromPushed(c);
-                    else
-                        c.value = fromDictionary(c, moves.conversionText, facts);
-                } else {
-                    c.digits = facts.digits;
-                    c.lotAmount = facts.lotAmount;
-                    const OptionalText ownCode = m_pairs->searchSymbolCodeFromText(facts.text);
-                    const RateRow own = m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
-                    // Without its own rate the position keeps its figures.
-                    if (hasPrices(own)) {
-                        c.bid = priceOf(facts.ownBid, *own->bidRate);
-                        c.ask = priceOf(facts.ownAsk, *own->askRate);
-                        c.value = target.conversionIsPushed ? fromPushed(c)
-                                                            : fromDictionary(c, facts.yenConversion, facts);
-                    }
-                }
-                if (!c.value)
-                    continue;
-                if (target.own)
-                    evaluationTexts(c, &facts, &moves.bidText, &moves.askText);
-                else
-                    evaluationTexts(c, &facts);
-                const double scale = pow10(c.digits);
-                if (target.begin == target.end)
-                    continue;
-                const quint32 texts =
-                    m_positionTexts.addTexts(c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
-                PositionBook::TotalMoves totals;
-                for (size_t j = target.begin; j < target.end; ++j) {
-                    const qsizetype slot = qsizetype(j);
-                    m_positionBook.setTotalAt(
-                        slot, revalueKept(slot, m_positionBook.factsAt(slot), c, scale, texts), totals);
-                    if (positionUpdated)
-                        written.push_back(m_positionBook.rowAt(slot));
-                }
-                m_positionBook.finishTotals(target.code, totals);
-            }
-            // Rows handed out are written now.
-            if (positionUpdated)
-                m_positionTexts.apply(positions);
-            std::sort(written.begin(), written.end());
-        } else {
-            m_positionTexts.apply(positions);
-            const PairIndex &pairs = m_pairIndex.of(pairList);
-            QHash<QString, Conversion> byCode;
-            for (qsizetype i = 0; i < positions.size(); ++i) {
-                if (!positions.at(i))
-                    continue;
-                const OptionalText &code = positions.at(i)->symbolCode;
-                auto it = byCode.constFind(textOrEmpty(code));
-                if (it == byCode.constEnd())
-                    it = byCode.insert(textOrEmpty(code), conversionFor(code, pairs.code(code), nullptr));
-                if (!it->value)
-                    continue;
-                const PositionFacts facts = positionFacts(*positions.at(i));
-                RowWritten fresh;
-                m_positionBook.setTotal(i, revalueKnown(positions[i], facts, fresh, *it, pow10(it->digits)));
-                if (positionUpdated)
-                    written.push_back(i);
+    Calculation &calc;
+    const RatePushData &rate;
+    PositionList *positionUpdated;
+    const DataProvider::MarketConditionList pairList;
+    const QString &pushedText;
+    const double pushedBid;
+    const double pushedAsk;
+};
+
+namespace {
+const QString &pushedPairTextOf(const RatePushData &rate)
+{
+    static const OptionalText noPair;
+    return textOrNone(rate.marketCondition ? rate.marketCondition->symbolText : noPair);
+}
+} // namespace
+
+Calculation::PositionValuation::PositionValuation(Calculation &calculation, const RatePushData &pushed,
+                                                  PositionList *updated)
+    : calc(calculation),
+      rate(pushed),
+      positionUpdated(updated),
+      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      pushedText(pushedPairTextOf(pushed)),
+      pushedBid(readPrice(calculation.m_pushedBid, pushed._bidRate)),
+      pushedAsk(readPrice(calculation.m_pushedAsk, pushed._askRate))
+{
+}
+
+bool Calculation::PositionValuation::convert(Conversion &c, const QString &pairText) const
+{
+    if (containsJPY(pairText)) {
+        c.conversionBid = c.conversionAsk = 1;
+        return true;
+    }
+    const QString conversionText = yenConversionText(pairText);
+    if (conversionText == pushedText) {
+        c.conversionBid = pushedBid;
+        c.conversionAsk = pushedAsk;
+        c.conversionBidText = textOrEmpty(rate._bidRate);
+        c.conversionAskText = textOrEmpty(rate._askRate);
+        return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
+    }
+    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
+    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    if (!hasPrices(row))
+        return false; // missing conversion rate: the positions keep their figures
+    c.conversionBid = leadingDouble(row->bidRate);
+    c.conversionAsk = leadingDouble(row->askRate);
+    c.conversionBidText = *row->bidRate;
+    c.conversionAskText = *row->askRate;
+    return true;
+}
+
+void Calculation::PositionValuation::evaluationTexts(Conversion &c, CodeFacts *facts, const QString *givenBid,
+                                                     const QString *givenAsk)
+{
+    if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
+        && sameBits(facts->textAsk, c.ask)) {
+        c.bidText = facts->bidText;
+        c.askText = facts->askText;
+        return;
+    }
+    auto fixed = [&](double value, const QString *given) {
+        // A given text is the pushed price, value read from it.
+        if (given && isFixedText(*given, c.digits))
+            return *given;
+        const FixedText text(c.digits, value);
+        if (given && text.is(*given))
+            return *given;
+        return text.size < 0 ? formatFixed(c.digits, value) : QString::fromLatin1(text.buffer, text.size);
+    };
+    c.bidText = fixed(c.bid, givenBid);
+    c.askText = fixed(c.ask, givenAsk);
+    if (facts) {
+        facts->textsValid = true;
+        facts->textDigits = c.digits;
+        facts->textBid = c.bid;
+        facts->textAsk = c.ask;
+        facts->bidText = c.bidText;
+        facts->askText = c.askText;
+    }
+}
+
+Calculation::Conversion Calculation::PositionValuation::conversionFor(const OptionalText &code,
+                                                                      const DataProvider::MarketConditionRow &pair,
+                                                                      CodeFacts *facts) const
+{
+    Conversion c;
+    if (code && code == rate._symbolCode) {
+        c.bid = pushedBid;
+        c.ask = pushedAsk;
+        c.digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
+        c.lotAmount = rate.marketCondition ? double(leadingInt64(rate.marketCondition->lotAmount)) : 0;
+        c.value = convert(c, pushedText);
+    } else if (pair) {
+        const QString pairText = textOrEmpty(pair->symbolText);
+        if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
+            c.digits = leadingInt(pair->decimalEffectiveDigit);
+            c.lotAmount = double(leadingInt64(pair->lotAmount));
+            const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(pairText);
+            const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+            // Without its own rate the position keeps its figures.
+            if (hasPrices(own)) {
+                c.bid = leadingDouble(own->bidRate);
+                c.ask = leadingDouble(own->askRate);
+                c.value = convert(c, pairText);
             }
         }
+    }
+    if (c.value)
+        evaluationTexts(c, facts);
+    return c;
+}
+
+qint64 Calculation::PositionValuation::revalueKnown(DataProvider::PositionRow &slot, const PositionFacts &f,
+                                                    RowWritten &w, const Conversion &c, double scale)
+{
+    PositionSearchDtos &row = writableRow(slot);
+    const bool buy = f.side == Buy;
+    const double diff = buy ? c.bid - f.exec : f.exec - c.ask;
+    const double pips = std::round(scale * diff);
+    if (!w.valid || !sameBits(w.pips, pips))
+        setWholeText(row.pipProfitLoss, pips);
+    const double unit = c.lotAmount * diff;
+    const double amount = double(f.qty) * unit;
+    double yen;
+    if (amount >= 0) {
+        yen = amount * c.conversionBid + 1e-8;
+        shareText(row.yenConvertRate, c.conversionBidText);
+        row.profitLossUnit = unit * c.conversionBid;
+    } else {
+        yen = amount * c.conversionAsk - 1e-8;
+        shareText(row.yenConvertRate, c.conversionAskText);
+        row.profitLossUnit = unit * c.conversionAsk;
+    }
+    const double whole = std::trunc(yen);
+    qint64 total = f.total;
+    if (!w.valid || !sameBits(w.whole, whole)) {
+        setWholeText(row.unfixedYenProfitLoss, whole);
+        total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
+        setInt64Text(row.totalProfitLoss, total);
+    }
+    shareText(row.evaluationPrice, buy ? c.bidText : c.askText);
+    w.pips = pips;
+    w.whole = whole;
+    w.valid = true;
+    return total;
+}
+
+bool Calculation::PositionValuation::fromPushed(const PushedMoves &moves, Conversion &c) const
+{
+    c.conversionBid = pushedBid;
+    c.conversionAsk = pushedAsk;
+    c.conversionBidText = moves.bidText;
+    c.conversionAskText = moves.askText;
+    return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
+}
+
+bool Calculation::PositionValuation::fromDictionary(Conversion &c, const QString &conversionText,
+                                                    CodeFacts &facts) const
+{
+    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
+    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    if (!hasPrices(row))
+        return false; // missing conversion rate: the positions keep their figures
+    c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
+    c.conversionAsk = priceOf(facts.conversionAsk, *row->askRate);
+    c.conversionBidText = *row->bidRate;
+    c.conversionAskText = *row->askRate;
+    return true;
+}
+
+bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, const PushedMoves::Target &target,
+                                                      CodeFacts &facts, Conversion &c) const
+{
+    if (target.own) {
+        c.bid = pushedBid;
+        c.ask = pushedAsk;
+        c.digits = moves.digits;
+        c.lotAmount = moves.lotAmount;
+        if (moves.jpy)
+            return true;
+        if (moves.conversionIsPushed)
+            return fromPushed(moves, c);
+        return fromDictionary(c, moves.conversionText, facts);
+    }
+    c.digits = facts.digits;
+    c.lotAmount = facts.lotAmount;
+    const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(facts.text);
+    const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+    // Without its own rate the position keeps its figures.
+    if (!hasPrices(own))
+        return false;
+    c.bid = priceOf(facts.ownBid, *own->bidRate);
+    c.ask = priceOf(facts.ownAsk, *own->askRate);
+    return target.conversionIsPushed ? fromPushed(moves, c) : fromDictionary(c, facts.yenConversion, facts);
+}
+
+void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, std::vector<qsizetype> &written)
+{
+    PositionBook &book = calc.m_positionBook;
+    PositionTexts &kept = calc.m_positionTexts;
+    calc.syncCodeFacts(pairList);
+    if (calc.m_positionTextsEpoch != book.epoch() || kept.slotCount() != size_t(positions.size())) {
+        kept.apply(positions);
+        kept.reset(book.rowsAtSlots());
+        calc.m_positionTextsEpoch = book.epoch();
+    }
+    // Texts kept for rows long unread are written out now and then.
+    if (kept.textsKept() >= 1024)
+        kept.apply(positions);
+    PushedMoves &moves = calc.pushedMovesOf(rate);
+    // The pushed texts, shared with the rows while they stay the same.
+    if (moves.bidText != textOrNone(rate._bidRate))
+        moves.bidText = textOrNone(rate._bidRate);
+    if (moves.askText != textOrNone(rate._askRate))
+        moves.askText = textOrNone(rate._askRate);
+    for (const PushedMoves::Target &target : moves.targets) {
+        CodeFacts &facts = calc.m_codeFacts[size_t(target.code)];
+        Conversion c;
+        c.value = targetConversion(moves, target, facts, c);
+        if (!c.value)
+            continue;
+        if (target.own)
+            evaluationTexts(c, &facts, &moves.bidText, &moves.askText);
+        else
+            evaluationTexts(c, &facts);
+        if (target.begin == target.end)
+            continue;
+        // The rows' figures as numbers, in one pass; their texts are kept
+        // back (PositionTexts).
+        const quint32 texts = kept.addTexts(c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
+        const PairValuation prices{c.bid, c.ask, c.conversionBid, c.conversionAsk, c.lotAmount, pow10(c.digits)};
+        book.revalue(target.code, prices, texts, kept.valued(target.begin, target.end));
         if (positionUpdated) {
-            for (const qsizetype i : written)
-                positionUpdated->append(positions.at(i));
+            for (size_t j = target.begin; j < target.end; ++j)
+                written.push_back(book.rowAt(qsizetype(j)));
         }
-    });
+    }
+    // Rows handed out are written now.
+    if (positionUpdated)
+        kept.apply(positions);
+    std::sort(written.begin(), written.end());
+}
+
+void Calculation::PositionValuation::valueEveryRow(PositionList &positions, std::vector<qsizetype> &written)
+{
+    calc.m_positionTexts.apply(positions);
+    const PairIndex &pairs = calc.m_pairIndex.of(pairList);
+    QHash<QString, Conversion> byCode;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (!positions.at(i))
+            continue;
+        const OptionalText &code = positions.at(i)->symbolCode;
+        auto it = byCode.constFind(textOrEmpty(code));
+        if (it == byCode.constEnd())
+            it = byCode.insert(textOrEmpty(code), conversionFor(code, pairs.code(code), nullptr));
+        if (!it->value)
+            continue;
+        const PositionFacts facts = positionFacts(*positions.at(i));
+        RowWritten fresh;
+        calc.m_positionBook.setTotal(i, revalueKnown(positions[i], facts, fresh, *it, pow10(it->digits)));
+        if (positionUpdated)
+            written.push_back(i);
+    }
+}
+
+void Calculation::PositionValuation::value(PositionList &positions, quint64 generation)
+{
+    if (generation - 1 != calc.m_positionGeneration || calc.m_positionGeneration == 0)
+        calc.m_positionBook.rebuild(positions);
+    calc.m_positionGeneration = generation;
+    if (positions.isEmpty())
+        return;
+    std::vector<qsizetype> written;
+    if (calc.m_positionBook.regular())
+        valueMovedPairs(positions, written);
+    else
+        valueEveryRow(positions, written);
+    if (positionUpdated) {
+        for (const qsizetype i : written)
+            positionUpdated->append(positions.at(i));
+    }
+}
+
+void Calculation::PositionValuation::run()
+{
+    calc.m_cache->editPositionListDeferring(
+        calc.m_positionTexts, [this](PositionList &positions, quint64 generation) { value(positions, generation); });
+}
+
+void Calculation::revaluePositions(const RatePushData &rate, PositionList *positionUpdated)
+{
+    PositionValuation(*this, rate, positionUpdated).run();
 }
 
 void Calculation::PositionTexts::reset(const std::vector<qsizetype> &rowAt)
 {
     const size_t rows = rowAt.size();
     m_rowAt = rowAt;
-    m_figures.assign(rows, Figures());
-    m_marked.assign(rows, 0);
-    m_dirty.clear();
+    m_figures.assign(rows, calc::PositionFigures());
+    m_rangeMarked.assign(rows, 0);
+    m_dirtyRanges.clear();
     m_texts.clear();
     m_written.assign(rows, RowWritten());
 }
@@ -746,6 +821,13 @@ void Calculation::PositionTexts::apply(PositionList &rows)
     // fetched ahead.
     constexpr size_t RowsAhead = 12;
     constexpr size_t TextsAhead = 6;
+    m_dirty.clear();
+    for (const auto &[begin, end] : m_dirtyRanges) {
+        m_rangeMarked[begin] = 0;
+        for (size_t slot = begin; slot < end; ++slot)
+            m_dirty.push_back(qsizetype(slot));
+    }
+    m_dirtyRanges.clear();
     const size_t count = m_dirty.size();
     auto rowAt = [&](size_t j) -> const PositionSearchDtos * {
         const qsizetype i = m_rowAt[size_t(m_dirty[j])];
@@ -762,10 +844,9 @@ void Calculation::PositionTexts::apply(PositionList &rows)
             prefetchTexts(rowAt(j + TextsAhead));
         const qsizetype slot = m_dirty[j];
         const qsizetype i = m_rowAt[size_t(slot)];
-        m_marked[size_t(slot)] = 0;
         if (i >= rows.size() || !rows.at(i))
             continue;
-        const Figures &f = m_figures[size_t(slot)];
+        const calc::PositionFigures &f = m_figures[size_t(slot)];
         RowWritten &w = m_written[size_t(slot)];
         PositionSearchDtos &row = writableRow(rows[i]);
         if (!w.valid || !sameBits(w.pips, f.pips))

@@ -31,6 +31,7 @@
 #include "push/DataProvider.h"
 #include "push/DealtingNotificationData.h"
 #include "push/RatePushData.h"
+#include "push/RateRowPool.h"
 
 class Calculation
 {
@@ -126,6 +127,15 @@ public:
 
 private:
     struct Conversion;
+    // The named steps of the longer operations of a rate, each defined beside
+    // the operation it serves: the margins of the open orders
+    // (calculatingRatePushForOrderList), the positions (revaluePositions),
+    // the summary rows (summaryFromBook) and the account figures
+    // (calculatingRatePushForMargin).
+    struct OrderMarginRefresh;
+    struct PositionValuation;
+    struct SummaryRefresh;
+    struct AccountRefresh;
     QString symbolTextFromCode(const OptionalText &code) const;
 
     DataProvider *m_cache;
@@ -254,47 +264,34 @@ private:
         // position book's slots; rowAt: the list's row of each slot.
         void reset(const std::vector<qsizetype> &rowAt);
         // The conversion and evaluation prices of one pair's valuation; the
-        // number that names them in put, until the next apply.
+        // number that names them in the figures, until the next apply.
         quint32 addTexts(const QString &conversionBid, const QString &conversionAsk, const QString &evaluationBid,
                          const QString &evaluationAsk);
         size_t textsKept() const { return m_texts.size(); }
         size_t slotCount() const { return m_figures.size(); }
-        // The figures of the last valuation of the row at slot; texts: from
-        // addTexts, the conversion's bid when gain (else its ask), the
-        // evaluation's bid when buy (else its ask).
-        void put(qsizetype slot, double pips, double whole, qint64 total, double unit, quint32 texts, bool gain, bool buy)
+        // The figures by slot, for a valuation of the rows of the slots
+        // [begin, end) (one pair's) to fill in: those rows are written out at
+        // the next apply. A row's figures name texts from addTexts: it takes
+        // the conversion's bid when it gains (else its ask), the evaluation's
+        // bid when it is a buy (else its ask).
+        calc::PositionFigures *valued(size_t begin, size_t end)
         {
-            Figures &f = m_figures[size_t(slot)];
-            f.pips = pips;
-            f.whole = whole;
-            f.total = total;
-            f.unit = unit;
-            f.texts = texts;
-            f.gain = gain;
-            f.buy = buy;
-            if (!m_marked[size_t(slot)]) {
-                m_marked[size_t(slot)] = 1;
-                m_dirty.push_back(slot);
+            if (begin < end && !m_rangeMarked[begin]) {
+                m_rangeMarked[begin] = 1;
+                m_dirtyRanges.emplace_back(begin, end);
             }
+            return m_figures.data();
         }
         void apply(PositionList &rows) override;
-        bool pending() const override { return !m_dirty.empty(); }
+        bool pending() const override { return !m_dirtyRanges.empty(); }
 
     private:
-        struct Figures
-        {
-            double pips = 0;
-            double whole = 0;
-            double unit = 0;
-            qint64 total = 0;
-            quint32 texts = 0;
-            bool gain = false;
-            bool buy = false;
-        };
         std::vector<qsizetype> m_rowAt;
-        std::vector<Figures> m_figures;
-        std::vector<char> m_marked;
-        std::vector<qsizetype> m_dirty; // slots
+        std::vector<calc::PositionFigures> m_figures;
+        // Per slot whether a range beginning there is in m_dirtyRanges.
+        std::vector<char> m_rangeMarked;
+        std::vector<std::pair<size_t, size_t>> m_dirtyRanges;
+        std::vector<qsizetype> m_dirty; // apply's slots, in range order
         std::vector<std::array<QString, 4>> m_texts;
         // What the row's texts hold.
         std::vector<RowWritten> m_written;
@@ -450,6 +447,8 @@ private:
         double value = 0;
     };
     static double readPrice(ReadPrice &memo, const OptionalText &text);
+    // The rows the rate row step makes (a row let go comes back here).
+    push::RateRowPool m_rateRows;
     ReadPrice m_pushedAsk;
     ReadPrice m_pushedBid;
     // The first slot of each code in the calculating rate list and the bar

@@ -199,6 +199,60 @@ void PositionBook::finishTotals(qsizetype codeIndex, const TotalMoves &moves)
     m_sumsVersion[size_t(codeIndex)] = ++m_version;
 }
 
+void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v, quint32 texts, PositionFigures *out)
+{
+    const size_t begin = size_t(groupBegin(codeIndex));
+    const size_t end = size_t(groupEnd(codeIndex));
+    PositionFacts *facts = m_facts.data();
+    // The moves of the totals, in wrapping arithmetic as the sums are kept.
+    quint64 total = 0, totalWithoutLock = 0, buy = 0, buyWithoutLock = 0, sell = 0, sellWithoutLock = 0;
+    bool moved = false;
+    for (size_t j = begin; j < end; ++j) {
+        PositionFacts &f = facts[j];
+        const bool isBuy = f.side == 1;
+        const double diff = isBuy ? v.bid - f.exec : f.exec - v.ask;
+        const double unit = v.lotAmount * diff;
+        const double amount = double(f.qty) * unit;
+        const bool gain = amount >= 0;
+        const double yen = gain ? amount * v.conversionBid + 1e-8 : amount * v.conversionAsk - 1e-8;
+        const double whole = truncValue(yen);
+        // (While the whole yen stays, this is the total the last valuation
+        // gave, the one the facts hold.)
+        const qint64 newTotal = f.swap + wholeValue(whole);
+        PositionFigures &o = out[j];
+        o.pips = roundValue(v.scale * diff);
+        o.whole = whole;
+        o.unit = gain ? unit * v.conversionBid : unit * v.conversionAsk;
+        o.total = newTotal;
+        o.texts = texts;
+        o.gain = gain;
+        o.buy = isBuy;
+        const quint64 delta = quint64(newTotal) - quint64(f.total);
+        f.total = newTotal;
+        moved |= delta != 0;
+        const quint64 unlocked = f.locked ? 0 : delta;
+        total += delta;
+        totalWithoutLock += unlocked;
+        // (A regular book's sides are 1 and 2.)
+        if (isBuy) {
+            buy += delta;
+            buyWithoutLock += unlocked;
+        } else {
+            sell += delta;
+            sellWithoutLock += unlocked;
+        }
+    }
+    TotalMoves moves;
+    moves.moved = moved;
+    moves.total = total;
+    moves.totalWithoutLock = totalWithoutLock;
+    moves.buy = buy;
+    moves.buyWithoutLock = buyWithoutLock;
+    moves.sell = sell;
+    moves.sellWithoutLock = sellWithoutLock;
+    finishTotals(codeIndex, moves);
+}
+
 OrderFacts orderFacts(const OrderSearchDtos &row)
 {
     OrderFacts f;

@@ -53,6 +53,32 @@ struct PairSums
     void moveTotal(const PositionFacts &f, qint64 delta);
 };
 
+// What the valuation of one position gives, as numbers (its texts are
+// written from them later): the pips, the whole yen and the profit and loss
+// per unit, the new total, which texts of the pair's valuation it takes
+// (PositionTexts), and whether it gains and is a buy.
+struct PositionFigures
+{
+    double pips = 0;
+    double whole = 0;
+    double unit = 0;
+    qint64 total = 0;
+    quint32 texts = 0;
+    bool gain = false;
+    bool buy = false;
+};
+
+// The prices one pair's positions are valued at.
+struct PairValuation
+{
+    double bid = 0;
+    double ask = 0;
+    double conversionBid = 1;
+    double conversionAsk = 1;
+    double lotAmount = 0;
+    double scale = 1; // 10 to the pair's digits
+};
+
 class PositionBook
 {
 public:
@@ -112,6 +138,10 @@ public:
     }
     // The moves of rows of pair codeIndex (all of whose slots lie in its group).
     void finishTotals(qsizetype codeIndex, const TotalMoves &moves);
+    // Values every row of pair codeIndex (of a regular book) at the prices in
+    // one pass over its slots: out[slot] gets each row's figures (taking the
+    // given texts), and the new totals go into the rows' facts and the sums.
+    void revalue(qsizetype codeIndex, const PairValuation &prices, quint32 texts, PositionFigures *out);
 
     // Pair codes of the positions in text order (regular lists only).
     const QStringList &codes() const { return m_codes; }

@@ -356,228 +356,366 @@ void readPairRates(OrderMarginBook::Walk &walk, const RateSlots &rates)
 
 } // namespace
 
-void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
+// The steps of the margin refresh of the open orders for one pushed rate
+// (calculatingRatePushForOrderList), under the calculation lock.
+struct Calculation::OrderMarginRefresh
 {
-    platform::Locker locker(m_calculationLock);
-    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
-        return;
-    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    static const OptionalText noText;
-    const OptionalText &pushedPairText = rate.marketCondition ? rate.marketCondition->symbolText : noText;
-    const void *walkHint = rate.marketCondition.get();
-    OrderMarginBook &book = m_orderMarginBook;
-    book.pairsSeen(pairList);
-    // The orders of the pairs the rate moves (its own, and for a yen pair the
-    // crosses quoted in its base currency), in the order of the group walk.
-    auto codesOf = [&] {
-        const QString pushedText = textOrEmpty(pushedPairText);
-        QSet<QString> codes;
-        if (rate._symbolCode)
-            codes.insert(*rate._symbolCode);
-        if (containsJPY(pushedText)) {
-            const QString base = baseOf(pushedText);
-            for (const auto &pair : pairList) {
-                if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
-                    codes.insert(*pair->symbolCode);
-            }
-        }
-        return codes;
-    };
+    using Walk = OrderMarginBook::Walk;
+
+    OrderMarginRefresh(Calculation &calculation, const RatePushData &pushed);
+
+    void run();
+    // The pair codes the rate moves: its own, and for a yen pair the crosses
+    // quoted in its base currency.
+    QSet<QString> movedCodes() const;
+    // The walk of the orders of the moved pairs, in the order of the group
+    // walk, with its pairs' figures read; null when it has no rows, or when
+    // the rate list would have to be read and may not be.
+    Walk *walkOf(bool mayReadRates);
+    // Today's way for a list with rows sharing a name: the changed rows go
+    // back by name, every stored row of a name taking the given row.
+    void refreshByName(const OrderList &orders);
+    void refreshFromSnapshot();
+    // The names whose rows change, by the rule of the write-back by name: a
+    // row goes back when its margin (the new one, or else its stored one)
+    // differs from the stored margin of the last row of its name in the
+    // walk, and every row of a name takes the last row of it that goes back.
+    void visitName(const Walk &walk, size_t n);
+    // The names to visit: all of them at the walk's first refresh; later the
+    // names the last refresh changed and those reading a code whose figures
+    // or rows changed since (only the market orders' names when only the
+    // pair's own rate moved).
+    void plan(Walk &walk);
+    // What the refresh of a walk read, once its changes are in the book.
+    void settle(Walk &walk);
+    // The planned margins written into the order list (the deferring edit's
+    // body); the list's change count after it.
+    quint64 writeBack(OrderList &list, quint64 generation);
+
+    Calculation &calc;
+    const RatePushData &rate;
+    OrderMarginBook &book;
+    const DataProvider::MarketConditionList pairList;
+    const OptionalText &pushedPairText;
+    const void *walkHint;
     // The rate list is read before the order list's edit (which must not
     // take another set's lock), once.
     bool ratesRead = false;
-    auto walkOf = [&](bool mayReadRates) -> OrderMarginBook::Walk * {
-        OrderMarginBook::Walk *known = book.knownWalk(walkHint, rate._symbolCode, pushedPairText);
-        OrderMarginBook::Walk &walk = known
-            ? *known
-            : book.walk(OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)}, codesOf, walkHint);
-        if (walk.rows.empty())
-            return nullptr;
-        if (!walk.recordsRead) {
-            readPairRecords(walk, m_pairIndex.of(pairList));
-            readRecipes(walk);
-        }
-        if (!ratesRead) {
-            if (!mayReadRates)
-                return nullptr;
-            // The count is read before the list (a change in between
-            // only makes the next look read every slot).
-            const quint64 generation = m_cache->rateListGeneration();
-            // (The pushed prices as the rate row step read them.)
-            book.rates().readTexts({&m_pushedBid.text, m_pushedBid.value}, {&m_pushedAsk.text, m_pushedAsk.value});
-            book.rates().sync(m_cache->getSoftArrRateListForCalculating(), generation, m_rateWrittenGeneration,
-                              m_rateWrittenSlot);
-            ratesRead = true;
-        }
-        readPairRates(walk, book.rates());
-        return &walk;
-    };
+    Walk *planned = nullptr;
+    quint64 plannedEpoch = 0;
+    // Set by writeBack: the list was found irregular, or rows were taken over by name.
+    bool byName = false;
+    bool rowsReplaced = false;
+};
 
-    // Today's way for a list with rows sharing a name: the changed rows go
-    // back by name, every stored row of a name taking the given row.
-    auto refreshByName = [&](const OrderList &orders) {
-        const OrderMarginBook::Walk *walk = walkOf(true);
-        if (!walk)
-            return;
-        const size_t count = walk->rows.size();
-        std::vector<std::optional<QString>> margins(count);
-        walkGroups(*walk, [&](size_t k, qint64 margin) { margins[k] = int64Text(margin); });
-        auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
-            const DataProvider::OrderRow &stored = orders.at(walk->rows[k].row);
-            if (!margins[k])
-                return stored;
-            auto copy = std::make_shared<OrderSearchDtos>(*stored);
-            copy->orderRequiredMargin = *margins[k];
-            return copy;
-        };
-        OrderList changed;
-        for (size_t k = 0; k < count; ++k) {
-            const OrderSearchDtos &o = *orders.at(walk->rows[k].row);
-            if (walk->uniqueNames) {
-                if (margins[k] && o.orderRequiredMargin != *margins[k])
-                    changed.append(withMargin(k));
-            } else {
-                // A row goes back when its new margin differs from the stored
-                // margin of the last row of its name.
-                const OptionalText &before = orders.at(walk->rows[size_t(walk->rows[k].lastOfName)].row)->orderRequiredMargin;
-                if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
-                    changed.append(withMargin(k));
+namespace {
+const OptionalText &pairTextOf(const RatePushData &rate)
+{
+    static const OptionalText noText;
+    return rate.marketCondition ? rate.marketCondition->symbolText : noText;
+}
+} // namespace
+
+Calculation::OrderMarginRefresh::OrderMarginRefresh(Calculation &calculation, const RatePushData &pushed)
+    : calc(calculation),
+      rate(pushed),
+      book(calculation.m_orderMarginBook),
+      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      pushedPairText(pairTextOf(pushed)),
+      walkHint(pushed.marketCondition.get())
+{
+}
+
+QSet<QString> Calculation::OrderMarginRefresh::movedCodes() const
+{
+    const QString pushedText = textOrEmpty(pushedPairText);
+    QSet<QString> codes;
+    if (rate._symbolCode)
+        codes.insert(*rate._symbolCode);
+    if (containsJPY(pushedText)) {
+        const QString base = baseOf(pushedText);
+        for (const auto &pair : pairList) {
+            if (pair && pair->symbolCode && quoteOf(textOrEmpty(pair->symbolText)) == base)
+                codes.insert(*pair->symbolCode);
+        }
+    }
+    return codes;
+}
+
+OrderMarginBook::Walk *Calculation::OrderMarginRefresh::walkOf(bool mayReadRates)
+{
+    Walk *known = book.knownWalk(walkHint, rate._symbolCode, pushedPairText);
+    Walk &walk = known ? *known
+                       : book.walk(
+                           OrderMarginBook::WalkKey{rate._symbolCode, textOrEmpty(pushedPairText)},
+                           [this] { return movedCodes(); }, walkHint);
+    if (walk.rows.empty())
+        return nullptr;
+    if (!walk.recordsRead) {
+        readPairRecords(walk, calc.m_pairIndex.of(pairList));
+        readRecipes(walk);
+    }
+    if (!ratesRead) {
+        if (!mayReadRates)
+            return nullptr;
+        // The count is read before the list (a change in between
+        // only makes the next look read every slot).
+        const quint64 generation = calc.m_cache->rateListGeneration();
+        // (The pushed prices as the rate row step read them.)
+        book.rates().readTexts({&calc.m_pushedBid.text, calc.m_pushedBid.value},
+                               {&calc.m_pushedAsk.text, calc.m_pushedAsk.value});
+        book.rates().sync(calc.m_cache->getSoftArrRateListForCalculating(), generation, calc.m_rateWrittenGeneration,
+                          calc.m_rateWrittenSlot);
+        ratesRead = true;
+    }
+    readPairRates(walk, book.rates());
+    return &walk;
+}
+
+void Calculation::OrderMarginRefresh::refreshByName(const OrderList &orders)
+{
+    const Walk *walk = walkOf(true);
+    if (!walk)
+        return;
+    const size_t count = walk->rows.size();
+    std::vector<std::optional<QString>> margins(count);
+    walkGroups(*walk, [&](size_t k, qint64 margin) { margins[k] = int64Text(margin); });
+    auto withMargin = [&](size_t k) -> DataProvider::OrderRow {
+        const DataProvider::OrderRow &stored = orders.at(walk->rows[k].row);
+        if (!margins[k])
+            return stored;
+        auto copy = std::make_shared<OrderSearchDtos>(*stored);
+        copy->orderRequiredMargin = *margins[k];
+        return copy;
+    };
+    OrderList changed;
+    for (size_t k = 0; k < count; ++k) {
+        const OrderSearchDtos &o = *orders.at(walk->rows[k].row);
+        if (walk->uniqueNames) {
+            if (margins[k] && o.orderRequiredMargin != *margins[k])
+                changed.append(withMargin(k));
+        } else {
+            // A row goes back when its new margin differs from the stored
+            // margin of the last row of its name.
+            const OptionalText &before =
+                orders.at(walk->rows[size_t(walk->rows[k].lastOfName)].row)->orderRequiredMargin;
+            if (before != (margins[k] ? margins[k] : o.orderRequiredMargin))
+                changed.append(withMargin(k));
+        }
+    }
+    if (!changed.isEmpty()) {
+        calc.m_cache->arrOrderListForCalculatingUpdateRelated(changed);
+        book.invalidate();
+    }
+}
+
+void Calculation::OrderMarginRefresh::refreshFromSnapshot()
+{
+    const quint64 seen = calc.m_cache->orderListGeneration();
+    const OrderList orders = calc.m_cache->getSoftArrOrderListForCalculating();
+    book.rebuild(orders, seen);
+    refreshByName(orders);
+}
+
+void Calculation::OrderMarginRefresh::visitName(const Walk &walk, size_t n)
+{
+    using Step = OrderMarginBook::Step;
+    const Step *steps = walk.steps.data();
+    const size_t first = size_t(walk.nameStart[n]);
+    const size_t last = size_t(walk.nameStart[n + 1]) - 1;
+    const qsizetype before = steps[last].row;
+    qint64 stored = 0;
+    const bool storedKnown = book.storedMargin(before, stored);
+    auto pend = [&](qsizetype winner, std::optional<qint64> margin) {
+        book.pending().emplace_back(margin.value_or(0), winner, n, margin.has_value());
+    };
+    if (first == last) {
+        // (A row that takes no margin keeps the stored one.)
+        const std::optional<qint64> margin = stepMargin(walk, steps[first]);
+        if (margin && !(storedKnown && stored == *margin))
+            pend(before, margin);
+        return;
+    }
+    size_t winner = last + 1;
+    std::optional<qint64> winnerMargin;
+    for (size_t j = first; j <= last; ++j) {
+        const std::optional<qint64> margin = stepMargin(walk, steps[j]);
+        const bool changed =
+            margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(steps[j].row, before);
+        if (changed) {
+            winner = j;
+            winnerMargin = margin;
+        }
+    }
+    if (winner != last + 1)
+        pend(steps[winner].row, winnerMargin);
+}
+
+void Calculation::OrderMarginRefresh::plan(Walk &walk)
+{
+    planned = &walk;
+    plannedEpoch = book.walksEpoch();
+    book.pending().clear();
+    const size_t names = size_t(walk.nameCount);
+    std::vector<int> &candidates = book.candidates();
+    candidates.clear();
+    bool all = !walk.ran;
+    if (!all) {
+        candidates = walk.changedNames;
+        for (size_t c = 0; c < walk.perCode.size(); ++c) {
+            const Walk::Code &code = walk.perCode[c];
+            const OrderMarginBook::PairMargin &now = code.pair;
+            const Walk::Seen *settled = &code.seen;
+            bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
+            if (!rowsKept) {
+                // Another walk refreshed the code's names since, made the same way.
+                if (const Walk::Seen *other = book.codeSettledAs(walk, c)) {
+                    settled = other;
+                    rowsKept = true;
+                }
+            }
+            const Walk::Seen &was = *settled;
+            const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
+            const bool rateKept =
+                conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask) && sameBits(now.bid, was.bid);
+            const std::vector<int> *list = !conversionKept ? &walk.namesOf[c]
+                : !rateKept                                ? &walk.marketNamesOf[c]
+                                                           : nullptr;
+            if (list)
+                candidates.insert(candidates.end(), list->begin(), list->end());
+        }
+        all = candidates.size() * 2 > names;
+    }
+    constexpr size_t Ahead = 8;
+    const OrderMarginBook::Step *steps = walk.steps.data();
+    const size_t count = walk.steps.size();
+    if (all) {
+        for (size_t k = 0; k < count && k < Ahead; ++k)
+            book.prefetchStored(steps[k].row);
+        for (size_t n = 0; n < names; ++n) {
+            if (const size_t ahead = size_t(walk.nameStart[n + 1]) + Ahead - 1; ahead < count)
+                book.prefetchStored(steps[ahead].row);
+            visitName(walk, n);
+        }
+        return;
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const int n : candidates)
+        book.prefetchStored(steps[walk.nameStart[size_t(n) + 1] - 1].row);
+    for (const int n : candidates)
+        visitName(walk, size_t(n));
+}
+
+void Calculation::OrderMarginRefresh::settle(Walk &walk)
+{
+    for (size_t c = 0; c < walk.perCode.size(); ++c) {
+        Walk::Code &code = walk.perCode[c];
+        const OrderMarginBook::PairMargin &m = code.pair;
+        code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
+        book.codeSettled(walk, c, code.seen);
+        code.seenWrites = book.codeWrites(code.codeId);
+    }
+    walk.changedNames.clear();
+    for (const OrderMarginBook::NameWrite &w : book.pending())
+        walk.changedNames.push_back(int(w.name()));
+    walk.ran = true;
+}
+
+quint64 Calculation::OrderMarginRefresh::writeBack(OrderList &list, quint64 generation)
+{
+    OrderMarginTexts &texts = book.texts();
+    if (generation - 1 != book.generation()) {
+        // Somebody else changed the list since it was read (and so made
+        // the kept margins first).
+        texts.apply(list);
+        book.rebuild(list, generation - 1);
+        byName = !book.regular();
+        Walk *again = byName ? nullptr : walkOf(false);
+        if (again)
+            plan(*again);
+        else
+            book.pending().clear();
+    }
+    // The new margins are kept back as numbers. Rows taking another row's
+    // text that is no whole number, and rows taken over by name, are
+    // written at once, after the kept margins.
+    qint64 copied = 0;
+    std::vector<std::pair<size_t, int>> &takeOvers = book.takeOvers();
+    takeOvers.clear();
+    bool applyFirst = false;
+    for (size_t p = 0; p < book.pending().size(); ++p) {
+        const OrderMarginBook::NameWrite &w = book.pending()[p];
+        const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+        if (!info.uniform)
+            takeOvers.emplace_back(p, info.group);
+        if (!info.uniform || (!w.computed() && !book.storedMargin(w.winner, copied)))
+            applyFirst = true;
+    }
+    if (applyFirst)
+        texts.apply(list);
+    // Rows of a name holding the same texts each take the margin in place
+    // (the walk planned lists the rows of each of its names' groups).
+    for (const OrderMarginBook::NameWrite &w : book.pending()) {
+        const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
+        if (!info.uniform)
+            continue;
+        const bool computed = w.computed();
+        const bool known = computed || book.storedMargin(w.winner, copied);
+        const qint64 margin = computed ? w.margin : copied;
+        const Walk::Member *members = planned->members.data();
+        for (auto *m = members + info.membersBegin; m != members + info.membersEnd; ++m) {
+            if (computed) {
+                texts.keep(m->row, margin);
+                book.marginWritten(m->row, margin, m->codeId);
+            } else if (m->row != w.winner) {
+                if (known)
+                    texts.keep(m->row, margin);
+                else
+                    writableRow(list[m->row]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
+                book.marginCopied(w.winner, m->row);
             }
         }
-        if (!changed.isEmpty()) {
-            m_cache->arrOrderListForCalculatingUpdateRelated(changed);
-            book.invalidate();
+    }
+    // Rows of a name holding other texts all take the winner row (which
+    // makes the walks again: the groups were taken before).
+    for (const auto &[p, group] : takeOvers) {
+        const OrderMarginBook::NameWrite &w = book.pending()[p];
+        if (w.computed()) {
+            writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
+            book.marginWritten(w.winner, w.margin);
         }
-    };
-    auto refreshFromSnapshot = [&] {
-        const quint64 seen = m_cache->orderListGeneration();
-        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
-        book.rebuild(orders, seen);
-        refreshByName(orders);
-    };
+        const DataProvider::OrderRow winnerRow = list.at(w.winner);
+        for (const qsizetype *m = book.membersBegin(group); m != book.membersEnd(group); ++m) {
+            if (*m == w.winner)
+                continue;
+            list[*m] = winnerRow;
+            book.rowCopied(w.winner, *m);
+        }
+        book.setUniform(group);
+        rowsReplaced = true;
+    }
+    book.written(generation);
+    // (Rows taken over by name made the walks again.)
+    if (planned && book.walksEpoch() == plannedEpoch)
+        settle(*planned);
+    return generation;
+}
 
+void Calculation::OrderMarginRefresh::run()
+{
+    book.pairsSeen(pairList);
     // The book is read again only when somebody else changed the list.
-    const quint64 seen = m_cache->orderListGeneration();
+    const quint64 seen = calc.m_cache->orderListGeneration();
     if (!book.current(seen) || !book.regular()) {
-        const OrderList orders = m_cache->getSoftArrOrderListForCalculating();
+        const OrderList orders = calc.m_cache->getSoftArrOrderListForCalculating();
         book.rebuild(orders, seen);
         if (!book.regular()) {
             refreshByName(orders);
             return;
         }
     }
-    // The names whose rows change, by the rule of the write-back by name: a
-    // row goes back when its margin (the new one, or else its stored one)
-    // differs from the stored margin of the last row of its name in the
-    // walk, and every row of a name takes the last row of it that goes back.
-    auto visitName = [&](const OrderMarginBook::Walk &walk, size_t n) {
-        using Step = OrderMarginBook::Step;
-        const Step *steps = walk.steps.data();
-        const size_t first = size_t(walk.nameStart[n]);
-        const size_t last = size_t(walk.nameStart[n + 1]) - 1;
-        const qsizetype before = steps[last].row;
-        qint64 stored = 0;
-        const bool storedKnown = book.storedMargin(before, stored);
-        auto pend = [&](qsizetype winner, std::optional<qint64> margin) {
-            book.pending().emplace_back(margin.value_or(0), winner, n, margin.has_value());
-        };
-        if (first == last) {
-            // (A row that takes no margin keeps the stored one.)
-            const std::optional<qint64> margin = stepMargin(walk, steps[first]);
-            if (margin && !(storedKnown && stored == *margin))
-                pend(before, margin);
-            return;
-        }
-        size_t winner = last + 1;
-        std::optional<qint64> winnerMargin;
-        for (size_t j = first; j <= last; ++j) {
-            const std::optional<qint64> margin = stepMargin(walk, steps[j]);
-            const bool changed =
-                margin ? !(storedKnown && stored == *margin) : !book.sameStoredMargin(steps[j].row, before);
-            if (changed) {
-                winner = j;
-                winnerMargin = margin;
-            }
-        }
-        if (winner != last + 1)
-            pend(steps[winner].row, winnerMargin);
-    };
-    auto sameBits = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
-    // The names to visit: all of them at the walk's first refresh; later the
-    // names the last refresh changed and those reading a code whose figures
-    // or rows changed since (only the market orders' names when only the
-    // pair's own rate moved).
-    OrderMarginBook::Walk *planned = nullptr;
-    quint64 plannedEpoch = 0;
-    auto plan = [&](OrderMarginBook::Walk &walk) {
-        planned = &walk;
-        plannedEpoch = book.walksEpoch();
-        book.pending().clear();
-        const size_t names = size_t(walk.nameCount);
-        std::vector<int> &candidates = book.candidates();
-        candidates.clear();
-        bool all = !walk.ran;
-        if (!all) {
-            candidates = walk.changedNames;
-            for (size_t c = 0; c < walk.perCode.size(); ++c) {
-                const OrderMarginBook::Walk::Code &code = walk.perCode[c];
-                const OrderMarginBook::PairMargin &now = code.pair;
-                const OrderMarginBook::Walk::Seen *settled = &code.seen;
-                bool rowsKept = book.codeWrites(code.codeId) == code.seenWrites;
-                if (!rowsKept) {
-                    // Another walk refreshed the code's names since, made the same way.
-                    if (const OrderMarginBook::Walk::Seen *other = book.codeSettledAs(walk, c)) {
-                        settled = other;
-                        rowsKept = true;
-                    }
-                }
-                const OrderMarginBook::Walk::Seen &was = *settled;
-                const bool conversionKept = rowsKept && now.known == was.known && sameBits(now.conversion, was.conversion);
-                const bool rateKept = conversionKept && now.rated == was.rated && sameBits(now.ask, was.ask)
-                    && sameBits(now.bid, was.bid);
-                const std::vector<int> *list = !conversionKept ? &walk.namesOf[c]
-                    : !rateKept                               ? &walk.marketNamesOf[c]
-                                                              : nullptr;
-                if (list)
-                    candidates.insert(candidates.end(), list->begin(), list->end());
-            }
-            all = candidates.size() * 2 > names;
-        }
-        constexpr size_t Ahead = 8;
-        const OrderMarginBook::Step *steps = walk.steps.data();
-        const size_t count = walk.steps.size();
-        if (all) {
-            for (size_t k = 0; k < count && k < Ahead; ++k)
-                book.prefetchStored(steps[k].row);
-            for (size_t n = 0; n < names; ++n) {
-                if (const size_t ahead = size_t(walk.nameStart[n + 1]) + Ahead - 1; ahead < count)
-                    book.prefetchStored(steps[ahead].row);
-                visitName(walk, n);
-            }
-            return;
-        }
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (const int n : candidates)
-            book.prefetchStored(steps[walk.nameStart[size_t(n) + 1] - 1].row);
-        for (const int n : candidates)
-            visitName(walk, size_t(n));
-    };
-    // What the refresh of a walk read, once its changes are in the book.
-    auto settle = [&](OrderMarginBook::Walk &walk) {
-        for (size_t c = 0; c < walk.perCode.size(); ++c) {
-            OrderMarginBook::Walk::Code &code = walk.perCode[c];
-            const OrderMarginBook::PairMargin &m = code.pair;
-            code.seen = {m.known, m.rated, m.conversion, m.ask, m.bid};
-            book.codeSettled(walk, c, code.seen);
-            code.seenWrites = book.codeWrites(code.codeId);
-        }
-        walk.changedNames.clear();
-        for (const OrderMarginBook::NameWrite &w : book.pending())
-            walk.changedNames.push_back(int(w.name()));
-        walk.ran = true;
-    };
-    OrderMarginBook::Walk *walk = walkOf(true);
+    Walk *walk = walkOf(true);
     if (!walk)
         return;
     plan(*walk);
@@ -585,94 +723,25 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
         settle(*walk);
         return;
     }
-    bool byName = false;
-    bool rowsReplaced = false;
     OrderMarginTexts &texts = book.texts();
-    texts.use(m_cache);
-    const quint64 written = m_cache->editOrderListDeferring(texts, [&](OrderList &list, quint64 generation) {
-        if (generation - 1 != book.generation()) {
-            // Somebody else changed the list since it was read (and so made
-            // the kept margins first).
-            texts.apply(list);
-            book.rebuild(list, generation - 1);
-            byName = !book.regular();
-            OrderMarginBook::Walk *again = byName ? nullptr : walkOf(false);
-            if (again)
-                plan(*again);
-            else
-                book.pending().clear();
-        }
-        // The new margins are kept back as numbers. Rows taking another row's
-        // text that is no whole number, and rows taken over by name, are
-        // written at once, after the kept margins.
-        qint64 copied = 0;
-        std::vector<std::pair<size_t, int>> &takeOvers = book.takeOvers();
-        takeOvers.clear();
-        bool applyFirst = false;
-        for (size_t p = 0; p < book.pending().size(); ++p) {
-            const OrderMarginBook::NameWrite &w = book.pending()[p];
-            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
-            if (!info.uniform)
-                takeOvers.emplace_back(p, info.group);
-            if (!info.uniform || (!w.computed() && !book.storedMargin(w.winner, copied)))
-                applyFirst = true;
-        }
-        if (applyFirst)
-            texts.apply(list);
-        // Rows of a name holding the same texts each take the margin in place
-        // (the walk planned lists the rows of each of its names' groups).
-        for (const OrderMarginBook::NameWrite &w : book.pending()) {
-            const OrderMarginBook::NameInfo &info = planned->nameInfo[w.name()];
-            if (!info.uniform)
-                continue;
-            const bool computed = w.computed();
-            const bool known = computed || book.storedMargin(w.winner, copied);
-            const qint64 margin = computed ? w.margin : copied;
-            const OrderMarginBook::Walk::Member *members = planned->members.data();
-            for (auto *m = members + info.membersBegin; m != members + info.membersEnd; ++m) {
-                if (computed) {
-                    texts.keep(m->row, margin);
-                    book.marginWritten(m->row, margin, m->codeId);
-                } else if (m->row != w.winner) {
-                    if (known)
-                        texts.keep(m->row, margin);
-                    else
-                        writableRow(list[m->row]).orderRequiredMargin = list.at(w.winner)->orderRequiredMargin;
-                    book.marginCopied(w.winner, m->row);
-                }
-            }
-        }
-        // Rows of a name holding other texts all take the winner row (which
-        // makes the walks again: the groups were taken before).
-        for (const auto &[p, group] : takeOvers) {
-            const OrderMarginBook::NameWrite &w = book.pending()[p];
-            if (w.computed()) {
-                writeInt64Text(writableRow(list[w.winner]).orderRequiredMargin, w.margin);
-                book.marginWritten(w.winner, w.margin);
-            }
-            const DataProvider::OrderRow winnerRow = list.at(w.winner);
-            for (const qsizetype *m = book.membersBegin(group); m != book.membersEnd(group); ++m) {
-                if (*m == w.winner)
-                    continue;
-                list[*m] = winnerRow;
-                book.rowCopied(w.winner, *m);
-            }
-            book.setUniform(group);
-            rowsReplaced = true;
-        }
-        book.written(generation);
-        // (Rows taken over by name made the walks again.)
-        if (planned && book.walksEpoch() == plannedEpoch)
-            settle(*planned);
-        return generation;
-    });
+    texts.use(calc.m_cache);
+    const quint64 written = calc.m_cache->editOrderListDeferring(
+        texts, [this](OrderList &list, quint64 generation) { return writeBack(list, generation); });
     if (byName) {
         refreshFromSnapshot();
         return;
     }
     // Margins are not what the order lots count; rows taken over by name may be.
     if (!rowsReplaced)
-        m_orderLotsBook.marginsWritten(written);
+        calc.m_orderLotsBook.marginsWritten(written);
+}
+
+void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
+{
+    platform::Locker locker(m_calculationLock);
+    if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
+        return;
+    OrderMarginRefresh(*this, rate).run();
 }
 
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
@@ -817,384 +886,487 @@ const std::vector<qsizetype> &Calculation::leverageCodesOf(const RatePushData *r
     return kept.codes;
 }
 
-void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
+// The steps of the account figures (calculatingRatePushForMargin), under the
+// calculation lock.
+struct Calculation::AccountRefresh
 {
-    platform::Locker locker(m_calculationLock);
-    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
-    syncPositionBook();
-    syncSummaryFacts();
-    syncPairEntries(pairList);
-    const PositionBook &book = m_positionBook;
+    AccountRefresh(Calculation &calculation, const RatePushData *pushed);
 
-    // 1. Margin the open new orders would add. The open order lots of each
-    // pair depend on the orders only; they are counted again only when an
-    // order changed in a field the count reads.
-    {
-        const OrderLotsBook::Lots &orderedLots = m_orderLotsBook.lots(*m_cache);
-        // The lots per pair entry, looked up again only when the count changed.
-        bool same = m_accountLotsValid;
-        if constexpr (requires { orderedLots.isSharedWith(m_accountLots); })
-            same = same && orderedLots.isSharedWith(m_accountLots);
-        else
-            same = same && orderedLots == m_accountLots;
-        if (!same) {
-            m_accountLots = orderedLots;
-            m_accountLotsValid = true;
-            for (PairEntryFacts &e : m_pairEntries) {
-                if (!e.present)
-                    continue;
-                const auto [sellOrdered, buyOrdered] = orderedLots.value(e.code, {0, 0});
-                e.sellOrdered = sellOrdered;
-                e.buyOrdered = buyOrdered;
-            }
-            ++m_heldVersion;
-        }
+    void run();
+    // 1. The open order lots of each pair entry. They depend on the orders
+    // only; they are counted again only when an order changed in a field
+    // the count reads.
+    void syncOrderedLots();
+    // 1-2. Margin the open new orders would add, and the margin of the
+    // positions. The sums are integers: made again only when an input changed.
+    void sumMargins();
+    // 7. Leverage: per pair the larger of the buy and sell notionals in yen,
+    // from the position book, visiting only the pairs the rate moves...
+    void leverageFromBook();
+    // ... its steps: per code the lots, and the terms as last made;
+    void startLeverage();
+    // the codes to visit;
+    void listVisits();
+    // the first rate row slot of each code and of its conversion pair;
+    void findRateSlots(const DataProvider::RateList &rateList);
+    // the term of each visited code;
+    void valueTerms(const DataProvider::RateList &rateList);
+    // the terms added in code order.
+    void addTerms();
+    // 7. The same from a snapshot of irregular rows.
+    void leverageFromRows();
+    // 3-11. The account record's figures (the deferring edit's body).
+    void writeFigures(std::optional<AccountMarginInfoDto> &stored, quint64 generation);
+
+    Calculation &calc;
+    const RatePushData *rate;
+    const DataProvider::MarketConditionList pairList;
+    const QString &pushedText;
+    RateMoves moves = RateMoves::All;
+    // The leverage's notional total, and whether every rate it needs is known.
+    double total = 0;
+    bool ratesKnown = true;
+    // While valuing from the book: every code is visited afresh, a term
+    // changed, and the first term that changed (the running sums before it stay).
+    bool all = false;
+    bool termsChanged = false;
+    size_t firstChanged = 0;
+    double alertRatio = 0;
+    double lossCutRatio = 0;
+};
+
+namespace {
+const QString &pushedTextOf(const RatePushData *rate)
+{
+    static const QString noText;
+    return rate && rate->marketCondition && rate->marketCondition->symbolText ? *rate->marketCondition->symbolText
+                                                                              : noText;
+}
+} // namespace
+
+Calculation::AccountRefresh::AccountRefresh(Calculation &calculation, const RatePushData *pushed)
+    : calc(calculation),
+      rate(pushed),
+      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      pushedText(pushedTextOf(pushed))
+{
+}
+
+void Calculation::AccountRefresh::syncOrderedLots()
+{
+    const OrderLotsBook::Lots &orderedLots = calc.m_orderLotsBook.lots(*calc.m_cache);
+    // The lots per pair entry, looked up again only when the count changed.
+    bool same = calc.m_accountLotsValid;
+    if constexpr (requires { orderedLots.isSharedWith(calc.m_accountLots); })
+        same = same && orderedLots.isSharedWith(calc.m_accountLots);
+    else
+        same = same && orderedLots == calc.m_accountLots;
+    if (same)
+        return;
+    calc.m_accountLots = orderedLots;
+    calc.m_accountLotsValid = true;
+    for (PairEntryFacts &e : calc.m_pairEntries) {
+        if (!e.present)
+            continue;
+        const auto [sellOrdered, buyOrdered] = orderedLots.value(e.code, {0, 0});
+        e.sellOrdered = sellOrdered;
+        e.buyOrdered = buyOrdered;
     }
-    // 1-2. The sums are integers: made again only when an input changed.
-    if (m_accountHeldSeen != m_heldVersion) {
-        m_accountHeldSeen = m_heldVersion;
-        m_accountOnOrder = 0;
-        m_accountRequired = 0;
-    for (const PairEntryFacts &e : m_pairEntries) {
+    ++calc.m_heldVersion;
+}
+
+void Calculation::AccountRefresh::sumMargins()
+{
+    if (calc.m_accountHeldSeen == calc.m_heldVersion)
+        return;
+    calc.m_accountHeldSeen = calc.m_heldVersion;
+    calc.m_accountOnOrder = 0;
+    calc.m_accountRequired = 0;
+    for (const PairEntryFacts &e : calc.m_pairEntries) {
         if (!e.present)
             continue;
         qint64 sellHeld = 0;
         qint64 buyHeld = 0;
         qint64 held = 0;
         if (e.summaryRow >= 0) {
-            const SummaryRowFacts &k = m_summaryFacts[size_t(e.summaryRow)];
+            const SummaryRowFacts &k = calc.m_summaryFacts[size_t(e.summaryRow)];
             sellHeld = k.heldSell;
             buyHeld = k.heldBuy;
             held = k.heldMargin;
         }
         const qint64 sellTotal = sellHeld + e.sellOrdered;
         const qint64 buyTotal = buyHeld + e.buyOrdered;
-        m_accountOnOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
+        calc.m_accountOnOrder += (buyTotal < sellTotal ? sellTotal * e.sellPerLot : buyTotal * e.buyPerLot) - held;
     }
-
     // 2. Margin of the positions.
-    for (const SummaryRowFacts &k : m_summaryFacts)
-        m_accountRequired += k.heldMargin;
+    for (const SummaryRowFacts &k : calc.m_summaryFacts)
+        calc.m_accountRequired += k.heldMargin;
+}
+
+void Calculation::AccountRefresh::startLeverage()
+{
+    const PositionBook &book = calc.m_positionBook;
+    const QStringList &codes = book.codes();
+    // Per code its buy and sell lots in the order of rowsOf, and the terms
+    // and whether its rates are known as last made.
+    calc.m_leverageLots.assign(size_t(codes.size()), LeverageLots());
+    for (qsizetype c = 0; c < codes.size(); ++c) {
+        LeverageLots &lots = calc.m_leverageLots[size_t(c)];
+        for (const qsizetype i : book.rowsOf(c)) {
+            const PositionFacts &p = book.facts(i);
+            (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
+        }
     }
-    const qint64 onOrder = m_accountOnOrder;
-    const qint64 required = m_accountRequired;
+    calc.m_leverageReads.assign(size_t(codes.size()), LeverageReads());
+    calc.m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
+    calc.m_leverageTerms.resize(size_t(codes.size()));
+    calc.m_leverageKnown.resize(size_t(codes.size()));
+    calc.m_leverageUnknown = 0;
+    for (qsizetype c = 0; c < codes.size(); ++c) {
+        const CodeFacts &f = calc.m_codeFacts[size_t(c)];
+        calc.m_leverageTerms[size_t(c)] = f.term;
+        calc.m_leverageKnown[size_t(c)] = f.known;
+        calc.m_leverageUnknown += f.known ? 0 : 1;
+    }
+}
 
-    // 3-4. Swap and profit and loss, with and without locked positions.
-    const PositionBook::Totals &totals = book.totals();
-    const qint64 profitLoss = totals.total;
+void Calculation::AccountRefresh::listVisits()
+{
+    const qsizetype codeCount = calc.m_positionBook.codes().size();
+    std::vector<qsizetype> &visit = calc.m_leverageVisit;
+    visit.clear();
+    if (all) {
+        visit.resize(size_t(codeCount));
+        std::iota(visit.begin(), visit.end(), qsizetype(0));
+        return;
+    }
+    // The pushed pair, the pairs converting through it, and the pairs that
+    // converted through the last pushed rate itself, each once.
+    if (calc.m_leverageVisitStamp.size() != size_t(codeCount))
+        calc.m_leverageVisitStamp.assign(size_t(codeCount), 0);
+    const quint64 stamp = ++calc.m_leverageVisitCount;
+    auto add = [&](qsizetype c) {
+        if (c >= 0 && c < codeCount && calc.m_leverageVisitStamp[size_t(c)] != stamp) {
+            calc.m_leverageVisitStamp[size_t(c)] = stamp;
+            visit.push_back(c);
+        }
+    };
+    for (const qsizetype c : calc.m_leverageFromPush)
+        add(c);
+    for (const qsizetype c : calc.leverageCodesOf(rate, pushedText))
+        add(c);
+}
 
-    // 7. Leverage: per pair the larger of the buy and sell notionals in yen.
-    static const QString noText;
-    const QString &pushedText = rate && rate->marketCondition && rate->marketCondition->symbolText
-        ? *rate->marketCondition->symbolText
-        : noText;
-    bool ratesKnown = true;
-    double total = 0;
-    const RateMoves moves = rateMoves(m_accountRateGeneration, rate);
-    m_chainStep = false;
-    if (book.regular()) {
-        syncCodeFacts(pairList);
-        const QStringList &codes = book.codes();
-        const bool all = moves == RateMoves::All || !m_leverageValid || m_leverageEpoch != book.epoch();
-        m_leverageEpoch = book.epoch();
-        m_leverageValid = true;
-        if (all || m_leverageLots.size() != size_t(codes.size())) {
-            // Per code its buy and sell lots in the order of rowsOf, and
-            // the terms and whether its rates are known as last made.
-            m_leverageLots.assign(size_t(codes.size()), LeverageLots());
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                LeverageLots &lots = m_leverageLots[size_t(c)];
-                for (const qsizetype i : book.rowsOf(c)) {
-                    const PositionFacts &p = book.facts(i);
-                    (p.side == Buy ? lots.buy : lots.sell).push_back(double(p.qty));
-                }
-            }
-            m_leverageReads.assign(size_t(codes.size()), LeverageReads());
-            m_leverageOwn.assign(size_t(codes.size()), LeverageOwn());
-            m_leverageTerms.resize(size_t(codes.size()));
-            m_leverageKnown.resize(size_t(codes.size()));
-            m_leverageUnknown = 0;
-            for (qsizetype c = 0; c < codes.size(); ++c) {
-                m_leverageTerms[size_t(c)] = m_codeFacts[size_t(c)].term;
-                m_leverageKnown[size_t(c)] = m_codeFacts[size_t(c)].known;
-                m_leverageUnknown += m_codeFacts[size_t(c)].known ? 0 : 1;
-            }
+void Calculation::AccountRefresh::findRateSlots(const DataProvider::RateList &rateList)
+{
+    const QStringList &codes = calc.m_positionBook.codes();
+    if (!all && calc.m_leverageRateSlot.size() == size_t(codes.size()))
+        return;
+    // The first slot of each code (rows keep their slots while only the
+    // pushed pair's row is replaced).
+    QHash<QString, qsizetype> firstSlots;
+    firstSlots.reserve(rateList.size());
+    for (qsizetype i = 0; i < rateList.size(); ++i) {
+        const RateRow &row = rateList.at(i);
+        if (row && row->symbolCode && !firstSlots.contains(*row->symbolCode))
+            firstSlots.insert(*row->symbolCode, i);
+    }
+    calc.m_leverageRateSlot.assign(size_t(codes.size()), -1);
+    calc.m_leverageConversionSlot.assign(size_t(codes.size()), -1);
+    for (qsizetype c = 0; c < codes.size(); ++c) {
+        calc.m_leverageRateSlot[size_t(c)] = firstSlots.value(codes.at(c), -1);
+        const OptionalText &conversionCode = calc.m_codeFacts[size_t(c)].conversionCode;
+        if (conversionCode)
+            calc.m_leverageConversionSlot[size_t(c)] = firstSlots.value(*conversionCode, -1);
+    }
+}
+
+void Calculation::AccountRefresh::valueTerms(const DataProvider::RateList &rateList)
+{
+    const QStringList &codes = calc.m_positionBook.codes();
+    // The first row of a code, at its slot when the slot still holds it.
+    auto firstRow = [&](const QString &code, qsizetype slot) -> const PriceAndQuotationDtos * {
+        if (slot >= 0 && slot < rateList.size()) {
+            const RateRow &row = rateList.at(slot);
+            if (row && row->symbolCode
+                && (row->symbolCode->constData() == code.constData() || *row->symbolCode == code))
+                return row.get();
         }
-        std::vector<qsizetype> &visit = m_leverageVisit;
-        visit.clear();
-        if (all) {
-            visit.resize(size_t(codes.size()));
-            std::iota(visit.begin(), visit.end(), qsizetype(0));
-        } else {
-            // The pushed pair, the pairs converting through it, and the
-            // pairs that converted through the last pushed rate itself,
-            // each once.
-            if (m_leverageVisitStamp.size() != size_t(codes.size()))
-                m_leverageVisitStamp.assign(size_t(codes.size()), 0);
-            const quint64 stamp = ++m_leverageVisitCount;
-            auto add = [&](qsizetype c) {
-                if (c >= 0 && c < codes.size() && m_leverageVisitStamp[size_t(c)] != stamp) {
-                    m_leverageVisitStamp[size_t(c)] = stamp;
-                    visit.push_back(c);
-                }
-            };
-            for (const qsizetype c : m_leverageFromPush)
-                add(c);
-            for (const qsizetype c : leverageCodesOf(rate, pushedText))
-                add(c);
+        for (const auto &row : rateList) {
+            if (row && row->symbolCode && *row->symbolCode == code)
+                return row.get();
         }
-        m_leverageFromPush.clear();
-        bool termsChanged = all || !m_leverageTotalValid;
-        // The first term that changed (the running sums before it stay).
-        size_t firstChanged = termsChanged ? 0 : size_t(codes.size());
-        if (!visit.empty()) {
-            const DataProvider::RateList rateList = m_cache->getSoftArrRateListForCalculating();
-            if (all || m_leverageRateSlot.size() != size_t(codes.size())) {
-                // The first slot of each code (rows keep their slots while
-                // only the pushed pair's row is replaced).
-                QHash<QString, qsizetype> firstSlots;
-                firstSlots.reserve(rateList.size());
-                for (qsizetype i = 0; i < rateList.size(); ++i) {
-                    const RateRow &row = rateList.at(i);
-                    if (row && row->symbolCode && !firstSlots.contains(*row->symbolCode))
-                        firstSlots.insert(*row->symbolCode, i);
-                }
-                m_leverageRateSlot.assign(size_t(codes.size()), -1);
-                m_leverageConversionSlot.assign(size_t(codes.size()), -1);
-                for (qsizetype c = 0; c < codes.size(); ++c) {
-                    m_leverageRateSlot[size_t(c)] = firstSlots.value(codes.at(c), -1);
-                    const OptionalText &conversionCode = m_codeFacts[size_t(c)].conversionCode;
-                    if (conversionCode)
-                        m_leverageConversionSlot[size_t(c)] = firstSlots.value(*conversionCode, -1);
-                }
-            }
-            // The first row of a code, at its slot when the slot still holds it.
-            auto firstRow = [&](const QString &code, qsizetype slot) -> const PriceAndQuotationDtos * {
-                if (slot >= 0 && slot < rateList.size()) {
-                    const RateRow &row = rateList.at(slot);
-                    if (row && row->symbolCode
-                        && (row->symbolCode->constData() == code.constData() || *row->symbolCode == code))
-                        return row.get();
-                }
-                for (const auto &row : rateList) {
-                    if (row && row->symbolCode && *row->symbolCode == code)
-                        return row.get();
-                }
-                return nullptr;
-            };
-            // A price text read as a number: the pushed rate's own texts
-            // (held by the rate row step, so a field sharing their storage
-            // holds them) are read already.
-            auto price = [&](TextRead &read, const OptionalText &field) -> double {
-                if (field && !field->isEmpty()) {
-                    if (sharesText(*field, m_pushedBid.text))
-                        return m_pushedBid.value;
-                    if (sharesText(*field, m_pushedAsk.text))
-                        return m_pushedAsk.value;
-                }
-                return read.read(field);
-            };
-            // While only the pushed pair's rate row moved (or none), the other
-            // pairs' own rows are those last read.
-            const qsizetype pushedIndex = pushedCodeIndex(rate);
-            // The conversion row last read in this visit and its bid.
-            const PriceAndQuotationDtos *conversionRow = nullptr;
-            double conversionBid = 0;
-            for (const qsizetype c : visit) {
-                CodeFacts &f = m_codeFacts[size_t(c)];
-                LeverageReads &reads = m_leverageReads[size_t(c)];
-                LeverageOwn &own = m_leverageOwn[size_t(c)];
-                if (all || !own.valid || c == pushedIndex) {
-                    const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), m_leverageRateSlot[size_t(c)]);
-                    own.known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
-                    own.rated = pairRate && f.pair;
-                    own.bid = own.rated ? price(reads.bid, pairRate->bidRate) : 0;
-                    own.ask = own.rated ? price(reads.ask, pairRate->askRate) : 0;
-                    own.valid = true;
-                }
-                bool known = own.known;
-                double conversion = 1;
-                bool fromPush = false;
-                if (f.pair && f.offYen) {
-                    if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                        conversion = price(reads.conversion, rate->_bidRate);
-                        fromPush = true;
-                    } else {
-                        const PriceAndQuotationDtos *row =
-                            f.conversionCode ? firstRow(*f.conversionCode, m_leverageConversionSlot[size_t(c)]) : nullptr;
-                        if (row && !isEmpty(row->bidRate)) {
-                            if (row != conversionRow) {
-                                conversionRow = row;
-                                conversionBid = price(reads.conversion, row->bidRate);
-                            }
-                            conversion = conversionBid;
-                        } else {
-                            known = false;
-                        }
+        return nullptr;
+    };
+    // A price text read as a number: the pushed rate's own texts (held by
+    // the rate row step, so a field sharing their storage holds them) are
+    // read already.
+    auto price = [&](TextRead &read, const OptionalText &field) -> double {
+        if (field && !field->isEmpty()) {
+            if (sharesText(*field, calc.m_pushedBid.text))
+                return calc.m_pushedBid.value;
+            if (sharesText(*field, calc.m_pushedAsk.text))
+                return calc.m_pushedAsk.value;
+        }
+        return read.read(field);
+    };
+    // While only the pushed pair's rate row moved (or none), the other
+    // pairs' own rows are those last read.
+    const qsizetype pushedIndex = calc.pushedCodeIndex(rate);
+    // The conversion row last read in this visit and its bid.
+    const PriceAndQuotationDtos *conversionRow = nullptr;
+    double conversionBid = 0;
+    for (const qsizetype c : calc.m_leverageVisit) {
+        CodeFacts &f = calc.m_codeFacts[size_t(c)];
+        LeverageReads &reads = calc.m_leverageReads[size_t(c)];
+        LeverageOwn &own = calc.m_leverageOwn[size_t(c)];
+        if (all || !own.valid || c == pushedIndex) {
+            const PriceAndQuotationDtos *pairRate = firstRow(codes.at(c), calc.m_leverageRateSlot[size_t(c)]);
+            own.known = pairRate && !isEmpty(pairRate->bidRate) && !isEmpty(pairRate->askRate);
+            own.rated = pairRate && f.pair;
+            own.bid = own.rated ? price(reads.bid, pairRate->bidRate) : 0;
+            own.ask = own.rated ? price(reads.ask, pairRate->askRate) : 0;
+            own.valid = true;
+        }
+        bool known = own.known;
+        double conversion = 1;
+        bool fromPush = false;
+        if (f.pair && f.offYen) {
+            if (pushedText == f.conversionText && rate && !isEmpty(rate->_bidRate)) {
+                conversion = price(reads.conversion, rate->_bidRate);
+                fromPush = true;
+            } else {
+                const PriceAndQuotationDtos *row =
+                    f.conversionCode ? firstRow(*f.conversionCode, calc.m_leverageConversionSlot[size_t(c)]) : nullptr;
+                if (row && !isEmpty(row->bidRate)) {
+                    if (row != conversionRow) {
+                        conversionRow = row;
+                        conversionBid = price(reads.conversion, row->bidRate);
                     }
+                    conversion = conversionBid;
+                } else {
+                    known = false;
                 }
-                if (fromPush)
-                    m_leverageFromPush.push_back(c);
-                const bool rated = own.rated;
-                const double bid = own.bid;
-                const double ask = own.ask;
-                if (f.known != known)
-                    termsChanged = true;
-                f.known = known;
-                if (bool(m_leverageKnown[size_t(c)]) != known) {
-                    m_leverageKnown[size_t(c)] = known;
-                    m_leverageUnknown += known ? -1 : 1;
-                }
-                if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
-                    && sameBits(f.conversion, conversion))
-                    continue;
-                termsChanged = true;
-                firstChanged = std::min(firstChanged, size_t(c));
-                double buyNotional = 0;
-                double sellNotional = 0;
-                if (rated) {
-                    const double lotAmount = double(f.lotAmountWhole);
-                    const LeverageLots &lots = m_leverageLots[size_t(c)];
-                    // The two sums side by side (each in its own order).
-                    const size_t both = std::min(lots.buy.size(), lots.sell.size());
-                    for (size_t i = 0; i < both; ++i) {
-                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
-                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
-                    }
-                    for (size_t i = both; i < lots.buy.size(); ++i)
-                        buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
-                    for (size_t i = both; i < lots.sell.size(); ++i)
-                        sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
-                }
-                f.leverageValid = true;
-                f.rated = rated;
-                f.bid = bid;
-                f.ask = ask;
-                f.conversion = conversion;
-                f.term = std::max(buyNotional, sellNotional);
-                m_leverageTerms[size_t(c)] = f.term;
             }
         }
-        // The pair terms added in code order (again only when a term changed).
-        if (termsChanged) {
-            // The running sum after each term is kept: a changed term adds
-            // again from the sum before it, in the same order.
-            const size_t count = size_t(codes.size());
-            if (m_leverageRunningSums.size() != count)
-                firstChanged = 0;
-            m_leverageRunningSums.resize(count);
-            const double *terms = m_leverageTerms.data();
-            double *running = m_leverageRunningSums.data();
-            double sum = firstChanged == 0 ? 0.0 : running[firstChanged - 1];
-            for (size_t c = firstChanged; c < count; ++c) {
-                sum += terms[c];
-                running[c] = sum;
-            }
-            m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
-            m_leverageRatesKnown = m_leverageUnknown == 0;
-            m_leverageTotalValid = true;
+        if (fromPush)
+            calc.m_leverageFromPush.push_back(c);
+        const bool rated = own.rated;
+        const double bid = own.bid;
+        const double ask = own.ask;
+        if (f.known != known)
+            termsChanged = true;
+        f.known = known;
+        if (bool(calc.m_leverageKnown[size_t(c)]) != known) {
+            calc.m_leverageKnown[size_t(c)] = known;
+            calc.m_leverageUnknown += known ? -1 : 1;
         }
-        total = m_leverageTotal;
-        ratesKnown = m_leverageRatesKnown;
-    } else {
-        m_leverageValid = false;
-        m_leverageTotalValid = false;
-        const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
-        const PairIndex &pairs = m_pairIndex.of(pairList);
-        const RateIndex &rates = m_rateIndex.of(m_cache->getSoftArrRateListForCalculating());
+        if (f.leverageValid && f.rated == rated && sameBits(f.bid, bid) && sameBits(f.ask, ask)
+            && sameBits(f.conversion, conversion))
+            continue;
+        termsChanged = true;
+        firstChanged = std::min(firstChanged, size_t(c));
         double buyNotional = 0;
         double sellNotional = 0;
-        DataProvider::RateRow pairRate;
-        DataProvider::MarketConditionRow pairRecord;
-        double conversion = 1;
-        // At the first position of a pair: its rate, record and conversion.
-        auto startPair = [&](const OptionalText &code) {
-            pairRate = code ? rates.first.value(*code) : nullptr;
-            pairRecord = pairs.code(code);
-            conversion = 1;
-            if (!hasPrices(pairRate))
-                ratesKnown = false;
-            if (!pairRecord)
-                return;
-            const PairIndex::Conversion &known = *pairs.conversionOf.constFind(*code);
-            if (known.offYen) {
-                if (pushedText == known.conversionText && rate && !isEmpty(rate->_bidRate)) {
-                    conversion = leadingDouble(rate->_bidRate);
-                } else {
-                    const auto &conversionPair = known.conversionPair;
-                    const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
-                    if (row && !isEmpty(row->bidRate))
-                        conversion = m_rateIndex.prices(row).bid;
-                    else
-                        ratesKnown = false;
-                }
+        if (rated) {
+            const double lotAmount = double(f.lotAmountWhole);
+            const LeverageLots &lots = calc.m_leverageLots[size_t(c)];
+            // The two sums side by side (each in its own order).
+            const size_t both = std::min(lots.buy.size(), lots.sell.size());
+            for (size_t i = 0; i < both; ++i) {
+                buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+                sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
             }
-        };
-        const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
-        OptionalText current;
-        bool started = false;
-        for (const PositionSearchDtos *p : sorted) {
-            if (!started || p->symbolCode != current) {
-                if (started)
-                    total += std::max(buyNotional, sellNotional);
-                buyNotional = sellNotional = 0;
-                started = true;
-                current = p->symbolCode;
-                startPair(current);
-            }
-            if (!pairRate || !pairRecord)
-                continue;
-            const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
-            const double lots = double(leadingInt64(p->exitPossibleQty));
-            if (leadingInt(p->side) == Buy)
-                buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
-            else
-                sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+            for (size_t i = both; i < lots.buy.size(); ++i)
+                buyNotional += lotAmount * (lots.buy[i] * bid) * conversion;
+            for (size_t i = both; i < lots.sell.size(); ++i)
+                sellNotional += lotAmount * (lots.sell[i] * ask) * conversion;
         }
-        total += std::max(buyNotional, sellNotional);
+        f.leverageValid = true;
+        f.rated = rated;
+        f.bid = bid;
+        f.ask = ask;
+        f.conversion = conversion;
+        f.term = std::max(buyNotional, sellNotional);
+        calc.m_leverageTerms[size_t(c)] = f.term;
+    }
+}
+
+void Calculation::AccountRefresh::addTerms()
+{
+    // The running sum after each term is kept: a changed term adds again
+    // from the sum before it, in the same order.
+    const size_t count = size_t(calc.m_positionBook.codes().size());
+    if (calc.m_leverageRunningSums.size() != count)
+        firstChanged = 0;
+    calc.m_leverageRunningSums.resize(count);
+    const double *terms = calc.m_leverageTerms.data();
+    double *running = calc.m_leverageRunningSums.data();
+    double sum = firstChanged == 0 ? 0.0 : running[firstChanged - 1];
+    for (size_t c = firstChanged; c < count; ++c) {
+        sum += terms[c];
+        running[c] = sum;
+    }
+    calc.m_leverageTotal = count == 0 ? 0.0 : running[count - 1];
+    calc.m_leverageRatesKnown = calc.m_leverageUnknown == 0;
+    calc.m_leverageTotalValid = true;
+}
+
+void Calculation::AccountRefresh::leverageFromBook()
+{
+    const PositionBook &book = calc.m_positionBook;
+    calc.syncCodeFacts(pairList);
+    const size_t codeCount = size_t(book.codes().size());
+    all = moves == RateMoves::All || !calc.m_leverageValid || calc.m_leverageEpoch != book.epoch();
+    calc.m_leverageEpoch = book.epoch();
+    calc.m_leverageValid = true;
+    if (all || calc.m_leverageLots.size() != codeCount)
+        startLeverage();
+    listVisits();
+    calc.m_leverageFromPush.clear();
+    termsChanged = all || !calc.m_leverageTotalValid;
+    firstChanged = termsChanged ? 0 : codeCount;
+    if (!calc.m_leverageVisit.empty()) {
+        const DataProvider::RateList rateList = calc.m_cache->getSoftArrRateListForCalculating();
+        findRateSlots(rateList);
+        valueTerms(rateList);
+    }
+    // The pair terms added in code order (again only when a term changed).
+    if (termsChanged)
+        addTerms();
+    total = calc.m_leverageTotal;
+    ratesKnown = calc.m_leverageRatesKnown;
+}
+
+void Calculation::AccountRefresh::leverageFromRows()
+{
+    calc.m_leverageValid = false;
+    calc.m_leverageTotalValid = false;
+    const PositionList positions = calc.m_cache->getSoftArrPositionListForCalculating();
+    const PairIndex &pairs = calc.m_pairIndex.of(pairList);
+    const RateIndex &rates = calc.m_rateIndex.of(calc.m_cache->getSoftArrRateListForCalculating());
+    double buyNotional = 0;
+    double sellNotional = 0;
+    DataProvider::RateRow pairRate;
+    DataProvider::MarketConditionRow pairRecord;
+    double conversion = 1;
+    // At the first position of a pair: its rate, record and conversion.
+    auto startPair = [&](const OptionalText &code) {
+        pairRate = code ? rates.first.value(*code) : nullptr;
+        pairRecord = pairs.code(code);
+        conversion = 1;
+        if (!hasPrices(pairRate))
+            ratesKnown = false;
+        if (!pairRecord)
+            return;
+        const PairIndex::Conversion &known = *pairs.conversionOf.constFind(*code);
+        if (known.offYen) {
+            if (pushedText == known.conversionText && rate && !isEmpty(rate->_bidRate)) {
+                conversion = leadingDouble(rate->_bidRate);
+            } else {
+                const auto &conversionPair = known.conversionPair;
+                const auto row = conversionPair ? rates.first.value(textOrEmpty(conversionPair->symbolCode)) : nullptr;
+                if (row && !isEmpty(row->bidRate))
+                    conversion = calc.m_rateIndex.prices(row).bid;
+                else
+                    ratesKnown = false;
+            }
+        }
+    };
+    const QList<const PositionSearchDtos *> sorted = sortedByPairAndSide(positions);
+    OptionalText current;
+    bool started = false;
+    for (const PositionSearchDtos *p : sorted) {
+        if (!started || p->symbolCode != current) {
+            if (started)
+                total += std::max(buyNotional, sellNotional);
+            buyNotional = sellNotional = 0;
+            started = true;
+            current = p->symbolCode;
+            startPair(current);
+        }
+        if (!pairRate || !pairRecord)
+            continue;
+        const double lotAmount = double(leadingInt64(pairRecord->lotAmount));
+        const double lots = double(leadingInt64(p->exitPossibleQty));
+        if (leadingInt(p->side) == Buy)
+            buyNotional += lotAmount * (lots * leadingDouble(pairRate->bidRate)) * conversion;
+        else
+            sellNotional += lotAmount * (lots * leadingDouble(pairRate->askRate)) * conversion;
+    }
+    total += std::max(buyNotional, sellNotional);
+}
+
+void Calculation::AccountRefresh::writeFigures(std::optional<AccountMarginInfoDto> &stored, quint64 generation)
+{
+    if (!stored) {
+        calc.m_accountGeneration = 0;
+        return;
+    }
+    AccountFigureTexts &texts = calc.m_accountTexts;
+    if (generation - 1 != calc.m_accountGeneration || calc.m_accountGeneration == 0) {
+        calc.m_accountCash = leadingDouble(stored->cashAmount);
+        calc.m_accountPayment = leadingInt64(stored->paymentScheduledAmount);
+        texts.forget();
+    }
+    calc.m_accountGeneration = generation;
+    const qint64 onOrder = calc.m_accountOnOrder;
+    const qint64 required = calc.m_accountRequired;
+    // 3-4. Swap and profit and loss, with and without locked positions.
+    const PositionBook::Totals &totals = calc.m_positionBook.totals();
+    const qint64 profitLoss = totals.total;
+    texts.put(AccountFigureTexts::OnOrderMargin, onOrder);
+    texts.put(AccountFigureTexts::RequiredMargin, required);
+    texts.put(AccountFigureTexts::Swap, totals.swap);
+    texts.put(AccountFigureTexts::SwapWithoutLock, totals.swapWithoutLock);
+    texts.put(AccountFigureTexts::ProfitLoss, profitLoss);
+    texts.put(AccountFigureTexts::ProfitLossWithoutLock, totals.totalWithoutLock);
+
+    // 5-6. Received margin and maintenance ratio.
+    const double cash = calc.m_accountCash;
+    const qint64 received = saturatingTrunc(cash + double(profitLoss));
+    texts.put(AccountFigureTexts::ReceivedMargin, received);
+    const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
+    texts.putRatio(AccountFigureTexts::MaintenanceRatio, ratio);
+
+    // 7. While a rate it needs is missing the leverage keeps its last figure.
+    if (ratesKnown) {
+        const double value = received != 0 ? total / double(received) * 100 : 0;
+        texts.putRatio(AccountFigureTexts::Leverage, std::floor(value) / 100);
     }
 
-    const double alertRatio = m_services->currencyPairAlertRatio();
-    const double lossCutRatio = m_services->currencyPairLossCutRatio();
+    // 8-11. What remains free, what can be paid out, the thresholds.
+    const qint64 deduction = onOrder + required + calc.m_accountPayment;
+    texts.put(AccountFigureTexts::OrderCapacity, received - deduction);
+    texts.put(AccountFigureTexts::PaymentPossible,
+              saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
+    texts.put(AccountFigureTexts::AlarmBase, saturatingTrunc(std::round(alertRatio * double(required))));
+    texts.put(AccountFigureTexts::LossCutBase, saturatingTrunc(std::round(lossCutRatio * double(required))));
+}
+
+void Calculation::AccountRefresh::run()
+{
+    calc.syncPositionBook();
+    calc.syncSummaryFacts();
+    calc.syncPairEntries(pairList);
+    syncOrderedLots();
+    sumMargins();
+    moves = calc.rateMoves(calc.m_accountRateGeneration, rate);
+    calc.m_chainStep = false;
+    if (calc.m_positionBook.regular())
+        leverageFromBook();
+    else
+        leverageFromRows();
+    alertRatio = calc.m_services->currencyPairAlertRatio();
+    lossCutRatio = calc.m_services->currencyPairLossCutRatio();
     // The texts are kept back until the record is next read (AccountFigureTexts).
-    m_cache->editAccountDetailDeferring(m_accountTexts, [&](std::optional<AccountMarginInfoDto> &stored, quint64 generation) {
-        if (!stored) {
-            m_accountGeneration = 0;
-            return;
-        }
-        AccountFigureTexts &texts = m_accountTexts;
-        if (generation - 1 != m_accountGeneration || m_accountGeneration == 0) {
-            m_accountCash = leadingDouble(stored->cashAmount);
-            m_accountPayment = leadingInt64(stored->paymentScheduledAmount);
-            texts.forget();
-        }
-        m_accountGeneration = generation;
-        texts.put(AccountFigureTexts::OnOrderMargin, onOrder);
-        texts.put(AccountFigureTexts::RequiredMargin, required);
-        texts.put(AccountFigureTexts::Swap, totals.swap);
-        texts.put(AccountFigureTexts::SwapWithoutLock, totals.swapWithoutLock);
-        texts.put(AccountFigureTexts::ProfitLoss, profitLoss);
-        texts.put(AccountFigureTexts::ProfitLossWithoutLock, totals.totalWithoutLock);
+    calc.m_cache->editAccountDetailDeferring(
+        calc.m_accountTexts,
+        [this](std::optional<AccountMarginInfoDto> &stored, quint64 generation) { writeFigures(stored, generation); });
+}
 
-        // 5-6. Received margin and maintenance ratio.
-        const double cash = m_accountCash;
-        const qint64 received = saturatingTrunc(cash + double(profitLoss));
-        texts.put(AccountFigureTexts::ReceivedMargin, received);
-        const double ratio = required == 0 ? 0 : double(received) / double(required) * 100;
-        texts.putRatio(AccountFigureTexts::MaintenanceRatio, ratio);
-
-        // 7. While a rate it needs is missing the leverage keeps its last figure.
-        if (ratesKnown) {
-            const double value = received != 0 ? total / double(received) * 100 : 0;
-            texts.putRatio(AccountFigureTexts::Leverage, std::floor(value) / 100);
-        }
-
-        // 8-11. What remains free, what can be paid out, the thresholds.
-        const qint64 deduction = onOrder + required + m_accountPayment;
-        texts.put(AccountFigureTexts::OrderCapacity, received - deduction);
-        texts.put(AccountFigureTexts::PaymentPossible,
-                  saturatingTrunc((profitLoss > 0 ? cash : double(received)) - double(deduction)));
-        texts.put(AccountFigureTexts::AlarmBase, saturatingTrunc(std::round(alertRatio * double(required))));
-        texts.put(AccountFigureTexts::LossCutBase, saturatingTrunc(std::round(lossCutRatio * double(required))));
-    });
+void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
+{
+    platform::Locker locker(m_calculationLock);
+    AccountRefresh(*this, rate).run();
 }

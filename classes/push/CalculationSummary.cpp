@@ -478,279 +478,386 @@ const QStringList &Calculation::relatedCodes(const RatePushData &rate)
     return facts->related;
 }
 
+// The steps of the summary rows' refresh from the position book for one
+// pushed rate (summaryFromBook), under the calculation lock.
+struct Calculation::SummaryRefresh
+{
+    SummaryRefresh(Calculation &calculation, const RatePushData &pushedRate,
+                   const DataProvider::MarketConditionList &pairs, const QStringList &relatedCodes,
+                   const DataProvider::RateList *rateList);
+
+    void run();
+    // The deferring edit's body.
+    void refresh(std::optional<PositionSummaryDto> &summary, quint64 generation);
+    // The facts brought to the rows and the book's codes; full is set when
+    // every row must be read afresh.
+    void begin(std::optional<PositionSummaryDto> &summary, quint64 generation);
+    // The pair's rate for the pips, read again only when it may have moved.
+    void readRate(SummaryRowFacts &k, const QString &code, bool ownRate);
+    // The pairs whose sums moved since the last look (every change of the
+    // book's sums takes a higher count), and the pushed pair.
+    void visitMovedPairs(SummaryRowList &rows);
+    void visitPair(SummaryRowList &rows, qsizetype c);
+    // The last rate row of a conversion code (the related pairs mostly
+    // share one); its bid in lastBid.
+    const PriceAndQuotationDtos *lastRateRow(const QString &conversionCode);
+    // The fixed-rate recomputation of the related pairs from every position
+    // of those pairs.
+    void recomputeRelated(SummaryRowList &rows);
+    // What the margins of a related pair read of its record: from the code's
+    // facts (c >= 0), or else looked up.
+    struct PairFigures
+    {
+        double marginRate = 0;
+        qint64 lotAmount = 0;
+        int digits = 0;
+        bool offYen = false;
+        bool hasConversionPair = false;
+        QString conversionCode;
+    };
+    PairFigures relatedPairFigures(SummaryRowFacts &k, qsizetype c, const QString &code);
+    // The fixed-rate margins of the pair's positions (book code c) into the
+    // row's facts, made again only when an input changed.
+    void positionMargins(SummaryRowFacts &k, qsizetype c, double conversion, const PairFigures &pair);
+    void recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code);
+
+    Calculation &calc;
+    const RatePushData &rate;
+    const DataProvider::MarketConditionList &pairList;
+    const QStringList &related;
+    const DataProvider::RateList *rates;
+    const PositionBook &book;
+    bool rateGap = false;
+    qsizetype pushed = -1;
+    const PairIndex *pairIndex = nullptr; // for related pairs without positions
+    bool full = false;
+    // The last conversion row found (lastRateRow).
+    bool lastKnown = false;
+    QString lastCode;
+    const PriceAndQuotationDtos *lastRow = nullptr;
+    double lastBid = 0;
+};
+
+Calculation::SummaryRefresh::SummaryRefresh(Calculation &calculation, const RatePushData &pushedRate,
+                                            const DataProvider::MarketConditionList &pairs,
+                                            const QStringList &relatedCodes, const DataProvider::RateList *rateList)
+    : calc(calculation),
+      rate(pushedRate),
+      pairList(pairs),
+      related(relatedCodes),
+      rates(rateList),
+      book(calculation.m_positionBook)
+{
+}
+
+void Calculation::SummaryRefresh::begin(std::optional<PositionSummaryDto> &summary, quint64 generation)
+{
+    const SummaryRowList &stored = summary->otcPositionDtos; // read without making the list writable
+    full = rateGap;
+    bool afresh = false;
+    if (generation - 1 != calc.m_summaryGeneration || calc.m_summaryGeneration == 0
+        || calc.m_summaryFacts.size() != size_t(stored.size()))
+        afresh = true;
+    // Kept writes are made before the rows are read afresh.
+    calc.m_summaryTexts.begin(summary, generation, afresh);
+    if (afresh) {
+        calc.resetSummaryFacts(stored, generation - 1);
+        full = true;
+    }
+    calc.m_summaryGeneration = generation;
+    if (calc.m_summaryCodesEpoch != book.epoch() || calc.m_summaryCodesSummaryEpoch != calc.m_summaryEpoch
+        || calc.m_summaryRowOfCode.size() != size_t(book.codes().size())) {
+        calc.m_summaryCodesEpoch = book.epoch();
+        calc.m_summaryCodesSummaryEpoch = calc.m_summaryEpoch;
+        calc.m_summaryRowOfCode.assign(size_t(book.codes().size()), -1);
+        for (qsizetype c = 0; c < book.codes().size(); ++c)
+            calc.m_summaryRowOfCode[size_t(c)] = calc.m_summaryIndex.value(book.codes().at(c), -1);
+        full = true;
+    }
+    if (full) {
+        for (SummaryRowFacts &k : calc.m_summaryFacts)
+            k.rateRead = false;
+    }
+}
+
+void Calculation::SummaryRefresh::readRate(SummaryRowFacts &k, const QString &code, bool ownRate)
+{
+    if (k.rateRead && !ownRate)
+        return;
+    const RateRow row = calc.m_cache->getRateBySymbolCode(code, false);
+    k.rateRead = true;
+    k.rated = hasPrices(row);
+    if (!k.rated)
+        return;
+    if (calc.m_summaryReads.size() != calc.m_summaryFacts.size())
+        calc.m_summaryReads.assign(calc.m_summaryFacts.size(), {});
+    auto &reads = calc.m_summaryReads[size_t(&k - calc.m_summaryFacts.data())];
+    // The pushed prices as the rate row step read them, while the row holds those very texts.
+    auto price = [](TextRead &read, const ReadPrice &pushedPrice, const OptionalText &field) {
+        if (field && pushedPrice.text.constData() == field->constData() && pushedPrice.text.size() == field->size())
+            return pushedPrice.value;
+        return read.read(field);
+    };
+    k.bid = price(reads.bid, calc.m_pushedBid, row->bidRate);
+    k.ask = price(reads.ask, calc.m_pushedAsk, row->askRate);
+}
+
+void Calculation::SummaryRefresh::visitPair(SummaryRowList &rows, qsizetype c)
+{
+    const qsizetype r = calc.m_summaryRowOfCode[size_t(c)];
+    if (r < 0)
+        return;
+    const SummaryRowList &stored = rows;
+    SummaryRowFacts &k = calc.m_summaryFacts[size_t(r)];
+    const int digits = calc.m_codeFacts[size_t(c)].digits;
+    const PairSums &sums = book.sums(c);
+    calc.m_summaryTexts.putProfitLoss(r, sums);
+    bool moved = putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional,
+                            sums.sell.lots, digits);
+    moved = putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots,
+                       digits)
+        || moved;
+    if (!moved && !full && c != pushed && k.pips)
+        return;
+    readRate(k, book.codes().at(c), c == pushed);
+    putPips(calc.m_summaryTexts, r, stored.at(r), k, digits);
+}
+
+void Calculation::SummaryRefresh::visitMovedPairs(SummaryRowList &rows)
+{
+    if (book.size() == 0 || rows.isEmpty())
+        return;
+    if (!full && book.version() == calc.m_summaryVersionSeen) {
+        if (pushed >= 0)
+            visitPair(rows, pushed);
+        return;
+    }
+    for (qsizetype c = 0; c < book.codes().size(); ++c) {
+        if (full || c == pushed || book.sumsVersion(c) > calc.m_summaryVersionSeen)
+            visitPair(rows, c);
+    }
+    calc.m_summaryVersionSeen = book.version();
+}
+
+const PriceAndQuotationDtos *Calculation::SummaryRefresh::lastRateRow(const QString &conversionCode)
+{
+    if (lastKnown && lastCode == conversionCode)
+        return lastRow;
+    lastRow = nullptr;
+    lastBid = 0;
+    if (rates) {
+        for (qsizetype i = rates->size() - 1; i >= 0 && !lastRow; --i) {
+            const RateRow &candidate = rates->at(i);
+            if (candidate && candidate->symbolCode && *candidate->symbolCode == conversionCode)
+                lastRow = candidate.get();
+        }
+    }
+    if (lastRow && !isEmpty(lastRow->bidRate)) {
+        // The pushed bid as the rate row step read it, while the row holds that very text.
+        const QString &bid = *lastRow->bidRate;
+        lastBid = calc.m_pushedBid.text.constData() == bid.constData() && calc.m_pushedBid.text.size() == bid.size()
+            ? calc.m_pushedBid.value
+            : leadingDouble(bid);
+    }
+    lastKnown = true;
+    lastCode = conversionCode;
+    return lastRow;
+}
+
+Calculation::SummaryRefresh::PairFigures Calculation::SummaryRefresh::relatedPairFigures(SummaryRowFacts &k,
+                                                                                         qsizetype c,
+                                                                                         const QString &code)
+{
+    // The margin rate of a record, read once.
+    auto marginRateOf = [&k](const DataProvider::MarketConditionRow &pair) {
+        if (k.marginRecord != pair) {
+            k.marginRecord = pair;
+            k.marginRecordRate = leadingDouble(pair->marginRate);
+        }
+        return k.marginRecordRate;
+    };
+    PairFigures figures;
+    if (c >= 0) {
+        const CodeFacts &f = calc.m_codeFacts[size_t(c)];
+        if (f.pair) {
+            figures.marginRate = marginRateOf(f.pair);
+            figures.lotAmount = f.lotAmountWhole;
+            figures.digits = f.digits;
+            figures.offYen = f.offYen;
+            figures.hasConversionPair = f.conversionCode.has_value();
+            if (figures.hasConversionPair)
+                figures.conversionCode = *f.conversionCode;
+        }
+        return figures;
+    }
+    if (!pairIndex)
+        pairIndex = &calc.m_pairIndex.of(pairList);
+    const PairIndex &pairs = *pairIndex;
+    const auto pair = pairs.byCode.value(code);
+    figures.marginRate = pair ? marginRateOf(pair) : 0;
+    figures.lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
+    const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
+    figures.digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+    figures.offYen = !text.isEmpty() && !containsJPY(text);
+    if (figures.offYen) {
+        const auto conversionPair = pairs.text(yenConversionText(text));
+        figures.hasConversionPair = conversionPair != nullptr;
+        if (conversionPair)
+            figures.conversionCode = textOrEmpty(conversionPair->symbolCode);
+    }
+    return figures;
+}
+
+void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype c, double conversion,
+                                                  const PairFigures &pair)
+{
+    const double marginRate = pair.marginRate;
+    const qint64 lotAmount = pair.lotAmount;
+    if (k.marginsKnown && k.marginsEpoch == book.epoch() && sameBits(k.marginConversion, conversion)
+        && sameBits(k.marginRate, marginRate) && k.marginLotAmount == lotAmount)
+        return;
+    qint64 buyMargin = 0;
+    qint64 sellMargin = 0;
+    if (c >= 0) {
+        if (calc.m_marginRowsEpoch != book.epoch() || calc.m_marginRows.size() != size_t(book.codes().size())) {
+            // Per code what the margins read of its positions, side by side.
+            calc.m_marginRowsEpoch = book.epoch();
+            calc.m_marginRows.assign(size_t(book.codes().size()), {});
+            calc.m_marginBases.assign(size_t(book.codes().size()), {});
+            for (qsizetype b = 0; b < book.codes().size(); ++b) {
+                for (const qsizetype i : book.rowsOf(b)) {
+                    const PositionFacts &p = book.facts(i);
+                    calc.m_marginRows[size_t(b)].push_back({double(p.qty), p.exec, p.side == Buy});
+                }
+            }
+        }
+        // The products before the conversion, for this margin rate and lot amount.
+        MarginBase &base = calc.m_marginBases[size_t(c)];
+        if (!base.valid || !sameBits(base.marginRate, marginRate) || base.lotAmount != lotAmount) {
+            base.buy.clear();
+            base.sell.clear();
+            for (const MarginRow &p : calc.m_marginRows[size_t(c)])
+                (p.buy ? base.buy : base.sell).push_back(p.lots * (p.exec * marginRate) * double(lotAmount));
+            base.valid = true;
+            base.marginRate = marginRate;
+            base.lotAmount = lotAmount;
+        }
+        auto total = [conversion](const std::vector<double> &products) {
+            qint64 sum = 0;
+            for (const double product : products) {
+                const double margin = std::ceil(product * conversion - 1e-8);
+                sum += std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin);
+            }
+            return sum;
+        };
+        buyMargin = total(base.buy);
+        sellMargin = total(base.sell);
+    }
+    k.marginsKnown = true;
+    k.marginsEpoch = book.epoch();
+    k.marginConversion = conversion;
+    k.marginRate = marginRate;
+    k.marginLotAmount = lotAmount;
+    k.buyMargin = buyMargin;
+    k.sellMargin = sellMargin;
+}
+
+void Calculation::SummaryRefresh::recomputePair(SummaryRowList &rows, qsizetype r, qsizetype c, const QString &code)
+{
+    const SummaryRowList &stored = rows;
+    SummaryRowFacts &k = calc.m_summaryFacts[size_t(r)];
+    const PairFigures pair = relatedPairFigures(k, c, code);
+    const int digits = pair.digits;
+    double conversion = 1;
+    bool conversionKnown = true;
+    if (pair.offYen) {
+        const PriceAndQuotationDtos *last = pair.hasConversionPair ? lastRateRow(pair.conversionCode) : nullptr;
+        conversionKnown = last && !isEmpty(last->bidRate);
+        if (conversionKnown)
+            conversion = lastBid;
+    }
+    static const PairSums none;
+    const PairSums &sums = c >= 0 ? book.sums(c) : none;
+    positionMargins(k, c, conversion, pair);
+    SummaryTexts &texts = calc.m_summaryTexts;
+    texts.putProfitLoss(r, sums);
+    putQuantities(rows[r], k, sums);
+    putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional, sums.sell.lots,
+               digits);
+    putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPriceWithoutLock, k.sellAverageWithoutLock,
+               sums.sell.notionalWithoutLock, sums.sell.lotsWithoutLock, digits);
+    putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots, digits);
+    putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPriceWithoutLock, k.buyAverageWithoutLock,
+               sums.buy.notionalWithoutLock, sums.buy.lotsWithoutLock, digits);
+    readRate(k, code, full || (rate._symbolCode && *rate._symbolCode == code));
+    putPips(texts, r, stored.at(r), k, digits);
+    // Without the conversion rate the pair keeps the margin it had.
+    if (conversionKnown) {
+        const qint64 margin = std::max(k.buyMargin, k.sellMargin);
+        if (!k.margin || k.marginValue != margin)
+            texts.putMargin(r, margin);
+        k.margin = true;
+        k.marginValue = k.heldMargin = margin;
+    }
+}
+
+void Calculation::SummaryRefresh::recomputeRelated(SummaryRowList &rows)
+{
+    if (related.isEmpty())
+        return;
+    ++calc.m_heldVersion;
+    // The summary row and book index of each related code.
+    PushedRecordFacts *pushedFacts = calc.pushedRecordFacts(rate);
+    if (pushedFacts
+        && (pushedFacts->relatedRowsEpoch != book.epoch() + 1
+            || pushedFacts->relatedRowsSummaryEpoch != calc.m_summaryEpoch
+            || pushedFacts->relatedRows.size() != size_t(related.size()))) {
+        pushedFacts->relatedRows.clear();
+        for (const QString &code : related)
+            pushedFacts->relatedRows.push_back({calc.m_summaryIndex.value(code, -1), book.codeIndex(code)});
+        pushedFacts->relatedRowsEpoch = book.epoch() + 1;
+        pushedFacts->relatedRowsSummaryEpoch = calc.m_summaryEpoch;
+    }
+    for (qsizetype j = 0; j < related.size(); ++j) {
+        const QString &code = related.at(j);
+        const qsizetype r =
+            pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : calc.m_summaryIndex.value(code, -1);
+        if (r < 0)
+            continue;
+        const qsizetype c = pushedFacts ? pushedFacts->relatedRows[size_t(j)].second : book.codeIndex(code);
+        recomputePair(rows, r, c, code);
+    }
+}
+
+void Calculation::SummaryRefresh::refresh(std::optional<PositionSummaryDto> &summary, quint64 generation)
+{
+    if (!summary) {
+        calc.m_summaryGeneration = 0;
+        return;
+    }
+    begin(summary, generation);
+    SummaryRowList &rows = summary->otcPositionDtos;
+    visitMovedPairs(rows);
+    recomputeRelated(rows);
+}
+
+void Calculation::SummaryRefresh::run()
+{
+    calc.syncCodeFacts(pairList);
+    // Unless only the pushed pair's rate row moved, every pair's rate is read again.
+    rateGap = calc.rateMoves(calc.m_summaryRateGeneration, &rate) == RateMoves::All;
+    pushed = calc.pushedCodeIndex(&rate);
+    calc.m_cache->editPositionSummaryDeferring(
+        calc.m_summaryTexts,
+        [this](std::optional<PositionSummaryDto> &summary, quint64 generation) { refresh(summary, generation); });
+}
+
 void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::MarketConditionList &pairList,
                                   const QStringList &related, const DataProvider::RateList *rates)
 {
-    syncCodeFacts(pairList);
-    const PositionBook &book = m_positionBook;
-    // Unless only the pushed pair's rate row moved, every pair's rate is read again.
-    const bool rateGap = rateMoves(m_summaryRateGeneration, &rate) == RateMoves::All;
-    const qsizetype pushed = pushedCodeIndex(&rate);
-    const PairIndex *pairIndex = nullptr; // for related pairs without positions
-
-    m_cache->editPositionSummaryDeferring(m_summaryTexts, [&](std::optional<PositionSummaryDto> &summary,
-                                                              quint64 generation) {
-        if (!summary) {
-            m_summaryGeneration = 0;
-            return;
-        }
-        SummaryRowList &rows = summary->otcPositionDtos;
-        const SummaryRowList &stored = rows; // read without making the list writable
-        bool full = rateGap;
-        bool afresh = false;
-        if (generation - 1 != m_summaryGeneration || m_summaryGeneration == 0
-            || m_summaryFacts.size() != size_t(rows.size()))
-            afresh = true;
-        // Kept writes are made before the rows are read afresh.
-        m_summaryTexts.begin(summary, generation, afresh);
-        if (afresh) {
-            resetSummaryFacts(stored, generation - 1);
-            full = true;
-        }
-        m_summaryGeneration = generation;
-        if (m_summaryCodesEpoch != book.epoch() || m_summaryCodesSummaryEpoch != m_summaryEpoch
-            || m_summaryRowOfCode.size() != size_t(book.codes().size())) {
-            m_summaryCodesEpoch = book.epoch();
-            m_summaryCodesSummaryEpoch = m_summaryEpoch;
-            m_summaryRowOfCode.assign(size_t(book.codes().size()), -1);
-            for (qsizetype c = 0; c < book.codes().size(); ++c)
-                m_summaryRowOfCode[size_t(c)] = m_summaryIndex.value(book.codes().at(c), -1);
-            full = true;
-        }
-        if (full) {
-            for (SummaryRowFacts &k : m_summaryFacts)
-                k.rateRead = false;
-        }
-        // The pair's rate for the pips, read again only when it may have moved.
-        auto readRate = [&](SummaryRowFacts &k, const QString &code, bool ownRate) {
-            if (k.rateRead && !ownRate)
-                return;
-            const RateRow row = m_cache->getRateBySymbolCode(code, false);
-            k.rateRead = true;
-            k.rated = hasPrices(row);
-            if (k.rated) {
-                if (m_summaryReads.size() != m_summaryFacts.size())
-                    m_summaryReads.assign(m_summaryFacts.size(), {});
-                auto &reads = m_summaryReads[size_t(&k - m_summaryFacts.data())];
-                // The pushed prices as the rate row step read them, while the row holds those very texts.
-                auto price = [](TextRead &read, const ReadPrice &pushedPrice, const OptionalText &field) {
-                    if (field && pushedPrice.text.constData() == field->constData()
-                        && pushedPrice.text.size() == field->size())
-                        return pushedPrice.value;
-                    return read.read(field);
-                };
-                k.bid = price(reads.bid, m_pushedBid, row->bidRate);
-                k.ask = price(reads.ask, m_pushedAsk, row->askRate);
-            }
-        };
-
-        // The pairs whose sums moved since the last look (every change of
-        // the book's sums takes a higher count), and the pushed pair.
-        if (book.size() > 0 && !rows.isEmpty()) {
-            const QStringList &codes = book.codes();
-            auto visit = [&](qsizetype c) {
-                const qsizetype r = m_summaryRowOfCode[size_t(c)];
-                if (r < 0)
-                    return;
-                SummaryRowFacts &k = m_summaryFacts[size_t(r)];
-                const int digits = m_codeFacts[size_t(c)].digits;
-                const PairSums &sums = book.sums(c);
-                m_summaryTexts.putProfitLoss(r, sums);
-                bool moved = putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage,
-                                        sums.sell.notional, sums.sell.lots, digits);
-                moved = putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional,
-                                   sums.buy.lots, digits)
-                    || moved;
-                if (!moved && !full && c != pushed && k.pips)
-                    return;
-                readRate(k, codes.at(c), c == pushed);
-                putPips(m_summaryTexts, r, stored.at(r), k, digits);
-            };
-            if (!full && book.version() == m_summaryVersionSeen) {
-                if (pushed >= 0)
-                    visit(pushed);
-            } else {
-                for (qsizetype c = 0; c < codes.size(); ++c) {
-                    if (full || c == pushed || book.sumsVersion(c) > m_summaryVersionSeen)
-                        visit(c);
-                }
-                m_summaryVersionSeen = book.version();
-            }
-        }
-
-        // The fixed-rate recomputation of the related pairs from every
-        // position of those pairs.
-        if (!related.isEmpty())
-            ++m_heldVersion;
-        // The last rate row of a conversion code (the related pairs mostly share one).
-        bool lastKnown = false;
-        QString lastCode;
-        const PriceAndQuotationDtos *lastRow = nullptr;
-        double lastBid = 0;
-        auto lastRateRow = [&](const QString &conversionCode) -> const PriceAndQuotationDtos * {
-            if (lastKnown && lastCode == conversionCode)
-                return lastRow;
-            lastRow = nullptr;
-            lastBid = 0;
-            if (rates) {
-                for (qsizetype i = rates->size() - 1; i >= 0 && !lastRow; --i) {
-                    const RateRow &candidate = rates->at(i);
-                    if (candidate && candidate->symbolCode && *candidate->symbolCode == conversionCode)
-                        lastRow = candidate.get();
-                }
-            }
-            if (lastRow && !isEmpty(lastRow->bidRate)) {
-                // The pushed bid as the rate row step read it, while the row holds that very text.
-                const QString &bid = *lastRow->bidRate;
-                lastBid = m_pushedBid.text.constData() == bid.constData() && m_pushedBid.text.size() == bid.size()
-                    ? m_pushedBid.value
-                    : leadingDouble(bid);
-            }
-            lastKnown = true;
-            lastCode = conversionCode;
-            return lastRow;
-        };
-        // The summary row and book index of each related code.
-        PushedRecordFacts *pushedFacts = related.isEmpty() ? nullptr : pushedRecordFacts(rate);
-        if (pushedFacts
-            && (pushedFacts->relatedRowsEpoch != book.epoch() + 1 || pushedFacts->relatedRowsSummaryEpoch != m_summaryEpoch
-                || pushedFacts->relatedRows.size() != size_t(related.size()))) {
-            pushedFacts->relatedRows.clear();
-            for (const QString &code : related)
-                pushedFacts->relatedRows.push_back({m_summaryIndex.value(code, -1), book.codeIndex(code)});
-            pushedFacts->relatedRowsEpoch = book.epoch() + 1;
-            pushedFacts->relatedRowsSummaryEpoch = m_summaryEpoch;
-        }
-        for (qsizetype j = 0; j < related.size(); ++j) {
-            const QString &code = related.at(j);
-            const qsizetype r = pushedFacts ? pushedFacts->relatedRows[size_t(j)].first : m_summaryIndex.value(code, -1);
-            if (r < 0)
-                continue;
-            const qsizetype c = pushedFacts ? pushedFacts->relatedRows[size_t(j)].second : book.codeIndex(code);
-            SummaryRowFacts &k = m_summaryFacts[size_t(r)];
-            // The margin rate of a record, read once.
-            auto marginRateOf = [&k](const DataProvider::MarketConditionRow &pair) {
-                if (k.marginRecord != pair) {
-                    k.marginRecord = pair;
-                    k.marginRecordRate = leadingDouble(pair->marginRate);
-                }
-                return k.marginRecordRate;
-            };
-            // The pair's record: from the code's facts, or else looked up.
-            double marginRate = 0;
-            qint64 lotAmount = 0;
-            int digits = 0;
-            bool offYen = false;
-            bool hasConversionPair = false;
-            QString conversionCode;
-            if (c >= 0) {
-                const CodeFacts &f = m_codeFacts[size_t(c)];
-                if (f.pair) {
-                    marginRate = marginRateOf(f.pair);
-                    lotAmount = f.lotAmountWhole;
-                    digits = f.digits;
-                    offYen = f.offYen;
-                    hasConversionPair = f.conversionCode.has_value();
-                    if (hasConversionPair)
-                        conversionCode = *f.conversionCode;
-                }
-            } else {
-                if (!pairIndex)
-                    pairIndex = &m_pairIndex.of(pairList);
-                const PairIndex &pairs = *pairIndex;
-                const auto pair = pairs.byCode.value(code);
-                marginRate = pair ? marginRateOf(pair) : 0;
-                lotAmount = pair ? leadingInt64(pair->lotAmount) : 0;
-                const QString text = pair ? textOrEmpty(pair->symbolText) : QString();
-                digits = pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
-                offYen = !text.isEmpty() && !containsJPY(text);
-                if (offYen) {
-                    const auto conversionPair = pairs.text(yenConversionText(text));
-                    hasConversionPair = conversionPair != nullptr;
-                    if (conversionPair)
-                        conversionCode = textOrEmpty(conversionPair->symbolCode);
-                }
-            }
-            double conversion = 1;
-            bool conversionKnown = true;
-            if (offYen) {
-                const PriceAndQuotationDtos *last = hasConversionPair ? lastRateRow(conversionCode) : nullptr;
-                conversionKnown = last && !isEmpty(last->bidRate);
-                if (conversionKnown)
-                    conversion = lastBid;
-            }
-            static const PairSums none;
-            const PairSums &sums = c >= 0 ? book.sums(c) : none;
-            if (!k.marginsKnown || k.marginsEpoch != book.epoch() || !sameBits(k.marginConversion, conversion)
-                || !sameBits(k.marginRate, marginRate) || k.marginLotAmount != lotAmount) {
-                qint64 buyMargin = 0;
-                qint64 sellMargin = 0;
-                if (c >= 0) {
-                    if (m_marginRowsEpoch != book.epoch() || m_marginRows.size() != size_t(book.codes().size())) {
-                        // Per code what the margins read of its positions, side by side.
-                        m_marginRowsEpoch = book.epoch();
-                        m_marginRows.assign(size_t(book.codes().size()), {});
-                        m_marginBases.assign(size_t(book.codes().size()), {});
-                        for (qsizetype b = 0; b < book.codes().size(); ++b) {
-                            for (const qsizetype i : book.rowsOf(b)) {
-                                const PositionFacts &p = book.facts(i);
-                                m_marginRows[size_t(b)].push_back({double(p.qty), p.exec, p.side == Buy});
-                            }
-                        }
-                    }
-                    // The products before the conversion, for this margin rate and lot amount.
-                    MarginBase &base = m_marginBases[size_t(c)];
-                    if (!base.valid || !sameBits(base.marginRate, marginRate) || base.lotAmount != lotAmount) {
-                        base.buy.clear();
-                        base.sell.clear();
-                        for (const MarginRow &p : m_marginRows[size_t(c)])
-                            (p.buy ? base.buy : base.sell).push_back(p.lots * (p.exec * marginRate) * double(lotAmount));
-                        base.valid = true;
-                        base.marginRate = marginRate;
-                        base.lotAmount = lotAmount;
-                    }
-                    auto total = [conversion](const std::vector<double> &products) {
-                        qint64 sum = 0;
-                        for (const double product : products) {
-                            const double margin = std::ceil(product * conversion - 1e-8);
-                            sum += std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin);
-                        }
-                        return sum;
-                    };
-                    buyMargin = total(base.buy);
-                    sellMargin = total(base.sell);
-                }
-                k.marginsKnown = true;
-                k.marginsEpoch = book.epoch();
-                k.marginConversion = conversion;
-                k.marginRate = marginRate;
-                k.marginLotAmount = lotAmount;
-                k.buyMargin = buyMargin;
-                k.sellMargin = sellMargin;
-            }
-            m_summaryTexts.putProfitLoss(r, sums);
-            putQuantities(rows[r], k, sums);
-            putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPrice, k.sellAverage, sums.sell.notional,
-                       sums.sell.lots, digits);
-            putAverage(rows, r, &OtcPositionSummaryDtos::sellExecPriceWithoutLock, k.sellAverageWithoutLock,
-                       sums.sell.notionalWithoutLock, sums.sell.lotsWithoutLock, digits);
-            putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPrice, k.buyAverage, sums.buy.notional, sums.buy.lots,
-                       digits);
-            putAverage(rows, r, &OtcPositionSummaryDtos::buyExecPriceWithoutLock, k.buyAverageWithoutLock,
-                       sums.buy.notionalWithoutLock, sums.buy.lotsWithoutLock, digits);
-            readRate(k, code, full || (rate._symbolCode && *rate._symbolCode == code));
-            putPips(m_summaryTexts, r, stored.at(r), k, digits);
-            // Without the conversion rate the pair keeps the margin it had.
-            if (conversionKnown) {
-                const qint64 margin = std::max(k.buyMargin, k.sellMargin);
-                if (!k.margin || k.marginValue != margin)
-                    m_summaryTexts.putMargin(r, margin);
-                k.margin = true;
-                k.marginValue = k.heldMargin = margin;
-            }
-        }
-    });
+    SummaryRefresh(*this, rate, pairList, related, rates).run();
 }
+
 void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
                                                 SummaryRowList *positionSumUpdate)
 {

@@ -29,6 +29,7 @@ public:
 
     // The incomplete line kept for the next frame; empty when there is none.
     QString carry() const { return m_carry; }
+    bool hasCarry() const { return !m_carry.isEmpty(); }
     void clear() { m_carry.clear(); }
 
     // Brace balance of a text outside JSON strings: 0 balanced, a positive

@@ -26,6 +26,13 @@ QString textOf(const OptionalText &t)
     return t.value_or(QString());
 }
 
+// The text, or the empty text, without a copy.
+const QString &textOrNone(const OptionalText &t)
+{
+    static const QString none;
+    return t ? *t : none;
+}
+
 } // namespace
 
 const QStringList &PushManager::screenQueueNames()
@@ -207,12 +214,11 @@ void PushManagerPrivate::waitUntilScreenQueuesIdle()
 // ---------------------------------------------------------------------------
 // Queued calls
 
-void PushManagerPrivate::add(Queue queue, std::function<void()> task, HandOff handOff)
+void PushManagerPrivate::add(Queue queue, std::function<void()> task)
 {
-    if (handOff == WakeLater)
-        m_queues[queue]->addOperationWithoutWaking(std::move(task));
-    else
-        m_queues[queue]->addOperation(std::move(task));
+    // Rates gathered before this call are handed over before it.
+    m_rateBatches.close(queueKey(queue));
+    m_queues[queue]->addOperation(std::move(task));
 }
 
 // ---------------------------------------------------------------------------
@@ -310,28 +316,30 @@ WindowRegistry::SnapshotPtr PushManagerPrivate::fanOutReceivers()
 
 // The calls of a rate: one look at the registry finds who takes it (the
 // screens and dialogs are looked up again when their calls run). The calls
-// wake their queues once the receive queue has handled the records waiting
-// on it, so a burst of rates wakes each queue once, not once per rate.
+// of a burst of rates are gathered into one operation per receiver queue
+// (RateBatches), queued without waking it: the queues wake once the receive
+// queue has handled the records waiting on it, so a burst of rates wakes
+// each queue once and runs one operation there, not one per rate.
 void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const RateRow &row)
 {
-    const QString code = textOf(row->symbolCode);
-    const QString pairText = textOf(row->currpairText);
-    constexpr HandOff later = WakeLater;
+    const QString &code = textOrNone(row->symbolCode);
+    const QString &pairText = textOrNone(row->currpairText);
 
     if (r.hasScreen(int(ScreenKind::RatePanel), false))
-        toScreens<RatePanelPushReceiver>(RatePanel, [row](RatePanelPushReceiver &s) { s.onRateUpdated(row); }, later);
+        rateToScreens<RatePanelPushReceiver>(
+            RatePanel, row, [](RatePanelPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
     if (r.hasScreen(int(ScreenKind::RateList), false))
-        toScreens<RateListPushReceiver>(RateList, [row](RateListPushReceiver &s) { s.onRateUpdated(row); }, later);
+        rateToScreens<RateListPushReceiver>(
+            RateList, row, [](RateListPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
     if (r.first<PackageOrderPushReceiver>(WindowClassOf<PackageOrderPushReceiver>::value))
-        toDialog<PackageOrderPushReceiver>(PackageOrder, [row](PackageOrderPushReceiver &v) { v.onRateUpdated(row); },
-                                           later);
+        rateToDialog<PackageOrderPushReceiver>(
+            PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
 
     for (const WindowRegistry::Entry &e : r.entries()) {
         if (e.windowClass != WindowClass::QuickOrder)
             continue;
         if (const auto *w = e.facet<QuickOrderPushReceiver>(); w && w->currencyPair() == pairText)
-            toQuickOrderWindow(e.as<QuickOrderPushReceiver>(), [row](QuickOrderPushReceiver &q) { q.updateRate(row); },
-                               later);
+            rateToQuickOrderWindow(e.as<QuickOrderPushReceiver>(), row);
     }
     using List = PushReceiverRegistry::OrderWindowList;
     for (List list : {List::Order, List::RepeatDesignated, List::Change, List::ChangeRepeatDesignated}) {
@@ -340,26 +348,102 @@ void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const Rat
             if (e.windowClass != windowClass)
                 continue;
             if (const auto *w = e.facet<OrderWindowPushReceiver>(); w && w->currencyPairShown() == pairText)
-                toOrderWindow(list, e.as<OrderWindowPushReceiver>(),
-                              [row](OrderWindowPushReceiver &o) { o.updateRate(row); }, later);
+                rateToOrderWindow(list, e.as<OrderWindowPushReceiver>(), row);
         }
     }
 
     if (const auto *d = r.first<CloseOrderPushReceiver>(WindowClassOf<CloseOrderPushReceiver>::value).get();
         d && d->isDisplaying() && d->positionSymbolCode() == code)
-        toDialog<CloseOrderPushReceiver>(CloseOrder, [row](CloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
+        rateToDialog<CloseOrderPushReceiver>(
+            CloseOrder, row, [](CloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
     if (const auto *d = r.first<ChangeCloseOrderPushReceiver>(WindowClassOf<ChangeCloseOrderPushReceiver>::value).get();
         d && d->isDisplaying() && d->positionSymbolCode() == code)
-        toDialog<ChangeCloseOrderPushReceiver>(
-            CloseOrder, [row](ChangeCloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
+        rateToDialog<ChangeCloseOrderPushReceiver>(
+            CloseOrder, row, [](ChangeCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
     if (const auto *d = r.first<PackageCloseOrderPushReceiver>(WindowClassOf<PackageCloseOrderPushReceiver>::value).get();
         d && d->isShowing() && d->positionSymbolCode() == code)
-        toDialog<PackageCloseOrderPushReceiver>(
-            PackageCloseOrder, [row](PackageCloseOrderPushReceiver &c) { c.refreshRateData(row); }, later);
+        rateToDialog<PackageCloseOrderPushReceiver>(
+            PackageCloseOrder, row,
+            [](PackageCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
 
     // Every chart of the pair, whichever tab holds it.
     if (PushReceiverRegistry::checkScreenIsMatchCurrency(r, ScreenKind::Chart, code))
-        toChartsShowing(code, [row](ChartPushReceiver &c) { c.onRateUpdated(row); }, later);
+        rateToCharts(row);
+}
+
+// The charts showing each rate's pair, asked when the calls run (once for
+// every pair of the batch).
+void PushManagerPrivate::rateToCharts(const RateRow &row)
+{
+    std::shared_ptr<RateBatches::Batch> batch =
+        m_rateBatches.add(queueKey(Chart), receiverKey<ChartPushReceiver>(), row);
+    if (!batch)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    RateBatches *batches = &m_rateBatches;
+    m_queues[Chart]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch)] {
+        const RateBatches::Rows rows = batches->take(batch);
+        std::vector<std::pair<QString, QList<std::shared_ptr<ChartPushReceiver>>>> chartsOf;
+        for (const RateRow &rate : rows) {
+            const QString &code = textOrNone(rate->symbolCode);
+            auto it = std::find_if(chartsOf.begin(), chartsOf.end(), [&](const auto &c) { return c.first == code; });
+            if (it == chartsOf.end())
+                it = chartsOf.insert(chartsOf.end(), {code, receivers->chartsShowing(code)});
+            for (const std::shared_ptr<ChartPushReceiver> &chart : it->second)
+                chart->onRateUpdated(rate);
+        }
+    });
+}
+
+// A window closed between queuing and running gets nothing.
+void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
+                                           const std::weak_ptr<OrderWindowPushReceiver> &window, const RateRow &row)
+{
+    const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
+    if (!held)
+        return;
+    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
+    if (!batch)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    RateBatches *batches = &m_rateBatches;
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, batches, list, window, batch = std::move(batch)] {
+            const RateBatches::Rows rows = batches->take(batch);
+            const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
+            // (A window closed during one of the calls gets no more.)
+            for (const RateRow &rate : rows) {
+                if (!w || !receivers->containsOrderWindow(list, w.get()))
+                    return;
+                w->updateRate(rate);
+            }
+        },
+        false);
+}
+
+void PushManagerPrivate::rateToQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, const RateRow &row)
+{
+    const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
+    if (!held)
+        return;
+    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
+    if (!batch)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    RateBatches *batches = &m_rateBatches;
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, batches, window, batch = std::move(batch)] {
+            const RateBatches::Rows rows = batches->take(batch);
+            const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
+            for (const RateRow &rate : rows) {
+                if (!w || !receivers->containsQuickOrderWindow(w.get()))
+                    return;
+                w->updateRate(rate);
+            }
+        },
+        false);
 }
 
 // ---------------------------------------------------------------------------

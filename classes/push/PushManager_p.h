@@ -18,6 +18,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushRecord.h"
+#include "push/RateBatches.h"
 #include "push/ReceiverLaneQueue.h"
 
 namespace platform {
@@ -114,25 +115,42 @@ private:
         QueueCount
     };
 
-    // How a call is handed to its queue: waking the queue's thread at once,
-    // or once the receive queue has handled the records waiting on it (the
-    // rates' calls, see OperationQueue::addOperationWithoutWaking).
-    enum HandOff { WakeNow, WakeLater };
-    void add(Queue queue, std::function<void()> task, HandOff handOff = WakeNow);
+    // Hands a call to its queue, waking the queue's thread at once.
+    void add(Queue queue, std::function<void()> task);
     template <class R, class F>
-    void toScreens(Queue queue, F call, HandOff handOff = WakeNow);
+    void toScreens(Queue queue, F call);
     template <class R, class F>
     void toScreensInSelectedTab(Queue queue, F call);
     // The charts of every tab that show the pair (asked when the call runs).
     template <class F>
-    void toChartsShowing(const QString &symbolCode, F call, HandOff handOff = WakeNow);
+    void toChartsShowing(const QString &symbolCode, F call);
     template <class F>
     void toOrderWindow(PushReceiverRegistry::OrderWindowList list, const std::weak_ptr<OrderWindowPushReceiver> &window,
-                       F call, HandOff handOff = WakeNow);
+                       F call);
     template <class F>
-    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call, HandOff handOff = WakeNow);
+    void toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call);
     template <class R, class F>
-    void toDialog(Queue queue, F call, HandOff handOff = WakeNow);
+    void toDialog(Queue queue, F call);
+
+    // The calls of the rates, gathered (RateBatches): the first rate of a
+    // batch queues one operation without waking the queue
+    // (OperationQueue::addOperationWithoutWaking), which makes the calls of
+    // every rate of the batch.
+    template <class R, class F>
+    void rateToScreens(Queue queue, const RateRow &row, F call);
+    template <class R, class F>
+    void rateToDialog(Queue queue, const RateRow &row, F call);
+    void rateToCharts(const RateRow &row);
+    void rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
+                           const std::weak_ptr<OrderWindowPushReceiver> &window, const RateRow &row);
+    void rateToQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, const RateRow &row);
+    const void *queueKey(Queue queue) const { return m_queues[queue].get(); }
+    template <class R>
+    static const void *receiverKey()
+    {
+        static const char key = 0;
+        return &key;
+    }
 
     void handleRate(RatePushData rate, bool replay);
     void handleEvent(const EventNotificationPushData &event, bool replay);
@@ -188,6 +206,8 @@ private:
     // Work handed to the GUI thread runs only while the dispatcher exists.
     std::unique_ptr<platform::MainThreadContext> m_mainThread;
 
+    // The rates gathered for the queues below (which use it until they are gone).
+    RateBatches m_rateBatches;
     std::unique_ptr<platform::OperationQueue> m_queues[QueueCount];
     ReceiverLaneQueue m_orderQueue;
 
@@ -201,16 +221,13 @@ private:
 
 // The screens of the kind are looked up when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toScreens(Queue queue, F call, HandOff handOff)
+inline void PushManagerPrivate::toScreens(Queue queue, F call)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(
-        queue,
-        [receivers, call = std::move(call)] {
-            for (const std::shared_ptr<R> &screen : receivers->screens<R>())
-                call(*screen);
-        },
-        handOff);
+    add(queue, [receivers, call = std::move(call)] {
+        for (const std::shared_ptr<R> &screen : receivers->screens<R>())
+            call(*screen);
+    });
 }
 
 template <class R, class F>
@@ -224,65 +241,88 @@ inline void PushManagerPrivate::toScreensInSelectedTab(Queue queue, F call)
 }
 
 template <class F>
-inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call, HandOff handOff)
+inline void PushManagerPrivate::toChartsShowing(const QString &symbolCode, F call)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(
-        Chart,
-        [receivers, symbolCode, call = std::move(call)] {
-            for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
-                call(*chart);
-        },
-        handOff);
+    add(Chart, [receivers, symbolCode, call = std::move(call)] {
+        for (const std::shared_ptr<ChartPushReceiver> &chart : receivers->chartsShowing(symbolCode))
+            call(*chart);
+    });
 }
 
 // A window closed between queuing and running gets nothing.
 template <class F>
 inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                const std::weak_ptr<OrderWindowPushReceiver> &window, F call, HandOff handOff)
+                                              const std::weak_ptr<OrderWindowPushReceiver> &window, F call)
 {
     const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
     if (!held)
         return;
     PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(
-        held.get(),
-        [receivers, list, window, call = std::move(call)] {
-            const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
-            if (w && receivers->containsOrderWindow(list, w.get()))
-                call(*w);
-        },
-        handOff == WakeNow);
+    m_rateBatches.close(held.get());
+    m_orderQueue.addOperation(held.get(), [receivers, list, window, call = std::move(call)] {
+        const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
+        if (w && receivers->containsOrderWindow(list, w.get()))
+            call(*w);
+    });
 }
 
 template <class F>
-inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call,
-                                                   HandOff handOff)
+inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, F call)
 {
     const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
     if (!held)
         return;
     PushReceiverRegistry *receivers = m_receivers;
-    m_orderQueue.addOperation(
-        held.get(),
-        [receivers, window, call = std::move(call)] {
-            const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
-            if (w && receivers->containsQuickOrderWindow(w.get()))
-                call(*w);
-        },
-        handOff == WakeNow);
+    m_rateBatches.close(held.get());
+    m_orderQueue.addOperation(held.get(), [receivers, window, call = std::move(call)] {
+        const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
+        if (w && receivers->containsQuickOrderWindow(w.get()))
+            call(*w);
+    });
 }
 
 // The dialog is asked for again when the operation runs.
 template <class R, class F>
-inline void PushManagerPrivate::toDialog(Queue queue, F call, HandOff handOff)
+inline void PushManagerPrivate::toDialog(Queue queue, F call)
 {
     PushReceiverRegistry *receivers = m_receivers;
-    add(
-        queue,
-        [receivers, call = std::move(call)] {
-            if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
-                call(*dialog);
-        },
-        handOff);
+    add(queue, [receivers, call = std::move(call)] {
+        if (const std::shared_ptr<R> dialog = receivers->receiver<R>())
+            call(*dialog);
+    });
+}
+
+template <class R, class F>
+inline void PushManagerPrivate::rateToScreens(Queue queue, const RateRow &row, F call)
+{
+    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(queueKey(queue), receiverKey<R>(), row);
+    if (!batch)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    RateBatches *batches = &m_rateBatches;
+    m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
+        const RateBatches::Rows rows = batches->take(batch);
+        for (const std::shared_ptr<R> &screen : receivers->screens<R>()) {
+            for (const RateRow &r : rows)
+                call(*screen, r);
+        }
+    });
+}
+
+template <class R, class F>
+inline void PushManagerPrivate::rateToDialog(Queue queue, const RateRow &row, F call)
+{
+    std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(queueKey(queue), receiverKey<R>(), row);
+    if (!batch)
+        return;
+    PushReceiverRegistry *receivers = m_receivers;
+    RateBatches *batches = &m_rateBatches;
+    m_queues[queue]->addOperationWithoutWaking([receivers, batches, batch = std::move(batch), call = std::move(call)] {
+        const RateBatches::Rows rows = batches->take(batch);
+        if (const std::shared_ptr<R> dialog = receivers->receiver<R>()) {
+            for (const RateRow &r : rows)
+                call(*dialog, r);
+        }
+    });
 }

@@ -1,5 +1,6 @@
 #include "push/PushRecord.h"
 #include "push/PushData.h"
+#include <QJsonDocument>
 
 bool isExecution(const PushRecord &record)
 {
@@ -20,4 +21,38 @@ QList<PushRecord> pushRecordsOfLine(const QString &kind, const QJsonObject &line
         records.append(PushRecord(DealtingNotificationData::initWithData(line)));
     }
     return records;
+}
+
+PushLine readPushLineAsJson(const QString &line)
+{
+    PushLine read;
+    const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+    if (!doc.isObject())
+        return read;
+    read.object = true;
+    read.json = doc.object();
+    read.kind = read.json.value(QLatin1String("kind")).toString();
+    read.records = pushRecordsOfLine(read.kind, read.json);
+    return read;
+}
+
+PushLine readPushLine(const QString &line)
+{
+    PushLine read = readMarketLine(line);
+    return read.object ? read : readPushLineAsJson(line);
+}
+
+PushLine readMarketLine(const QString &line)
+{
+    const std::optional<QStringView> r = RatePushData::scanMarketLine(line);
+    if (!r)
+        return {};
+    PushLine read;
+    read.object = true;
+    read.kind = PushKind::Market;
+    QList<RatePushData> rates = RatePushData::listFromText(r->toString());
+    read.records.reserve(rates.size());
+    for (RatePushData &rate : rates)
+        read.records.append(PushRecord(std::move(rate)));
+    return read;
 }

@@ -19,3 +19,20 @@ bool isExecution(const PushRecord &record);
 // piece of an "MKT" line (in piece order), one event for "EVE", one execution
 // for "ORD"; none for any other kind.
 QList<PushRecord> pushRecordsOfLine(const QString &kind, const QJsonObject &line);
+
+// One line of the stream, read.
+struct PushLine
+{
+    bool object = false; // the line is one JSON object (a line that is not is dropped)
+    QString kind;        // its "kind" (empty when it has none that is a text)
+    QJsonObject json;    // the object, for the kinds read further (empty for an "MKT" line scanned)
+    QList<PushRecord> records;
+};
+// An "MKT" line of the usual form is scanned directly
+// (RatePushData::scanMarketLine); every other line is read by the JSON reader.
+PushLine readPushLine(const QString &line);
+// The line when the direct scan reads it (an "MKT" line of the usual form);
+// else a line read as no object, which the caller reads otherwise.
+PushLine readMarketLine(const QString &line);
+// The same by the JSON reader alone, whatever the line.
+PushLine readPushLineAsJson(const QString &line);

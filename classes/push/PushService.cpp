@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -197,6 +196,7 @@ bool PushService::filteringPush(const QStringList &symbolCodes, NSCustomResult *
 bool PushService::startWithHandler(PushRecordHandler handler)
 {
     platform::runOnMainAndWait([this, handler = std::move(handler)]() mutable {
+        closeBatches();
         m_handler = std::move(handler);
         m_endReported = false;
         startWebSocket();
@@ -208,6 +208,7 @@ bool PushService::startWithHandler(PushRecordHandler handler)
 void PushService::startWithFrameSource(PushRecordHandler handler)
 {
     stopWebSocket();
+    closeBatches();
     m_handler = std::move(handler);
     m_endReported = false;
     m_isFinishedCalcualtingTemporaryData = false;
@@ -305,20 +306,25 @@ void PushService::connectionLost()
 
 void PushService::resultRequestData(const QString &frame)
 {
-    struct Line
-    {
-        QString kind;
-        QJsonObject object;
-    };
     // Most frames carry one line.
-    QVarLengthArray<Line, 2> lines;
+    QVarLengthArray<PushLine, 2> lines;
     bool important = false;
+    // A frame that is one "MKT" line of the usual form, with no carry
+    // waiting, is that whole line as the splitter would cut it (its braces
+    // balance and it holds no newline): read at once.
+    if (!m_splitter.hasCarry() && !frame.contains(u'\n') && !frame.contains(u'\r')) {
+        PushLine line = readMarketLine(frame);
+        if (line.object) {
+            writeLog(kPushResponse, frame, false);
+            for (PushRecord &record : line.records)
+                calculatingAndThroughPushData(std::move(record), false);
+            return;
+        }
+    }
     for (const QString &text : m_splitter.split(frame)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-        if (!doc.isObject())
+        PushLine line = readPushLine(text);
+        if (!line.object)
             continue; // not JSON: dropped
-        QJsonObject object = doc.object();
-        Line line{object.value(QLatin1String("kind")).toString(), std::move(object)};
         if (line.kind == PushKind::Order || line.kind == PushKind::Error)
             important = true;
         lines.append(std::move(line));
@@ -326,7 +332,7 @@ void PushService::resultRequestData(const QString &frame)
     if (!lines.isEmpty())
         writeLog(kPushResponse, frame, important);
 
-    for (const Line &line : std::as_const(lines)) {
+    for (PushLine &line : lines) {
         if (line.kind == PushKind::AuthResponse) {
             quint64 generation;
             {
@@ -339,9 +345,9 @@ void PushService::resultRequestData(const QString &frame)
         } else if (line.kind == PushKind::Error) {
             // The service closes the stream after it; that close is no second end.
             m_endReported = true;
-            showPushErrorBox(pushErrorMessage(line.object).value_or(QString()));
+            showPushErrorBox(pushErrorMessage(line.json).value_or(QString()));
         } else {
-            for (PushRecord &record : pushRecordsOfLine(line.kind, line.object)) {
+            for (PushRecord &record : line.records) {
                 const bool ord = isExecution(record);
                 calculatingAndThroughPushData(std::move(record), ord);
             }
@@ -357,10 +363,56 @@ void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdTyp
     }
     if (!m_handler)
         return;
-    platform::OperationQueue &queue = isOrdType ? *m_operationOrdQueue : *m_operationQueue;
-    queue.addOperation([handler = m_handler, record = std::move(record)]() mutable {
-        handler(std::move(record), false);
+    handOn(isOrdType ? Executions : General, std::move(record), false);
+}
+
+// The records for one receive queue gathered: the first record after the
+// queue took the last ones opens a batch and queues one operation, which
+// hands the handler every record of the batch, one at a time and in order.
+// Later records join the open batch until that operation takes it; any
+// other operation queued behind them closes it first (closeBatches).
+struct PushService::RecordBatch
+{
+    PushRecordHandler handler;
+    bool replay = false;
+    std::vector<PushRecord> records;
+};
+
+void PushService::handOn(Lane lane, PushRecord record, bool replay)
+{
+    std::shared_ptr<RecordBatch> opened;
+    {
+        std::lock_guard l(m_batchMutex);
+        std::shared_ptr<RecordBatch> &open = m_openBatch[lane];
+        if (open && open->replay == replay) {
+            open->records.push_back(std::move(record));
+            return;
+        }
+        open = std::make_shared<RecordBatch>();
+        open->handler = m_handler;
+        open->replay = replay;
+        open->records.push_back(std::move(record));
+        opened = open;
+    }
+    platform::OperationQueue &queue = lane == Executions ? *m_operationOrdQueue : *m_operationQueue;
+    queue.addOperation([this, lane, batch = std::move(opened)] {
+        std::vector<PushRecord> records;
+        {
+            std::lock_guard l(m_batchMutex);
+            if (m_openBatch[lane] == batch)
+                m_openBatch[lane].reset();
+            records.swap(batch->records);
+        }
+        for (PushRecord &each : records)
+            batch->handler(std::move(each), batch->replay);
     });
+}
+
+void PushService::closeBatches()
+{
+    std::lock_guard l(m_batchMutex);
+    for (std::shared_ptr<RecordBatch> &open : m_openBatch)
+        open.reset();
 }
 
 void PushService::replayHeldBack()
@@ -372,11 +424,10 @@ void PushService::replayHeldBack()
         PushRecord record = m_tmpArrayData.takeFirst();
         if (!m_handler)
             continue;
-        m_operationQueue->addOperation([handler = m_handler, record = std::move(record)]() mutable {
-            handler(std::move(record), true);
-        });
+        handOn(General, std::move(record), true);
     }
     m_isFinishedCalcualtingTemporaryData = true;
+    closeBatches();
 
     // Live executions have a queue of their own; the first of them must not
     // run before the replay above has been handled, or a settlement could

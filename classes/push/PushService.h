@@ -114,6 +114,12 @@ private:
 
     void resultRequestData(const QString &frame);
     void calculatingAndThroughPushData(PushRecord record, bool isOrdType);
+    // The two receive queues; records go to them gathered (RecordBatch).
+    enum Lane { General, Executions, LaneCount };
+    struct RecordBatch;
+    void handOn(Lane lane, PushRecord record, bool replay);
+    // Records added from here on go to new batches, behind what is queued.
+    void closeBatches();
     void replayHeldBack();
     void processingBeacon();
 
@@ -139,6 +145,10 @@ private:
 
     std::unique_ptr<platform::OperationQueue> m_operationQueue;
     std::unique_ptr<platform::OperationQueue> m_operationOrdQueue;
+    // The open batch of each receive queue (added to on the GUI thread,
+    // taken on the queue's).
+    std::mutex m_batchMutex;
+    std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
     // Beacon check state; the generation moves on at every stop, which ends

@@ -50,12 +50,17 @@ RatePushData RatePushData::initWithRate(const PriceAndQuotationDtos &row)
 
 QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 {
-    QList<RatePushData> rates;
     OptionalText r = JsonFields::textOf(line.value(QLatin1StringView("r")));
     if (!r)
-        return rates;
-    if (r->isEmpty()) {
-        rates.append(initWithString(*r)); // one piece without fields
+        return {};
+    return listFromText(std::move(*r));
+}
+
+QList<RatePushData> RatePushData::listFromText(QString r)
+{
+    QList<RatePushData> rates;
+    if (r.isEmpty()) {
+        rates.append(initWithString(r)); // one piece without fields
         return rates;
     }
     // The pieces between the ";" are read in place. The line's own copy of
@@ -63,9 +68,9 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
     // sharing it as copies of a text do (a text changed while it shares
     // the block is copied out first), and the separator after each field
     // becomes its terminating zero.
-    QChar *const begin = r->data(); // unshared from here on
-    QChar *const end = begin + r->size();
-    QString::DataPointer &block = r->data_ptr();
+    QChar *const begin = r.data(); // unshared from here on
+    QChar *const end = begin + r.size();
+    QString::DataPointer &block = r.data_ptr();
     QChar *start = begin;
     for (;;) {
         QChar *cuts[5];
@@ -106,4 +111,89 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
         start = p + 1;
     }
     return rates;
+}
+
+namespace {
+
+// A scan over one line: each step takes one part of the line or fails.
+class LineScan
+{
+public:
+    explicit LineScan(QStringView line)
+        : m_at(line.utf16()),
+          m_end(line.utf16() + line.size())
+    {
+    }
+
+    bool atEnd() const { return m_at == m_end; }
+    // JSON white space.
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\n' || *m_at == u'\r'))
+            ++m_at;
+    }
+    bool take(char16_t c)
+    {
+        skipSpace();
+        if (m_at == m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    // A JSON text of printable ASCII characters without escapes: its characters.
+    std::optional<QStringView> plainText()
+    {
+        if (!take(u'"'))
+            return std::nullopt;
+        const char16_t *const from = m_at;
+        for (; m_at != m_end && *m_at != u'"'; ++m_at) {
+            if (*m_at < 0x20 || *m_at > 0x7e || *m_at == u'\\')
+                return std::nullopt;
+        }
+        if (m_at == m_end)
+            return std::nullopt;
+        const QStringView text(from, m_at - from);
+        ++m_at;
+        return text;
+    }
+
+private:
+    const char16_t *m_at;
+    const char16_t *const m_end;
+};
+
+} // namespace
+
+std::optional<QStringView> RatePushData::scanMarketLine(QStringView line)
+{
+    LineScan scan(line);
+    if (!scan.take(u'{'))
+        return std::nullopt;
+    bool kind = false;
+    std::optional<QStringView> r;
+    for (int member = 0; member < 2; ++member) {
+        if (member > 0 && !scan.take(u','))
+            return std::nullopt;
+        const std::optional<QStringView> key = scan.plainText();
+        if (!key || !scan.take(u':'))
+            return std::nullopt;
+        const std::optional<QStringView> value = scan.plainText();
+        if (!value)
+            return std::nullopt;
+        if (!kind && *key == u"kind") {
+            if (*value != u"MKT")
+                return std::nullopt;
+            kind = true;
+        } else if (!r && *key == u"r") {
+            r = value;
+        } else {
+            return std::nullopt; // another key, or one of the two again
+        }
+    }
+    if (!scan.take(u'}'))
+        return std::nullopt;
+    scan.skipSpace();
+    if (!scan.atEnd())
+        return std::nullopt;
+    return r;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One pushed rate of one pair, built from one piece of an "MKT" line's "r".
 #include <QList>
+#include <QStringView>
 #include <memory>
+#include <optional>
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "push/PushData.h"
@@ -24,4 +26,15 @@ struct RatePushData : PushData
     // One record per ";"-separated piece of the line's "r", in order (an empty
     // piece after a trailing ";" gives a record without fields).
     static QList<RatePushData> listFromLine(const QJsonObject &line);
+    // The same of the text of an "r".
+    static QList<RatePushData> listFromText(QString r);
+
+    // The text of "r" of an "MKT" line in the form the service sends, read by
+    // a direct scan instead of the JSON reader: one object of the two keys
+    // "kind" (the text "MKT") and "r" (a text), in either order, with JSON
+    // white space between the parts, whose texts hold printable ASCII
+    // characters only and no escape. Nothing for any other line, which the
+    // JSON reader reads as it reads every other line (and gives the same
+    // records for a line the scan reads).
+    static std::optional<QStringView> scanMarketLine(QStringView line);
 };

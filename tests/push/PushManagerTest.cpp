@@ -224,6 +224,51 @@ TEST_F(PushManagerTest, BurstOfRatesReachesEveryReceiverInOrder)
     EXPECT_EQ(log.whats(QStringLiteral("chart")), want);
 }
 
+// The rates of a burst are gathered per receiver queue; a call queued
+// between them (an execution's) still comes between them.
+TEST_F(PushManagerTest, CallBetweenTheRatesOfABurstKeepsItsPlace)
+{
+    auto order = make<FakeOrderWindow>(QStringLiteral("order"), QStringLiteral("USD/JPY"));
+    auto closeOrder = make<FakeCloseOrder>(QStringLiteral("closeOrder"), QStringLiteral("1"));
+    registry.addOrderWindow(List::Order, order);
+    registry.setReceiver<CloseOrderPushReceiver>(closeOrder);
+
+    platform::OperationQueue burst(QStringLiteral("Test.Burst"), 1);
+    Gate gate;
+    burst.addOperation([&] { gate.wait(); });
+    auto pushRate = [&](const char *bid) {
+        burst.addOperation(
+            [this, record = rate("1", bid, "150.900")]() mutable { manager->pushHandler(std::move(record), false); });
+    };
+    pushRate("150.101");
+    pushRate("150.102");
+    burst.addOperation(
+        [this,
+         record = execution(
+             R"({"kind":"ORD","cf":"0","ord":[{"id":"70","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000"}]})")]() mutable {
+            manager->pushHandler(std::move(record), false);
+        });
+    pushRate("150.103");
+    pushRate("150.104");
+    gate.open();
+    burst.waitUntilAllOperationsAreFinished();
+    manager->waitUntilScreenQueuesIdle();
+
+    const auto ratesAndDeals = [&](const QString &who) {
+        QStringList out;
+        for (const QString &what : log.whats(who)) {
+            if (what.startsWith(u"showDealtMessage") || what.startsWith(u"updateRate")
+                || what.startsWith(u"refreshRateData"))
+                out.append(what.section(u' ', 1));
+        }
+        return out;
+    };
+    const QStringList want{QStringLiteral("1:150.101"), QStringLiteral("1:150.102"), QStringLiteral("70"),
+                           QStringLiteral("1:150.103"), QStringLiteral("1:150.104")};
+    EXPECT_EQ(ratesAndDeals(QStringLiteral("order")), want);
+    EXPECT_EQ(ratesAndDeals(QStringLiteral("closeOrder")), want);
+}
+
 TEST_F(PushManagerTest, ReplayedRateChangesOnlyTheRowAndTheTimersWaitForTheFirstLiveRecord)
 {
     auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));

@@ -1,0 +1,137 @@
+// The direct scan of pushed "MKT" lines against the JSON reader: the lines
+// the scan reads, the lines it leaves to the JSON reader, and the same
+// records either way, for a table of tricky lines and for every line of the
+// fuzz corpus.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include "push/PushLineSplitter.h"
+#include "push/PushRecord.h"
+#include "support/PushLineAgreement.h"
+
+namespace {
+
+QString records(const PushLine &line)
+{
+    QStringList out;
+    for (const PushRecord &record : line.records) {
+        const auto *rate = std::get_if<RatePushData>(&record);
+        if (!rate) {
+            out.append(QStringLiteral("other"));
+            continue;
+        }
+        QStringList fields;
+        for (const OptionalText *f :
+             {&rate->_symbolCode, &rate->_calcTime, &rate->_askRate, &rate->_bidRate, &rate->_seq})
+            fields.append(f->value_or(QStringLiteral("-")));
+        out.append(fields.join(u'|'));
+    }
+    return out.join(u' ');
+}
+
+struct Case
+{
+    const char *line;
+    bool scanned;        // read by the scan (else by the JSON reader)
+    const char *records; // the rates, fields joined by "|" ("-": none), pieces by " "
+};
+
+// The lines are UTF-8 ("\xc3\xa9" is an e with an acute accent, "\xc2\xa0" a
+// no-break space, which is no JSON white space).
+const Case kCases[] = {
+    // The service's form, and what JSON allows around it.
+    {R"({"kind":"MKT","r":"1,2024.01.05.10.00.01,150.123,150.120,77"})", true,
+     "1|2024.01.05.10.00.01|150.123|150.120|77"},
+    {R"({"r":"1,t,2,3,4","kind":"MKT"})", true, "1|t|2|3|4"},
+    {" \t{ \"kind\" :\t\"MKT\" , \"r\" : \"1,t,2,3,4\" }\t \r", true, "1|t|2|3|4"},
+    {R"({"kind":"MKT","r":"1,t,2,3,4;2,u,5,6,7"})", true, "1|t|2|3|4 2|u|5|6|7"},
+    // Pieces as the split at the separators gives them.
+    {R"({"kind":"MKT","r":""})", true, "-|-|-|-|-"},
+    {R"({"kind":"MKT","r":";"})", true, "-|-|-|-|- -|-|-|-|-"},
+    {R"({"kind":"MKT","r":"1,t,2,3"})", true, "-|-|-|-|-"},
+    {R"({"kind":"MKT","r":"1,t,2,3,4,5,6"})", true, "1|t|2|3|4"},
+    {R"({"kind":"MKT","r":",,,,"})", true, "||||"},
+    {R"({"kind":"MKT","r":" 1 , t ,2,3,4 ;{}"})", true, " 1 | t |2|3|4  -|-|-|-|-"},
+    // Texts the scan does not read itself: escapes, control and non-ASCII
+    // characters; the JSON reader reads them.
+    {R"({"kind":"MKT","r":"1,t\/x,2,3,4"})", false, "1|t/x|2|3|4"},
+    {R"({"kind":"MKT","r":"\u0031,t,2,3,4"})", false, "1|t|2|3|4"},
+    {R"({"kind":"MKT","r":"1,\"t\",2,3,4"})", false, "1|\"t\"|2|3|4"},
+    {R"({"kind":"MK\u0054","r":"1,t,2,3,4"})", false, "1|t|2|3|4"},
+    {R"({"k\u0069nd":"MKT","r":"1,t,2,3,4"})", false, "1|t|2|3|4"},
+    {"{\"kind\":\"MKT\",\"r\":\"1,t\x7f,2,3,4\"}", false, "1|t\x7f|2|3|4"},
+    {"{\"kind\":\"MKT\",\"r\":\"1\t,t,2,3,4\"}", false, "1\t|t|2|3|4"},
+    {"{\"kind\":\"MKT\",\"r\":\"\xc3\xa9,t,2,3,4\"}", false, "\xc3\xa9|t|2|3|4"},
+    {"\xc2\xa0{\"kind\":\"MKT\",\"r\":\"1,t,2,3,4\"}", false, ""},
+    // "r" that is no text: numbers and flags become texts, the rest nothing.
+    {R"({"kind":"MKT","r":150})", false, "-|-|-|-|-"},
+    {R"({"kind":"MKT","r":true})", false, "-|-|-|-|-"},
+    {R"({"kind":"MKT","r":null})", false, ""},
+    {R"({"kind":"MKT","r":["1,t,2,3,4"]})", false, ""},
+    {R"({"kind":"MKT","r":{"r":"1,t,2,3,4"}})", false, ""},
+    {R"({"kind":"MKT"})", false, ""},
+    // Other keys, keys twice, other kinds.
+    {R"({"kind":"MKT","r":"1,t,2,3,4","x":1})", false, "1|t|2|3|4"},
+    {R"({"kind":"MKT","kind":"MKT","r":"1,t,2,3,4"})", false, nullptr},
+    {R"({"kind":"MKT","r":"1,t,2,3,4","r":"2,u,5,6,7"})", false, nullptr},
+    {R"({"kind":"mkt","r":"1,t,2,3,4"})", false, ""},
+    {R"({"kind":"MKT ","r":"1,t,2,3,4"})", false, ""},
+    {R"({"kind":"BCN"})", false, ""},
+    {R"({"kind":5,"r":"1,t,2,3,4"})", false, ""},
+    // Not one JSON object.
+    {R"({"kind":"MKT","r":"1,t,2,3,4"}x)", false, ""},
+    {R"({"kind":"MKT","r":"1,t,2,3,4"}})", false, ""},
+    {R"({"kind":"MKT","r":"1,t,2,3,4",})", false, ""},
+    {R"({"kind":"MKT""r":"1,t,2,3,4"})", false, ""},
+    {R"({"kind" "MKT","r":"1,t,2,3,4"})", false, ""},
+    {R"({"kind":"MKT","r":"1,t,2,3,4)", false, ""},
+    {R"({kind:"MKT",r:"1,t,2,3,4"})", false, ""},
+    {R"(["kind","MKT"])", false, ""},
+    {"", false, ""},
+    {"MKT", false, ""},
+};
+
+TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
+{
+    for (const Case &c : kCases) {
+        const QString line = QString::fromUtf8(c.line);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(RatePushData::scanMarketLine(line).has_value(), c.scanned);
+        const PushLine read = readPushLine(line);
+        const PushLine json = readPushLineAsJson(line);
+        EXPECT_EQ(testsupport::pushLineDifference(read, json), QString());
+        if (c.records) {
+            EXPECT_EQ(records(read), QString::fromUtf8(c.records));
+        }
+        if (c.scanned) {
+            EXPECT_TRUE(read.object);
+            EXPECT_EQ(read.kind, QStringLiteral("MKT"));
+        }
+    }
+}
+
+// Every line of the fuzz corpus, cut as the stream cuts it, and each whole
+// file as one line, reads alike both ways.
+TEST(MarketLineScan, EveryLineOfTheFuzzCorpusReadsAlikeBothWays)
+{
+    const QDir corpus(QStringLiteral(CVN_SOURCE_DIR "/tests/fuzz/corpus/market_lines"));
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    int scanned = 0;
+    for (const QString &name : files) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        PushLineSplitter splitter;
+        QStringList lines = splitter.split(text);
+        lines.append(text);
+        for (const QString &line : lines) {
+            SCOPED_TRACE(name.toStdString() + ": " + line.toStdString());
+            EXPECT_EQ(testsupport::pushLineDifference(readPushLine(line), readPushLineAsJson(line)), QString());
+            scanned += RatePushData::scanMarketLine(line) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(scanned, 0); // the corpus holds lines the scan reads
+}
+
+} // namespace

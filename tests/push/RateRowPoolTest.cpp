@@ -1,0 +1,85 @@
+// The rate rows' pool: a row let go on another thread comes back to the
+// next row of its kind with the fields it had, and rows outlive the pool.
+#include <gtest/gtest.h>
+#include <set>
+#include <thread>
+#include "push/RateRowPool.h"
+
+namespace {
+
+TEST(RateRowPool, RowLetGoElsewhereComesBackToItsKindWithItsFields)
+{
+    push::RateRowPool pool;
+    std::shared_ptr<PriceAndQuotationDtos> row = pool.take(3);
+    row->symbolCode = QStringLiteral("1");
+    row->bidRate = QStringLiteral("150.123");
+    const PriceAndQuotationDtos *address = row.get();
+    const QString *bid = &*row->bidRate;
+    // Held by another thread (a screen queue) and let go there.
+    std::shared_ptr<const PriceAndQuotationDtos> held = std::move(row);
+    std::weak_ptr<const PriceAndQuotationDtos> watch = held;
+    std::thread([held = std::move(held)]() mutable { held.reset(); }).join();
+    EXPECT_TRUE(watch.expired());
+
+    // Another kind gets a row of its own; its own kind gets the row back.
+    const std::shared_ptr<PriceAndQuotationDtos> other = pool.take(1);
+    EXPECT_NE(other.get(), address);
+    EXPECT_FALSE(other->symbolCode);
+    const std::shared_ptr<PriceAndQuotationDtos> again = pool.take(3);
+    EXPECT_EQ(again.get(), address);
+    EXPECT_EQ(again->bidRate, u"150.123");
+    EXPECT_EQ(&*again->bidRate, bid);
+    // A row in use is never handed out twice.
+    EXPECT_NE(pool.take(3).get(), address);
+}
+
+TEST(RateRowPool, RowsOutliveThePool)
+{
+    std::shared_ptr<const PriceAndQuotationDtos> kept;
+    std::weak_ptr<const PriceAndQuotationDtos> watch;
+    {
+        push::RateRowPool pool;
+        std::shared_ptr<PriceAndQuotationDtos> row = pool.take(0);
+        row->askRate = QStringLiteral("1.08512");
+        kept = row;
+        watch = kept;
+        pool.take(0).reset(); // one back in the pool when it goes
+    }
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->askRate, u"1.08512");
+    // Let go on another thread after the pool has gone: freed there.
+    std::thread([kept = std::move(kept)]() mutable { kept.reset(); }).join();
+    EXPECT_TRUE(watch.expired());
+}
+
+// Many threads let rows go at once while new ones are taken: every row
+// comes back (the same rows serve again, none is lost).
+TEST(RateRowPool, RowsComeBackFromManyThreadsAtOnce)
+{
+    push::RateRowPool pool;
+    constexpr int Rows = 20000;
+    std::vector<std::set<const PriceAndQuotationDtos *>> made(7); // by kind
+    std::vector<std::thread> threads;
+    std::vector<std::vector<std::shared_ptr<const PriceAndQuotationDtos>>> handedOut(4);
+    for (int i = 0; i < Rows; ++i) {
+        std::shared_ptr<PriceAndQuotationDtos> row = pool.take(size_t(i % 7));
+        row->seq = QString::number(i);
+        made[size_t(i % 7)].insert(row.get());
+        handedOut[size_t(i % 4)].push_back(std::move(row));
+        if (i % 1000 == 999) {
+            for (auto &rows : handedOut)
+                threads.emplace_back([rows = std::exchange(rows, {})]() mutable { rows.clear(); });
+        }
+    }
+    for (std::thread &t : threads)
+        t.join();
+    std::vector<std::shared_ptr<PriceAndQuotationDtos>> again;
+    for (size_t kind = 0; kind < made.size(); ++kind) {
+        for (size_t i = 0; i < made[kind].size(); ++i) {
+            again.push_back(pool.take(kind));
+            ASSERT_TRUE(made[kind].count(again.back().get())) << "kind " << kind << ": row " << i << " is new";
+        }
+    }
+}
+
+} // namespace
