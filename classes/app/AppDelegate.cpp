@@ -213,6 +213,9 @@ AppDelegate::AppDelegate(Options options)
 
 AppDelegate::~AppDelegate()
 {
+    // Whichever way the program ends, nothing of the push session may reach
+    // a window that is being destroyed: it ends before the first one goes.
+    endPushSession();
     if (m_mainMenuCtr) {
         if (m_mainWinCtr)
             m_mainWinCtr->setMenuCtr(nullptr);

@@ -31,7 +31,6 @@
 // widget). The push layer reaches the screens through the window registry
 // and each screen's push adapter (see MainWinCtrFanOut.cpp), never through
 // this object.
-#include <QMutex>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -67,6 +66,7 @@ class MarginStatusBar;
 class MainWinNotices;
 class MainWinAlerts;
 class MainWinDialogs;
+class PushReceiverAdapter;
 struct AccountMarginInfoDto;
 
 class MainWinCtr : public QWidget,
@@ -323,15 +323,16 @@ public:
     // the selected one), or in every tab but the selected one.
     void updatChildScreenLayout(int screenType, quint64 tabIndex);
     void updateChildScreenLayoutForOtherTab(int screenType);
-    // The margin status bar. Any thread: hands the work to the GUI thread
-    // and waits (at once on the GUI thread).
+    // The margin status bar (GUI thread; the push layer's calls come through
+    // the window's push adapter).
     void refreshMainWinUI(const push::AccountFigures &account);
     void updateDataForUI(const push::AccountFigures &account);
     // The slot of each tab content area is the tab of its screens in the
     // window registry; the selected tab is told to it here.
     void publishSelectedTab();
-    // The main window's receiver of the push layer (the margin status bar),
-    // in the window registry from the window's load to its close.
+    // The main window's receiver of the push layer (the margin status bar,
+    // the price alerts), its push adapter, in the window registry from the
+    // window's load to its close.
     void openPushReceiver();
     void closePushReceiver();
 
@@ -444,7 +445,7 @@ protected:
 
 private:
     struct TabSide;
-    class PushReceiver;
+    class PushHooks;
     void buildViews();
     void layoutBars();
     void layoutMarginStatusBar();
@@ -498,10 +499,9 @@ private:
     QList<QLabel *> m_themedImages;
     CustomSegmentedCtr *m_customSegmentCtr = nullptr;
 
-    std::shared_ptr<PushReceiver> m_pushReceiver;
-    QMutex m_accountMutex;
-    push::AccountFigures m_pendingAccount;
-    bool m_accountRefreshPosted = false;
+    // Shared: made where the class is complete (MainWinCtrFanOut.cpp).
+    std::shared_ptr<PushHooks> m_pushHooks;
+    std::shared_ptr<PushReceiverAdapter> m_pushReceiver;
 
     // The tab side's own state (MainWinCtrTabs.cpp, MainWinCtrLayout.cpp).
     TabSide *m_tabSide = nullptr;
