@@ -321,11 +321,7 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         // button: the confirmation, or the quit setting's choice.
         hooks.closeWindow = [window] { window->closeWindow(); };
         hooks.quitApplication = [this, window](bool save) {
-            window->updateMainWinSetting(save);
-            // The logout request is queued; the main window drains its queue
-            // when it goes, after the event loop has returned.
-            window->performLogOut();
-            terminateApplication();
+            window->quitApplication(save, [this] { terminateApplication(); });
         };
         menu->setHooks(std::move(hooks));
 

@@ -710,11 +710,7 @@ void MainWinCtr::closeWindow()
     if (quit)
         if (SettingInfo *store = SettingInfo::existingSettingInfo())
             store->saveQuitSetting(*quit);
-    updateMainWinSetting(quit ? quit->saveSetting : false);
-    performLogOut();
-    m_closing = true;
-    close();
-    QCoreApplication::quit();
+    quitApplication(quit ? quit->saveSetting : false, [] { QCoreApplication::quit(); });
 }
 
 void MainWinCtr::clearMarginInfo()

@@ -232,8 +232,8 @@ public:
     void showNotification();
     void notificationBtnClick();
     void onClickOpenNewAccount();
-    // The window's close button: the quit confirmation, or save as the quit
-    // setting says, log out and quit.
+    // The window's close button (and the quit key): the quit confirmation,
+    // or quitApplication as the quit setting says.
     void closeWindow();
 
     // ---- Small parts ----
@@ -390,12 +390,33 @@ public:
     void initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab);
     void initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab);
     void saveSetting();
+    // The central save; with all, a save that could not be written is told
+    // in a box over the window before this returns (the settings file keeps
+    // what it held).
     void updateMainWinSetting(bool all);
     void saveAllSettings() override;
     void resetToDefaultSetting() override;
     void logoutConfirmDlgDoneWithSaving(bool save) override;
+    // Logs the session out at the service on "Corvane.LogOut" and returns at
+    // once; once a session (later calls do nothing). Any thread.
     void performLogOut() override;
     void emptyMainWin();
+
+    // ---- The way out (MainWinCtrLayout.cpp) ----
+    // How long the way out waits for the service to answer the logout.
+    static constexpr int kLogOutWaitMs = 3000;
+    // The user quits: the settings are saved as chosen (a failure told
+    // first), the session logs out, the window closes (the push session
+    // stops with it) and `quit` runs once the logout has ended, or after
+    // kLogOutWaitMs when the service does not answer. The GUI thread serves
+    // events all the while. Once.
+    void quitApplication(bool saveSettings, std::function<void()> quit);
+    // performLogOut, then `then` on the GUI thread once the logout has
+    // ended or after timeoutMs at most (at once without a logout).
+    void logOutThen(int timeoutMs, std::function<void()> then);
+    // A logout was asked for and is still waited for (neither ended nor
+    // given up after the wait).
+    bool isLoggingOut() const;
 
     // ---- MainWinCtrHandle, MainWindowHandOver ----
     QWidget *window() override { return this; }
@@ -457,6 +478,7 @@ private:
     void windowDidBecomeKey();
     void windowDidResignKey();
     void openNewOrder(int orderBuySell, bool repeatDesignated);
+    void showSaveFailure(const QString &reason);
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
