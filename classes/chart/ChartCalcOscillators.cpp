@@ -53,7 +53,9 @@ ChartValues ChartCalc::calcWillam(const ChartSlots &series, int period, int star
     ChartValues out = noValues(count);
     const qsizetype n = series.size();
     const qsizetype p = period;
-    if (p < 1)
+    // No window fits: nothing to set aside room for (a period may come from
+    // a damaged settings file).
+    if (p < 1 || p > n)
         return out;
     ChartValues lows = noValues(p), highs = noValues(p);
     for (qsizetype i = 0; i < count; ++i) {
