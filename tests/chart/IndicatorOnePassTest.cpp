@@ -17,76 +17,10 @@
 namespace {
 
 using namespace charttest;
-using Lines = std::vector<ChartValues>;
 
 int sizeOf(const ChartSlots &s)
 {
     return int(s.size());
-}
-
-Lines linesOf(const BollingerData &d)
-{
-    return {d.stdPoints, d.preA1Points, d.preA2Points, d.preB1Points, d.preB2Points, d.preC1Points, d.preC2Points};
-}
-Lines linesOf(const ENVELOPData &d)
-{
-    return {d.stdPoints, d.preAUpPoints, d.preADownPoints, d.preBUpPoints, d.preBDownPoints};
-}
-Lines linesOf(const IchimokuData &d)
-{
-    return {d.arrStandardLine, d.arrTurningLine, d.arrDelayLine, d.arr1stPrecedingSpan, d.arr2ndPrecedingSpan};
-}
-Lines linesOf(const SpanModelData &d)
-{
-    return {d.arrKijunLine, d.arrTenkanLine, d.arrSpanALine, d.arrSpanBLine, d.arrIchikouLine};
-}
-Lines linesOf(const HLData &d)
-{
-    return {d.arrHBand, d.arrLBand, d.arrIntermedia};
-}
-Lines linesOf(const PARABOLICData &d)
-{
-    return {d.sellPoints, d.buyPoints};
-}
-Lines linesOf(const StochasticData &d)
-{
-    return {d.kPoints, d.dPoints, d.sdPoints};
-}
-Lines linesOf(const PCIData &d)
-{
-    return {d.pciPoints, d.pciPercentPoints, d.pciSlowPercentPoints};
-}
-Lines linesOf(const DMIData &d)
-{
-    return {d.pdiPoints, d.mdiPoints, d.adxPoints, d.adxrPoints};
-}
-Lines linesOf(const MACDData &d)
-{
-    return {d.mMacdVal, d.mSignalVal, d.mSeperationVal};
-}
-Lines linesOf(const RVIData &d)
-{
-    return {d.rviPoints, d.signalPoints};
-}
-// Heikin-Ashi bars as lines: the four prices, the time, the two marks (an
-// empty slot: no value in every line).
-Lines linesOf(const std::optional<ChartSlots> &bars)
-{
-    Lines out(7);
-    if (!bars)
-        return out;
-    for (const ChartSlot &b : *bars) {
-        const double v[7] = {b ? b->open : kChartNoValue,
-                             b ? b->high : kChartNoValue,
-                             b ? b->low : kChartNoValue,
-                             b ? b->close : kChartNoValue,
-                             b ? b->date : kChartNoValue,
-                             b ? double(b->highTurningPoint) : kChartNoValue,
-                             b ? double(b->lowTurningPoint) : kChartNoValue};
-        for (int i = 0; i < 7; ++i)
-            out[size_t(i)].push_back(v[i]);
-    }
-    return out;
 }
 
 void append(Lines &to, Lines more)

@@ -1,7 +1,8 @@
 #pragma once
 // Long random bar series for the one-pass indicator tests, the same on every
-// platform (only the raw numbers of mt19937_64 are used), and digests of
-// indicator lines that tell two results apart bit for bit.
+// platform (only the raw numbers of mt19937_64 are used), the lines of each
+// result holder, and digests of lines that tell two results apart bit for
+// bit.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,83 @@ inline std::vector<SeriesShape> randomShapes()
         // Prices that wander far from where they start.
         {"wide", 4, 2000, 0, 50, 0.06, true, 4, 0, 700, 12},
     };
+}
+
+using Lines = std::vector<ChartValues>;
+
+inline Lines linesOf(const BollingerData &d)
+{
+    return {d.stdPoints, d.preA1Points, d.preA2Points, d.preB1Points, d.preB2Points, d.preC1Points, d.preC2Points};
+}
+inline Lines linesOf(const ENVELOPData &d)
+{
+    return {d.stdPoints, d.preAUpPoints, d.preADownPoints, d.preBUpPoints, d.preBDownPoints};
+}
+inline Lines linesOf(const IchimokuData &d)
+{
+    return {d.arrStandardLine, d.arrTurningLine, d.arrDelayLine, d.arr1stPrecedingSpan, d.arr2ndPrecedingSpan};
+}
+inline Lines linesOf(const SpanModelData &d)
+{
+    return {d.arrKijunLine, d.arrTenkanLine, d.arrSpanALine, d.arrSpanBLine, d.arrIchikouLine};
+}
+inline Lines linesOf(const HLData &d)
+{
+    return {d.arrHBand, d.arrLBand, d.arrIntermedia};
+}
+inline Lines linesOf(const PARABOLICData &d)
+{
+    return {d.sellPoints, d.buyPoints};
+}
+inline Lines linesOf(const StochasticData &d)
+{
+    return {d.kPoints, d.dPoints, d.sdPoints};
+}
+inline Lines linesOf(const PCIData &d)
+{
+    return {d.pciPoints, d.pciPercentPoints, d.pciSlowPercentPoints};
+}
+inline Lines linesOf(const DMIData &d)
+{
+    return {d.pdiPoints, d.mdiPoints, d.adxPoints, d.adxrPoints};
+}
+inline Lines linesOf(const MACDData &d)
+{
+    return {d.mMacdVal, d.mSignalVal, d.mSeperationVal};
+}
+inline Lines linesOf(const RVIData &d)
+{
+    return {d.rviPoints, d.signalPoints};
+}
+inline Lines linesOf(const ChartValues &line)
+{
+    return {line};
+}
+inline Lines linesOf(const SuperBollingerData &d)
+{
+    Lines out = d.bollingerLines ? linesOf(*d.bollingerLines) : Lines();
+    out.push_back(d.arrIchikouLine);
+    return out;
+}
+// Heikin-Ashi bars as lines: the four prices, the time, the two marks (an
+// empty slot: no value in every line).
+inline Lines linesOf(const std::optional<ChartSlots> &bars)
+{
+    Lines out(7);
+    if (!bars)
+        return out;
+    for (const ChartSlot &b : *bars) {
+        const double v[7] = {b ? b->open : kChartNoValue,
+                             b ? b->high : kChartNoValue,
+                             b ? b->low : kChartNoValue,
+                             b ? b->close : kChartNoValue,
+                             b ? b->date : kChartNoValue,
+                             b ? double(b->highTurningPoint) : kChartNoValue,
+                             b ? double(b->lowTurningPoint) : kChartNoValue};
+        for (int i = 0; i < 7; ++i)
+            out[size_t(i)].push_back(v[i]);
+    }
+    return out;
 }
 
 // FNV-1a over the values; every NaN counts as one value, and -0 as 0.
