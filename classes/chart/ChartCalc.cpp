@@ -117,53 +117,43 @@ void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &saved, q
     State state = std::move(saved);
     const qsizetype p = period;
     for (qsizetype k = from; k >= to; --k) {
-        // Slot k joins the window, the slot p older leaves it (read from
-        // the ring before slot k takes its place).
+        // Slot k joins the window, the slot p older leaves it (read from the
+        // ring before slot k takes its place). An empty slot adds 0 and no
+        // bar; a close that is not finite adds 0 and is counted instead.
         state.closes.moveTo(k);
         const bool bar = s[k].has_value();
         const double close = bar ? s[k]->close : 0;
+        const bool odd = !std::isfinite(close);
+        const PeriodLineKernel::Close joining{odd ? 0 : close, bar, odd};
         if (k + p <= state.oldest) {
-            const auto &[oldClose, oldBar] = state.closes.at(p);
-            if (oldBar) {
-                state.sum.remove(oldClose);
-                --state.bars;
-            }
+            const PeriodLineKernel::Close &leaving = state.closes.at(p);
+            state.sum -= leaving.value;
+            state.bars -= leaving.bar;
+            state.odd -= leaving.odd;
         }
-        state.closes.at(0) = {close, bar};
-        if (bar) {
-            state.sum.add(close);
-            ++state.bars;
-        }
-        const qsizetype inWindow = std::min(p, state.oldest - k + 1);
+        state.closes.at(0) = joining;
+        state.sum += joining.value;
+        state.bars += joining.bar;
+        state.odd += joining.odd;
         if (resumNow(state.sinceSum, p)) {
             // Summed afresh now and then: no rounding builds up.
-            double base = 0;
-            for (qsizetype j = 0; j < inWindow && base == 0; ++j)
-                if (state.closes.at(j).second && std::isfinite(state.closes.at(j).first))
-                    base = state.closes.at(j).first;
-            state.sum.reset(base);
-            state.bars = 0;
-            for (qsizetype j = 0; j < inWindow; ++j) {
-                const auto &[c, b] = state.closes.at(j);
-                if (b) {
-                    state.sum.add(c);
-                    ++state.bars;
-                }
-            }
+            state.sum = 0;
+            for (qsizetype j = 0; j < std::min(p, state.oldest - k + 1); ++j)
+                state.sum += state.closes.at(j).value;
         }
         if (k > state.last)
             continue;
         // Slot k is a bar: the window holds at least one.
         double mean = kChartNoValue;
-        if (bar && state.sum.sure()) {
-            mean = state.sum.mean(state.bars);
+        if (bar && state.odd == 0) {
+            mean = state.sum / double(state.bars);
         } else if (bar) {
+            // A close that is not finite: the window summed as its own.
             double sum = 0;
             int bars = 0;
-            for (qsizetype j = 0; j < p; ++j) {
-                const auto &[c, b] = state.closes.at(j);
-                if (b) {
-                    sum += c;
+            for (qsizetype j = k; j < k + p; ++j) {
+                if (s[j]) {
+                    sum += s[j]->close;
                     ++bars;
                 }
             }
@@ -293,7 +283,7 @@ void BollingerKernel::walkWithLag(const ChartSlots &s, Result &d, ChartValues *l
         state.closes.at(0) = close;
         state.sum.add(close);
         const qsizetype inWindow = std::min(p, n - k);
-        if (resumNow(state.sinceSum, p)) {
+        if (resumNow(state.sinceSum, p, 1)) {
             state.sum.reset(close);
             for (qsizetype j = 0; j < inWindow; ++j)
                 state.sum.add(state.closes.at(j));

@@ -9,8 +9,9 @@
 //   State      what it carries from one step to the next (a copyable value);
 //   ChartWalk begin(series, result, state)
 //              makes the result (no value everywhere), sets the state before
-//              the first step and answers the steps to walk; it reads no slot
-//              newer than the first step;
+//              the first step and answers the steps to walk; it reads the bars
+//              of no slot newer than the first step (it may look which slots
+//              hold bars);
 //   void walk(series, result, state, from, to)
 //              the steps from slot `from` down to slot `to` (from >= to).
 //              Step k reads slot k and older slots only (and entries of the
@@ -111,11 +112,13 @@ private:
 };
 
 // How often a window of `period` values is summed afresh: once a period,
-// and no more often than every 1,024 steps, so that short windows do not sum
-// every value twice.
-inline bool resumNow(qsizetype &since, qsizetype period)
+// and for plain sums no more often than every 1,024 steps, so that short
+// windows do not sum every value twice. Sums of squares are summed afresh
+// every period: their base drifts from the window's values, and the squares
+// of the distance swamp the window's own spread.
+inline bool resumNow(qsizetype &since, qsizetype period, qsizetype atLeast = 1024)
 {
-    if (++since < std::max<qsizetype>(period, 1024))
+    if (++since < std::max(period, atLeast))
         return false;
     since = 0;
     return true;
@@ -317,12 +320,20 @@ typename Kernel::Result runKernel(const Kernel &kernel, const ChartSlots &series
 struct PeriodLineKernel
 {
     using Result = ChartValues;
+    // A slot of the window: the close it adds (0 for an empty slot or a
+    // close that is not finite), whether it is a bar, whether its close is
+    // not finite.
+    struct Close
+    {
+        double value = 0;
+        int bar = 0, odd = 0;
+    };
     struct State
     {
-        qsizetype oldest = 0, last = 0;                      // the walk's oldest slot; the oldest slot with an entry
-        chartcalc::SlotRing<std::pair<double, bool>> closes; // of the window: the close, and whether a bar
-        chartcalc::WindowSum<> sum;
-        qsizetype bars = 0, sinceSum = 0;
+        qsizetype oldest = 0, last = 0; // the walk's oldest slot; the oldest slot with an entry
+        chartcalc::SlotRing<Close> closes;
+        double sum = 0;
+        qsizetype bars = 0, odd = 0, sinceSum = 0;
     };
     int period, start, count;
     CVN_CHART_KERNEL_STEPS
