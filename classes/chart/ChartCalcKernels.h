@@ -282,8 +282,10 @@ public:
     // The walk is at slot k.
     void moveTo(qsizetype k)
     {
-        const qsizetype size = qsizetype(m_values.size());
-        m_at = k == m_slot - 1 ? (m_at == 0 ? size - 1 : m_at - 1) : k % size;
+        if (k == m_slot - 1) [[likely]]
+            m_at = m_at == 0 ? qsizetype(m_values.size()) - 1 : m_at - 1;
+        else
+            m_at = placeOf(k, qsizetype(m_values.size()));
         m_slot = k;
     }
     // The value of the slot `older` slots older than the walk's (0 to length).
@@ -295,6 +297,10 @@ public:
     }
 
 private:
+    // A division, kept out of every step's way (and out of line, so the ring
+    // itself can stay in registers).
+    [[gnu::noinline, gnu::cold]] static qsizetype placeOf(qsizetype k, qsizetype size) { return k % size; }
+
     std::vector<T> m_values;
     qsizetype m_at = 0, m_slot = -1;
 };
@@ -568,7 +574,7 @@ struct PCIKernel
         chartcalc::SlotRing<int> ups;      // the rises of the line's window
         double olderClose = kChartNoValue; // of the slot the last step walked
         qsizetype lastLine = -1, lastPercent = -1, lastSlow = -1;
-        chartcalc::WindowSum<> percentSum, slowSum;
+        double percentSum = 0, slowSum = 0;
     };
     int line, average, slowAverage;
     CVN_CHART_KERNEL_STEPS

@@ -579,27 +579,27 @@ void PCIKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetype fro
         d.pciPoints[size_t(j)] = double(state.rises) * 100 / double(a);
         if (state.lastPercent < 0)
             continue;
-        // The average of the line, and the average of that.
-        auto slide = [j](WindowSum<> &sum, qsizetype &since, const ChartValues &values, qsizetype period,
-                         qsizetype last) {
+        // The average of the line, and the average of that: plain running
+        // sums (the line's values are finite), summed afresh now and then.
+        auto slide = [j](double &sum, qsizetype &since, const ChartValues &values, qsizetype period, qsizetype last) {
             if (j + period <= last)
-                sum.remove(values[size_t(j + period)]);
-            sum.add(values[size_t(j)]);
+                sum -= values[size_t(j + period)];
+            sum += values[size_t(j)];
             if (resumNow(since, period)) {
-                sum.reset(values[size_t(j)]);
+                sum = 0;
                 for (qsizetype w = j; w < std::min(j + period, last + 1); ++w)
-                    sum.add(values[size_t(w)]);
+                    sum += values[size_t(w)];
             }
         };
         slide(state.percentSum, state.sincePercent, d.pciPoints, b, state.lastLine);
         if (j > state.lastPercent)
             continue;
-        d.pciPercentPoints[size_t(j)] = state.percentSum.mean(b);
+        d.pciPercentPoints[size_t(j)] = state.percentSum / double(b);
         if (state.lastSlow < 0)
             continue;
         slide(state.slowSum, state.sinceSlow, d.pciPercentPoints, c, state.lastPercent);
         if (j <= state.lastSlow)
-            d.pciSlowPercentPoints[size_t(j)] = state.slowSum.mean(c);
+            d.pciSlowPercentPoints[size_t(j)] = state.slowSum / double(c);
     }
     saved = std::move(state);
 }
