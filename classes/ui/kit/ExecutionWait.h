@@ -1,8 +1,9 @@
 #pragma once
 // The wait for a market order's execution over the push stream: the awaited
 // order id, the buffer of executions that arrived while the order was on
-// its way, and the 3.0 s time-out. Each order window has one, and the
-// one-click orders share one; they differ only in what they show.
+// its way, and the 3.0 s time-out. Each order window and each settlement
+// window has one, and the one-click orders share one; they differ only in
+// what they show.
 //
 // States: no order yet (no id: records are ignored) -> an order is on its
 // way (id "", records are buffered; the buffer is emptied as the order

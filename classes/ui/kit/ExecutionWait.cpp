@@ -1,4 +1,4 @@
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"

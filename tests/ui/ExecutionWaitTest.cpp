@@ -1,9 +1,9 @@
 // The wait for a market order's execution on its own: the matching rule,
 // the buffer's states and bound, the time-out, and the texts of the outcome.
 #include <gtest/gtest.h>
-#include "OrderSimSession.h"
+#include "push/PushOrderDetail.h"
 #include "core/LocalizedText.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "support/Wait.h"
 
 
