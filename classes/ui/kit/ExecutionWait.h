@@ -21,6 +21,7 @@
 // GUI thread only (the push adapter and the one-click receiver bring the
 // records there).
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -49,11 +50,17 @@ public:
     void replyWithoutWait();
 
     // The execution of the order in the buffer; the buffer is emptied when
-    // it is found.
+    // it is found. With several orders, the first one (in their order) whose
+    // execution the buffer holds.
     std::optional<PushOrderDetail> takeFromBuffer(const QString &orderId);
+    std::optional<PushOrderDetail> takeFromBuffer(const QStringList &orderIds);
     // Waits for the order's execution: a matching record goes to onDealt,
     // the end of the time to onTimeout (each at most once, GUI thread).
+    // With several orders (a request that placed more than one), the first
+    // execution of any of them ends the wait.
     void startWaitting(const QString &orderId, std::function<void(const PushOrderDetail &)> onDealt,
+                       std::function<void()> onTimeout);
+    void startWaitting(const QStringList &orderIds, std::function<void(const PushOrderDetail &)> onDealt,
                        std::function<void()> onTimeout);
     void stopWaitting();
 
@@ -76,6 +83,8 @@ private:
     void timeout();
 
     OptionalText m_pullOrderId;
+    // The other orders awaited with m_pullOrderId.
+    QStringList m_otherOrderIds;
     QList<PushOrderDetail> m_pushList;
     bool m_waiting = false;
     bool m_stopped = false;
