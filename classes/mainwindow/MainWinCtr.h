@@ -213,6 +213,8 @@ public:
     // at the service (queued; drained when the window goes) and the end of
     // the application (the delegate's).
     void quitApplication(bool save) override;
+    // The allowable-spread alert of MainWinAlerts (ShellRequests).
+    void showAllowableSpreadAlert(QWidget *window) override;
 
     // ---- Small parts ----
     int getNumberOfChartAllTabs() const;
