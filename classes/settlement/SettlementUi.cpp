@@ -11,6 +11,7 @@
 #include "WebService/dto/UserInfoDto.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/ServerTime.h"
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
@@ -163,6 +164,8 @@ std::optional<PriceParts> splitPriceText(const OptionalText &text)
 
 QDateTime serverDate()
 {
+    if (const OptionalDate date = dateFromServerText(serverDateTimeText()))
+        return *date;
     if (WebService *service = sessionServices().service())
         if (const std::optional<UserInfoDto> user = service->mUserInfo())
             if (const OptionalDate date = dateFromServerText(user->serverDateTime))
