@@ -192,6 +192,9 @@ AppDelegate::AppDelegate(Options options)
 
 AppDelegate::~AppDelegate()
 {
+    // Whichever way the program ends, nothing of the push session may reach
+    // a window that is being destroyed: it ends before the first one goes.
+    endPushSession();
     if (m_mainMenuCtr) {
         setMenuRequests(nullptr);
         m_mainMenuCtr.reset();
