@@ -21,7 +21,7 @@ namespace {
 
 enum Column { ColId, ColPair, ColSide, ColRemain, ColClosed, ColProfit, ColExecPrice, ColumnCount };
 constexpr int kRowHeight = 22;
-const int kWidths[ColumnCount] = {76, 76, 40, 70, 104, 86, 80};
+const int kWidths[ColumnCount] = {72, 92, 40, 66, 98, 86, 80};
 
 } // namespace
 

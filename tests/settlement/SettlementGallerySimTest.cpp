@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "settlement/SettlementUi.h"
 #include "support/TextFit.h"
 #include "ui/calendar/PopupDatePicker.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/RadioMatrix.h"
 
@@ -33,6 +36,32 @@ protected:
     {
         const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
         EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        expectCellsFit(w);
+    }
+    // The position table's cells, and in its pair column every pair name
+    // the service offers, fit their columns without being elided.
+    void expectCellsFit(QWidget *w)
+    {
+        QStringList pairNames;
+        for (const auto &p : session.cache.getSoftArrMarketConditionServerForCalculating())
+            if (p)
+                pairNames.append(textOrEmpty(p->symbolText));
+        ASSERT_FALSE(pairNames.isEmpty());
+        for (QTableWidget *t : w->findChildren<QTableWidget *>()) {
+            const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int c = 0; c < t->columnCount(); ++c) {
+                QTableWidgetItem *cell = t->item(0, c);
+                if (!cell || cell->text().isEmpty())
+                    continue;
+                const QFontMetrics fm(cell->data(Qt::FontRole).isValid() ? cell->font() : columnDataFont(t, c));
+                QStringList texts{cell->text()};
+                if (pairNames.contains(cell->text()))
+                    texts = pairNames;
+                for (const QString &text : texts)
+                    EXPECT_LE(fm.horizontalAdvance(text) + margin, t->columnWidth(c))
+                        << "column " << c << ": " << text.toStdString();
+            }
+        }
     }
 };
 
