@@ -32,6 +32,7 @@
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
@@ -39,6 +40,7 @@
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
+#include "settlement/SettlementWindows.h"
 #include "session/LoginInitialDataLoading.h"
 #include "ui/sound/SoundEffectBackend.h"
 #include "ui/kit/WindowOrderedModal.h"
@@ -73,13 +75,16 @@ AppSessionServices &appSessionServices()
     return services;
 }
 
-// The session services and the order windows' answer of the order family,
+// The session services, the order windows' answer of the order family and
+// the settlement windows' answer of the settlement family,
 // while the service client lives.
 void installOrderWindows(WebService *service)
 {
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
+    // The settlement windows' answer of the settlement family.
+    setSettlementRequests(service ? &SettlementWindows::settlementRequestsAnswer() : nullptr);
 }
 
 AppSession::Options withAreas(AppSession::Options options)
