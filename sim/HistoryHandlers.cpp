@@ -106,6 +106,14 @@ QJsonArray page(const QList<QJsonObject> &rows, const QJsonObject &paging, const
     return out;
 }
 
+// Newest first by the date-time field (rows of one time keep their order).
+void newestFirst(QList<QJsonObject> &rows, const char *field)
+{
+    std::stable_sort(rows.begin(), rows.end(), [field](const QJsonObject &a, const QJsonObject &b) {
+        return digits14(text(a, field), QStringLiteral("000000")) > digits14(text(b, field), QStringLiteral("000000"));
+    });
+}
+
 // The archives of the users, made at their first search.
 class Archives
 {
@@ -165,8 +173,10 @@ void HistoryHandlers::install(ServiceRouter &router)
                 if (wanted(o))
                     rows.append(o);
             }
-            if (status != u"1")
+            if (status != u"1") {
                 std::reverse(rows.begin(), rows.end()); // history: newest first
+                newestFirst(rows, "orderReceivedDate");
+            }
             // The time a row was dealt or cancelled, for the sort by it.
             for (QJsonObject &o : rows) {
                 const QString done = text(o, "executeDate");
@@ -207,9 +217,7 @@ void HistoryHandlers::install(ServiceRouter &router)
                     return;
                 if (!inRange(text(r, "execDateTime"), text(cond, "execDateTimeFrom"), text(cond, "execDateTimeTo")))
                     return;
-                QJsonObject row = r;
-                row.remove(QStringLiteral("execDateTime"));
-                rows.prepend(row); // newest first
+                rows.prepend(r); // newest first
                 qty += toInt(text(r, "execQty"));
                 pl += toInt(text(r, "totalProfitLoss"));
                 swap += toInt(text(r, "swapProfitLoss"));
@@ -220,6 +228,9 @@ void HistoryHandlers::install(ServiceRouter &router)
                 take(r);
             for (const QJsonObject &r : std::as_const(c.user->contracts))
                 take(r);
+            newestFirst(rows, "execDateTime");
+            for (QJsonObject &r : rows)
+                r.remove(QStringLiteral("execDateTime"));
             QJsonObject paging;
             const QJsonArray out = page(rows, cond.value(QStringLiteral("tableResultConditionDto")).toObject(),
                                         contractSortNames(), &paging);
@@ -252,6 +263,7 @@ void HistoryHandlers::install(ServiceRouter &router)
             take(r);
         for (const QJsonObject &r : std::as_const(c.user->cashFlows))
             take(r);
+        newestFirst(rows, "cashFlowAcceptDateTime");
         QJsonObject paging;
         const QJsonArray out =
             page(rows, cond.value(QStringLiteral("tableResultConditionDto")).toObject(), cashFlowSortNames(), &paging);

@@ -22,6 +22,7 @@
 #include "history/HistoryColumnLists.h"
 #include "history/HistoryRowModels.h"
 #include "history/HistorySearchRunner.h"
+#include "history/HistoryTotalsBox.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SessionServices.h"
@@ -69,18 +70,18 @@ constexpr int kSummaryHeight = 68;
 const HistoryColumns &DealingHistoryAutoViewCtrl::autoColumns()
 {
     static const HistoryColumns columns = {
-        col("settleExecDate", "DHW_Header_CloseDealingDateTime", 130),
+        col("settleExecDate", "DHW_Header_CloseDealingDateTime", 172),
         col("orderId", "DHW_Header_OrderNumber", 90, Cell::Text, true),
         col("positionId", "DHW_Header_PositionNumber", 90),
         col("symbolCode", "DHW_Header_CurrencyPair", 80, Cell::PairText, true),
         col("straddle", "DHW_Header_CrossOderType", 70),
         col("orderSubId", "DHW_Header_OrderMethod", 80),
-        col("settleType", "DHW_Header_DealingType", 90),
-        col("orderType", "DHW_Header_ExecutionCondition", 100),
+        col("settleType", "DHW_Header_DealingType", 150),
+        col("orderType", "DHW_Header_ExecutionCondition", 130),
         col("rate", "DHW_Header_SpecifiedRate", 80),
         col("side", "DHW_Header_SellBuy", 50, Cell::SideBadge, true),
         col("execQty", "DHW_Header_LotNumber", 60, Cell::Text, true),
-        col("newsExecDate", "DHW_Header_NewDealingDateTime", 130),
+        col("newsExecDate", "DHW_Header_NewDealingDateTime", 172),
         col("newsExecRate", "DHW_Header_NewDealtValue", 80),
         col("settleExecRate", "DHW_Header_CloseDealingValue", 80),
     };
@@ -118,22 +119,12 @@ DealingHistoryAutoViewCtrl::DealingHistoryAutoViewCtrl(QWidget *parent)
     toolRow()->addSpacing(12);
     toolRow()->addWidget(m_btnDisplaySummary);
 
-    m_summaryView = new QWidget(this);
+    QStringList titleKeys;
+    for (const SummaryField &f : kSummary)
+        titleKeys.append(QString::fromLatin1(f.titleKey));
+    m_summaryView = new HistoryTotalsBox(titleKeys, QString(), this);
     m_summaryView->setObjectName(QStringLiteral("summaryView"));
     m_summaryView->setFixedHeight(kSummaryHeight);
-    auto *grid = new QGridLayout(m_summaryView);
-    grid->setContentsMargins(8, 4, 8, 4);
-    grid->setHorizontalSpacing(12);
-    for (int i = 0; i < int(std::size(kSummary)); ++i) {
-        auto *title = new QLabel(m_summaryView);
-        auto *value = new QLabel(m_summaryView);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(80);
-        grid->addWidget(title, i / 3, (i % 3) * 2);
-        grid->addWidget(value, i / 3, (i % 3) * 2 + 1);
-        m_summaryTitles.append(title);
-        m_summaryValues.append(value);
-    }
     setBottomView(m_summaryView);
     m_summaryView->hide();
 
@@ -218,16 +209,12 @@ void DealingHistoryAutoViewCtrl::awakeFromNib()
     m_startTimeMatrix->setCell(0, 1, kTradingDayTag,
                                isSummerTimeNow() ? QStringLiteral("06:00") : QStringLiteral("07:00"));
     m_btnDisplaySummary->setText(localizedString(QStringLiteral("HSC_summaryButtonTitle")));
-    for (int i = 0; i < m_summaryTitles.size(); ++i)
-        m_summaryTitles.at(i)->setText(localizedString(QString::fromLatin1(kSummary[i].titleKey)));
     const OptionalColor label = ColorDataBases::colorString();
     for (QWidget *w : std::initializer_list<QWidget *>{m_lblSearchInfo, m_startTimeLabel, m_btnDisplaySummary})
         setTextColour(w, label);
-    for (QLabel *title : std::as_const(m_summaryTitles))
-        setTextColour(title, label);
     m_startTimeMatrix->setTextColor(label);
-    for (int i = 0; i < m_summaryValues.size(); ++i)
-        m_summaryValues.at(i)->setText(QStringLiteral("0"));
+    for (int i = 0; i < m_summaryView->count(); ++i)
+        m_summaryView->setValue(i, QStringLiteral("0"), Qt::black);
     observe(NOTIFICATION_CHANGE_CALENDAR_BASE, [this] { updateCalendarBaseIfNeeded(); });
 
     // The day's list: the one the data cache holds while another screen
@@ -383,6 +370,11 @@ void DealingHistoryAutoViewCtrl::showCachedList()
 // ---------------------------------------------------------------------------
 // The day's summary
 
+QLabel *DealingHistoryAutoViewCtrl::summaryValueLabel(int index) const
+{
+    return m_summaryView->valueLabel(index);
+}
+
 QString DealingHistoryAutoViewCtrl::summaryText(const OptionalText &value)
 {
     return decimalText(value);
@@ -430,12 +422,10 @@ void DealingHistoryAutoViewCtrl::getProfitLossSummaryData()
 void DealingHistoryAutoViewCtrl::showSummary(const ProfitLossSummaryResultDto &summary)
 {
     const QColor negative = ColorDataBases::colorNegativeNumber().value_or(QColor(Qt::red));
-    for (int i = 0; i < m_summaryValues.size(); ++i) {
+    for (int i = 0; i < m_summaryView->count(); ++i) {
         const OptionalText value = summary.*(kSummary[i].field);
-        QLabel *label = m_summaryValues.at(i);
-        label->setText(summaryText(value));
         const std::optional<double> number = numberFromText(value);
-        setTextColour(label, number && *number < 0 ? negative : QColor(Qt::black));
+        m_summaryView->setValue(i, summaryText(value), number && *number < 0 ? negative : QColor(Qt::black));
     }
 }
 

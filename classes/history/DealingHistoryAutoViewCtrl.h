@@ -27,6 +27,7 @@
 #include "history/HistoryListScreen.h"
 
 class DealingHistoryModel;
+class HistoryTotalsBox;
 class QCheckBox;
 class QGridLayout;
 class QTimer;
@@ -64,8 +65,8 @@ public:
     bool isSummaryEnable() const { return m_isSummaryEnable; }
     RadioMatrix *startTimeMatrix() const { return m_startTimeMatrix; }
     QCheckBox *btnDisplaySummary() const { return m_btnDisplaySummary; }
-    QWidget *summaryView() const { return m_summaryView; }
-    QLabel *summaryValueLabel(int index) const { return m_summaryValues.value(index); }
+    HistoryTotalsBox *summaryView() const { return m_summaryView; }
+    QLabel *summaryValueLabel(int index) const;
     QLabel *lblSearchInfo() const { return m_lblSearchInfo; }
     // Tries made after a busy answer, and whether one is waiting.
     int retriesAfterBusy() const { return m_retries; }
@@ -115,7 +116,5 @@ private:
     QLabel *m_startTimeLabel = nullptr;
     RadioMatrix *m_startTimeMatrix = nullptr;
     QCheckBox *m_btnDisplaySummary = nullptr;
-    QWidget *m_summaryView = nullptr;
-    QList<QLabel *> m_summaryTitles;
-    QList<QLabel *> m_summaryValues;
+    HistoryTotalsBox *m_summaryView = nullptr;
 };

@@ -36,18 +36,18 @@ const char *const kTotalKeys[] = {"DHW_LBL_TotalLotText", "DHW_LBL_TotalSellBuyP
 const HistoryColumns &DealingHistoryViewCtrl::dealingColumns()
 {
     static const HistoryColumns columns = {
-        col("settleExecDate", "DHW_Header_CloseDealingDateTime", "settleExecDateTime", 130),
+        col("settleExecDate", "DHW_Header_CloseDealingDateTime", "settleExecDateTime", 172),
         col("orderId", "DHW_Header_OrderNumber", "ciOrderId", 90, Cell::Text, true),
         col("positionId", "DHW_Header_PositionNumber", "positionId", 90),
         col("symbolCode", "DHW_Header_CurrencyPair", "symbolCode", 80, Cell::PairText, true),
         col("straddle", "DHW_Header_CrossOderType", "crossOrderDivision", 70),
         col("orderSubId", "DHW_Header_OrderMethod", "orderMethod", 80),
-        col("settleType", "DHW_Header_DealingType", "execDivision", 90),
-        col("orderType", "DHW_Header_ExecutionCondition", "orderType", 100),
+        col("settleType", "DHW_Header_DealingType", "execDivision", 150),
+        col("orderType", "DHW_Header_ExecutionCondition", "orderType", 130),
         col("rate", "DHW_Header_SpecifiedRate", "specifiedRate", 80),
         col("side", "DHW_Header_SellBuy", "side", 50, Cell::SideBadge, true, Csv::SideText),
         col("execQty", "DHW_Header_LotNumber", "execQry", 60, Cell::Text, true),
-        col("newsExecDate", "DHW_Header_NewDealingDateTime", "entryExecDateTime", 130),
+        col("newsExecDate", "DHW_Header_NewDealingDateTime", "entryExecDateTime", 172),
         col("newsExecRate", "DHW_Header_NewDealtValue", "entryPrice", 80),
         col("settleExecRate", "DHW_Header_CloseDealingValue", "execPrice", 80),
         col("pipProfitLoss", "DHW_Header_PipProfitLoss", "pipsProfitLoss", 70, Cell::SignedText, false,

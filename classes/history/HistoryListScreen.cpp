@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "core/LocalizedText.h"
@@ -410,6 +411,15 @@ void HistoryListScreen::processQuantity(const OptionalText &total)
         const int kept = m_popupQuantity->findText(previous, Qt::MatchExactly);
         m_popupQuantity->setCurrentIndex(kept >= 0 ? kept : 0);
     }
+    // As wide as its widest item, arrow and frame included.
+    int widest = 0;
+    for (const QString &item : items)
+        widest = std::max(widest, m_popupQuantity->fontMetrics().horizontalAdvance(item));
+    QStyleOptionComboBox option;
+    option.initFrom(m_popupQuantity);
+    const QSize needed = m_popupQuantity->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, m_popupQuantity->fontMetrics().height()), m_popupQuantity);
+    m_popupQuantity->setMinimumWidth(needed.width() + 4);
     m_pageIndex = QString::number(m_popupQuantity->currentIndex() + 1);
     m_popupQuantity->setEnabled(count > 0);
     m_btnCSV->setEnabled(count > 0);

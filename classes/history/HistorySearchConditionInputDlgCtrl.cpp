@@ -21,6 +21,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ApplicationFont.h"
+#include "ui/theme/BoxTitleColor.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
 
@@ -197,6 +198,9 @@ void HistorySearchConditionInputDlgCtrl::buildWindow()
     m_popSellBuyType = new QComboBox(m_groupBox);
     addRow(m_lblSellBuyType, m_popSellBuyType);
     grid->setColumnStretch(1, 1);
+    // A day "yyyy/MM/dd" and its pull-down button, whole.
+    for (PopupDatePicker *field : {m_dateFrom, m_dateTo})
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 40);
     for (QTimeEdit *edit : {m_timeFrom, m_timeTo}) {
         // The time of day in 24-hour form whatever the locale.
         edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
@@ -353,8 +357,23 @@ void HistorySearchConditionInputDlgCtrl::setColorAndLanguageForTextAndOthers()
     for (QLabel *l : {m_lblSearchingHistory, m_lblDuration, m_lblCurrencyPair, m_lblDealingType, m_lblSellBuyType,
                       m_lblFrom, m_lblTo})
         setTextColour(l, label);
-    setTextColour(m_groupBox, label);
-    m_groupBox->setTitle(text("HSC_group"));
+    if (label)
+        setTitleColor(m_groupBox, text("HSC_group"), *label);
+    else
+        m_groupBox->setTitle(text("HSC_group"));
+    // The fields keep the dark text of their light faces, whatever the box's
+    // title colour passes down to them.
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_popSearchingHistory, m_popDuration, m_popCurrencyPair, m_popDealingType,
+                                          m_popSellBuyType, m_timeFrom, m_timeTo, m_dateFrom, m_dateTo}) {
+        QPalette p = field->palette();
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            p.setColor(QPalette::Active, role, Qt::black);
+            p.setColor(QPalette::Inactive, role, Qt::black);
+            p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        }
+        field->setPalette(p);
+    }
     m_btnCancel->setText(text("HSC_cancel"));
     m_btnDecide->setText(text("HSC_decide"));
     setWindowTitle(text("HSC_title"));
@@ -362,6 +381,13 @@ void HistorySearchConditionInputDlgCtrl::setColorAndLanguageForTextAndOthers()
     m_lblDuration->setText(text("HSC_duration"));
     m_lblFrom->setText(text("HSC_from"));
     m_lblTo->setText(text("HSC_to"));
+    // The captions column holds the longest caption any kind shows.
+    int widest = 0;
+    for (const char *key : {"HSC_searchingHistory", "HSC_duration", "HSC_from", "HSC_to", "HSC_currencyPair",
+                            "HSC_recieptTransfer", "HSC_dealingType", "HSC_sellBuyType", "HSC_subject"})
+        widest = std::max(widest, m_lblCurrencyPair->fontMetrics().horizontalAdvance(text(key)));
+    if (auto *grid = qobject_cast<QGridLayout *>(m_groupBox->layout()))
+        grid->setColumnMinimumWidth(0, widest + 8);
 }
 
 void HistorySearchConditionInputDlgCtrl::setNextKeyViewForPopupAndButton()

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/CodeTables.h"
 #include "core/LocalizedText.h"
@@ -132,7 +133,10 @@ HistoryTableView::HistoryTableView(HistoryColumns columns, QWidget *parent)
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new HistoryCellDelegate(this));
+    // A delegate of its own a column: the column's data font lives in it
+    // (ui/kit/ListWindowUtils.h, setColumnDataFont).
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setItemDelegateForColumn(c, new HistoryCellDelegate(this));
 
     m_binding = new ColumnBinding(horizontalHeader(), identifiers, this);
     QSet<QString> fixed;
@@ -141,14 +145,24 @@ HistoryTableView::HistoryTableView(HistoryColumns columns, QWidget *parent)
             fixed.insert(c.identifier);
     m_binding->setFixedColumns(fixed);
     m_binding->setTitles(titles());
-    m_binding->setDefaultWidth([this](const QString &id) {
-        const HistoryColumn *c = column(id);
-        return c ? double(c->width) : 100.0;
-    });
+    m_binding->setDefaultWidth([this](const QString &id) { return defaultWidthOf(id); });
     m_binding->setLayout(defaultLayout());
     m_settingsButton = installTableSettingsButton(this);
     applyTheme();
     applyFonts();
+}
+
+double HistoryTableView::defaultWidthOf(const QString &identifier) const
+{
+    const HistoryColumn *c = column(identifier);
+    if (!c)
+        return 100.0;
+    // The column's width at 12 points grows with the font, and never leaves
+    // its title cut.
+    const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
+    const QFontMetrics metrics(UiSettings::appFontWithSize(size));
+    const double title = metrics.horizontalAdvance(localizedString(c->headerKey)) + 28;
+    return std::max(double(c->width) * size / 12.0, title);
 }
 
 const HistoryColumn *HistoryTableView::column(const QString &identifier) const
@@ -203,7 +217,8 @@ void HistoryTableView::setColumnLayout(ColumnLayout layout, const QList<QPair<QS
     for (const auto &[identifier, show] : added) {
         const HistoryColumn *c = column(identifier);
         if (c)
-            layout.addColumn(ColumnLayout::entry(identifier, c->width, titleOf(identifier), !c->fixed), show);
+            layout.addColumn(
+                ColumnLayout::entry(identifier, defaultWidthOf(identifier), titleOf(identifier), !c->fixed), show);
     }
     // Entries of columns this list does not have stay out of the chooser.
     const auto known = [this](const ColumnSettingList &list) {
@@ -225,7 +240,9 @@ void HistoryTableView::setColumnLayout(ColumnLayout layout, const QList<QPair<QS
             continue;
         const auto entry = layout.find(c.identifier);
         layout.hidden.removeAll(entry);
-        layout.shown.append(entry ? entry : ColumnLayout::entry(c.identifier, c.width, titleOf(c.identifier), false));
+        layout.shown.append(
+            entry ? entry
+                  : ColumnLayout::entry(c.identifier, defaultWidthOf(c.identifier), titleOf(c.identifier), false));
     }
     for (const auto &e : std::as_const(layout.shown))
         e->isEnabled = !column(e->columnSelected->identifier)->fixed;

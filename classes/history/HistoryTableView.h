@@ -69,6 +69,8 @@ public:
 
     const HistoryColumns &columns() const { return m_columns; }
     const HistoryColumn *column(const QString &identifier) const;
+    // A new column's width: its own at the menu's font size, at least its title's.
+    double defaultWidthOf(const QString &identifier) const;
     Model *rowModel() const { return m_model; }
     ColumnBinding *binding() const { return m_binding; }
     QPushButton *settingsButton() const { return m_settingsButton; }

@@ -39,8 +39,8 @@ const HistoryColumns &TransferHistoryViewCtr::transferColumns()
 {
     static const HistoryColumns columns = {
         col("cashFlowId", "THW_ColumnAcceptanceId", "cashFlowId", 100),
-        col("cashFlowAcceptDateTime", "THW_ColumnRequestDate", "cashFlowAcceptDateTime", 130),
-        col("valueDate", "THW_ColumnEstablishedDate", "cashFlowCompletionDateTime", 130),
+        col("cashFlowAcceptDateTime", "THW_ColumnRequestDate", "cashFlowAcceptDateTime", 172),
+        col("valueDate", "THW_ColumnEstablishedDate", "cashFlowCompletionDateTime", 172),
         col("cashFlowType", "THW_ColumnSubject", "cashFlowDivision", 110, true),
         col("foundAmount", "THW_ColumnReceptAmount", "foundAmount", 110, true, Csv::WithoutCommas),
         col("bookDepositAmount", "THW_ColumnTransferRequestAmount", "bookDepositAmount", 110, true, Csv::WithoutCommas),

@@ -12,6 +12,7 @@
 #include "core/settings/OrderSettings.h"
 #include "history/DealingHistoryAutoViewCtrl.h"
 #include "history/HistorySearchRunner.h"
+#include "history/HistoryTotalsBox.h"
 #include "platform/NotificationCenter.h"
 #include "push/DealingHistoryModel.h"
 #include "ui/widgets/RadioMatrix.h"
