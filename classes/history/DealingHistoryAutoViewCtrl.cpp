@@ -64,6 +64,7 @@ const SummaryField kSummary[] = {
 constexpr int kCalendarBaseTag = 0;
 constexpr int kTradingDayTag = 1;
 constexpr int kSummaryHeight = 68;
+constexpr qint64 kRefreshIntervalMs = 100;
 
 } // namespace
 
@@ -320,14 +321,18 @@ bool DealingHistoryAutoViewCtrl::isRetryPending() const
 
 void DealingHistoryAutoViewCtrl::refreshUI()
 {
-    // Batches that come in one go are shown once.
+    // A deal shows at once; the batches that follow within the next tenth
+    // of a second are shown together at its end, so a burst of executions
+    // costs the GUI thread ten refreshes a second at most.
     if (m_refreshPending || isClosed())
         return;
     m_refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
+    const qint64 since = m_lastRefresh.isValid() ? m_lastRefresh.elapsed() : kRefreshIntervalMs;
+    QTimer::singleShot(int(std::max<qint64>(0, kRefreshIntervalMs - since)), this, [this] {
         m_refreshPending = false;
         if (isClosed())
             return;
+        m_lastRefresh.start();
         showCachedList();
         startTimerGetProfitLossSummaryData();
     });

@@ -19,6 +19,7 @@
 // line shown meanwhile, until the load goes through or the screen closes.
 //
 // GUI thread.
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <memory>
@@ -99,6 +100,7 @@ private:
     bool m_isCalendarBase = false;
     bool m_isSummaryEnable = false;
     bool m_refreshPending = false;
+    QElapsedTimer m_lastRefresh;
     bool m_closedHere = false;
     bool m_pullStarted = false;
     int m_retries = 0;

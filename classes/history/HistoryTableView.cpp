@@ -56,20 +56,32 @@ public:
             }
             return;
         }
-        QStyleOptionViewItem plain = option;
-        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        TableCellDelegate::paint(painter, plain, index);
+        // The text, centred and cut with an ellipsis when it is wider than
+        // the cell (drawn here: the style's item painting costs many times
+        // more, and a page is a hundred rows of twenty columns).
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        const QFont &font = cellFont() ? *cellFont() : option.font;
+        if (!m_metrics || m_metricsFont != font) {
+            m_metricsFont = font;
+            m_metrics.emplace(font);
+        }
+        const QVariant colour = index.data(Qt::ForegroundRole);
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(colour.canConvert<QColor>() ? colour.value<QColor>() : option.palette.color(QPalette::Text));
+        const QRect room = option.rect.adjusted(3, 0, -3, 0);
+        painter->drawText(room, Qt::AlignCenter | Qt::TextSingleLine,
+                          m_metrics->horizontalAdvance(text) > room.width()
+                              ? m_metrics->elidedText(text, Qt::ElideRight, room.width())
+                              : text);
+        painter->restore();
     }
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        TableCellDelegate::initStyleOption(option, index);
-        option->backgroundBrush = Qt::NoBrush;
-        const QVariant colour = index.data(Qt::ForegroundRole);
-        if (colour.canConvert<QColor>())
-            option->palette.setColor(QPalette::Text, colour.value<QColor>());
-    }
+private:
+    mutable QFont m_metricsFont;
+    mutable std::optional<QFontMetrics> m_metrics;
 };
 
 } // namespace
@@ -281,21 +293,16 @@ QVariant HistoryTableView::roleOf(const HistoryRow &row, const HistoryColumn &co
 {
     switch (role) {
     case Qt::ForegroundRole: {
-        const QColor common = designColor(&DesignSettingData::list_commonTextColor, palette().color(QPalette::Text));
         switch (column.cell) {
         case HistoryColumn::Cell::PairText:
-            return designColor(&DesignSettingData::list_currencyPairTextColor, common);
+            return m_colours.pair;
         case HistoryColumn::Cell::SignedText:
         case HistoryColumn::Cell::SignedGroupedInteger: {
             const qint64 value = leadingInt64(row.valueForKey(column.identifier));
-            if (value >= 1)
-                return designColor(&DesignSettingData::list_plusValueTextColor, common);
-            if (value < 0)
-                return designColor(&DesignSettingData::list_minusValueTextColor, common);
-            return designColor(&DesignSettingData::list_zeroValueTextColor, common);
+            return value >= 1 ? m_colours.plus : value < 0 ? m_colours.minus : m_colours.zero;
         }
         default:
-            return common;
+            return m_colours.common;
         }
     }
     case Qt::TextAlignmentRole:
@@ -329,6 +336,12 @@ void HistoryTableView::applyFonts()
 
 void HistoryTableView::applyTheme()
 {
+    const QColor common = designColor(&DesignSettingData::list_commonTextColor, palette().color(QPalette::Text));
+    m_colours.common = common;
+    m_colours.pair = designColor(&DesignSettingData::list_currencyPairTextColor, common);
+    m_colours.plus = designColor(&DesignSettingData::list_plusValueTextColor, common);
+    m_colours.minus = designColor(&DesignSettingData::list_minusValueTextColor, common);
+    m_colours.zero = designColor(&DesignSettingData::list_zeroValueTextColor, common);
     QPalette p = palette();
     if (const OptionalColor background = ColorDataBases::colorTableBackground())
         p.setColor(QPalette::Base, *background);

@@ -95,13 +95,21 @@ public:
     static QString csvText(const HistoryRow &row, const HistoryColumn &column);
 
     // The fonts of the menu's font size (data, header, row height, the
-    // corner button) and the theme's header cells and background.
+    // corner button), and the theme's header cells, background and the
+    // design setting's text colours.
     void applyFonts();
     void applyTheme();
 
 private:
     QVariant roleOf(const HistoryRow &row, const HistoryColumn &column, int role) const;
 
+    // The design setting's list colours, read when the theme or the design
+    // changes (applyTheme).
+    struct Colours
+    {
+        QColor common, pair, plus, minus, zero;
+    };
+    Colours m_colours;
     HistoryColumns m_columns;
     Model *m_model = nullptr;
     ColumnBinding *m_binding = nullptr;
