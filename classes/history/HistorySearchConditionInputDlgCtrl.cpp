@@ -269,6 +269,7 @@ void HistorySearchConditionInputDlgCtrl::windowDidLoad()
     if (m_searchType != NewSearch) {
         const Kind kind = Kind(m_searchType);
         fillPopup(m_popSearchingHistory, {kindTitles().at(kind)});
+        m_popSearchingHistory->setFont(font);
         // The period entry of the record's title (its code when the title
         // is of another language).
         if (!selectTitle(m_popDuration, textOrEmpty(record.duration))) {
