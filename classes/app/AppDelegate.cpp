@@ -13,6 +13,7 @@
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
@@ -59,6 +60,11 @@ public:
         PushManager *push = session ? session->pushManager() : nullptr;
         return push ? &push->calculator() : nullptr;
     }
+    PushManager *pushManager() override
+    {
+        AppSession *session = m_session.load(std::memory_order_acquire);
+        return session ? session->pushManager() : nullptr;
+    }
     void setService(WebService *service) { m_service.store(service, std::memory_order_release); }
     void setSession(AppSession *session) { m_session.store(session, std::memory_order_release); }
 
@@ -92,6 +98,8 @@ AppSession::Options withAreas(AppSession::Options options)
     options.installWindowAreas = [](WebService *service) {
         installChartModel(service);
         installOrderWindows(service);
+        // The history screens' search, while the service client lives.
+        setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -219,6 +227,8 @@ void AppDelegate::registerScreenTypes()
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
+    // The history screens: types 6, 7, 8 and 14.
+    HistoryWindows::registerScreenTypes();
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
