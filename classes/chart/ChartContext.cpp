@@ -51,8 +51,8 @@ QPen ChartContext::pen() const
 void ChartContext::applyToPainter() const
 {
     m_painter.setOpacity(qBound(0.0, m_state.alpha, 1.0));
-    m_painter.setRenderHint(QPainter::Antialiasing, m_state.antialias);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, m_state.antialias);
+    m_painter.setRenderHint(QPainter::Antialiasing, shouldAntialias());
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, shouldAntialias());
 }
 
 void ChartContext::strokeLine(const QPointF &a, const QPointF &b)

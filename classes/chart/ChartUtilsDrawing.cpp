@@ -91,8 +91,8 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
     QPainter &painter = context.painter();
     painter.save();
     painter.setOpacity(qBound(0.0, alpha, 1.0));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
+    painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
     painter.setPen(color);
     const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
     for (int i = 0; i < drawable && i < layout.lineCount(); ++i)
