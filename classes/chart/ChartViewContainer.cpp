@@ -49,7 +49,9 @@ ChartViewContainer::ChartViewContainer(const QRectF &frame, std::shared_ptr<Char
 {
     m_printing = isPrintMode;
     build(frame, std::move(settings));
-    setPrintMode(isPrintMode);
+    // Only a print copy switches the print layout (and its cross line).
+    if (isPrintMode)
+        setPrintMode(true);
 }
 
 ChartViewContainer::ChartViewContainer(const QRectF &frame, QWidget *parent)

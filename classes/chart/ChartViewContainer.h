@@ -145,6 +145,9 @@ public:
     // ---- Loading and live update ----
     void startThread();
     void stopThread();
+    // Installs a series got elsewhere (benchmarks, tests) as a load would,
+    // on the calling thread.
+    void installBars(const ChartSlots &bars);
     void resetData();
     // Pushed rates of the chart's pair (any thread): kept by the bar cache
     // while a load runs.

@@ -328,6 +328,11 @@ void ChartViewContainer::startThread()
     });
 }
 
+void ChartViewContainer::installBars(const ChartSlots &bars)
+{
+    m_load->drawChartWithData(bars);
+}
+
 void ChartViewContainer::stopThread()
 {
     m_queueGetDataFromServer->cancelAllOperations();
