@@ -298,6 +298,8 @@ public:
                              bool showLine1, bool showLine2, const QPointF &point) const;
     bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
                                        bool showFill, const QPointF &point) const;
+    // Strokes an open polyline with the context's line settings.
+    static void strokePolyline(ChartContext &context, const QPolygonF &points);
     static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                   double y4);
 

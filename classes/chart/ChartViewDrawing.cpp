@@ -201,9 +201,12 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(true);
     ChartUtils::setLineStyleForContext(context, 0);
-    // One path per colour: the bars never overlap, so filling all bodies of a
-    // colour and then stroking them draws what one bar after the other would.
-    QPainterPath upFill, upStroke, downFill, downStroke, flatStroke;
+    // The bars never overlap, so filling every body and then stroking the
+    // outlines of one colour as one path draws what one bar after the other
+    // would. Bodies are filled one by one: the rasteriser fills a single
+    // rectangle far faster than an outline of many.
+    QList<QRectF> upFill, downFill;
+    QPainterPath upStroke, downStroke, flatStroke;
     struct Mark
     {
         double x, y;
@@ -238,9 +241,9 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
             const double h = (bar.close - bar.open) * v.scale;
             const QRectF body = QRectF(boxLeft + 1, std::min(y0, y0 + h), boxWidth - 2, std::abs(h));
             if (rising && showUpFillColor)
-                upFill.addRect(body);
+                upFill.append(body);
             if (falling && showDownFillColor)
-                downFill.addRect(body);
+                downFill.append(body);
             stroke.addRect(body);
         } else {
             stroke.moveTo(boxLeft, v.yOfValue(bar.open));
@@ -252,9 +255,11 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
     context.setFillColor(upFillColor);
-    context.fillPath(upFill);
+    for (const QRectF &body : upFill)
+        context.fillRect(body);
     context.setFillColor(downFillColor);
-    context.fillPath(downFill);
+    for (const QRectF &body : downFill)
+        context.fillRect(body);
     context.setStrokeColor(upBorderColor);
     context.strokePath(upStroke);
     context.setStrokeColor(downBorderColor);
@@ -297,27 +302,29 @@ void ChartView::drawBidAskLineWithContext(ChartContext &context, const QColor &d
     for (qsizetype i = f + 1; i < e; ++i)
         if (!v.isBar(i))
             return; // a gap after the first bar: nothing this pass
-    QPainterPath bid, ask;
-    bid.moveTo(v.slotCenter(f), v.yOfValue(v.candleArr[f]->bidClose));
-    ask.moveTo(v.slotCenter(f), v.yOfValue(v.candleArr[f]->askClose));
-    for (qsizetype i = f + 1; i < e; ++i) {
-        bid.lineTo(v.slotCenter(i), v.yOfValue(v.candleArr[i]->bidClose));
-        ask.lineTo(v.slotCenter(i), v.yOfValue(v.candleArr[i]->askClose));
+    QPolygonF bid, ask;
+    for (qsizetype i = f; i < e; ++i) {
+        bid.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->bidClose)));
+        ask.append(QPointF(v.slotCenter(i), v.yOfValue(v.candleArr[i]->askClose)));
     }
     if (showFill) {
-        QPainterPath area = bid;
-        for (qsizetype i = e - 1; i >= f; --i)
-            area.lineTo(v.slotCenter(i), v.yOfValue(v.candleArr[i]->askClose));
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
+        QPolygonF outline = bid;
+        for (qsizetype i = ask.size() - 1; i >= 0; --i)
+            outline.append(ask[i]);
+        QPainterPath area;
+        area.addPolygon(outline);
         area.closeSubpath();
         context.setFillColor(fillColor);
         context.fillPath(area);
     }
     ChartUtils::setLineStyleForContext(context, downLineStyle);
     context.setStrokeColor(downColor);
-    context.strokePath(bid);
+    strokePolyline(context, bid);
     ChartUtils::setLineStyleForContext(context, upLineStyle);
     context.setStrokeColor(upColor);
-    context.strokePath(ask);
+    strokePolyline(context, ask);
 }
 
 // ---- Value lines ----------------------------------------------------------------
@@ -339,18 +346,30 @@ void ChartView::drawPolylineRangeWithContext(ChartContext &context, const ChartV
     if (i >= end - 1)
         return;
     const double top = v.yChart + v.hChart;
-    QPainterPath path;
-    path.moveTo(v.slotCenter(i), std::min(v.yOfValue(valueAt(data, i)), top));
-    int points = 1;
-    for (qsizetype j = i + 1; j < end; ++j) {
+    QPolygonF points;
+    points.reserve(end - i);
+    for (qsizetype j = i; j < end; ++j) {
         const double value = valueAt(data, j);
-        if (!isNumber(value))
-            continue;
-        path.lineTo(v.slotCenter(j), std::min(v.yOfValue(value), top));
-        ++points;
+        if (isNumber(value))
+            points.append(QPointF(v.slotCenter(j), std::min(v.yOfValue(value), top)));
     }
-    if (points >= 2)
+    if (points.size() >= 2)
+        strokePolyline(context, points);
+}
+
+void ChartView::strokePolyline(ChartContext &context, const QPolygonF &points)
+{
+    // Lines wider than a point are stroked in pieces of 32 segments: the
+    // outline of a long wide line makes the rasteriser several times slower
+    // than the same line in pieces (which share their end points).
+    const qsizetype piece = context.lineWidth() > 1 ? 32 : points.size();
+    for (qsizetype s = 0; s + 1 < points.size(); s += piece) {
+        QPainterPath path(points[s]);
+        const qsizetype last = std::min(points.size() - 1, s + piece);
+        for (qsizetype j = s + 1; j <= last; ++j)
+            path.lineTo(points[j]);
         context.strokePath(path);
+    }
 }
 
 void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context, const ChartValues &data,
@@ -370,22 +389,17 @@ void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context,
         ++i;
     if (i >= end - 1)
         return;
-    QPainterPath path;
-    bool inPiece = false;
+    QPolygonF piece;
     for (qsizetype j = i; j < end; ++j) {
         const double value = valueAt(data, j);
         if (!isNumber(value)) {
-            inPiece = false;
+            strokePolyline(context, piece);
+            piece.clear();
             continue;
         }
-        const QPointF p(v.slotCenter(j), v.yOfValue(value));
-        if (inPiece)
-            path.lineTo(p);
-        else
-            path.moveTo(p);
-        inPiece = true;
+        piece.append(QPointF(v.slotCenter(j), v.yOfValue(value)));
     }
-    context.strokePath(path);
+    strokePolyline(context, piece);
 }
 
 // ---- The area between two lines ---------------------------------------------------
@@ -459,6 +473,11 @@ void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &da
         return;
     ChartContextStateSaver saver(context);
     if (showFill) {
+        // The fills without antialiasing (the lines over their edges are
+        // antialiased): an antialiased fill of a long outline costs the
+        // rasteriser several times as much.
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
         for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
             QPainterPath path;
             path.addPolygon(region.outline);
@@ -538,6 +557,8 @@ void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const Chart
     if (!shape.valid)
         return;
     if (showFill) {
+        ChartContextStateSaver fillSaver(context);
+        context.setShouldAntialias(false);
         QPainterPath path;
         path.addPolygon(shape.outline);
         path.closeSubpath();
@@ -546,11 +567,8 @@ void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const Chart
     }
     ChartUtils::setLineStyleForContext(context, lineStyle);
     context.setStrokeColor(lineColor);
-    QPainterPath lower, upper;
-    lower.addPolygon(shape.lower);
-    upper.addPolygon(shape.upper);
-    context.strokePath(lower);
-    context.strokePath(upper);
+    strokePolyline(context, shape.lower);
+    strokePolyline(context, shape.upper);
 }
 
 // ---- Histogram ------------------------------------------------------------------
@@ -563,6 +581,7 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
         return;
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
+    QList<QRectF> upBars, downBars;
     QPainterPath up, down;
     const double zero = v.yChart - v.min * v.scale;
     for (int k = 0; k < count; ++k) {
@@ -571,14 +590,18 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
             continue;
         const double left = v.xChart + v.wChart - (k + 1) * v.unitWidth;
         const double h = value * v.scale;
-        (value < 0 ? down : up).addRect(QRectF(left, std::min(zero, zero + h), v.unitWidth, std::abs(h)));
+        const QRectF rect(left, std::min(zero, zero + h), v.unitWidth, std::abs(h));
+        (value < 0 ? downBars : upBars).append(rect);
+        (value < 0 ? down : up).addRect(rect);
     }
     context.setFillColor(fillUpColor);
-    context.fillPath(up);
+    for (const QRectF &rect : upBars)
+        context.fillRect(rect);
     context.setStrokeColor(borderUpColor);
     context.strokePath(up);
     context.setFillColor(fillDownColor);
-    context.fillPath(down);
+    for (const QRectF &rect : downBars)
+        context.fillRect(rect);
     context.setStrokeColor(borderDownColor);
     context.strokePath(down);
 }

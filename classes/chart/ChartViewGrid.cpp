@@ -2,6 +2,8 @@
 // the price axis, vertical date lines with their labels in the date strip
 // (price pane), and the optional fine line through every bar slot.
 #include <QLocale>
+#include <QPainterPath>
+#include <tuple>
 #include <cmath>
 #include "chart/ChartTime.h"
 #include "chart/ChartUtils.h"
@@ -147,9 +149,26 @@ void ChartView::drawHorizontalLineWithContext(ChartContext &context)
         const double y = std::clamp(yOf(value), v.yChart, v.yChart + v.hChart);
         return y - v.yChart < 1 || v.yChart + v.hChart - y < 1;
     };
-    const auto line = [&](double value, const QColor &color, int type) {
-        const double y = yOf(value);
-        ChartUtils::drawLine(context, QPointF(v.xChart + 1, y), QPointF(v.xChart + v.wChart - 1, y), color, type);
+    // The lines of a kind are stroked as one path at the end, on pixel rows
+    // and without antialiasing: the grid is what most of the plot's pixels
+    // are, and crisp horizontal lines cost a fraction of blended ones.
+    QPainterPath minorLines, majorLines;
+    const auto line = [&](double value, QPainterPath &into) {
+        const double y = std::floor(yOf(value)) + 0.5;
+        into.moveTo(v.xChart + 1, y);
+        into.lineTo(v.xChart + v.wChart - 1, y);
+    };
+    const auto strokeLines = [&] {
+        for (const auto &[path, color, type] :
+             {std::tuple{&minorLines, minor, minorType}, std::tuple{&majorLines, major, majorType}}) {
+            if (path->isEmpty())
+                continue;
+            ChartContextStateSaver saver(context);
+            context.setShouldAntialias(false);
+            context.setStrokeColor(color);
+            ChartUtils::setLineStyleForContext(context, type);
+            context.strokePath(*path);
+        }
     };
     const QFont font = UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11);
     const QColor textColor = colorOf(detail ? detail->priceAxisTextColor : std::nullopt);
@@ -167,14 +186,15 @@ void ChartView::drawHorizontalLineWithContext(ChartContext &context)
     if (!levels.isEmpty()) {
         if (showMinor)
             for (int k = 0; G + k * minorStep < v.max && k < 100000; ++k)
-                line(G + k * minorStep, minor, minorType);
+                line(G + k * minorStep, minorLines);
         for (const auto &[value, text] : levels) {
             if (nearEdge(value) || value < v.min || value > v.max)
                 continue;
             if (showMajor)
-                line(value, major, majorType);
+                line(value, majorLines);
             label(value, text);
         }
+        strokeLines();
         return;
     }
 
@@ -192,14 +212,15 @@ void ChartView::drawHorizontalLineWithContext(ChartContext &context)
         }
         if (round5(J) != round5(L)) {
             if (showMinor)
-                line(J, minor, minorType);
+                line(J, minorLines);
             continue;
         }
         L += step;
         if (showMajor)
-            line(J, major, majorType);
+            line(J, majorLines);
         label(J, J);
     }
+    strokeLines();
 }
 
 void ChartView::drawDateLineWithContext(ChartContext &context)
@@ -241,6 +262,9 @@ void ChartView::drawDateLineWithContext(ChartContext &context)
     };
 
     std::optional<CandleData> previous = v.candleArr[leftmost];
+    std::optional<ChartWallClock> previousClock;
+    if (previous)
+        previousClock = chartWallClock(previous->date);
     QRectF lastLabel;
     bool anyLabel = false;
     for (int k = 0; k < v.unitCount; ++k) {
@@ -248,13 +272,15 @@ void ChartView::drawDateLineWithContext(ChartContext &context)
         if (e < 0 || e >= v.candleArr.size() || !v.candleArr[e])
             continue;
         const CandleData &bar = *v.candleArr[e];
+        const ChartWallClock b = chartWallClock(bar.date);
         if (!previous) {
             previous = bar;
+            previousClock = b;
             continue;
         }
-        const ChartWallClock a = chartWallClock(previous->date);
-        const ChartWallClock b = chartWallClock(bar.date);
+        const ChartWallClock a = *previousClock;
         previous = bar;
+        previousClock = b;
         const qint64 days = a.date().daysTo(b.date());
         const bool yearChange = a.year != b.year;
         const bool monthChange = !yearChange && a.month != b.month;
@@ -343,11 +369,33 @@ void ChartView::drawVerMiniScaleWithContext(ChartContext &context)
     context.setStrokeColor(color);
     ChartUtils::setLineStyleForContext(context, v.generalSettings->verMiniScaleLineType);
     context.setShouldAntialias(true);
+    // Slots narrower than two points: one line per device column at most
+    // (the lines would cover each other), drawn without antialiasing; solid
+    // lines in every column are the plot filled with their colour.
+    const bool dense = v.unitWidth < 2;
+    if (dense) {
+        context.setShouldAntialias(false);
+        double width = 0;
+        QList<double> dash;
+        ChartUtils::lineStyleOf(v.generalSettings->verMiniScaleLineType, &width, &dash);
+        if (v.unitWidth <= 1 && dash.isEmpty()) {
+            context.setFillColor(color);
+            context.fillRect(QRectF(v.xChart + 1, v.yChart + 1, v.wChart - 2, v.hChart - 2));
+            return;
+        }
+    }
     QPainterPath path;
+    double lastColumn = -1;
     for (int k = 0; k < v.unitCount; ++k) {
-        const double x = v.xChart + (k + 0.5) * v.unitWidth;
+        double x = v.xChart + (k + 0.5) * v.unitWidth;
         if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
             continue;
+        if (dense) {
+            x = std::floor(x) + 0.5;
+            if (x == lastColumn)
+                continue;
+            lastColumn = x;
+        }
         path.moveTo(x, v.yChart + 1);
         path.lineTo(x, v.yChart + v.hChart - 1);
     }
