@@ -181,6 +181,19 @@ public:
     void drawTrendlineLayer() {}
     void drawShapeObjLayer(bool dragged) { Q_UNUSED(dragged); }
 
+    // Every text the pane draws, in order, while recording (tests).
+    void setRecordsTexts(bool on)
+    {
+        m_recordsTexts = on;
+        m_drawnTexts.clear();
+    }
+    QStringList drawnTexts() const { return m_drawnTexts; }
+    void recordText(const QString &text) const
+    {
+        if (m_recordsTexts)
+            m_drawnTexts.append(text);
+    }
+
     // Texts of the legend, axes and labels.
     void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                      const QFont &font, const QColor &color, bool underline = false) const;
@@ -393,6 +406,8 @@ private:
     bool m_needChangeColorAtPrinting = true;
     bool m_hasDrawn = false;
     bool m_antialiasingAllowed = true;
+    bool m_recordsTexts = false;
+    mutable QStringList m_drawnTexts;
     QRectF m_rectBeforeResize;
     std::optional<double> m_lastTurningPointTime;
 

@@ -179,6 +179,7 @@ void ChartView::drawPageToPrint(ChartContext &context)
 void ChartView::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                             const QFont &font, const QColor &color, bool underline) const
 {
+    recordText(string);
     ChartUtils::drawStringInRectWithContext(context, string, rect, font, color,
                                             underline ? ChartUtils::UnderlineStyle::Single
                                                       : ChartUtils::UnderlineStyle::None);
@@ -187,6 +188,7 @@ void ChartView::drawStringInRectWithContext(ChartContext &context, const QString
 void ChartView::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                              const QFont &font, const QColor &color) const
 {
+    recordText(string);
     ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
 }
 

@@ -24,8 +24,10 @@ const QColor kCrossGrey = QColor::fromRgbF(0.47, 0.47, 0.47, 1);
 
 // The text centred in a box: the text frame is 10 points wider than the
 // rectangle it is given, so the rectangle is the box less 10 points.
-void centredText(ChartContext &context, const QString &text, const QRectF &box, const QFont &font, const QColor &color)
+void centredText(const ChartView &pane, ChartContext &context, const QString &text, const QRectF &box,
+                 const QFont &font, const QColor &color)
 {
+    pane.recordText(text);
     ChartUtils::drawStringInRectWithContext(context, text, QRectF(box.x(), box.y(), box.width() - 10, box.height()),
                                             font, color, ChartUtils::AlignCenter);
 }
@@ -72,7 +74,7 @@ void ChartView::drawCurrentLineWithContext(ChartContext &context)
             context.clearLineDash();
             context.strokeRect(box);
         }
-        centredText(context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
+        centredText(*this, context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
         if (v.displaySettings && v.displaySettings->displayCurrentRate && m_willDrawCurrentLine) {
             ChartContextStateSaver lineSaver(context);
             context.setShouldAntialias(true);
@@ -130,7 +132,7 @@ void ChartView::drawContractPriceLineWithContext(ChartContext &context)
             ChartUtils::setLineStyleForContext(context, 0);
             context.strokeRect(box);
         }
-        centredText(context, text, box, font, QColor(255, 255, 255));
+        centredText(*this, context, text, box, font, QColor(255, 255, 255));
         ChartContextStateSaver lineSaver(context);
         context.setShouldAntialias(true);
         context.setStrokeColor(colorOf(lineColor));
@@ -195,7 +197,8 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
                 ChartUtils::setLineStyleForContext(context, 0);
                 context.strokeRect(box);
             }
-            centredText(context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
+            centredText(*this, context, text, box, font,
+                        colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
         }
     }
 
@@ -256,6 +259,7 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
         ChartUtils::setLineStyleForContext(context, 0);
         context.strokePath(tag);
     }
+    recordText(text);
     ChartUtils::drawStringInRectWithContext(context, text, QRectF(bx - 5, by, bw, h), font,
                                             colorOf(detail ? detail->priceCrosslineTextColor : std::nullopt),
                                             ChartUtils::AlignCenter);
