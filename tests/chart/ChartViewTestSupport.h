@@ -26,7 +26,7 @@ inline ChartSlots makeBars(int count, double start, int minutes, ChartTime newes
 {
     std::mt19937 random(seed);
     std::normal_distribution<double> step(0.0, 0.05);
-    QList<CandleData> oldestFirst;
+    QList<CandleData> newestFirst;
     double close = start;
     for (int i = 0; i < count; ++i) {
         const double open = close;
@@ -43,9 +43,9 @@ inline ChartSlots makeBars(int count, double start, int minutes, ChartTime newes
         bar.askHigh = high + 0.006;
         bar.askLow = low + 0.006;
         bar.askClose = close + 0.006;
-        oldestFirst.prepend(bar);
+        newestFirst.prepend(bar);
     }
-    return chartSlotsFromBars(oldestFirst);
+    return chartSlotsFromBars(newestFirst);
 }
 
 // One bar of explicit prices.
@@ -263,3 +263,49 @@ inline void sendMouse(ChartView &pane, QEvent::Type type, const QPointF &panePoi
     QMouseEvent event(type, local, pane.mapToGlobal(local), button, buttons, modifiers);
     QCoreApplication::sendEvent(&pane, &event);
 }
+
+// Bars of explicit (low, high) pairs, oldest first, one `minutes` apart and
+// ending at `newest`; open and close at the middle unless `closes` gives them.
+inline ChartSlots barsOfRanges(const QList<std::pair<double, double>> &oldestFirst, ChartTime newest, int minutes = 60,
+                               qsizetype emptyFront = 0)
+{
+    QList<CandleData> list;
+    for (qsizetype i = 0; i < oldestFirst.size(); ++i) {
+        const auto [low, high] = oldestFirst[i];
+        const double middle = (low + high) / 2;
+        list.prepend(
+            bar(middle, high, low, middle, newest - double(oldestFirst.size() - 1 - i) * minutes * 60, minutes));
+    }
+    return chartSlotsFromBars(list, emptyFront);
+}
+
+// Panes of pair "1" (USD/JPY, 3 digits) with the records of a settings record.
+class ChartPaneTest : public ChartStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartStoreTest::SetUp();
+        pairs.add(QStringLiteral("1"), QStringLiteral("USD/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
+        settings = ChartSettings::initDefautValueWithBlackBG();
+        settings->setCode(QStringLiteral("1"));
+        settings->stdType = 0;
+    }
+    // A price pane (techType 0) or a technical pane of the type.
+    std::unique_ptr<ChartView> makePane(int techType = 0, int ashi = 60, QSize size = QSize(800, 500))
+    {
+        auto pane = std::make_unique<ChartView>(QRectF(0, 0, size.width(), size.height()), techType ? 1 : 0);
+        applySettings(*pane, *settings);
+        pane->setCode(QStringLiteral("1"));
+        pane->setAshi(ashi);
+        if (techType) {
+            pane->setTechType(techType);
+        } else {
+            pane->setStdType(settings->stdType);
+            pane->setPriType(settings->priType);
+        }
+        return pane;
+    }
+    FakePairLookup pairs;
+    std::shared_ptr<ChartSettings> settings;
+};
