@@ -126,7 +126,11 @@ void ChartViewContainer::changePosition()
         return;
     {
         platform::Locker l(*m_load->synchronizedCandleArr);
-        m_load->unitStart = int(m_load->slotCount()) - m_load->unitCount - m_slider->value();
+        // Before the first bars the slots do not fill the window: nothing to move.
+        const int start = int(m_load->slotCount()) - m_load->unitCount - m_slider->value();
+        if (start < 0)
+            return;
+        m_load->unitStart = start;
         QList<ChartView *> panes = stackedTechCharts();
         panes.prepend(m_chart);
         for (ChartView *pane : panes)
