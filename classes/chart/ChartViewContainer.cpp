@@ -281,11 +281,23 @@ QList<ChartView *> ChartViewContainer::allTechPanes() const
 void ChartViewContainer::addPaneToLoad(ChartView *pane)
 {
     Q_UNUSED(pane);
-    // The loads recompute the panes of the lower split view.
+    // The loads recompute the panes of the lower split view. A pane that
+    // joins after the bars came gets them now, with the window, so that the
+    // next recomputation (a print copy's page, a scroll) finds them.
     platform::Locker l(*m_load->synchronizedCandleArr);
+    const QList<std::shared_ptr<ChartViewData>> before = m_load->technical;
     m_load->technical.clear();
-    for (ChartView *shown : stackedTechCharts())
-        m_load->technical.append(shown->data());
+    for (ChartView *shown : stackedTechCharts()) {
+        const std::shared_ptr<ChartViewData> &v = shown->data();
+        if (!before.contains(v) && m_load->validDataCount > 0) {
+            v->candleArr = m_load->candleArr;
+            v->validDataCount = m_load->validDataCount;
+            v->unitStart = m_load->unitStart;
+            v->unitCount = m_load->unitCount;
+            v->recalc();
+        }
+        m_load->technical.append(v);
+    }
 }
 
 void ChartViewContainer::createIfNotExistChart(int slot, int type, bool isInfoHidden)

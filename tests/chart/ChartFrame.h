@@ -30,6 +30,10 @@ public:
         container->setDelegate(this);
         container->setTlDelegate(&tools);
         tools.pane = container->chart();
+        screen.pane = container->chart();
+        screen.view = this;
+        toolBar->initialize();
+        toolBar->hide();
         column->addWidget(container, 1);
         auto *buttons = new QHBoxLayout;
         const auto button = [&](const char *name, std::function<void()> action) {
@@ -41,6 +45,7 @@ public:
         };
         button("zoom in", [this] { zoom(1); });
         button("zoom out", [this] { zoom(-1); });
+        button("trend lines", [this] { chartSelectMenuTrendline(); });
         button("cross line", [this] { chartSelectMenuCrossline(!container->getCrosslineEnabled(), true); });
         button("print", [this] { ChartPrinting::openPrintDlg(*container); });
         button("csv", [this] { ChartPrinting::openCSVDlg(*container, this); });
@@ -83,7 +88,21 @@ public:
     }
     void chartSelectMenuPrint() override { ChartPrinting::openPrintDlg(*container); }
     void chartSelectMenuCSV() override { ChartPrinting::openCSVDlg(*container, this); }
-    void chartSelectMenuTrendline() override { tools.state->isOpen = !tools.state->isOpen; }
+    // The tool bar shown or hidden; while it shows, the tool draws and the
+    // chart does not scroll by dragging.
+    void chartSelectMenuTrendline() override
+    {
+        if (toolBar->isVisible()) {
+            toolBar->viewDidHideFromParentView();
+            toolBar->hide();
+            container->updateMenuWhenTrendlineClosed();
+        } else {
+            toolBar->show();
+            toolBar->viewDidLoad();
+            container->updateMenuWhenTrendlineOpened();
+        }
+        tools.handleToolDialogChanged();
+    }
 
     void zoom(int steps)
     {
@@ -94,6 +113,8 @@ public:
     ChartViewContainer *container = nullptr;
     TrendLineToolBarView *toolBar = nullptr;
     ToolState tools;
+    // The chart screen selected last, for the panes.
+    SelectedScreen screen;
     std::shared_ptr<PushReceiverAdapter> adapter;
     std::atomic<int> redraws{0};
     int level = 0;

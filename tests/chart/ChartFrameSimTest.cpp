@@ -226,14 +226,35 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
 {
     openFrame();
+    // The page shows what the screen shows: its bar count and position.
+    frame->container->increaseCount();
+    frame->container->increaseCount();
+    frame->container->dragChartByDeltaX(200, 0);
+    ASSERT_EQ(frame->container->unitCount(), 120);
+    const int start = frame->container->unitStart();
     const QString path = testsupport::testOutputDir() + QStringLiteral("/chart-print.pdf");
     QFile::remove(path);
-    int pages = 0;
+    int pages = 0, copies = 0;
     setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &paint) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         paint(printer);
         ++pages;
+        // The print copy as it was drawn: the screen's window, every pane with bars.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode()) {
+                EXPECT_EQ(copy->unitCount(), 120);
+                EXPECT_EQ(copy->unitStart(), start);
+                QList<ChartView *> panes = copy->stackedTechCharts();
+                EXPECT_EQ(panes.size(), 2);
+                panes.prepend(copy->chart());
+                for (ChartView *pane : panes) {
+                    EXPECT_EQ(pane->validDataCount(), copy->validDataCount()) << pane->techType();
+                    EXPECT_EQ(pane->unitStart(), start) << pane->techType();
+                    EXPECT_GT(pane->height(), 50) << pane->techType();
+                }
+                ++copies;
+            }
         return true;
     });
     std::optional<bool> printed;
@@ -242,6 +263,7 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
     setPrintPanelForTesting(nullptr);
     EXPECT_TRUE(*printed);
     EXPECT_EQ(pages, 1);
+    EXPECT_EQ(copies, 1);
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
