@@ -41,6 +41,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // The part that does not depend on the row type: the ids, the rows as
@@ -123,8 +124,10 @@ public:
                 next.push_back(Slot{m_key(*r), r});
         replaceSlots(std::move(next), differsFunction());
     }
-    // The same for a list of plain values (the summary rows, for one).
+    // The same for a list of plain values (the summary rows, for one); not
+    // for an abstract row type, whose rows come only as pointers.
     void setRows(const QList<Row> &rows)
+        requires(!std::is_abstract_v<Row>)
     {
         std::vector<Slot> next;
         next.reserve(size_t(rows.size()));
