@@ -98,12 +98,10 @@ void DeleteMenuSettingTrendLineViewCtrl::loadView()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *columns = new QHBoxLayout;
+    // One column of groups: the page scrolls down, never sideways.
     auto *left = new QVBoxLayout;
-    auto *right = new QVBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-    outer->addLayout(columns);
+    QVBoxLayout *right = left;
+    outer->addLayout(left);
 
     // Straight lines.
     QGroupBox *straight = groupBox("TB_TRENDLINE_LINE", this, "straightGroupBox");
@@ -163,8 +161,6 @@ void DeleteMenuSettingTrendLineViewCtrl::loadView()
     m_radioOrder->setCell(2, 0, 3, text("ORD_Delete_TrendLine_Nothing"));
     m_radioOrder->setTextColor(labelColour());
     dg->addWidget(m_radioOrder);
-    left->addWidget(deleteBox);
-    left->addStretch(1);
 
     // The three Fibonacci tools.
     for (int t = 0; t < 3; ++t) {
@@ -233,6 +229,7 @@ void DeleteMenuSettingTrendLineViewCtrl::loadView()
         connect(defaultBox, &QCheckBox::clicked, this,
                 [this, defaultBox] { actCbFiboLevelDefaultChecked(defaultBox); });
     }
+    right->addWidget(deleteBox);
     right->addStretch(1);
     connect(m_radioOrder, &RadioMatrix::activated, this, [this] { pushRadioGroupOrderMethod(); });
 }

@@ -84,7 +84,8 @@ TrailInput TrailInput::forDecimals(int decimals)
                         .arg(input.intDigit)
                         .arg(input.intDigit)
                         .arg(d);
-    input.format = QStringLiteral("%%1.%2f").arg(input.intDigit).arg(d);
+    input.format = QLatin1Char('%') + QString::number(input.intDigit) + QLatin1Char('.') + QString::number(d) +
+                   QLatin1Char('f');
     input.step = std::pow(10.0, -d);
     return input;
 }

@@ -1,6 +1,7 @@
 #include "settings/SettingsPageKit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QComboBox>
@@ -63,6 +64,13 @@ QGroupBox *groupBox(const char *titleKey, QWidget *parent, const char *objectNam
     auto *box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     setTitleColor(box, text(titleKey), labelColour());
+    // The title's colour only: the buttons and pop-ups inside keep their
+    // own text colour on their own face.
+    QPalette palette = box->palette();
+    const QPalette standard = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, standard.color(group, QPalette::ButtonText));
+    box->setPalette(palette);
     return box;
 }
 

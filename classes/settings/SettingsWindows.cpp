@@ -36,6 +36,8 @@ void SettingsWindows::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
     m_orderSetting = std::make_unique<MainOrderSettingViewCtrl>(index);
     m_orderSetting->show(main);
     m_opening = false;
+    // Closed: it goes now, not with the process, whose widgets end first.
+    m_orderSetting.reset();
 }
 
 void SettingsWindows::openDesignSettingScreenWithInitialViewCtrlIdx(int index)
@@ -44,6 +46,7 @@ void SettingsWindows::openDesignSettingScreenWithInitialViewCtrlIdx(int index)
     m_designSetting = std::make_unique<DesignSettingWinCtrl>(index);
     centerWindowOnWindow(m_designSetting.get(), main);
     showModalWindowAboveParent(m_designSetting.get(), main);
+    m_designSetting.reset();
 }
 
 void SettingsWindows::openSoundSettingScreen()
@@ -51,4 +54,5 @@ void SettingsWindows::openSoundSettingScreen()
     QWidget *main = shellRequests().window();
     m_soundSettingDlg = std::make_unique<SoundSettingDlg>();
     m_soundSettingDlg->show(main);
+    m_soundSettingDlg.reset();
 }

@@ -2,8 +2,8 @@
 // The settings area's answer of the settings family: the order settings
 // window on a page, the design settings window on a page, and the sound
 // settings dialog (the menu's command, which the application delegate
-// registers). Each opening makes a new window, kept until the next one
-// replaces it, centred over the main window and run modally. The order
+// registers). Each opening makes a new window, centred over the main window
+// and run modally; it goes when it has closed. The order
 // settings refuse, with their alert, while the automatic settlement window
 // is open. GUI thread.
 #include <memory>
@@ -27,7 +27,7 @@ public:
     bool canOpenOrderSettings() const override { return true; }
     void openSoundSettingScreen();
 
-    // The windows last opened (null before the first opening).
+    // The windows while they run (null otherwise).
     MainOrderSettingViewCtrl *orderSetting() const { return m_orderSetting.get(); }
     SoundSettingDlg *soundSettingDlg() const { return m_soundSettingDlg.get(); }
 

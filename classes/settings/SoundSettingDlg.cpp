@@ -1,6 +1,7 @@
 #include "settings/SoundSettingDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -57,11 +58,27 @@ Shared &shared()
     return s;
 }
 
+// The track's players end with the application object, before the
+// process's statics.
+void dropTrack()
+{
+    Shared &s = shared();
+    if (s.track)
+        s.track->setFinishedHandler(nullptr);
+    s.track.reset();
+    s.trackMade = false;
+}
+
 platform::SoundTrackPtr ensureTrack()
 {
     Shared &s = shared();
     if (!s.trackMade) {
         s.trackMade = true;
+        static bool routineAdded = false;
+        if (!routineAdded && QCoreApplication::instance()) {
+            routineAdded = true;
+            qAddPostRoutine(dropTrack);
+        }
         s.track = platform::soundBackend()->trackNamed(SoundSettingDlg::kTrackName);
         // The dialog last loaded is the track's delegate, also once closed.
         if (s.track)
@@ -176,12 +193,8 @@ platform::SoundTrackPtr SoundSettingDlg::sharedTrack()
 
 void SoundSettingDlg::resetSharedTrackForTesting()
 {
-    Shared &s = shared();
-    if (s.track)
-        s.track->setFinishedHandler(nullptr);
-    s.track.reset();
-    s.trackMade = false;
-    s.delegate = nullptr;
+    dropTrack();
+    shared().delegate = nullptr;
 }
 
 void SoundSettingDlg::setFileChooser(FileChooser chooser)
