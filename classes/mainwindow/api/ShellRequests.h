@@ -30,6 +30,10 @@ public:
     virtual void refreshMarginStatusBar() {}
     // The login line anew, with the cross-order text when crossOrder.
     virtual void setLoginInfo(bool crossOrder) { (void)crossOrder; }
+    // The allowable-spread alert over the window (the main window when
+    // none), not modal; its "do not show again" switches it off in the order
+    // settings. Any thread.
+    virtual void showAllowableSpreadAlert(QWidget *window) { (void)window; }
 };
 
 ShellRequests &shellRequests();
