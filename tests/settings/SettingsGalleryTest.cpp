@@ -3,6 +3,7 @@
 // the single-window dialog, in both themes and both languages, every text
 // whole; the pictures go to the test output.
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,10 +62,20 @@ TEST_F(SettingsGallery, EveryPageOfTheOrderSettingsWindow)
 {
     everyLook([this](const QString &look) {
         MainOrderSettingViewCtrl window(0);
+        const QSize standard = window.size();
         for (int page = 0; page < MainOrderSettingViewCtrl::kPageCount; ++page) {
             window.selectViewAtIndex(page);
+            // A page taller than the window scrolls; its picture shows it
+            // whole, so every text of it is looked at.
+            window.resize(standard);
+            if (auto *area = window.findChild<QScrollArea *>(QStringLiteral("pageArea")); area && area->widget()) {
+                const int more = area->widget()->sizeHint().height() - area->viewport()->height();
+                if (more > 0)
+                    window.resize(standard.width(), standard.height() + more);
+            }
             shoot(&window, QStringLiteral("order-settings-%1-page%2").arg(look).arg(page, 2, 10, QLatin1Char('0')));
         }
+        window.resize(standard);
     });
 }
 
