@@ -1,5 +1,6 @@
 #include "settings/SettingsWindows.h"
 
+#include "core/WindowRegistry.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "settings/MainOrderSettingViewCtrl.h"
@@ -25,6 +26,22 @@ void SettingsWindows::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
                                 settingskit::text("MW_order_setting_warning_msg"));
         return;
     }
+    runOrderSetting(index, main);
+}
+
+void SettingsWindows::openOrderSettingScreenOverWindow(QWidget *window)
+{
+    QWidget *over = window ? window : shellRequests().window();
+    if (WindowRegistry::shared().snapshot()->count(WindowClass::Order) > 0) {
+        settingskit::showNotice(over, settingskit::text("MW_order_setting_warning_title"),
+                                settingskit::text("MW_order_setting_warning_msg"));
+        return;
+    }
+    runOrderSetting(0, over);
+}
+
+void SettingsWindows::runOrderSetting(int index, QWidget *parent)
+{
     // A request while one window runs (a second gear menu reached through a
     // detached window) brings that one forward.
     if (m_opening && m_orderSetting) {
@@ -34,7 +51,7 @@ void SettingsWindows::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
     }
     m_opening = true;
     m_orderSetting = std::make_unique<MainOrderSettingViewCtrl>(index);
-    m_orderSetting->show(main);
+    m_orderSetting->show(parent);
     m_opening = false;
     // Closed: it goes now, not with the process, whose widgets end first.
     m_orderSetting.reset();

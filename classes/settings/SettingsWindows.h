@@ -5,7 +5,7 @@
 // registers). Each opening makes a new window, centred over the main window
 // and run modally; it goes when it has closed. The order
 // settings refuse, with their alert, while the automatic settlement window
-// is open. GUI thread.
+// is open (from a chart: while a new-order window is open). GUI thread.
 #include <memory>
 #include "mainwindow/api/SettingsRequests.h"
 
@@ -24,6 +24,7 @@ public:
 
     void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override;
     void openDesignSettingScreenWithInitialViewCtrlIdx(int index) override;
+    void openOrderSettingScreenOverWindow(QWidget *window) override;
     bool canOpenOrderSettings() const override { return true; }
     void openSoundSettingScreen();
 
@@ -36,4 +37,6 @@ private:
     std::unique_ptr<DesignSettingWinCtrl> m_designSetting;
     std::unique_ptr<SoundSettingDlg> m_soundSettingDlg;
     bool m_opening = false;
+
+    void runOrderSetting(int index, QWidget *parent);
 };

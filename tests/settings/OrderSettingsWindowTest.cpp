@@ -224,3 +224,33 @@ TEST_F(OrderSettingsWindow, TheFamilyRefusesWhileTheAutomaticSettlementIsOpenAnd
     EXPECT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answer.orderSetting(), nullptr) << "gone once closed";
 }
+
+TEST_F(OrderSettingsWindow, AChartsCommandIsRefusedWhileANewOrderWindowIsOpenAndOpensPageZeroOverTheChart)
+{
+    SettingsWindows &answer = SettingsWindows::settingsRequestsAnswer();
+    QWidget chart;
+    chart.setGeometry(300, 200, 900, 700);
+    auto fakeOrderWindow = std::make_shared<int>(1);
+    ASSERT_TRUE(WindowRegistry::shared().open(WindowClass::Order, fakeOrderWindow));
+    {
+        ModalAnswerer answers;
+        answers.ok();
+        answer.openOrderSettingScreenOverWindow(&chart);
+        EXPECT_EQ(answers.seen(), QStringList({settingskit::text("MW_order_setting_warning_title")}));
+    }
+    WindowRegistry::shared().close(fakeOrderWindow.get());
+    // The automatic settlement does not stop the chart's opener; the page is
+    // 0 whatever the menu opened last.
+    settlement.amountSpecifiedOpening = true;
+    ModalAnswerer answers;
+    answers.then([&chart](QDialog *d) {
+        auto *window = qobject_cast<MainOrderSettingViewCtrl *>(d);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->listItemSetting()->currentRow(), 0);
+        EXPECT_EQ(window->frameGeometry().center(), chart.frameGeometry().center()) << "centred over the chart";
+        window->pushCancelButton();
+    });
+    answer.openOrderSettingScreenOverWindow(&chart);
+    EXPECT_EQ(answers.seen().size(), 1);
+    settlement.amountSpecifiedOpening = false;
+}
