@@ -1,24 +1,24 @@
 // The road of one order through the order window: the Order click, the
 // confirmation dialog, the service call on the window's queue, the result,
 // and the wait for a market order's execution.
-#include "orders/OrderWinCtrl.h"
+#include "orders/OrderSubmission.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "mainwindow/api/SessionServices.h"
+#include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/ExecutionWait.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
-#include "orders/OrderWindowColors.h"
-#include "mainwindow/api/SessionServices.h"
+#include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowAlerts.h"
 #include "platform/MainThread.h"
-#include "ui/theme/ColorDataBases.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/widgets/RadioMatrix.h"
 
@@ -38,102 +38,105 @@ bool spreadAlertOff()
 
 } // namespace
 
+OrderSubmission::OrderSubmission(OrderWinCtrl &window)
+    : m_window(window)
+{
+    m_executionWait = new ExecutionWait(this);
+}
+
+OrderSubmission::~OrderSubmission() = default;
+
 // ---------------------------------------------------------------- Order
 
-void OrderWinCtrl::makeLeftViewFlash()
+void OrderSubmission::makeLeftViewFlash()
 {
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     if (!page)
         return;
     if (page->orderType() != OrderTypePages::kStreaming) {
         // The streaming page sets the busy flag itself before it calls.
-        m_btnOrder->setFocus();
-        if (m_isBusyToOrder)
+        m_window.controls().btnOrder->setFocus();
+        if (m_window.isBusyToOrder())
             return;
-        m_isBusyToOrder = true;
+        m_window.setIsBusyToOrder(true);
     }
     if (!page->isValidateInputMultiOrderDto()) {
         endBusy();
         return;
     }
     page->saveInputMultiOrderDto();
-    m_executionValue1 = leadingInt(m_inputOrderDtoFirst.orderType);
+    m_executionValue1 = leadingInt(m_window.pageHost().inputOrderDtoFirst().orderType);
     getInfoOrdConfirmDlg();
 }
 
-void OrderWinCtrl::mouseLeftClick()
+void OrderSubmission::getInfoOrdConfirmDlg()
 {
-    makeLeftViewFlash();
-}
-
-void OrderWinCtrl::getInfoOrdConfirmDlg()
-{
-    if (!m_confirmScreen->isChecked()) {
+    if (!m_window.controls().confirmScreen->isChecked()) {
         orderProcessing();
         return;
     }
-    m_orderConfirmDlg = OrderConfirmDlg::withRows(m_currentOrderTypeViewCtrl->returnOrderConfirmDlg());
+    m_orderConfirmDlg = OrderConfirmDlg::withRows(m_window.currentOrderTypeViewCtrl()->returnOrderConfirmDlg());
     OrderConfirmDlg *dlg = m_orderConfirmDlg.get();
-    dlg->setOrderConfirmDelegate(this);
-    dlg->reLocateWindow(frameGeometry(), dlg->window());
-    dlg->showModalWindowWithParentWindow(this);
+    dlg->setOrderConfirmDelegate(&m_window);
+    dlg->reLocateWindow(m_window.frameGeometry(), dlg->window());
+    dlg->showModalWindowWithParentWindow(&m_window);
     // Back, or the dialog closed any other way.
     if (dlg->isCancelClick())
         endBusy();
 }
 
-void OrderWinCtrl::clickBackOrderConfirm()
+void OrderSubmission::clickBackOrderConfirm()
 {
-    if (m_confirmScreen->isChecked())
-        m_btnOrder->resetLastClick();
+    if (m_window.controls().confirmScreen->isChecked())
+        m_window.controls().btnOrder->resetLastClick();
 }
 
-OrderWinCtrl::OrderRequest OrderWinCtrl::orderRequest() const
+OrderSubmission::OrderRequest OrderSubmission::orderRequest() const
 {
     OrderRequest r;
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
+    OrderPageHost &host = m_window.pageHost();
     r.orderType = page ? page->orderType() : OrderTypePages::kNormal;
-    r.composite = sendsCompositeOrder();
-    r.first = m_inputOrderDtoFirst;
-    r.second = m_inputOrderDtoSecond;
+    r.composite = isCompositeRequest(page);
+    r.first = host.inputOrderDtoFirst();
+    r.second = host.inputOrderDtoSecond();
     // An OCO or IFD order has two legs: a third an earlier page left is not sent.
     r.third = r.orderType == OrderTypePages::kOco || r.orderType == OrderTypePages::kIfDone ? orderlegs::emptyLeg()
-                                                                                          : m_inputOrderDtoThird;
+                                                                                            : host.inputOrderDtoThird();
     return r;
 }
 
-bool OrderWinCtrl::sendsCompositeOrder() const
+bool OrderSubmission::isCompositeRequest(const BaseOrderTypeViewCtrl *page)
 {
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
     if (!page)
         return false;
     switch (page->orderType()) {
     case OrderTypePages::kOco:
     case OrderTypePages::kIfDone:
-    case OrderTypePages::kIfOco: return true;
+    case OrderTypePages::kIfOco:
+        return true;
     case OrderTypePages::kStreaming:
     case OrderTypePages::kTimeSpecify:
-        if (auto *sending = dynamic_cast<OrderTypePageSending *>(page))
+        if (auto *sending = dynamic_cast<OrderTypePageSending *>(const_cast<BaseOrderTypeViewCtrl *>(page)))
             return sending->isCompositeOrder();
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
-void OrderWinCtrl::orderProcessing()
+void OrderSubmission::orderProcessing()
 {
-    if (m_confirmScreen->isChecked())
-        m_btnOrder->resetLastClick();
-    if (!m_remainOrder->isChecked()) {
-        // Hidden, not closed, while the order is under way.
-        if (isChildOfParent())
-            attachToParent(false);
-        hide();
-    }
+    const OrderWinCtrl::Controls &ui = m_window.controls();
+    if (ui.confirmScreen->isChecked())
+        ui.btnOrder->resetLastClick();
+    // Hidden, not closed, while the order is under way.
+    if (!ui.remainOrder->isChecked())
+        m_window.orderOut();
     // Executions are buffered from now on.
     m_executionWait->orderSent();
 
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     if (page && page->orderType() == OrderTypePages::kTimeSpecify) {
         QString error;
         auto *sending = dynamic_cast<OrderTypePageSending *>(page);
@@ -153,37 +156,32 @@ void OrderWinCtrl::orderProcessing()
         if (!errorMsg.result)
             sessionServices().reloadOrdersAndPositions();
         platform::runOnMain(context, [context, errorMsg, orderId] {
-            static_cast<OrderWinCtrl *>(context)->processAfterOrder(errorMsg, orderId);
+            static_cast<OrderSubmission *>(context)->processAfterOrder(errorMsg, orderId);
         });
     });
 }
 
-OptionalText OrderWinCtrl::doExecuteOrder(const OrderRequest &request, NSCustomResult &errorMsg)
+OptionalText OrderSubmission::doExecuteOrder(const OrderRequest &request, NSCustomResult &errorMsg)
 {
     WebService *service = sessionServices().service();
     if (!service)
         return std::nullopt;
     const QString tag = methodTag(QStringLiteral("OrderWinCtrl"), QStringLiteral("doExecuteOrder:"));
-    const bool composite = request.orderType == OrderTypePages::kNormal ? false
-        : request.orderType == OrderTypePages::kOco || request.orderType == OrderTypePages::kIfDone
-            || request.orderType == OrderTypePages::kIfOco
-        ? true
-        : request.composite;
-    if (composite)
+    if (request.composite)
         return service->executeCompositOrder(request.first, request.second, request.third, errorMsg, tag);
     return service->executeNormalOrder(convertInputMultiOrderDto(request.first), errorMsg, tag);
 }
 
-InputOrderDto OrderWinCtrl::convertInputMultiOrderDto(const InputMultiOrderDto &dto)
+InputOrderDto OrderSubmission::convertInputMultiOrderDto(const InputMultiOrderDto &dto)
 {
     return orderlegs::orderOf(dto);
 }
 
 // ---------------------------------------------------------------- the result
 
-bool OrderWinCtrl::isMarketOrderOfPage() const
+bool OrderSubmission::isMarketOrderOfPage() const
 {
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     if (!page)
         return false;
     switch (page->orderType()) {
@@ -191,17 +189,20 @@ bool OrderWinCtrl::isMarketOrderOfPage() const
     case OrderTypePages::kTimeSpecify:
         return page->radioExecutionCondition() && page->radioExecutionCondition()->selectedTag() == 1;
     case OrderTypePages::kIfDone:
-    case OrderTypePages::kIfOco: return m_executionValue1 == 1;
-    case OrderTypePages::kStreaming: return true;
-    default: return false;
+    case OrderTypePages::kIfOco:
+        return m_executionValue1 == 1;
+    case OrderTypePages::kStreaming:
+        return true;
+    default:
+        return false;
     }
 }
 
-void OrderWinCtrl::processAfterOrder(const NSCustomResult &errorMsg, const OptionalText &orderId)
+void OrderSubmission::processAfterOrder(const NSCustomResult &errorMsg, const OptionalText &orderId)
 {
     m_executionWait->replyWithoutWait();
     m_dealMsg = dealAcceptanceNow();
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
     const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
 
     if (errorMsg.isOK()) {
@@ -215,7 +216,9 @@ void OrderWinCtrl::processAfterOrder(const NSCustomResult &errorMsg, const Optio
                         [this](const PushOrderDetail &record) {
                             showDealOnMainThread(1, ExecutionWait::dealtMessage(record));
                         },
-                        [this] { showDealOnMainThread(1, localizedString(QStringLiteral("RESULT_ORDER_SUCCESSFUL"))); });
+                        [this] {
+                            showDealOnMainThread(1, localizedString(QStringLiteral("RESULT_ORDER_SUCCESSFUL")));
+                        });
                 }
             } else {
                 // Accepted without an order id: no execution can be looked
@@ -226,7 +229,7 @@ void OrderWinCtrl::processAfterOrder(const NSCustomResult &errorMsg, const Optio
         }
         if (m_dealMsg) {
             orderConfirmResultMsg(1, ExecutionWait::acceptedMessage());
-            m_isBusyToOrder = false;
+            m_window.setIsBusyToOrder(false);
         } else {
             finishQuietly();
         }
@@ -236,127 +239,65 @@ void OrderWinCtrl::processAfterOrder(const NSCustomResult &errorMsg, const Optio
     if (!errorMsg.result) {
         // No reply: the service client has shown its error; the window says
         // nothing of the order's fate and comes back.
-        const bool wasHidden = streaming || !m_remainOrder->isChecked();
-        if (wasHidden && !isSDI())
-            reshow();
-        show();
-        raise();
-        activateWindow();
+        const bool wasHidden = streaming || !m_window.controls().remainOrder->isChecked();
+        m_window.bringToFront(wasHidden);
     } else if (streaming && *errorMsg.result == u"WCDA_ORDER_0084") {
-        if (!isSDI())
-            reshow();
-        show();
-        raise();
-        activateWindow();
+        m_window.bringToFront(true);
         if (!spreadAlertOff())
-            orderwindow::showAllowableSpreadAlert(this);
+            orderwindow::showAllowableSpreadAlert(&m_window);
     } else {
         orderConfirmResultMsg(-1, textOrEmpty(errorMsg.message));
     }
     endBusy();
 }
 
-void OrderWinCtrl::finishQuietly()
+void OrderSubmission::finishQuietly()
 {
-    if (m_remainOrder->isChecked()) {
-        show();
-        raise();
-        activateWindow();
+    if (m_window.controls().remainOrder->isChecked()) {
+        m_window.bringToFront(false);
         endBusy();
     } else {
-        m_isBusyToOrder = false;
-        close();
+        m_window.setIsBusyToOrder(false);
+        m_window.close();
     }
 }
 
-void OrderWinCtrl::endBusy()
+void OrderSubmission::endBusy()
 {
-    m_isBusyToOrder = false;
-    updateRate(m_currentRate);
+    m_window.setIsBusyToOrder(false);
+    m_window.updateRate(m_window.currentRate());
 }
 
-void OrderWinCtrl::showResultBox(const QString &text, bool success)
+void OrderSubmission::showResultBox(const QString &text, bool success)
 {
     auto *box = new AlertDlgCtrl(localizedString(QStringLiteral("ORD_result_order_success_title")), text);
     if (success)
         box->setImageIcon(AlertDlgCtrl::informationIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_alertCtrl = box;
-    box->showAlertWindow(this);
+    box->showAlertWindow(&m_window);
 }
 
-void OrderWinCtrl::orderConfirmResultMsg(int code, const QString &contentMsg)
+void OrderSubmission::orderConfirmResultMsg(int code, const QString &contentMsg)
 {
     if (m_alertCtrl && m_alertCtrl->isVisible())
         m_alertCtrl->close();
+    const bool remain = m_window.controls().remainOrder->isChecked();
     if (code == 0 || code == -1) {
         showResultBox(contentMsg, false);
-        if (!m_remainOrder->isChecked() && !isSDI())
-            reshow();
-        show();
-        raise();
-        activateWindow();
+        m_window.bringToFront(!remain);
     } else if (code == 1) {
         showResultBox(contentMsg, true);
-        if (m_remainOrder->isChecked()) {
-            show();
-            raise();
-            activateWindow();
-        } else {
-            close();
-        }
+        if (remain)
+            m_window.bringToFront(false);
+        else
+            m_window.close();
     }
-}
-
-void OrderWinCtrl::makeRightViewFlash()
-{
-    if (m_isBusyToOrder)
-        return;
-    close();
-}
-
-void OrderWinCtrl::clickRemainOrder()
-{
-    m_remainOrder->setFocus();
-}
-
-void OrderWinCtrl::clickConfirmOrder()
-{
-    updateOrderButton();
-    m_confirmScreen->setFocus();
-}
-
-void OrderWinCtrl::updateOrderButton()
-{
-    if (!m_btnOrder)
-        return;
-    orderwindow::paintButton(m_btnOrder, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
-    m_btnOrder->setText(localizedString(m_confirmScreen->isChecked() ? QStringLiteral("Order_Button_In_Confirm_State")
-                                                                     : QStringLiteral("ORD_Order")));
-    changeToolTip();
-}
-
-void OrderWinCtrl::updateRate(const std::shared_ptr<const PriceAndQuotationDtos> &rate)
-{
-    if (!rate)
-        return;
-    m_currentRate = rate;
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
-    CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
-    if (!pair || !pair->popupCurrencyPair() || !m_statisticViewController)
-        return;
-    if (textOrEmpty(rate->currpairText) == pair->popupCurrencyPair()->currentText())
-        m_statisticViewController->refreshUI(m_isBusyToOrder);
-}
-
-void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)
-{
-    updateRate(rate);
 }
 
 // ---------------------------------------------------------------- the execution
 
-bool OrderWinCtrl::processGetPriceFromOrderId(const QString &orderId)
+bool OrderSubmission::processGetPriceFromOrderId(const QString &orderId)
 {
     const std::optional<PushOrderDetail> found = m_executionWait->takeFromBuffer(orderId);
     if (!found)
@@ -365,15 +306,15 @@ bool OrderWinCtrl::processGetPriceFromOrderId(const QString &orderId)
     return true;
 }
 
-void OrderWinCtrl::showDealOnMainThread(int resultType, const QString &msg)
+void OrderSubmission::showDealOnMainThread(int resultType, const QString &msg)
 {
     orderConfirmResultMsg(resultType, msg);
-    m_isBusyToOrder = false;
-    m_btnOrder->resetStatus();
-    updateRate(m_currentRate);
+    m_window.setIsBusyToOrder(false);
+    m_window.controls().btnOrder->resetStatus();
+    m_window.updateRate(m_window.currentRate());
 }
 
-void OrderWinCtrl::showDealtMessage(const push::OrderDetails &details)
+void OrderSubmission::showDealtMessage(const QList<PushOrderDetail> &records)
 {
-    m_executionWait->showDealtMessage(details);
+    m_executionWait->showDealtMessage(records);
 }
