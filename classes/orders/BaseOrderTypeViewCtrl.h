@@ -138,13 +138,15 @@ public:
     // page without an expiry) nothing.
     OptionalText saveCurrentExpireType();
     // Keeps the expiry date (tag 8) or date, hour and minute (tag 6) in the
-    // window's date-time record, made when the window has none.
-    void saveDateTimeData();
+    // window's date-time record, made when the window has none (the
+    // time-specified page keeps its moment instead).
+    virtual void saveDateTimeData();
     // The window's switch is on, its activation sub-view's box is ticked and
     // the execution condition is 2 or 3.
     bool isEnablingActivatePriceView() const;
-    // The window's pip line with the empty text.
-    void updateLblPipInfo();
+    // The window's pip line: the empty text in the base; the pages with
+    // settlement legs write their summary.
+    virtual void updateLblPipInfo();
 
     // ---- Sub-views' questions, answered from the window ----
     OptionalText getCurrencyPairIsSelected() override;

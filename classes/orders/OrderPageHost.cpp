@@ -21,6 +21,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowColors.h"
 #include "orders/RateTrailOpenOrderVC.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -327,6 +328,10 @@ void OrderPageHost::oldOrderDisappear()
     const int tag = page->orderType();
     if (tag == OrderTypePages::kStreaming) {
         m_inputOrderDtoFirst.orderType = QStringLiteral("1");
+        if (auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(page)) {
+            streaming->saveAllowSlip();
+            streaming->saveAllowableSpread();
+        }
     } else if (auto given = page->saveCurrentOrderRateViewCtrl()) {
         m_currentOrderRateViewCtrl = std::move(given);
         m_currentOrderRateViewCtrl->hide();
@@ -343,6 +348,10 @@ void OrderPageHost::oldOrderDisappear()
 void OrderPageHost::newOrderWillLoadData()
 {
     BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    if (auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(page)) {
+        streaming->loadAllowSlip();
+        streaming->loadAllowableSpread();
+    }
     if (!page || isTimeOrStreaming(page->orderType()))
         return;
     if (m_executionConditionBeforeMoveToTimeTabOrStreamingTab) {

@@ -1,5 +1,7 @@
 #include "orders/OrderPageParts.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,6 +26,9 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/CustomNSFormatter.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
+#include "ui/widgets/ContainerViewBackGround.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
@@ -78,6 +83,65 @@ int stackedHeight(QWidget *page, const QList<QWidget *> &sections)
     if (layout)
         height += layout->spacing() * qMax(0, shown - 1);
     return height;
+}
+
+RadioBlock makeRadioBlock(QWidget *parent, int rows, int columns, bool withCaption)
+{
+    RadioBlock b;
+    b.container = new QWidget(parent);
+    auto *row = new QHBoxLayout(b.container);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    row->setAlignment(Qt::AlignTop);
+    b.labelBackground = new ContainerViewBackGround(b.container);
+    b.labelBackground->setFixedWidth(74);
+    b.labelBackground->setMinimumHeight(25);
+    auto *captionLayout = new QHBoxLayout(b.labelBackground);
+    captionLayout->setContentsMargins(4, 0, 4, 0);
+    b.label = new QLabel(b.labelBackground);
+    captionLayout->addWidget(b.label);
+    b.radioBackground = new ContainerViewBackGround(b.container);
+    auto *radioLayout = new QHBoxLayout(b.radioBackground);
+    radioLayout->setContentsMargins(1, 1, 1, 1);
+    radioLayout->setAlignment(Qt::AlignTop);
+    b.radio = new RadioMatrix(rows, columns, b.radioBackground);
+    if (withCaption && rows > 1) {
+        b.caption = new QLabel(b.radio);
+        b.radio->gridLayout()->addWidget(b.caption, 1, 1, 1, columns - 1);
+    }
+    radioLayout->addWidget(b.radio);
+    row->addWidget(b.labelBackground, 0, Qt::AlignTop);
+    row->addWidget(b.radioBackground, 1, Qt::AlignTop);
+    const OptionalColor text = ColorDataBases::colorString();
+    setTextColour(b.label, text);
+    if (b.caption)
+        setTextColour(b.caption, text);
+    return b;
+}
+
+void clearSecondRowAfterFirst(RadioMatrix *radio)
+{
+    if (!radio || radio->numberOfRows() < 2)
+        return;
+    for (int column = 1; column < radio->numberOfColumns(); ++column) {
+        QRadioButton *unused = radio->cellAtRow(1, column);
+        radio->setCellTransparent(unused, true);
+        unused->setEnabled(false);
+        radio->setTagOfCell(unused, -1);
+    }
+}
+
+void showBidAskStopLossCell(RadioMatrix *radio, QLabel *caption, bool shown)
+{
+    if (!radio)
+        return;
+    QRadioButton *cell = radio->cellWithTag(OrderWireCode::TypeBidAskStopLoss);
+    radio->setCellTransparent(cell, !shown);
+    if (cell)
+        cell->setEnabled(shown);
+    if (caption)
+        caption->setVisible(shown);
+    radio->setRowCollapsed(1, !shown);
 }
 
 PairRates pairRatesOf(const QString &pairText)

@@ -12,6 +12,9 @@
 #include "platform/Types.h"
 
 class AlertDlgCtrl;
+class ContainerViewBackGround;
+class QLabel;
+class RadioMatrix;
 class BaseOrderTypeViewCtrlDelegate;
 class ExpirationOrderViewCtrl;
 class OrderParamSetting;
@@ -34,6 +37,27 @@ void setSectionVisible(QWidget *section, bool visible);
 // The height a page's visible sections take, stacked with the layout's
 // spacing and margins.
 int stackedHeight(QWidget *page, const QList<QWidget *> &sections);
+
+// A labelled radio block of a page (a condition, a side): the label on its
+// background at the left, the matrix on its background beside it, and a
+// caption in the matrix's second row beside its first cell (the bid/ask
+// stop-loss cell's) when the block has one.
+struct RadioBlock
+{
+    QWidget *container = nullptr;
+    ContainerViewBackGround *labelBackground = nullptr;
+    QLabel *label = nullptr;
+    ContainerViewBackGround *radioBackground = nullptr;
+    RadioMatrix *radio = nullptr;
+    QLabel *caption = nullptr;
+};
+RadioBlock makeRadioBlock(QWidget *parent, int rows, int columns, bool withCaption);
+// The cells of the matrix's second row after the first hold no choice.
+void clearSecondRowAfterFirst(RadioMatrix *radio);
+// The bid/ask stop-loss cell (tag 17) and its caption offered or not: a
+// cell not offered is transparent and disabled, its caption hidden, and
+// the matrix's second row collapsed.
+void showBidAskStopLossCell(RadioMatrix *radio, QLabel *caption, bool shown);
 
 // ---- The pair ----
 // What a page keeps of the pair chosen in its pop-up: the bid and ask of

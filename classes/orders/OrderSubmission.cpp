@@ -17,6 +17,8 @@
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWinCtrl.h"
 #include "orders/OrderWindowAlerts.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
+#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
 #include "platform/MainThread.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -116,9 +118,12 @@ bool OrderSubmission::isCompositeRequest(const BaseOrderTypeViewCtrl *page)
     case OrderTypePages::kIfOco:
         return true;
     case OrderTypePages::kStreaming:
+        if (const auto *streaming = dynamic_cast<const StreamingOrderTypeViewCtrl *>(page))
+            return streaming->isCompositeOrder();
+        return false;
     case OrderTypePages::kTimeSpecify:
-        if (auto *sending = dynamic_cast<OrderTypePageSending *>(const_cast<BaseOrderTypeViewCtrl *>(page)))
-            return sending->isCompositeOrder();
+        if (const auto *timed = dynamic_cast<const TimeSpecifyOrderTypeViewCtrl *>(page))
+            return timed->isCompositOrder();
         return false;
     default:
         return false;
@@ -137,10 +142,9 @@ void OrderSubmission::orderProcessing()
     m_executionWait->orderSent();
 
     BaseOrderTypeViewCtrl *page = m_window.currentOrderTypeViewCtrl();
-    if (page && page->orderType() == OrderTypePages::kTimeSpecify) {
+    if (auto *timed = dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(page)) {
         QString error;
-        auto *sending = dynamic_cast<OrderTypePageSending *>(page);
-        if (sending && !sending->isTimeSpecified(error)) {
+        if (!timed->isTimeSpecified(error)) {
             orderConfirmResultMsg(0, error);
             endBusy();
             return;
@@ -241,10 +245,12 @@ void OrderSubmission::processAfterOrder(const NSCustomResult &errorMsg, const Op
         // nothing of the order's fate and comes back.
         const bool wasHidden = streaming || !m_window.controls().remainOrder->isChecked();
         m_window.bringToFront(wasHidden);
-    } else if (streaming && *errorMsg.result == u"WCDA_ORDER_0084") {
+    } else if (streaming && *errorMsg.result == u"WCDA_ORDER_0084" && !spreadAlertOff()) {
+        // The allowable spread was exceeded: its own alert. With that alert
+        // turned off the refusal is told like any other, so that a refused
+        // order never passes unnoticed.
         m_window.bringToFront(true);
-        if (!spreadAlertOff())
-            orderwindow::showAllowableSpreadAlert(&m_window);
+        orderwindow::showAllowableSpreadAlert(&m_window);
     } else {
         orderConfirmResultMsg(-1, textOrEmpty(errorMsg.message));
     }

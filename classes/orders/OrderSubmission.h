@@ -29,23 +29,6 @@ class ExecutionWait;
 class OrderConfirmDlg;
 class OrderWinCtrl;
 
-// What the time-specified and streaming pages answer as their order goes
-// out (the other pages need neither). A page implements it beside its base.
-class OrderTypePageSending
-{
-public:
-    virtual ~OrderTypePageSending() = default;
-    // The time-specified page: true when the chosen time may be ordered;
-    // otherwise false with the text the window shows.
-    virtual bool isTimeSpecified(QString &errorText)
-    {
-        (void)errorText;
-        return true;
-    }
-    // The page's order goes out as a composite order.
-    virtual bool isCompositeOrder() { return false; }
-};
-
 class OrderSubmission : public QObject
 {
     Q_OBJECT

@@ -35,6 +35,7 @@
 #include "orders/OrderWindowColors.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/RateTrailOpenOrderVC.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
@@ -586,7 +587,8 @@ void OrderWinCtrl::refreshStreaming(bool isBid, bool isIncrease, const QString &
 
 void OrderWinCtrl::resetStreming()
 {
-    // Only the streaming page flashes its prices; it stops them itself.
+    if (auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(currentOrderTypeViewCtrl()))
+        streaming->resetStreaming();
 }
 
 // ---------------------------------------------------------------- closing

@@ -15,6 +15,10 @@
 #include "core/LocalizedText.h"
 #include "orders/ExecutionWait.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
+#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/CustomFocusTextField.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderSubmission.h"
 #include "orders/OrderWinCtrl.h"
@@ -285,75 +289,52 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
     EXPECT_EQ(session.countOf(kNormal), 3);
 }
 
-// The time-specified and streaming pages come with their own work; stand-ins
-// show what the window does with their answers.
-class StandInPage : public BaseOrderTypeViewCtrl, public OrderTypePageSending
-{
-public:
-    StandInPage(int type, bool timeAllowed)
-        : BaseOrderTypeViewCtrl(QStringLiteral("StandInPage"))
-        , m_timeAllowed(timeAllowed)
-    {
-        setOrderType(type);
-    }
-    bool isValidateInputMultiOrderDto() override { return true; }
-    void saveInputMultiOrderDto() override
-    {
-        InputMultiOrderDto &leg = delegate()->inputOrderDtoFirst();
-        leg.orderSubId = orderType() == 4 ? QStringLiteral("2") : QStringLiteral("1");
-        leg.symbolCode = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = orderType() == 4 ? QStringLiteral("1") : QStringLiteral("10");
-        leg.side = QStringLiteral("1");
-        leg.openClose = QStringLiteral("1");
-        leg.straddle = QStringLiteral("1");
-    }
-    bool isTimeSpecified(QString &errorText) override
-    {
-        errorText = QStringLiteral("Outside the hours of time-specified orders.");
-        return m_timeAllowed;
-    }
-
-protected:
-    void loadView() override { setFixedSize(420, 120); }
-
-private:
-    bool m_timeAllowed;
-};
-
+// The time rule refuses after the confirmation; a streaming order refused
+// for its spread shows the dedicated alert, or the service's message when
+// the user turned the alert off (a refusal is never silent).
 TEST_F(OrderWinCtrlSimTest, TheTimeRuleAndTheStreamingSpreadRefusal)
 {
-    OrderPageHost::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
-        if (tag == 5)
-            return std::make_unique<StandInPage>(5, false);
-        if (tag == 4)
-            return std::make_unique<StandInPage>(4, true);
-        return nullptr;
-    });
     QPointer<OrderWinCtrl> w = openMarket(false, true);
     ASSERT_TRUE(w);
     w->selectOrderTypeByTag(5);
-    ASSERT_EQ(w->currentOrderTypeViewCtrl()->orderType(), 5);
-    ConfirmAnswer answer(ConfirmAnswer::Order);
-    order(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
-    EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("Outside the hours of time-specified orders."));
+    auto *timed = dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+    ASSERT_TRUE(timed);
+    // The next Sunday, at noon: never allowed.
+    QDate sunday = QDate::currentDate().addDays(1);
+    while (sunday.dayOfWeek() != Qt::Sunday)
+        sunday = sunday.addDays(1);
+    timed->timePicker()->setDateValue(QDateTime(sunday, QTime(0, 0)));
+    timed->tfHour()->setText(QStringLiteral("12"));
+    timed->tfMinute()->setText(QStringLiteral("0"));
+    {
+        ConfirmAnswer answer(ConfirmAnswer::Order);
+        order(w);
+        ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
+        EXPECT_EQ(answer.seen(), 1); // the rule comes after the confirmation
+    }
+    EXPECT_EQ(boxes.boxes()[0].message, text("ORD_Confirm_message_normal_time_sunday"));
     EXPECT_TRUE(w->isVisible()); // shown again
     EXPECT_EQ(session.countOf(kNormal), 0);
 
-    // The streaming page orders by its price click; a spread refusal shows the
-    // dedicated alert, or nothing when the user turned it off.
     w->selectOrderTypeByTag(4);
+    auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+    ASSERT_TRUE(streaming);
     EXPECT_FALSE(w->controls().confirmScreen->isEnabled());
     EXPECT_FALSE(w->controls().btnOrder->isEnabled());
     for (const bool off : {false, true}) {
+        SCOPED_TRACE(off ? "alert off" : "alert on");
+        boxes.clear();
+        const int alerts = session.services.spreadAlerts.load();
         OrderSimSession::setOperation([&](OrderOperationSettings &o) { o.notDisplayAllowableSpreadAlert = off; });
         session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0084"));
-        w->setIsBusyToOrder(true);
-        w->mouseLeftClick();
+        streaming->mouseLeftClick(streaming->leftFlashView());
         ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
-        EXPECT_EQ(session.services.spreadAlerts.load(), 1);
-        EXPECT_EQ(boxes.boxes().size(), 1);
+        processMainEvents(20);
+        EXPECT_EQ(session.services.spreadAlerts.load(), alerts + (off ? 0 : 1));
+        EXPECT_EQ(boxes.boxes().size(), off ? 1 : 0);
+        if (off && !boxes.boxes().isEmpty()) {
+            EXPECT_FALSE(boxes.boxes()[0].message.isEmpty());
+        }
         EXPECT_TRUE(w->isVisible());
     }
     // Back on the normal page the confirmation box is as it was.
