@@ -56,6 +56,7 @@ constexpr int kTitleButtonWidth = 24;
 constexpr int kTitleButtonHeight = 20;
 constexpr int kTabarHeight = 24;
 constexpr int kBottomMargin = 6;
+constexpr int kPipInfoHeight = 22;
 
 // The menu tags not in use, the next one first.
 QStringList &freeTags()
@@ -672,8 +673,14 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
         m_statisticViewController->view()->setGeometry(0, 0, width, headerHeight);
     y += headerHeight;
     m_ui.orderTypeContainerView->setGeometry(0, y, width, OrderTypeTabStrip::kTabHeight);
-    m_ui.lblPipInfo->setGeometry(width / 2, y + 4, width / 2 - 8, OrderTypeTabStrip::kTabHeight - 8);
     y += OrderTypeTabStrip::kTabHeight;
+    // The pip line of the pages with settlement legs: a row of its own above the page.
+    const bool pipLine = current && !current->isHiddenLblInfoOnTop();
+    m_ui.lblPipInfo->setVisible(pipLine);
+    if (pipLine) {
+        m_ui.lblPipInfo->setGeometry(8, y + 2, width - 16, kPipInfoHeight - 4);
+        y += kPipInfoHeight;
+    }
     m_ui.containerView->setGeometry(0, y, width, pageHeight);
     y += pageHeight;
     m_ui.footerView->setGeometry(0, y, width, kFooterHeight);

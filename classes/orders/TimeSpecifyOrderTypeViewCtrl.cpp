@@ -87,7 +87,7 @@ void TimeSpecifyOrderTypeViewCtrl::loadView()
     moment->setContentsMargins(6, 2, 6, 2);
     moment->setSpacing(4);
     m_lblCalendar = new QLabel(m_expirationContainerView);
-    m_lblCalendar->setFixedWidth(74);
+    m_lblCalendar->setMinimumWidth(74);
     m_timePicker = new PopupDatePicker(m_expirationContainerView);
     m_timePicker->setFixedWidth(120);
     m_tfHour = new CustomFocusTextField(m_expirationContainerView);
