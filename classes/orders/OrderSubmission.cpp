@@ -11,7 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"

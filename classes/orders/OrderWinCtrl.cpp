@@ -24,7 +24,7 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OneClickOrders.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderSubmission.h"

@@ -14,7 +14,7 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderNumberField.h"
 #include "orders/OrderPageParts.h"
-#include "orders/OrderRateRules.h"
+#include "ui/kit/OrderRateRules.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
@@ -524,7 +524,7 @@ bool StreamingOrderTypeViewCtrl::isValidateInputMultiOrderDto()
     if (m_showAllowableSpread) {
         if (m_values->allowableSpread() >= 1000)
             return reject(platform::format(localizedString(QStringLiteral("ERR_ALLOWABLE_SPREAD_NUMBER_MORE_THAN_MAX")),
-                                           platform::format(QStringLiteral("%d"), kMaximumSpread)));
+                                           kMaximumSpread));
         const auto pair = marketConditionLookup()->searchMarketConditionFromText(pairTitle());
         const int digits =
             pair ? CustomNSFormatter::leadingInteger(textOrEmpty(pair->decimalEffectiveDigit)) : localDecimal();

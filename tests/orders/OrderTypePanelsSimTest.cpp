@@ -14,7 +14,7 @@
 #include "OrderSimSession.h"
 #include "OrderWindowTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/IfDoneOrderTypeViewCtrl.h"
 #include "orders/IfOcoOrderTypeViewCtrl.h"
 #include "orders/OcoOrderTypeViewCtrl.h"

@@ -419,7 +419,7 @@ TEST_F(OrderTypePanelsTest, StreamingChecksFieldsAndPrices)
     EXPECT_EQ(page->tfSlippage()->text(), u"999");
     EXPECT_EQ(check(page), QString());
     type(page->tfAllowableSpread(), "1000");
-    EXPECT_EQ(check(page), platform::format(text("ERR_ALLOWABLE_SPREAD_NUMBER_MORE_THAN_MAX"), QStringLiteral("999")));
+    EXPECT_EQ(check(page), platform::format(text("ERR_ALLOWABLE_SPREAD_NUMBER_MORE_THAN_MAX"), 999));
     // A "0" becomes 1; cleared, the field stays empty and is not looked at.
     type(page->tfAllowableSpread(), "0");
     EXPECT_EQ(page->tfAllowableSpread()->text(), u"1");
