@@ -68,11 +68,14 @@ bool DemoAccount::checkOrderTypeRules(const SimOrder &o, SimError *e) const
     // the pair's last digit (10^-digits of price), as it shows them.
     const double step = std::pow(10.0, -p->digits);
     const Quote q = m_rates.quote(o.symbolCode);
-    if (!o.acceptSpread.isEmpty() && (q.ask - q.bid) / step > toDouble(o.acceptSpread) + 1e-6) {
+    // The client sees the prices to the pair's digits, and its spread from them.
+    const double bid = toDouble(fixed(q.bid, p->digits));
+    const double ask = toDouble(fixed(q.ask, p->digits));
+    if (!o.acceptSpread.isEmpty() && (ask - bid) / step > toDouble(o.acceptSpread) + 1e-6) {
         *e = refusal("WCDA_ORDER_0084", "スプレッドが許容スプレッドを超えたため、注文は受け付けられませんでした。");
         return false;
     }
-    const double now = o.side == u"2" ? q.bid : q.ask;
+    const double now = o.side == u"2" ? bid : ask;
     const double slip = std::abs(now - toDouble(o.price)) / step;
     if (toDouble(o.price) <= 0 || slip > toDouble(o.slippage) + 1e-6) {
         *e = refusal("WCDA_ORDER_0085", "価格が許容スリップを超えて変動したため、注文は受け付けられませんでした。");

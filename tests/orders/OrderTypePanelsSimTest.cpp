@@ -15,6 +15,7 @@
 #include "OrderWindowTestSupport.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/ExecutionWait.h"
+#include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/IfDoneOrderTypeViewCtrl.h"
 #include "orders/IfOcoOrderTypeViewCtrl.h"
 #include "orders/OcoOrderTypeViewCtrl.h"
@@ -610,6 +611,71 @@ TEST_F(OrderTypePanelsSimTest, TimeSpecifiedLegsAsTheServiceRecordsThemAndTheOrd
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_EQ(boxes.boxes().last().message, localizedString(QStringLiteral("OPENORDER_Pip_Exist_Warning_Content")));
     EXPECT_TRUE(page->isCompositOrder());
+}
+
+TEST_F(OrderTypePanelsSimTest, ARefusedCompositeOrderIsToldAndKeepsTheInput)
+{
+    // 500 lots pass the client's checks; the service refuses them for the
+    // margin. Each composite type shows the service's own text, places
+    // nothing and leaves the window on its page with what was typed.
+    struct Case
+    {
+        const char *name;
+        int type;
+        std::function<void(OrderTypePanelsSimTest &, BaseOrderTypeViewCtrl *)> input;
+    };
+    const QList<Case> cases = {
+        {"OCO", 1,
+         [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
+             auto *p = dynamic_cast<OcoOrderTypeViewCtrl *>(base);
+             choose(p->radioExecutionCondition(), 2);
+             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             choose(p->radioSellBuy2(), 2);
+             type(p->orderRate2ViewCtrl()->tfRate(), rateText(t.bid() + 1));
+         }},
+        {"IFD", 2,
+         [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
+             auto *p = dynamic_cast<IfDoneOrderTypeViewCtrl *>(base);
+             choose(p->radioExecutionCondition(), 2);
+             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             choose(p->radioExecutionCondition2(), 2);
+             choose(p->orderRateDone()->radioRate(), OrderRateView2Ctrl::kRadioRate);
+             type(p->orderRateDone()->tfRate(), rateText(t.ask() - 0.5));
+         }},
+        {"IFO", 3,
+         [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
+             auto *p = dynamic_cast<IfOcoOrderTypeViewCtrl *>(base);
+             const double ifRate = t.ask() - 1;
+             choose(p->radioExecutionCondition(), 2);
+             type(p->orderRateViewCtrl()->tfRate(), rateText(ifRate));
+             choose(p->orderRateOCO1()->radioRate(), OrderRateView2Ctrl::kRadioRate);
+             type(p->orderRateOCO1()->tfRate(), rateText(ifRate + 0.5));
+             choose(p->rb_StoplossTrail_OCO2(), 3);
+             type(p->orderRateOCO2()->tfRate(), rateText(ifRate - 0.5));
+         }},
+    };
+    const QString marginRefusal = QString::fromUtf8("証拠金が不足しているため、注文を受け付けられませんでした。");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        BaseOrderTypeViewCtrl *page = open<BaseOrderTypeViewCtrl>(c.type);
+        ASSERT_TRUE(page);
+        c.input(*this, page);
+        type(page->currencyPairAndLotNumberViewCtrl()->tfLotNumber(), QStringLiteral("500"));
+        const int orders = int(session.cache.getSoftArrOrderListForCalculating().size());
+        const int sent = session.countOf(kComposite);
+        order();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+        EXPECT_EQ(session.countOf(kComposite), sent + 1);
+        EXPECT_EQ(boxes.boxes().last().message, marginRefusal);
+        EXPECT_FALSE(boxes.boxes().last().informationIcon);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->currentOrderTypeViewCtrl(), page);
+        EXPECT_EQ(page->currencyPairAndLotNumberViewCtrl()->tfLotNumber()->text(), u"500");
+        EXPECT_EQ(int(session.cache.getSoftArrOrderListForCalculating().size()), orders);
+        window->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+    }
 }
 
 TEST_F(OrderTypePanelsSimTest, AStreamingClickSendsOnceAtThePriceShown)
