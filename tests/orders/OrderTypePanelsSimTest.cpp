@@ -204,6 +204,28 @@ public:
     QPointer<OrderWinCtrl> window;
 };
 
+TEST_F(OrderTypePanelsSimTest, AWindowOpensOnThePageItsRequestNames)
+{
+    // The order type of the request names the page; without one (0) a
+    // time-specified condition (10 to 12) opens the time page and the
+    // streaming condition (100) the streaming page, as the rate screens'
+    // methods and the initial order settings ask.
+    struct Case
+    {
+        int type, condition, page;
+    };
+    const QList<Case> cases = {{0, 1, 0}, {0, 2, 0}, {0, 10, 5}, {0, 12, 5}, {0, 100, 4},
+                               {1, 2, 1}, {2, 2, 2}, {3, 3, 3},  {4, 2, 4},  {5, 11, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("type %1 condition %2").arg(c.type).arg(c.condition).toStdString());
+        BaseOrderTypeViewCtrl *page = open<BaseOrderTypeViewCtrl>(c.type, 1, c.condition);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->orderType(), c.page);
+        window->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+    }
+}
+
 TEST_F(OrderTypePanelsSimTest, OcoLegsAsTheServiceRecordsThem)
 {
     struct Case
