@@ -226,6 +226,61 @@ TEST_F(OrderTypePanelsSimTest, AWindowOpensOnThePageItsRequestNames)
     }
 }
 
+TEST_F(OrderTypePanelsSimTest, TheWindowsMemoryReopensEachTypeWithItsInput)
+{
+    // The window's record, saved and given to a new window, brings back the
+    // page of the type and what was typed on it.
+    struct Case
+    {
+        const char *name;
+        int type;
+        int condition;
+        std::function<QLineEdit *(BaseOrderTypeViewCtrl *)> field;
+        QString typed;
+    };
+    const QList<Case> cases = {
+        {"OCO second leg", 1, 2,
+         [](BaseOrderTypeViewCtrl *p) {
+             return dynamic_cast<OcoOrderTypeViewCtrl *>(p)->orderRate2ViewCtrl()->tfRate();
+         },
+         QStringLiteral("151.250")},
+        {"IFO first leg", 3, 2, [](BaseOrderTypeViewCtrl *p) { return p->orderRateViewCtrl()->tfRate(); },
+         QStringLiteral("140.125")},
+        {"time-specified hour", 5, 10,
+         [](BaseOrderTypeViewCtrl *p) { return dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(p)->tfHour(); },
+         QStringLiteral("11")},
+        {"streaming slip", 4, 2,
+         [](BaseOrderTypeViewCtrl *p) { return dynamic_cast<StreamingOrderTypeViewCtrl *>(p)->tfSlippage(); },
+         QStringLiteral("42")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseOrderTypeViewCtrl *page = open<BaseOrderTypeViewCtrl>(c.type, 1, c.condition);
+        ASSERT_TRUE(page);
+        QLineEdit *field = c.field(page);
+        ASSERT_TRUE(field);
+        type(field, c.typed);
+        Q_EMIT field->editingFinished();
+        window->getOrderParamSetting();
+        const auto record = std::dynamic_pointer_cast<OrderParamSetting>(window->orderParameSetting());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->orderMethod, c.type);
+        window->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+
+        window = OrderWinCtrl::showOpenOrderWithSetting(record, nullptr);
+        ASSERT_TRUE(window);
+        window->showWindow(nullptr);
+        BaseOrderTypeViewCtrl *back = window->currentOrderTypeViewCtrl();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->orderType(), c.type);
+        ASSERT_TRUE(c.field(back));
+        EXPECT_EQ(c.field(back)->text(), c.typed);
+        window->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+    }
+}
+
 TEST_F(OrderTypePanelsSimTest, OcoLegsAsTheServiceRecordsThem)
 {
     struct Case
