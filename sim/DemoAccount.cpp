@@ -41,6 +41,8 @@ QString oppositeSide(const QString &side)
 
 QString baseType(const QString &type)
 {
+    if (type == u"10")
+        return QStringLiteral("1");
     if (type == u"14" || type == u"11")
         return QStringLiteral("2");
     if (type == u"15" || type == u"12")
@@ -63,6 +65,8 @@ DemoAccount::DemoAccount(quint64 seed, QObject *parent)
     , m_rates(seed)
 {
     connect(&m_rates, &RateWalk::ticked, this, &DemoAccount::onTick);
+    connect(&m_clock, &QTimer::timeout, this, &DemoAccount::onClock);
+    m_clock.start(500);
     seedUsers();
 }
 
@@ -735,6 +739,8 @@ bool DemoAccount::validateLeg(const SimUser &, const SimOrder &o, SimError *e) c
         *e = err("WCDA_ORDER_0006", "有効期限が正しくありません。");
         return false;
     }
+    if (!checkOrderTypeRules(o, e))
+        return false;
     if (t == u"1" && !o.acceptSpread.isEmpty()) {
         const Quote q = m_rates.quote(o.symbolCode);
         const double spread = (q.ask - q.bid) / p->pip();
@@ -877,14 +883,14 @@ bool DemoAccount::placeComposite(SimUser &u, const QJsonObject &first, const QJs
 
 bool DemoAccount::tryExecute(SimUser &u, SimOrder &o)
 {
-    if (!isWorking(o.status))
+    if (!isWorking(o.status) || !isInEffect(o))
         return false;
     const Quote q = m_rates.quote(o.symbolCode);
     const bool buy = o.side != u"2";
     const double rate = buy ? q.ask : q.bid;
     const QString t = baseType(o.orderType);
     bool go = false;
-    if (t == u"1" || t == u"13") {
+    if (t == u"1" || t == u"13" || fillsAtOnce(o)) {
         go = true;
     } else if (t == u"2") {
         const double limit = toDouble(o.price);

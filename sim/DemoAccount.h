@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 class DemoAccount : public QObject
 {
@@ -76,6 +77,13 @@ signals:
 
 private:
     void onTick(const QString &code);
+    // The rules of the order types beyond the plain ones (OrderTypeRules.cpp):
+    // a streaming order fills at once within its allowed slip and accepted
+    // spread, a time-specified one waits for its moment.
+    bool checkOrderTypeRules(const SimOrder &o, SimError *e) const;
+    bool isInEffect(const SimOrder &o) const;
+    bool fillsAtOnce(const SimOrder &o) const;
+    void onClock();
     void seedUsers();
     void seedHistory(SimUser &u, bool rich);
     bool validateLeg(const SimUser &u, const SimOrder &o, SimError *e) const;
@@ -102,6 +110,7 @@ private:
     QList<QPair<QString, int>> m_touchedOrders; // order id, leg
     QSet<QString> m_touchedPositions;
     bool m_cashTouched = false;
+    QTimer m_clock; // time-specified orders come into effect
     qint64 m_counter = 0;
     qint64 m_operation = 0;
 };

@@ -1,6 +1,11 @@
 #include "orders/OrderTypePages.h"
 
+#include "orders/IfDoneOrderTypeViewCtrl.h"
+#include "orders/IfOcoOrderTypeViewCtrl.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
+#include "orders/OcoOrderTypeViewCtrl.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
+#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
 
 namespace OrderTypePages {
 
@@ -9,15 +14,24 @@ std::unique_ptr<BaseOrderTypeViewCtrl> makeOrderTypeViewCtrl(int tag)
     switch (tag) {
     case kNormal:
         return std::make_unique<NormalOrderTypeViewCtrl>();
+    case kOco:
+        return std::make_unique<OcoOrderTypeViewCtrl>();
+    case kIfDone:
+        return std::make_unique<IfDoneOrderTypeViewCtrl>();
+    case kIfOco:
+        return std::make_unique<IfOcoOrderTypeViewCtrl>();
+    case kStreaming:
+        return std::make_unique<StreamingOrderTypeViewCtrl>();
+    case kTimeSpecify:
+        return std::make_unique<TimeSpecifyOrderTypeViewCtrl>();
     default:
-        // The OCO, IFD, IFO, streaming and time-specified pages come later.
         return nullptr;
     }
 }
 
 bool hasOrderTypeViewCtrl(int tag)
 {
-    return tag == kNormal;
+    return tag >= kNormal && tag <= kTimeSpecify;
 }
 
 } // namespace OrderTypePages

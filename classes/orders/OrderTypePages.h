@@ -4,7 +4,6 @@
 //   0 NormalOrderTypeViewCtrl       1 OcoOrderTypeViewCtrl
 //   2 IfDoneOrderTypeViewCtrl       3 IfOcoOrderTypeViewCtrl
 //   4 StreamingOrderTypeViewCtrl    5 TimeSpecifyOrderTypeViewCtrl
-// A type whose page is not built yet has none: its tab stays disabled.
 #include <memory>
 
 class BaseOrderTypeViewCtrl;
@@ -18,7 +17,7 @@ inline constexpr int kIfOco = 3;
 inline constexpr int kStreaming = 4;
 inline constexpr int kTimeSpecify = 5;
 
-// A new page of the type, its view not loaded; null for a type without one.
+// A new page of the type, its view not loaded; null for a tag outside 0 to 5.
 std::unique_ptr<BaseOrderTypeViewCtrl> makeOrderTypeViewCtrl(int tag);
 bool hasOrderTypeViewCtrl(int tag);
 

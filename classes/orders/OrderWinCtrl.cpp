@@ -25,7 +25,9 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "ui/kit/ExecutionWait.h"
-#include "orders/OrderLegs.h"
+#include "orders/OneClickOrders.h"
+#include "orders/OrderPageHost.h"
+#include "orders/OrderSubmission.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/OrderTypePages.h"
@@ -33,8 +35,10 @@
 #include "orders/OrderWindowColors.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/RateTrailOpenOrderVC.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
+#include "push/CommonUtils.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -50,6 +54,9 @@ constexpr int kWindowWidth = 380;
 constexpr int kFooterHeight = 70;
 constexpr int kTitleButtonWidth = 24;
 constexpr int kTitleButtonHeight = 20;
+constexpr int kTabarHeight = 24;
+constexpr int kBottomMargin = 6;
+constexpr int kPipInfoHeight = 22;
 
 // The menu tags not in use, the next one first.
 QStringList &freeTags()
@@ -166,16 +173,16 @@ public:
     void oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &orderQuantity,
                                      const OptionalText &rate, QWidget *parentWindow, int method) override
     {
-        OrderWinCtrl::oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
+        OneClickOrders::oneClickOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, method);
     }
     void oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side, const QString &orderQuantity,
                                           const OptionalText &rate, QWidget *parentWindow, QObject *inViewCtrl,
                                           int method) override
     {
-        OrderWinCtrl::oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow, inViewCtrl,
-                                                       method);
+        OneClickOrders::oneClickDotenOrderWithSymbolCode(symbolCode, side, orderQuantity, rate, parentWindow,
+                                                         inViewCtrl, method);
     }
-    bool isOneClickOrderInFlight() override { return OrderWinCtrl::isOneClickOrderInFlight(); }
+    bool isOneClickOrderInFlight() override { return OneClickOrders::isOneClickOrderInFlight(); }
 };
 
 } // namespace
@@ -248,25 +255,22 @@ OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
     : AttachableWindow(windowNibName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_executionWait = new ExecutionWait(this);
-    m_inputOrderDtoFirst = orderlegs::emptyLeg();
-    m_inputOrderDtoSecond = orderlegs::emptyLeg();
-    m_inputOrderDtoThird = orderlegs::emptyLeg();
+    m_pageHost = std::make_unique<OrderPageHost>(*this);
+    m_submission = std::make_unique<OrderSubmission>(*this);
 }
 
 OrderWinCtrl::~OrderWinCtrl()
 {
     if (!m_closed)
         windowWillClose();
-    if (m_leftFlashView)
-        m_leftFlashView->setDelegate(nullptr);
-    if (m_rightFlashView)
-        m_rightFlashView->setDelegate(nullptr);
-    // The pages and the held sub-views go before the controls they sit in.
-    m_currentOrderTypeViewCtrl = nullptr;
-    m_currentOrderRateViewCtrl.reset();
-    for (auto &page : m_pages)
-        page.reset();
+    if (m_ui.leftFlashView)
+        m_ui.leftFlashView->setDelegate(nullptr);
+    if (m_ui.rightFlashView)
+        m_ui.rightFlashView->setDelegate(nullptr);
+    // The order call under way ends first, then the pages and the held
+    // sub-views go, before the controls they sit in.
+    m_submission.reset();
+    m_pageHost.reset();
 }
 
 void OrderWinCtrl::loadWindow()
@@ -281,96 +285,100 @@ void OrderWinCtrl::buildControls()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
-    m_tabar = outlet<QWidget>(this, "tabar");
-    m_viewRightClick = new ViewHandlerRightClick(m_tabar);
-    m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
-    m_tabarBackGroundImgView->setScaledContents(true);
-    buildTitleBarButtons(m_tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
-    m_activatePriceVisibleBtn = outlet<QPushButton>(m_tabar, "activatePriceVisibleBtn");
-    m_activatePriceVisibleBtn->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
-    m_activatePriceVisibleBtn->setFlat(true);
-    m_activatePriceVisibleBtn->setFocusPolicy(Qt::NoFocus);
-    m_gearMenu = new QMenu(this);
-    m_gearMenuItem1 = m_gearMenu->addAction(QString());
-    m_mniCommentChartList = m_gearMenu->addAction(QString());
+    m_ui.tabar = outlet<QWidget>(this, "tabar");
+    m_ui.viewRightClick = new ViewHandlerRightClick(m_ui.tabar);
+    m_ui.tabarBackGroundImgView = new QLabel(m_ui.viewRightClick);
+    m_ui.tabarBackGroundImgView->setScaledContents(true);
+    buildTitleBarButtons(m_ui.tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
+    m_ui.activatePriceVisibleBtn = outlet<QPushButton>(m_ui.tabar, "activatePriceVisibleBtn");
+    m_ui.activatePriceVisibleBtn->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
+    m_ui.activatePriceVisibleBtn->setFlat(true);
+    m_ui.activatePriceVisibleBtn->setFocusPolicy(Qt::NoFocus);
+    m_ui.gearMenu = new QMenu(this);
+    m_ui.gearMenuItem1 = m_ui.gearMenu->addAction(QString());
+    m_ui.mniCommentChartList = m_ui.gearMenu->addAction(QString());
 
-    m_statisticViewContainer = outlet<QWidget>(this, "statisticViewContainer");
-    m_orderTypeContainerView = new OrderTypeTabStrip(this);
-    m_containerView = outlet<CustomContainerView>(this, "containerView");
-    m_footerView = outlet<CustomContainerView>(this, "footerView");
-    m_lblPipInfo = outlet<QLabel>(this, "lblPipInfo");
-    m_lblPipInfo->setTextFormat(Qt::PlainText);
-    m_lblPipInfo->hide();
+    m_ui.statisticViewContainer = outlet<QWidget>(this, "statisticViewContainer");
+    m_ui.orderTypeContainerView = new OrderTypeTabStrip(this);
+    m_ui.containerView = outlet<CustomContainerView>(this, "containerView");
+    m_ui.footerView = outlet<CustomContainerView>(this, "footerView");
+    m_ui.lblPipInfo = outlet<QLabel>(this, "lblPipInfo");
+    m_ui.lblPipInfo->setTextFormat(Qt::PlainText);
+    m_ui.lblPipInfo->hide();
 
-    m_bgOrderType2 = new QLabel(m_footerView);
-    m_bgOrderType3 = new QLabel(m_footerView);
-    m_bgOrderType4 = new QLabel(m_footerView);
-    m_remainOrder = outlet<QCheckBox>(m_footerView, "remainOrder");
-    m_lblRemainOrder = new QLabel(m_footerView);
-    m_confirmScreen = outlet<QCheckBox>(m_footerView, "confirmScreen");
-    m_lblConfirmScreen = new QLabel(m_footerView);
-    m_btnOrder = new CustomClickButton(QString(), m_footerView);
-    m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
-    m_btnOrder->setDefault(true);
-    m_cancel = outlet<QPushButton>(m_footerView, "cancel");
+    m_ui.bgOrderType2 = new QLabel(m_ui.footerView);
+    m_ui.bgOrderType3 = new QLabel(m_ui.footerView);
+    m_ui.bgOrderType4 = new QLabel(m_ui.footerView);
+    m_ui.remainOrder = outlet<QCheckBox>(m_ui.footerView, "remainOrder");
+    m_ui.lblRemainOrder = new QLabel(m_ui.footerView);
+    m_ui.confirmScreen = outlet<QCheckBox>(m_ui.footerView, "confirmScreen");
+    m_ui.lblConfirmScreen = new QLabel(m_ui.footerView);
+    m_ui.btnOrder = new CustomClickButton(QString(), m_ui.footerView);
+    m_ui.btnOrder->setObjectName(QStringLiteral("btnOrder"));
+    m_ui.btnOrder->setDefault(true);
+    m_ui.cancel = outlet<QPushButton>(m_ui.footerView, "cancel");
 
     // The flash areas serve the streaming page; the other pages leave them hidden.
-    m_leftFlashView = outlet<TrackingView>(this, "leftFlashView");
-    m_rightFlashView = outlet<TrackingView>(this, "rightFlashView");
-    for (TrackingView *v : {m_leftFlashView, m_rightFlashView}) {
+    m_ui.leftFlashView = outlet<TrackingView>(this, "leftFlashView");
+    m_ui.rightFlashView = outlet<TrackingView>(this, "rightFlashView");
+    for (TrackingView *v : {m_ui.leftFlashView, m_ui.rightFlashView}) {
         v->hide();
         for (int i = 0; i < 4; ++i) {
             auto *l = new QLabel(v);
             l->setTextFormat(Qt::PlainText);
-            (v == m_leftFlashView ? m_bidFrameLabels : m_askFrameLabels).append(l);
+            (v == m_ui.leftFlashView ? m_ui.bidFrameLabels : m_ui.askFrameLabels).append(l);
         }
     }
 
-    connect(m_activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
-    connect(m_gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
-    connect(m_mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
-    connect(m_btnOrder, &QPushButton::clicked, this, &OrderWinCtrl::makeLeftViewFlash);
-    connect(m_cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
-    connect(m_remainOrder, &QCheckBox::clicked, this, &OrderWinCtrl::clickRemainOrder);
-    connect(m_confirmScreen, &QCheckBox::clicked, this, &OrderWinCtrl::clickConfirmOrder);
+    connect(m_ui.activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
+    connect(m_ui.gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
+    connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { m_submission->makeLeftViewFlash(); });
+    connect(m_ui.cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
+    // The boxes keep the focus; the confirmation box also retitles Order.
+    connect(m_ui.remainOrder, &QCheckBox::clicked, this, [this] { m_ui.remainOrder->setFocus(); });
+    connect(m_ui.confirmScreen, &QCheckBox::clicked, this, [this] {
+        updateOrderButton();
+        m_ui.confirmScreen->setFocus();
+    });
     layOutFooter();
 }
 
 void OrderWinCtrl::layOutFooter()
 {
     const int w = kWindowWidth;
-    m_footerView->setFixedSize(w, kFooterHeight);
-    m_bgOrderType2->setGeometry(1, 1, w - 2, 28);
-    m_bgOrderType3->setGeometry(0, 0, 0, 0);
-    m_bgOrderType4->setGeometry(0, 0, 0, 0);
-    m_remainOrder->setGeometry(10, 6, 18, 18);
-    m_lblRemainOrder->setGeometry(30, 6, 160, 18);
-    m_confirmScreen->setGeometry(196, 6, 18, 18);
-    m_lblConfirmScreen->setGeometry(216, 6, w - 222, 18);
-    m_cancel->setGeometry(w - 10 - 90, 36, 90, 26);
-    m_btnOrder->setGeometry(m_cancel->x() - 8 - 120, 36, 120, 26);
+    m_ui.footerView->setFixedSize(w, kFooterHeight);
+    m_ui.bgOrderType2->setGeometry(1, 1, w - 2, 28);
+    m_ui.bgOrderType3->setGeometry(0, 0, 0, 0);
+    m_ui.bgOrderType4->setGeometry(0, 0, 0, 0);
+    m_ui.remainOrder->setGeometry(10, 6, 18, 18);
+    m_ui.lblRemainOrder->setGeometry(30, 6, 160, 18);
+    m_ui.confirmScreen->setGeometry(196, 6, 18, 18);
+    m_ui.lblConfirmScreen->setGeometry(216, 6, w - 222, 18);
+    m_ui.cancel->setGeometry(w - 10 - 90, 36, 90, 26);
+    m_ui.btnOrder->setGeometry(m_ui.cancel->x() - 8 - 120, 36, 120, 26);
 }
 
 void OrderWinCtrl::windowDidLoad()
 {
     buildControls();
-    m_viewRightClick->setDelegate(this);
+    m_ui.viewRightClick->setDelegate(this);
     m_localOrderSettings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
 
-    m_statisticViewController = new StatisticViewController(m_statisticViewContainer);
+    m_statisticViewController = new StatisticViewController(m_ui.statisticViewContainer);
     m_statisticViewController->setStatisticDelegate(this);
     QWidget *header = m_statisticViewController->view();
     // The header lays itself out: its height is what its rows ask for.
     const int headerHeight = std::max(header->height(), header->sizeHint().height());
-    m_statisticViewContainer->setFixedSize(kWindowWidth, headerHeight);
+    m_ui.statisticViewContainer->setFixedSize(kWindowWidth, headerHeight);
     header->setGeometry(0, 0, kWindowWidth, headerHeight);
     header->show();
 
-    m_orderTypeContainerView->setDelegate(this);
-    m_orderTypeContainerView->setFixedWidth(kWindowWidth);
-    m_orderTypeContainerView->refreshEnabledTabs();
+    m_ui.orderTypeContainerView->setDelegate(this);
+    m_ui.orderTypeContainerView->setFixedWidth(kWindowWidth);
+    m_ui.orderTypeContainerView->refreshEnabledTabs();
 
-    buildDataBlock(QString());
+    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
     buildUIFirstLoad();
 
     auto &center = platform::NotificationCenter::defaultCenter();
@@ -387,95 +395,33 @@ void OrderWinCtrl::windowDidLoad()
     loadOrderOperatorSetting();
     if (m_orderParameSetting)
         loadOrderParamFromSetting();
-    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-    m_dealMsg = operation && operation->dealAcceptance;
-    m_executionValue1 = m_openOrderParam ? m_openOrderParam->orderCondition : 0;
-    m_leftFlashView->setDelegate(this);
-    m_rightFlashView->setDelegate(this);
+    m_ui.leftFlashView->setDelegate(this);
+    m_ui.rightFlashView->setDelegate(this);
     initTabar();
 
     setButtonImage(gearButton(), QStringLiteral("gear"), QStringLiteral("gear_click"));
-    gearButton()->setMenu(m_gearMenu);
-    ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, localizedString(QStringLiteral("MenuOrderSetting")));
-    m_gearMenuItem1->setToolTip(QString());
-    ApplicationFont::setTitleWithAppFont(m_mniCommentChartList,
+    gearButton()->setMenu(m_ui.gearMenu);
+    ApplicationFont::setTitleWithAppFont(m_ui.gearMenuItem1, localizedString(QStringLiteral("MenuOrderSetting")));
+    m_ui.gearMenuItem1->setToolTip(QString());
+    ApplicationFont::setTitleWithAppFont(m_ui.mniCommentChartList,
                                          localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
     ApplicationFont::applyAppFont(this);
     changeToolTip();
-}
-
-void OrderWinCtrl::buildDataBlock(const QString &priceText)
-{
-    m_inputOrderDtoFirst = orderlegs::emptyLeg();
-    m_inputOrderDtoSecond = orderlegs::emptyLeg();
-    m_inputOrderDtoThird = orderlegs::emptyLeg();
-    const OpenOrderParam p = m_openOrderParam ? *m_openOrderParam : OpenOrderParam();
-    InputMultiOrderDto &first = m_inputOrderDtoFirst;
-    first.orderType = platform::format(QStringLiteral("%ld"), qint64(p.orderCondition));
-    first.symbolCode = marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(p.currencyPair)).value_or(QString());
-    const qint64 lot = p.orderLotNumber ? p.orderLotNumber->toLongLong() : 0;
-    if (lot >= 0)
-        first.orderQty = textOrEmpty(p.orderLotNumber);
-    first.side = p.orderBuySell == 2 ? QStringLiteral("2") : QStringLiteral("1");
-
-    int page = p.orderType;
-    if (page == 0) {
-        if (p.orderCondition == 10 || p.orderCondition == 11 || p.orderCondition == 12)
-            page = OrderTypePages::kTimeSpecify;
-        else if (p.orderCondition == 100)
-            page = OrderTypePages::kStreaming;
-    }
-    if (lot < 0) {
-        if (auto row = m_localOrderSettings->getSettingsWithCurrencyCode(first.symbolCode))
-            first.orderQty = platform::format(QStringLiteral("%ld"), qint64(row->lotNum.valueNum));
-    }
-    if (page != OrderTypePages::kStreaming)
-        first.side = platform::format(QStringLiteral("%ld"), qint64(p.orderBuySell));
-    const auto initial = m_localOrderSettings->orderInitial();
-    const qint32 cross = initial ? (page == OrderTypePages::kIfDone || page == OrderTypePages::kIfOco
-                                        ? initial->ifDoneOCOCrossOrder
-                                        : initial->crossOrder)
-                                 : 0;
-    first.straddle = platform::format(QStringLiteral("%ld"), qint64(cross));
-    first.openClose = cross == 1 ? QStringLiteral("1") : QStringLiteral("2");
-    first.orderExpireType = platform::format(QStringLiteral("%ld"), qint64(initial ? initial->expiration : 0));
-    if (p.rateIndicate > 0) {
-        const QString rate = platform::format(QStringLiteral("%f"), p.rateIndicate);
-        if (p.orderCondition == 2)
-            first.price = rate;
-        else if (p.orderCondition == 3)
-            first.triggerPrice = rate;
-    }
-    switch (page) {
-    case OrderTypePages::kNormal:
-    case OrderTypePages::kTimeSpecify: first.orderSubId = QStringLiteral("1"); break;
-    case OrderTypePages::kOco: first.orderSubId = QStringLiteral("11"); break;
-    case OrderTypePages::kIfDone: first.orderSubId = QStringLiteral("4"); break;
-    case OrderTypePages::kIfOco: first.orderSubId = QStringLiteral("13"); break;
-    case OrderTypePages::kStreaming:
-        first.orderSubId = QStringLiteral("2");
-        m_executionConditionBeforeMoveToTimeTabOrStreamingTab = first.orderType;
-        first.orderType = QStringLiteral("2");
-        first.price = priceText;
-        break;
-    default: break;
-    }
-    selectOrderTypeByTag(page);
 }
 
 void OrderWinCtrl::buildUIFirstLoad()
 {
     orderwindow::paintBackground(this, ColorDataBases::colorTheme());
     setWindowTitle(localizedString(QStringLiteral("ORD_Screen_title")));
-    for (QLabel *band : {m_bgOrderType2, m_bgOrderType3, m_bgOrderType4})
+    for (QLabel *band : {m_ui.bgOrderType2, m_ui.bgOrderType3, m_ui.bgOrderType4})
         orderwindow::paintBackground(band, ColorDataBases::darkColorTheme());
-    for (QWidget *w : {static_cast<QWidget *>(m_lblPipInfo), static_cast<QWidget *>(m_lblRemainOrder),
-                       static_cast<QWidget *>(m_lblConfirmScreen)})
+    for (QWidget *w : {static_cast<QWidget *>(m_ui.lblPipInfo), static_cast<QWidget *>(m_ui.lblRemainOrder),
+                       static_cast<QWidget *>(m_ui.lblConfirmScreen)})
         orderwindow::paintText(w, ColorDataBases::colorString());
-    orderwindow::paintButton(m_cancel, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
-    m_lblRemainOrder->setText(localizedString(QStringLiteral("ORD_Remain_order_dialog")));
-    m_lblConfirmScreen->setText(localizedString(QStringLiteral("ORD_Display_confirm_screen")));
-    m_cancel->setText(localizedString(QStringLiteral("button_close")));
+    orderwindow::paintButton(m_ui.cancel, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
+    m_ui.lblRemainOrder->setText(localizedString(QStringLiteral("ORD_Remain_order_dialog")));
+    m_ui.lblConfirmScreen->setText(localizedString(QStringLiteral("ORD_Display_confirm_screen")));
+    m_ui.cancel->setText(localizedString(QStringLiteral("button_close")));
     updateOrderButton();
 }
 
@@ -490,9 +436,9 @@ void OrderWinCtrl::loadOrderOperatorSetting()
         m_remainDialogStreaming = op->orderDlgStreaming;
         m_confirmScreenState = op->confirmScreen;
     }
-    const bool streaming = m_currentOrderTypeViewCtrl
-        && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming;
-    m_confirmScreen->setChecked(streaming ? false : m_confirmScreenState);
+    const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
+    m_ui.confirmScreen->setChecked(streaming ? false : m_confirmScreenState);
     updateOrderButton();
     loadRemainDialog();
 }
@@ -515,8 +461,8 @@ void OrderWinCtrl::showWindow(QObject *sender)
         saved = SavedPlacement{m_orderParameSetting->windowFrame, m_orderParameSetting->windowLevel,
                                m_orderParameSetting->isSDI};
     showOverOpener(sender, saved);
-    m_containerView->refreshLayer();
-    m_footerView->refreshLayer();
+    m_ui.containerView->refreshLayer();
+    m_ui.footerView->refreshLayer();
 }
 
 void OrderWinCtrl::refreshUI()
@@ -529,18 +475,18 @@ void OrderWinCtrl::refreshUI()
 
 void OrderWinCtrl::updateActivatePriceVisibleBtn()
 {
-    m_activatePriceVisibleBtn->move(gearButton()->x() - m_activatePriceVisibleBtn->width() - 1,
-                                    m_activatePriceVisibleBtn->y());
+    m_ui.activatePriceVisibleBtn->move(gearButton()->x() - m_ui.activatePriceVisibleBtn->width() - 1,
+                                       m_ui.activatePriceVisibleBtn->y());
     if (m_isActivatePriceVisible)
-        setButtonImage(m_activatePriceVisibleBtn, QStringLiteral("trigger_on"), QStringLiteral("trigger_on_click"));
+        setButtonImage(m_ui.activatePriceVisibleBtn, QStringLiteral("trigger_on"), QStringLiteral("trigger_on_click"));
     else
-        setButtonImage(m_activatePriceVisibleBtn,
+        setButtonImage(m_ui.activatePriceVisibleBtn,
                        isBecomeKey() ? QStringLiteral("trigger") : QStringLiteral("trigger_deactive"),
                        QStringLiteral("trigger_click"));
-    m_activatePriceVisibleBtn->setCheckable(true);
-    m_activatePriceVisibleBtn->setChecked(m_isActivatePriceVisible);
-    if (m_currentOrderTypeViewCtrl)
-        m_currentOrderTypeViewCtrl->checkValidActivatePriceView();
+    m_ui.activatePriceVisibleBtn->setCheckable(true);
+    m_ui.activatePriceVisibleBtn->setChecked(m_isActivatePriceVisible);
+    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+        page->checkValidActivatePriceView();
 }
 
 void OrderWinCtrl::clickActivatePriceVisibleBtn()
@@ -554,8 +500,8 @@ void OrderWinCtrl::refreshTitleBarImages()
 {
     const QPixmap background =
         themedImageNamed(isBecomeKey() ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive"));
-    m_tabarBackGroundImgView->setPixmap(background);
-    orderwindow::paintBackground(m_tabar,
+    m_ui.tabarBackGroundImgView->setPixmap(background);
+    orderwindow::paintBackground(m_ui.tabar,
                                  isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateActivatePriceVisibleBtn();
@@ -567,16 +513,16 @@ void OrderWinCtrl::changeToolTip()
 {
     if (!m_loaded)
         return;
-    m_activatePriceVisibleBtn->setToolTip(QString());
+    m_ui.activatePriceVisibleBtn->setToolTip(QString());
     AttachableWindow::changeToolTip();
     const bool show = TooltipSetting::isShowTooltip();
     const auto tip = [show](const char *key) { return show ? localizedString(QString::fromLatin1(key)) : QString(); };
-    m_btnOrder->setToolTip(m_confirmScreen->isChecked() ? tip("Order_Button_In_Confirm_State_Tooltip")
-                                                        : tip("Open_Order_Button_OK_Tooltip"));
+    m_ui.btnOrder->setToolTip(m_ui.confirmScreen->isChecked() ? tip("Order_Button_In_Confirm_State_Tooltip")
+                                                              : tip("Open_Order_Button_OK_Tooltip"));
     gearButton()->setToolTip(tip("Gear_Tooltip"));
-    m_cancel->setToolTip(tip("Close_Button_Tooltip"));
-    if (m_mniCommentChartList)
-        m_mniCommentChartList->setToolTip(tip("CMW_COMMENT_ALERT_LIST_TOOLTIP"));
+    m_ui.cancel->setToolTip(tip("Close_Button_Tooltip"));
+    if (m_ui.mniCommentChartList)
+        m_ui.mniCommentChartList->setToolTip(tip("CMW_COMMENT_ALERT_LIST_TOOLTIP"));
 }
 
 void OrderWinCtrl::applyDesignSetting()
@@ -587,13 +533,13 @@ void OrderWinCtrl::applyDesignSetting()
 
 void OrderWinCtrl::setBidFrameTextColor(const QColor &color)
 {
-    for (QLabel *l : m_bidFrameLabels)
+    for (QLabel *l : m_ui.bidFrameLabels)
         orderwindow::paintText(l, color);
 }
 
 void OrderWinCtrl::setAskFrameTextColor(const QColor &color)
 {
-    for (QLabel *l : m_askFrameLabels)
+    for (QLabel *l : m_ui.askFrameLabels)
         orderwindow::paintText(l, color);
 }
 
@@ -611,17 +557,17 @@ void OrderWinCtrl::setDefaultAskFrameTextColor()
 
 void OrderWinCtrl::flashViewFinishedAnimating(TrackingView *view)
 {
-    if (view == m_leftFlashView)
+    if (view == m_ui.leftFlashView)
         setDefaultBidFrameTextColor();
-    else if (view == m_rightFlashView)
+    else if (view == m_ui.rightFlashView)
         setDefaultAskFrameTextColor();
 }
 
 void OrderWinCtrl::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event)
 {
-    if (view != m_viewRightClick || !event)
+    if (view != m_ui.viewRightClick || !event)
         return;
-    m_gearMenu->popup(event->globalPosition().toPoint());
+    m_ui.gearMenu->popup(event->globalPosition().toPoint());
 }
 
 void OrderWinCtrl::clickGearMenuItem1()
@@ -636,13 +582,14 @@ void OrderWinCtrl::actShowCommentChartList()
 
 void OrderWinCtrl::refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash)
 {
-    if (m_currentOrderTypeViewCtrl)
-        m_currentOrderTypeViewCtrl->refreshStreaming(isBid, isIncrease, newNumberString, needFlash);
+    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+        page->refreshStreaming(isBid, isIncrease, newNumberString, needFlash);
 }
 
 void OrderWinCtrl::resetStreming()
 {
-    // Only the streaming page flashes its prices; it stops them itself.
+    if (auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(currentOrderTypeViewCtrl()))
+        streaming->resetStreaming();
 }
 
 // ---------------------------------------------------------------- closing
@@ -672,14 +619,192 @@ void OrderWinCtrl::windowWillClose()
     if (m_closed)
         return;
     m_closed = true;
-    for (auto &page : m_pages)
-        if (page && page->currencyPairAndLotNumberViewCtrl())
-            page->currencyPairAndLotNumberViewCtrl()->setDelegate(nullptr);
+    m_pageHost->windowWillClose();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    m_executionWait->stopWaitting();
-    if (m_leftFlashView) {
-        m_leftFlashView->stopFlash();
-        m_rightFlashView->stopFlash();
+    m_submission->executionWait().stopWaitting();
+    if (m_ui.leftFlashView) {
+        m_ui.leftFlashView->stopFlash();
+        m_ui.rightFlashView->stopFlash();
     }
     closeAttachable();
+}
+
+// ---------------------------------------------------------------- pages
+
+void OrderWinCtrl::selectOrderTypeByTag(int tag)
+{
+    m_pageHost->selectOrderTypeByTag(tag);
+}
+
+BaseOrderTypeViewCtrl *OrderWinCtrl::currentOrderTypeViewCtrl() const
+{
+    return m_pageHost ? m_pageHost->currentOrderTypeViewCtrl() : nullptr;
+}
+
+void OrderWinCtrl::selectAtOrderTypeView(CustomOrderTypeView *orderTypeView)
+{
+    m_pageHost->selectAtOrderTypeView(orderTypeView);
+}
+
+void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
+{
+    Q_UNUSED(height) // the page on show gives the height
+    BaseOrderTypeViewCtrl *current = currentOrderTypeViewCtrl();
+    QWidget *page = current ? current->view() : nullptr;
+    const int pageHeight = page ? page->height() : 0;
+    int width = kWindowWidth;
+    if (page)
+        width = std::max(width, page->width());
+
+    int y = 0;
+    m_ui.tabar->setGeometry(0, y, width, kTabarHeight);
+    m_ui.viewRightClick->setGeometry(0, 0, width, kTabarHeight);
+    m_ui.tabarBackGroundImgView->setGeometry(0, 0, width, kTabarHeight);
+    // The base's buttons and the activation-rate button to the left of them
+    // (the images are not touched here: a page may lay the window out again).
+    layOutTitleBarButtons(width, 2);
+    m_ui.activatePriceVisibleBtn->move(gearButton()->x() - m_ui.activatePriceVisibleBtn->width() - 1, 2);
+    y += kTabarHeight;
+
+    const int headerHeight = m_ui.statisticViewContainer->height();
+    m_ui.statisticViewContainer->setFixedSize(width, headerHeight);
+    m_ui.statisticViewContainer->move(0, y);
+    if (m_statisticViewController)
+        m_statisticViewController->view()->setGeometry(0, 0, width, headerHeight);
+    y += headerHeight;
+    m_ui.orderTypeContainerView->setGeometry(0, y, width, OrderTypeTabStrip::kTabHeight);
+    y += OrderTypeTabStrip::kTabHeight;
+    // The pip line of the pages with settlement legs: a row of its own above the page.
+    const bool pipLine = current && !current->isHiddenLblInfoOnTop();
+    m_ui.lblPipInfo->setVisible(pipLine);
+    if (pipLine) {
+        m_ui.lblPipInfo->setGeometry(8, y + 2, width - 16, kPipInfoHeight - 4);
+        y += kPipInfoHeight;
+    }
+    m_ui.containerView->setGeometry(0, y, width, pageHeight);
+    y += pageHeight;
+    m_ui.footerView->setGeometry(0, y, width, kFooterHeight);
+    m_ui.footerView->setFixedWidth(width);
+    m_ui.bgOrderType2->setGeometry(1, 1, width - 2, 28);
+    m_ui.cancel->move(width - 10 - m_ui.cancel->width(), m_ui.cancel->y());
+    m_ui.btnOrder->move(m_ui.cancel->x() - 8 - m_ui.btnOrder->width(), m_ui.btnOrder->y());
+    y += kFooterHeight;
+    // resize() keeps the top-left corner: the window grows or shrinks downward.
+    setFixedSize(width, y + kBottomMargin);
+    m_pageHost->drawLineBorderContainerView();
+    update();
+}
+
+void OrderWinCtrl::choiceCurrencyPair(const QString &title)
+{
+    retitleMenuEntry(
+        platform::format(QStringLiteral("%@: %@"), localizedString(QStringLiteral("Rate_NormalOrder")), title));
+    m_currencyPair = title;
+    if (pushAdapter()) {
+        const QString code = marketConditionLookup()->searchSymbolCodeFromText(title).value_or(QString());
+        pushAdapter()->setCurrencyPair(code, title);
+    }
+    if (m_statisticViewController) {
+        m_statisticViewController->setCurrencyPair(title);
+        m_statisticViewController->labelCurrencyPair()->setText(title);
+        m_statisticViewController->presentModifiedValues(CommonUtils::findRateInformationFromSymbolText(title), false,
+                                                         false, false);
+        m_statisticViewController->resetIcons();
+    }
+}
+
+// ---------------------------------------------------------------- the footer
+
+void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
+{
+    // Back from the streaming page: the confirmation box as it was.
+    if (oldTag == OrderTypePages::kStreaming) {
+        m_ui.confirmScreen->setEnabled(true);
+        m_ui.confirmScreen->setChecked(m_confirmScreenState);
+        orderwindow::paintText(m_ui.lblConfirmScreen, ColorDataBases::colorString());
+    }
+    // The streaming page orders by a click on a price, without confirmation.
+    if (newTag == OrderTypePages::kStreaming) {
+        m_confirmScreenState = m_ui.confirmScreen->isChecked();
+        m_ui.confirmScreen->setChecked(false);
+        m_ui.confirmScreen->setEnabled(false);
+        orderwindow::paintText(m_ui.lblConfirmScreen, ColorDataBases::colorStringDisable());
+        m_ui.btnOrder->setEnabled(false);
+    } else {
+        m_ui.btnOrder->setEnabled(true);
+    }
+}
+
+void OrderWinCtrl::makeRightViewFlash()
+{
+    if (m_isBusyToOrder)
+        return;
+    close();
+}
+
+void OrderWinCtrl::updateOrderButton()
+{
+    if (!m_ui.btnOrder)
+        return;
+    orderwindow::paintButton(m_ui.btnOrder, ColorDataBases::darkColorTheme(), ColorDataBases::colorString());
+    m_ui.btnOrder->setText(localizedString(m_ui.confirmScreen->isChecked()
+                                               ? QStringLiteral("Order_Button_In_Confirm_State")
+                                               : QStringLiteral("ORD_Order")));
+    changeToolTip();
+}
+
+void OrderWinCtrl::updateRate(const std::shared_ptr<const PriceAndQuotationDtos> &rate)
+{
+    if (!rate)
+        return;
+    m_currentRate = rate;
+    BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
+    if (!pair || !pair->popupCurrencyPair() || !m_statisticViewController)
+        return;
+    if (textOrEmpty(rate->currpairText) == pair->popupCurrencyPair()->currentText())
+        m_statisticViewController->refreshUI(m_isBusyToOrder);
+}
+
+void OrderWinCtrl::orderOut()
+{
+    if (isChildOfParent())
+        attachToParent(false);
+    hide();
+}
+
+void OrderWinCtrl::bringToFront(bool reshowFirst)
+{
+    if (reshowFirst && !isSDI())
+        reshow();
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------- the parts' delegates
+
+void OrderWinCtrl::orderProcessing()
+{
+    m_submission->orderProcessing();
+}
+
+void OrderWinCtrl::clickBackOrderConfirm()
+{
+    m_submission->clickBackOrderConfirm();
+}
+
+void OrderWinCtrl::mouseLeftClick()
+{
+    m_submission->makeLeftViewFlash();
+}
+
+void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)
+{
+    updateRate(rate);
+}
+
+void OrderWinCtrl::showDealtMessage(const push::OrderDetails &details)
+{
+    m_submission->showDealtMessage(details);
 }

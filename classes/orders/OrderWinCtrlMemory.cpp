@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
+#include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
@@ -41,7 +42,7 @@ void OrderWinCtrl::getOrderParamSetting()
     auto record = OrderParamSetting::initWithDefaultValue();
     m_orderParameSetting = record;
     record->dialogType = OrderDialogKind::NewOrder;
-    BaseOrderTypeViewCtrl *page = m_currentOrderTypeViewCtrl;
+    BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     if (pair && pair->popupCurrencyPair())
         record->currencyPair = pair->popupCurrencyPair()->currentText();
@@ -52,7 +53,7 @@ void OrderWinCtrl::getOrderParamSetting()
     if (page && page->orderType() == OrderTypePages::kStreaming) {
         record->checkShowConfirm = m_confirmScreenState;
     } else {
-        m_confirmScreenState = m_confirmScreen->isChecked();
+        m_confirmScreenState = m_ui.confirmScreen->isChecked();
         record->checkShowConfirm = m_confirmScreenState;
     }
     const SavedPlacement placement = placementToSave();
@@ -70,7 +71,7 @@ void OrderWinCtrl::getOrderParamSetting()
         if (pair->radioCrossOrder())
             record->crossOrder = pair->radioCrossOrder()->selectedTag();
     }
-    if (ActivatePriceOpenOrderVC *vc = m_currentActivatePriceOpenOrderVC.data()) {
+    if (ActivatePriceOpenOrderVC *vc = m_pageHost->heldActivatePriceOpenOrderVC()) {
         record->isSaveCurrentActivatePriceVC = true;
         record->isCbEnableActivatePrice = vc->cbEnableActivateRate() && vc->cbEnableActivateRate()->isChecked();
         record->activatePriceStr = vc->tfRate() ? vc->tfRate()->text() : QString();
@@ -91,13 +92,14 @@ void OrderWinCtrl::loadOrderParamFromSetting()
         m_statisticViewController->setCurrencyPair(record->currencyPair);
     }
     m_currencyPair = record->currencyPair;
-    if (m_currentOrderTypeViewCtrl)
-        m_currentOrderTypeViewCtrl->setIsFirstLoadCurrencyPair(1);
-    m_inputOrderDtoFirst.symbolCode =
+    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+        page->setIsFirstLoadCurrencyPair(1);
+    m_pageHost->inputOrderDtoFirst().symbolCode =
         marketConditionLookup()->searchSymbolCodeFromText(textOrEmpty(record->currencyPair)).value_or(QString());
 
     const auto pairView = [this]() -> CurrencyPairAndLotNumberViewCtrl * {
-        return m_currentOrderTypeViewCtrl ? m_currentOrderTypeViewCtrl->currencyPairAndLotNumberViewCtrl() : nullptr;
+        BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+        return page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     };
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
         pair->getCurrencyPairsList();
@@ -109,8 +111,8 @@ void OrderWinCtrl::loadOrderParamFromSetting()
         }
     }
     selectOrderTypeByTag(record->orderMethod);
-    if (m_currentOrderTypeViewCtrl)
-        m_currentOrderTypeViewCtrl->setOrderParamSetting(record);
+    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+        page->setOrderParamSetting(record);
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView()) {
         if (StepperValue *lot = pair->stepperValue()) {
             lot->setLotValueStr(record->lotNumber);
@@ -121,7 +123,7 @@ void OrderWinCtrl::loadOrderParamFromSetting()
         if (pair->radioCrossOrder())
             pair->radioCrossOrder()->selectCellWithTag(record->crossOrder);
     }
-    if (ActivatePriceOpenOrderVC *vc = getCurrentActivatePriceOpenOrderVC()) {
+    if (ActivatePriceOpenOrderVC *vc = m_pageHost->getCurrentActivatePriceOpenOrderVC()) {
         CurrencyPairAndLotNumberViewCtrl *pair = pairView();
         vc->setCPairFromSetting(pair && pair->popupCurrencyPair() ? OptionalText(pair->popupCurrencyPair()->currentText())
                                                                    : std::nullopt);
@@ -132,8 +134,8 @@ void OrderWinCtrl::loadOrderParamFromSetting()
         if (vc->tfRate())
             vc->tfRate()->setText(textOrEmpty(record->activatePriceStr));
     }
-    if (m_currentOrderTypeViewCtrl)
-        m_currentOrderTypeViewCtrl->loadOrderParamSetting();
+    if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+        page->loadOrderParamSetting();
     if (CurrencyPairAndLotNumberViewCtrl *pair = pairView())
         if (pair->popupCurrencyPair())
             pair->popupCurrencyPair()->setFocus();
@@ -141,10 +143,11 @@ void OrderWinCtrl::loadOrderParamFromSetting()
 
 void OrderWinCtrl::saveAllRemainDialog()
 {
-    if (!m_remainOrder)
+    if (!m_ui.remainOrder)
         return;
-    const bool ticked = m_remainOrder->isChecked();
-    if (m_currentOrderTypeViewCtrl && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming)
+    const bool ticked = m_ui.remainOrder->isChecked();
+    const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    if (page && page->orderType() == OrderTypePages::kStreaming)
         m_remainDialogStreaming = ticked;
     else
         m_remainDialog = ticked;
@@ -152,9 +155,9 @@ void OrderWinCtrl::saveAllRemainDialog()
 
 void OrderWinCtrl::loadRemainDialog()
 {
-    if (!m_remainOrder)
+    if (!m_ui.remainOrder)
         return;
-    const bool streaming = m_currentOrderTypeViewCtrl
-        && m_currentOrderTypeViewCtrl->orderType() == OrderTypePages::kStreaming;
-    m_remainOrder->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);
+    const BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
+    const bool streaming = page && page->orderType() == OrderTypePages::kStreaming;
+    m_ui.remainOrder->setChecked(streaming ? m_remainDialogStreaming : m_remainDialog);
 }

@@ -27,6 +27,7 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/PlaceholderScreen.h"
 #include "mainwindow/TabContentView.h"
+#include "orders/OneClickOrders.h"
 #include "orders/OrderWinCtrl.h"
 #include "push/DataProvider.h"
 #include "rates/MyAnimateBevelView.h"
@@ -338,7 +339,7 @@ TEST_F(MainWindowSimTest, TheRateListFlashesLiveRatesAndItsClicksReachTheOrderWi
     clickCell(list, 0, QStringLiteral("askRate"));
     EXPECT_TRUE(waitFor([&] { return dataProvider()->getSoftArrPositionListForUpdatingUI().size() > positions; },
                         15000));
-    EXPECT_TRUE(waitFor([&] { return !OrderWinCtrl::isOneClickOrderInFlight(); }, 15000));
+    EXPECT_TRUE(waitFor([&] { return !OneClickOrders::isOneClickOrderInFlight(); }, 15000));
     EXPECT_EQ(ordersSent(sim) - before, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "core/LocalizedText.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "ui/kit/ExecutionWait.h"
+#include "orders/OneClickOrders.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
 
@@ -112,21 +113,21 @@ protected:
     }
     void TearDown() override
     {
-        ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
-        OrderWinCtrl::oneClickOrderQueue().drain();
+        ASSERT_TRUE(testsupport::waitFor([] { return !OneClickOrders::isOneClickOrderInFlight(); }));
+        OneClickOrders::oneClickOrderQueue().drain();
         parent.reset();
         OrderSimTest::TearDown();
     }
 
     void oneClick(const QString &code, const QString &side, int method, const QString &qty = QStringLiteral("2"))
     {
-        OrderWinCtrl::oneClickOrderWithSymbolCode(code, side, qty, std::nullopt, parent.get(), method);
+        OneClickOrders::oneClickOrderWithSymbolCode(code, side, qty, std::nullopt, parent.get(), method);
     }
     // Waits until the one-click order has ended.
     void waitDone()
     {
-        ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::isOneClickOrderInFlight(); }));
-        OrderWinCtrl::oneClickOrderQueue().drain();
+        ASSERT_TRUE(testsupport::waitFor([] { return !OneClickOrders::isOneClickOrderInFlight(); }));
+        OneClickOrders::oneClickOrderQueue().drain();
         processMainEvents(20);
     }
 
@@ -197,9 +198,8 @@ TEST_F(OneClickOrderSimTest, EachMethodSendsItsExactLegs)
         const int before = session.countOf(c.path);
         if (c.method == 3333) {
             FakePositionList list;
-            OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("1"),
-                                                           QStringLiteral("2"), std::nullopt, parent.get(), &list,
-                                                           3333);
+            OneClickOrders::oneClickDotenOrderWithSymbolCode(
+                QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), std::nullopt, parent.get(), &list, 3333);
             ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 1; }));
         } else {
             oneClick(QStringLiteral("1"), QStringLiteral("1"), c.method);
@@ -274,7 +274,7 @@ TEST_F(OneClickOrderSimTest, AMissingSettlementWidthRefusesTheOrderAndNamesTheWi
         ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
         EXPECT_EQ(boxes.boxes()[0].title, text("ORD_OneClick_Trail_Error_title"));
         EXPECT_EQ(boxes.boxes()[0].message, c.message);
-        EXPECT_FALSE(OrderWinCtrl::isOneClickOrderInFlight());
+        EXPECT_FALSE(OneClickOrders::isOneClickOrderInFlight());
     }
     settings->setTableDataPip(full);
     processMainEvents(20);
@@ -314,7 +314,7 @@ TEST_F(OneClickOrderSimTest, ExecutionsBeforeTheReplyAfterItAndNever)
     session.setExecutions(QStringLiteral("holdReplies"));
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
     ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
-    ASSERT_TRUE(testsupport::waitFor([] { return !OrderWinCtrl::oneClickExecutionWait().pushList().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([] { return !OneClickOrders::oneClickExecutionWait().pushList().isEmpty(); }));
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_TRUE(boxes.boxes()[0].message.contains(
@@ -324,9 +324,10 @@ TEST_F(OneClickOrderSimTest, ExecutionsBeforeTheReplyAfterItAndNever)
     // After: the wait finds it when it comes.
     session.setExecutions(QStringLiteral("holdExecutions"));
     oneClick(QStringLiteral("1"), QStringLiteral("1"), 3);
-    ASSERT_TRUE(testsupport::waitFor([] { return OrderWinCtrl::oneClickExecutionWait().isWaittingToShowPriceDlg(); }));
+    ASSERT_TRUE(
+        testsupport::waitFor([] { return OneClickOrders::oneClickExecutionWait().isWaittingToShowPriceDlg(); }));
     EXPECT_EQ(boxes.boxes().size(), 1);
-    EXPECT_TRUE(OrderWinCtrl::isOneClickOrderInFlight());
+    EXPECT_TRUE(OneClickOrders::isOneClickOrderInFlight());
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 2; }));
     EXPECT_EQ(boxes.boxes()[1].message.left(3), boxes.boxes()[0].message.left(3));
@@ -382,8 +383,8 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
 {
     FakePositionList list;
     session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0010"));
-    OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                                   std::nullopt, parent.get(), &list, 3333);
+    OneClickOrders::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                                     std::nullopt, parent.get(), &list, 3333);
     ASSERT_TRUE(testsupport::waitFor([&] { return list.told == 1; }));
     // Told once the box has been dismissed.
     EXPECT_EQ(boxes.boxes().size(), 1);
@@ -401,8 +402,8 @@ TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)
 
     // Another method sends nothing.
     const int sent = session.countOf(kNormal);
-    OrderWinCtrl::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
-                                                   std::nullopt, parent.get(), &list, 3);
+    OneClickOrders::oneClickDotenOrderWithSymbolCode(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"),
+                                                     std::nullopt, parent.get(), &list, 3);
     processMainEvents(50);
     EXPECT_EQ(session.countOf(kNormal), sent);
 }

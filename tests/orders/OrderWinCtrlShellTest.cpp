@@ -23,6 +23,8 @@
 #include "mainwindow/api/ScreenRequests.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
+#include "orders/OrderPageHost.h"
+#include "orders/OrderSubmission.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/NotificationCenter.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -57,7 +59,7 @@ protected:
     void TearDown() override
     {
         TooltipSetting::setSource(nullptr);
-        OrderWinCtrl::setPageFactoryForTesting(nullptr);
+        OrderPageHost::setPageFactoryForTesting(nullptr);
         closeAllOrderWindows();
         mainWindow.reset();
         OrderSimTest::TearDown();
@@ -126,8 +128,8 @@ TEST_F(OrderWinCtrlShellSimTest, TheOrderFamilyOpensAWindowThatTakesADroppedPair
     ASSERT_EQ(open.size(), 1);
     OrderWinCtrl *w = open.first();
     EXPECT_TRUE(isChildOf(w, mainWindow.get()));
-    EXPECT_EQ(w->inputOrderDtoFirst().side, QStringLiteral("2"));
-    EXPECT_EQ(w->inputOrderDtoFirst().orderQty, QStringLiteral("3"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().side, QStringLiteral("2"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().orderQty, QStringLiteral("3"));
 
     CurrencyPairAndLotNumberViewCtrl *pairView = w->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();
     ASSERT_TRUE(pairView);
@@ -136,7 +138,7 @@ TEST_F(OrderWinCtrlShellSimTest, TheOrderFamilyOpensAWindowThatTakesADroppedPair
     ASSERT_TRUE(target);
     EXPECT_TRUE(target->dropCurrencyPair(QStringLiteral("EUR/JPY")));
     EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
-    EXPECT_EQ(w->currencyPairIsSelected(), QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(w->pageHost().currencyPairIsSelected(), QStringLiteral("EUR/JPY"));
     // A pair the pop-up does not offer is refused; the window keeps its pair.
     EXPECT_FALSE(target->dropCurrencyPair(QStringLiteral("XXX/YYY")));
     EXPECT_EQ(pairView->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
@@ -157,10 +159,10 @@ TEST_F(OrderWinCtrlShellSimTest, OpeningParametersFillTheFirstLeg)
     auto p = marketParam(QStringLiteral("EUR/JPY"), 2, QStringLiteral("-1"));
     OrderWinCtrl *w = OrderWinCtrl::showOpenOrder(p, nullptr);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->inputOrderDtoFirst().orderQty, QStringLiteral("7"));
-    EXPECT_EQ(w->inputOrderDtoFirst().symbolCode, QStringLiteral("2"));
-    EXPECT_EQ(w->inputOrderDtoFirst().side, QStringLiteral("2"));
-    EXPECT_EQ(w->inputOrderDtoFirst().orderSubId, QStringLiteral("1"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().orderQty, QStringLiteral("7"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().symbolCode, QStringLiteral("2"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().side, QStringLiteral("2"));
+    EXPECT_EQ(w->pageHost().inputOrderDtoFirst().orderSubId, QStringLiteral("1"));
 
     // A proposed price: the limit price with condition 2, written "%f".
     auto limit = marketParam(QStringLiteral("USD/JPY"), 1, QStringLiteral("4"));
@@ -168,9 +170,9 @@ TEST_F(OrderWinCtrlShellSimTest, OpeningParametersFillTheFirstLeg)
     limit->rateIndicate = 149.5;
     OrderWinCtrl *l = OrderWinCtrl::showOpenOrder(limit, nullptr);
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->inputOrderDtoFirst().orderQty, QStringLiteral("4"));
-    EXPECT_EQ(l->inputOrderDtoFirst().price, QStringLiteral("149.500000"));
-    EXPECT_EQ(l->inputOrderDtoFirst().triggerPrice, QStringLiteral(""));
+    EXPECT_EQ(l->pageHost().inputOrderDtoFirst().orderQty, QStringLiteral("4"));
+    EXPECT_EQ(l->pageHost().inputOrderDtoFirst().price, QStringLiteral("149.500000"));
+    EXPECT_EQ(l->pageHost().inputOrderDtoFirst().triggerPrice, QStringLiteral(""));
     // A new window opens attached, on the normal page.
     EXPECT_FALSE(l->isSDI());
     EXPECT_EQ(l->currentOrderTypeViewCtrl()->orderType(), 0);
@@ -226,19 +228,19 @@ TEST_F(OrderWinCtrlShellSimTest, TooltipsFollowTheMenuSetting)
     OrderSimSession::setOperation([](OrderOperationSettings &o) { o.confirmScreen = false; });
     OrderWinCtrl *w = open();
     ASSERT_TRUE(w);
-    for (QWidget *c : {static_cast<QWidget *>(w->swicherButton()), static_cast<QWidget *>(w->btnOrder()),
-                       static_cast<QWidget *>(w->cancel())})
+    for (QWidget *c : {static_cast<QWidget *>(w->swicherButton()), static_cast<QWidget *>(w->controls().btnOrder),
+                       static_cast<QWidget *>(w->controls().cancel)})
         EXPECT_TRUE(c->toolTip().isEmpty());
     shown = true;
     platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w->cancel()->toolTip().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->controls().cancel->toolTip().isEmpty(); }));
     EXPECT_EQ(w->swicherButton()->toolTip(), text("Standard_Tooltip_Button_Switcher_MDI"));
-    EXPECT_EQ(w->btnOrder()->toolTip(), text("Open_Order_Button_OK_Tooltip"));
-    EXPECT_EQ(w->cancel()->toolTip(), text("Close_Button_Tooltip"));
-    EXPECT_TRUE(w->activatePriceVisibleBtn()->toolTip().isEmpty());
-    w->confirmScreen()->click();
-    EXPECT_EQ(w->btnOrder()->toolTip(), text("Order_Button_In_Confirm_State_Tooltip"));
-    EXPECT_EQ(w->btnOrder()->text(), text("Order_Button_In_Confirm_State"));
+    EXPECT_EQ(w->controls().btnOrder->toolTip(), text("Open_Order_Button_OK_Tooltip"));
+    EXPECT_EQ(w->controls().cancel->toolTip(), text("Close_Button_Tooltip"));
+    EXPECT_TRUE(w->controls().activatePriceVisibleBtn->toolTip().isEmpty());
+    w->controls().confirmScreen->click();
+    EXPECT_EQ(w->controls().btnOrder->toolTip(), text("Order_Button_In_Confirm_State_Tooltip"));
+    EXPECT_EQ(w->controls().btnOrder->text(), text("Order_Button_In_Confirm_State"));
 }
 
 TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
@@ -247,8 +249,8 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     ASSERT_TRUE(w);
     auto *pair = w->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();
     pair->radioSellBuy()->selectCellWithTag(2);
-    w->remainOrder()->setChecked(true);
-    w->confirmScreen()->setChecked(true);
+    w->controls().remainOrder->setChecked(true);
+    w->controls().confirmScreen->setChecked(true);
     w->swicherButtonClick(); // detached
     // Left partly below the screen (a screen of another size since).
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -291,8 +293,8 @@ TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)
     EXPECT_TRUE(area.contains(back->frameGeometry())) << back->frameGeometry().y();
     EXPECT_EQ(back->frameGeometry().x(), 120);
     EXPECT_EQ(back->frameGeometry().bottom(), area.bottom());
-    EXPECT_TRUE(back->remainOrder()->isChecked());
-    EXPECT_TRUE(back->confirmScreen()->isChecked());
+    EXPECT_TRUE(back->controls().remainOrder->isChecked());
+    EXPECT_TRUE(back->controls().confirmScreen->isChecked());
     auto *backPair = back->currentOrderTypeViewCtrl()->currencyPairAndLotNumberViewCtrl();
     EXPECT_EQ(backPair->popupCurrencyPair()->currentText(), QStringLiteral("EUR/JPY"));
     EXPECT_EQ(backPair->radioSellBuy()->selectedTag(), 2);
@@ -313,23 +315,23 @@ TEST_F(OrderWinCtrlShellSimTest, TheStreamingPageSavesTheRememberedConfirmation)
     protected:
         void loadView() override { setFixedSize(420, 100); }
     };
-    OrderWinCtrl::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
+    OrderPageHost::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
         return tag == 4 ? std::make_unique<Streaming>() : nullptr;
     });
     OrderWinCtrl *w = open();
     ASSERT_TRUE(w);
-    w->confirmScreen()->setChecked(true);
-    w->remainOrder()->setChecked(false);
+    w->controls().confirmScreen->setChecked(true);
+    w->controls().remainOrder->setChecked(false);
     w->selectOrderTypeByTag(4);
-    EXPECT_FALSE(w->confirmScreen()->isChecked());
-    w->remainOrder()->setChecked(true); // the streaming page's own keep-open choice
+    EXPECT_FALSE(w->controls().confirmScreen->isChecked());
+    w->controls().remainOrder->setChecked(true); // the streaming page's own keep-open choice
     w->getOrderParamSetting();
     EXPECT_TRUE(w->orderParameSetting()->checkShowConfirm);
     EXPECT_EQ(w->orderParameSetting()->orderMethod, 4);
     EXPECT_TRUE(w->orderParameSetting()->checkRemainDialogStreaming);
     EXPECT_FALSE(w->orderParameSetting()->checkRemainDialog);
     w->selectOrderTypeByTag(0);
-    EXPECT_FALSE(w->remainOrder()->isChecked());
+    EXPECT_FALSE(w->controls().remainOrder->isChecked());
 }
 
 } // namespace

@@ -15,6 +15,12 @@
 #include "core/LocalizedText.h"
 #include "ui/kit/ExecutionWait.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
+#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "ui/calendar/PopupDatePicker.h"
+#include "ui/widgets/CustomFocusTextField.h"
+#include "orders/OrderPageHost.h"
+#include "orders/OrderSubmission.h"
 #include "orders/OrderWinCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/kit/DynamicWindow.h"
@@ -51,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        OrderWinCtrl::setPageFactoryForTesting(nullptr);
+        OrderPageHost::setPageFactoryForTesting(nullptr);
         closeAllOrderWindows();
         OrderSimTest::TearDown();
     }
@@ -69,7 +75,7 @@ protected:
     // Clicks Order and waits until the window is no longer busy.
     void order(QPointer<OrderWinCtrl> w)
     {
-        w->btnOrder()->click();
+        w->controls().btnOrder->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w || !w->isBusyToOrder(); }));
     }
 };
@@ -84,7 +90,7 @@ TEST_F(OrderWinCtrlSimTest, AMarketOrderEndsWithItsDealtPrice)
             ASSERT_TRUE(w);
             const int before = session.countOf(kNormal);
             ConfirmAnswer answer(ConfirmAnswer::Order);
-            w->btnOrder()->click();
+            w->controls().btnOrder->click();
             ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
             EXPECT_EQ(answer.seen(), confirm ? 1 : 0);
             ASSERT_TRUE(testsupport::waitFor([&] { return !w || !w->isBusyToOrder(); }));
@@ -111,7 +117,7 @@ TEST_F(OrderWinCtrlSimTest, InvalidInputAndBackSendNothingAndEndTheBusyState)
     ASSERT_TRUE(page);
     // An order size of 0: the page's error, nothing sent, the window stays.
     page->currencyPairAndLotNumberViewCtrl()->tfLotNumber()->setText(QStringLiteral("0"));
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
     EXPECT_EQ(boxes.boxes()[0].title, text("ORD_result_order_error_title"));
     EXPECT_FALSE(w->isBusyToOrder());
@@ -121,14 +127,14 @@ TEST_F(OrderWinCtrlSimTest, InvalidInputAndBackSendNothingAndEndTheBusyState)
     page->currencyPairAndLotNumberViewCtrl()->tfLotNumber()->setText(QStringLiteral("2"));
     {
         ConfirmAnswer back(ConfirmAnswer::Back);
-        w->btnOrder()->click();
+        w->controls().btnOrder->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return back.seen() == 1 && !w->isBusyToOrder(); }));
     }
     {
         ConfirmAnswer closeIt(ConfirmAnswer::CloseWindow); // closed another way: also Back
-        w->btnOrder()->click();
+        w->controls().btnOrder->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return closeIt.seen() == 1 && !w->isBusyToOrder(); }));
-        EXPECT_TRUE(w->orderConfirmDlg()->isCancelClick());
+        EXPECT_TRUE(w->submission().orderConfirmDlg()->isCancelClick());
     }
     EXPECT_EQ(session.countOf(kNormal), 0);
     EXPECT_TRUE(w->isVisible());
@@ -140,10 +146,10 @@ TEST_F(OrderWinCtrlSimTest, ADoubleClickWhileBusySendsOneOrder)
     QPointer<OrderWinCtrl> w = openMarket(true, false);
     ASSERT_TRUE(w);
     session.setExecutions(QStringLiteral("holdReplies"));
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
     EXPECT_TRUE(w->isBusyToOrder());
-    w->btnOrder()->click(); // ignored: busy
+    w->controls().btnOrder->click(); // ignored: busy
     w->makeRightViewFlash(); // the close button too
     EXPECT_TRUE(w->isVisible());
     session.releaseHeld();
@@ -229,7 +235,7 @@ TEST_F(OrderWinCtrlSimTest, NoReplyIsNeverSentAgainAndSaysNothingOfTheOrder)
     ASSERT_TRUE(w);
     session.fault(kNormal, QStringLiteral("lost"));
     order(w);
-    w->placeOrderQueue().drain();
+    w->submission().placeOrderQueue().drain();
     processMainEvents(20);
     EXPECT_EQ(session.countOf(kNormal), 1);
     EXPECT_TRUE(boxes.boxes().isEmpty()); // the service client's box is the delegate's
@@ -250,18 +256,19 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
 
     // Before: the execution waits in the buffer and is shown with the reply.
     session.setExecutions(QStringLiteral("holdReplies"));
-    w->btnOrder()->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1 && !w->executionWait().pushList().isEmpty(); }));
+    w->controls().btnOrder->click();
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return session.heldReplies() == 1 && !w->submission().executionWait().pushList().isEmpty(); }));
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].message, dealt);
-    EXPECT_FALSE(w->executionWait().isWaittingToShowPriceDlg());
+    EXPECT_FALSE(w->submission().executionWait().isWaittingToShowPriceDlg());
 
     // After: the reply starts the wait, the execution ends it.
     session.setExecutions(QStringLiteral("holdExecutions"));
-    w->btnOrder()->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
+    w->controls().btnOrder->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->submission().executionWait().isWaittingToShowPriceDlg(); }));
     EXPECT_TRUE(w->isBusyToOrder());
     EXPECT_EQ(boxes.boxes().size(), 1);
     session.releaseHeld();
@@ -270,8 +277,8 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
     EXPECT_EQ(boxes.boxes()[1].message, dealt);
 
     // Never: after 3.0 s the order is reported accepted, and the window is free.
-    w->btnOrder()->click();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->executionWait().isWaittingToShowPriceDlg(); }));
+    w->controls().btnOrder->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->submission().executionWait().isWaittingToShowPriceDlg(); }));
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }, ExecutionWait::kWaitMs + 3000));
     ASSERT_EQ(boxes.boxes().size(), 3);
     EXPECT_EQ(boxes.boxes()[2].message, text("RESULT_ORDER_SUCCESSFUL"));
@@ -282,81 +289,58 @@ TEST_F(OrderWinCtrlSimTest, TheExecutionPushedBeforeTheReplyAfterItOrNever)
     EXPECT_EQ(session.countOf(kNormal), 3);
 }
 
-// The time-specified and streaming pages come with their own work; stand-ins
-// show what the window does with their answers.
-class StandInPage : public BaseOrderTypeViewCtrl, public OrderTypePageSending
-{
-public:
-    StandInPage(int type, bool timeAllowed)
-        : BaseOrderTypeViewCtrl(QStringLiteral("StandInPage"))
-        , m_timeAllowed(timeAllowed)
-    {
-        setOrderType(type);
-    }
-    bool isValidateInputMultiOrderDto() override { return true; }
-    void saveInputMultiOrderDto() override
-    {
-        InputMultiOrderDto &leg = delegate()->inputOrderDtoFirst();
-        leg.orderSubId = orderType() == 4 ? QStringLiteral("2") : QStringLiteral("1");
-        leg.symbolCode = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = orderType() == 4 ? QStringLiteral("1") : QStringLiteral("10");
-        leg.side = QStringLiteral("1");
-        leg.openClose = QStringLiteral("1");
-        leg.straddle = QStringLiteral("1");
-    }
-    bool isTimeSpecified(QString &errorText) override
-    {
-        errorText = QStringLiteral("Outside the hours of time-specified orders.");
-        return m_timeAllowed;
-    }
-
-protected:
-    void loadView() override { setFixedSize(420, 120); }
-
-private:
-    bool m_timeAllowed;
-};
-
+// The time rule refuses after the confirmation; a streaming order refused
+// for its spread shows the dedicated alert, or the service's message when
+// the user turned the alert off (a refusal is never silent).
 TEST_F(OrderWinCtrlSimTest, TheTimeRuleAndTheStreamingSpreadRefusal)
 {
-    OrderWinCtrl::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
-        if (tag == 5)
-            return std::make_unique<StandInPage>(5, false);
-        if (tag == 4)
-            return std::make_unique<StandInPage>(4, true);
-        return nullptr;
-    });
     QPointer<OrderWinCtrl> w = openMarket(false, true);
     ASSERT_TRUE(w);
     w->selectOrderTypeByTag(5);
-    ASSERT_EQ(w->currentOrderTypeViewCtrl()->orderType(), 5);
-    ConfirmAnswer answer(ConfirmAnswer::Order);
-    order(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
-    EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("Outside the hours of time-specified orders."));
+    auto *timed = dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+    ASSERT_TRUE(timed);
+    // The next Sunday, at noon: never allowed.
+    QDate sunday = QDate::currentDate().addDays(1);
+    while (sunday.dayOfWeek() != Qt::Sunday)
+        sunday = sunday.addDays(1);
+    timed->timePicker()->setDateValue(QDateTime(sunday, QTime(0, 0)));
+    timed->tfHour()->setText(QStringLiteral("12"));
+    timed->tfMinute()->setText(QStringLiteral("0"));
+    {
+        ConfirmAnswer answer(ConfirmAnswer::Order);
+        order(w);
+        ASSERT_TRUE(testsupport::waitFor([&] { return boxes.boxes().size() == 1; }));
+        EXPECT_EQ(answer.seen(), 1); // the rule comes after the confirmation
+    }
+    EXPECT_EQ(boxes.boxes()[0].message, text("ORD_Confirm_message_normal_time_sunday"));
     EXPECT_TRUE(w->isVisible()); // shown again
     EXPECT_EQ(session.countOf(kNormal), 0);
 
-    // The streaming page orders by its price click; a spread refusal shows the
-    // dedicated alert, or nothing when the user turned it off.
     w->selectOrderTypeByTag(4);
-    EXPECT_FALSE(w->confirmScreen()->isEnabled());
-    EXPECT_FALSE(w->btnOrder()->isEnabled());
+    auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+    ASSERT_TRUE(streaming);
+    EXPECT_FALSE(w->controls().confirmScreen->isEnabled());
+    EXPECT_FALSE(w->controls().btnOrder->isEnabled());
     for (const bool off : {false, true}) {
+        SCOPED_TRACE(off ? "alert off" : "alert on");
+        boxes.clear();
+        const int alerts = session.services.spreadAlerts.load();
         OrderSimSession::setOperation([&](OrderOperationSettings &o) { o.notDisplayAllowableSpreadAlert = off; });
         session.fault(kNormal, QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0084"));
-        w->setIsBusyToOrder(true);
-        w->mouseLeftClick();
+        streaming->mouseLeftClick(streaming->leftFlashView());
         ASSERT_TRUE(testsupport::waitFor([&] { return !w->isBusyToOrder(); }));
-        EXPECT_EQ(session.services.spreadAlerts.load(), 1);
-        EXPECT_EQ(boxes.boxes().size(), 1);
+        processMainEvents(20);
+        EXPECT_EQ(session.services.spreadAlerts.load(), alerts + (off ? 0 : 1));
+        EXPECT_EQ(boxes.boxes().size(), off ? 1 : 0);
+        if (off && !boxes.boxes().isEmpty()) {
+            EXPECT_FALSE(boxes.boxes()[0].message.isEmpty());
+        }
         EXPECT_TRUE(w->isVisible());
     }
     // Back on the normal page the confirmation box is as it was.
     w->selectOrderTypeByTag(0);
-    EXPECT_TRUE(w->confirmScreen()->isEnabled());
-    EXPECT_TRUE(w->confirmScreen()->isChecked());
+    EXPECT_TRUE(w->controls().confirmScreen->isEnabled());
+    EXPECT_TRUE(w->controls().confirmScreen->isChecked());
 }
 
 TEST_F(OrderWinCtrlSimTest, ExecutionsPushedBeforeAnOrderOrAfterItsWaitAreIgnored)
@@ -367,13 +351,13 @@ TEST_F(OrderWinCtrlSimTest, ExecutionsPushedBeforeAnOrderOrAfterItsWaitAreIgnore
     PushOrderDetail stray;
     stray.orderId = QStringLiteral("1");
     w->showDealtMessage({stray});
-    EXPECT_TRUE(w->executionWait().pushList().isEmpty());
+    EXPECT_TRUE(w->submission().executionWait().pushList().isEmpty());
     // After an order that needed no wait (deal acceptance off), later pushes are buffered.
     OrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = false; });
     order(w);
     EXPECT_TRUE(boxes.boxes().isEmpty());
     w->showDealtMessage({stray});
-    EXPECT_FALSE(w->executionWait().pushList().isEmpty());
+    EXPECT_FALSE(w->submission().executionWait().pushList().isEmpty());
 }
 
 TEST_F(OrderWinCtrlSimTest, APushedRateOfThePairOnShowRefreshesTheHeaderOnly)
@@ -436,7 +420,7 @@ protected:
 
 TEST_F(OrderWinCtrlSimTest, AnOcoOrderSendsNoThirdLegAnEarlierPageLeft)
 {
-    OrderWinCtrl::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
+    OrderPageHost::setPageFactoryForTesting([](int tag) -> std::unique_ptr<BaseOrderTypeViewCtrl> {
         return tag == 1 || tag == 3 ? std::make_unique<CompositeStandIn>(tag) : nullptr;
     });
     for (const int type : {1, 3}) {
@@ -446,9 +430,9 @@ TEST_F(OrderWinCtrlSimTest, AnOcoOrderSendsNoThirdLegAnEarlierPageLeft)
         w->selectOrderTypeByTag(type);
         ASSERT_EQ(w->currentOrderTypeViewCtrl()->orderType(), type);
         // What an IFO page left in the third leg.
-        w->inputOrderDtoThird().orderSubId = QStringLiteral("15");
-        w->inputOrderDtoThird().orderType = QStringLiteral("3");
-        w->inputOrderDtoThird().pipSpread = QStringLiteral("20");
+        w->pageHost().inputOrderDtoThird().orderSubId = QStringLiteral("15");
+        w->pageHost().inputOrderDtoThird().orderType = QStringLiteral("3");
+        w->pageHost().inputOrderDtoThird().pipSpread = QStringLiteral("20");
         order(w);
         const QJsonObject third =
             session.requestsTo(kComposite).last().value(QStringLiteral("inputOrderDtoOfThird")).toObject();
@@ -460,7 +444,7 @@ TEST_F(OrderWinCtrlSimTest, AnOcoOrderSendsNoThirdLegAnEarlierPageLeft)
             EXPECT_EQ(third.value(QStringLiteral("pipSpread")).toString(), u"20");
         }
         // The window's own leg is kept for the page that wrote it.
-        EXPECT_EQ(w->inputOrderDtoThird().orderSubId, QStringLiteral("15"));
+        EXPECT_EQ(w->pageHost().inputOrderDtoThird().orderSubId, QStringLiteral("15"));
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }

@@ -86,12 +86,12 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemesAndLang
                 dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click();
             }
         });
-        w->btnOrder()->click();
+        w->controls().btnOrder->click();
         EXPECT_TRUE(drawn);
         EXPECT_FALSE(w->isBusyToOrder());
 
         // Sent without the confirmation: the dealt price in its box.
-        w->confirmScreen()->setChecked(false);
+        w->controls().confirmScreen->setChecked(false);
         // The box runs modally: it is drawn from the loop it runs, then let go.
         boxes.clear();
         boxes.setHolding(true);
@@ -106,7 +106,7 @@ TEST_F(OrderWindowGallerySimTest, TheWindowAndItsConfirmationInBothThemesAndLang
                 }
         });
         poll.start(10);
-        w->btnOrder()->click();
+        w->controls().btnOrder->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty() && !w->isBusyToOrder(); }));
         poll.stop();
         EXPECT_TRUE(dealtDrawn);

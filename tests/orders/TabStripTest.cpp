@@ -32,7 +32,7 @@ QImage drawn(QWidget &widget)
 
 } // namespace
 
-TEST_F(OrdersTest, EveryTypeHasATabAndOnlyBuiltTypesCanBeChosen)
+TEST_F(OrdersTest, EveryTypeHasATabThatCanBeChosen)
 {
     OrderTypeTabStrip strip;
     strip.resize(480, OrderTypeTabStrip::kTabHeight);
@@ -44,31 +44,31 @@ TEST_F(OrdersTest, EveryTypeHasATabAndOnlyBuiltTypesCanBeChosen)
     for (const CustomOrderTypeView *tab : strip.orderTypeViews())
         order.append(tab->tagName());
     EXPECT_EQ(order, QList<int>({0, 5, 1, 2, 3, 4}));
+    const OptionalColor colour = ColorDataBases::colorString();
+    ASSERT_TRUE(colour);
     for (int tag = 0; tag <= 5; ++tag) {
         SCOPED_TRACE(tag);
         ASSERT_NE(strip.orderTypeViewWithTag(tag), nullptr);
         EXPECT_FALSE(strip.labelWithTag(tag)->text().isEmpty());
-        const bool built = tag == OrderTypePages::kNormal;
-        EXPECT_EQ(OrderTypePages::hasOrderTypeViewCtrl(tag), built);
-        EXPECT_EQ(OrderTypePages::makeOrderTypeViewCtrl(tag) != nullptr, built);
-        EXPECT_EQ(strip.orderTypeViewWithTag(tag)->isDisableView(), !built);
-        const OptionalColor colour = built ? ColorDataBases::colorString() : ColorDataBases::colorStringDisable();
-        ASSERT_TRUE(colour);
+        EXPECT_TRUE(OrderTypePages::hasOrderTypeViewCtrl(tag));
+        const auto page = OrderTypePages::makeOrderTypeViewCtrl(tag);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->orderType(), tag);
+        EXPECT_FALSE(strip.orderTypeViewWithTag(tag)->isDisableView());
         EXPECT_EQ(strip.labelWithTag(tag)->palette().color(QPalette::WindowText), *colour);
     }
-    EXPECT_EQ(OrderTypePages::makeOrderTypeViewCtrl(0)->orderType(), 0);
+    EXPECT_FALSE(OrderTypePages::hasOrderTypeViewCtrl(6));
+    EXPECT_EQ(OrderTypePages::makeOrderTypeViewCtrl(6), nullptr);
 
-    // A disabled tab and the selected one ignore clicks; another enabled tab
-    // is reported once, and keeps its selection to the window.
+    // A click on a tab is reported once, and the selection stays the
+    // window's; the selected tab ignores clicks.
     strip.timeOrderTypeView()->mouseDown();
     strip.streamingOrderTypeView()->mouseDown();
-    EXPECT_TRUE(host.chosen.isEmpty());
-    strip.normalOrderTypeView()->mouseDown();
-    EXPECT_EQ(host.chosen, QList<int>({0}));
-    EXPECT_FALSE(strip.normalOrderTypeView()->isSelected());
+    EXPECT_EQ(host.chosen, QList<int>({5, 4}));
+    EXPECT_FALSE(strip.streamingOrderTypeView()->isSelected());
     strip.normalOrderTypeView()->setIsSelected(true);
     strip.normalOrderTypeView()->mouseDown();
-    EXPECT_EQ(host.chosen, QList<int>({0}));
+    EXPECT_EQ(host.chosen, QList<int>({5, 4}));
 }
 
 TEST(OrderTypeTabDrawing, SelectedIsAHollowBandUnselectedIsFilledAndLower)

@@ -49,4 +49,10 @@ QString inputPattern(int integerDigits, int decimalDigits)
     return ValidateWithCustomeFormat::decimalPattern(integerDigits, decimalDigits);
 }
 
+qint64 getDisplaySpread(double bidValue, double askValue, int decimal)
+{
+    // The nudge keeps a spread of 2.5 pips written as 0.025 from reading 2.4999.
+    return qint64(std::llround(std::abs(bidValue - askValue) * std::pow(10.0, decimal) + 1e-8));
+}
+
 } // namespace OrderRateRules

@@ -27,5 +27,8 @@ double rateTrailMaximum(int digits);
 // The input pattern of a rate field: integerDigits and decimalDigits as the
 // formatter's pattern "(^0[0-9]{0,i}|[0-9]{0,i})(|(\.{1}[0-9]{0,d}))".
 QString inputPattern(int integerDigits, int decimalDigits);
+// The spread in pips a pair shows: |bid - ask| x 10^decimal, rounded half
+// away from zero to a whole number.
+qint64 getDisplaySpread(double bidValue, double askValue, int decimal);
 
 } // namespace OrderRateRules

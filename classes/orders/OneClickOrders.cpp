@@ -1,8 +1,10 @@
 // The one-click and close-and-reverse orders of the rate screens and the
-// position list, and the class-level wait for their executions.
-#include "orders/OrderWinCtrl.h"
+// position list, and the path's wait for their executions.
+#include "orders/OneClickOrders.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 #include <atomic>
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
@@ -87,7 +89,7 @@ bool OneClickReceiver::oneClickCloseInProgress() const
 void OneClickReceiver::staticShowDealtMessage(const push::OrderDetails &details)
 {
     if (QObject *context = oneClick().context.load())
-        platform::runOnMain(context, [details] { OrderWinCtrl::staticShowDealtMessage(details); });
+        platform::runOnMain(context, [details] { OneClickOrders::staticShowDealtMessage(details); });
 }
 
 // The waiting view controller is told (once) that its order has finished.
@@ -148,8 +150,8 @@ bool dealAcceptance()
 void awaitExecution(const QString &orderId, QWidget *parentWindow)
 {
     oneClick().parentWindow = parentWindow;
-    if (!OrderWinCtrl::staticProcessGetPriceFromOrderId(orderId))
-        OrderWinCtrl::staticStartWaittingShowPriceDlg(orderId);
+    if (!OneClickOrders::staticProcessGetPriceFromOrderId(orderId))
+        OneClickOrders::staticStartWaittingShowPriceDlg(orderId);
 }
 
 // Sends on the class-level queue; the result reaches the GUI thread, where
@@ -159,7 +161,7 @@ template <class Send>
 void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
     QObject *context = oneClick().context.load();
-    OrderWinCtrl::oneClickOrderQueue().async([send, done, context] {
+    OneClickOrders::oneClickOrderQueue().async([send, done, context] {
         NSCustomResult errorMsg;
         OptionalText orderId;
         if (WebService *service = sessionServices().service())
@@ -204,29 +206,29 @@ void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, 
 
 } // namespace
 
-platform::SerialQueue &OrderWinCtrl::oneClickOrderQueue()
+platform::SerialQueue &OneClickOrders::oneClickOrderQueue()
 {
     return platform::SerialQueue::named(QStringLiteral("OneClickOrder.PlaceOrder"));
 }
 
-const ExecutionWait &OrderWinCtrl::oneClickExecutionWait()
+const ExecutionWait &OneClickOrders::oneClickExecutionWait()
 {
     return classWait();
 }
 
-bool OrderWinCtrl::isOneClickOrderInFlight()
+bool OneClickOrders::isOneClickOrderInFlight()
 {
     return oneClick().inFlight.load();
 }
 
-void OrderWinCtrl::setOneClickCloseInProgress(bool inProgress)
+void OneClickOrders::setOneClickCloseInProgress(bool inProgress)
 {
     oneClick().closeInProgress = inProgress;
     if (inProgress)
         platform::runOnMain([] { ensureReceiver(); });
 }
 
-bool OrderWinCtrl::isValidClosePipTrail(const OptionalText &trail, QWidget *parentwin)
+bool OneClickOrders::isValidClosePipTrail(const OptionalText &trail, QWidget *parentwin)
 {
     if (trail && !trail->isEmpty())
         return true;
@@ -236,9 +238,9 @@ bool OrderWinCtrl::isValidClosePipTrail(const OptionalText &trail, QWidget *pare
     return false;
 }
 
-void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
-                                               const QString &orderQuantity, const OptionalText &rate,
-                                               QWidget *parentWindow, int method)
+void OneClickOrders::oneClickOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                 const QString &orderQuantity, const OptionalText &rate,
+                                                 QWidget *parentWindow, int method)
 {
     Q_UNUSED(rate)
     OneClick &s = oneClick();
@@ -328,14 +330,14 @@ void OrderWinCtrl::oneClickOrderWithSymbolCode(const QString &symbolCode, const 
     const QString tag = methodTag(
         QStringLiteral("OrderWinCtrl"),
         QStringLiteral("oneClickOrderWithSymbolCode:andSide:withOrderQuantity:andRate:showInParentWindow:method:"));
-    sendOnQueue([first, second, third, tag](WebService &w, NSCustomResult &e) {
-        return w.executeCompositOrder(first, second, third, e, tag);
-    }, done);
+    sendOnQueue([first, second, third, tag](
+                    WebService &w, NSCustomResult &e) { return w.executeCompositOrder(first, second, third, e, tag); },
+                done);
 }
 
-void OrderWinCtrl::oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
-                                                    const QString &orderQuantity, const OptionalText &rate,
-                                                    QWidget *parentWindow, QObject *inViewCtrl, int method)
+void OneClickOrders::oneClickDotenOrderWithSymbolCode(const QString &symbolCode, const QString &side,
+                                                      const QString &orderQuantity, const OptionalText &rate,
+                                                      QWidget *parentWindow, QObject *inViewCtrl, int method)
 {
     Q_UNUSED(rate)
     ensureReceiver();
@@ -353,8 +355,8 @@ void OrderWinCtrl::oneClickDotenOrderWithSymbolCode(const QString &symbolCode, c
                                });
 }
 
-void OrderWinCtrl::staticProcessAfterOrder(const NSCustomResult &errorMsg, const OptionalText &orderId,
-                                           QWidget *parentWindow)
+void OneClickOrders::staticProcessAfterOrder(const NSCustomResult &errorMsg, const OptionalText &orderId,
+                                             QWidget *parentWindow)
 {
     OneClick &s = oneClick();
     const bool deal = dealAcceptance();
@@ -375,14 +377,13 @@ void OrderWinCtrl::staticProcessAfterOrder(const NSCustomResult &errorMsg, const
             orderwindow::showAllowableSpreadAlert(parentWindow);
         return;
     }
-    AlertDlgCtrl box(localizedString(QStringLiteral("ORD_result_order_success_title")),
-                     textOrEmpty(errorMsg.message));
+    AlertDlgCtrl box(localizedString(QStringLiteral("ORD_result_order_success_title")), textOrEmpty(errorMsg.message));
     box.showAlertWindow(parentWindow);
     s.inFlight = false;
 }
 
-void OrderWinCtrl::staticProcessAfterOrderDoten(const NSCustomResult &errorMsg, const OptionalText &orderId,
-                                                QWidget *parentWindow, QObject *inViewCtrl)
+void OneClickOrders::staticProcessAfterOrderDoten(const NSCustomResult &errorMsg, const OptionalText &orderId,
+                                                  QWidget *parentWindow, QObject *inViewCtrl)
 {
     if (errorMsg.isOK()) {
         if (dealAcceptance() && orderId && !orderId->isEmpty())
@@ -405,7 +406,7 @@ void OrderWinCtrl::staticProcessAfterOrderDoten(const NSCustomResult &errorMsg, 
     tell(inViewCtrl);
 }
 
-bool OrderWinCtrl::staticProcessGetPriceFromOrderId(const QString &orderId)
+bool OneClickOrders::staticProcessGetPriceFromOrderId(const QString &orderId)
 {
     const std::optional<PushOrderDetail> found = classWait().takeFromBuffer(orderId);
     if (!found)
@@ -414,19 +415,19 @@ bool OrderWinCtrl::staticProcessGetPriceFromOrderId(const QString &orderId)
     return true;
 }
 
-void OrderWinCtrl::staticStartWaittingShowPriceDlg(const QString &orderId)
+void OneClickOrders::staticStartWaittingShowPriceDlg(const QString &orderId)
 {
     classWait().startWaitting(
         orderId, [](const PushOrderDetail &record) { showOutcome(ExecutionWait::dealtMessage(record)); },
         [] { staticTimeoutWaittingShowPriceDlg(); });
 }
 
-void OrderWinCtrl::staticStopWaittingShowPriceDlg()
+void OneClickOrders::staticStopWaittingShowPriceDlg()
 {
     classWait().stopWaitting();
 }
 
-void OrderWinCtrl::staticTimeoutWaittingShowPriceDlg()
+void OneClickOrders::staticTimeoutWaittingShowPriceDlg()
 {
     // The box shows without holding up the end of the order.
     AlertDlgCtrl &box = newMessageBox(ExecutionWait::acceptedMessage());
@@ -440,7 +441,7 @@ void OrderWinCtrl::staticTimeoutWaittingShowPriceDlg()
     oneClick().inFlight = false;
 }
 
-void OrderWinCtrl::staticShowDealtMessage(const QList<PushOrderDetail> &records)
+void OneClickOrders::staticShowDealtMessage(const QList<PushOrderDetail> &records)
 {
     // The one-click box shows the deal (the wait runs the outcome itself).
     classWait().showDealtMessage(records);

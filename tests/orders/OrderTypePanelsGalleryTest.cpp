@@ -1,0 +1,104 @@
+// The time-specified, OCO, IFD, IFO and streaming pages in the order
+// window, each with its sections open, drawn in both themes and both
+// languages to the tests' output folder; every text of the window fits.
+#include <QCheckBox>
+#include <QScopeGuard>
+#include <gtest/gtest.h>
+
+#include "../ui/RenderCheck.h"
+#include "OrderSimSession.h"
+#include "OrderWindowTestSupport.h"
+#include "orders/IfDoneOrderTypeViewCtrl.h"
+#include "orders/IfOcoOrderTypeViewCtrl.h"
+#include "orders/OcoOrderTypeViewCtrl.h"
+#include "orders/OrderWinCtrl.h"
+#include "orders/SettlementLegsBox.h"
+#include "orders/StreamingOrderTypeViewCtrl.h"
+#include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "support/TextFit.h"
+#include "support/Wait.h"
+
+using namespace ordertest;
+
+namespace {
+
+class OrderTypePanelsGallerySimTest : public OrderSimTest<OrderTypePanelsGallerySimTest>
+{
+protected:
+    void TearDown() override
+    {
+        closeAllOrderWindows();
+        OrderSimTest::TearDown();
+    }
+};
+
+// The box shown with both legs on (the pages share what the box holds).
+void openSettlementBox(SettlementLegsBox *box)
+{
+    for (QCheckBox *check : {box->cbCloseDlg(), box->cbCloseLimit(), box->cbCloseStoplossTrail()})
+        if (!check->isChecked())
+            check->click();
+}
+
+TEST_F(OrderTypePanelsGallerySimTest, EveryPageInBothThemesAndLanguages)
+{
+    OrderSimSession::setOperation([](OrderOperationSettings &o) {
+        o.bidAskStopLoss = true;
+        o.allowableSpread = true;
+    });
+    const auto japanese = qScopeGuard([] { SettingInfo::getSettingInfo()->setLanguageType(0); });
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        ThemeScope scope(theme);
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
+        QPointer<OrderWinCtrl> w =
+            OrderWinCtrl::showOpenOrder(marketParam(QStringLiteral("USD/JPY"), 1, QStringLiteral("3")), nullptr);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
+        const auto draw = [&](const char *page) {
+            processMainEvents(50);
+            const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
+            EXPECT_TRUE(clipped.isEmpty()) << page << ": " << testsupport::describeClippedTexts(clipped).toStdString();
+            rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-%1-").arg(QLatin1String(page)) + name);
+        };
+
+        w->currentOrderTypeViewCtrl()->radioExecutionCondition()->clickCell(
+            w->currentOrderTypeViewCtrl()->radioExecutionCondition()->cellWithTag(2));
+        draw("normal-limit");
+
+        w->selectOrderTypeByTag(5);
+        auto *timed = dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+        ASSERT_TRUE(timed);
+        timed->radioExecutionCondition()->clickCell(timed->radioExecutionCondition()->cellWithTag(11));
+        openSettlementBox(timed->settlementBox());
+        draw("time");
+
+        w->selectOrderTypeByTag(1);
+        auto *oco = dynamic_cast<OcoOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+        ASSERT_TRUE(oco);
+        draw("oco");
+
+        w->selectOrderTypeByTag(2);
+        auto *ifd = dynamic_cast<IfDoneOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+        ASSERT_TRUE(ifd);
+        ifd->radioExecutionCondition()->clickCell(ifd->radioExecutionCondition()->cellWithTag(2));
+        draw("ifd");
+
+        w->selectOrderTypeByTag(3);
+        ASSERT_TRUE(dynamic_cast<IfOcoOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl()));
+        draw("ifo");
+
+        w->selectOrderTypeByTag(4);
+        auto *streaming = dynamic_cast<StreamingOrderTypeViewCtrl *>(w->currentOrderTypeViewCtrl());
+        ASSERT_TRUE(streaming);
+        openSettlementBox(streaming->settlementBox());
+        draw("streaming");
+
+        w->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+    }
+}
+
+} // namespace

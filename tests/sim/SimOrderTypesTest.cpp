@@ -1,0 +1,257 @@
+// The local trading service's composite, streaming and time-specified
+// orders as the client sends them: what it takes (OCO legs both working,
+// the follow-on legs of IFD and IFO waiting for the first, a streaming
+// order filled at once) and what it refuses with which code, placing
+// nothing then.
+#include "support/SimProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString str(const QJsonObject &o, const char *key)
+{
+    return o.value(QLatin1String(key)).toString();
+}
+
+// A first leg with its 21 keys, and a follow-on leg with its 14.
+QJsonObject firstLeg(const QString &subId, const QString &type, const QString &side, const QString &price)
+{
+    QJsonObject leg;
+    for (const char *k : {"orderSubId",      "symbolCode",      "orderQty",
+                          "orderType",       "slippagePrice",   "side",
+                          "openClose",       "orderExpireType", "orderExpireDate",
+                          "orderExpireTime", "price",           "triggerPrice",
+                          "adjPrice",        "activatePrice",   "straddle",
+                          "clientTickPrice", "clientTickId",    "clientTickCalcDateTime",
+                          "acceptSpread",    "repeatInterval",  "repeatEndDate"})
+        leg.insert(QLatin1String(k), QString());
+    leg.insert(QStringLiteral("orderSubId"), subId);
+    leg.insert(QStringLiteral("symbolCode"), QStringLiteral("1"));
+    leg.insert(QStringLiteral("orderQty"), QStringLiteral("2"));
+    leg.insert(QStringLiteral("orderType"), type);
+    leg.insert(QStringLiteral("side"), side);
+    leg.insert(QStringLiteral("openClose"), QStringLiteral("1"));
+    leg.insert(QStringLiteral("orderExpireType"), QStringLiteral("3"));
+    leg.insert(type == u"3" ? QStringLiteral("triggerPrice") : QStringLiteral("price"), price);
+    leg.insert(QStringLiteral("straddle"), QStringLiteral("1"));
+    return leg;
+}
+
+QJsonObject followOnLeg(const QString &subId, const QString &type, const QString &side, const QString &price,
+                        const QString &openClose = QStringLiteral("2"))
+{
+    QJsonObject leg;
+    for (const char *k :
+         {"orderSubId", "symbolCode", "orderQty", "orderType", "side", "openClose", "orderExpireType",
+          "orderExpireDate", "orderExpireTime", "price", "triggerPrice", "straddle", "adjPrice", "pipSpread"})
+        leg.insert(QLatin1String(k), QString());
+    leg.insert(QStringLiteral("orderSubId"), subId);
+    leg.insert(QStringLiteral("orderType"), type);
+    leg.insert(QStringLiteral("side"), side);
+    leg.insert(QStringLiteral("openClose"), openClose);
+    leg.insert(QStringLiteral("orderExpireType"), QStringLiteral("3"));
+    leg.insert(type == u"3" ? QStringLiteral("triggerPrice") : QStringLiteral("price"), price);
+    return leg;
+}
+
+QJsonObject emptyFollowOn()
+{
+    QJsonObject leg = followOnLeg(QString(), QString(), QString(), QString(), QString());
+    leg.insert(QStringLiteral("orderExpireType"), QString());
+    return leg;
+}
+
+QString rate(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+class SimOrderTypesTest : public SimSuiteTest<SimOrderTypesTest>
+{
+public:
+    // Still rates: the prices a leg names stay where they were read.
+    static QStringList simArguments()
+    {
+        return {QStringLiteral("--seed"), QStringLiteral("11"), QStringLiteral("--tick-ms"), QStringLiteral("0")};
+    }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        session = sim->login();
+        const QJsonObject prices = call(QStringLiteral("nowPriceService/getInitPriceListAndSettings"),
+                                        {{QStringLiteral("symbolCode"), QJsonArray{QStringLiteral("1")}}});
+        const QJsonObject row = prices.value(QStringLiteral("priceAndQuotationDtos")).toArray()[0].toObject();
+        bid = str(row, "bidRate").toDouble();
+        ask = str(row, "askRate").toDouble();
+        ASSERT_GT(bid, 0);
+        ASSERT_GT(ask, bid);
+    }
+
+    QJsonObject call(const QString &servicePath, QJsonObject body)
+    {
+        body.insert(QStringLiteral("sessionId"), session);
+        const SimHttpReply r = sim->post(QStringLiteral("fx/") + servicePath, body);
+        EXPECT_TRUE(r.isJson) << servicePath.toStdString() << ": " << r.body.toStdString();
+        return r.json;
+    }
+    QJsonObject composite(const QJsonObject &first, const QJsonObject &second, const QJsonObject &third)
+    {
+        return call(QStringLiteral("compositOrderService/executeCompositOrder"),
+                    {{QStringLiteral("inputOrderDtoOfFirst"), first},
+                     {QStringLiteral("inputOrderDtoOfSecond"), second},
+                     {QStringLiteral("inputOrderDtoOfThird"), third}});
+    }
+    QJsonObject normal(const QJsonObject &leg)
+    {
+        return call(QStringLiteral("normalOrderService/executeNormalOrder"), {{QStringLiteral("inputOrderDto"), leg}});
+    }
+    // The open order rows of an order id, "<sub id>:<status>" each, in the service's order.
+    QStringList openLegs(const QString &orderId)
+    {
+        const QJsonObject cond{{QStringLiteral("orderStatus"), QStringLiteral("1")},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()}};
+        const QJsonObject r = call(QStringLiteral("orderSearchService/getOrderInfomationByCondition"),
+                                   {{QStringLiteral("orderSearchConditionDto"), cond}});
+        QStringList out;
+        for (const QJsonValue &v : r.value(QStringLiteral("orderSearchDtos")).toArray())
+            if (str(v.toObject(), "orderId") == orderId)
+                out << str(v.toObject(), "orderSubId") + u':' + str(v.toObject(), "orderStatus");
+        out.sort();
+        return out;
+    }
+    int openOrderCount()
+    {
+        const QJsonObject cond{{QStringLiteral("orderStatus"), QStringLiteral("1")},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()}};
+        return int(call(QStringLiteral("orderSearchService/getOrderInfomationByCondition"),
+                        {{QStringLiteral("orderSearchConditionDto"), cond}})
+                       .value(QStringLiteral("orderSearchDtos"))
+                       .toArray()
+                       .size());
+    }
+    int positionCount()
+    {
+        const QJsonObject cond{{QStringLiteral("symbolCode"), QString()},
+                               {QStringLiteral("side"), QString()},
+                               {QStringLiteral("tableResultConditionDto"), QJsonObject()},
+                               {QStringLiteral("positionIds"), QJsonArray()}};
+        return int(call(QStringLiteral("positionSearchService/getPositionInfomationByCondition"),
+                        {{QStringLiteral("positionSearchConditionDto"), cond}})
+                       .value(QStringLiteral("positiontSearchDtos"))
+                       .toArray()
+                       .size());
+    }
+
+    QString session;
+    double bid = 0;
+    double ask = 0;
+};
+
+TEST_F(SimOrderTypesTest, CompositeOrdersWorkAsTheirTypeSays)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject first, second, third;
+        QStringList legs; // "<sub id>:<status>": 3 working, 9 waiting for the first leg
+    };
+    const QList<Case> cases = {
+        {"OCO: both legs work",
+         firstLeg("11", "2", "1", rate(ask - 1)),
+         followOnLeg("12", "2", "2", rate(bid + 1), QStringLiteral("1")),
+         emptyFollowOn(),
+         {"11:3", "12:3"}},
+        {"IFD: the settlement leg waits",
+         firstLeg("4", "2", "1", rate(ask - 1)),
+         followOnLeg("10", "2", "2", rate(ask - 0.5)),
+         emptyFollowOn(),
+         {"10:9", "4:3"}},
+        {"IFO: both settlement legs wait",
+         firstLeg("13", "3", "2", rate(bid - 1)),
+         followOnLeg("14", "2", "1", rate(bid - 1.5)),
+         followOnLeg("15", "3", "1", rate(bid - 0.5)),
+         {"13:3", "14:9", "15:9"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject r = composite(c.first, c.second, c.third);
+        ASSERT_EQ(str(r, "result"), u"OK") << str(r, "message").toStdString();
+        EXPECT_EQ(openLegs(str(r, "orderId")), c.legs);
+    }
+}
+
+TEST_F(SimOrderTypesTest, AStreamingOrderFillsAtOnceWithinItsSlipAndSpread)
+{
+    const int positions = positionCount();
+    QJsonObject leg = firstLeg("2", "2", "1", rate(ask));
+    leg.insert(QStringLiteral("slippagePrice"), QStringLiteral("0"));
+    leg.insert(QStringLiteral("acceptSpread"), QStringLiteral("999"));
+    const QJsonObject r = normal(leg);
+    ASSERT_EQ(str(r, "result"), u"OK") << str(r, "message").toStdString();
+    EXPECT_TRUE(openLegs(str(r, "orderId")).isEmpty());
+    EXPECT_EQ(positionCount(), positions + 1);
+
+    // Sold at the bid with settlement legs (IFD): the first leg fills, the
+    // settlement limit works.
+    QJsonObject ifd = firstLeg("7", "2", "2", rate(bid));
+    ifd.insert(QStringLiteral("slippagePrice"), QStringLiteral("5"));
+    const QJsonObject r2 = composite(ifd, followOnLeg("10", "2", "1", rate(bid - 1)), emptyFollowOn());
+    ASSERT_EQ(str(r2, "result"), u"OK") << str(r2, "message").toStdString();
+    EXPECT_EQ(openLegs(str(r2, "orderId")), QStringList{"10:3"});
+    EXPECT_EQ(positionCount(), positions + 2);
+}
+
+TEST_F(SimOrderTypesTest, RefusalsAnswerTheirCodeAndPlaceNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool composite;
+        QJsonObject first, second, third;
+        const char *result;
+    };
+    QJsonObject farStreaming = firstLeg("2", "2", "1", rate(ask - 0.5));
+    farStreaming.insert(QStringLiteral("slippagePrice"), QStringLiteral("5"));
+    QJsonObject narrowSpread = firstLeg("2", "2", "1", rate(ask));
+    narrowSpread.insert(QStringLiteral("slippagePrice"), QStringLiteral("5"));
+    narrowSpread.insert(QStringLiteral("acceptSpread"), QStringLiteral("0"));
+    QJsonObject badMoment = firstLeg("1", "10", "1", QString());
+    badMoment.insert(QStringLiteral("orderExpireDate"), QStringLiteral("2030.01.08"));
+    badMoment.insert(QStringLiteral("orderExpireTime"), QStringLiteral("25.0"));
+    QJsonObject hugeOco = firstLeg("11", "2", "1", rate(ask - 1));
+    hugeOco.insert(QStringLiteral("orderQty"), QStringLiteral("500"));
+    const QList<Case> cases = {
+        {"legs that make no composite type", true, firstLeg("1", "2", "1", rate(ask - 1)),
+         followOnLeg("1", "2", "2", rate(ask)), emptyFollowOn(), "WCDA_ORDER_0007"},
+        {"an IFD settlement limit without its price", true, firstLeg("4", "2", "1", rate(ask - 1)),
+         followOnLeg("10", "2", "2", QString()), emptyFollowOn(), "WCDA_ORDER_0005"},
+        {"an IFO settlement stop without its trigger", true, firstLeg("13", "2", "1", rate(ask - 1)),
+         followOnLeg("14", "2", "2", rate(ask)), followOnLeg("15", "3", "2", QString()), "WCDA_ORDER_0005"},
+        {"an OCO beyond the margin", true, hugeOco, followOnLeg("12", "2", "2", rate(bid + 1), QStringLiteral("1")),
+         emptyFollowOn(), "WCDA_ORDER_0010"},
+        {"a time-specified order at no moment", false, badMoment, {}, {}, "WCDA_ORDER_0006"},
+        {"a streaming price beyond the slip", false, farStreaming, {}, {}, "WCDA_ORDER_0085"},
+        {"a spread beyond the accepted one", false, narrowSpread, {}, {}, "WCDA_ORDER_0084"},
+    };
+    const int orders = openOrderCount();
+    const int positions = positionCount();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject r = c.composite ? composite(c.first, c.second, c.third) : normal(c.first);
+        EXPECT_EQ(str(r, "result"), QString::fromLatin1(c.result)) << QJsonDocument(r).toJson().toStdString();
+        EXPECT_FALSE(str(r, "message").isEmpty());
+        EXPECT_TRUE(str(r, "orderId").isEmpty());
+    }
+    EXPECT_EQ(openOrderCount(), orders);
+    EXPECT_EQ(positionCount(), positions);
+}
+
+} // namespace
