@@ -763,6 +763,12 @@ void MainWinCtr::quitApplication(bool save)
     });
 }
 
+void MainWinCtr::showAllowableSpreadAlert(QWidget *window)
+{
+    if (m_alerts)
+        m_alerts->showAllowableSpreadAlert(window);
+}
+
 void MainWinCtr::clearMarginInfo()
 {
     m_marginBar->clearMarginInfo();

@@ -213,6 +213,8 @@ public:
     // at the service and the end of the application (the delegate's), as
     // quitApplication(save, quit) below.
     void quitApplication(bool save) override;
+    // The allowable-spread alert of MainWinAlerts (ShellRequests).
+    void showAllowableSpreadAlert(QWidget *window) override;
 
     // ---- Small parts ----
     int getNumberOfChartAllTabs() const;
