@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include "chart/ChartSettingPage.h"
 #include "chart/ChartUtils.h"
@@ -15,6 +17,7 @@
 #include "ui/theme/BoxTitleColor.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/theme/WidgetColors.h"
 
 namespace {
@@ -195,11 +198,52 @@ double numberValue(NumberKind kind, const QString &text)
     return CustomNSFormatter::leadingDouble(text);
 }
 
+namespace {
+
+// A line-type pop-up wide enough for its longest title: the style's size
+// from the contents leaves the text field a few points short of it.
+class LineTypePopUp : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override { return widened(QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QComboBox::minimumSizeHint()); }
+
+private:
+    QSize widened(QSize size) const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), size);
+        const int room =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+        int needed = 0;
+        const QFontMetrics metrics(font());
+        for (int i = 0; i < count(); ++i)
+            needed = std::max(needed, metrics.horizontalAdvance(itemText(i)));
+        if (needed > room)
+            size.rwidth() += needed - room;
+        return size;
+    }
+};
+
+} // namespace
+
 QComboBox *makeLineTypePopUp(QWidget *parent, const char *objectName)
 {
-    auto *popUp = new QComboBox(parent);
+    auto *popUp = new LineTypePopUp(parent);
     popUp->setObjectName(QLatin1String(objectName));
     popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The pop-up's own face, with a text that reads on it: the box's light
+    // title colour would otherwise pass down to it.
+    QPalette palette = popUp->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = readableTextColor(palette.color(group, QPalette::Button), Qt::black);
+        for (auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            palette.setColor(group, role, text);
+    }
+    popUp->setPalette(palette);
     showLineType(popUp, 0);
     return popUp;
 }

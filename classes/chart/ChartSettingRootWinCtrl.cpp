@@ -471,6 +471,14 @@ void ChartSettingRootWinCtrl::outlineViewSelectionDidChange()
 {
     if (m_restoringSelection)
         return;
+    if (m_outlineView->selectionModel()->selectedIndexes().isEmpty() && m_shownSelection.isValid()) {
+        // A row that cannot be selected (the title row) was asked for: the
+        // row shown stays selected and nothing is read back.
+        m_restoringSelection = true;
+        m_outlineView->selectionModel()->setCurrentIndex(m_shownSelection, QItemSelectionModel::ClearAndSelect);
+        m_restoringSelection = false;
+        return;
+    }
     if (!synchronizeData()) {
         // The page shown holds a refused value: it stays, and so does its row.
         m_leaveRefused = true;

@@ -2,6 +2,7 @@
 // chart: what the chart gets and when, fresh copies at every Apply, what a
 // Cancel keeps; the hide check box; and the templates applied to the page
 // shown through the template store's interface.
+#include <QPointer>
 #include "chart/ChartSettingWindowTestSupport.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST_F(ChartSettingButtons, DoneWritesTheKindsShownAndClosesTheWindow)
 
 TEST_F(ChartSettingButtons, ApplyAgainAfterMoreEditsThenCancelKeepsTheLastApply)
 {
+    chart->techType2 = ChartSettings::TechRSI;
     open(technicalRow(2, 1)); // RSI of slot 2
     field("rsiShortValue")->setText("11");
     window->pushBtnApply();
@@ -182,9 +184,10 @@ TEST_F(ChartSettingButtons, ATemplateOnAnOverlayPageAndTheChoosersCancel)
     templates.answer->hlSettings()->periodHBand = 77;
     chart->emaSettings()->shortPeriod = 6;
     open(overlayRow(9));
-    ChartSettingPageView *before = window->pageView(Kind::HLBand);
+    const QPointer<ChartSettingPageView> before = window->pageView(Kind::HLBand);
     window->btnApplyExistTemplateClicked();
-    EXPECT_NE(window->pageView(Kind::HLBand), before); // built again
+    EXPECT_TRUE(before.isNull()); // dropped, and built again
+    EXPECT_NE(window->pageView(Kind::HLBand), nullptr);
     EXPECT_EQ(field("lblPeriodHBand")->text(), QStringLiteral("77"));
     // The next overlay copies the chart's record afresh.
     select(overlayRow(1));

@@ -379,10 +379,7 @@ TEST_F(ChartSettingPages_, ANumberOutsideItsRangeIsRefusedOnThePage)
     const Case cases[] = {
         {Kind::Stochastics, 1, "StoKValue", "0", "1", "1000"},
         {Kind::HLBand, 0, "lblPeriodHBand", "", "1", "1000"},
-        {Kind::Bollinger, 0, "bollPreAValue", "150", "0", "100"},
-        {Kind::Envelope, 0, "envPreBValue", "1000.5", "0", "1000"},
-        {Kind::Parabolic, 0, "paraMaxValue", "1.5", "0", "1"},
-        {Kind::RVI, 2, "rviOffset", "1001", "1", "1000"},
+        {Kind::RVI, 2, "rviOffset", "0", "1", "1000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
@@ -417,6 +414,54 @@ TEST_F(ChartSettingPages_, ANumberOutsideItsRangeIsRefusedOnThePage)
         EXPECT_FALSE(window->rangeMessageLabel()->isVisible());
         window->pushBtnDone();
         EXPECT_EQ(receiver.applied.size(), 1);
+    }
+}
+
+// Above its limit a field's formatter shows the limit at once, so such a
+// value never reaches the page's check: the limit is what is read back.
+TEST_F(ChartSettingPages_, ANumberAboveItsLimitBecomesTheLimit)
+{
+    struct Case
+    {
+        Kind kind;
+        int slot;
+        const char *field;
+        const char *typed;
+        const char *shown;
+        double stored;
+    };
+    const Case cases[] = {
+        {Kind::Bollinger, 0, "bollPreAValue", "150", "100", 100},
+        {Kind::Envelope, 0, "envPreBValue", "1000.5", "1000", 1000},
+        {Kind::Parabolic, 0, "paraMaxValue", "1.5", "1", 1},
+        {Kind::RVI, 2, "rviOffset", "1001", "1000", 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        ChartSettingRootWinCtrl::resetSharedStateForTesting();
+        chart = ChartSettings::initDefautValueWithBlackBG();
+        open(rowOf(c.kind, c.slot));
+        QLineEdit *edited = field(c.field);
+        edited->setText(QLatin1String(c.typed));
+        EXPECT_EQ(edited->text(), QLatin1String(c.shown));
+        select(headingRow(8));
+        EXPECT_EQ(window->selectedRow(), headingRow(8));
+        EXPECT_FALSE(window->rangeMessageLabel()->isVisible());
+        const auto copy = ChartSettingRootWinCtrl::workingCopy({c.kind, c.slot});
+        switch (c.kind) {
+        case Kind::Bollinger:
+            EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ChartSettingsBoll>(copy)->PreAPeriod, c.stored);
+            break;
+        case Kind::Envelope:
+            EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ChartSettingsEnvelop>(copy)->PreBPeriod, c.stored);
+            break;
+        case Kind::Parabolic:
+            EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<ChartSettingsParabolic>(copy)->maxPeriod, c.stored);
+            break;
+        default:
+            EXPECT_EQ(std::dynamic_pointer_cast<ChartSettingsRVI>(copy)->offset, qint32(c.stored));
+            break;
+        }
     }
 }
 
@@ -567,7 +612,7 @@ TEST_F(ChartSettingPages_, WhereTheFocusGoes)
         {technicalRow(3, 11), "cbHekeinCandleFillPos"},
         {technicalRow(4, 11), nullptr},
     };
-    open();
+    open(1); // the overlay heading: no page yet, so the first case is a change of row
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
         window->outlineView()->setFocus();
