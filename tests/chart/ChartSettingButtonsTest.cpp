@@ -3,6 +3,8 @@
 // Cancel keeps; the hide check box; and the templates applied to the page
 // shown through the template store's interface.
 #include <QPointer>
+#include <QTimer>
+#include "chart/ChartRequestsAnswer.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 
 namespace {
@@ -215,4 +217,46 @@ TEST_F(ChartSettingButtons, TheTemplateButtonLeavesAFieldBeingEmptiedEmptyAndItI
     window->pushBtnDone();
     EXPECT_TRUE(receiver.applied.isEmpty());
     EXPECT_TRUE(window->rangeMessageLabel()->isVisible());
+}
+
+// The chart family's door, as a chart screen goes through it: the window runs
+// modally on the chart's settings at the row asked for, the handler gets the
+// settings at Apply and at Done, and the run ends with the window gone.
+TEST_F(ChartSettingButtons, TheChartFamilyRunsTheWindowModallyOnTheChartsSettings)
+{
+    QList<platform::ObjectPtr> handed;
+    auto handler = [&handed](const platform::ObjectPtr &settings) { handed.append(settings); };
+    setChartRequests(&chartRequestsAnswer());
+
+    // Not a chart's settings: nothing opens.
+    chartRequests().openChartSettings(std::make_shared<ChartSettingsSMA>(), 2, nullptr, handler);
+    EXPECT_TRUE(handed.isEmpty());
+
+    chart->techType3 = ChartSettings::TechDMI;
+    QPointer<ChartSettingRootWinCtrl> seen;
+    qint32 selectedAtOpen = -1;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<ChartSettingRootWinCtrl *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        poll.stop();
+        seen = shown;
+        selectedAtOpen = shown->selectedRow();
+        shown->findChild<QLineEdit *>(QStringLiteral("dmiTRValue"))->setText(QStringLiteral("20"));
+        shown->pushBtnApply();
+        shown->findChild<QLineEdit *>(QStringLiteral("dmiTRValue"))->setText(QStringLiteral("21"));
+        shown->pushBtnDone();
+    });
+    poll.start();
+    chartRequests().openChartSettings(chart, technicalRow(3, 4), nullptr, handler);
+    setChartRequests(nullptr);
+
+    EXPECT_EQ(selectedAtOpen, technicalRow(3, 4));
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_EQ(handed.at(0), chart);
+    EXPECT_EQ(handed.at(1), chart);
+    EXPECT_EQ(chart->dmiSettings3()->tr, 21);
+    EXPECT_TRUE(seen.isNull()); // deleted when the run ended
 }
