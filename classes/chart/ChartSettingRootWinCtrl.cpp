@@ -45,7 +45,6 @@ ChartSettings &settingsTmp()
 
 // ---- the outline's tables ----------------------------------------------------------
 
-constexpr int kRootCount = 10;
 constexpr int kOverlayRoot = 1;
 constexpr int kFirstSlotRoot = 2;
 constexpr int kOverlayRows = ChartSettingPages::kOverlayKindCount;
@@ -60,7 +59,7 @@ const char *const kRadioKeys[kRadioRows] = {"CSCD_TechNone", "CSCD_STO", "CSCD_R
                                             "CSCD_UOSI",     "CSCD_RVI", "CSCD_Hekein"};
 constexpr qint32 kTechTypes[kRadioRows] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 512, 1024, 129, 2048};
 
-constexpr int kOutlineWidth = 210;
+constexpr int kOutlineWidth = 240;
 constexpr int kPageWidth = 500;
 constexpr int kPageHeight = 470;
 
