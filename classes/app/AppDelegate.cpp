@@ -12,6 +12,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
+#include "chart/ChartRequestsAnswer.h"
 #include "chart/TrendlineData.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
@@ -102,6 +103,8 @@ AppSession::Options withAreas(AppSession::Options options)
         installOrderWindows(service);
         // The history screens' search, while the service client lives.
         setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
+        // The chart area's answer of the chart family (the indicator settings window).
+        setChartRequests(service ? &chartRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))

@@ -1,0 +1,48 @@
+#include "chart/ChartRequestsAnswer.h"
+
+#include <QPointer>
+#include "chart/ChartSettingDelegate.h"
+#include "chart/ChartSettingRootWinCtrl.h"
+#include "chart/ChartSettings.h"
+
+namespace {
+
+// The opener's handler as the window's delegate, for one modal run.
+class ApplyHandler : public ChartSettingDelegate
+{
+public:
+    explicit ApplyHandler(std::function<void(const platform::ObjectPtr &)> apply)
+        : m_apply(std::move(apply))
+    {
+    }
+    void applySetting(const std::shared_ptr<ChartSettings> &settings) override
+    {
+        if (m_apply)
+            m_apply(settings);
+    }
+
+private:
+    std::function<void(const platform::ObjectPtr &)> m_apply;
+};
+
+} // namespace
+
+void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings, int selectedChart, QWidget *parent,
+                                            std::function<void(const platform::ObjectPtr &settings)> apply)
+{
+    const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
+    if (!chart)
+        return;
+    ApplyHandler handler(std::move(apply));
+    // On the heap: should the parent go during the run, it takes the window.
+    QPointer<ChartSettingRootWinCtrl> window = new ChartSettingRootWinCtrl(chart, selectedChart, parent);
+    window->setDelegate(&handler);
+    window->showModalDialog(chart, parent);
+    delete window.data();
+}
+
+ChartRequestsAnswer &chartRequestsAnswer()
+{
+    static ChartRequestsAnswer answer;
+    return answer;
+}

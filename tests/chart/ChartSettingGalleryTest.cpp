@@ -1,0 +1,70 @@
+// Pictures of the indicator settings window on every overlay page and every
+// technical page, in both themes and both languages, for a person to look
+// at; the test checks that every text fits its control.
+#include <QDir>
+#include "chart/ChartSettingWindowTestSupport.h"
+#include "support/TestOutput.h"
+#include "support/TextFit.h"
+#include "ui/kit/UiSettingsHooks.h"
+
+namespace {
+
+int g_theme = 0;
+
+void loadTheme(int theme)
+{
+    g_theme = theme;
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.themeType = [] { return g_theme; };
+    setUiSettingsHooks(hooks);
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+}
+
+class ChartSettingGallery : public ChartSettingWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        SettingInfo::getSettingInfo()->setLanguageType(0);
+        setUiSettingsHooks({});
+        loadTheme(0);
+        ChartSettingWindowTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ChartSettingGallery, EveryPageInBothThemesAndLanguages)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    const QString folder = testsupport::testOutputDir();
+    for (int theme : {0, 1}) {
+        loadTheme(theme);
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
+            store->setLanguageType(language);
+            ChartSettingRootWinCtrl::resetSharedStateForTesting();
+            chart =
+                theme == 0 ? ChartSettings::initDefautValueWithBlackBG() : ChartSettings::initDefautValueWithWhiteBG();
+            chart->stdType = ChartSettings::StdSMA | ChartSettings::StdBoll;
+            chart->techType1 = ChartSettings::TechMACD;
+            open();
+            for (int k = 0; k < ChartSettingPages::kKindCount; ++k) {
+                const auto kind = ChartSettingPageKind(k);
+                SCOPED_TRACE(ChartSettingPages::titleKey(kind).toStdString());
+                select(rowOf(kind, 1));
+                ASSERT_NE(window->shownPage(), nullptr);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(window.get())), QString());
+                const QString name = QStringLiteral("%1/chart-settings-%2-%3-%4.png")
+                                         .arg(folder, window->shownPage()->objectName(),
+                                              theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
+                                              language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
+                EXPECT_TRUE(window->grab().save(name)) << name.toStdString();
+            }
+        }
+    }
+}
