@@ -454,3 +454,23 @@ TEST_F(StoreTest, CodeTableTextsFollowTheLanguage)
         }
     }
 }
+
+// A key named twice in a table (two areas adding the same key) leaves one of
+// two texts unseen, whichever the reader keeps.
+TEST(StringTables, NameEachKeyOnce)
+{
+    const QRegularExpression entry(QStringLiteral(R"re(^\s*"((?:[^"\\]|\\.)+)"\s*=)re"),
+                                   QRegularExpression::MultilineOption);
+    for (const char *name : {"localizable-ja.strings", "localizable-en.strings"}) {
+        QFile file(QStringLiteral(CVN_SOURCE_DIR "/resources/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QString text = QString::fromUtf8(file.readAll());
+        QSet<QString> seen;
+        for (auto m = entry.globalMatch(text); m.hasNext();) {
+            const QString key = m.next().captured(1);
+            EXPECT_FALSE(seen.contains(key)) << name << " names " << key.toStdString() << " twice";
+            seen.insert(key);
+        }
+        EXPECT_GT(seen.size(), 100) << name;
+    }
+}
