@@ -105,6 +105,8 @@ public:
     std::atomic<bool> closed{false};
     std::atomic<bool> refreshQueued{false};
     QSemaphore semaphore{1};
+    // How long a hand-over waits for the one before (tests shorten it).
+    static inline std::atomic<int> handOverWaitMs{30000};
 
 private:
     mutable QMutex m_keyMutex;

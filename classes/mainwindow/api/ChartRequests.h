@@ -2,6 +2,8 @@
 // The chart family: the chart area's windows that other areas open (the
 // chart area answers). The base opens none. GUI thread.
 #include <QString>
+#include <functional>
+#include "platform/KeyedArchive.h"
 
 class QWidget;
 
@@ -24,6 +26,16 @@ public:
     virtual void addChartWithTemplate() {}
     virtual void manageTemplates() {}
     virtual bool canUseTemplates() const { return false; }
+
+    // The chart settings window (indicators), modal over the parent, on the
+    // chart's settings record (a ChartSettings), which it edits in place,
+    // opening at the row of its outline (2: the first overlay); `apply` gets
+    // the record on Done and on Apply. The base opens nothing.
+    virtual void openChartSettings(const platform::ObjectPtr &settings, int selectedChart, QWidget *parent,
+                                   std::function<void(const platform::ObjectPtr &settings)> apply)
+    {
+        (void)settings, (void)selectedChart, (void)parent, (void)apply;
+    }
 };
 
 ChartRequests &chartRequests();
