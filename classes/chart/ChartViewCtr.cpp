@@ -28,6 +28,7 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QIcon toolIcon(const QString &name, bool on)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = on ? QColor(80, 160, 255) : (isBlueTheme() ? QColor(210, 214, 222) : QColor(60, 64, 72));
+    const QColor ink = on ? QColor(80, 160, 255) : ColorDataBases::colorString().value_or(QColor(60, 64, 72));
     p.setPen(QPen(ink, 1.6));
     p.setBrush(Qt::NoBrush);
     if (name == QLatin1String("crossline")) {
@@ -270,6 +271,7 @@ void ChartViewCtr::awakeFromNib()
 
 void ChartViewCtr::buildViews()
 {
+    setBackgroundColour(this, ColorDataBases::colorTheme());
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(5, 5, 5, 5);
     root->setSpacing(2);

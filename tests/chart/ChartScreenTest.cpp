@@ -26,6 +26,9 @@
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "support/TestOutput.h"
+#include "support/TextFit.h"
+#include "core/SettingInfo.h"
+#include "ui/theme/WidgetColors.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
@@ -443,41 +446,58 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
-// and detached (a window of its own), in both themes.
+// and detached (a window of its own), in both themes and languages.
 TEST_F(ChartScreenTest, Gallery)
 {
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    QList<std::pair<double, double>> ranges;
+    for (int i = 0; i < 120; ++i)
+        ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
+    const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
     for (const char *theme : {"blue", "white"}) {
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(QString::fromLatin1(theme));
-        auto s = QString::fromLatin1(theme) == QLatin1String("blue") ? ChartSettings::initDefautValueWithBlackBG()
-                                                                     : ChartSettings::initDefautValueWithWhiteBG();
+        const bool blue = QString::fromLatin1(theme) == QLatin1String("blue");
+        auto s = blue ? ChartSettings::initDefautValueWithBlackBG() : ChartSettings::initDefautValueWithWhiteBG();
         s->setCode(QStringLiteral("1"));
+        s->setAshi(QStringLiteral("60"));
         s->techType1 = ChartSettings::TechRSI;
-        QList<std::pair<double, double>> ranges;
-        for (int i = 0; i < 120; ++i)
-            ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
-        const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
-        for (const char *mode : {"docked", "detached"}) {
-            QWidget host;
-            host.resize(960, 620);
-            auto *screen = new ChartViewCtr(s->copyWithZone(),
-                                            QString::fromLatin1(mode) == QLatin1String("docked") ? &host : nullptr);
-            std::unique_ptr<ChartViewCtr> owned(screen->parent() ? nullptr : screen);
-            screen->setGeometry(0, 0, 960, 620);
-            if (owned)
-                screen->setWindowTitle(QStringLiteral("chart"));
-            (owned ? static_cast<QWidget *>(screen) : &host)->show();
-            screen->ensureLoaded();
-            screen->openTrendLine();
-            screen->chartView()->installBars(bars);
-            screen->chartView()->recalcAndDraw();
-            QApplication::processEvents();
-            const QImage image = (owned ? static_cast<QWidget *>(screen) : &host)->grab().toImage();
-            const QString path = testsupport::testOutputDir()
-                + QStringLiteral("/chart-screen-%1-%2.png").arg(QString::fromLatin1(theme), QString::fromLatin1(mode));
-            EXPECT_TRUE(image.save(path)) << qPrintable(path);
+        for (int language : {0, 1}) {
+            store->setLanguageType(language);
+            for (const bool docked : {true, false}) {
+                // Docked: inside a tab-sized area; detached: a window of its own.
+                QWidget host;
+                host.resize(980, 640);
+                setBackgroundColour(&host, ColorDataBases::colorTheme());
+                auto owned = std::make_unique<ChartViewCtr>(s->copyWithZone(), docked ? &host : nullptr);
+                ChartViewCtr *screen = owned.get();
+                QWidget *shown = docked ? &host : static_cast<QWidget *>(screen);
+                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, 960, 620);
+                shown->show();
+                screen->ensureLoaded();
+                screen->openTrendLine();
+                // The first load (no service: no bars) ends; then the bars.
+                ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
+                ASSERT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+                screen->chartView()->installBars(bars);
+                screen->chartView()->recalcAndDraw();
+                QCoreApplication::processEvents();
+                const QImage image = shown->grab().toImage();
+                const QString path = testsupport::testOutputDir()
+                    + QStringLiteral("/chart-screen-%1-%2-%3.png")
+                          .arg(QString::fromLatin1(theme),
+                               docked ? QStringLiteral("docked") : QStringLiteral("detached"),
+                               language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
+                EXPECT_TRUE(image.save(path)) << qPrintable(path);
+                // The toolbar's texts fit their controls.
+                const auto clipped = testsupport::clippedTexts(screen);
+                EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
+                if (docked)
+                    owned.reset(); // before its host
+            }
         }
     }
+    store->setLanguageType(0);
 }
 
 } // namespace
