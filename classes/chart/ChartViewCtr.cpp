@@ -236,6 +236,11 @@ void ChartViewCtr::awakeFromNib()
     }
 
     initPopupButtons();
+    // A new chart whose default pair the user does not show starts on the
+    // first pair shown (a saved chart keeps its pair on top of the list).
+    if (m_isFistLoading && !m_arrCurrencyPair.isEmpty()
+        && !m_arrCurrencyPair.contains(m_settings->code().value_or(QString())))
+        m_settings->setCode(m_arrCurrencyPair.first());
     m_canResetData = false;
     selectPopupButtonsFromSettings(*m_settings);
     m_canResetData = true;

@@ -382,10 +382,15 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     // A chart saved on a pair that is no longer enabled shows it on top.
     auto gone = settings->copyWithZone();
     gone->setCode(QStringLiteral("9"));
-    ChartViewCtr *old = makeScreen(gone);
+    auto goneInfo = std::make_shared<ChartSettingsInfo>();
+    goneInfo->settings = gone;
+    ChartViewCtr *old = makeScreen(nullptr, goneInfo);
     EXPECT_EQ(old->pubCurrencyPair()->currentIndex(), 0);
     EXPECT_EQ(old->pubCurrencyPair()->currentData().toString(), QStringLiteral("9"));
     EXPECT_EQ(old->chartView()->code(), QStringLiteral("9"));
+
+    // A new chart on a pair that is not shown starts on the first pair.
+    EXPECT_EQ(makeScreen(gone)->chartView()->code(), QStringLiteral("1"));
 
     // A chart never shown keeps the setting it came with.
     ChartViewCtr hidden(settings->copyWithZone());
