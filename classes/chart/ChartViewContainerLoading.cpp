@@ -227,10 +227,10 @@ void ChartLoadState::refresh()
     if (closed)
         return;
     if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
-        drawChartWithData(std::move(*bars));
+        drawChartWithData(std::move(*bars), true);
 }
 
-void ChartLoadState::drawChartWithData(ChartSlots bars)
+void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
 {
     if (bars.isEmpty())
         return;
@@ -254,6 +254,9 @@ void ChartLoadState::drawChartWithData(ChartSlots bars)
         }
         printing = printMode;
         if (!printing) {
+            price->liveRefresh = live;
+            for (const auto &pane : technical)
+                pane->liveRefresh = live;
             price->recalc();
             for (const auto &pane : technical)
                 pane->recalc();

@@ -52,7 +52,9 @@ public:
     std::optional<ChartSlots> getDataFromProvider();
     // Installs the series in the container and every pane, recomputes and
     // asks for the redraws.
-    void drawChartWithData(ChartSlots bars);
+    // live: a live refresh of the shown series (the indicators may go on
+    // from the newest bar).
+    void drawChartWithData(ChartSlots bars, bool live = false);
     // A live refresh of the pair (background thread).
     void refresh();
     void updateOHLCData();
