@@ -270,7 +270,6 @@ private:
     QLabel *m_lblS = nullptr;
     QLabel *m_lblL = nullptr;
     TrendLineToolBarView *m_trendLineBar = nullptr;
-    QMenu *m_paintMenuItems = nullptr;
 
     QStringList m_arrCurrencyPair;
     // The chart-type menu in the pop-up: the tick one (3 line types) or not.

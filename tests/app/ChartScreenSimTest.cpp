@@ -15,6 +15,7 @@
 #include "mainwindow/TabContentView.h"
 #include "orders/OrderWinCtrl.h"
 #include "rates/RatePairDrag.h"
+#include "support/TestOutput.h"
 #include "support/Wait.h"
 
 namespace apptest {
@@ -68,6 +69,10 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     ChartViewCtr *a = charts.at(0);
     ChartViewCtr *b = charts.at(1);
     EXPECT_TRUE(window->checkExistScreen(2));
+    // The main window with its two charts, for the gallery.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        window->grab().toImage().save(testsupport::testOutputDir() + QStringLiteral("/chart-screen-main-window.png")));
 
     // Linked: a pair and an interval chosen in one reach the other.
     for (ChartViewCtr *chart : {a, b}) {
