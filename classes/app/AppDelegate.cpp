@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <atomic>
@@ -13,6 +14,9 @@
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/ChartRequestsAnswer.h"
+#include "chart/ChartScreenDialogs.h"
+#include "chart/ChartSettings.h"
+#include "chart/ChartViewCtr.h"
 #include "chart/TrendlineData.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
@@ -119,6 +123,17 @@ AppSession::Options withAreas(AppSession::Options options)
     return options;
 }
 
+// The main window's turning-point alert for the chart screens.
+class ChartTurningPointAnswer : public ChartScreenDialogs
+{
+public:
+    bool showTurningPointAlert(const QString &message) override
+    {
+        return alerts && alerts->showTurningPointAlert(message);
+    }
+    QPointer<MainWinAlerts> alerts;
+};
+
 // Keeps the menu bar across the top of the main window, above its bars.
 class MenuBarPlacement : public QObject
 {
@@ -220,6 +235,8 @@ AppDelegate::~AppDelegate()
         m_mainMenuCtr.reset();
     }
     if (m_mainWinCtr) {
+        // The charts' turning-point alert.
+        setChartScreenDialogs(nullptr);
         setShellRequests(nullptr);
         setScreenRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -244,6 +261,15 @@ void AppDelegate::registerScreenTypes()
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
     // The history screens: types 6, 7, 8 and 14.
     HistoryWindows::registerScreenTypes();
+    // The chart screen (type 2), the settings it starts from (a template),
+    // and the class-level side of the charts for the panes.
+    ScreenTypes::registerScreenFactory(ChartViewCtr::kScreenType, [] { return new ChartViewCtr(); });
+    ScreenTypes::setChartSettingsApplier([](NSBaseViewController *chart, const platform::ObjectPtr &settings) {
+        if (auto *screen = qobject_cast<ChartViewCtr *>(chart))
+            screen->setSettings(std::dynamic_pointer_cast<ChartSettings>(settings));
+    });
+    setChartScreenServices(&chartScreensAnswer());
+    setChartMainWindowServices(&chartSettlementAnswer());
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
@@ -275,6 +301,11 @@ MainWinCtr *AppDelegate::ensureMainWindow()
         return pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt() : 0;
     };
     m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
+    // The charts' turning-point alert is the main window's (the chart
+    // dialogs built later answer the rest of ChartScreenDialogs).
+    static ChartTurningPointAnswer turningPoints;
+    turningPoints.alerts = m_mainWinCtr->alerts();
+    setChartScreenDialogs(&turningPoints);
     // The notice poll compares with, and replaces, the lists the load holds.
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
         InitialDataLoader *loader = &load->loader();

@@ -16,6 +16,10 @@ namespace ChartPrinting {
 
 namespace {
 
+// How long the print copy's first load is awaited.
+constexpr int kFirstLoadLimitMs = 30000;
+int g_firstLoadLimitMs = kFirstLoadLimitMs;
+
 void setShowUpFill(ChartSettings &settings, bool show)
 {
     if (auto primary = settings.primarySettings())
@@ -80,12 +84,34 @@ void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
         printCopy(copy, unitStart, done);
         return;
     }
+    // The first load of the copy is awaited without blocking: the print panel
+    // opens when it ends, and a load that has not ended after the limit drops
+    // the copy and tells the user (the print panel does not open).
+    auto *limit = new QTimer(copy);
+    limit->setSingleShot(true);
     QObject::connect(
         copy, &ChartViewContainer::firstLoadFinished, copy,
-        [copy, unitStart, done] {
+        [copy, limit, unitStart, done] {
+            limit->stop();
             QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
         },
         Qt::SingleShotConnection);
+    QObject::connect(limit, &QTimer::timeout, copy, [copy, done] {
+        QObject::disconnect(copy, &ChartViewContainer::firstLoadFinished, nullptr, nullptr);
+        copy->stopThread();
+        copy->deleteLater();
+        AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_PRINT_MENU")),
+                           localizedString(QStringLiteral("CMW_PRINT_LOAD_FAILED")));
+        alert.showAlertWindow(nullptr);
+        if (done)
+            done(false);
+    });
+    limit->start(g_firstLoadLimitMs);
+}
+
+void setFirstLoadLimitForTesting(int milliseconds)
+{
+    g_firstLoadLimitMs = milliseconds > 0 ? milliseconds : kFirstLoadLimitMs;
 }
 
 std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)

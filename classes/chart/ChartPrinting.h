@@ -15,8 +15,12 @@ namespace ChartPrinting {
 // copy of its settings, its trend lines, bar count and legends, no cross
 // line), waits for the copy's first load, then runs the print panel (top,
 // bottom, left and right margins of 30, 35, 30 and 30 points, landscape)
-// and prints the copy on one page. `done` learns whether it printed.
+// and prints the copy on one page. `done` learns whether it printed. The
+// load is awaited at most 30 s without blocking the GUI thread; after that
+// the copy goes, the user is told and nothing prints.
 void openPrintDlg(ChartViewContainer &shown, std::function<void(bool printed)> done = {});
+// The wait for the copy's first load (0: the 30 s again). Tests.
+void setFirstLoadLimitForTesting(int milliseconds);
 
 // YES for a printer that prints in shades of grey.
 bool isGrayscaleMode(const QPrinter &printer);

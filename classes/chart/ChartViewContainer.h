@@ -158,6 +158,10 @@ public:
     // The order and position lists for the price pane's icons; nothing: the
     // data cache's lists for the screens. Any thread.
     void notificationDataUpdateAndRedraw(bool needRedraw, const std::optional<push::ChartRefreshData> &lists);
+    // Tests: the wait of a hand-over for the one before (0: 30 s again), and
+    // a hand-over held (true: the permit taken; false: given back).
+    static void setHandOverWaitForTesting(int milliseconds);
+    bool holdHandOverForTesting(bool hold);
     void recalcAndDraw();
     void recalcMinMaxAndDraw();
     void redraw();

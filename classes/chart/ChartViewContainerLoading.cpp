@@ -135,9 +135,18 @@ void ChartLoadState::resetLocalVariable()
 
 void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> &data, bool needRedraw)
 {
-    // At most 30 s for the hand-over before; a hand-over that waited that
-    // long goes on (the lists of a stuck one are stale anyway).
-    const bool acquired = semaphore.tryAcquire(1, 30000);
+    // At most 30 s for the hand-over before. One that waited that long hands
+    // nothing over: the pane keeps what it has, and the next refresh brings
+    // the lists again.
+    if (!semaphore.tryAcquire(1, handOverWaitMs.load())) {
+        QString symbol;
+        {
+            platform::Locker lock(*synchronizedCandleArr);
+            symbol = code;
+        }
+        qWarning("chart %s: order and position hand-over skipped, the one before still runs", qPrintable(symbol));
+        return;
+    }
     ChartViewData::OrderList orders;
     ChartViewData::PositionList positions;
     if (data) {
@@ -157,8 +166,7 @@ void ChartLoadState::handOverOrders(const std::optional<push::ChartRefreshData> 
     price->setOrderList(orders, positions);
     if (needRedraw)
         onOwner([](ChartViewContainer &c) { c.chart()->redraw(); });
-    if (acquired)
-        semaphore.release();
+    semaphore.release();
 }
 
 std::optional<ChartSlots> ChartLoadState::getDataFromProvider()
@@ -219,10 +227,10 @@ void ChartLoadState::refresh()
     if (closed)
         return;
     if (std::optional<ChartSlots> bars = getDataFromProvider(); bars && !bars->isEmpty() && !closed)
-        drawChartWithData(std::move(*bars));
+        drawChartWithData(std::move(*bars), true);
 }
 
-void ChartLoadState::drawChartWithData(ChartSlots bars)
+void ChartLoadState::drawChartWithData(ChartSlots bars, bool live)
 {
     if (bars.isEmpty())
         return;
@@ -246,6 +254,9 @@ void ChartLoadState::drawChartWithData(ChartSlots bars)
         }
         printing = printMode;
         if (!printing) {
+            price->liveRefresh = live;
+            for (const auto &pane : technical)
+                pane->liveRefresh = live;
             price->recalc();
             for (const auto &pane : technical)
                 pane->recalc();
@@ -416,6 +427,19 @@ void ChartViewContainer::redrawChartWithNewData(const QString &symbolCode)
         state->refreshQueued = false;
         state->refresh();
     });
+}
+
+void ChartViewContainer::setHandOverWaitForTesting(int milliseconds)
+{
+    ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+bool ChartViewContainer::holdHandOverForTesting(bool hold)
+{
+    if (hold)
+        return m_load->semaphore.tryAcquire(1);
+    m_load->semaphore.release();
+    return true;
 }
 
 void ChartViewContainer::notificationDataUpdateAndRedraw(bool needRedraw,

@@ -52,7 +52,9 @@ public:
     std::optional<ChartSlots> getDataFromProvider();
     // Installs the series in the container and every pane, recomputes and
     // asks for the redraws.
-    void drawChartWithData(ChartSlots bars);
+    // live: a live refresh of the shown series (the indicators may go on
+    // from the newest bar).
+    void drawChartWithData(ChartSlots bars, bool live = false);
     // A live refresh of the pair (background thread).
     void refresh();
     void updateOHLCData();
@@ -105,6 +107,8 @@ public:
     std::atomic<bool> closed{false};
     std::atomic<bool> refreshQueued{false};
     QSemaphore semaphore{1};
+    // How long a hand-over waits for the one before (tests shorten it).
+    static inline std::atomic<int> handOverWaitMs{30000};
 
 private:
     mutable QMutex m_keyMutex;

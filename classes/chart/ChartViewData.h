@@ -38,6 +38,8 @@ struct PositionSearchDtos;
 // the first, chart points (trend-line anchors) from the second.
 inline constexpr double kChartPointEpochOffset = 978307200.0;
 
+struct ChartLiveLines;
+
 class ChartViewData
 {
 public:
@@ -115,6 +117,16 @@ public:
     int decimalDigit = 0;
     int ashi = 0;
     int dataType = 0;
+
+    // ---- Live refresh ----
+    // The next recalc is a live refresh: where the bars differ from those of
+    // the last recalc in the newest bar alone, the moving averages and the
+    // RSI lines go on from their state before that bar
+    // (ChartLiveIndicator) instead of being computed over every bar.
+    bool liveRefresh = false;
+    std::shared_ptr<ChartLiveLines> liveLines;
+    // The last recalc carried the live lines on.
+    bool lastRecalcWasLive() const { return m_liveNow; }
 
     // ---- Bars ----
     ChartSlots candleArr;
@@ -232,6 +244,9 @@ public:
     bool needResetOrderData = true;
 
 private:
+    // This recalc carries the live lines on (liveRefresh and only the
+    // newest bar changed).
+    bool m_liveNow = false;
     void computeTechnicalSeries();
     void computePriceSeries();
     // Steps 1 to 10 of the range (the series as they are).

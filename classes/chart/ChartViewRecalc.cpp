@@ -2,10 +2,64 @@
 // whole bar array, then the range of the visible window from the bars and
 // the shown series, widened, zoomed and replaced by a fixed or pip-based
 // price axis.
+#include <array>
 #include <cmath>
+#include "chart/ChartLiveIndicator.h"
 #include "chart/ChartViewData.h"
 
+// The lines a live refresh keeps current, with the parameters they were
+// computed with, and the bars of the last recalc.
+struct ChartLiveLines
+{
+    template <class Kernel>
+    struct Line
+    {
+        std::optional<ChartLiveIndicator<Kernel>> indicator;
+        std::array<int, 3> key{-1, -1, -1};
+    };
+    Line<PeriodLineKernel> sma[3];
+    Line<EMAKernel> ema[3];
+    Line<RSIKernel> rsi[3];
+    ChartSlots previous;
+};
+
 namespace {
+
+bool sameBar(const CandleData &a, const CandleData &b)
+{
+    return a.date == b.date && a.open == b.open && a.high == b.high && a.low == b.low && a.close == b.close;
+}
+
+// The bars differ from the previous ones in the newest bar at most.
+bool onlyNewestChanged(const ChartSlots &previous, const ChartSlots &bars)
+{
+    if (previous.size() != bars.size() || bars.isEmpty())
+        return false;
+    const qsizetype newest = chartcalc::firstBar(bars);
+    if (newest != chartcalc::firstBar(previous))
+        return false;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        if (i == newest)
+            continue;
+        if (bool(previous[i]) != bool(bars[i]) || (bars[i] && !sameBar(*previous[i], *bars[i])))
+            return false;
+    }
+    return true;
+}
+
+// A line of the kernel: carried on from the newest bar on a live refresh
+// with the same parameters, computed over every bar otherwise.
+template <class Kernel>
+ChartValues liveLine(ChartLiveLines::Line<Kernel> &line, const Kernel &kernel, const std::array<int, 3> &key,
+                     const ChartSlots &bars, bool live)
+{
+    if (!line.indicator || line.key != key) {
+        line.indicator.emplace(kernel);
+        line.key = key;
+        return line.indicator->compute(bars);
+    }
+    return live ? line.indicator->updateNewest(bars) : line.indicator->compute(bars);
+}
 
 // Extending the range by a series over the visible window.
 void extend(MinMax &range, const ChartValues &values, int start, int count)
@@ -50,6 +104,19 @@ void computeThree(const Record &s, ChartValues &shortLine, ChartValues &mediumLi
         mediumLine = compute(s.mediumPeriod);
     if (s.showLong)
         longLine = compute(s.longPeriod);
+}
+
+// The same, the compute function told which of the three lines (0 to 2).
+template <class Record, class Compute>
+void computeThreeLive(const Record &s, ChartValues &shortLine, ChartValues &mediumLine, ChartValues &longLine,
+                      Compute compute)
+{
+    if (s.showShort)
+        shortLine = compute(0, s.shortPeriod);
+    if (s.showMedium)
+        mediumLine = compute(1, s.mediumPeriod);
+    if (s.showLong)
+        longLine = compute(2, s.longPeriod);
 }
 
 template <class Record>
@@ -152,6 +219,11 @@ void ChartViewData::recalc()
         return;
     startPoint = 0;
     countPoint = int(candleArr.size());
+    if (!liveLines)
+        liveLines = std::make_shared<ChartLiveLines>();
+    m_liveNow = liveRefresh && onlyNewestChanged(liveLines->previous, candleArr);
+    liveRefresh = false;
+    liveLines->previous = candleArr;
     if (chartView == PricePane)
         computePriceSeries();
     else
@@ -191,8 +263,9 @@ void ChartViewData::computeTechnicalSeries()
         break;
     case 2:
         if (rsiSettings)
-            computeThree(*rsiSettings, rsiShortData, rsiMediumData, rsiLongData,
-                         [&](int p) { return ChartCalc::calcRSI(bars, p); });
+            computeThreeLive(*rsiSettings, rsiShortData, rsiMediumData, rsiLongData, [&](int i, int p) {
+                return liveLine(liveLines->rsi[i], RSIKernel{p}, {p, 0, 0}, bars, m_liveNow);
+            });
         break;
     case 4:
         if (rateDeviationSettings)
@@ -251,11 +324,13 @@ void ChartViewData::computePriceSeries()
             priLine[size_t(i)] = bars[i]->close;
 
     if ((stdType & 1) && smaSettings)
-        computeThree(*smaSettings, smaShortData, smaMediumData, smaLongData,
-                     [&](int p) { return ChartCalc::calcPeriodLine(bars, p, startPoint, n); });
+        computeThreeLive(*smaSettings, smaShortData, smaMediumData, smaLongData, [&](int i, int p) {
+            return liveLine(liveLines->sma[i], PeriodLineKernel{p, startPoint, n}, {p, startPoint, n}, bars, m_liveNow);
+        });
     if ((stdType & 2) && emaSettings)
-        computeThree(*emaSettings, emaShortData, emaMediumData, emaLongData,
-                     [&](int p) { return ChartCalc::calcEMA(bars, p, startPoint, n); });
+        computeThreeLive(*emaSettings, emaShortData, emaMediumData, emaLongData, [&](int i, int p) {
+            return liveLine(liveLines->ema[i], EMAKernel{p}, {p, 0, 0}, bars, m_liveNow);
+        });
     if ((stdType & 64) && gmmaSettings) {
         for (int i = 0; i < 6; ++i) {
             if (showsGmmaShort(*gmmaSettings, i))

@@ -27,6 +27,7 @@
 #include "push/PushService.h"
 #include "support/SimProcess.h"
 #include "support/TestOutput.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/widgets/SliderCustom.h"
 
@@ -268,6 +269,55 @@ TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_GT(pdf.size(), 20000);
+}
+
+TEST_F(ChartFrameSimTest, ThePrintCopysFirstLoadIsAwaitedAtMostItsLimit)
+{
+    // A series the service holds back: the print copy waits for the same load.
+    settings->setAshi(QStringLiteral("30"));
+    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 2500}});
+    auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
+    container->setAttribute(Qt::WA_DontShowOnScreen);
+    container->show();
+    ASSERT_TRUE(
+        waitFor([&] { return ChartDataProvider::getDataProvider()->checkDataIsLoading(container->chartKey()); }));
+    bool panelRan = false;
+    setPrintPanelForTesting([&](QPrinter &, const std::function<void(QPrinter &)> &) { return panelRan = true; });
+    ChartPrinting::setFirstLoadLimitForTesting(300);
+    // The error box is closed as soon as it shows.
+    bool boxShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<AlertDlgCtrl *>(w); box && box->isVisible()) {
+                boxShown = true;
+                box->close();
+            }
+    });
+    closer.start(20);
+    std::optional<bool> printed;
+    QElapsedTimer waited;
+    waited.start();
+    ChartPrinting::openPrintDlg(*container, [&](bool done) { printed = done; });
+    // The GUI thread goes on while the copy loads.
+    EXPECT_FALSE(printed.has_value());
+    EXPECT_LT(waited.elapsed(), 200);
+    ASSERT_TRUE(waitFor([&] { return printed.has_value(); }, 10000));
+    EXPECT_FALSE(*printed);
+    EXPECT_LT(waited.elapsed(), 2000);
+    EXPECT_FALSE(panelRan);
+    EXPECT_TRUE(boxShown);
+    ChartPrinting::setFirstLoadLimitForTesting(0);
+    setPrintPanelForTesting(nullptr);
+    // The copy is gone; the held load ends later and touches nothing of it.
+    ASSERT_TRUE(waitFor([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode())
+                return false;
+        return true;
+    }));
+    ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
+    EXPECT_GT(container->validDataCount(), 100);
 }
 
 TEST_F(ChartFrameSimTest, ShownToTheUserWhenAsked)

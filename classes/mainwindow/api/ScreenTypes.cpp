@@ -51,6 +51,9 @@ QList<ScreenType> makeTable()
     table.append(positions);
     ScreenType chart = entry(2, "ChartViewCtr", "MW_screen_2", {616, 392}, ScreenTypes::kChartsPerTab, 0, 0);
     chart.allTabs = ScreenTypes::kChartsInAllTabs;
+    // The chart's gear menu is its settings menu, its paint menu opens its
+    // design; the screen sets the gear's tooltip.
+    chart.chrome = chrome(true, true, -1, -1, true);
     table.append(chart);
     ScreenType rateList = entry(3, "RateListViewCtr", "MW_screen_3", {354, 202}, 1, 533, 5331);
     rateList.keptRecord = KR::Kept;

@@ -1,0 +1,131 @@
+// The chart screen in the main window against the local trading service: a
+// chart opened from the menu loads its bars, two linked charts follow each
+// other, a pair dragged from the rate list lands on a chart, an order at a
+// clicked price opens the order window with that price, and the charts come
+// back after a restart with their pair and interval.
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include "app/MainWindowSimFixture.h"
+#include "chart/ChartViewContainer.h"
+#include "chart/ChartViewCtr.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "orders/OrderWinCtrl.h"
+#include "rates/RatePairDrag.h"
+#include "support/TestOutput.h"
+#include "support/Wait.h"
+
+namespace apptest {
+namespace {
+
+using testsupport::waitFor;
+
+class ChartScreenSimTest : public MainWindowSimFixture
+{
+protected:
+    static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
+    {
+        QList<ChartViewCtr *> charts;
+        for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+            if (TabContentView::checkNotNullScreenInfo(info.get()))
+                if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
+                    charts.append(chart);
+        return charts;
+    }
+    static OrderWinCtrl *openOrderWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *order = qobject_cast<OrderWinCtrl *>(w); order && order->isVisible())
+                return order;
+        return nullptr;
+    }
+    static void pick(ChartViewCtr *chart, ChartViewCtr::Popup popup, QComboBox *box, const QVariant &data)
+    {
+        const int index = box->findData(data);
+        ASSERT_GE(index, 0) << qPrintable(data.toString());
+        chart->actMenuPopupButtonsSelectedItem(popup, index);
+    }
+};
+
+TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
+{
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    OrderSettings::getOrderSettings()->orderOperation()->linkSetting = 1;
+
+    // Two charts from the menu's command.
+    window->addChartNormal();
+    window->addChartNormal();
+    QList<ChartViewCtr *> charts;
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
+    for (ChartViewCtr *chart : charts) {
+        ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
+        EXPECT_GT(chart->chartView()->validDataCount(), 10);
+        EXPECT_TRUE(chart->pushAdapter() != nullptr);
+    }
+    ChartViewCtr *a = charts.at(0);
+    ChartViewCtr *b = charts.at(1);
+    EXPECT_TRUE(window->checkExistScreen(2));
+    // The main window with its two charts, for the gallery.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        window->grab().toImage().save(testsupport::testOutputDir() + QStringLiteral("/chart-screen-main-window.png")));
+
+    // Linked: a pair and an interval chosen in one reach the other.
+    for (ChartViewCtr *chart : {a, b}) {
+        pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 1);
+        pick(chart, ChartViewCtr::Popup::IntervalLink, chart->pubIntervalLink(), 1);
+    }
+    ASSERT_GE(a->pubCurrencyPair()->count(), 2);
+    const QString otherPair = a->pubCurrencyPair()->itemText(1);
+    a->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    EXPECT_EQ(b->pubCurrencyPair()->currentText(), otherPair);
+    pick(b, ChartViewCtr::Popup::Interval, b->pubInterval(), 15);
+    EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
+    ASSERT_TRUE(waitFor([&] { return a->chartView()->firstLoaded() && a->chartView()->validDataCount() > 10; }, 30000));
+
+    // A pair dropped from the rate list on the chart's frame.
+    pick(b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 0);
+    const QString firstPair = b->pubCurrencyPair()->itemText(0);
+    RatePairDrag::Drop drop;
+    drop.chart = b;
+    EXPECT_TRUE(RatePairDrag::dropOnTarget(drop, firstPair));
+    EXPECT_EQ(b->pubCurrencyPair()->currentText(), firstPair);
+    EXPECT_EQ(a->pubCurrencyPair()->currentText(), otherPair); // b left the group
+
+    // An order at a clicked price below the newest close: a limit buy.
+    a->chartSelectMenuBuyAt(100.0, 150.0);
+    OrderWinCtrl *order = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (order = openOrderWindow()) != nullptr; }, 10000));
+    ASSERT_TRUE(order->openOrderParam());
+    EXPECT_EQ(order->openOrderParam()->orderCondition, 2);
+    EXPECT_EQ(order->openOrderParam()->orderType, 0);
+    EXPECT_EQ(order->openOrderParam()->currencyPair, OptionalText(otherPair));
+    order->close();
+
+    // Quit with saving; the next start shows both charts as they were.
+    window->updateMainWinSetting(true);
+    endSession();
+    MainWinCtr *again = logIn(0, 1);
+    ASSERT_NE(again, nullptr);
+    QList<ChartViewCtr *> back;
+    ASSERT_TRUE(waitFor([&] { return (back = chartsOf(again)).size() == 2; }, 10000));
+    for (ChartViewCtr *chart : back)
+        ASSERT_TRUE(waitFor([chart] { return chart->isLoaded(); }, 10000));
+    QStringList pairs, intervals;
+    for (ChartViewCtr *chart : back) {
+        pairs.append(chart->pubCurrencyPair()->currentText());
+        intervals.append(chart->chartView()->ashi().value_or(QString()));
+    }
+    pairs.sort();
+    QStringList expected{otherPair, firstPair};
+    expected.sort();
+    EXPECT_EQ(pairs, expected);
+    EXPECT_EQ(intervals, (QStringList{QStringLiteral("15"), QStringLiteral("15")}));
+}
+
+} // namespace
+} // namespace apptest

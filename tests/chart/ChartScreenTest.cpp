@@ -1,0 +1,508 @@
+// The chart screen: its toolbar reloads the chart, two charts of one link
+// group follow each other, the link setting hides the link pop-ups, the
+// context commands reach the order window and the change and cancel of an
+// order, a saved chart comes back with its pair, interval, type, indicators
+// and trend lines, a dropped pair changes the chart, and the order hand-over
+// that waited too long leaves the pane as it was.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include "ui/calendar/PopupDatePicker.h"
+#include "ChartViewTestSupport.h"
+#include "chart/ChartPrinting.h"
+#include "chart/ChartScreenDialogs.h"
+#include "chart/ChartViewCtr.h"
+#include "chart/TrendLineToolBarView.h"
+#include "core/PairNotifications.h"
+#include "core/settings/ChartSettingsInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "mainwindow/api/OrderRequests.h"
+#include "platform/KeyedArchive.h"
+#include "platform/NotificationCenter.h"
+#include "push/DataProvider.h"
+#include "support/TestOutput.h"
+#include "support/TextFit.h"
+#include "core/SettingInfo.h"
+#include "ui/theme/WidgetColors.h"
+#include "support/Wait.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ListPrinter.h"
+#include "ui/theme/ColorDataBases.h"
+#include "WebService/dto/OrderSearchDtos.h"
+
+namespace {
+
+using testsupport::waitFor;
+
+class RecordingOrders : public OrderRequests
+{
+public:
+    RecordingOrders() { setOrderRequests(this); }
+    ~RecordingOrders() override { setOrderRequests(nullptr); }
+    void showOpenOrder(const OpenOrderParam &param, QWidget *) override { opened.append(param); }
+    QList<OpenOrderParam> opened;
+};
+
+class RecordingChartRequests : public ChartRequests
+{
+public:
+    RecordingChartRequests() { setChartRequests(this); }
+    ~RecordingChartRequests() override { setChartRequests(nullptr); }
+    void showChartAlertAsAddNew(const QString &code, double value, bool bid, QWidget *) override
+    {
+        alerts.append({code, value});
+        lastBid = bid;
+    }
+    void openChartSettings(const platform::ObjectPtr &settings, int selected, QWidget *,
+                           std::function<void(const platform::ObjectPtr &)> apply) override
+    {
+        settingsOpened.append(selected);
+        edited = settings;
+        applyEdited = std::move(apply);
+    }
+    QList<std::pair<QString, double>> alerts;
+    bool lastBid = false;
+    QList<int> settingsOpened;
+    platform::ObjectPtr edited;
+    std::function<void(const platform::ObjectPtr &)> applyEdited;
+};
+
+class RecordingDialogs : public ChartScreenDialogs
+{
+public:
+    RecordingDialogs() { setChartScreenDialogs(this); }
+    ~RecordingDialogs() override { setChartScreenDialogs(nullptr); }
+    void openChangeOrderDialog(const std::shared_ptr<OrderSearchDtos> &order, QWidget *, bool priceChanged) override
+    {
+        changes.append({order, priceChanged});
+    }
+    void showOrderCancelConfirm(const QList<std::shared_ptr<const OrderSearchDtos>> &rows, QWidget *) override
+    {
+        cancels.append(rows);
+    }
+    void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
+    QList<std::pair<std::shared_ptr<OrderSearchDtos>, bool>> changes;
+    QList<QList<std::shared_ptr<const OrderSearchDtos>>> cancels;
+    QList<std::pair<QString, double>> comments;
+};
+
+class ChartScreenTest : public ChartPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartPaneTest::SetUp();
+        pairs.add(QStringLiteral("2"), QStringLiteral("EUR/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
+        pairs.add(QStringLiteral("3"), QStringLiteral("EUR/USD"), QStringLiteral("10000"), QStringLiteral("5"));
+        setDataProvider(&cache);
+        DataProvider::StoredMarketConditionList stored;
+        for (const auto &[code, text] : {std::pair{"1", "USD/JPY"}, {"2", "EUR/JPY"}, {"3", "EUR/USD"}}) {
+            auto pair = std::make_shared<MarketCondition>();
+            pair->symbolCode = QString::fromLatin1(code);
+            pair->symbolText = QString::fromLatin1(text);
+            pair->enable = true;
+            stored.append(pair);
+        }
+        cache.setSoftArrMarketConditionStoredForCalculating(stored);
+        setLinkSetting(1);
+    }
+    void TearDown() override
+    {
+        screens.clear();
+        setDataProvider(nullptr);
+        ChartPaneTest::TearDown();
+    }
+    static void setLinkSetting(int value) { OrderSettings::getOrderSettings()->orderOperation()->linkSetting = value; }
+    // A chart screen shown and set up, on the settings (none: a new chart).
+    ChartViewCtr *makeScreen(std::shared_ptr<ChartSettings> s = nullptr, const platform::ObjectPtr &saved = nullptr)
+    {
+        auto screen = std::make_unique<ChartViewCtr>(s ? s : settings->copyWithZone());
+        if (saved)
+            screen->setLocalSetting(saved);
+        screen->resize(900, 560);
+        screen->show();
+        screen->ensureLoaded();
+        // The toolbar's pop-ups show with the next turn of the event loop.
+        EXPECT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+        screens.push_back(std::move(screen));
+        return screens.back().get();
+    }
+    static int indexOfTag(QComboBox *box, int tag) { return box->findData(tag); }
+    // The user picks the item of the tag in the pop-up.
+    static void pick(ChartViewCtr &screen, ChartViewCtr::Popup popup, QComboBox *box, int tag)
+    {
+        const int index = box->findData(tag);
+        ASSERT_GE(index, 0) << tag;
+        screen.actMenuPopupButtonsSelectedItem(popup, index);
+    }
+    static void pickPair(ChartViewCtr &screen, const QString &text)
+    {
+        const int index = screen.pubCurrencyPair()->findText(text);
+        ASSERT_GE(index, 0) << qPrintable(text);
+        screen.actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, index);
+    }
+
+    DataProvider cache;
+    std::vector<std::unique_ptr<ChartViewCtr>> screens;
+};
+
+TEST_F(ChartScreenTest, PairIntervalAndTypeChangesReloadTheSeries)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    EXPECT_EQ(chart->code(), QStringLiteral("1"));
+    const QString first = chart->chartKey();
+
+    pickPair(*screen, QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(chart->code(), QStringLiteral("2"));
+    EXPECT_EQ(screen->settings()->code(), OptionalText(QStringLiteral("2")));
+    EXPECT_TRUE(screen->checkScreenIsMatchCurrency(QStringLiteral("2")));
+    EXPECT_TRUE(waitFor([&] { return chart->chartKey() != first; }));
+
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 240);
+    EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("240")));
+    EXPECT_TRUE(waitFor([&] { return chart->chartKey().startsWith(QStringLiteral("2 ")); }));
+
+    // Ticks: candles give way to the bid line and the tick chart types.
+    pick(*screen, ChartViewCtr::Popup::ChartType, screen->pubChartType(), 1);
+    EXPECT_TRUE(chart->ask());
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), ChartViewCtr::kTickTag);
+    EXPECT_FALSE(chart->ashi().has_value());
+    EXPECT_EQ(screen->pubChartType()->count(), 3);
+    EXPECT_EQ(screen->pubChartType()->currentData().toInt(), 2);
+    EXPECT_EQ(chart->priType(), 1);
+    // Back to bars: the bar chart types, the line kept.
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 60);
+    EXPECT_EQ(screen->pubChartType()->count(), 7);
+    EXPECT_EQ(screen->pubChartType()->currentData().toInt(), 2);
+
+    // The day interval enables the date of a past search.
+    EXPECT_FALSE(screen->datePicker()->isEnabled());
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    EXPECT_TRUE(screen->datePicker()->isEnabled());
+    EXPECT_FALSE(screen->chartSearchBtn()->isEnabled());
+}
+
+TEST_F(ChartScreenTest, TwoLinkedChartsFollowEachOther)
+{
+    ChartViewCtr *a = makeScreen();
+    ChartViewCtr *b = makeScreen();
+    ChartViewCtr *other = makeScreen();
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 2);
+    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 2);
+    pick(*a, ChartViewCtr::Popup::IntervalLink, a->pubIntervalLink(), 1);
+    pick(*b, ChartViewCtr::Popup::IntervalLink, b->pubIntervalLink(), 1);
+
+    pickPair(*a, QStringLiteral("EUR/USD"));
+    EXPECT_EQ(a->chartView()->code(), QStringLiteral("3")); // the poster follows its own link
+    EXPECT_EQ(b->chartView()->code(), QStringLiteral("3"));
+    EXPECT_EQ(other->chartView()->code(), QStringLiteral("1")); // not linked
+
+    pick(*b, ChartViewCtr::Popup::Interval, b->pubInterval(), 15);
+    EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
+    EXPECT_EQ(b->chartView()->ashi(), OptionalText(QStringLiteral("15")));
+    EXPECT_EQ(other->chartView()->ashi(), settings->ashi());
+
+    // A chart that joins the group takes the pair of the group.
+    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->pubCurrencyPairLink(), 2);
+    EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
+
+    // A chart that is not in the selected tab (hidden) does not follow.
+    other->hide();
+    pickPair(*a, QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(b->chartView()->code(), QStringLiteral("2"));
+    EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
+
+    // Malformed link objects change nothing.
+    auto &center = platform::NotificationCenter::defaultCenter();
+    center.postNotificationName(NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, QStringList{QStringLiteral("2")});
+    center.postNotificationName(NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK,
+                                QStringList{QStringLiteral("x"), QStringLiteral("USD/JPY")});
+    center.postNotificationName(NOTIFICATION_CHANGE_INTERVAL_LINK,
+                                QStringList{QStringLiteral("1"), QStringLiteral("99")});
+    EXPECT_EQ(a->chartView()->code(), QStringLiteral("2"));
+    EXPECT_EQ(a->chartView()->ashi(), OptionalText(QStringLiteral("15")));
+}
+
+TEST_F(ChartScreenTest, LinkSettingZeroHidesTheLinkPopupsAndUnlinks)
+{
+    ChartViewCtr *a = makeScreen();
+    ChartViewCtr *b = makeScreen();
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 1);
+    pick(*b, ChartViewCtr::Popup::CurrencyPairLink, b->pubCurrencyPairLink(), 1);
+    EXPECT_TRUE(a->pubCurrencyPairLink()->isVisible());
+
+    setLinkSetting(0);
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING);
+    for (ChartViewCtr *screen : {a, b}) {
+        EXPECT_FALSE(screen->pubCurrencyPairLink()->isVisible());
+        EXPECT_FALSE(screen->pubIntervalLink()->isVisible());
+        EXPECT_EQ(screen->settings()->currencyPairLinkType, 0);
+        EXPECT_EQ(screen->settings()->intervalLinkType, 0);
+    }
+    pickPair(*a, QStringLiteral("EUR/USD"));
+    EXPECT_EQ(a->chartView()->code(), QStringLiteral("3"));
+    EXPECT_EQ(b->chartView()->code(), QStringLiteral("1"));
+
+    // A new chart with the setting off starts unlinked whatever it stored.
+    auto stored = settings->copyWithZone();
+    stored->currencyPairLinkType = 3;
+    ChartViewCtr *c = makeScreen(stored);
+    EXPECT_EQ(c->settings()->currencyPairLinkType, 0);
+    EXPECT_FALSE(c->pubCurrencyPairLink()->isVisible());
+}
+
+TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
+{
+    RecordingOrders orders;
+    ChartViewCtr *screen = makeScreen();
+    // Below the newest close a buy is a limit and a sell a stop; at or
+    // above it the other way round.
+    struct Case
+    {
+        int tag;
+        double price;
+        int condition;
+    };
+    const Case cases[] = {
+        {ChartViewContainer::TagBuyAt, 149.5, 2},  {ChartViewContainer::TagBuyAt, 150.0, 3},
+        {ChartViewContainer::TagBuyAt, 151.0, 3},  {ChartViewContainer::TagSellAt, 149.5, 3},
+        {ChartViewContainer::TagSellAt, 150.0, 2}, {ChartViewContainer::TagSellAt, 151.0, 2},
+    };
+    for (const Case &c : cases) {
+        const int side = c.tag == ChartViewContainer::TagBuyAt ? 1 : 2;
+        if (side == 1)
+            screen->chartSelectMenuBuyAt(c.price, 150.0);
+        else
+            screen->chartSelectMenuSellAt(c.price, 150.0);
+        ASSERT_FALSE(orders.opened.isEmpty());
+        const OpenOrderParam p = orders.opened.takeLast();
+        EXPECT_EQ(p.orderType, 0);
+        EXPECT_EQ(p.orderBuySell, side);
+        EXPECT_EQ(p.orderCondition, c.condition) << side << " at " << c.price;
+        EXPECT_DOUBLE_EQ(p.rateIndicate, c.price);
+        EXPECT_EQ(p.currencyPair, OptionalText(QStringLiteral("USD/JPY")));
+        EXPECT_EQ(p.orderLotNumber, OptionalText(QStringLiteral("-1")));
+    }
+
+    // The plain buy with the streaming condition opens the streaming panel.
+    auto initial = OrderSettings::getOrderSettings()->orderInitial();
+    initial->openExeType = 100;
+    initial->openMethod = 1;
+    screen->chartSelectMenuBuy();
+    ASSERT_EQ(orders.opened.size(), 1);
+    EXPECT_EQ(orders.opened.first().orderType, 4);
+    EXPECT_EQ(orders.opened.first().orderCondition, 100);
+
+    // The menu's alert goes to the chart family with the pair's text.
+    RecordingChartRequests charts;
+    screen->chartSelectMenuAlertAt(151.25);
+    ASSERT_EQ(charts.alerts.size(), 1);
+    EXPECT_EQ(charts.alerts.first(), std::make_pair(QStringLiteral("USD/JPY"), 151.25));
+}
+
+TEST_F(ChartScreenTest, ChangeAndCancelReachTheirDialogs)
+{
+    RecordingDialogs dialogs;
+    ChartViewCtr *screen = makeScreen();
+    auto order = std::make_shared<OrderSearchDtos>();
+    order->orderId = QStringLiteral("77");
+    screen->chartOrderChanged(order, true);
+    ASSERT_EQ(dialogs.changes.size(), 1);
+    EXPECT_EQ(dialogs.changes.first().first, order);
+    EXPECT_TRUE(dialogs.changes.first().second);
+
+    // Cancel: the listed rows of the order id; an order no longer listed
+    // opens nothing.
+    auto leg1 = std::make_shared<OrderSearchDtos>(*order);
+    auto leg2 = std::make_shared<OrderSearchDtos>(*order);
+    auto another = std::make_shared<OrderSearchDtos>();
+    another->orderId = QStringLiteral("78");
+    cache.setSoftArrOrderListForCalculating({leg1, another, leg2});
+    screen->chartOrderDelete(QStringLiteral("77"));
+    ASSERT_EQ(dialogs.cancels.size(), 1);
+    EXPECT_EQ(dialogs.cancels.first().size(), 2);
+    screen->chartOrderDelete(QStringLiteral("99"));
+    EXPECT_EQ(dialogs.cancels.size(), 1);
+
+    // The container's order menu reaches the same dialogs.
+    screen->chartView()->setMenusPopUp(false);
+    screen->chartView()->orderShapeRightMouseDown(nullptr, order);
+    screen->chartView()->menuSelectedItem(ChartViewContainer::TagChangeOrder);
+    ASSERT_EQ(dialogs.changes.size(), 2);
+    EXPECT_FALSE(dialogs.changes.last().second);
+    screen->chartView()->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    EXPECT_EQ(dialogs.cancels.size(), 2);
+}
+
+TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTrendLines)
+{
+    RecordingChartRequests charts;
+    ChartViewCtr *screen = makeScreen();
+    pickPair(*screen, QStringLiteral("EUR/USD"));
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 30);
+    pick(*screen, ChartViewCtr::Popup::ChartType, screen->pubChartType(), 6);
+    // Indicators through the settings window: an RSI pane and Bollinger bands.
+    screen->openChartSettingsDlg();
+    ASSERT_EQ(charts.settingsOpened, QList<int>{2});
+    auto edited = std::dynamic_pointer_cast<ChartSettings>(charts.edited);
+    ASSERT_TRUE(edited);
+    edited->techType1 = ChartSettings::TechRSI;
+    edited->stdType = ChartSettings::StdBoll;
+    charts.applyEdited(edited);
+    EXPECT_EQ(screen->chartView()->techType(1), int(ChartSettings::TechRSI));
+    screen->openTrendLine();
+    screen->chartSelectMenuCrossline(true, false);
+
+    screen->saveLocalSetting();
+    // Through the layout's archive, as a restart reads it.
+    const QByteArray archive = platform::KeyedArchiver::archivedDataWithRootObject(*screen->localSetting());
+    const platform::ObjectPtr restored = platform::KeyedUnarchiver::unarchiveObjectWithData(archive);
+    ASSERT_TRUE(std::dynamic_pointer_cast<ChartSettingsInfo>(restored));
+
+    ChartViewCtr *again = makeScreen(nullptr, restored);
+    ChartViewContainer *chart = again->chartView();
+    EXPECT_EQ(chart->code(), QStringLiteral("3"));
+    EXPECT_EQ(again->pubCurrencyPair()->currentText(), QStringLiteral("EUR/USD"));
+    EXPECT_EQ(chart->ashi(), OptionalText(QStringLiteral("30")));
+    EXPECT_EQ(again->pubChartType()->currentData().toInt(), 6);
+    EXPECT_TRUE(chart->ask());
+    EXPECT_FALSE(chart->bid());
+    EXPECT_EQ(chart->priType(), 3);
+    EXPECT_EQ(chart->techType(1), int(ChartSettings::TechRSI));
+    EXPECT_EQ(chart->stdType(), int(ChartSettings::StdBoll));
+    EXPECT_TRUE(chart->getCrosslineEnabled());
+    EXPECT_TRUE(again->trendLineBar()->isVisible());
+
+    // A chart saved on a pair that is no longer enabled shows it on top.
+    auto gone = settings->copyWithZone();
+    gone->setCode(QStringLiteral("9"));
+    auto goneInfo = std::make_shared<ChartSettingsInfo>();
+    goneInfo->settings = gone;
+    ChartViewCtr *old = makeScreen(nullptr, goneInfo);
+    EXPECT_EQ(old->pubCurrencyPair()->currentIndex(), 0);
+    EXPECT_EQ(old->pubCurrencyPair()->currentData().toString(), QStringLiteral("9"));
+    EXPECT_EQ(old->chartView()->code(), QStringLiteral("9"));
+
+    // A new chart on a pair that is not shown starts on the first pair.
+    EXPECT_EQ(makeScreen(gone)->chartView()->code(), QStringLiteral("1"));
+
+    // A chart never shown keeps the setting it came with.
+    ChartViewCtr hidden(settings->copyWithZone());
+    hidden.setLocalSetting(restored);
+    hidden.saveLocalSetting();
+    auto kept = std::dynamic_pointer_cast<ChartSettingsInfo>(hidden.localSetting());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::dynamic_pointer_cast<ChartSettings>(kept->settings)->code(), OptionalText(QStringLiteral("3")));
+}
+
+TEST_F(ChartScreenTest, ADroppedPairChangesTheChart)
+{
+    ChartViewCtr *screen = makeScreen();
+    PairDropTarget *target = screen;
+    EXPECT_TRUE(target->dropCurrencyPair(QStringLiteral("EUR/JPY")));
+    EXPECT_EQ(screen->chartView()->code(), QStringLiteral("2"));
+    EXPECT_FALSE(target->dropCurrencyPair(QStringLiteral("GBP/CHF"))); // not in its list
+    EXPECT_EQ(screen->chartView()->code(), QStringLiteral("2"));
+
+    // On a linked chart the drop reaches its group.
+    ChartViewCtr *other = makeScreen();
+    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 4);
+    pick(*other, ChartViewCtr::Popup::CurrencyPairLink, other->pubCurrencyPairLink(), 4);
+    EXPECT_TRUE(target->dropCurrencyPair(QStringLiteral("EUR/USD")));
+    EXPECT_EQ(other->chartView()->code(), QStringLiteral("3"));
+}
+
+TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    auto order = std::make_shared<OrderSearchDtos>();
+    order->orderId = QStringLiteral("1");
+    order->symbolCode = QStringLiteral("1");
+    order->orderStatus = QStringLiteral("3");
+    order->orderDiv = QStringLiteral("1");
+    order->orderPrice = QStringLiteral("150.000");
+    const auto shown = [chart] {
+        ChartView *pane = chart->getPrimaryChart();
+        platform::Locker lock(*pane->synchronizedCandleArr());
+        return pane->data()->arrOrderShapeObject.size();
+    };
+    push::ChartRefreshData first;
+    first.orderList = {order};
+    screen->refreshUIWithData(first);
+    ASSERT_EQ(shown(), 1);
+
+    ChartViewContainer::setHandOverWaitForTesting(50);
+    ASSERT_TRUE(chart->holdHandOverForTesting(true));
+    push::ChartRefreshData second; // no orders
+    screen->refreshUIWithData(second);
+    EXPECT_EQ(shown(), 1);
+    chart->holdHandOverForTesting(false);
+    ChartViewContainer::setHandOverWaitForTesting(0);
+    // The permit is back once: the next hand-over goes through.
+    screen->refreshUIWithData(second);
+    EXPECT_EQ(shown(), 0);
+}
+
+// The chart screen docked (in a frame of the size of a main window's tab)
+// and detached (a window of its own), in both themes and languages.
+TEST_F(ChartScreenTest, Gallery)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    QList<std::pair<double, double>> ranges;
+    for (int i = 0; i < 120; ++i)
+        ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
+    const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
+    for (const char *theme : {"blue", "white"}) {
+        ColorDataBases::reset();
+        ColorDataBases::loadColorDatabasesWithThemeName(QString::fromLatin1(theme));
+        const bool blue = QString::fromLatin1(theme) == QLatin1String("blue");
+        auto s = blue ? ChartSettings::initDefautValueWithBlackBG() : ChartSettings::initDefautValueWithWhiteBG();
+        s->setCode(QStringLiteral("1"));
+        s->setAshi(QStringLiteral("60"));
+        s->techType1 = ChartSettings::TechRSI;
+        for (int language : {0, 1}) {
+            store->setLanguageType(language);
+            for (const bool docked : {true, false}) {
+                // Docked: inside a tab-sized area; detached: a window of its own.
+                QWidget host;
+                host.resize(980, 640);
+                setBackgroundColour(&host, ColorDataBases::colorTheme());
+                auto owned = std::make_unique<ChartViewCtr>(s->copyWithZone(), docked ? &host : nullptr);
+                ChartViewCtr *screen = owned.get();
+                QWidget *shown = docked ? &host : static_cast<QWidget *>(screen);
+                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, 960, 620);
+                shown->show();
+                screen->ensureLoaded();
+                screen->openTrendLine();
+                // The first load (no service: no bars) ends; then the bars.
+                ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
+                ASSERT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+                screen->chartView()->installBars(bars);
+                screen->chartView()->recalcAndDraw();
+                QCoreApplication::processEvents();
+                const QImage image = shown->grab().toImage();
+                const QString path = testsupport::testOutputDir()
+                    + QStringLiteral("/chart-screen-%1-%2-%3.png")
+                          .arg(QString::fromLatin1(theme),
+                               docked ? QStringLiteral("docked") : QStringLiteral("detached"),
+                               language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
+                EXPECT_TRUE(image.save(path)) << qPrintable(path);
+                // The toolbar's texts fit their controls.
+                const auto clipped = testsupport::clippedTexts(screen);
+                EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
+                if (docked)
+                    owned.reset(); // before its host
+            }
+        }
+    }
+    store->setLanguageType(0);
+}
+
+} // namespace
