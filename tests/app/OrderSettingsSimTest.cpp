@@ -190,7 +190,7 @@ TEST_F(OrderSettingsSimTest, AnOrderWindowsGearMenuOpensThePresetsAndANewPresetR
     ASSERT_NE(lots, nullptr);
     ASSERT_NE(lots->stpValueList(), nullptr);
     EXPECT_EQ(lots->stpValueList()->findText(QStringLiteral("777")), -1);
-    withSettingsWindow([order] { order->gearMenuItem1()->trigger(); }, [](MainOrderSettingViewCtrl *w) {
+    withSettingsWindow([order] { order->controls().gearMenuItem1->trigger(); }, [](MainOrderSettingViewCtrl *w) {
         EXPECT_EQ(w->listItemSetting()->currentRow(), 0);
         w->selectViewAtIndex(MainOrderSettingViewCtrl::LotNumberPage);
         auto *page = w->page<LotNumberSettingViewCtrl>();
