@@ -176,6 +176,7 @@ public:
                                                        method);
     }
     bool isOneClickOrderInFlight() override { return OrderWinCtrl::isOneClickOrderInFlight(); }
+    void setOneClickCloseInProgress(bool inProgress) override { OrderWinCtrl::setOneClickCloseInProgress(inProgress); }
 };
 
 } // namespace
