@@ -36,6 +36,7 @@
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
+#include "positions/PositionScreens.h"
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
@@ -87,6 +88,8 @@ AppSession::Options withAreas(AppSession::Options options)
     options.installWindowAreas = [](WebService *service) {
         installChartModel(service);
         installOrderWindows(service);
+        // The order and position screens' answer of the positions family.
+        setPositionRequests(service ? &positionscreens::positionRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -211,6 +214,9 @@ void AppDelegate::registerScreenTypes()
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
+    // The order list (0), positions and orders (1), margin status (5) and
+    // position summary (9).
+    positionscreens::registerScreenTypes();
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
