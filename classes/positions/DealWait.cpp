@@ -7,6 +7,7 @@ DealWait::DealWait(QObject *parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kWaitMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { timeoutWaittingShowPriceDlg(); });
 }
