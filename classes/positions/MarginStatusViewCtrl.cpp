@@ -133,14 +133,18 @@ QString MarginStatusViewCtrl::valueText(int number, const std::optional<AccountM
         return groupedIntegerText(QString::number(signedValue(number, record)));
     if (!record)
         return number == 11 || number == 12 ? QString() : groupedIntegerText(QStringLiteral("0"));
+    // A field the record lacks is 0; one that is empty stays empty.
+    const auto grouped = [](const OptionalText &text) {
+        return text ? groupedIntegerText(*text) : groupedIntegerText(QStringLiteral("0"));
+    };
     if (number == 6)
-        return groupedIntegerText(record->openSwapProfitLoss);
+        return grouped(record->openSwapProfitLoss);
     const OptionalText field = fieldOf(number, *record);
     if (number == 11)
         return leadingInt64(field) != 0 ? textOrEmpty(field) : QString();
     if (number == 12)
         return textOrEmpty(field);
-    return groupedIntegerText(field);
+    return grouped(field);
 }
 
 // ---------------------------------------------------------------- building
