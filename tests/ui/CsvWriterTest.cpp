@@ -1,78 +1,134 @@
-// The lists' CSV writer: which fields are quoted and how, the encodings, an
-// empty file, and a file that is replaced only once the new one is whole.
+// CSV files of the lists: fields with commas, quotes and line breaks come
+// back whole in every encoding, UTF-16 has one byte-order mark, Shift-JIS
+// takes the code page's variants and "?" for the rest, and a file that
+// cannot be written says so.
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/TextEncoding.h"
 #include "ui/kit/CsvWriter.h"
 
+namespace {
+
 using platform::TextEncoding;
 
-TEST(CsvWriterTest, FieldsWithACommaAQuoteOrALineBreakAreQuoted)
+// RFC 4180 read back: quoted fields with doubled quotes, lines ended by LF.
+QList<QStringList> parseCsv(const QString &text)
 {
-    struct Case
-    {
-        QString field;
-        QString written;
-    };
-    const QList<Case> cases = {
-        {QStringLiteral("150.123"), QStringLiteral("150.123")},
-        {QString(), QString()},
-        {QStringLiteral(" spaced "), QStringLiteral(" spaced ")},
-        {QStringLiteral("1,234"), QStringLiteral("\"1,234\"")},
-        {QStringLiteral("say \"hi\""), QStringLiteral("\"say \"\"hi\"\"\"")},
-        {QStringLiteral("\""), QStringLiteral("\"\"\"\"")},
-        {QStringLiteral("two\nlines"), QStringLiteral("\"two\nlines\"")},
-        {QStringLiteral("cr\r"), QStringLiteral("\"cr\r\"")},
-        {QStringLiteral("円,\"買\""), QStringLiteral("\"円,\"\"買\"\"\"")},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(csvField(c.field), c.written) << c.field.toStdString();
-    EXPECT_EQ(csvLine({QStringLiteral("a"), QStringLiteral("b,c"), QString()}), QStringLiteral("a,\"b,c\",\n"));
-    EXPECT_EQ(csvLine({}), QStringLiteral("\n"));
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field.append(u'"');
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field.append(c);
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row.append(field);
+            field.clear();
+        } else if (c == u'\n') {
+            row.append(field);
+            rows.append(row);
+            row.clear();
+            field.clear();
+        } else {
+            field.append(c);
+        }
+    }
+    return rows;
 }
 
-TEST(CsvWriterTest, TheFileIsTheLinesInTheEncodingAndReplacesAnOldOneWhole)
+QString decode(const QByteArray &bytes, unsigned long encoding)
 {
+    switch (encoding) {
+    case TextEncoding::UnicodeStringEncoding: {
+        QString s;
+        for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+            s.append(QChar(char16_t(uchar(bytes.at(i)) | (uchar(bytes.at(i + 1)) << 8))));
+        return s;
+    }
+    case TextEncoding::UTF8StringEncoding:
+        return QString::fromUtf8(bytes);
+    default:
+        return QString(); // compared by its bytes
+    }
+}
+
+TEST(CsvWriter, FieldsWithCommasQuotesAndLineBreaksComeBackInEveryEncoding)
+{
+    const QList<QStringList> rows = {
+        {QStringLiteral("Period"), QStringLiteral("from"), QStringLiteral("to")},
+        {QStringLiteral("1,234"), QStringLiteral("say \"hi\""), QStringLiteral("two\nlines"), QString()},
+        {QStringLiteral("plain"), QStringLiteral("\"\""), QStringLiteral("a,\"b\",c"), QStringLiteral("cr\r")},
+    };
+    EXPECT_EQ(csvLine(rows.at(1)), QStringLiteral("\"1,234\",\"say \"\"hi\"\"\",\"two\nlines\",\n"));
+    EXPECT_EQ(csvField(QStringLiteral("plain")), QStringLiteral("plain"));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("out.csv"));
-    const QList<QStringList> rows = {{QStringLiteral("通貨ペア"), QStringLiteral("1,5")}, {QStringLiteral("x")}};
-    const QString text = QStringLiteral("通貨ペア,\"1,5\"\nx\n");
-    const auto read = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
-    };
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(4096, 'o'));
-    old.close();
-    for (unsigned long encoding : {TextEncoding::UTF8StringEncoding, TextEncoding::ShiftJISStringEncoding,
-                                   TextEncoding::UnicodeStringEncoding, 99UL}) {
+    for (unsigned long encoding : {TextEncoding::UTF8StringEncoding, TextEncoding::UnicodeStringEncoding,
+                                   TextEncoding::ShiftJISStringEncoding}) {
         SCOPED_TRACE(encoding);
+        const QString path = dir.filePath(QStringLiteral("list-%1.csv").arg(encoding));
         QString error;
-        int replaced = -1;
-        ASSERT_TRUE(writeCsv(path, rows, encoding, &error, &replaced)) << error.toStdString();
-        EXPECT_EQ(read(), TextEncoding::encodeText(text, encoding));
-        EXPECT_EQ(replaced, 0);
+        ASSERT_TRUE(writeCsv(path, rows, encoding, &error)) << error.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        if (encoding == TextEncoding::UnicodeStringEncoding) {
+            // One byte-order mark, at the start only.
+            EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
+            EXPECT_EQ(bytes.count(QByteArray("\xFF\xFE", 2)), 1);
+        } else {
+            EXPECT_FALSE(bytes.startsWith("\xFF\xFE"));
+            EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+        }
+        const QString text =
+            encoding == TextEncoding::ShiftJISStringEncoding ? QString::fromLatin1(bytes) : decode(bytes, encoding);
+        QList<QStringList> expected = rows;
+        EXPECT_EQ(parseCsv(text), expected);
     }
-    // Characters Shift-JIS cannot hold become "?" and are counted.
-    int replaced = 0;
-    ASSERT_TRUE(
-        writeCsv(path, {{QStringLiteral("a\U0001F600b")}}, TextEncoding::ShiftJISStringEncoding, nullptr, &replaced));
-    EXPECT_EQ(read(), QByteArray("a?b\n"));
-    EXPECT_EQ(replaced, 1);
-    // No rows: an empty file, with the mark for UTF-16.
-    ASSERT_TRUE(writeCsv(path, {}, TextEncoding::UnicodeStringEncoding, nullptr));
-    EXPECT_EQ(read(), QByteArray("\xFF\xFE", 2));
-    ASSERT_TRUE(writeCsv(path, {}, TextEncoding::UTF8StringEncoding, nullptr));
-    EXPECT_EQ(read(), QByteArray());
-    // A folder that does not exist: refused with the path, nothing made.
-    const QString missing = dir.filePath(QStringLiteral("no/out.csv"));
-    QString error;
-    EXPECT_FALSE(writeCsv(missing, rows, TextEncoding::UTF8StringEncoding, &error));
-    EXPECT_TRUE(error.startsWith(missing + QStringLiteral(": "))) << error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(missing));
 }
+
+TEST(CsvWriter, ShiftJisTakesTheCodePagesVariantsAndMarksTheRest)
+{
+    // The wave dash and the minus sign become the forms the code page holds;
+    // a character it has no form for becomes "?", never another character.
+    const QString wave = QString(QChar(0x301C));
+    const QString minus = QString(QChar(0x2212));
+    const QString snowman = QString(QChar(0x2603));
+    EXPECT_EQ(shiftJisVariants(wave + minus), QString(QChar(0xFF5E)) + QString(QChar(0xFF0D)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sjis.csv"));
+    QString error;
+    ASSERT_TRUE(writeCsv(path, {{wave, minus, snowman, QStringLiteral("1,000")}}, TextEncoding::ShiftJISStringEncoding,
+                         &error));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QByteArray expected = TextEncoding::shiftJisBytes(QString(QChar(0xFF5E))) + ','
+        + TextEncoding::shiftJisBytes(QString(QChar(0xFF0D))) + ",?,\"1,000\"\n";
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.count('?'), 1);
+}
+
+TEST(CsvWriter, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing-folder/list.csv"));
+    QString error;
+    EXPECT_FALSE(writeCsv(path, {{QStringLiteral("a")}}, TextEncoding::UTF8StringEncoding, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace

@@ -25,6 +25,10 @@ public:
     // The quit confirmation's answer: saves the settings as told (every
     // setting with true), logs out at the service and ends the application.
     virtual void quitApplication(bool save) { (void)save; }
+    // The allowable-spread alert over the window (the main window when
+    // none), not modal; its "do not show again" switches it off in the order
+    // settings. Any thread.
+    virtual void showAllowableSpreadAlert(QWidget *window) { (void)window; }
 };
 
 ShellRequests &shellRequests();

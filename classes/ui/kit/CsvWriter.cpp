@@ -1,16 +1,18 @@
 #include "ui/kit/CsvWriter.h"
 
 #include <QSaveFile>
+
 #include "platform/TextEncoding.h"
 
-QString csvField(const QString &field)
+QString csvField(const QString &text)
 {
-    const bool quote = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r');
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (!quote)
-        return field;
-    QString out = field;
-    out.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + out + u'"';
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
 QString csvLine(const QStringList &fields)
@@ -18,45 +20,72 @@ QString csvLine(const QStringList &fields)
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line += u',';
-        line += csvField(fields.at(i));
+            line.append(QLatin1Char(','));
+        line.append(csvField(fields.at(i)));
     }
-    line += u'\n';
+    line.append(QLatin1Char('\n'));
     return line;
 }
 
-bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error,
-              int *replaced)
+QString csvText(const QList<QStringList> &rows)
 {
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = path + QStringLiteral(": ") + reason;
-        return false;
+    QString text;
+    for (const QStringList &row : rows)
+        text.append(csvLine(row));
+    return text;
+}
+
+QString shiftJisVariants(const QString &text)
+{
+    // Characters of the JIS mapping that the Japanese Windows code page
+    // writes with another code point.
+    static const struct
+    {
+        char16_t from;
+        char16_t to;
+    } kVariants[] = {
+        {0x301C, 0xFF5E}, // wave dash -> full-width tilde
+        {0x2212, 0xFF0D}, // minus sign -> full-width hyphen-minus
+        {0x2016, 0x2225}, // double vertical line -> parallel to
+        {0x2014, 0x2015}, // em dash -> horizontal bar
+        {0x00A2, 0xFFE0}, // cent sign -> full-width cent sign
+        {0x00A3, 0xFFE1}, // pound sign -> full-width pound sign
+        {0x00AC, 0xFFE2}, // not sign -> full-width not sign
     };
+    QString out = text;
+    for (QChar &c : out)
+        for (const auto &v : kVariants)
+            if (c.unicode() == v.from) {
+                c = QChar(v.to);
+                break;
+            }
+    return out;
+}
+
+bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error)
+{
+    const unsigned long chosen = platform::TextEncoding::supportedEncoding(encoding);
+    QString text = csvText(rows);
+    if (chosen == platform::TextEncoding::ShiftJISStringEncoding)
+        text = shiftJisVariants(text);
+    const QByteArray bytes = platform::TextEncoding::encodeText(text, chosen);
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    platform::TextEncoding encoder(encoding);
-    for (const QStringList &row : rows) {
-        const QByteArray bytes = encoder.encode(csvLine(row));
-        if (file.write(bytes) != bytes.size()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
     }
-    if (rows.isEmpty()) {
-        // An empty file still carries the byte-order mark of its encoding.
-        const QByteArray mark = encoder.encode(QString());
-        if (!mark.isEmpty() && file.write(mark) != mark.size()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    if (replaced)
-        *replaced = encoder.replacedCharacterCount();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     return true;
 }

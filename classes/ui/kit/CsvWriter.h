@@ -1,28 +1,35 @@
 #pragma once
-// The one writer of the lists' CSV files: every row a line of fields joined
-// by commas and ended by "\n", each field quoted as RFC 4180 asks (a field
-// that holds a comma, a double quote or a line break is enclosed in double
-// quotes, and its double quotes are doubled; other fields stand as they
-// are), in an encoding of the save panel (platform/TextEncoding.h: 4 UTF-8,
-// 8 Shift-JIS, 10 UTF-16 with one byte-order mark at the start of the file).
+// CSV files of the lists (histories, order and position lists): one line a
+// row, fields separated by ",", each line ended by a line feed. A field that
+// holds a comma, a double quote, a carriage return or a line feed is written
+// in double quotes with its quotes doubled (RFC 4180), so figures such as
+// "1,234" and texts with quotes read back as they were; other fields are
+// written as they are.
 //
-// The file is written whole or not at all: the text goes to a temporary file
-// beside the target, which then takes the target's place (an existing file
-// is replaced only once the new one is complete).
+// The encodings are the save panel's (ui/dialogs/SavePanelEncodeVC,
+// platform/TextEncoding): Shift-JIS, UTF-16 little-endian with one
+// byte-order mark at the start of the file, UTF-8 without one. Before a text
+// goes to Shift-JIS the usual variants of the Japanese code page are mapped
+// to the characters it holds (the wave dash to the full-width tilde, the
+// minus sign to the full-width hyphen-minus, and so on); a character it still
+// cannot hold is written as "?".
 //
-// Any thread; nothing is kept between calls.
+// Any thread; nothing is kept.
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// One field as it stands in the file.
-QString csvField(const QString &field);
-// One line of the file, "\n" included.
+// The field as it stands in the file.
+QString csvField(const QString &text);
+// The fields of one line joined by "," and ended by "\n".
 QString csvLine(const QStringList &fields);
+// Every row as a line.
+QString csvText(const QList<QStringList> &rows);
+// The text with the variants above replaced by the forms Shift-JIS holds.
+QString shiftJisVariants(const QString &text);
 
-// Writes the rows to the path. False, with a message naming the path and
-// the reason in *error (when given), when the file cannot be written;
-// nothing is left behind then. Characters the encoding cannot hold are
-// written as "?" (Shift-JIS); *replaced (when given) counts them.
-bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error,
-              int *replaced = nullptr);
+// Writes the rows to the file at the path in the encoding (an identifier of
+// platform::TextEncoding), replacing a file that is there; the file is
+// written whole or not at all. False with a readable reason in *error (when
+// given) when it cannot be written.
+bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error);
