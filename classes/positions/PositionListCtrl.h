@@ -138,7 +138,7 @@ public:
     void csvOutPutButton();
     // The file's lines (header first) of every row of dataListOrigin.
     QList<QStringList> csvRows() const;
-    // Writes them; false with the reason in *error.
+    // Writes them; false with the path and the reason in *error.
     bool exportCsv(const QString &path, unsigned long encoding, QString *error) const;
 
     // ---- One click ----

@@ -4,6 +4,7 @@
 // comma, a quote or a line break quoted, one byte-order mark for UTF-16). A
 // file that cannot be written is reported and nothing is left behind.
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/AccountMarginInfoDto.h"
@@ -71,7 +72,13 @@ QList<QStringList> PositionListCtrl::csvRows() const
 
 bool PositionListCtrl::exportCsv(const QString &path, unsigned long encoding, QString *error) const
 {
-    return writeCsv(path, csvRows(), encoding, error);
+    QString reason;
+    if (writeCsv(path, csvRows(), encoding, &reason))
+        return true;
+    // The box names the file as well as the reason.
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
 
 void PositionListCtrl::csvOutPutButton()
