@@ -3,16 +3,23 @@
 // positions appearing and leaving live, cancellation of a single order and
 // of an OCO, lock and unlock, the one-click settlement, the close-and-reverse
 // (its execution in time, and held back past the wait), the position
-// summary's one-click settlement and the automatic settlement setting.
+// summary's one-click settlement and the automatic settlement setting; and
+// a position settled at market through the settlement window the position
+// list opens, the list following; and the gallery: every screen and the
+// dialogs with the service's demo data in both themes and languages.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
 #include "core/LocalizedText.h"
 #include "orders/OrderSimSession.h"
 #include "orders/OrderWinCtrl.h"
+#include "../ui/RenderCheck.h"
 #include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/MarginStatusViewCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/OrderCancelConfirmDlg.h"
 #include "positions/OrderListCtrl.h"
@@ -21,6 +28,9 @@
 #include "positions/PositionGatherWinCtr.h"
 #include "positions/PositionListCtrl.h"
 #include "push/OrdersAndPositionsSearch.h"
+#include "settlement/CloseOrderDlgCtrl.h"
+#include "settlement/SettlementWindows.h"
+#include "support/TextFit.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 
 using ordertest::OrderSimSession;
@@ -326,4 +336,166 @@ TEST_F(PositionsSimTest, TheSummarySettlesAPairAndTheAutomaticSettlementIsSet)
     ASSERT_TRUE(testsupport::waitFor(
         [&] { return summary->screenTitle() != localizedString(QStringLiteral("PSU_screenTitle")); }));
     EXPECT_FALSE(AmountSpecifiedWinCtrl::isOpening());
+}
+
+TEST_F(PositionsSimTest, APositionSettledAtMarketThroughItsSettlementWindowLeavesTheList)
+{
+    // The settlement windows answer the settlement family, as in the program.
+    setSettlementRequests(&SettlementWindows::settlementRequestsAnswer());
+    const auto uninstall = qScopeGuard([] { setSettlementRequests(nullptr); });
+    OrderSimSession::setOperation([](OrderOperationSettings &o) {
+        o.confirmScreen = false;
+        o.allowableSpread = false;
+    });
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString id = positions.dataList().at(rowOf(positions, "9", "2"))->positionId;
+
+    // The EUR/USD sell position selected, "market" from the settle pull-down.
+    positions.listTable()->selectRows({rowOf(positions, "9", "2")});
+    positions.setButtonAndMenuState();
+    ASSERT_TRUE(positions.closeOrderPopUp()->isEnabled());
+    positions.closeOrderMenu()->actions().at(0)->trigger();
+    QPointer<CloseOrderDlgCtrl> window = CloseOrderDlgCtrl::current();
+    ASSERT_TRUE(window && window->isVisible());
+
+    const int exitsBefore = session.countOf(kExit);
+    window->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kExit) == exitsBefore + 1; }));
+    const QJsonObject leg =
+        session.requestsTo(kExit).last().value(QStringLiteral("exitOrderDtos")).toArray().first().toObject();
+    EXPECT_EQ(leg.value(QStringLiteral("positionId")).toString(), id) << QJsonDocument(leg).toJson().toStdString();
+    EXPECT_EQ(leg.value(QStringLiteral("inputOrderDtoOfFirst"))[QStringLiteral("orderType")].toString(),
+              QStringLiteral("1"));
+    // The settlement is dealt; the list follows the push.
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions) == QStringList{"1:1:2"}; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window || !window->isVisible(); }));
+}
+
+TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages)
+{
+    const auto restore = qScopeGuard([] {
+        positionstest::loadTheme(0);
+        SettingInfo::getSettingInfo()->setLanguageType(0);
+    });
+    // A resting limit and an OCO beside the demo order.
+    place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+    const QString oco =
+        place(QStringLiteral("compositOrderService/executeCompositOrder"),
+              {{QStringLiteral("inputOrderDtoOfFirst"), newLeg("11", "2", "price", "1.000")},
+               {QStringLiteral("inputOrderDtoOfSecond"), newLeg("12", "3", "triggerPrice", "999.000")}});
+    ASSERT_FALSE(oco.isEmpty());
+    WebService &client = *session.client;
+    const auto account = runOnWorker([&] { return client.getAccountInfo(); });
+    ASSERT_TRUE(account);
+    session.cache.setAccountDetailForCalculating(*account);
+    // The per-pair summary, as the initial load reads it.
+    const auto perPair = runOnWorker([&] {
+        NSCustomResult r;
+        return client.getPositionSummary(r, QString());
+    });
+    ASSERT_TRUE(perPair);
+    session.cache.setSoftPositionSummaryForCalculating(*perPair);
+
+    // Every pair name the service offers, for the pair columns.
+    QStringList pairNames;
+    for (const auto &p : session.cache.getSoftArrMarketConditionServerForCalculating())
+        if (p)
+            pairNames.append(textOrEmpty(p->symbolText));
+    ASSERT_FALSE(pairNames.isEmpty());
+    const auto expectTextsFit = [&](QWidget *w) {
+        const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
+        EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        // The tables' cells: each text whole in its column, in the cell's font.
+        for (QTableView *t : w->findChildren<QTableView *>()) {
+            if (!t->isVisible() || !t->model())
+                continue;
+            // The cells' padding: 3 points a side.
+            const int margin = 6;
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                if (t->isColumnHidden(c))
+                    continue;
+                for (int r = 0; r < t->model()->rowCount(); ++r) {
+                    const QModelIndex index = t->model()->index(r, c);
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.isEmpty())
+                        continue;
+                    const QVariant font = index.data(Qt::FontRole);
+                    const QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+                    const QStringList texts = pairNames.contains(text) ? pairNames : QStringList{text};
+                    for (const QString &shown : texts)
+                        EXPECT_LE(fm.horizontalAdvance(shown) + margin, t->columnWidth(c))
+                            << t->objectName().toStdString() << " column "
+                            << t->model()->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
+                            << shown.toStdString() << " (" << fm.horizontalAdvance(shown) << " in "
+                            << t->columnWidth(c) << ")";
+                }
+            }
+        }
+    };
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        positionstest::loadTheme(theme);
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
+        auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+        auto *orders = open<OrderListViewCtr>(OrderListViewCtr::kScreenType);
+        auto *summary = open<PositionGatherWinCtr>(PositionGatherWinCtr::kScreenType);
+        auto *margin = open<MarginStatusViewCtrl>(MarginStatusViewCtrl::kScreenType);
+        margin->refreshUIWithData(session.cache.getAccountDetailForUpdatingUI());
+        PositionListCtrl &positions = *combined->positionList();
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            return positions.dataList().size() == 2 && orders->dataList().size() == 4 && summary->models().size() == 2;
+        })) << positions.dataList().size()
+            << " positions, " << orders->dataList().size() << " orders, " << summary->models().size() << " pairs";
+        // The USD/JPY position selected: its row buttons and the bar enabled.
+        positions.listTable()->selectRows({rowOf(positions, "1", "1")});
+        positions.setButtonAndMenuState();
+        if (!summary->buttonSummaryCheck()->isChecked())
+            summary->buttonSummaryCheck()->click();
+        // The summary's figures come with the next tick.
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return summary->summaryText(0, QStringLiteral("positionProfit")) != QStringLiteral("0"); }));
+        processMainEvents(50);
+        rendercheck::saveAndCheck(combined, QStringLiteral("PositionAndOrderListCtr-") + name);
+        rendercheck::saveAndCheck(orders, QStringLiteral("OrderListViewCtr-") + name);
+        rendercheck::saveAndCheck(summary, QStringLiteral("PositionGatherWinCtr-") + name);
+        rendercheck::saveAndCheck(margin, QStringLiteral("MarginStatusViewCtrl-") + name);
+        for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
+            expectTextsFit(w);
+
+        // The cancel confirmation of the OCO's two legs.
+        {
+            QList<int> rows;
+            const auto shown = orders->dataList();
+            for (int r = 0; r < shown.size(); ++r)
+                if (shown.at(r)->orderId == oco)
+                    rows.append(r);
+            ASSERT_EQ(rows.size(), 2);
+            orders->listTable()->selectRows(rows);
+            orders->deleteItemsSelected();
+            OrderCancelConfirmDlg *dialog = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<OrderCancelConfirmDlg *>(w); d && d->isVisible())
+                    dialog = d;
+            ASSERT_TRUE(dialog);
+            processMainEvents(20);
+            rendercheck::saveAndCheck(dialog, QStringLiteral("OrderCancelConfirmDlg-") + name);
+            expectTextsFit(dialog);
+            dialog->doCancel();
+        }
+        // The automatic settlement dialog.
+        {
+            AmountSpecifiedWinCtrl *dialog = AmountSpecifiedWinCtrl::getInstance();
+            dialog->showOver(summary);
+            processMainEvents(20);
+            rendercheck::saveAndCheck(dialog, QStringLiteral("AmountSpecifiedWinCtrl-") + name);
+            expectTextsFit(dialog);
+            dialog->clickCancelBtn();
+            ASSERT_TRUE(testsupport::waitFor([] { return !AmountSpecifiedWinCtrl::isOpening(); }));
+        }
+        screens.clear();
+        processMainEvents(20);
+    }
 }
