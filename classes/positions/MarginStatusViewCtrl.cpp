@@ -394,7 +394,13 @@ void MarginStatusViewCtrl::balanceColumnWidth()
     const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
     const int rowHeight = size + 13;
     const double share = m_lastDisplayStatus == 1 ? 0.5 : 0.75;
-    const int fontIndex = menuFontSizeIndex();
+    // The description buttons stand in one column, at the place of the font
+    // size, or right of the widest title where a title would run under them.
+    int widestTitle = 0;
+    for (const Figure &f : std::as_const(m_figures))
+        if (f.title)
+            widestTitle = std::max(widestTitle, f.title->fontMetrics().horizontalAdvance(f.title->text()));
+    const int bx = std::max(buttonX(menuFontSizeIndex()), 6 + widestTitle + 4);
     for (int r = 0; r < m_rows.size(); ++r) {
         const int cellWidth = m_rows.at(r)->width() / 2;
         for (int side = 0; side < 2; ++side) {
@@ -406,7 +412,6 @@ void MarginStatusViewCtrl::balanceColumnWidth()
             f.valueBackground->setGeometry(titleWidth, 0, cellWidth - titleWidth, rowHeight);
             if (f.title) {
                 f.title->setGeometry(6, 0, titleWidth - 6, rowHeight);
-                const int bx = buttonX(fontIndex);
                 f.descriptionButton->setGeometry(bx, (rowHeight - 18) / 2, 18, 18);
                 const int fx = bx + 18 + 5;
                 f.formula->setGeometry(fx, 0, std::max(0, titleWidth - fx), rowHeight);

@@ -54,7 +54,7 @@ struct ColumnInfo
 const QList<ColumnInfo> &catalogue()
 {
     static const QList<ColumnInfo> columns{
-        {"symbolCodeString", "PSU_Currency_pair", 78},
+        {"symbolCodeString", "PSU_Currency_pair", 96},
         {"sellExitPossibleQty", "PSU_Sell_Position", 70},
         {"sellExecPrice", "PSU_Sell_price_average", 90},
         {"buyExitPossibleQty", "PSU_Buy_Position", 70},
@@ -333,9 +333,7 @@ void PositionGatherWinCtr::buildViews()
     m_amountSpecifiedButton->setText(localizedString(QStringLiteral("PSU_Amount_Specified_Button")));
     m_hidedButton->setText(localizedString(QStringLiteral("PSU_hideOneClick")));
     m_buttonSummaryCheck->setText(localizedString(QStringLiteral("PSU_Summary_Check")));
-    QPalette p = m_buttonSummaryCheck->palette();
-    p.setColor(QPalette::WindowText, ColorDataBases::colorString().value_or(QColor(Qt::black)));
-    m_buttonSummaryCheck->setPalette(p);
+    // The box keeps the bar's own text colour, as the bar's buttons do.
     disableButton();
 }
 

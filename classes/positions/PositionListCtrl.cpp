@@ -58,7 +58,7 @@ const QList<ColumnInfo> &catalogue()
 {
     static const QList<ColumnInfo> columns{
         {"positionId", "PLS_PositionID", 80, kLeft},
-        {"symbolCodeString", "PLS_CurrencyPair", 78, kLeft},
+        {"symbolCodeString", "PLS_CurrencyPair", 96, kLeft},
         {"side", "PLS_SellBuy", 44, kCentre},
         {"positionQty", "PLS_DealingLotNumber", 60, kRight},
         {"exitPossibleQty", "PLS_RemainLotNumber", 60, kRight},
@@ -68,7 +68,7 @@ const QList<ColumnInfo> &catalogue()
         {"unfixedYenProfitLoss", "PLS_PositionProfitLoss", 90, kRight},
         {"openSwapProfitLoss", "PLS_UnrealizedSwap", 80, kRight},
         {"totalProfitLoss", "PLS_AppraisalProfitLoss", 90, kRight},
-        {"execDateTime", "PLS_DealingDateTime", 128, kLeft},
+        {"execDateTime", "PLS_DealingDateTime", 160, kLeft},
         {"settleLimitString", "PLS_CloseLimit", 90, kRight},
         {"settleStopString", "PLS_CloseTopLoss", 90, kRight},
         {"settleTrailString", "PLS_CloseTrial", 80, kRight},

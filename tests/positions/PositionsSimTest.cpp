@@ -428,8 +428,8 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
                         EXPECT_LE(fm.horizontalAdvance(shown) + margin, t->columnWidth(c))
                             << t->objectName().toStdString() << " column "
                             << t->model()->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
-                            << shown.toStdString() << " (" << fm.horizontalAdvance(shown) << " in "
-                            << t->columnWidth(c) << ")";
+                            << shown.toStdString() << " (" << fm.horizontalAdvance(shown) << " in " << t->columnWidth(c)
+                            << ")";
                 }
             }
         }
