@@ -1,7 +1,9 @@
 #include "positions/OrderListCtrl.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include "WebService/dto/OrderSearchDtos.h"
+#include "core/NumberText.h"
 #include "positions/ListTableView.h"
 #include "push/DataProvider.h"
 
@@ -70,7 +72,8 @@ void OrderListCtrl::refreshUI()
 
 void OrderListCtrl::refreshWithOrders(const QList<std::shared_ptr<const OrderSearchDtos>> &orders)
 {
-    m_dataListOrigin = rowsOfRecords(orders);
+    m_records = orders;
+    buildRowsOfSelectedPositions();
     buildDispplayList();
 }
 
@@ -78,7 +81,21 @@ void OrderListCtrl::selectionDidChange(const QStringList &positionIds)
 {
     listTable()->deselectAll();
     m_arrayPositionIds = positionIds;
+    buildRowsOfSelectedPositions();
     buildDispplayList();
+}
+
+void OrderListCtrl::buildRowsOfSelectedPositions()
+{
+    // Rows only for the orders that can be listed: the snapshot's others
+    // are not made into rows at every tick.
+    const QSet<QString> wanted(m_arrayPositionIds.cbegin(), m_arrayPositionIds.cend());
+    QList<std::shared_ptr<const OrderSearchDtos>> listed;
+    if (!wanted.isEmpty())
+        for (const auto &record : std::as_const(m_records))
+            if (record && record->positionId && wanted.contains(*record->positionId))
+                listed.append(record);
+    m_dataListOrigin = rowsOfRecords(listed);
 }
 
 void OrderListCtrl::buildDispplayList()
@@ -100,8 +117,8 @@ void OrderListCtrl::buildDispplayList()
 
 bool OrderListCtrl::isHaveAtLeaseOneOrderListHaveOrderTypeIsLossCutInPositionWithID(const QString &positionId)
 {
-    for (const OrderModel::Ptr &row : std::as_const(m_dataListOrigin))
-        if (row->positionId == positionId && row->orderTypeCode() == 13)
+    for (const auto &record : std::as_const(m_records))
+        if (record && record->positionId == positionId && leadingInt(record->orderType) == 13)
             return true;
     return false;
 }

@@ -43,9 +43,12 @@ protected:
     void updateButtons() override;
 
 private:
+    void buildRowsOfSelectedPositions();
     void buildDispplayList();
     void disableButtonAllCloseOrders();
 
+    // The last snapshot's records; rows are made of the listed ones alone.
+    QList<std::shared_ptr<const OrderSearchDtos>> m_records;
     QStringList m_arrayPositionIds;
     bool m_isHasOneOrderNotDeleteable = false;
 };

@@ -139,12 +139,19 @@ const PositionListModel::SettleText &settleOf(const PositionListModel &row, cons
 }
 
 // Orders by id as numbers, lowest first (equal ids keep their order).
-PositionListCtrl::OrderRecords sortedById(PositionListCtrl::OrderRecords orders)
+PositionListCtrl::OrderRecords sortedById(const PositionListCtrl::OrderRecords &orders)
 {
-    std::stable_sort(orders.begin(), orders.end(), [](const auto &a, const auto &b) {
-        return leadingDouble(a ? a->orderId : std::nullopt) < leadingDouble(b ? b->orderId : std::nullopt);
-    });
-    return orders;
+    // Each id read once.
+    std::vector<std::pair<double, qsizetype>> keys;
+    keys.reserve(size_t(orders.size()));
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        keys.emplace_back(leadingDouble(orders.at(i) ? orders.at(i)->orderId : std::nullopt), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    PositionListCtrl::OrderRecords sorted;
+    sorted.reserve(orders.size());
+    for (const auto &key : keys)
+        sorted.append(orders.at(key.second));
+    return sorted;
 }
 
 int pairDigits(const OptionalText &code)
