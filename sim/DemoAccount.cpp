@@ -127,18 +127,19 @@ void DemoAccount::seedUsers()
             mail.insert(QString::fromLatin1(k) + QStringLiteral("MobileFlg"), QStringLiteral("0"));
         }
         u.mailSetting = mail;
+        // Both settlements off ("1" on, "2" off), no repeat.
         u.autoSettlement = QJsonObject{
-            {QStringLiteral("autoSettlementFlg"), QStringLiteral("0")},
+            {QStringLiteral("autoSettlementFlg"), QStringLiteral("2")},
             {QStringLiteral("autoSettlementCriterion"), QStringLiteral("1")},
-            {QStringLiteral("orderDeleteFlg"), QStringLiteral("0")},
+            {QStringLiteral("orderDeleteFlg"), QStringLiteral("2")},
             {QStringLiteral("upperBaseAmount"), QString()},
             {QStringLiteral("lowerBaseAmount"), QString()},
             {QStringLiteral("includeLockPositionFlg"), QStringLiteral("1")},
-            {QStringLiteral("timeAutoSettlementFlg"), QStringLiteral("0")},
+            {QStringLiteral("timeAutoSettlementFlg"), QStringLiteral("2")},
             {QStringLiteral("specifiedSettlementDate"), QString()},
             {QStringLiteral("specifiedSettlementTime"), QString()},
-            {QStringLiteral("timeOrderDeleteFlg"), QStringLiteral("0")},
-            {QStringLiteral("timeOrderRepeatInterval"), QString()},
+            {QStringLiteral("timeOrderDeleteFlg"), QStringLiteral("2")},
+            {QStringLiteral("timeOrderRepeatInterval"), QStringLiteral("0")},
             {QStringLiteral("timeOrderRepeatEndDate"), QString()},
         };
         u.serverSaved = QJsonObject{{QStringLiteral("serverSavedSetting"), QStringLiteral("1")},

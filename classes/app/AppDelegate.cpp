@@ -43,6 +43,7 @@
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
+#include "positions/PositionScreens.h"
 #include "push/PushManager.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
@@ -105,6 +106,8 @@ AppSession::Options withAreas(AppSession::Options options)
     options.installWindowAreas = [](WebService *service) {
         installChartModel(service);
         installOrderWindows(service);
+        // The order and position screens' answer of the positions family.
+        setPositionRequests(service ? &positionscreens::positionRequestsAnswer() : nullptr);
         // The history screens' search, while the service client lives.
         setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
         // The chart area's answer of the chart family (the indicator settings window).
@@ -259,6 +262,9 @@ void AppDelegate::registerScreenTypes()
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
+    // The order list (0), positions and orders (1), margin status (5) and
+    // position summary (9).
+    positionscreens::registerScreenTypes();
     // The history screens: types 6, 7, 8 and 14.
     HistoryWindows::registerScreenTypes();
     // The chart screen (type 2), the settings it starts from (a template),

@@ -711,6 +711,17 @@ void MovableViewCtr::viewWillDisappear()
         m_contentCtr->viewWillDisappear();
 }
 
+bool MovableViewCtr::isShowSummary() const
+{
+    return m_screenSetting && m_screenSetting->isShowSummary;
+}
+
+void MovableViewCtr::setIsShowSummary(bool show)
+{
+    if (m_screenSetting)
+        m_screenSetting->isShowSummary = show;
+}
+
 QWidget *MovableViewCtr::detachedWindow()
 {
     if (m_screenSetting && !m_screenSetting->isMDI && m_switcherWindow)

@@ -284,6 +284,8 @@ public:
     void closeSwitcherWindow() override;
     void closeMDIWindowFromViewCtrl() override { closeBtnClick(); }
     QWidget *detachedWindow() override;
+    bool isShowSummary() const override;
+    void setIsShowSummary(bool show) override;
 
     // ---- State ----
     int btnClicked() const { return m_btnClicked; }

@@ -183,6 +183,10 @@ public:
                                                          inViewCtrl, method);
     }
     bool isOneClickOrderInFlight() override { return OneClickOrders::isOneClickOrderInFlight(); }
+    void setOneClickCloseInProgress(bool inProgress) override
+    {
+        OneClickOrders::setOneClickCloseInProgress(inProgress);
+    }
 };
 
 } // namespace

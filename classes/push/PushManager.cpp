@@ -557,8 +557,10 @@ void PushManagerPrivate::onOrderListUpdated(const push::OrderDetails &details,
     if (const auto oneClick = r.receiver<OneClickDealPushReceiver>();
         oneClick && (oneClick->oneClickCloseInProgress() || oneClick->oneClickOrderInProgress()))
         oneClick->staticShowDealtMessage(details);
-    if (r.checkExistInCurrentScreen(ScreenKind::PositionAndOrderList))
-        toScreensInSelectedTab<PositionAndOrderListPushReceiver>(
+    // Every tab's positions-and-orders screens: a one-click settlement waits
+    // for its execution in its own screen, whichever tab is selected.
+    if (r.checkExistScreen(ScreenKind::PositionAndOrderList))
+        toScreens<PositionAndOrderListPushReceiver>(
             PositionList, [details](PositionAndOrderListPushReceiver &s) { s.showDealtMessage(details); });
     if (r.checkExistInCurrentScreen(ScreenKind::PositionSummary))
         toScreensInSelectedTab<PositionSummaryPushReceiver>(

@@ -29,6 +29,9 @@
 #include "mainwindow/TabContentView.h"
 #include "orders/OneClickOrders.h"
 #include "orders/OrderWinCtrl.h"
+#include "positions/OrderListViewCtr.h"
+#include "positions/PositionAndOrderListCtr.h"
+#include "positions/PositionGatherWinCtr.h"
 #include "push/DataProvider.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
@@ -83,8 +86,6 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     // The firm's default layout: order list, rate panel, positions, rate list, summary.
     EXPECT_EQ(types, (QList<int>{0, 4, 1, 3, 9}));
     // The areas built so far show their screens; the others their placeholders.
-
-    // The rate screens are built; the other screens are still placeholders.
     RatePanelViewCtr *panel = nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo()) {
         const int type = info->screen->screenSetting()->screenType;
@@ -93,8 +94,12 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         } else if (type == RatePanelViewCtr::kScreenType) {
             panel = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr());
             EXPECT_NE(panel, nullptr);
-        } else if (info->screen->screenSetting()->screenType == RateListViewCtr::kScreenType) {
-            EXPECT_NE(dynamic_cast<RateListViewCtr *>(info->screen->contentCtr()), nullptr);
+        } else if (type == OrderListViewCtr::kScreenType) {
+            EXPECT_NE(dynamic_cast<OrderListViewCtr *>(info->screen->contentCtr()), nullptr);
+        } else if (type == PositionAndOrderListCtr::kScreenType) {
+            EXPECT_NE(dynamic_cast<PositionAndOrderListCtr *>(info->screen->contentCtr()), nullptr);
+        } else if (type == PositionGatherWinCtr::kScreenType) {
+            EXPECT_NE(dynamic_cast<PositionGatherWinCtr *>(info->screen->contentCtr()), nullptr);
         } else {
             EXPECT_NE(dynamic_cast<PlaceholderScreen *>(info->screen->contentCtr()), nullptr);
         }

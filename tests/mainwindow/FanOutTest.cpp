@@ -217,8 +217,8 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     for (const QString &hook : hooksOf("chartUsd0"))
         EXPECT_FALSE(hook.endsWith(QLatin1String(" 2"))) << hook.toStdString();
 
-    // An execution: only the selected tab's positions and summary screens
-    // report the deal; every tab's lists follow the new data.
+    // An execution: every tab's positions screens and the selected tab's
+    // summary screens hear of the deal; every tab's lists follow the new data.
     log.clear();
     handle(PushRecord(DealtingNotificationData::initWithData(
         jsonObject(R"({"kind":"ORD","cf":"0","ord":[{"id":"70","ids":"1","s":"1","bs":"1","q":"1","eq":"1","os":"4","ep":"150.000","pid":"P9"}],
@@ -227,9 +227,8 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
     settle();
     EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_TRUE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_TRUE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_FALSE(hooksOf("summary1").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions1").isEmpty());
 
     // The one-second snapshots: each list screen its own list, the margin
     // status a refresh without data (it reads the figures), in every tab.
@@ -250,6 +249,8 @@ TEST_F(FanOutTest, EachScreenOfEachTabGetsTheHooksOfItsTypeOnTheGuiThread)
 
 TEST_F(FanOutTest, ASelectedTabChangeMovesTheExecutionReports)
 {
+    screen("summary0", 9, 0);
+    screen("summary3", 9, 3);
     screen("positions0", 1, 0);
     screen("positions3", 1, 3);
     registry.setSelectedTab(3);
@@ -258,8 +259,13 @@ TEST_F(FanOutTest, ASelectedTabChangeMovesTheExecutionReports)
                       "pos":[{"id":"P8","s":"1","bs":"1","q":"1","epq":"1","ep":"150.000","pls":"2"}]})"),
         &m.lookup)));
     settle();
+    // The position summary reports the deals of the selected tab; every
+    // positions-and-orders screen is told (its one-click settlement waits
+    // in its own screen, whichever tab is selected).
+    EXPECT_TRUE(hooksOf("summary3").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_TRUE(hooksOf("positions3").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
 }
 
 // Closing screens while their queue hands them data: each screen leaves the
@@ -375,19 +381,23 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
     put("positions0", 1, 0);
     put("positions1", 1, 1);
     put("positions2", 1, 2);
+    put("summary0", 9, 0);
+    put("summary2", 9, 2);
     put("rateList2", 3, 2);
 
     main.window.customSegmentCtr()->selectedTabAtIndex(2);
     dealt("80");
-    EXPECT_TRUE(hooksOf("positions2").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions1").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_TRUE(hooksOf("summary2").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
 
     main.window.customSegmentCtr()->selectedTabAtIndex(0);
     log.clear();
     dealt("81");
-    EXPECT_TRUE(hooksOf("positions0").contains(QStringLiteral("showDealtMessage 1")));
-    EXPECT_FALSE(hooksOf("positions2").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_TRUE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
+    EXPECT_FALSE(hooksOf("summary2").contains(QStringLiteral("showDealtMessage 1")));
+    // Every tab's positions-and-orders screen hears of a deal.
+    for (const char *name : {"positions0", "positions1", "positions2"})
+        EXPECT_TRUE(hooksOf(name).contains(QStringLiteral("showDealtMessage 1"))) << name;
 
     // The layout refresh, on the GUI thread, by tab.
     main.window.customSegmentCtr()->selectedTabAtIndex(1);

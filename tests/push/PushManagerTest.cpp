@@ -426,8 +426,10 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
     };
     for (const auto &c : cases)
         EXPECT_EQ(dealt(QLatin1String(c.who)), QStringList{c.expected}) << c.who;
-    // Only the selected tab's position list reports deals; every tab's is refreshed.
-    EXPECT_TRUE(dealt(QStringLiteral("positionsOtherTab")).isEmpty());
+    // Every tab's position list is told of the deal (a one-click settlement
+    // waits in its own screen whichever tab is selected) and refreshed.
+    EXPECT_EQ(dealt(QStringLiteral("positionsOtherTab")),
+              QStringList{QStringLiteral("showDealtMessage 70|Corvane.PositionList.Push")});
     EXPECT_TRUE(log.whats(QStringLiteral("positionsOtherTab")).contains(u"refreshUI"));
     EXPECT_EQ(log.whats(QStringLiteral("quick")).count(u"updatePosition none"), 1);
     EXPECT_EQ(m.services.sounds, 1);

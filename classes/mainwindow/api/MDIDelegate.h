@@ -52,4 +52,8 @@ public:
     virtual void closeSwitcherWindow() {}
     // The screen closes itself through its frame.
     virtual void closeMDIWindowFromViewCtrl() {}
+    // The screen's summary is shown (kept in the frame's placement record,
+    // so it is saved with the layout).
+    virtual bool isShowSummary() const { return false; }
+    virtual void setIsShowSummary(bool show) { (void)show; }
 };

@@ -8,6 +8,7 @@
 
 class QObject;
 class QWidget;
+struct OrderSearchDtos;
 
 class OrderRequests
 {
@@ -52,6 +53,19 @@ public:
     }
     // A one-click order is being sent or awaited. Any thread.
     virtual bool isOneClickOrderInFlight() { return false; }
+    // The position list's one-click settlement or close-and-reverse is under
+    // way (from the click until it has ended): while it is, the push layer
+    // also hands every execution to the one-click path, which reports the
+    // reverse order's deal.
+    virtual void setOneClickCloseInProgress(bool inProgress) { (void)inProgress; }
+    // The change window of a pending order, over the calling screen: the
+    // change-settlement window for a settlement order, the change-order
+    // window for the others; refused with the box "ORDER_ISSHOWING_MESSAGE"
+    // while such a window is open.
+    virtual void openChangeOrderDialogForOrder(const OrderSearchDtos &order, QWidget *parent)
+    {
+        (void)order, (void)parent;
+    }
 };
 
 OrderRequests &orderRequests();

@@ -10,6 +10,16 @@ public:
     // follows it).
     virtual void openPackageOrder() {}
     virtual bool canOpenPackageOrder() const { return false; }
+
+    // The automatic-settlement window is open (the order settings window is
+    // then refused with a warning).
+    virtual bool isAmountSpecifiedOpening() { return false; }
+    // The save of all settings, the logout and the quit tell it the user's
+    // choice: with true the pending choice not to be warned of locked
+    // positions again becomes the stored one.
+    virtual void saveAmountSpecifiedSetting(bool save) { (void)save; }
+    // An order-cancel confirmation opened from an order list is on show.
+    virtual bool checkOrderCancelIsShowing() { return false; }
 };
 
 PositionRequests &positionRequests();

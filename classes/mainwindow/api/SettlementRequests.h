@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <QString>
 #include <memory>
+#include "mainwindow/api/PositionRequests.h"
 
 class QWidget;
 struct OrderSearchDtos;
@@ -83,12 +84,10 @@ public:
     virtual QWidget *changeCloseOrderDialog() { return nullptr; }
 
     // ---- Automatic settlement by amount or time ----
-    // Its window is open (the order settings window is then refused with a
-    // warning).
-    virtual bool isAmountSpecifiedOpening() { return false; }
-    // The logout and quit confirmations tell it the user's choice: with true
-    // the pending choice to include locked positions becomes the stored one.
-    virtual void saveAmountSpecifiedSetting(bool save) { (void)save; }
+    // Its window belongs to the positions area: both ask the positions
+    // family (PositionRequests), which answers them.
+    virtual bool isAmountSpecifiedOpening() { return positionRequests().isAmountSpecifiedOpening(); }
+    virtual void saveAmountSpecifiedSetting(bool save) { positionRequests().saveAmountSpecifiedSetting(save); }
 };
 
 SettlementRequests &settlementRequests();

@@ -23,7 +23,25 @@ bool isNumber(const QVariant &v)
     }
 }
 
+// The value behind absentKey: a type of its own, so no real key equals it.
+struct AbsentSortKey
+{
+    friend bool operator==(AbsentSortKey, AbsentSortKey) { return true; }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(AbsentSortKey)
+
+QVariant KeyedSortFilterProxy::absentKey()
+{
+    return QVariant::fromValue(AbsentSortKey{});
+}
+
+bool KeyedSortFilterProxy::isAbsentKey(const QVariant &key)
+{
+    return key.metaType() == QMetaType::fromType<AbsentSortKey>();
+}
 
 KeyedSortFilterProxy::KeyedSortFilterProxy(QObject *parent)
     : QSortFilterProxyModel(parent)
@@ -113,6 +131,8 @@ int KeyedSortFilterProxy::compare(int leftRow, int rightRow, const SortKey &key)
     };
     const QVariant a = keyOf(leftRow);
     const QVariant b = keyOf(rightRow);
+    if (isAbsentKey(a) || isAbsentKey(b))
+        return 0; // lessThan puts the absent ones last
     if (isNumber(a) && isNumber(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (y < x ? 1 : 0);
@@ -123,7 +143,15 @@ int KeyedSortFilterProxy::compare(int leftRow, int rightRow, const SortKey &key)
 
 bool KeyedSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
+    const QAbstractItemModel *model = sourceModel();
     for (const SortKey &key : m_keys) {
+        // Rows without a value go last whichever way the key sorts.
+        const bool leftAbsent = isAbsentKey(model->index(left.row(), key.column).data(SortKeyRole));
+        const bool rightAbsent = isAbsentKey(model->index(right.row(), key.column).data(SortKeyRole));
+        if (leftAbsent != rightAbsent)
+            return rightAbsent;
+        if (leftAbsent)
+            continue;
         const int c = compare(left.row(), right.row(), key);
         if (c != 0)
             return key.ascending ? c < 0 : c > 0;

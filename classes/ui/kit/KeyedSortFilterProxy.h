@@ -8,7 +8,9 @@
 // column's key, then the tie-breakers; or the list's default order (itself a
 // list of keys; none: the model's own order). A column's key is what it
 // answers in SortKeyRole, else its display text: numbers compare as numbers,
-// anything else by its characters. Rows of equal keys keep the model's order.
+// anything else by its characters; a row that has no value for a key
+// (absentKey) comes after every row that has one, in both directions. Rows
+// of equal keys keep the model's order.
 // The proxy sorts and filters again by itself when the model's rows change
 // (whole rows, as the keyed model tells them).
 //
@@ -33,6 +35,9 @@ class KeyedSortFilterProxy : public QSortFilterProxyModel
 public:
     // The role in which a column answers its sort key.
     static constexpr int SortKeyRole = Qt::UserRole + 1;
+    // The sort key of a row without a value in that column (sorted last).
+    static QVariant absentKey();
+    static bool isAbsentKey(const QVariant &key);
     // The sort states (the ones the list settings store).
     enum State : qint32 { Ascending = 0, Descending = 1, DefaultOrder = 2 };
 

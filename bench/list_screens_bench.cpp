@@ -1,0 +1,317 @@
+// The order and position lists under pushed rates. Offscreen, a
+// positions-and-orders screen and an order list sit in the fan-out of a push
+// dispatcher whose data cache holds N open positions and N open orders (N =
+// 100, 1,000 and 5,000, spread over 14 pairs); rates arrive at 200 a second
+// through the real push path (receive queue, push manager and calculation,
+// data cache, the screen queues, each screen's push adapter on the GUI
+// thread) while the 1.0 s list tick runs. For each N it prints the share of
+// the time the GUI thread was busy (its processor time over the wall time)
+// and the time of one tick's refresh on the GUI thread, hook and repaint
+// (p50 and max, the thread's processor time, so that a loaded machine does
+// not count), of the positions-and-orders screen and of the order list.
+// Goal: at 1,000 positions and 1,000 orders a tick's refresh under 10 ms,
+// the cost growing linearly with N.
+//
+// "--short" runs 3 s per N; "--help" says so.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <time.h>
+
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "core/WindowRegistry.h"
+#include "core/settings/MarketCondition.h"
+#include "platform/SerialQueue.h"
+#include "positions/OrderListViewCtr.h"
+#include "positions/PositionAndOrderListCtr.h"
+#include "push/Calculation.h"
+#include "push/DataProvider.h"
+#include "push/DealtingNotificationData.h"
+#include "push/EventNotificationPushData.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/RatePushData.h"
+
+namespace {
+
+constexpr int kPairs = 14;
+
+class BenchLookup : public MarketConditionLookup
+{
+public:
+    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
+    {
+        return byCode.value(c);
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
+    {
+        return byText.value(t);
+    }
+};
+
+class BenchServices : public CalculationServices
+{
+public:
+    int currencyPairMarginCalculationSystem() const override { return 2; }
+    double currencyPairAlertRatio() const override { return 1.0; }
+    double currencyPairLossCutRatio() const override { return 0.5; }
+    void playDealSound() override {}
+};
+
+qint64 guiThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double percentileMs(std::vector<qint64> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return double(v[i]) / 1e6;
+}
+
+// The screens with their tick hooks timed (hook and the repaint it causes).
+class TimedPositions : public PositionAndOrderListCtr
+{
+public:
+    std::vector<qint64> ticks;
+    void refreshUI() override
+    {
+        const qint64 start = guiThreadCpuNs();
+        PositionAndOrderListCtr::refreshUI();
+        repaint();
+        ticks.push_back(guiThreadCpuNs() - start);
+    }
+};
+
+class TimedOrders : public OrderListViewCtr
+{
+public:
+    std::vector<qint64> ticks;
+    using OrderListViewCtr::updateListInScreen;
+    void updateListInScreen(const push::OrderList &orders) override
+    {
+        const qint64 start = guiThreadCpuNs();
+        OrderListViewCtr::updateListInScreen(orders);
+        repaint();
+        ticks.push_back(guiThreadCpuNs() - start);
+    }
+};
+
+QString mid(int pair)
+{
+    return QString::number(100.0 + pair, 'f', 3);
+}
+
+DataProvider::PositionList positions(int n, const MarketConditionLookup *lookup)
+{
+    DataProvider::PositionList out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int pair = i % kPairs;
+        const QJsonObject o{
+            {QStringLiteral("positionId"), QString::number(9000000 + i)},
+            {QStringLiteral("symbolCode"), QString::number(pair + 1)},
+            {QStringLiteral("side"), i % 2 ? QStringLiteral("1") : QStringLiteral("2")},
+            {QStringLiteral("positionQty"), QString::number(1 + i % 5)},
+            {QStringLiteral("exitPossibleQty"), QString::number(1 + i % 5)},
+            {QStringLiteral("remainLot"), QString::number(1 + i % 5)},
+            {QStringLiteral("execPrice"), mid(pair)},
+            {QStringLiteral("evaluationPrice"), mid(pair)},
+            {QStringLiteral("execDateTime"),
+             QStringLiteral("2026.12.27.09.%1.00").arg(i % 60, 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("openSwapProfitLoss"), QStringLiteral("12")},
+            {QStringLiteral("totalProfitLoss"), QStringLiteral("0")},
+            {QStringLiteral("unfixedYenProfitLoss"), QStringLiteral("0")},
+            {QStringLiteral("pipProfitLoss"), QStringLiteral("0")},
+            {QStringLiteral("positionLockStatus"), i % 7 == 3 ? QStringLiteral("1") : QStringLiteral("2")},
+            {QStringLiteral("version"), QStringLiteral("1")}};
+        out.append(std::make_shared<PositionSearchDtos>(PositionSearchDtos::fromJson(o, lookup)));
+    }
+    return out;
+}
+
+// Half new limit orders, half settlement limits of the positions.
+DataProvider::OrderList orders(int n)
+{
+    DataProvider::OrderList out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int pair = i % kPairs;
+        const bool settle = i % 2 == 1;
+        QJsonObject o{{QStringLiteral("orderId"), QString::number(5000000 + i)},
+                      {QStringLiteral("orderSubId"), QStringLiteral("1")},
+                      {QStringLiteral("version"), QStringLiteral("1")},
+                      {QStringLiteral("orderReceivedDate"),
+                       QStringLiteral("2026.12.27.09.%1.00").arg(i % 60, 2, 10, QLatin1Char('0'))},
+                      {QStringLiteral("symbolCode"), QString::number(pair + 1)},
+                      {QStringLiteral("openClose"), settle ? QStringLiteral("2") : QStringLiteral("1")},
+                      {QStringLiteral("buySellType"), i % 4 < 2 ? QStringLiteral("1") : QStringLiteral("2")},
+                      {QStringLiteral("orderStatus"), QStringLiteral("1")},
+                      {QStringLiteral("orderQty"), QString::number(1 + i % 5)},
+                      {QStringLiteral("orderType"), QStringLiteral("2")},
+                      {QStringLiteral("orderPrice"), QString::number(99.0 + pair, 'f', 3)},
+                      {QStringLiteral("orderDiv"), QStringLiteral("1")},
+                      {QStringLiteral("orderExpireType"), QStringLiteral("3")},
+                      {QStringLiteral("cancelableFlag"), QStringLiteral("1")},
+                      {QStringLiteral("correctableFlag"), QStringLiteral("1")}};
+        if (settle)
+            o.insert(QStringLiteral("positionId"), QString::number(9000000 + i));
+        out.append(std::make_shared<OrderSearchDtos>(OrderSearchDtos::fromJson(o)));
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool shortRun = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("list_screens_bench [--short]\n"
+                        "  the positions-and-orders screen and the order list with 100, 1,000 and 5,000\n"
+                        "  positions and orders under 200 pushed rates a second (10 s each; --short: 3 s)\n");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--short") != 0) {
+            std::fprintf(stderr, "list_screens_bench: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+        shortRun = true;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = shortRun ? 3 : 10;
+    const int perSecond = 200;
+
+    DataProvider cache;
+    setDataProvider(&cache);
+    BenchLookup lookup;
+    setMarketConditionLookup(&lookup);
+    DataProvider::MarketConditionList pairs;
+    DataProvider::StoredMarketConditionList stored;
+    DataProvider::RateList rates;
+    for (int i = 0; i < kPairs; ++i) {
+        auto p = std::make_shared<MarketConditionDtos>();
+        p->symbolCode = QString::number(i + 1);
+        p->symbolText = QStringLiteral("P%1/JPY").arg(i + 1);
+        p->decimalEffectiveDigit = QStringLiteral("3");
+        p->lotAmount = QStringLiteral("10000");
+        p->symbolSequence = i + 1;
+        pairs.append(p);
+        lookup.byCode.insert(*p->symbolCode, p);
+        lookup.byText.insert(*p->symbolText, p);
+        stored.append(MarketCondition::initWithMarketConditionDto(*p));
+        auto r = std::make_shared<PriceAndQuotationDtos>();
+        r->symbolCode = p->symbolCode;
+        r->currpairText = p->symbolText;
+        r->bidRate = mid(i);
+        r->askRate = r->bidRate;
+        r->openPrice = r->bidRate;
+        r->highPrice = r->bidRate;
+        r->lowPrice = r->bidRate;
+        r->previousClosePrice = r->bidRate;
+        rates.append(r);
+    }
+    cache.setSoftArrMarketConditionServerForCalculating(pairs);
+    cache.setSoftArrMarketConditionStoredForCalculating(stored);
+    cache.setSoftArrRateListForCalculating(rates);
+
+    WindowRegistry::shared().clear();
+    PushReceiverRegistry receivers(WindowRegistry::shared());
+    BenchServices services;
+    PushManager manager(&cache, &receivers, &lookup, &services);
+    PushManager::Services s;
+    s.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
+    s.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };
+    manager.setServices(s);
+    platform::SerialQueue receive(QStringLiteral("Bench.Receive"));
+    receivers.setSelectedTab(0);
+
+    std::printf("list screens: %d pushed rates/s over %d pairs, %d s per size\n", perSecond, kPairs, seconds);
+    std::printf("%8s %8s %10s | %-28s | %-28s\n", "rows", "rates", "gui busy", "positions+orders tick p50/max",
+                "order list tick p50/max");
+    for (int n : {100, 1000, 5000}) {
+        cache.setSoftArrPositionListForCalculating(positions(n, &lookup));
+        cache.setSoftArrOrderListForCalculating(orders(n));
+        TimedPositions combined;
+        TimedOrders list;
+        combined.ensureLoaded();
+        list.ensureLoaded();
+        combined.resize(1400, 700);
+        list.resize(1400, 700);
+        combined.openFanOut(PositionAndOrderListCtr::kScreenType, 0);
+        list.openFanOut(OrderListViewCtr::kScreenType, 0);
+        combined.show();
+        list.show();
+        combined.refreshUI();
+        list.updateListInScreen(cache.getSoftArrOrderListForUpdatingUI());
+        QCoreApplication::processEvents();
+        combined.ticks.clear();
+        list.ticks.clear();
+
+        manager.startTimerUpdateUI();
+        std::atomic<bool> stop{false};
+        std::atomic<int> pushed{0};
+        std::thread feeder([&] {
+            QRandomGenerator random(7);
+            QList<double> m;
+            for (int i = 0; i < kPairs; ++i)
+                m.append(100.0 + i);
+            const auto start = std::chrono::steady_clock::now();
+            for (int k = 0; !stop.load(); ++k) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
+                const int i = k % kPairs;
+                m[i] += (random.bounded(3) - 1) * 0.001;
+                const QString bid = QString::number(m[i], 'f', 3);
+                const QString ask = QString::number(m[i] + 0.003, 'f', 3);
+                RatePushData r = RatePushData::initWithString(
+                    QStringLiteral("%1,2026.12.27.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
+                r.marketCondition = lookup.byCode.value(QString::number(i + 1));
+                receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
+                pushed.fetch_add(1);
+            }
+        });
+        const qint64 cpuStart = guiThreadCpuNs();
+        QElapsedTimer run;
+        run.start();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+        stop.store(true);
+        feeder.join();
+        receive.sync([] {});
+        manager.stopTimerUpdateUI();
+        manager.waitUntilScreenQueuesIdle();
+        QCoreApplication::processEvents();
+        std::printf("%8d %8d %9.1f%% | %9.2f ms %9.2f ms (%3zu) | %9.2f ms %9.2f ms (%3zu)\n", n, pushed.load(),
+                    share * 100.0, percentileMs(combined.ticks, 0.5), percentileMs(combined.ticks, 1.0),
+                    combined.ticks.size(), percentileMs(list.ticks, 0.5), percentileMs(list.ticks, 1.0),
+                    list.ticks.size());
+        std::fflush(stdout);
+        combined.closeScreen();
+        list.closeScreen();
+        QCoreApplication::processEvents();
+    }
+    WindowRegistry::shared().clear();
+    setMarketConditionLookup(nullptr);
+    setDataProvider(nullptr);
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The positions-and-orders screen (screen type 1): the position table over
+// the order table in one split view; the order table lists the orders of
+// the positions selected above. The screen forwards the framework's hooks
+// to the tables, keeps the divider's place as a share of the split view's
+// height across resizes, maximise and restore and restarts, prints both
+// tables on one page from its gear menu, and opens the list colours from
+// its paint menu.
+//
+// The divider: a saved place waits until the split view is exactly as tall
+// as when it was saved, then it is applied and the screen records every
+// move; until then nothing is recorded and a save writes the saved place
+// back unchanged.
+//
+// GUI thread.
+#include <QPointer>
+#include "core/settings/OrderListCtrlSetting.h"
+#include "mainwindow/api/NSBaseViewController.h"
+
+class OrderListCtrl;
+class PositionListCtrl;
+class QSplitter;
+
+class PositionAndOrderListCtr : public NSBaseViewController
+{
+    Q_OBJECT
+public:
+    static constexpr int kScreenType = 1;
+    // The split view is the screen less this much at the bottom.
+    static constexpr double kSplitViewMargin = 20;
+    static constexpr double kMinimumSplitViewHeight = 28;
+    static constexpr double kSmallestRatio = 0.001;
+
+    explicit PositionAndOrderListCtr(QWidget *parent = nullptr);
+    ~PositionAndOrderListCtr() override;
+
+    PositionListCtrl *positionList() const { return m_positionList; }
+    OrderListCtrl *orderList() const { return m_orderList; }
+    QSplitter *splitView() const { return m_splitView; }
+    const std::shared_ptr<OrderListCtrlSetting> &orderlist_positionlistSetting() const
+    {
+        return m_orderlistPositionlistSetting;
+    }
+    double heightRatio() const { return m_heightRatio; }
+    double heightSplitView() const { return m_heightSplitView; }
+    bool acceptCreateAndSaveHeightSetting() const { return m_acceptCreateAndSaveHeightSetting; }
+
+    // ---- Screen hooks ----
+    using NSBaseViewController::updateListInScreen;
+    void refreshUI() override;
+    void updateListInScreen(const push::PositionList &positions) override;
+    void updateScreenLayout() override;
+    void showDealtMessage(const push::OrderDetails &details) override;
+    void saveLocalSetting() override;
+    bool isSavedAfterClose() const override { return true; }
+    void viewWillClose() override;
+    void willUpdateViewWhenClickButton(int state) override;
+    void didUpdateViewWhenClickButton(int state) override;
+
+    // ---- The divider ----
+    void splitViewDidResizeSubviews();
+    void mainViewResize();
+    bool acceptCreateHeightSetting(const std::shared_ptr<OrderListCtrlSetting> &setting) const;
+    bool acceptLoadHeightSetting(const std::shared_ptr<OrderListCtrlSetting> &setting) const;
+    bool acceptSaveHeightSetting(const std::shared_ptr<OrderListCtrlSetting> &setting) const;
+    bool isSavedFromDefaultSetting() const;
+    void loadHeightFromSetting();
+    // Moves the divider to that share of the split view's height.
+    void setDividerRatio(double ratio);
+
+    // ---- Printing ----
+    QAction *gearMenuItem1() const { return m_gearMenuItem1; }
+    // Both tables with their captions on one image.
+    QImage printImage() const;
+    void clickGearMenuItem1();
+    void changeTooltip();
+
+protected:
+    void awakeFromNib() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void loadSetting();
+    double splitHeight() const;
+
+    PositionListCtrl *m_positionList = nullptr;
+    OrderListCtrl *m_orderList = nullptr;
+    QSplitter *m_splitView = nullptr;
+    std::shared_ptr<OrderListCtrlSetting> m_orderlistPositionlistSetting;
+    std::shared_ptr<OrderListSettingInfo> m_orderSetting;
+    std::shared_ptr<OrderListSettingInfo> m_positionSetting;
+    double m_heightRatio = 0;
+    double m_heightSplitView = 0;
+    double m_heightRatioBeforeUpdateView = 0;
+    bool m_acceptCreateAndSaveHeightSetting = false;
+    QAction *m_gearMenuItem1 = nullptr;
+};

@@ -1,0 +1,823 @@
+// The position table: its columns, rows, filters, column setting and look.
+// The actions are in PositionListCtrlActions.cpp, the one-click settlement
+// in PositionListCtrlOneClick.cpp, the CSV export in PositionListCtrlCsv.cpp.
+#include "positions/PositionListCtrl.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "core/CodeTables.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/TextHelpers.h"
+#include "core/Utils.h"
+#include "core/settings/OrderSettings.h"
+#include "positions/DealWait.h"
+#include "positions/ListCellDelegate.h"
+#include "positions/ListTableView.h"
+#include "push/DataProvider.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/ColumnBinding.h"
+#include "ui/kit/KeyedSortFilterProxy.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/SideImage.h"
+#include "ui/widgets/ButtonView.h"
+#include "ui/widgets/TableCustomForRightClick.h"
+
+namespace {
+
+const QString kChangeFont = QStringLiteral("changeFont");
+const QString kOrderOperationChanged = QStringLiteral("NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING");
+
+struct ColumnInfo
+{
+    const char *identifier;
+    const char *headerKey;
+    double width;
+    int alignment;
+};
+
+constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr int kCentre = Qt::AlignCenter;
+
+const QList<ColumnInfo> &catalogue()
+{
+    static const QList<ColumnInfo> columns{
+        {"positionId", "PLS_PositionID", 80, kLeft},
+        {"symbolCodeString", "PLS_CurrencyPair", 96, kLeft},
+        {"side", "PLS_SellBuy", 44, kCentre},
+        {"positionQty", "PLS_DealingLotNumber", 60, kRight},
+        {"exitPossibleQty", "PLS_RemainLotNumber", 60, kRight},
+        {"execPrice", "PLS_DealingPrice", 78, kRight},
+        {"evaluationPrice", "PLS_Appraisalrate", 78, kRight},
+        {"pipProfitLoss", "PLS_PipProfitLoss", 70, kRight},
+        {"unfixedYenProfitLoss", "PLS_PositionProfitLoss", 90, kRight},
+        {"openSwapProfitLoss", "PLS_UnrealizedSwap", 80, kRight},
+        {"totalProfitLoss", "PLS_AppraisalProfitLoss", 90, kRight},
+        {"execDateTime", "PLS_DealingDateTime", 160, kLeft},
+        {"settleLimitString", "PLS_CloseLimit", 90, kRight},
+        {"settleStopString", "PLS_CloseTopLoss", 90, kRight},
+        {"settleTrailString", "PLS_CloseTrial", 80, kRight},
+        {"settleTriggerPriceString", "PLS_CloseTriggerPrice", 90, kRight},
+        {"lossCut", "PLS_LossCut", 70, kCentre},
+        {"positionLockStatus", "PLS_Position_Lock", 60, kCentre},
+    };
+    return columns;
+}
+
+const ColumnInfo *infoOf(const QString &identifier)
+{
+    for (const ColumnInfo &c : catalogue())
+        if (identifier == QLatin1String(c.identifier))
+            return &c;
+    return nullptr;
+}
+
+bool isProfitColumn(const QString &id)
+{
+    return id == u"pipProfitLoss" || id == u"unfixedYenProfitLoss" || id == u"openSwapProfitLoss"
+        || id == u"totalProfitLoss";
+}
+
+bool isSettleColumn(const QString &id)
+{
+    return id.startsWith(u"settle");
+}
+
+const QSet<QString> &mandatoryColumns()
+{
+    static const QSet<QString> fixed{QStringLiteral("symbolCodeString"), QStringLiteral("side"),
+                                     QStringLiteral("exitPossibleQty")};
+    return fixed;
+}
+
+QHash<QString, QString> titles()
+{
+    QHash<QString, QString> out;
+    for (const ColumnInfo &c : catalogue())
+        out.insert(QLatin1String(c.identifier), localizedString(QLatin1String(c.headerKey)));
+    return out;
+}
+
+double defaultWidth(const QString &identifier)
+{
+    const ColumnInfo *info = infoOf(identifier);
+    return info ? info->width : 60;
+}
+
+QVariant runsOf(const PositionListModel::SettleText &text)
+{
+    QVariantList pieces;
+    for (const PositionListModel::SettleRun &run : text)
+        pieces.append(QVariant(QVariantList{run.text, run.marked ? QVariant(QColor(Qt::red)) : QVariant()}));
+    return pieces;
+}
+
+const PositionListModel::SettleText &settleOf(const PositionListModel &row, const QString &id)
+{
+    if (id == u"settleLimitString")
+        return row.settleLimitString;
+    if (id == u"settleStopString")
+        return row.settleStopString;
+    if (id == u"settleTrailString")
+        return row.settleTrailString;
+    return row.settleTriggerPriceString;
+}
+
+// Orders by id as numbers, lowest first (equal ids keep their order).
+PositionListCtrl::OrderRecords sortedById(const PositionListCtrl::OrderRecords &orders)
+{
+    // Each id read once.
+    std::vector<std::pair<double, qsizetype>> keys;
+    keys.reserve(size_t(orders.size()));
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        keys.emplace_back(leadingDouble(orders.at(i) ? orders.at(i)->orderId : std::nullopt), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    PositionListCtrl::OrderRecords sorted;
+    sorted.reserve(orders.size());
+    for (const auto &key : keys)
+        sorted.append(orders.at(key.second));
+    return sorted;
+}
+
+int pairDigits(const OptionalText &code)
+{
+    if (!code)
+        return 0;
+    const auto pair = marketConditionLookup()->searchMarketConditionFromCode(*code);
+    return pair ? leadingInt(pair->decimalEffectiveDigit) : 0;
+}
+
+// One row: the position with its settlement orders (sorted by id).
+PositionListModel::Ptr buildRow(const std::shared_ptr<const PositionSearchDtos> &record,
+                                const PositionListCtrl::OrderRecords &orders)
+{
+    std::shared_ptr<PositionListModel> row = PositionListModel::initWithServiceData(record);
+    if (!row)
+        return nullptr;
+    bool lossCut = false;
+    for (const auto &order : orders) {
+        const OrderSearchDtos &o = *order;
+        const int type = leadingInt(o.orderType);
+        if (type == 13)
+            lossCut = true;
+        // A trigger order not activated yet shows red.
+        const bool marked = textOrEmpty(o.activateDateTime).isEmpty();
+        const QString trail = textOrEmpty(fixedDecimalText(o.adjPrice, pairDigits(o.symbolCode)));
+        switch (type) {
+        case 2:
+        case 11:
+            PositionListModel::appendSettle(row->settleLimitString, textOrEmpty(o.orderPrice), false);
+            break;
+        case 3:
+        case 12:
+            PositionListModel::appendSettle(row->settleStopString, textOrEmpty(o.triggerPrice), false);
+            break;
+        case 9:
+            PositionListModel::appendSettle(row->settleTrailString, trail, false);
+            break;
+        case 14:
+            PositionListModel::appendSettle(row->settleLimitString, textOrEmpty(o.orderPrice), marked);
+            break;
+        case 15:
+            PositionListModel::appendSettle(row->settleStopString, textOrEmpty(o.triggerPrice), marked);
+            break;
+        case 16:
+            PositionListModel::appendSettle(row->settleTrailString, trail, marked);
+            break;
+        default:
+            break;
+        }
+        if (isNonEmptyText(o.activatePrice))
+            PositionListModel::appendSettle(row->settleTriggerPriceString, *o.activatePrice, false);
+    }
+    row->lossCut = lossCut ? localizedString(QStringLiteral("PLS_LossCut_Column_Value")) : QString();
+    return row;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- columns and rows
+
+const QStringList &PositionListCtrl::contentColumns()
+{
+    static const QStringList ids = [] {
+        QStringList out;
+        for (const ColumnInfo &c : catalogue())
+            out.append(QLatin1String(c.identifier));
+        return out;
+    }();
+    return ids;
+}
+
+PositionListCtrl::Rows PositionListCtrl::buildRows(const PositionRecords &positions, const OrderRecords &orders)
+{
+    QHash<QString, OrderRecords> byPosition;
+    for (const auto &order : sortedById(orders))
+        if (order)
+            byPosition[textOrEmpty(order->positionId)].append(order);
+    Rows rows;
+    for (const auto &record : positions)
+        if (record)
+            rows.append(buildRow(record, byPosition.value(textOrEmpty(record->positionId))));
+    return rows;
+}
+
+PositionListCtrl::PositionListCtrl(QWidget *parent)
+    : NSBaseViewController(QStringLiteral("PositionListCtrl"), parent)
+{
+    setObjectName(QStringLiteral("PositionListCtrl"));
+    m_dealWait = new DealWait(this);
+    m_dealWait->setNoteHandler([this](const DealWait::Note &note) { showDealOnMainThread(note); });
+    buildViews();
+}
+
+PositionListCtrl::~PositionListCtrl()
+{
+    // An action of this table still under way ends with it.
+    if (m_ownsOneClick)
+        setPositionListOneClickBusy(false);
+}
+
+void PositionListCtrl::buildViews()
+{
+    Model::Columns columns;
+    const QHash<QString, QString> names = titles();
+    for (const ColumnInfo &c : catalogue()) {
+        const QString id = QLatin1String(c.identifier);
+        const int alignment = c.alignment;
+        columns.append(Model::Column(
+            names.value(id),
+            [this, id](const PositionListModel &row) -> QVariant {
+                if (id == u"side")
+                    return QVariant();
+                if (isProfitColumn(id))
+                    return decimalText(row.text(id));
+                if (id == u"lossCut")
+                    return m_delegate
+                            && m_delegate->isHaveAtLeaseOneOrderListHaveOrderTypeIsLossCutInPositionWithID(
+                                row.positionId)
+                        ? localizedString(QStringLiteral("PLS_LossCut_Column_Value"))
+                        : QString();
+                if (id == u"positionLockStatus")
+                    return row.isLocked() ? localizedString(QStringLiteral("PLS_Position_Lock")) : QString();
+                return row.text(id);
+            },
+            [id, alignment](const PositionListModel &row, int role) -> QVariant {
+                switch (role) {
+                case Qt::TextAlignmentRole:
+                    return alignment;
+                case Qt::DecorationRole:
+                    return id == u"side" ? QVariant(sideImage(row.side)) : QVariant();
+                case Qt::ForegroundRole:
+                    if (isProfitColumn(id))
+                        return ListCellDelegate::signColor(leadingDouble(row.text(id)));
+                    if (id == u"symbolCodeString")
+                        return ListCellDelegate::pairTextColor();
+                    return {};
+                case ListCellDelegate::RunsRole:
+                    return isSettleColumn(id) ? runsOf(settleOf(row, id)) : QVariant();
+                case KeyedSortFilterProxy::SortKeyRole:
+                    return row.sortKey(id);
+                default:
+                    return {};
+                }
+            }));
+    }
+    for (int i = 0; i < 3; ++i)
+        columns.append(Model::Column(QString(), [](const PositionListModel &) { return QVariant(); }));
+    m_model = new Model([](const PositionListModel &row) { return row.positionId; }, columns, this);
+
+    QStringList identifiers = contentColumns();
+    identifiers << ListTableView::kCheckColumn << kButtonColumn << kButtonColumnOneClickDotenOrder;
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    buildBar();
+    root->addWidget(m_topView);
+    m_table = new ListTableView(m_model, identifiers,
+                                {ListTableView::kCheckColumn, kButtonColumn, kButtonColumnOneClickDotenOrder}, this);
+    root->addWidget(m_table, 1);
+    m_table->setLeftColumnWidth(kButtonColumn, kButtonColumnWidth);
+    m_table->setLeftColumnWidth(kButtonColumnOneClickDotenOrder, kButtonColumnWidth);
+    m_table->setLeftColumnHidden(kButtonColumn, true);
+    m_table->setLeftColumnHidden(kButtonColumnOneClickDotenOrder, true);
+    m_table->setRowViews(
+        kButtonColumn,
+        [this] {
+            auto *view = new ButtonView(std::nullopt);
+            view->setDelegate(this);
+            return view;
+        },
+        [this](QWidget *view, int row) { bindRowButtons(view, row); });
+    m_table->setRowViews(
+        kButtonColumnOneClickDotenOrder,
+        [this] {
+            auto *view = new ButtonViewOneClickDotenOrder;
+            view->setDelegate(this);
+            return view;
+        },
+        [this](QWidget *view, int row) { bindRowButtons(view, row); });
+
+    KeyedSortFilterProxy *proxy = m_table->proxy();
+    const int positionIdColumn = int(identifiers.indexOf(QStringLiteral("positionId")));
+    proxy->setDefaultOrder({{positionIdColumn, false}});
+    proxy->setTieBreakers({{positionIdColumn, false}});
+    proxy->setFilter([this](int sourceRow) {
+        const PositionListModel::Ptr row = m_model->rowAt(sourceRow);
+        if (!row)
+            return false;
+        if (m_currencyPairPopUpButton->currentIndex() > 0
+            && row->symbolCodeString != m_currencyPairPopUpButton->currentText())
+            return false;
+        if (m_sellBuyPopUpButton->currentIndex() > 0
+            && textOrEmpty(sideText(row->side)) != m_sellBuyPopUpButton->currentText())
+            return false;
+        return true;
+    });
+    ColumnBinding *binding = m_table->columns();
+    binding->setTitles(titles());
+    binding->setFixedColumns(mandatoryColumns());
+    binding->setDefaultWidth([](const QString &id) { return defaultWidth(id); });
+
+    connect(m_table, &ListTableView::selectionChanged, this, [this] {
+        if (m_delegate) {
+            QStringList ids;
+            for (const PositionListModel::Ptr &row : selectedRows())
+                ids.append(row->positionId);
+            m_delegate->selectionDidChange(ids);
+        }
+        setButtonAndMenuState();
+    });
+    connect(m_table, &ListTableView::headerClicked, this, [this](bool contentTable) {
+        if (contentTable)
+            m_table->deselectAll();
+        m_table->rebindRowViews();
+    });
+    connect(m_table, &ListTableView::doubleClicked, this, [this](int row) { doubleClickTableView(row); });
+    connect(m_table->tableSettingsButton(), &QPushButton::clicked, this, [this] { changeColumnsButton(); });
+    m_table->setContextMenu(m_mainMenu);
+}
+
+void PositionListCtrl::buildBar()
+{
+    m_topView = new QWidget(this);
+    m_topView->setObjectName(QStringLiteral("topView"));
+    m_barLayout = new QHBoxLayout(m_topView);
+    m_barLayout->setContentsMargins(4, 3, 4, 3);
+    m_barLayout->setSpacing(3);
+    const auto button = [this](const char *name) {
+        auto *b = new QPushButton(m_topView);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    const auto pullDown = [this, &button](const char *name, QMenu **menu) {
+        QPushButton *b = button(name);
+        b->setFixedWidth(22);
+        b->setText(QStringLiteral("\u25BE"));
+        *menu = new QMenu(b);
+        (*menu)->setToolTipsVisible(true);
+        connect(b, &QPushButton::clicked, this, [b, menu] { (*menu)->popup(b->mapToGlobal(QPoint(0, b->height()))); });
+        return b;
+    };
+    m_closeOrderButton = button("closeOrderButton");
+    m_closeOrderPopUpButton = pullDown("closeOrderPopUpButton", &m_closeOrderMenu);
+    m_packageCloseOrderButton = button("packageCloseOrderButton");
+    m_packageCloseOrderPopUpButton = pullDown("packageCloseOrderPopUpButton", &m_packageCloseOrderMenu);
+    m_swapPointTransferButton = button("swapPointTransferButton");
+    m_csvOutPutButton = button("csvOutPutButton");
+    m_currencyPairPopUpButton = new QComboBox(m_topView);
+    m_currencyPairPopUpButton->setObjectName(QStringLiteral("currencyPairPopUpButton"));
+    m_currencyPairPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_sellBuyPopUpButton = new QComboBox(m_topView);
+    m_sellBuyPopUpButton->setObjectName(QStringLiteral("sellBuyPopUpButton"));
+    m_sellBuyPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_positionLockButton = button("positionLockButton");
+    m_positionLockPopupBtn = pullDown("positionLockPopupBtn", &m_positionLockMenu);
+    m_allCloseOrderButton = button("allCloseOrderButton");
+    m_hidedButton = button("hidedButton");
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_closeOrderButton, m_closeOrderPopUpButton, m_packageCloseOrderButton, m_packageCloseOrderPopUpButton,
+             m_swapPointTransferButton, m_csvOutPutButton, m_currencyPairPopUpButton, m_sellBuyPopUpButton,
+             m_positionLockButton, m_positionLockPopupBtn})
+        m_barLayout->addWidget(w);
+    m_barLayout->addStretch(1);
+    m_barLayout->addWidget(m_allCloseOrderButton);
+    m_barLayout->addWidget(m_hidedButton);
+
+    m_mainMenu = new QMenu(this);
+    m_mainMenu->setToolTipsVisible(true);
+    m_subMenu = new QMenu(this);
+    m_subMenu->setToolTipsVisible(true);
+    addValueToComboBox();
+
+    connect(m_closeOrderButton, &QPushButton::clicked, this, [this] { showCloseOrder(); });
+    connect(m_packageCloseOrderButton, &QPushButton::clicked, this, [this] { showPackageCloseOrderWithType(0); });
+    connect(m_swapPointTransferButton, &QPushButton::clicked, this, [this] { SwapPointTransferButton(); });
+    connect(m_csvOutPutButton, &QPushButton::clicked, this, [this] { csvOutPutButton(); });
+    connect(m_positionLockButton, &QPushButton::clicked, this,
+            [this] { excuteLockUnlockPosition(QStringLiteral("1")); });
+    connect(m_allCloseOrderButton, &QPushButton::clicked, this, [this] { allCloseOrderButton(); });
+    connect(m_hidedButton, &QPushButton::clicked, this, [this] { hidedButton(); });
+    connect(m_currencyPairPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(m_sellBuyPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
+}
+
+namespace {
+
+const char *const kCloseTypeKeys[12][2] = {
+    {"PLS_Common_MarketClose", "PLS_Btn_CloseOrder_PopUp_Item1_MarketClose_ToolTip"},
+    {"PLS_Common_LitmitClose", "PLS_Btn_CloseOrder_PopUp_Item2_LitmitClose_ToolTip"},
+    {"PLS_Common_StopLossLose", "PLS_Btn_CloseOrder_PopUp_Item3_StopLossLose_ToolTip"},
+    {"PLS_Common_TrialClose", "PLS_Btn_CloseOrder_PopUp_Item4_TrialClose_ToolTip"},
+    {"PLS_Common_StreammingClose", "PLS_Btn_CloseOrder_PopUp_Item5_StreammingClose_ToolTip"},
+    {"PLS_Common_TimeSpecifiedMarketClose", "PLS_Btn_CloseOrder_PopUp_Item6_TimeSpecifiedMarketClose_ToolTip"},
+    {"PLS_Common_TimeSpecifiedLimitClose", "PLS_Btn_CloseOrder_PopUp_Item7_TimeSpecifiedLimitClose_ToolTip"},
+    {"PLS_Common_TimeSpecifiedStopLossClose", "PLS_Btn_CloseOrder_PopUp_Item8_TimeSpecifiedStopLossClose_ToolTip"},
+    {"PLS_Common_OCOClose", "PLS_Btn_CloseOrder_PopUp_Item9_OCOClose_ToolTip"},
+    {"PLS_Common_Litmit_Trigger_Close", "PLS_Common_Litmit_Trigger_Close_Tooltip"},
+    {"PLS_Common_StopLoss_Trigger_Close", "PLS_Common_StopLoss_Trigger_Close_Tooltip"},
+    {"PLS_Common_Trial_Trigger_Close", "PLS_Common_Trial_Trigger_Close_Tooltip"},
+};
+
+} // namespace
+
+void PositionListCtrl::addValueToComboBox()
+{
+    const QFont font = UiSettings::appFontWithSize(12);
+    for (int type = 1; type <= 12; ++type) {
+        QAction *close = m_closeOrderMenu->addAction(QString());
+        close->setData(type);
+        connect(close, &QAction::triggered, this, [this, type] { closeOrderPopUpButton(type); });
+        QAction *package = m_packageCloseOrderMenu->addAction(QString());
+        package->setData(type);
+        connect(package, &QAction::triggered, this, [this, type] { packageCloseOrderPopUpButton(type); });
+        QAction *item = m_mainMenu->addAction(QString());
+        item->setData(type);
+        connect(item, &QAction::triggered, this, [this, type] { mainMenuItem(type); });
+        QAction *sub = m_subMenu->addAction(QString());
+        sub->setData(type);
+        connect(sub, &QAction::triggered, this, [this, type] { showPackageCloseOrderWithType(type); });
+        for (QAction *a : {close, package, item, sub})
+            a->setFont(font);
+    }
+    QAction *packageItem = m_mainMenu->addMenu(m_subMenu);
+    packageItem->setFont(font);
+    for (int tag : {1, 2}) {
+        QAction *lock = m_positionLockMenu->addAction(QString());
+        lock->setData(tag);
+        lock->setFont(font);
+        connect(lock, &QAction::triggered, this, [this, tag] { positionLockPopupButton(tag); });
+    }
+    m_sellBuyPopUpButton->addItems({localizedString(QStringLiteral("PLS_ComboBox_SellBuy")),
+                                    textOrEmpty(sideText(QStringLiteral("2"))),
+                                    textOrEmpty(sideText(QStringLiteral("1")))});
+    m_currencyPairPopUpButton->addItem(localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair")));
+}
+
+void PositionListCtrl::setToLanguage()
+{
+    const QList<QAction *> closes = m_closeOrderMenu->actions();
+    const QList<QAction *> packages = m_packageCloseOrderMenu->actions();
+    const QList<QAction *> items = m_mainMenu->actions();
+    const QList<QAction *> subs = m_subMenu->actions();
+    for (int i = 0; i < 12; ++i) {
+        const QString title = localizedString(QLatin1String(kCloseTypeKeys[i][0]));
+        for (QAction *a : {closes.value(i), packages.value(i), items.value(i), subs.value(i)})
+            if (a)
+                a->setText(title);
+    }
+    if (QAction *package = items.value(12))
+        package->setText(localizedString(QStringLiteral("PLS_Common_PackageCloseOrder")));
+    m_subMenu->setTitle(localizedString(QStringLiteral("PLS_Common_PackageCloseOrder")));
+    const QList<QAction *> locks = m_positionLockMenu->actions();
+    locks.value(0)->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock")));
+    locks.value(1)->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_UnLock")));
+    m_closeOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_CloseOrder")));
+    m_packageCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_PackageCloseOrder")));
+    m_csvOutPutButton->setText(localizedString(QStringLiteral("PLS_Btn_CSVOutPut")));
+    m_allCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_AllCloseOrder")));
+    m_positionLockButton->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock_UnLock")));
+    m_swapPointTransferButton->setText(localizedString(QStringLiteral("PLS_Btn_Swap_Point_Transfer")));
+    m_hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
+                                                                  : QStringLiteral("PSU_showOneClick")));
+}
+
+// ---------------------------------------------------------------- set-up and the column setting
+
+void PositionListCtrl::awakeFromNib()
+{
+    loadSetting();
+    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(TooltipSetting::kChangeTooltipNotification, [this] { changeToolTip(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
+    observe(kOrderOperationChanged, [this] { onChangeSetting(); });
+    changeToolTip();
+    onChangeSetting();
+    refreshUI();
+    setVisibleButtonOneClick();
+    setVisibleButtonPositionLock();
+}
+
+void PositionListCtrl::loadSetting()
+{
+    if (const auto held = std::dynamic_pointer_cast<OrderListSettingInfo>(localSetting()))
+        m_orderSettingInfo = held;
+    m_isHideOneClickColumn = true;
+    ColumnLayout layout;
+    if (m_orderSettingInfo) {
+        layout = ColumnLayout::fromSetting(*m_orderSettingInfo);
+        const QHash<QString, QString> names = titles();
+        for (const auto &[id, shown] :
+             {std::pair{QStringLiteral("lossCut"), false}, std::pair{QStringLiteral("settleTriggerPriceString"), false},
+              std::pair{QStringLiteral("positionLockStatus"), true}})
+            layout.addColumn(ColumnLayout::entry(id, defaultWidth(id), names.value(id), true), shown);
+        layout.retitle(names);
+        m_table->setCheckColumnHidden(m_orderSettingInfo->isHiddenCBoxTable);
+    } else {
+        layout = ColumnLayout::allShown(contentColumns(), defaultWidth, titles(), mandatoryColumns());
+    }
+    m_table->columns()->setLayout(layout);
+    setToLanguage();
+    changeFontSize();
+}
+
+std::shared_ptr<OrderListSettingInfo> PositionListCtrl::getLocalSetting()
+{
+    if (!m_orderSettingInfo)
+        m_orderSettingInfo = OrderListSettingInfo::initOrderSetttingInfo();
+    m_orderSettingInfo->isHiddenCBoxTable = m_table->isCheckColumnHidden();
+    ColumnLayout layout = m_table->columns()->layout();
+    // The shown list as the table shows it, the three columns the user may
+    // not hide marked so.
+    layout.shown = m_table->columns()->visibleColumns(false);
+    for (const auto &entry : layout.shown)
+        entry->isEnabled = !mandatoryColumns().contains(entry->columnSelected->identifier);
+    layout.writeTo(*m_orderSettingInfo);
+    return m_orderSettingInfo;
+}
+
+void PositionListCtrl::changeColumnsButton()
+{
+    DisplayCurrencyPairChangeDlgCtr dialog;
+    ColumnSettingList hidden;
+    for (const auto &entry : m_table->columns()->layout().hidden)
+        hidden.append(entry->copyValues());
+    dialog.setArrayTable(hidden, m_table->columns()->visibleColumns(true));
+    dialog.checkbox_isEnable = true;
+    dialog.isCheck = !m_table->isCheckColumnHidden();
+    dialog.setDelegate(this);
+    QWidget *parent = dialogParent();
+    centerWindowOnWindow(&dialog, parent);
+    showModalWindowAboveParent(&dialog, parent);
+}
+
+void PositionListCtrl::finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
+                                                 bool checkBoxAll)
+{
+    m_table->columns()->setColumns(visible, invisible);
+    m_table->setCheckColumnHidden(!checkBoxAll);
+    updateTableScrollers(m_table->contentTable());
+    changeFontSize();
+}
+
+// ---------------------------------------------------------------- rows
+
+void PositionListCtrl::refreshUI()
+{
+    DataProvider *cache = dataProvider();
+    refreshWith(cache->getSoftArrPositionListForUpdatingUI(), cache->getSoftArrOrderListForUpdatingUI());
+}
+
+void PositionListCtrl::refreshWith(const PositionRecords &positions, const OrderRecords &orders)
+{
+    QHash<QString, QList<std::shared_ptr<const OrderSearchDtos>>> byPosition;
+    for (const auto &order : sortedById(orders))
+        if (order)
+            byPosition[textOrEmpty(order->positionId)].append(order);
+    QHash<const PositionSearchDtos *, Built> built;
+    Rows rows;
+    rows.reserve(positions.size());
+    for (const auto &record : positions) {
+        if (!record)
+            continue;
+        const OrderRecords &mine = byPosition[textOrEmpty(record->positionId)];
+        QList<const OrderSearchDtos *> pointers;
+        pointers.reserve(mine.size());
+        for (const auto &o : mine)
+            pointers.append(o.get());
+        // A position whose record and orders are the same keeps its row.
+        const auto kept = m_built.constFind(record.get());
+        Built entry;
+        if (kept != m_built.constEnd() && kept->orders == pointers && kept->row && kept->row->record == record)
+            entry = *kept;
+        else
+            entry = Built{buildRow(record, mine), pointers};
+        built.insert(record.get(), entry);
+        rows.append(entry.row);
+    }
+    m_built = built;
+    applyRows(rows);
+}
+
+void PositionListCtrl::applyRows(Rows rows)
+{
+    m_dataListOrigin = rows;
+    addItemCurrencyPair();
+    m_model->setRows(rows);
+    m_csvOutPutButton->setEnabled(m_table->rowCount() > 0);
+    m_table->checkboxAll()->setEnabled(m_table->rowCount() > 0);
+    m_table->rebindRowViews();
+    setButtonAndMenuState();
+}
+
+void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
+{
+    if (positions.isEmpty())
+        return;
+    QHash<QString, std::shared_ptr<const PositionSearchDtos>> byId;
+    for (const auto &record : positions)
+        if (record)
+            byId.insert(textOrEmpty(record->positionId), record);
+    bool changed = false;
+    for (PositionListModel::Ptr &row : m_dataListOrigin) {
+        const auto it = byId.constFind(row->positionId);
+        if (it == byId.constEnd() || *it == row->record)
+            continue;
+        // The position's figures anew; its settlement texts stay until the
+        // next rebuild.
+        std::shared_ptr<PositionListModel> next = PositionListModel::initWithServiceData(*it);
+        next->settleLimitString = row->settleLimitString;
+        next->settleStopString = row->settleStopString;
+        next->settleTrailString = row->settleTrailString;
+        next->settleTriggerPriceString = row->settleTriggerPriceString;
+        next->lossCut = row->lossCut;
+        row = next;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    m_built.clear();
+    m_model->setRows(m_dataListOrigin);
+    m_table->rebindRowViews();
+    setButtonAndMenuState();
+}
+
+void PositionListCtrl::addItemCurrencyPair()
+{
+    QSet<QString> texts;
+    for (const PositionListModel::Ptr &row : std::as_const(m_dataListOrigin))
+        if (!row->symbolCodeString.isEmpty())
+            texts.insert(row->symbolCodeString);
+    QStringList wanted{localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair"))};
+    for (const auto &pair : dataProvider()->getSoftArrMarketConditionServerForUpdatingUI())
+        if (pair && texts.contains(textOrEmpty(pair->symbolText)))
+            wanted.append(textOrEmpty(pair->symbolText));
+    QStringList current;
+    for (int i = 0; i < m_currencyPairPopUpButton->count(); ++i)
+        current.append(m_currencyPairPopUpButton->itemText(i));
+    if (current == wanted)
+        return;
+    const QString chosen =
+        m_currencyPairPopUpButton->currentIndex() > 0 ? m_currencyPairPopUpButton->currentText() : QString();
+    m_currencyPairPopUpButton->clear();
+    m_currencyPairPopUpButton->addItems(wanted);
+    const int again = chosen.isEmpty() ? 0 : int(wanted.indexOf(chosen));
+    m_currencyPairPopUpButton->setCurrentIndex(again > 0 ? again : 0);
+    m_table->proxy()->refilter();
+}
+
+void PositionListCtrl::filterChanged()
+{
+    m_table->deselectAll();
+    m_table->proxy()->refilter();
+    m_csvOutPutButton->setEnabled(m_table->rowCount() > 0);
+    m_table->rebindRowViews();
+    setButtonAndMenuState();
+}
+
+PositionListCtrl::Rows PositionListCtrl::dataList() const
+{
+    Rows rows;
+    const int count = m_table->rowCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.append(rowAt(row));
+    return rows;
+}
+
+PositionListModel::Ptr PositionListCtrl::rowAt(int row) const
+{
+    return m_model->rowAt(m_table->sourceRow(row));
+}
+
+PositionListCtrl::Rows PositionListCtrl::selectedRows() const
+{
+    Rows rows;
+    for (int row : m_table->selectedRows())
+        if (const PositionListModel::Ptr r = rowAt(row))
+            rows.append(r);
+    return rows;
+}
+
+void PositionListCtrl::bindRowButtons(QWidget *view, int row)
+{
+    const PositionListModel::Ptr model = rowAt(row);
+    const bool enabled = model && !model->isLocked();
+    if (auto *close = qobject_cast<ButtonView *>(view)) {
+        close->setRowNumber(row);
+        enabled ? close->enable() : close->disable();
+    } else if (auto *doten = qobject_cast<ButtonViewOneClickDotenOrder *>(view)) {
+        doten->setRowNumber(row);
+        enabled ? doten->enable() : doten->disable();
+    }
+}
+
+// ---------------------------------------------------------------- look
+
+void PositionListCtrl::changeFontSize()
+{
+    m_table->changeFontSize();
+}
+
+void PositionListCtrl::changeDesignSetting()
+{
+    m_table->changeDesignSetting();
+}
+
+void PositionListCtrl::changeToolTip()
+{
+    const bool on = TooltipSetting::isShowTooltip();
+    const auto text = [on](const char *key) { return on ? localizedString(QLatin1String(key)) : QString(); };
+    const QList<QAction *> closes = m_closeOrderMenu->actions();
+    const QList<QAction *> packages = m_packageCloseOrderMenu->actions();
+    const QList<QAction *> items = m_mainMenu->actions();
+    const QList<QAction *> subs = m_subMenu->actions();
+    for (int i = 0; i < 12; ++i)
+        for (QAction *a : {closes.value(i), packages.value(i), items.value(i), subs.value(i)})
+            if (a)
+                a->setToolTip(text(kCloseTypeKeys[i][1]));
+    if (QAction *package = items.value(12))
+        package->setToolTip(text("PLS_DataGrid_PackageCloseOrder_ToolTip"));
+    const QList<QAction *> locks = m_positionLockMenu->actions();
+    locks.value(0)->setToolTip(text("PLS_ComboBox_Position_Lock_Tooltip"));
+    locks.value(1)->setToolTip(text("PLS_ComboBox_Position_UnLock_Tooltip"));
+    m_closeOrderButton->setToolTip(text("PLS_Btn_CloseOrder_ToolTip"));
+    m_closeOrderPopUpButton->setToolTip(text("PLS_Btn_CloseOrder_PopUp_ToolTip"));
+    m_positionLockButton->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
+    m_positionLockPopupBtn->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
+    m_packageCloseOrderButton->setToolTip(text("PLS_Btn_PacketClose_ToolTip"));
+    m_packageCloseOrderPopUpButton->setToolTip(text("PLS_Btn_PacketClose_PopUp_ToolTip"));
+    m_csvOutPutButton->setToolTip(text("PLS_Btn_CSVOutput_ToolTip"));
+    m_table->setTooltips(text("PLS_CheckBox_Header_ToolTip"), text("PLS_Btn_TableSetting_ToolTip"));
+    m_currencyPairPopUpButton->setToolTip(text("PLS_Btn_CurrencyPair_ToolTip"));
+    m_sellBuyPopUpButton->setToolTip(text("PLS_Btn_SellBuy_ToolTip"));
+    m_allCloseOrderButton->setToolTip(text("PLS_Btn_AllCloseOrder_ToolTip"));
+    m_hidedButton->setToolTip(
+        text(m_table->isLeftColumnHidden(kButtonColumn) ? "PSU_ToolTips_startClick" : "PSU_ToolTips_endClick"));
+    m_swapPointTransferButton->setToolTip(text("PLS_Btn_SwapPointTransfer_ToolTip"));
+}
+
+QRectF PositionListCtrl::captureRect() const
+{
+    return m_table->captureRect().translated(m_table->pos());
+}
+
+QImage PositionListCtrl::getCaptureImage() const
+{
+    return m_table->captureImage();
+}
+
+QWidget *PositionListCtrl::dialogParent() const
+{
+    return window();
+}
+
+std::shared_ptr<const PositionSearchDtos> PositionListCtrl::recordOf(const PositionListModel::Ptr &row) const
+{
+    return row ? row->record : nullptr;
+}
+
+QList<std::shared_ptr<const PositionSearchDtos>> PositionListCtrl::recordsOf(const Rows &rows) const
+{
+    QList<std::shared_ptr<const PositionSearchDtos>> out;
+    for (const PositionListModel::Ptr &row : rows)
+        if (row && row->record)
+            out.append(row->record);
+    return out;
+}

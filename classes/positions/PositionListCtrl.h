@@ -1,0 +1,249 @@
+#pragma once
+// The position table of the positions-and-orders screen (the upper half):
+// one row per open position with its settlement orders summarised (limit,
+// stop, trail and trigger prices), a loss-cut mark and the lock state, and
+// in the left table each row's one-click close and close-and-reverse
+// buttons. Above the table the bar: settle and package settle with their
+// close-type pull-downs, lock and unlock, swap-point transfer, CSV export,
+// the pair and side filters, settle all, and the button that shows or
+// hides the one-click columns.
+//
+// Rows. Each row is an immutable PositionListModel made from the data
+// cache's position snapshot and its settlement orders; the whole list is
+// rebuilt every second and after order changes (refreshUI), and the rows of
+// changed positions are made anew after a position push
+// (updateListInScreen). A new list replaces the old one in the model on the
+// GUI thread, where alone the rows are read, so no row is ever refilled
+// while it is drawn. The selection (the ticks) stays on its positions by id.
+//
+// Actions. The settle commands open the settlement windows through the
+// settlement family (settlementRequests()) with a close type, 0 to 12; lock
+// and unlock, the one-click settlement and the close-and-reverse call the
+// trading service synchronously. The opening order of a close-and-reverse
+// goes through the order family (orderRequests()).
+//
+// One click. One one-click action runs at a time in the whole program (the
+// process-wide busy flag, which the push layer reads through the order
+// family). A close-and-reverse opens its reverse position only once its
+// settlement is known to be done: dealt (pushed in time), or, when no
+// execution came within 3.0 s, read back from the service as gone. While
+// the position is still open, or its state cannot be read, no reverse
+// order is sent and the user is told that the settlement is not confirmed.
+//
+// GUI thread.
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include "core/settings/OrderListSettingInfo.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "positions/ButtonViewOneClickDotenOrder.h"
+#include "positions/DealWait.h"
+#include "positions/PositionListModel.h"
+#include "positions/PositionListSelectionChangeDelegate.h"
+#include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/kit/KeyedTableModel.h"
+#include "ui/widgets/ButtonViewDelegate.h"
+
+class AlertDlgCtrl;
+class ListTableView;
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+struct OrderSearchDtos;
+struct PositionSearchDtos;
+
+class PositionListCtrl : public NSBaseViewController,
+                         public ButtonViewDelegate,
+                         public ButtonViewOneClickDotenOrderDelegate,
+                         public DisplayCurrencyPairChangeDlgCtrDelegate3
+{
+    Q_OBJECT
+public:
+    using Rows = QList<PositionListModel::Ptr>;
+    using Model = KeyedTableModel<PositionListModel>;
+    using OrderRecords = QList<std::shared_ptr<const OrderSearchDtos>>;
+    using PositionRecords = QList<std::shared_ptr<const PositionSearchDtos>>;
+
+    // The width of each one-click column.
+    static constexpr int kButtonColumnWidth = 60;
+    static inline const QString kButtonColumn = QStringLiteral("buttonColumn");
+    static inline const QString kButtonColumnOneClickDotenOrder = QStringLiteral("buttonColumnOneClickDotenOrder");
+
+    // The content table's columns, in the model's order (the three left
+    // columns after them).
+    static const QStringList &contentColumns();
+    // The rows of the positions with their settlement orders (orders sorted
+    // by id as numbers; each settlement column lists its prices joined by
+    // "/"; a trigger order not yet activated marked).
+    static Rows buildRows(const PositionRecords &positions, const OrderRecords &orders);
+
+    // A one-click action of some position table is under way.
+    static bool positionListOneClickBusy();
+
+    explicit PositionListCtrl(QWidget *parent = nullptr);
+    ~PositionListCtrl() override;
+
+    // ---- The host's (PositionAndOrderListCtr) ----
+    void setOrderSettingInfo(const std::shared_ptr<OrderListSettingInfo> &setting) { m_orderSettingInfo = setting; }
+    void setDelegate(PositionListSelectionChangeDelegate *delegate) { m_delegate = delegate; }
+    std::shared_ptr<OrderListSettingInfo> getLocalSetting();
+    using NSBaseViewController::updateListInScreen;
+    void refreshUI() override;
+    // The same from given snapshots (tests, the bench).
+    void refreshWith(const PositionRecords &positions, const OrderRecords &orders);
+    void updateListInScreen(const push::PositionList &positions) override;
+    void updateScreenLayout() override;
+    void showDealtMessage(const push::OrderDetails &details) override;
+    QImage getCaptureImage() const;
+    QRectF captureRect() const;
+
+    // ---- Rows ----
+    // The rows shown, in the table's order.
+    Rows dataList() const;
+    // Every row of the last build, before the filters, in snapshot order.
+    const Rows &dataListOrigin() const { return m_dataListOrigin; }
+    Rows selectedRows() const;
+    ListTableView *listTable() const { return m_table; }
+    Model *model() const { return m_model; }
+
+    // ---- Filters ----
+    QComboBox *currencyPairPopUpButton() const { return m_currencyPairPopUpButton; }
+    QComboBox *sellBuyPopUpButton() const { return m_sellBuyPopUpButton; }
+    void filterChanged();
+
+    // ---- Actions ----
+    void showCloseOrder();
+    void showCloseOrderWithType(int closeType);
+    void showPackageCloseOrderWithType(int closeType);
+    // The settle pull-down's item of a close type (1 to 12).
+    void closeOrderPopUpButton(int closeType);
+    void packageCloseOrderPopUpButton(int closeType);
+    // The right-click menu: close type 1 to 12.
+    void mainMenuItem(int closeType);
+    void allCloseOrderButton();
+    void SwapPointTransferButton();
+    // Lock ("1") or unlock ("2", after the confirmation).
+    void positionLockPopupButton(int tag);
+    void excuteLockUnlockPosition(const QString &status);
+    void hidedButton();
+    void doubleClickTableView(int row);
+    void setButtonAndMenuState();
+    void setVisibleButtonOneClick();
+    void setVisibleButtonPositionLock();
+    void onChangeSetting();
+
+    // ---- CSV ----
+    void csvOutPutButton();
+    // The file's lines (header first) of every row of dataListOrigin.
+    QList<QStringList> csvRows() const;
+    // Writes them; false with the path and the reason in *error.
+    bool exportCsv(const QString &path, unsigned long encoding, QString *error) const;
+
+    // ---- One click ----
+    void onButtonClick(int rowNumber) override;
+    void onButtonOneClickDotenOrderClick(int rowNumber) override;
+    // The reverse order has finished (the order window tells it).
+    Q_INVOKABLE void doAfterHaveResultOpen();
+    bool isHideOneClickColumn() const { return m_isHideOneClickColumn; }
+    DealWait *dealWait() const { return m_dealWait; }
+    const std::optional<QString> &orderIDNeedOpenAfterClose() const { return m_orderIDNeedOpenAfterClose; }
+
+    // ---- Column setting ----
+    void changeColumnsButton();
+    void finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
+                                   bool checkBoxAll) override;
+    void changeFontSize();
+    void changeDesignSetting();
+    void changeToolTip();
+
+    // ---- Controls (tests) ----
+    QPushButton *closeOrderButton() const { return m_closeOrderButton; }
+    QPushButton *closeOrderPopUp() const { return m_closeOrderPopUpButton; }
+    QMenu *closeOrderMenu() const { return m_closeOrderMenu; }
+    QPushButton *packageCloseOrderButton() const { return m_packageCloseOrderButton; }
+    QPushButton *packageCloseOrderPopUp() const { return m_packageCloseOrderPopUpButton; }
+    QMenu *packageCloseOrderMenu() const { return m_packageCloseOrderMenu; }
+    QPushButton *positionLockButton() const { return m_positionLockButton; }
+    QPushButton *positionLockPopupBtn() const { return m_positionLockPopupBtn; }
+    QPushButton *swapPointTransferButton() const { return m_swapPointTransferButton; }
+    QPushButton *csvOutPutButtonControl() const { return m_csvOutPutButton; }
+    QPushButton *allCloseOrderButtonControl() const { return m_allCloseOrderButton; }
+    QPushButton *hidedButtonControl() const { return m_hidedButton; }
+    QMenu *mainMenu() const { return m_mainMenu; }
+    QMenu *subMenu() const { return m_subMenu; }
+
+protected:
+    void awakeFromNib() override;
+
+private:
+    void buildViews();
+    void buildBar();
+    void addValueToComboBox();
+    void setToLanguage();
+    void loadSetting();
+    void addItemCurrencyPair();
+    void applyRows(Rows rows);
+    void bindRowButtons(QWidget *view, int row);
+    void setVisibleButtonColumnOneClickClose();
+    void setVisibleButtonColumnOneClickDotenOrder();
+    QWidget *dialogParent() const;
+    std::shared_ptr<const PositionSearchDtos> recordOf(const PositionListModel::Ptr &row) const;
+    PositionListModel::Ptr rowAt(int row) const;
+    QList<std::shared_ptr<const PositionSearchDtos>> recordsOf(const Rows &rows) const;
+    void showWarningBoxWithoutCond(const QString &message, const QString &titleKey);
+    void showWarningBox(const QString &message, const QString &titleKey);
+
+    // One click.
+    bool execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds);
+    void showDealOnMainThread(const DealWait::Note &note);
+    void doAfterOneClickClose(const DealWait::Note &note);
+    void doAfterOneClickDotenOrder(const DealWait::Note &note);
+    void confirmSettlementAfterTimeout(const DealWait::Note &note);
+    void placeReverseOrder(const DealWait::Note &note);
+    void endOneClick();
+    static void setPositionListOneClickBusy(bool busy);
+
+    Model *m_model = nullptr;
+    ListTableView *m_table = nullptr;
+    Rows m_dataListOrigin;
+    std::shared_ptr<OrderListSettingInfo> m_orderSettingInfo;
+    PositionListSelectionChangeDelegate *m_delegate = nullptr;
+    bool m_isHideOneClickColumn = true;
+    // The rows of the last build by position, with the orders they were made
+    // from: a position whose record and orders did not change keeps its row.
+    struct Built
+    {
+        PositionListModel::Ptr row;
+        QList<const OrderSearchDtos *> orders;
+    };
+    QHash<const PositionSearchDtos *, Built> m_built;
+
+    QWidget *m_topView = nullptr;
+    QHBoxLayout *m_barLayout = nullptr;
+    QPushButton *m_closeOrderButton = nullptr;
+    QPushButton *m_closeOrderPopUpButton = nullptr;
+    QMenu *m_closeOrderMenu = nullptr;
+    QPushButton *m_packageCloseOrderButton = nullptr;
+    QPushButton *m_packageCloseOrderPopUpButton = nullptr;
+    QMenu *m_packageCloseOrderMenu = nullptr;
+    QPushButton *m_positionLockButton = nullptr;
+    QPushButton *m_positionLockPopupBtn = nullptr;
+    QMenu *m_positionLockMenu = nullptr;
+    QPushButton *m_swapPointTransferButton = nullptr;
+    QPushButton *m_csvOutPutButton = nullptr;
+    QComboBox *m_currencyPairPopUpButton = nullptr;
+    QComboBox *m_sellBuyPopUpButton = nullptr;
+    QPushButton *m_allCloseOrderButton = nullptr;
+    QPushButton *m_hidedButton = nullptr;
+    QMenu *m_mainMenu = nullptr;
+    QMenu *m_subMenu = nullptr;
+    QPointer<AlertDlgCtrl> m_warningBox;
+
+    // One click.
+    DealWait *m_dealWait = nullptr;
+    bool m_ownsOneClick = false;
+    std::optional<QString> m_orderIDNeedOpenAfterClose;
+    PositionListModel::Ptr m_positionNeedOpenAfterClose;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// One row of a position table: an open position of the data cache with the
+// pair's display text and order, its execution time for display, and what
+// the table adds from the position's pending settlement orders (the prices
+// of its limit, stop, trail and trigger orders, a loss-cut mark).
+//
+// A row is made whole (initWithServiceData, then the settlement texts by
+// the table's build) and never changed afterwards: a refresh makes a new row
+// and hands the list the new one, so the painting never sees a row half
+// refilled. The tick of a row is its selection in the table.
+//
+// Any thread (plain values over a shared, never-changed record).
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include "platform/Types.h"
+
+struct PositionSearchDtos;
+
+struct PositionListModel
+{
+    using Ptr = std::shared_ptr<const PositionListModel>;
+    using Record = std::shared_ptr<const PositionSearchDtos>;
+
+    // One piece of a settlement column: a price, drawn in the list's common
+    // colour, or marked (red: a trigger order not activated yet).
+    struct SettleRun
+    {
+        QString text;
+        bool marked = false;
+        bool operator==(const SettleRun &) const = default;
+    };
+    using SettleText = QList<SettleRun>;
+
+    // The row of the record, its settlement texts empty (null for a null record).
+    static std::shared_ptr<PositionListModel> initWithServiceData(const Record &record);
+
+    // The record (shared, not copied): the settlement windows take it.
+    Record record;
+
+    QString positionId;
+    QString version;
+    QString symbolCode;       // the pair code
+    QString symbolCodeString; // the pair's display text
+    int symbolSequence = 0;
+    QString side;
+    QString exitPossibleQty;
+    QString execPrice;
+    QString evaluationPrice;
+    QString unfixedYenProfitLoss;
+    QString entryCiOrderid;
+    QString positionQty;
+    QString openSwapProfitLoss;
+    QString totalProfitLoss;
+    QString checkSettlementFlag;
+    QString pipProfitLoss;
+    // "yy/MM/dd HH:mm:ss"; nothing when the record's text is 13 characters or fewer.
+    OptionalText execDateTime;
+    OptionalText yenConvertRate;
+    int positionLockStatus = 0;
+    QString lossCut;
+    SettleText settleLimitString;
+    SettleText settleStopString;
+    SettleText settleTrailString;
+    SettleText settleTriggerPriceString;
+
+    bool isLocked() const { return positionLockStatus == 1; }
+    // The plain text of a settlement column.
+    static QString plainText(const SettleText &text);
+    // Appends a value as the table's build does: the first value alone, the
+    // others after "/".
+    static void appendSettle(SettleText &text, const QString &value, bool marked);
+
+    // The stored text of a column (the settlement columns' plain texts);
+    // the empty text for an unknown identifier.
+    QString text(const QString &identifier) const;
+    // The key a column sorts by: the number at the start of the stored text
+    // (0 when there is none); the pair by its order in the pair list, the
+    // lock status by its code, the execution time by its text. An empty
+    // settlement column sorts last.
+    QVariant sortKey(const QString &identifier) const;
+
+    bool operator==(const PositionListModel &other) const = default;
+};

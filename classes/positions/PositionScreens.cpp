@@ -1,0 +1,44 @@
+#include "positions/PositionScreens.h"
+
+#include "mainwindow/api/PositionRequests.h"
+#include "mainwindow/api/ScreenTypes.h"
+#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/MarginStatusViewCtrl.h"
+#include "positions/OrderListCtrl.h"
+#include "positions/OrderListViewCtr.h"
+#include "positions/PositionAndOrderListCtr.h"
+#include "positions/PositionGatherWinCtr.h"
+
+namespace {
+
+class PositionScreensAnswer final : public PositionRequests
+{
+public:
+    bool isAmountSpecifiedOpening() override { return AmountSpecifiedWinCtrl::isOpening(); }
+    void saveAmountSpecifiedSetting(bool save) override { AmountSpecifiedWinCtrl::saveSetting(save); }
+    bool checkOrderCancelIsShowing() override
+    {
+        return OrderListViewCtr::checkOrderCancelIsShowing() || OrderListCtrl::checkOrderCancelIsShowing();
+    }
+};
+
+} // namespace
+
+namespace positionscreens {
+
+void registerScreenTypes()
+{
+    ScreenTypes::registerScreenFactory(OrderListViewCtr::kScreenType, [] { return new OrderListViewCtr(); });
+    ScreenTypes::registerScreenFactory(PositionAndOrderListCtr::kScreenType,
+                                       [] { return new PositionAndOrderListCtr(); });
+    ScreenTypes::registerScreenFactory(MarginStatusViewCtrl::kScreenType, [] { return new MarginStatusViewCtrl(); });
+    ScreenTypes::registerScreenFactory(PositionGatherWinCtr::kScreenType, [] { return new PositionGatherWinCtr(); });
+}
+
+PositionRequests &positionRequestsAnswer()
+{
+    static PositionScreensAnswer answer;
+    return answer;
+}
+
+} // namespace positionscreens

@@ -1,0 +1,501 @@
+// The order and position screens against the local trading service, fed by
+// its push stream and the 1.0 s list tick as in the program: orders and
+// positions appearing and leaving live, cancellation of a single order and
+// of an OCO, lock and unlock, the one-click settlement, the close-and-reverse
+// (its execution in time, and held back past the wait), the position
+// summary's one-click settlement and the automatic settlement setting; and
+// a position settled at market through the settlement window the position
+// list opens, the list following; and the gallery: every screen and the
+// dialogs with the service's demo data in both themes and languages.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "PositionsTestSupport.h"
+#include "core/LocalizedText.h"
+#include "orders/OrderSimSession.h"
+#include "orders/OrderWinCtrl.h"
+#include "../ui/RenderCheck.h"
+#include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/MarginStatusViewCtrl.h"
+#include "positions/ListTableView.h"
+#include "positions/OrderCancelConfirmDlg.h"
+#include "positions/OrderListCtrl.h"
+#include "positions/OrderListViewCtr.h"
+#include "positions/PositionAndOrderListCtr.h"
+#include "positions/PositionGatherWinCtr.h"
+#include "positions/PositionListCtrl.h"
+#include "push/OrdersAndPositionsSearch.h"
+#include "settlement/CloseOrderDlgCtrl.h"
+#include "settlement/SettlementWindows.h"
+#include "support/TextFit.h"
+#include "ui/dialogs/ConfirmDlgCtrl.h"
+
+using ordertest::OrderSimSession;
+
+namespace {
+
+const QString kExit = QStringLiteral("positionExitOrderService/executePositionExitOrder");
+const QString kNormal = QStringLiteral("normalOrderService/executeNormalOrder");
+const QString kDelete = QStringLiteral("orderDeleteService/executeOrderDelete");
+const QString kLock = QStringLiteral("positionLockService/update");
+const QString kSearch = QStringLiteral("positionSearchService/getPositionInfomationByCondition");
+const QString kAll = QStringLiteral("allSettlementService/executeAllSettlement");
+const QString kAutoUpdate = QStringLiteral("autoSettlementService/update");
+
+QJsonObject newLeg(const char *subId, const char *type, const char *priceKey, const char *price)
+{
+    return {{QStringLiteral("orderSubId"), QLatin1String(subId)},
+            {QStringLiteral("symbolCode"), QStringLiteral("1")},
+            {QStringLiteral("orderQty"), QStringLiteral("1")},
+            {QStringLiteral("orderType"), QLatin1String(type)},
+            {QStringLiteral("side"), QStringLiteral("1")},
+            {QStringLiteral("openClose"), QStringLiteral("1")},
+            {QStringLiteral("orderExpireType"), QStringLiteral("1")},
+            {QLatin1String(priceKey), QLatin1String(price)}};
+}
+
+class PositionsSimTest : public SimSuiteTest<PositionsSimTest>
+{
+public:
+    // Rates move, so the push stream is live and the list tick runs.
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("200")}; }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString why;
+        ASSERT_TRUE(session.start(*sim, &why)) << why.toStdString();
+        setOrderRequests(&OrderWinCtrl::orderRequestsAnswer());
+        WebService &client = *session.client;
+        DataProvider &cache = session.cache;
+        Calculation *calculation = &session.manager->calculator();
+        ASSERT_TRUE(runOnWorker([&] {
+            NSCustomResult r;
+            cache.setAutoSettlementSettingSearchDtoForCalculating(client.getAutoSettlementSettingSearchDto(r));
+            return OrdersAndPositionsSearch::reload(client, cache, calculation);
+        }));
+        OrderSimSession::setOperation([](OrderOperationSettings &o) {
+            o.oneClick = true;
+            o.oneClickDotenOrder = true;
+            o.positionLock = true;
+            o.dealAcceptance = true;
+        });
+        session.manager->startTimerUpdateUI();
+        watcher.setAction([](QDialog *d) {
+            if (auto *alert = qobject_cast<AlertDlgCtrl *>(d))
+                alert->actOk();
+            else if (auto *confirm = qobject_cast<ConfirmDlgCtrl *>(d))
+                confirm->actOk();
+            else
+                d->reject();
+        });
+    }
+    void TearDown() override
+    {
+        if (session.manager)
+            session.manager->stopTimerUpdateUI();
+        screens.clear();
+        setOrderRequests(nullptr);
+        session.stop();
+    }
+
+    template <class Screen>
+    Screen *open(int type)
+    {
+        auto *screen = new Screen();
+        screens.emplace_back(screen);
+        screen->ensureLoaded();
+        screen->resize(1000, 500);
+        screen->show();
+        screen->openFanOut(type, 0);
+        return screen;
+    }
+
+    // The shown rows' position ids with their sides.
+    static QStringList positionsOf(const PositionListCtrl &list)
+    {
+        QStringList out;
+        for (const auto &row : list.dataList())
+            out.append(QStringLiteral("%1:%2:%3").arg(row->symbolCode, row->side, row->exitPossibleQty));
+        out.sort();
+        return out;
+    }
+    static int rowOf(const PositionListCtrl &list, const QString &symbolCode, const QString &side)
+    {
+        const auto rows = list.dataList();
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows.at(r)->symbolCode == symbolCode && rows.at(r)->side == side)
+                return r;
+        return -1;
+    }
+    static QStringList ordersOf(const OrderTableController &list)
+    {
+        QStringList out;
+        for (const auto &row : list.dataList())
+            out.append(row->orderIdAndSubID);
+        return out;
+    }
+    QString place(const QString &path, QJsonObject body)
+    {
+        body.insert(QStringLiteral("sessionId"), textOrEmpty(session.client->mUserInfo()->sessionId));
+        const SimHttpReply reply = sim->post(QStringLiteral("fx/") + path, body);
+        return reply.json.value(QStringLiteral("orderId")).toString();
+    }
+    static bool idle() { return !PositionListCtrl::positionListOneClickBusy(); }
+
+    OrderSimSession session;
+    positionstest::ModalWatcher watcher;
+    std::vector<std::unique_ptr<QWidget>> screens;
+};
+
+} // namespace
+
+TEST_F(PositionsSimTest, OrdersAndPositionsMoveLiveAndOrdersAreCancelled)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    auto *orders = open<OrderListViewCtr>(OrderListViewCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    // demo01's two positions and its resting order, from the list tick.
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return positions.dataList().size() == 2 && orders->dataList().size() == 1; }));
+    EXPECT_EQ(positionsOf(positions), (QStringList{"1:1:2", "9:2:1"}));
+
+    // A market order opens a position, a limit order rests: both appear.
+    place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "1", "price", "")}});
+    const QString single = place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+    const QString oco =
+        place(QStringLiteral("compositOrderService/executeCompositOrder"),
+              {{QStringLiteral("inputOrderDtoOfFirst"), newLeg("11", "2", "price", "1.000")},
+               {QStringLiteral("inputOrderDtoOfSecond"), newLeg("12", "3", "triggerPrice", "999.000")}});
+    ASSERT_FALSE(single.isEmpty());
+    ASSERT_FALSE(oco.isEmpty());
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return positions.dataList().size() == 3 && orders->dataList().size() == 4; }));
+
+    // The single order: selected, cancelled through the confirmation.
+    const auto cancel = [&](const QString &orderId) {
+        QList<int> rows;
+        const auto shown = orders->dataList();
+        for (int r = 0; r < shown.size(); ++r)
+            if (shown.at(r)->orderId == orderId)
+                rows.append(r);
+        orders->listTable()->selectRows({rows.first()});
+        orders->deleteItemsSelected();
+        OrderCancelConfirmDlg *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<OrderCancelConfirmDlg *>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return int(-1);
+        const int legs = int(dialog->dataList().size());
+        dialog->doOK();
+        return legs;
+    };
+    EXPECT_EQ(cancel(single), 1);
+    EXPECT_EQ(session.requestsTo(kDelete).last().value(QStringLiteral("orderIds")).toArray(), QJsonArray{single});
+    ASSERT_TRUE(testsupport::waitFor([&] { return orders->dataList().size() == 3; }));
+    // Both legs of the OCO, one id.
+    EXPECT_EQ(cancel(oco), 2);
+    EXPECT_EQ(session.requestsTo(kDelete).last().value(QStringLiteral("orderIds")).toArray(), QJsonArray{oco});
+    ASSERT_TRUE(testsupport::waitFor([&] { return orders->dataList().size() == 1; }));
+    EXPECT_TRUE(watcher.messages.contains(localizedString(QStringLiteral("ORDER_DELETE_WARNING_MESSAGE"))));
+    // The combined screen's order table lists settlement orders of the
+    // selected positions only: none here.
+    EXPECT_TRUE(ordersOf(*combined->orderList()).isEmpty());
+}
+
+TEST_F(PositionsSimTest, LockAndUnlockReachTheServiceAndTheRows)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString id = positions.dataList().at(rowOf(positions, "1", "1"))->positionId;
+    struct Step
+    {
+        int tag;
+        const char *status;
+        bool locked;
+        const char *message;
+    };
+    for (const Step &s :
+         {Step{1, "1", true, "PLS_Position_lock_success"}, Step{2, "2", false, "PLS_Position_unlock_success"}}) {
+        SCOPED_TRACE(s.status);
+        positions.listTable()->selectRows({rowOf(positions, "1", "1")});
+        positions.positionLockPopupButton(s.tag);
+        const QJsonArray sent = session.requestsTo(kLock).last().value(QStringLiteral("positionLockDtos")).toArray();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.at(0)[QStringLiteral("positionId")].toString(), id);
+        EXPECT_EQ(sent.at(0)[QStringLiteral("positionLockStatus")].toString(), QLatin1String(s.status));
+        EXPECT_EQ(watcher.messages.last(), localizedString(QLatin1String(s.message)));
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            const int row = rowOf(positions, "1", "1");
+            return row >= 0 && positions.dataList().at(row)->isLocked() == s.locked;
+        }));
+    }
+}
+
+TEST_F(PositionsSimTest, OneClickSettlementAndCloseAndReverse)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString dealtPrefix = localizedString(QStringLiteral("ORD_Confirm_message_normal")).section(u'%', 0, 0);
+
+    // One click settles the EUR/USD sell position and tells its price.
+    positions.onButtonClick(rowOf(positions, "9", "2"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return idle() && !watcher.messages.isEmpty(); }));
+    EXPECT_TRUE(watcher.messages.last().startsWith(dealtPrefix)) << watcher.messages.last().toStdString();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions) == QStringList{"1:1:2"}; }));
+
+    // Close-and-reverse of the USD/JPY buy 2: settled, then a sell of 2 opens.
+    const int exitsBefore = session.countOf(kExit);
+    const int searchesBefore = session.countOf(kSearch);
+    positions.onButtonOneClickDotenOrderClick(rowOf(positions, "1", "1"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }));
+    EXPECT_EQ(session.countOf(kExit), exitsBefore + 1);
+    const QJsonObject reverse = session.requestsTo(kNormal).last().value(QStringLiteral("inputOrderDto")).toObject();
+    EXPECT_EQ(reverse.value(QStringLiteral("symbolCode")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(reverse.value(QStringLiteral("side")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(reverse.value(QStringLiteral("orderQty")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(session.countOf(kSearch), searchesBefore);
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions) == QStringList{"1:2:2"}; }));
+}
+
+TEST_F(PositionsSimTest, ACloseAndReverseWithoutItsExecutionReadsThePositionFirst)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString id = positions.dataList().at(rowOf(positions, "9", "2"))->positionId;
+    const int normalsBefore = session.countOf(kNormal);
+    const int searchesBefore = session.countOf(kSearch);
+    // The service settles and replies; its execution is held back.
+    session.setExecutions(QStringLiteral("holdExecutions"));
+    positions.onButtonOneClickDotenOrderClick(rowOf(positions, "9", "2"));
+    EXPECT_TRUE(positions.dealWait()->isWaittingToShowPriceDlg());
+    ASSERT_TRUE(
+        testsupport::waitFor([&] { return session.countOf(kSearch) > searchesBefore; }, DealWait::kWaitMs + 5000));
+    EXPECT_EQ(session.requestsTo(kSearch)
+                  .last()
+                  .value(QStringLiteral("positionSearchConditionDto"))
+                  .toObject()
+                  .value(QStringLiteral("positionIds"))
+                  .toArray(),
+              QJsonArray{id});
+    // Gone at the service: the reverse buy goes out.
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kNormal) == normalsBefore + 1; }));
+    const QJsonObject reverse = session.requestsTo(kNormal).last().value(QStringLiteral("inputOrderDto")).toObject();
+    EXPECT_EQ(reverse.value(QStringLiteral("symbolCode")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(reverse.value(QStringLiteral("side")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(reverse.value(QStringLiteral("orderQty")).toString(), QStringLiteral("1"));
+    ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }, 15000));
+    // The held executions arrive late and open nothing more.
+    session.setExecutions(QStringLiteral("live"));
+    session.releaseHeld();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions).contains(QStringLiteral("9:1:1")); }));
+    EXPECT_EQ(session.countOf(kNormal), normalsBefore + 1);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(PositionsSimTest, TheSummarySettlesAPairAndTheAutomaticSettlementIsSet)
+{
+    auto *summary = open<PositionGatherWinCtr>(PositionGatherWinCtr::kScreenType);
+    // No automatic settlement at first: the title is the screen's alone.
+    EXPECT_EQ(summary->screenTitle(), localizedString(QStringLiteral("PSU_screenTitle")));
+
+    summary->execExitOrder(QStringLiteral("1"));
+    const QJsonObject all = session.requestsTo(kAll).last();
+    EXPECT_EQ(all.value(QStringLiteral("symbolCode")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(all.value(QStringLiteral("buySellType")).toString(), QString());
+    ASSERT_TRUE(testsupport::waitFor([&] { return !watcher.messages.isEmpty(); }));
+
+    AmountSpecifiedWinCtrl *dialog = AmountSpecifiedWinCtrl::getInstance();
+    dialog->showOver(summary);
+    if (!dialog->upperCb()->isChecked())
+        dialog->upperCb()->click();
+    dialog->upperTf()->setText(QStringLiteral("1,500,000"));
+    dialog->confirmCb()->setChecked(true);
+    dialog->validateOkBtn();
+    ASSERT_TRUE(dialog->okBtn()->isEnabled());
+    dialog->clickOkBtn();
+    ASSERT_EQ(session.countOf(kAutoUpdate), 1);
+    const QJsonObject sent =
+        session.requestsTo(kAutoUpdate).last().value(QStringLiteral("autoSettlementSettingSearchDto")).toObject();
+    EXPECT_EQ(sent.value(QStringLiteral("autoSettlementFlg")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(sent.value(QStringLiteral("upperBaseAmount")).toString(), QStringLiteral("1500000"));
+    EXPECT_EQ(sent.value(QStringLiteral("lowerBaseAmount")).toString(), QString());
+    EXPECT_EQ(sent.size(), 10);
+    EXPECT_EQ(watcher.messages.last(), localizedString(QStringLiteral("ASWC_PULL_OK_MSG")));
+    // The pushed setting reaches the title line.
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return summary->screenTitle() != localizedString(QStringLiteral("PSU_screenTitle")); }));
+    EXPECT_FALSE(AmountSpecifiedWinCtrl::isOpening());
+}
+
+TEST_F(PositionsSimTest, APositionSettledAtMarketThroughItsSettlementWindowLeavesTheList)
+{
+    // The settlement windows answer the settlement family, as in the program.
+    setSettlementRequests(&SettlementWindows::settlementRequestsAnswer());
+    const auto uninstall = qScopeGuard([] { setSettlementRequests(nullptr); });
+    OrderSimSession::setOperation([](OrderOperationSettings &o) {
+        o.confirmScreen = false;
+        o.allowableSpread = false;
+    });
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString id = positions.dataList().at(rowOf(positions, "9", "2"))->positionId;
+
+    // The EUR/USD sell position selected, "market" from the settle pull-down.
+    positions.listTable()->selectRows({rowOf(positions, "9", "2")});
+    positions.setButtonAndMenuState();
+    ASSERT_TRUE(positions.closeOrderPopUp()->isEnabled());
+    positions.closeOrderMenu()->actions().at(0)->trigger();
+    QPointer<CloseOrderDlgCtrl> window = CloseOrderDlgCtrl::current();
+    ASSERT_TRUE(window && window->isVisible());
+
+    const int exitsBefore = session.countOf(kExit);
+    window->btnOrder()->click();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kExit) == exitsBefore + 1; }));
+    const QJsonObject leg =
+        session.requestsTo(kExit).last().value(QStringLiteral("exitOrderDtos")).toArray().first().toObject();
+    EXPECT_EQ(leg.value(QStringLiteral("positionId")).toString(), id) << QJsonDocument(leg).toJson().toStdString();
+    EXPECT_EQ(leg.value(QStringLiteral("inputOrderDtoOfFirst"))[QStringLiteral("orderType")].toString(),
+              QStringLiteral("1"));
+    // The settlement is dealt; the list follows the push.
+    ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions) == QStringList{"1:1:2"}; }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window || !window->isVisible(); }));
+}
+
+TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages)
+{
+    const auto restore = qScopeGuard([] {
+        positionstest::loadTheme(0);
+        SettingInfo::getSettingInfo()->setLanguageType(0);
+    });
+    // A resting limit and an OCO beside the demo order.
+    place(kNormal, {{QStringLiteral("inputOrderDto"), newLeg("1", "2", "price", "1.000")}});
+    const QString oco =
+        place(QStringLiteral("compositOrderService/executeCompositOrder"),
+              {{QStringLiteral("inputOrderDtoOfFirst"), newLeg("11", "2", "price", "1.000")},
+               {QStringLiteral("inputOrderDtoOfSecond"), newLeg("12", "3", "triggerPrice", "999.000")}});
+    ASSERT_FALSE(oco.isEmpty());
+    WebService &client = *session.client;
+    const auto account = runOnWorker([&] { return client.getAccountInfo(); });
+    ASSERT_TRUE(account);
+    session.cache.setAccountDetailForCalculating(*account);
+    // The per-pair summary, as the initial load reads it.
+    const auto perPair = runOnWorker([&] {
+        NSCustomResult r;
+        return client.getPositionSummary(r, QString());
+    });
+    ASSERT_TRUE(perPair);
+    session.cache.setSoftPositionSummaryForCalculating(*perPair);
+
+    // Every pair name the service offers, for the pair columns.
+    QStringList pairNames;
+    for (const auto &p : session.cache.getSoftArrMarketConditionServerForCalculating())
+        if (p)
+            pairNames.append(textOrEmpty(p->symbolText));
+    ASSERT_FALSE(pairNames.isEmpty());
+    const auto expectTextsFit = [&](QWidget *w) {
+        const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
+        EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        // The tables' cells: each text whole in its column, in the cell's font.
+        for (QTableView *t : w->findChildren<QTableView *>()) {
+            if (!t->isVisible() || !t->model())
+                continue;
+            // The cells' padding: 3 points a side.
+            const int margin = 6;
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                if (t->isColumnHidden(c))
+                    continue;
+                for (int r = 0; r < t->model()->rowCount(); ++r) {
+                    const QModelIndex index = t->model()->index(r, c);
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.isEmpty())
+                        continue;
+                    const QVariant font = index.data(Qt::FontRole);
+                    const QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+                    const QStringList texts = pairNames.contains(text) ? pairNames : QStringList{text};
+                    for (const QString &shown : texts)
+                        EXPECT_LE(fm.horizontalAdvance(shown) + margin, t->columnWidth(c))
+                            << t->objectName().toStdString() << " column "
+                            << t->model()->headerData(c, Qt::Horizontal).toString().toStdString() << ": "
+                            << shown.toStdString() << " (" << fm.horizontalAdvance(shown) << " in " << t->columnWidth(c)
+                            << ")";
+                }
+            }
+        }
+    };
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        positionstest::loadTheme(theme);
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
+        auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+        auto *orders = open<OrderListViewCtr>(OrderListViewCtr::kScreenType);
+        auto *summary = open<PositionGatherWinCtr>(PositionGatherWinCtr::kScreenType);
+        auto *margin = open<MarginStatusViewCtrl>(MarginStatusViewCtrl::kScreenType);
+        margin->refreshUIWithData(session.cache.getAccountDetailForUpdatingUI());
+        PositionListCtrl &positions = *combined->positionList();
+        ASSERT_TRUE(testsupport::waitFor([&] {
+            return positions.dataList().size() == 2 && orders->dataList().size() == 4 && summary->models().size() == 2;
+        })) << positions.dataList().size()
+            << " positions, " << orders->dataList().size() << " orders, " << summary->models().size() << " pairs";
+        // The USD/JPY position selected: its row buttons and the bar enabled.
+        positions.listTable()->selectRows({rowOf(positions, "1", "1")});
+        positions.setButtonAndMenuState();
+        if (!summary->buttonSummaryCheck()->isChecked())
+            summary->buttonSummaryCheck()->click();
+        // The summary's figures come with the next tick.
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return summary->summaryText(0, QStringLiteral("positionProfit")) != QStringLiteral("0"); }));
+        processMainEvents(50);
+        rendercheck::saveAndCheck(combined, QStringLiteral("PositionAndOrderListCtr-") + name);
+        rendercheck::saveAndCheck(orders, QStringLiteral("OrderListViewCtr-") + name);
+        rendercheck::saveAndCheck(summary, QStringLiteral("PositionGatherWinCtr-") + name);
+        rendercheck::saveAndCheck(margin, QStringLiteral("MarginStatusViewCtrl-") + name);
+        for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
+            expectTextsFit(w);
+
+        // The cancel confirmation of the OCO's two legs.
+        {
+            QList<int> rows;
+            const auto shown = orders->dataList();
+            for (int r = 0; r < shown.size(); ++r)
+                if (shown.at(r)->orderId == oco)
+                    rows.append(r);
+            ASSERT_EQ(rows.size(), 2);
+            orders->listTable()->selectRows(rows);
+            orders->deleteItemsSelected();
+            OrderCancelConfirmDlg *dialog = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<OrderCancelConfirmDlg *>(w); d && d->isVisible())
+                    dialog = d;
+            ASSERT_TRUE(dialog);
+            processMainEvents(20);
+            rendercheck::saveAndCheck(dialog, QStringLiteral("OrderCancelConfirmDlg-") + name);
+            expectTextsFit(dialog);
+            dialog->doCancel();
+        }
+        // The automatic settlement dialog.
+        {
+            AmountSpecifiedWinCtrl *dialog = AmountSpecifiedWinCtrl::getInstance();
+            dialog->showOver(summary);
+            processMainEvents(20);
+            rendercheck::saveAndCheck(dialog, QStringLiteral("AmountSpecifiedWinCtrl-") + name);
+            expectTextsFit(dialog);
+            dialog->clickCancelBtn();
+            ASSERT_TRUE(testsupport::waitFor([] { return !AmountSpecifiedWinCtrl::isOpening(); }));
+        }
+        screens.clear();
+        processMainEvents(20);
+    }
+}
