@@ -9,6 +9,7 @@
 // dialogs with the service's demo data in both themes and languages.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableView>
 #include <gtest/gtest.h>
