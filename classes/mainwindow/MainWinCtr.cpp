@@ -759,6 +759,11 @@ void MainWinCtr::closeWindow()
     QCoreApplication::quit();
 }
 
+void MainWinCtr::showAllowableSpreadAlert(QWidget *window)
+{
+    m_alerts->showAllowableSpreadAlert(window);
+}
+
 void MainWinCtr::quitApplication(bool save)
 {
     updateMainWinSetting(save);

@@ -213,6 +213,7 @@ public:
     // at the service (queued; drained when the window goes) and the end of
     // the application (the delegate's).
     void quitApplication(bool save) override;
+    void showAllowableSpreadAlert(QWidget *window) override;
 
     // ---- Small parts ----
     int getNumberOfChartAllTabs() const;

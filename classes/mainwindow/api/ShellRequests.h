@@ -25,6 +25,10 @@ public:
     // The quit confirmation's answer: saves the settings as told (every
     // setting with true), logs out at the service and ends the application.
     virtual void quitApplication(bool save) { (void)save; }
+    // The warning that the spread exceeds the allowable spread, over the
+    // window, not modal (its "do not show again" turns the warning off in the
+    // order settings). The base shows none.
+    virtual void showAllowableSpreadAlert(QWidget *window) { (void)window; }
 };
 
 ShellRequests &shellRequests();
