@@ -37,6 +37,7 @@
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
 #include "push/PushManager.h"
+#include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
 #include "session/LoginInitialDataLoading.h"
@@ -82,11 +83,19 @@ void installOrderWindows(WebService *service)
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
 }
 
+// The quick-order windows' answer of the quick-order family, while the
+// service client lives (asking for it lets the saved windows reopen).
+void installQuickOrderWindows(WebService *service)
+{
+    setQuickOrderRequests(service ? &QuickOrderWinCtrl::quickOrderRequestsAnswer() : nullptr);
+}
+
 AppSession::Options withAreas(AppSession::Options options)
 {
     options.installWindowAreas = [](WebService *service) {
         installChartModel(service);
         installOrderWindows(service);
+        installQuickOrderWindows(service);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -288,8 +297,9 @@ void AppDelegate::menuCommandsFollowFamilies()
     if (!m_mainMenuCtr || !m_mainWinCtr)
         return;
     MainMenuCtr *menu = m_mainMenuCtr.get();
-    for (qint64 tag : {6121, 6122, 6123})
-        menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder());
+    // Standard 6121, horizontal 6122, large 6123.
+    for (const auto &[tag, layout] : {std::pair{6121, 1}, std::pair{6122, 2}, std::pair{6123, 3}})
+        menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder(layout));
     menu->setMainWindowCommandAvailable(711, positionRequests().canOpenPackageOrder());
     menu->setMainWindowCommandAvailable(5441, chartRequests().canUseTemplates());
     menu->setMainWindowCommandAvailable(5442, chartRequests().canUseTemplates());
