@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr double kCaption = 10;
-constexpr double kField = 11;
+constexpr double kCaption = 11; // pixels of scale 1.0
+constexpr double kField = 12;
 constexpr double kBodyHeight = 152;
 
 void adopt(QWidget *w, QWidget *parent)
@@ -342,9 +342,9 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
 
     // Area 1: the pair and the inputs; the allowable spread alone in the
     // bottom 28 points.
-    const double labelW = 70, fieldX = 76, fieldW = 56, stepX = 133;
+    const double labelW = 76, fieldX = 82, fieldW = 56, stepX = 139;
     place(m_lblCurrencyPair, 4, 6, labelW, 20, kCaption);
-    place(m_btnCurrencyPair, fieldX, 3, link ? 100 : 150, 26, kField);
+    place(m_btnCurrencyPair, fieldX, 3, link ? 94 : 150, 26, kField);
     place(m_btnCurrencyPairLink, 180, 6, 34, 20, kCaption);
     place(m_pubCurrencyPairLink, 216, 4, 60, 24, kField);
     const auto inputRow = [&](double rowY, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
@@ -354,13 +354,13 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
         place(down, stepX, rowY + 13, 13, 13);
     };
     inputRow(32, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
-    place(m_labelLot1000, 150, 35, 126, 20, 9);
+    place(m_labelLot1000, 156, 35, 120, 20, 10);
     const double crossX = link ? 4 : 4;
     place(m_lblCrossOrder, crossX, 63, labelW, 20, kCaption);
-    place(m_radioCrossOrder, fieldX, 60, 200, 24, kCaption);
+    place(m_radioCrossOrder, fieldX, 60, 194, 24, kCaption);
     inputRow(90, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
-    place(m_btnOrder, 150, 91, 60, 24, kField);
-    place(m_btnCancel, 214, 91, 62, 24, kField);
+    place(m_btnOrder, 156, 91, 58, 24, kField);
+    place(m_btnCancel, 218, 91, 58, 24, kField);
     inputRow(124, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown);
 
     // Area 2: the rate panes and the spread between them.
@@ -369,13 +369,13 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
     place(m_rightFlashView, kAreaWidths[Area2] - 4 - paneW, 4, paneW, paneH);
     const double spreadW = kAreaWidths[Area2] - 8 - 2 * paneW - 4;
     place(m_tfSpreadBg, 4 + paneW + 2, 40, spreadW, 46);
-    place(m_lbSpread, 0, 2, spreadW, 18, 8);
-    place(m_spreadValue, 0, 22, spreadW, 20, 9);
+    place(m_lbSpread, 0, 2, spreadW, 18, 10);
+    place(m_spreadValue, 0, 22, spreadW, 20, 11);
     for (bool bid : {true, false}) {
         place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 4, paneW, 18, kCaption);
-        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 40, 44, 40, 14);
-        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 46, 32, 46, 58, 28);
-        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 92, 40, 24, 30, 14);
+        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 40, 44, 40, 19);
+        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 46, 32, 46, 58, 36);
+        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 92, 40, 24, 30, 19);
     }
 
     // Area 3: the summary of lots, averages and pips; a point smaller.
@@ -420,21 +420,21 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
     const double w6 = kAreaWidths[Area6];
     place(m_cbCloseLimit, 4, 2, 18, 18);
     place(m_lblCloseLimit, 24, 2, w6 - 28, 18, kCaption);
-    place(m_lblCloseLimitMargin, 24, 22, 80, 20, 9);
+    place(m_lblCloseLimitMargin, 24, 22, 80, 20, 10);
     place(m_txtCloseLimitMargin, 106, 21, 70, 22, kField);
     place(m_stpCloseLimitUp, 177, 21, 13, 11);
     place(m_stpCloseLimitDown, 177, 32, 13, 11);
     place(m_cbCloseStoplossTrail, 4, 44, 18, 18);
     place(m_lblCloseStopLossTrail, 24, 44, w6 - 28, 18, kCaption);
     place(m_radioStoplossTrail, 24, 62, w6 - 28, 40, kCaption);
-    place(m_lblBidAskStopLossExecCond, 48, 82, w6 - 52, 20, 9);
+    place(m_lblBidAskStopLossExecCond, 48, 82, w6 - 52, 20, 10);
     place(m_txtCloseStoplossMargin, 24, 102, 70, 22, kField);
     place(m_stpCloseStoplossUp, 95, 102, 13, 11);
     place(m_stpCloseStoplossDown, 95, 113, 13, 11);
     place(m_txtCloseTrailMargin, 24, 102, 70, 22, kField);
     place(m_stpCloseTrailUp, 95, 102, 13, 11);
     place(m_stpCloseTrailDown, 95, 113, 13, 11);
-    place(m_cbUsePipDiff, 112, 103, w6 - 116, 20, 9);
+    place(m_cbUsePipDiff, 112, 103, w6 - 116, 20, 10);
 }
 
 void QuickOrderHorizontalWinCtrl::refreshTitleBar()

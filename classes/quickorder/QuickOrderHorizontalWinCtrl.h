@@ -24,7 +24,7 @@ class QuickOrderHorizontalWinCtrl : public QuickOrderWindow
 public:
     // The areas in their fixed order (the area list).
     enum Area { Area1, Area2, Area3, Area4, DotenArea, Area5, Area6, AreaCount };
-    static constexpr double kAreaWidths[AreaCount] = {280, 270, 250, 130, 90, 152, 220};
+    static constexpr double kAreaWidths[AreaCount] = {280, 270, 250, 130, 96, 152, 214};
 
     // ---- Opening (the registry is QuickOrderWinCtrl's) ----
     static QuickOrderHorizontalWinCtrl *showQuickOrder(QObject *sender);

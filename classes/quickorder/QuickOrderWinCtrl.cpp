@@ -27,9 +27,9 @@
 namespace {
 
 constexpr double kW = QuickOrderPolicy::kStandardBaseWidth;
-constexpr double kCaption = 10; // captions and check boxes
-constexpr double kField = 11;   // fields and buttons
-constexpr double kSummary = 10;
+constexpr double kCaption = 11; // captions and check boxes, pixels of scale 1.0
+constexpr double kField = 12;   // fields and buttons
+constexpr double kSummary = 11;
 
 void adopt(QWidget *w, QWidget *parent)
 {
@@ -446,10 +446,10 @@ void QuickOrderWinCtrl::layOutDesign()
         place(down, stepX, rowY + 13, 13, 13);
     };
     inputRow(54, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
-    place(m_btnLotPlus1, afterX, 55, 32, 24, kField);
-    place(m_btnLotPlus5, afterX + 34, 55, 32, 24, kField);
-    place(m_pullLotValueList, afterX + 68, 55, 26, 24, kField);
-    place(m_labelLot1000, afterX + 96, 57, kW - 8 - afterX - 96, 20, 9);
+    place(m_btnLotPlus1, afterX, 55, 28, 24, kField);
+    place(m_btnLotPlus5, afterX + 30, 55, 28, 24, kField);
+    place(m_pullLotValueList, afterX + 60, 55, 22, 24, kField);
+    place(m_labelLot1000, afterX + 84, 57, kW - 12 - afterX - 86, 20, 10);
     inputRow(82, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
     place(m_btnAllowSlipDefault, afterX, 83, 72, 24, kField);
     inputRow(110, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown);
@@ -463,13 +463,13 @@ void QuickOrderWinCtrl::layOutDesign()
     place(m_leftFlashView, 6, y, paneW, paneH);
     place(m_rightFlashView, kW - 6 - paneW, y, paneW, paneH);
     place(m_tfSpreadBg, 6 + paneW + 2, y + 20, kW - 12 - 2 * paneW - 4, 46);
-    place(m_lbSpread, 0, 2, kW - 12 - 2 * paneW - 4, 18, 8);
-    place(m_spreadValue, 0, 22, kW - 12 - 2 * paneW - 4, 20, 9);
+    place(m_lbSpread, 0, 2, kW - 12 - 2 * paneW - 4, 18, 10);
+    place(m_spreadValue, 0, 22, kW - 12 - 2 * paneW - 4, 20, 10);
     for (bool bid : {true, false}) {
         place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 2, paneW, 18, kCaption);
-        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24, 52, 42, 15);
-        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 54, 18, 54, 58, 30);
-        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 108, 26, 32, 30, 15);
+        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24, 52, 42, 20);
+        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 54, 18, 54, 58, 40);
+        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 108, 26, 32, 30, 20);
     }
     y += paneH + 4;
 
@@ -526,7 +526,7 @@ void QuickOrderWinCtrl::layOutDesign()
         const double marginsY = bidAsk ? 88 : 48;
         const double boxHeight = bidAsk ? 119 : 79;
         place(m_cbCloseLimit, 2, 2, limitW - 4, 20, kCaption);
-        place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, 9);
+        place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, 10);
         place(m_txtCloseLimitMargin, 2, 44, 70, 24, kField);
         place(m_stpCloseLimitUp, 73, 44, 13, 12);
         place(m_stpCloseLimitDown, 73, 56, 13, 12);
@@ -534,9 +534,9 @@ void QuickOrderWinCtrl::layOutDesign()
         place(m_limitContainerView, 0, 0, limitW, boxHeight);
         place(m_cbCloseStoplossTrail, 2, 2, stopW - 4, 20, kCaption);
         place(m_radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, kCaption);
-        place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, 9);
-        place(m_lblCloseStoplossMargin, 2, marginsY + 3, 62, 18, 9);
-        place(m_lblCloseTrailMargin, 2, marginsY + 3, 62, 18, 9);
+        place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, 10);
+        place(m_lblCloseStoplossMargin, 2, marginsY + 3, 62, 18, 10);
+        place(m_lblCloseTrailMargin, 2, marginsY + 3, 62, 18, 10);
         place(m_txtCloseStoplossMargin, 66, marginsY, 64, 24, kField);
         place(m_stpCloseStoplossUp, 131, marginsY, 13, 12);
         place(m_stpCloseStoplossDown, 131, marginsY + 12, 13, 12);
@@ -630,12 +630,12 @@ void QuickOrderWinCtrl::fitToSizeOnTextField(QLabel *label)
 {
     if (!label || label->width() <= 0)
         return;
-    const double limit = 13 * m_windowScale;
+    // Sizes in layout points (pixels), up to 13 x scale, in 0.1 steps.
+    const double toPoints = 72.0 / std::max(1, label->logicalDpiY());
     QFont f = label->font();
-    double size = limit;
-    // The largest size in 0.1-point steps, up to 13 x scale, that fits.
+    double size = 13 * m_windowScale;
     while (size > 0.1) {
-        f.setPointSizeF(size);
+        f.setPointSizeF(size * toPoints);
         if (QFontMetricsF(f).horizontalAdvance(label->text()) <= label->width())
             break;
         size -= 0.1;
@@ -643,7 +643,6 @@ void QuickOrderWinCtrl::fitToSizeOnTextField(QLabel *label)
     if (size <= 0.1)
         return;
     label->setFont(f);
-    label->setProperty("drawnFont", f);
 }
 
 void QuickOrderWinCtrl::updateGearPaintButtonFrame()

@@ -97,8 +97,9 @@ void QuickOrderDesign::apply(double scale, bool bold) const
         const int bottom = int(std::lround(r.bottom() * scale));
         item.widget->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
         if (item.fontPoints > 0) {
+            // Design sizes are pixels of scale 1.0 (a layout point is a pixel).
             QFont f = item.widget->font();
-            f.setPointSizeF(item.fontPoints * scale);
+            f.setPixelSize(std::max(1, int(std::lround(item.fontPoints * scale))));
             f.setBold(bold);
             item.widget->setFont(f);
         }

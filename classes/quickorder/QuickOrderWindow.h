@@ -45,7 +45,8 @@ class QPushButton;
 class RadioMatrix;
 
 // The design rectangles of a window's controls at scale 1.0 (each in its
-// parent's coordinates) and the base point size of the scaled texts.
+// parent's coordinates) and the base size of the scaled texts, in pixels of
+// scale 1.0 (a layout point is a pixel).
 class QuickOrderDesign
 {
 public:
