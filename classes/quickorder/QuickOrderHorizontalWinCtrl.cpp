@@ -31,7 +31,6 @@ namespace {
 
 constexpr double kCaption = 11; // pixels of scale 1.0
 constexpr double kField = 12;
-constexpr double kBodyHeight = 152;
 
 void adopt(QWidget *w, QWidget *parent)
 {
@@ -327,16 +326,19 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
 {
     const bool link = !m_pubCurrencyPairLink->isHidden();
     const double width = designSize().width();
+    // Without the allowable-spread row the body ends above it (its bottom
+    // 28 points hold nothing else).
+    const double bodyHeight = scaleBaseHeight() - 24;
     place(m_tabar, 0, 0, width, 24);
     place(m_lblInfo, 6, 3, 334, 18, kCaption);
-    place(m_bodyView, 0, 24, width, kBodyHeight);
+    place(m_bodyView, 0, 24, width, bodyHeight);
 
     // The shown areas edge to edge from the left, in their order.
     double x = 0;
     for (int a = 0; a < AreaCount; ++a) {
         if (!m_areaShown[a])
             continue;
-        place(m_viewAreaArr[a], x, 0, kAreaWidths[a], kBodyHeight);
+        place(m_viewAreaArr[a], x, 0, kAreaWidths[a], bodyHeight);
         x += kAreaWidths[a];
     }
 

@@ -67,8 +67,7 @@ void QuickOrderWinCtrl::showLimitAlert(QObject *sender)
 {
     const QString title = localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE"));
     const QString message = localizedString(QStringLiteral("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
-    AlertDlgCtrl box(title, message);
-    box.showAlertWindowWithTarget(sender);
+    showAlertOver(sender, title, message);
 }
 
 namespace {

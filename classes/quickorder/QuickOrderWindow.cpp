@@ -624,6 +624,16 @@ void QuickOrderWindow::setBoxAnswerForTesting(BoxAnswer answer)
     boxAnswer() = std::move(answer);
 }
 
+void QuickOrderWindow::showAlertOver(QObject *target, const QString &title, const QString &message)
+{
+    if (boxAnswer()) {
+        boxAnswer()(title, message);
+        return;
+    }
+    AlertDlgCtrl box(title, message);
+    box.showAlertWindowWithTarget(target);
+}
+
 void QuickOrderWindow::showOrderError(const QString &message)
 {
     if (boxAnswer()) {

@@ -246,6 +246,8 @@ public:
     // running modally; a confirmation is then answered OK when it says true.
     using BoxAnswer = std::function<bool(const QString &title, const QString &message)>;
     static void setBoxAnswerForTesting(BoxAnswer answer);
+    // An alert over the target's window, modal (the limit alert).
+    static void showAlertOver(QObject *target, const QString &title, const QString &message);
 
 protected:
     explicit QuickOrderWindow(const QuickOrderPolicy &policy);
