@@ -103,8 +103,10 @@ void QuickOrderWindow::updateCurrencyPairMenu(const QString &pair)
 
 void QuickOrderWindow::selectCurrencyPair(const QString &pair)
 {
-    if (m_popoverController)
+    if (m_popoverController) {
         m_popoverController->close();
+        m_popoverController = nullptr;
+    }
     m_btnCurrencyPair->setText(platform::format(QStringLiteral("  %@"), pair));
     if (!pair.isEmpty() && pair != currencyPair()) {
         const bool leaving = m_needToCurrencyPairListUpdate && !checkCurrencyPairInSetting();
@@ -137,8 +139,10 @@ void QuickOrderWindow::actSelectCurrencyPair(const QString &pair)
         platform::NotificationCenter::defaultCenter().postNotificationName(
             QStringLiteral("NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK"),
             QVariant(QStringList{QString::number(group), pair}));
-        if (m_popoverController)
+        if (m_popoverController) {
             m_popoverController->close();
+            m_popoverController = nullptr;
+        }
         return;
     }
     selectCurrencyPair(pair);
@@ -153,8 +157,10 @@ void QuickOrderWindow::actSetFirstResponder(QPushButton *button)
 
 void QuickOrderWindow::actCurrencyPairClick()
 {
-    if (m_popoverController)
+    if (m_popoverController) {
         m_popoverController->close();
+        m_popoverController = nullptr;
+    }
     auto *grid = new CurrencyPairViewCtrl(m_currencyPairList);
     grid->setSelectedCPair(currencyPair());
     grid->setDelegate(this);

@@ -4,6 +4,8 @@
 // reply, settle-all and close-and-reverse end to end, closing while a reply
 // is on its way, the scale and the restore at the next start.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -389,6 +391,46 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     EXPECT_TRUE(h->isAreaShown(QuickOrderHorizontalWinCtrl::DotenArea));
     EXPECT_FALSE(h->needConfrimAllClose());
     EXPECT_EQ(h->width(), int(QuickOrderPolicy::kHorizontalFullWidth - QuickOrderHorizontalWinCtrl::kAreaWidths[2]));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
+{
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.linkSetting = 2; });
+    QuickOrderWindow *a = open(QStringLiteral("USD/JPY"), 1);
+    QuickOrderWindow *b = open(QStringLiteral("EUR/USD"), 1, true);
+    QuickOrderWindow *c = open(QStringLiteral("GBP/JPY"), 1);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_TRUE(a->pubCurrencyPairLink()->isVisibleTo(a));
+    a->setLinkGroup(1);
+    b->setLinkGroup(1);
+    a->actSelectCurrencyPair(QStringLiteral("AUD/JPY"));
+    EXPECT_EQ(a->currencyPair(), u"AUD/JPY");
+    EXPECT_EQ(b->currencyPair(), u"AUD/JPY");
+    EXPECT_EQ(c->currencyPair(), u"GBP/JPY"); // no group
+    EXPECT_EQ(b->btnCurrencyPair()->text(), u"  AUD/JPY");
+    // The new pair's rate shows at once; its defaults replace the inputs.
+    EXPECT_GT(b->core().mBIDValue(), 0);
+    EXPECT_EQ(a->core().localDecimal(), 3);
+    // Joining the group takes the group's pair.
+    c->setLinkGroup(1);
+    c->actCurrencyPairLinkChange();
+    EXPECT_EQ(c->currencyPair(), u"AUD/JPY");
+    // The chooser offers the shown pairs; a grid click chooses as the group does.
+    a->actCurrencyPairClick();
+    ASSERT_TRUE(a->currencyPairViewCtrl());
+    EXPECT_EQ(a->currencyPairViewCtrl()->arrCurrencyPair(), a->currencyPairList());
+    const auto &buttons = a->currencyPairViewCtrl()->arrButton();
+    const auto usdJpy =
+        std::find_if(buttons.begin(), buttons.end(), [](QPushButton *p) { return p->text() == u"USD/JPY"; });
+    ASSERT_NE(usdJpy, buttons.end());
+    (*usdJpy)->click();
+    EXPECT_EQ(b->currencyPair(), u"USD/JPY");
+    EXPECT_EQ(c->currencyPair(), u"USD/JPY");
+    EXPECT_FALSE(a->popoverController());
 }
 
 } // namespace
