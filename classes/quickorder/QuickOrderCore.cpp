@@ -462,27 +462,27 @@ void QuickOrderCore::handleDealt(const push::OrderDetails &details)
                                        textOrEmpty(d.execPrice));
         }
         stopWaittingShowPriceDlg();
-        showDealOnMainThread(1, message);
+        showDealOnMainThread(1, message, !textOrEmpty(d.execPrice).isEmpty());
         return;
     }
 }
 
-void QuickOrderCore::showDealOnMainThread(int resultType, const QString &message)
+void QuickOrderCore::showDealOnMainThread(int resultType, const QString &message, bool success)
 {
-    platform::runOnMain(this, [this, resultType, message] {
+    platform::runOnMain(this, [this, resultType, message, success] {
         if (!m_shutDown)
-            orderConfirmResultMsg(resultType, message);
+            orderConfirmResultMsg(resultType, message, success);
     });
 }
 
-void QuickOrderCore::orderConfirmResultMsg(int resultType, const QString &message)
+void QuickOrderCore::orderConfirmResultMsg(int resultType, const QString &message, bool success)
 {
     const bool wasVisible = m_view && m_view->isWindowVisible();
     const QPointer<QuickOrderCore> self(this);
     if (resultType == -1 || resultType == 0 || resultType == 1) {
         emit resultShown(resultType, message);
         if (m_view)
-            m_view->showOrderResult(message);
+            m_view->showOrderResult(message, success);
         if (!self)
             return;
         if (m_policy.frontAfterResultBox && wasVisible && m_view)
@@ -575,13 +575,13 @@ void QuickOrderCore::executeAllCloseOrder(int side)
                 m_dealMsg = dealAcceptance();
                 if (m_dealMsg && m_view) {
                     emit resultShown(1, text("ACO_DLG_LBL_OK_Message"));
-                    m_view->showAlert(text("ACO_DLG_WD_OK_Title"), text("ACO_DLG_LBL_OK_Message"));
+                    m_view->showAlert(text("ACO_DLG_WD_OK_Title"), text("ACO_DLG_LBL_OK_Message"), true);
                 }
                 if (self && m_policy.frontAfterNormalSettlement && m_view)
                     m_view->bringToFront();
             } else if (envelope.result && m_view) {
                 emit resultShown(-1, refusalText(envelope));
-                m_view->showAlert(text("ACO_DLG_WD_NG_Title"), refusalText(envelope));
+                m_view->showAlert(text("ACO_DLG_WD_NG_Title"), refusalText(envelope), false);
             }
         });
 }
@@ -710,7 +710,7 @@ void QuickOrderCore::executeAllCloseFOK(int side, bool isDoten)
                 if (m_dealMsg && m_view) {
                     const QPointer<QuickOrderCore> self(this);
                     emit resultShown(1, text("ACO_DLG_LBL_OK_Message"));
-                    m_view->showAlert(text("ACO_DLG_WD_OK_Title"), text("ACO_DLG_LBL_OK_Message"));
+                    m_view->showAlert(text("ACO_DLG_WD_OK_Title"), text("ACO_DLG_LBL_OK_Message"), true);
                     if (!self)
                         return;
                 }

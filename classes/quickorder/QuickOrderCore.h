@@ -53,10 +53,12 @@ public:
     // Modal over the window; each returns once the box has closed.
     // A check failure ("ORD_result_order_error_title").
     virtual void showOrderError(const QString &message) = 0;
-    // An order's or a settle-all's result ("ORD_result_order_success_title").
-    virtual void showOrderResult(const QString &message) = 0;
+    // An order's or a settle-all's result ("ORD_result_order_success_title");
+    // success: a dealt or accepted order (the information icon), else the
+    // warning icon.
+    virtual void showOrderResult(const QString &message, bool success) = 0;
     // A normal settle-all's box with its own title.
-    virtual void showAlert(const QString &title, const QString &message) = 0;
+    virtual void showAlert(const QString &title, const QString &message, bool success) = 0;
     // OK/Cancel ("QORDER_All_Close_Confirm_OK"/"…_Cancel", Cancel focused):
     // true for OK.
     virtual bool confirm(const QString &title, const QString &message) = 0;
@@ -200,8 +202,8 @@ private:
     // Ends the busy state and shows the latest rate.
     void release();
     // The result box as a later call on the GUI thread, then release.
-    void showDealOnMainThread(int resultType, const QString &message);
-    void orderConfirmResultMsg(int resultType, const QString &message);
+    void showDealOnMainThread(int resultType, const QString &message, bool success = false);
+    void orderConfirmResultMsg(int resultType, const QString &message, bool success);
     // The text of a refusal: the service's message (its code when it has none).
     static QString refusalText(const NSCustomResult &envelope);
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -644,23 +645,20 @@ void QuickOrderWindow::showOrderError(const QString &message)
     box.showAlertWindow(this);
 }
 
-void QuickOrderWindow::showOrderResult(const QString &message)
+void QuickOrderWindow::showOrderResult(const QString &message, bool success)
 {
-    if (boxAnswer()) {
-        boxAnswer()(text("ORD_result_order_success_title"), message);
-        return;
-    }
-    AlertDlgCtrl box(text("ORD_result_order_success_title"), message);
-    box.showAlertWindow(this);
+    showAlert(text("ORD_result_order_success_title"), message, success);
 }
 
-void QuickOrderWindow::showAlert(const QString &title, const QString &message)
+void QuickOrderWindow::showAlert(const QString &title, const QString &message, bool success)
 {
     if (boxAnswer()) {
         boxAnswer()(title, message);
         return;
     }
     AlertDlgCtrl box(title, message);
+    if (success)
+        box.setImageIcon(AlertDlgCtrl::informationIcon());
     box.showAlertWindow(this);
 }
 
@@ -728,6 +726,15 @@ void QuickOrderWindow::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent
 }
 
 // ---------------------------------------------------------------- closing
+
+void QuickOrderWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    AttachableWindow::keyPressEvent(e);
+}
 
 void QuickOrderWindow::closeEvent(QCloseEvent *e)
 {

@@ -221,8 +221,8 @@ public:
 
     // ---- QuickOrderView ----
     void showOrderError(const QString &message) override;
-    void showOrderResult(const QString &message) override;
-    void showAlert(const QString &title, const QString &message) override;
+    void showOrderResult(const QString &message, bool success) override;
+    void showAlert(const QString &title, const QString &message, bool success = false) override;
     bool confirm(const QString &title, const QString &message) override;
     void showAllowableSpreadAlert() override;
     void animateAfterOrder(bool bidPane) override;
@@ -293,6 +293,9 @@ protected:
 
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Escape does not close the window (it closes by its close box, its
+    // close button and its menu entry only).
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void addWindowMenuEntry(int tag, const QString &title) override;
     void retitleWindowMenuEntry(int tag, const QString &title) override;

@@ -422,7 +422,8 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
         {"packageRunner", QStringLiteral("showDealtMessage 70|Corvane.PackageOrder.Push")},
         // At once on the receive queue.
         {"oneClick", QStringLiteral("staticShowDealtMessage 70|") + kReceive},
-        {"quick", QStringLiteral("showDealtMessage 70|") + kReceive},
+        // In the window's lane, after its position refresh.
+        {"quick", QStringLiteral("showDealtMessage 70|Corvane.Order.Push")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(dealt(QLatin1String(c.who)), QStringList{c.expected}) << c.who;

@@ -241,8 +241,8 @@ class FakeView : public QuickOrderView
 {
 public:
     void showOrderError(const QString &message) override { log.append(QStringLiteral("error: ") + message); }
-    void showOrderResult(const QString &message) override { log.append(QStringLiteral("result: ") + message); }
-    void showAlert(const QString &title, const QString &message) override
+    void showOrderResult(const QString &message, bool) override { log.append(QStringLiteral("result: ") + message); }
+    void showAlert(const QString &title, const QString &message, bool) override
     {
         log.append(QStringLiteral("alert: %1 / %2").arg(title, message));
     }

@@ -139,6 +139,11 @@ TEST_F(QuickOrderWindowSimTest, AttachedThenDetachedAndKeptOnTop)
     w->swicherButtonClick();
     EXPECT_FALSE(w->isSDI());
     EXPECT_TRUE(w->isChildOfParent());
+    // Escape leaves the window open.
+    QTest::keyClick(w, Qt::Key_Escape);
+    processMainEvents(20);
+    EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 1);
+    EXPECT_TRUE(w->isVisible());
 }
 
 // ---------------------------------------------------------------- one click
