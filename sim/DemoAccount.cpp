@@ -1,4 +1,5 @@
 #include "DemoAccount.h"
+#include "SettlementRules.h"
 
 #include "SimUtil.h"
 
@@ -1196,6 +1197,8 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
         }
         if (first.orderSubId.isEmpty())
             first.orderSubId = QStringLiteral("1");
+        if (first.orderSubId == u"2" && !settlementrules::prepareStreamingLeg(m_rates, first, e))
+            return false;
         if (!validateLeg(u, first, e))
             return false;
         const bool oco = !second.orderType.isEmpty();

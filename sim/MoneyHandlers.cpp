@@ -53,34 +53,6 @@ void MoneyHandlers::install(ServiceRouter &router)
     DemoAccount &account = router.account();
     const int raw = ServiceRouter::NeedsSession | ServiceRouter::RawMessage;
 
-    router.add(QStringLiteral("cashFlowHistorySearchService/searchCashFlowHistory"), [](const ServiceCall &c) {
-        const QJsonObject cond = c.body.value(QStringLiteral("cashFlowSearchConditionDto")).toObject();
-        QList<QJsonObject> rows;
-        qint64 found = 0, deposit = 0;
-        for (const QJsonObject &r : std::as_const(c.user->cashFlows)) {
-            if (!inRange(text(r, "cashFlowAcceptDateTime"), text(cond, "cashFlowAcceptDateFrom"), text(cond, "cashFlowAcceptDateTo")))
-                continue;
-            const QString division = text(cond, "cashFlowDivision");
-            if (!division.isEmpty() && division != u"-1" && division != text(r, "cashFlowDivision"))
-                continue;
-            if (!text(cond, "cashFlowType").isEmpty() && text(cond, "cashFlowType") != text(r, "cashFlowType"))
-                continue;
-            if (!text(cond, "cashFlowStatus").isEmpty() && text(cond, "cashFlowStatus") != text(r, "cashFlowStatus"))
-                continue;
-            rows.prepend(r);
-            found += toInt(text(r, "foundAmount"));
-            deposit += toInt(text(r, "depositAmount"));
-        }
-        QJsonObject paging;
-        const QJsonArray page = PagedList::page(rows, cond.value(QStringLiteral("tableResultConditionDto")).toObject(), &paging);
-        return ServiceReply::ok({{QStringLiteral("cashFlowHistoryDtosCnt"), num(page.size())},
-                                 {QStringLiteral("cashFlowHistoryDtos"), page},
-                                 {QStringLiteral("pagingResultDto"), paging},
-                                 {QStringLiteral("totalFoundAmount"), num(found)},
-                                 {QStringLiteral("totalDepositAmount"), num(deposit)},
-                                 {QStringLiteral("totalNetAmount"), num(found - deposit)}});
-    });
-
     router.add(QStringLiteral("bondTransferService/getBondTransferInfo"), [&account](const ServiceCall &c) {
         return ServiceReply::ok({{QStringLiteral("bondTransferDto"), bondInfo(account, *c.user, QStringLiteral("0"), QString())}});
     }, raw);

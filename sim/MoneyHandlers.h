@@ -1,5 +1,5 @@
-// Cash-flow history, transfers out of the account, payment cancellation,
-// swap-point transfer and the profit and loss summary.
+// Transfers out of the account, payment cancellation, swap-point transfer
+// and the profit and loss summary (the cash-flow history is HistoryHandlers').
 #pragma once
 
 class ServiceRouter;

@@ -1,5 +1,5 @@
-// Account figures and the searches over orders, dealings and positions,
-// plus the position lock.
+// Account figures, the position search and summary, and the position lock
+// (the history searches are HistoryHandlers').
 #pragma once
 
 class ServiceRouter;

@@ -1,6 +1,7 @@
 // corvane-sim: the local trading service for tests and the demo.
 #include "DemoAccount.h"
 #include "FaultInjector.h"
+#include "HistoryHandlers.h"
 #include "InformationHandlers.h"
 #include "MarketHandlers.h"
 #include "MoneyHandlers.h"
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     MoneyHandlers::install(router);
     SettingHandlers::install(router);
     OneTimeHandlers::install(router);
+    HistoryHandlers::install(router);
     FaultInjector faults;
     RequestRecorder recorder;
     PushHub push(account, recorder);

@@ -1,20 +1,35 @@
-// Time per bar of every indicator with its default parameters, over 1,000,
-// 10,000 and 100,000 bars (--short: 1,000 and 10,000, fewer rounds). An
-// indicator is linear in the bars when its time per bar stays the same as the
-// series grows tenfold: the ratio columns stay near 1, where a quadratic
-// computation would show 10 at each step. A slot is about 170 bytes, so the
-// series of 100,000 bars no longer fits the processor's caches, which alone
-// can double or triple the time per bar of the computations that do little
-// per bar; a chart's own series (at most 1,000 bars and the future area)
+// The indicators' cost per bar:
+// - with their records' defaults over 1,000, 10,000 and 100,000 bars
+//   (--short: 1,000 and 10,000), beside a plain one-pass form written in this
+//   benchmark (IndicatorReferences.cpp) over the same slots, as a ratio. An
+//   indicator is linear in the bars when its time per bar stays the same as
+//   the series grows tenfold (the columns 10k/1k and 100k/10k stay near 1,
+//   where a cost growing with the square of the bars shows 10); the shorter
+//   series come in pools of different series as long as the longest;
+// - by period over one series: linear whatever the period when the time per
+//   bar does not grow with it (a computation of every window afresh grows
+//   tenfold with a tenfold period); RCI by bars and period;
+// - a live rate on a chart's series of 1,000 bars: the whole series
+//   computed against the newest bar walked again (ChartLiveIndicator).
+// Times are processor time of this thread, the steadier figure on a shared
+// machine, with the wall time beside it where it is printed. The project's
+// form and the reference run in turn, round after round, so that both meet
+// the same machine; the ratio is the median of the runs' ratios. A slot is
+// 168 bytes, so the series of 100,000 bars no longer fits the processor's
+// caches; a chart's own series (at most 1,000 bars and the future area)
 // always fits.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 #include "BenchSection.h"
+#include "IndicatorReferences.h"
 #include "chart/ChartCalc.h"
+#include "chart/ChartLiveIndicator.h"
 #include "chart/ChartSettingPsychological.h"
 #include "chart/ChartSettingRCI.h"
 #include "chart/ChartSettingROC.h"
@@ -40,9 +55,9 @@
 namespace {
 
 // A random walk of bars behind the 26 empty slots of a chart's future area.
-ChartSlots randomBars(int bars)
+ChartSlots randomBars(int bars, unsigned seed = 7)
 {
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     std::normal_distribution<double> step(0, 0.05);
     std::uniform_real_distribution<double> wick(0, 0.05);
     ChartSlots s(26);
@@ -59,13 +74,126 @@ ChartSlots randomBars(int bars)
 }
 
 double sink = 0;  // keeps the results alive for the optimiser
-void keep(const ChartValues &v) { sink += v.empty() ? 0 : v[v.size() / 2]; }
+double middle(const ChartValues &v)
+{
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+double middle(const benchref::Lines &lines)
+{
+    return lines.empty() ? 0 : middle(lines.back());
+}
+
+double threadNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// Nanoseconds per bar of one run of `rounds` rounds.
+struct Cost
+{
+    double wall = 1e300, processor = 1e300;
+    void keepBest(const Cost &c)
+    {
+        wall = std::min(wall, c.wall);
+        processor = std::min(processor, c.processor);
+    }
+};
+
+using Run = std::function<double(const ChartSlots &)>;
+
+// Series of one length, different bars, as many as make up the longest
+// series: run after run over the same few bars the processor learns their
+// branches by heart, which flatters the shorter series.
+using Pool = std::vector<ChartSlots>;
+
+Pool poolOf(int bars, int total)
+{
+    Pool pool;
+    for (int i = 0; i < std::max(1, total / bars); ++i)
+        pool.push_back(randomBars(bars, 7 + i));
+    return pool;
+}
+
+Cost timeRounds(const Run &run, const std::vector<std::reference_wrapper<const ChartSlots>> &pool, int rounds, int bars)
+{
+    const auto wall = std::chrono::steady_clock::now();
+    const double processor = threadNanoseconds();
+    for (int r = 0; r < rounds; ++r)
+        sink += run(pool[size_t(r) % pool.size()].get());
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - wall;
+    const double perBar = double(rounds) * bars;
+    return {spent.count() / perBar, (threadNanoseconds() - processor) / perBar};
+}
+
+struct Measure
+{
+    bool quick;
+    long budget() const { return quick ? 200'000 : 2'000'000; } // bars computed per run
+    int runs() const { return quick ? 3 : 7; }
+    int rounds(int bars) const { return int(std::max<long>(1, budget() / bars)); }
+};
+
+Cost best(const Measure &m, const Run &run, const Pool &pool, int bars)
+{
+    const std::vector<std::reference_wrapper<const ChartSlots>> all(pool.begin(), pool.end());
+    Cost c;
+    for (int i = 0; i < m.runs(); ++i)
+        c.keepBest(timeRounds(run, all, m.rounds(bars), bars));
+    return c;
+}
+
+// The project's form and the reference in turn, round after round, so that
+// both meet the same machine (a shared machine's speed drifts within
+// seconds); the ratio of a run is that of their summed processor times, and
+// the median run's ratio is printed.
+struct Compared
+{
+    Cost project, reference;
+    double ratio = 0;
+};
+
+Compared compare(const Measure &m, const Run &project, const Run &reference, const Pool &pool, int bars)
+{
+    Compared c;
+    std::vector<double> ratios;
+    const int rounds = m.rounds(bars);
+    for (int i = 0; i < m.runs(); ++i) {
+        Cost p{0, 0}, r{0, 0};
+        for (int round = 0; round < rounds; ++round) {
+            // Each goes first every other round: the second finds the bars
+            // in the caches.
+            const ChartSlots &series = pool[size_t(round) % pool.size()];
+            const bool projectFirst = round % 2 == 0;
+            const Cost first = timeRounds(projectFirst ? project : reference, {series}, 1, bars);
+            const Cost second = timeRounds(projectFirst ? reference : project, {series}, 1, bars);
+            const Cost &one = projectFirst ? first : second;
+            const Cost &other = projectFirst ? second : first;
+            p.wall += one.wall / rounds;
+            p.processor += one.processor / rounds;
+            r.wall += other.wall / rounds;
+            r.processor += other.processor / rounds;
+        }
+        c.project.keepBest(p);
+        c.reference.keepBest(r);
+        ratios.push_back(p.processor / r.processor);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    c.ratio = ratios[ratios.size() / 2];
+    return c;
+}
 
 struct Indicator
 {
     const char *name;
-    std::function<void(const ChartSlots &)> run;
+    Run project, reference;
 };
+
+int sizeOf(const ChartSlots &s)
+{
+    return int(s.size());
+}
 
 std::vector<Indicator> indicatorsWithDefaults()
 {
@@ -90,124 +218,369 @@ std::vector<Indicator> indicatorsWithDefaults()
     const auto dmi = ChartSettingsDMI::init();
     const auto macd = ChartSettingsMACD::init();
     const auto rvi = ChartSettingsRVI::init();
-    auto n = [](const ChartSlots &s) { return int(s.size()); };
     // The three lines of a three-period record.
-    auto threeLines = [](const ChartSettingsSMA &r, auto calc) {
+    auto three = [](const ChartSettingsSMA &r, auto calc) {
+        double v = 0;
         for (int p : {r.shortPeriod, r.mediumPeriod, r.longPeriod})
-            keep(calc(p));
+            v += middle(calc(p));
+        return v;
     };
+    const std::vector<int> gmmaPeriods{gmma->short1Period, gmma->short2Period, gmma->short3Period, gmma->short4Period,
+                                       gmma->short5Period, gmma->short6Period, gmma->long1Period,  gmma->long2Period,
+                                       gmma->long3Period,  gmma->long4Period,  gmma->long5Period,  gmma->long6Period};
+    const double bollK[3] = {boll->PreAPeriod, boll->PreBPeriod, boll->PreCPeriod};
     return {
-        {"SMA (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*sma, [&](int p) { return ChartCalc::calcPeriodLine(s, p, 0, n(s)); }); }},
-        {"EMA (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*ema, [&](int p) { return ChartCalc::calcEMA(s, p, 0, n(s)); }); }},
-        {"GMMA (12 lines)", [=](const ChartSlots &s) {
-             for (int p : {gmma->short1Period, gmma->short2Period, gmma->short3Period, gmma->short4Period,
-                           gmma->short5Period, gmma->short6Period, gmma->long1Period, gmma->long2Period,
-                           gmma->long3Period, gmma->long4Period, gmma->long5Period, gmma->long6Period})
-                 keep(ChartCalc::calcGMMA(s, p, 0, n(s)));
+        {"SMA (3 lines)",
+         [=](const ChartSlots &s) {
+             return three(*sma, [&](int p) { return ChartCalc::calcPeriodLine(s, p, 0, sizeOf(s)); });
+         },
+         [=](const ChartSlots &s) { return three(*sma, [&](int p) { return benchref::sma(s, p); }); }},
+        {"EMA (3 lines)",
+         [=](const ChartSlots &s) {
+             return three(*ema, [&](int p) { return ChartCalc::calcEMA(s, p, 0, sizeOf(s)); });
+         },
+         [=](const ChartSlots &s) { return three(*ema, [&](int p) { return benchref::ema(s, p); }); }},
+        {"GMMA (12 lines)",
+         [=](const ChartSlots &s) {
+             double v = 0;
+             for (int p : gmmaPeriods)
+                 v += middle(ChartCalc::calcGMMA(s, p, 0, sizeOf(s)));
+             return v;
+         },
+         [=](const ChartSlots &s) {
+             double v = 0;
+             for (int p : gmmaPeriods)
+                 v += middle(benchref::ema(s, p));
+             return v;
          }},
-        {"Bollinger (cover)", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcBollinger(s, boll->stdPeriod, boll->PreAPeriod, boll->PreBPeriod, boll->PreCPeriod,
-                                           true).preA1Points);
+        {"Bollinger (cover)",
+         [=](const ChartSlots &s) {
+             return middle(
+                 ChartCalc::calcBollinger(s, boll->stdPeriod, bollK[0], bollK[1], bollK[2], true).preC2Points);
+         },
+         [=](const ChartSlots &s) { return middle(benchref::bollinger(s, boll->stdPeriod, bollK, true)); }},
+        {"super Bollinger",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcSuperBollingerData(s, sboll->sbollTPPeriod, sboll->sbollChikouLinePeriod)
+                               .arrIchikouLine);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::superBollinger(s, sboll->sbollTPPeriod, sboll->sbollChikouLinePeriod));
          }},
-        {"super Bollinger", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcSuperBollingerData(s, sboll->sbollTPPeriod, sboll->sbollChikouLinePeriod)
-                      .arrIchikouLine);
+        {"envelope",
+         [=](const ChartSlots &s) {
+             return middle(
+                 ChartCalc::calcENVELOP(s, 0, sizeOf(s), env->stdPeriod, env->PreAPeriod, env->PreBPeriod).stdPoints);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::envelope(s, env->stdPeriod, env->PreAPeriod, env->PreBPeriod));
          }},
-        {"envelope", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcENVELOP(s, 0, n(s), env->stdPeriod, env->PreAPeriod, env->PreBPeriod).stdPoints);
+        {"Ichimoku",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcIchimoku(s, ichi->stdLine, ichi->turnLine, ichi->precedind1stLine,
+                                                   ichi->precedind2ndLine, ichi->delayLine)
+                               .arr2ndPrecedingSpan);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::ichimoku(s, ichi->stdLine, ichi->turnLine, ichi->precedind1stLine,
+                                              ichi->precedind2ndLine, ichi->delayLine));
          }},
-        {"Ichimoku", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcIchimoku(s, ichi->stdLine, ichi->turnLine, ichi->precedind1stLine,
-                                          ichi->precedind2ndLine, ichi->delayLine).arr2ndPrecedingSpan);
+        {"span model",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcSpanModel(s, span->spanAPeriod, span->spanBPeriod, span->spanChikouPeriod)
+                               .arrSpanBLine);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::spanModel(s, span->spanAPeriod, span->spanBPeriod, span->spanChikouPeriod));
          }},
-        {"span model", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcSpanModel(s, span->spanAPeriod, span->spanBPeriod, span->spanChikouPeriod)
-                      .arrSpanBLine);
+        {"HL band",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcHL(s, hl->periodHBand, hl->periodLBand).arrIntermedia);
+         },
+         [=](const ChartSlots &s) { return middle(benchref::hl(s, int(hl->periodHBand), int(hl->periodLBand))); }},
+        {"parabolic SAR",
+         [=](const ChartSlots &s) {
+             return middle(
+                 ChartCalc::calcPARABOLIC(s, para->initPeriod, para->maxPeriod, para->accelerationPeriod).buyPoints);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::parabolic(s, para->initPeriod, para->maxPeriod, para->accelerationPeriod));
          }},
-        {"HL band", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcHL(s, hl->periodHBand, hl->periodLBand).arrIntermedia); }},
-        {"parabolic SAR", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcPARABOLIC(s, para->initPeriod, para->maxPeriod, para->accelerationPeriod)
-                      .buyPoints);
-         }},
-        {"Heikin-Ashi", [=](const ChartSlots &s) {
+        {"Heikin-Ashi",
+         [=](const ChartSlots &s) {
              const auto ha = ChartCalc::calcHeiken(s, 4);
-             sink += ha ? double(ha->size()) : 0;
+             return ha ? double(ha->size()) : 0.0;
+         },
+         [=](const ChartSlots &s) { return double(benchref::heiken(s, 4).size()); }},
+        {"RSI (3 lines)",
+         [=](const ChartSlots &s) { return three(*rsi, [&](int p) { return ChartCalc::calcRSI(s, p); }); },
+         [=](const ChartSlots &s) { return three(*rsi, [&](int p) { return benchref::rsi(s, p); }); }},
+        {"Williams %R (3 lines)",
+         [=](const ChartSlots &s) {
+             return three(*will, [&](int p) { return ChartCalc::calcWillam(s, p, 0, sizeOf(s)); });
+         },
+         [=](const ChartSlots &s) { return three(*will, [&](int p) { return benchref::williams(s, p); }); }},
+        {"ultimate oscillator",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcUosi(s, uosi->uosiValue1, uosi->uosiValue2, uosi->uosiValue3));
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::ultimate(s, uosi->uosiValue1, uosi->uosiValue2, uosi->uosiValue3));
          }},
-        {"RSI (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*rsi, [&](int p) { return ChartCalc::calcRSI(s, p); }); }},
-        {"Williams %R (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*will, [&](int p) { return ChartCalc::calcWillam(s, p, 0, n(s)); }); }},
-        {"ultimate oscillator", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcUosi(s, uosi->uosiValue1, uosi->uosiValue2, uosi->uosiValue3)); }},
-        {"stochastics", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcStochastic(s, sto->kPeriod, sto->dPeriod, sto->sdPeriod).sdPoints); }},
-        {"RCI (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*rci, [&](int p) { return ChartCalc::calcRCI(s, p); }); }},
-        {"psychological line", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcPCI(s, psy->PCI, psy->percentPCI, psy->slowPCI).pciSlowPercentPoints); }},
-        {"ROC (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*roc, [&](int p) { return ChartCalc::calcROC(s, 0, n(s), p); }); }},
-        {"rate deviation (3 lines)", [=](const ChartSlots &s) {
-             threeLines(*rod, [&](int p) { return ChartCalc::calcROD(s, 0, n(s), p); }); }},
-        {"DMI", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcDMI(s, dmi->tr, dmi->pdi, dmi->mdi, dmi->adx, dmi->adxr).adxrPoints); }},
-        {"MACD", [=](const ChartSlots &s) {
-             keep(ChartCalc::calcMACD(s, macd->shortEMA, macd->signal, macd->longEMA).mSeperationVal); }},
-        {"RVI", [=](const ChartSlots &s) { keep(ChartCalc::calcRVI(s, rvi->offset).signalPoints); }},
+        {"stochastics",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcStochastic(s, sto->kPeriod, sto->dPeriod, sto->sdPeriod).sdPoints);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::stochastic(s, sto->kPeriod, sto->dPeriod, sto->sdPeriod));
+         }},
+        {"RCI (3 lines)",
+         [=](const ChartSlots &s) { return three(*rci, [&](int p) { return ChartCalc::calcRCI(s, p); }); },
+         [=](const ChartSlots &s) { return three(*rci, [&](int p) { return benchref::rci(s, p); }); }},
+        {"psychological line",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcPCI(s, psy->PCI, psy->percentPCI, psy->slowPCI).pciSlowPercentPoints);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::psychological(s, psy->PCI, psy->percentPCI, psy->slowPCI));
+         }},
+        {"ROC (3 lines)",
+         [=](const ChartSlots &s) {
+             return three(*roc, [&](int p) { return ChartCalc::calcROC(s, 0, sizeOf(s), p); });
+         },
+         [=](const ChartSlots &s) { return three(*roc, [&](int p) { return benchref::roc(s, p); }); }},
+        {"rate deviation (3 lines)",
+         [=](const ChartSlots &s) {
+             return three(*rod, [&](int p) { return ChartCalc::calcROD(s, 0, sizeOf(s), p); });
+         },
+         [=](const ChartSlots &s) { return three(*rod, [&](int p) { return benchref::rateDeviation(s, p); }); }},
+        {"DMI",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcDMI(s, dmi->tr, dmi->pdi, dmi->mdi, dmi->adx, dmi->adxr).adxrPoints);
+         },
+         [=](const ChartSlots &s) {
+             return middle(benchref::dmi(s, dmi->tr, dmi->pdi, dmi->mdi, dmi->adx, dmi->adxr));
+         }},
+        {"MACD",
+         [=](const ChartSlots &s) {
+             return middle(ChartCalc::calcMACD(s, macd->shortEMA, macd->signal, macd->longEMA).mSeperationVal);
+         },
+         [=](const ChartSlots &s) { return middle(benchref::macd(s, macd->shortEMA, macd->signal, macd->longEMA)); }},
+        {"RVI", [=](const ChartSlots &s) { return middle(ChartCalc::calcRVI(s, rvi->offset).signalPoints); },
+         [=](const ChartSlots &s) { return middle(benchref::rvi(s, rvi->offset)); }},
     };
 }
 
-// Nanoseconds per bar: the best of a few runs of enough rounds.
-double nanosecondsPerBar(const Indicator &indicator, const ChartSlots &series, int bars, bool quick)
+std::string barsLabel(int bars)
 {
-    const long budget = quick ? 200'000 : 4'000'000;  // bars computed per run
-    const int rounds = int(std::max<long>(1, budget / bars));
-    double best = 1e300;
-    for (int run = 0; run < (quick ? 2 : 3); ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int r = 0; r < rounds; ++r)
-            indicator.run(series);
-        const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count() / rounds / bars);
-    }
-    return best;
+    return bars >= 1000 ? std::to_string(bars / 1000) + "k" : std::to_string(bars);
 }
 
-void runIndicators(bool quick)
+void runDefaults(bool quick)
 {
+    const Measure m{quick};
     std::vector<int> sizes{1000, 10'000};
     if (!quick)
         sizes.push_back(100'000);
-    std::vector<ChartSlots> series;
+    std::vector<Pool> series;
     for (int bars : sizes)
-        series.push_back(randomBars(bars));
-    std::printf("%-26s", "ns per bar (defaults)");
+        series.push_back(poolOf(bars, sizes.back()));
+    const std::string top = barsLabel(sizes.back());
+    std::printf("processor ns per bar        ");
     for (int bars : sizes)
-        std::printf(" %9d", bars);
-    for (size_t i = 1; i < sizes.size(); ++i) {
-        const std::string step = std::to_string(sizes[i] / 1000) + "k/" + std::to_string(sizes[i - 1] / 1000) + "k";
-        std::printf(" %8s", step.c_str());
-    }
-    std::printf("\n");
+        std::printf(" %8s", barsLabel(bars).c_str());
+    for (size_t i = 1; i < sizes.size(); ++i)
+        std::printf(" %8s", (barsLabel(sizes[i]) + "/" + barsLabel(sizes[i - 1])).c_str());
+    std::printf("   wall %-4s  reference %-4s  ratio\n", top.c_str(), top.c_str());
+    std::vector<double> ratios;
     for (const Indicator &indicator : indicatorsWithDefaults()) {
+        // Every size measured as the largest is, beside the reference.
         std::vector<double> ns;
-        for (size_t i = 0; i < sizes.size(); ++i)
-            ns.push_back(nanosecondsPerBar(indicator, series[i], sizes[i], quick));
-        std::printf("%-26s", indicator.name);
+        Compared c;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            c = compare(m, indicator.project, indicator.reference, series[i], sizes[i]);
+            ns.push_back(c.project.processor);
+        }
+        std::printf("%-27s", indicator.name);
         for (double v : ns)
-            std::printf(" %9.1f", v);
+            std::printf(" %8.1f", v);
         for (size_t i = 1; i < ns.size(); ++i)
             std::printf(" %8.2f", ns[i] / ns[i - 1]);
-        std::printf("\n");
+        std::printf("   %9.1f  %14.1f  %5.2f\n", c.project.wall, c.reference.processor, c.ratio);
+        ratios.push_back(c.ratio);
         std::fflush(stdout);
     }
-    if (sink == 12345.678)
-        std::printf("\n");
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio to the plain one-pass forms at %s bars: median %.2f, largest %.2f (goal <= 1.5)\n", top.c_str(),
+                ratios[ratios.size() / 2], ratios.back());
+}
+
+// One line of an indicator for a period.
+struct ByPeriod
+{
+    const char *name;
+    std::function<double(const ChartSlots &, int)> run;
+};
+
+std::vector<ByPeriod> indicatorsByPeriod()
+{
+    auto n = [](const ChartSlots &s) { return int(s.size()); };
+    return {
+        {"SMA", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcPeriodLine(s, p, 0, n(s))); }},
+        {"EMA", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcEMA(s, p, 0, n(s))); }},
+        {"Bollinger",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcBollinger(s, p, 2, 3, 4, true).preA1Points); }},
+        {"envelope",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcENVELOP(s, 0, n(s), p, 2, 3).stdPoints); }},
+        {"Ichimoku (all windows)",
+         [=](const ChartSlots &s, int p) {
+             return middle(ChartCalc::calcIchimoku(s, p, p, p, p, p).arr2ndPrecedingSpan);
+         }},
+        {"HL band", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcHL(s, p, p).arrIntermedia); }},
+        {"RSI", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcRSI(s, p)); }},
+        {"Williams %R", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcWillam(s, p, 0, n(s))); }},
+        {"ultimate (p/4, p/2, p)",
+         [=](const ChartSlots &s, int p) {
+             return middle(ChartCalc::calcUosi(s, std::max(p / 4, 1), std::max(p / 2, 1), p));
+         }},
+        {"stochastics (p, p, p)",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcStochastic(s, p, p, p).sdPoints); }},
+        {"RCI", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcRCI(s, p)); }},
+        {"psychological (p, p, p)",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcPCI(s, p, p, p).pciSlowPercentPoints); }},
+        {"rate deviation", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcROD(s, 0, n(s), p)); }},
+        {"DMI (all periods)",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcDMI(s, p, p, p, p, p).adxrPoints); }},
+        {"MACD (p, p, 2p)",
+         [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcMACD(s, p, p, 2 * p).mSignalVal); }},
+        {"RVI", [=](const ChartSlots &s, int p) { return middle(ChartCalc::calcRVI(s, p).signalPoints); }},
+    };
+}
+
+void runPeriods(bool quick)
+{
+    const Measure m{quick};
+    const int bars = quick ? 10'000 : 100'000;
+    const Pool series{randomBars(bars)};
+    const std::vector<int> periods = quick ? std::vector<int>{10, 100} : std::vector<int>{10, 100, 1000};
+    std::printf("processor ns per bar, %s bars  ", barsLabel(bars).c_str());
+    for (int p : periods)
+        std::printf(" %8s", ("p " + std::to_string(p)).c_str());
+    std::printf(" %9s\n", (std::to_string(periods.back()) + "/" + std::to_string(periods.front())).c_str());
+    for (const ByPeriod &indicator : indicatorsByPeriod()) {
+        std::vector<double> ns;
+        for (int p : periods)
+            ns.push_back(best(
+                             m, [&](const ChartSlots &s) { return indicator.run(s, p); }, series, bars)
+                             .processor);
+        std::printf("%-30s", indicator.name);
+        for (double v : ns)
+            std::printf(" %8.1f", v);
+        std::printf(" %9.2f\n", ns.back() / ns.front());
+        std::fflush(stdout);
+    }
+}
+
+// Per bar once the series is ten times the period (a shorter series has few
+// windows to share the cost of ranking).
+void runRCI(bool quick)
+{
+    const Measure m{quick};
+    std::vector<int> sizes{1000, 10'000};
+    if (!quick)
+        sizes.push_back(100'000);
+    const std::vector<int> periods = quick ? std::vector<int>{9, 52} : std::vector<int>{9, 52, 200, 1000};
+    std::printf("processor ns per bar  ");
+    for (int bars : sizes)
+        std::printf(" %8s", barsLabel(bars).c_str());
+    std::printf("   longest/shortest\n");
+    for (int p : periods) {
+        std::printf("RCI(%d)%*s", p, int(16 - std::to_string(p).size()), "");
+        std::vector<double> ns;
+        for (int bars : sizes) {
+            if (bars < 10 * p) {
+                std::printf(" %8s", "-");
+                continue;
+            }
+            ns.push_back(best(
+                             m, [p](const ChartSlots &s) { return middle(ChartCalc::calcRCI(s, p)); },
+                             poolOf(bars, sizes.back()), bars)
+                             .processor);
+            std::printf(" %8.1f", ns.back());
+        }
+        std::printf("   %8.2f\n", ns.back() / ns.front());
+        std::fflush(stdout);
+    }
+}
+
+// A live rate folded into the newest bar, as the bar cache folds it.
+void foldRate(ChartSlots &s, qsizetype newest, double rate)
+{
+    CandleData bar = *s[newest];
+    bar.close = rate;
+    bar.high = std::max(bar.high, rate);
+    bar.low = std::min(bar.low, rate);
+    s[newest] = bar;
+}
+
+template <class Kernel>
+void liveCost(const char *name, const Kernel &kernel, ChartSlots series, bool quick)
+{
+    const qsizetype newest = 26;
+    const int rounds = quick ? 200 : 2000;
+    ChartLiveIndicator<Kernel> live(kernel);
+    std::mt19937 random(3);
+    std::normal_distribution<double> step(0, 0.004);
+    const double close = series[newest]->close;
+    auto perCall = [&](auto call) {
+        double bestNs = 1e300;
+        for (int run = 0; run < 3; ++run) {
+            const double start = threadNanoseconds();
+            for (int r = 0; r < rounds; ++r) {
+                foldRate(series, newest, close + step(random));
+                call();
+            }
+            bestNs = std::min(bestNs, (threadNanoseconds() - start) / rounds);
+        }
+        return bestNs / 1000;
+    };
+    const double whole = perCall([&] { live.compute(series); });
+    live.compute(series);
+    const double update = perCall([&] { live.updateNewest(series); });
+    std::printf("%-22s %10.2f %10.2f %8.1f%s\n", name, whole, update, whole / update,
+                live.resumable() ? "" : "  (computed afresh)");
+    std::fflush(stdout);
+}
+
+void runLive(bool quick)
+{
+    const ChartSlots s = randomBars(1000);
+    const int n = int(s.size());
+    std::printf("processor us per rate   compute  update newest  ratio\n");
+    liveCost("SMA", PeriodLineKernel{21, 0, n}, s, quick);
+    liveCost("EMA", EMAKernel{26}, s, quick);
+    liveCost("Bollinger (cover)", BollingerKernel{21, {2, 3, 4}, true}, s, quick);
+    liveCost("envelope", EnvelopeKernel{0, n, 21, 2, 3}, s, quick);
+    liveCost("Ichimoku", ichimokuKernel(26, 9, 26, 52, 26), s, quick);
+    liveCost("span model", spanModelKernel(9, 52, 26), s, quick);
+    liveCost("HL band", HLKernel{20, 20}, s, quick);
+    liveCost("parabolic SAR", ParabolicKernel{0.02, 0.2, 0.01}, s, quick);
+    liveCost("Heikin-Ashi", HeikenKernel{4}, s, quick);
+    liveCost("RSI", RSIKernel{14}, s, quick);
+    liveCost("Williams %R", WilliamsKernel{13, 0, n}, s, quick);
+    liveCost("ultimate oscillator", UltimateKernel{{7, 14, 28}}, s, quick);
+    liveCost("stochastics", StochasticKernel{9, 3, 3}, s, quick);
+    liveCost("RCI", RCIKernel{27}, s, quick);
+    liveCost("psychological line", PCIKernel{12, 3, 3}, s, quick);
+    liveCost("rate deviation", RateDeviationKernel{0, n, 9}, s, quick);
+    liveCost("DMI", DMIKernel{2, 14, 14, 14, 14}, s, quick);
+    liveCost("MACD", MACDKernel{12, 9, 26}, s, quick);
+    liveCost("RVI", RVIKernel{10}, s, quick);
 }
 
 } // namespace
 
-CVN_BENCH_SECTION(indicators, "indicators: time per bar with default parameters", runIndicators);
+CVN_BENCH_SECTION(indicators, "indicators (defaults): time per bar beside plain one-pass forms", runDefaults);
+CVN_BENCH_SECTION(indicatorPeriods, "indicators by period: time per bar", runPeriods);
+CVN_BENCH_SECTION(indicatorRCI, "indicators by period: RCI by bars", runRCI);
+CVN_BENCH_SECTION(indicatorLive, "indicators for a live rate: a chart of 1,000 bars", runLive);

@@ -13,6 +13,7 @@
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
+#include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
 #include "orders/OrderWinCtrl.h"
@@ -40,6 +42,7 @@
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
+#include "settlement/SettlementWindows.h"
 #include "session/LoginInitialDataLoading.h"
 #include "ui/sound/SoundEffectBackend.h"
 #include "ui/kit/WindowOrderedModal.h"
@@ -58,6 +61,11 @@ public:
         PushManager *push = session ? session->pushManager() : nullptr;
         return push ? &push->calculator() : nullptr;
     }
+    PushManager *pushManager() override
+    {
+        AppSession *session = m_session.load(std::memory_order_acquire);
+        return session ? session->pushManager() : nullptr;
+    }
     void setService(WebService *service) { m_service.store(service, std::memory_order_release); }
     void setSession(AppSession *session) { m_session.store(session, std::memory_order_release); }
 
@@ -74,13 +82,16 @@ AppSessionServices &appSessionServices()
     return services;
 }
 
-// The session services and the order windows' answer of the order family,
+// The session services, the order windows' answer of the order family and
+// the settlement windows' answer of the settlement family,
 // while the service client lives.
 void installOrderWindows(WebService *service)
 {
     appSessionServices().setService(service);
     setSessionServices(service ? &appSessionServices() : nullptr);
     setOrderRequests(service ? &OrderWinCtrl::orderRequestsAnswer() : nullptr);
+    // The settlement windows' answer of the settlement family.
+    setSettlementRequests(service ? &SettlementWindows::settlementRequestsAnswer() : nullptr);
 }
 
 // The quick-order windows' answer of the quick-order family, while the
@@ -96,6 +107,8 @@ AppSession::Options withAreas(AppSession::Options options)
         installChartModel(service);
         installOrderWindows(service);
         installQuickOrderWindows(service);
+        // The history screens' search, while the service client lives.
+        setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -196,6 +209,9 @@ AppDelegate::AppDelegate(Options options)
 
 AppDelegate::~AppDelegate()
 {
+    // Whichever way the program ends, nothing of the push session may reach
+    // a window that is being destroyed: it ends before the first one goes.
+    endPushSession();
     if (m_mainMenuCtr) {
         setMenuRequests(nullptr);
         m_mainMenuCtr.reset();
@@ -220,6 +236,8 @@ void AppDelegate::registerScreenTypes()
     // screen here (ScreenTypes::registerScreenFactory).
     ScreenTypes::registerScreenFactory(RateListViewCtr::kScreenType, [] { return new RateListViewCtr(); });
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
+    // The history screens: types 6, 7, 8 and 14.
+    HistoryWindows::registerScreenTypes();
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()

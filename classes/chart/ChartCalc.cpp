@@ -2,6 +2,7 @@
 #include "chart/ChartCalc.h"
 
 #include <QLocale>
+#include "chart/ChartCalcKernels.h"
 #include "chart/ChartCalc_p.h"
 
 using namespace chartcalc;
@@ -19,8 +20,7 @@ ChartSlots chartSlotsFromBars(const QList<CandleData> &bars, qsizetype emptyFron
 
 double truncateToDigits(double x, int d)
 {
-    const double scale = std::pow(10.0, d);
-    return std::floor(x * scale + 1e-7) / scale;
+    return truncateToScale(x, std::pow(10.0, d));
 }
 
 // --- Range scan and array utilities -----------------------------------------
@@ -96,51 +96,115 @@ double ChartCalc::sumOfArray(const ChartValues &array, int count)
 
 // --- Moving averages ----------------------------------------------------------
 
+ChartWalk PeriodLineKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
+    result = noValues(count);
+    const qsizetype n = series.size();
+    if (period < 1)
+        return {};
+    const qsizetype first = std::max<qsizetype>(start, 0);
+    state.last = std::min<qsizetype>(qsizetype(start) + count - 1, n - period);
+    if (state.last < first)
+        return {};
+    state.oldest = state.last + period - 1;
+    state.closes.reserve(period);
+    return {state.oldest, first};
+}
+
+void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
+{
+    // Carried in a local, kept in registers.
+    State state = std::move(saved);
+    const qsizetype p = period;
+    for (qsizetype k = from; k >= to; --k) {
+        // Slot k joins the window, the slot p older leaves it (read from the
+        // ring before slot k takes its place). An empty slot adds 0 and no
+        // bar; a close that is not finite adds 0 and is counted instead.
+        state.closes.moveTo(k);
+        const bool bar = s[k].has_value();
+        const double close = bar ? s[k]->close : 0;
+        const bool odd = !std::isfinite(close);
+        const PeriodLineKernel::Close joining{odd ? 0 : close, bar, odd};
+        if (k + p <= state.oldest) {
+            const PeriodLineKernel::Close &leaving = state.closes.at(p);
+            state.sum -= leaving.value;
+            state.bars -= leaving.bar;
+            state.odd -= leaving.odd;
+        }
+        state.closes.at(0) = joining;
+        state.sum += joining.value;
+        state.bars += joining.bar;
+        state.odd += joining.odd;
+        if (resumNow(state.sinceSum, p)) {
+            // Summed afresh now and then: no rounding builds up.
+            state.sum = 0;
+            for (qsizetype j = 0; j < std::min(p, state.oldest - k + 1); ++j)
+                state.sum += state.closes.at(j).value;
+        }
+        if (k > state.last)
+            continue;
+        // Slot k is a bar: the window holds at least one.
+        double mean = kChartNoValue;
+        if (bar && state.odd == 0) {
+            mean = state.sum / double(state.bars);
+        } else if (bar) {
+            // A close that is not finite: the window summed as its own.
+            double sum = 0;
+            int bars = 0;
+            for (qsizetype j = k; j < k + p; ++j) {
+                if (s[j]) {
+                    sum += s[j]->close;
+                    ++bars;
+                }
+            }
+            mean = sum / bars;
+        }
+        result[size_t(k - start)] = mean;
+    }
+    saved = std::move(state);
+}
+
 ChartValues ChartCalc::calcPeriodLine(const ChartSlots &series, int period, int start, int count)
 {
-    ChartValues out = noValues(count);
-    if (period < 1)
-        return out;
+    return runKernel(PeriodLineKernel{period, start, count}, series);
+}
+
+ChartWalk EMAKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
     const qsizetype n = series.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = start + i;
-        if (n < at + period)
-            break;
-        if (!isBar(series, at))
+    result = noValues(n);
+    const qsizetype f = firstBar(series);
+    if (period < 1 || f == n || period + f > n)
+        return {};
+    double sum = 0;
+    for (qsizetype j = n - period; j < n; ++j)
+        sum += closeOf(series, j);
+    state.previous = sum / period;
+    result[size_t(n - period)] = state.previous;
+    return {n - period - 1, f};
+}
+
+void EMAKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
+{
+    // Carried in a local, kept in registers.
+    State state = std::move(saved);
+    const double alpha = 2.0 / (period + 1.0);
+    double previous = state.previous;
+    for (qsizetype i = from; i >= to; --i) {
+        if (!s[i]) {
+            result[size_t(i)] = kChartNoValue; // the average carries over the gap
             continue;
-        double sum = 0;
-        int bars = 0;
-        for (qsizetype j = at; j < at + period; ++j) {
-            if (series[j]) {
-                sum += series[j]->close;
-                ++bars;
-            }
         }
-        out[size_t(i)] = sum / bars;  // slot `at` is a bar: bars >= 1
+        previous = (s[i]->close - previous) * alpha + previous;
+        result[size_t(i)] = previous;
     }
-    return out;
+    state.previous = previous;
+    saved = std::move(state);
 }
 
 ChartValues ChartCalc::calcEMA(const ChartSlots &series, int period, int, int)
 {
-    const qsizetype n = series.size();
-    ChartValues out = noValues(n);
-    const qsizetype f = firstBar(series);
-    if (period < 1 || f == n || period + f > n)
-        return out;
-    double sum = 0;
-    for (qsizetype j = n - period; j < n; ++j)
-        sum += closeOf(series, j);
-    double previous = sum / period;
-    out[size_t(n - period)] = previous;
-    const double alpha = 2.0 / (period + 1.0);
-    for (qsizetype i = n - period - 1; i >= f; --i) {
-        if (!series[i])
-            continue;  // no value; the average carries over the gap
-        previous = (series[i]->close - previous) * alpha + previous;
-        out[size_t(i)] = previous;
-    }
-    return out;
+    return runKernel(EMAKernel{period}, series);
 }
 
 ChartValues ChartCalc::calcGMMA(const ChartSlots &series, int period, int start, int count)
@@ -148,94 +212,204 @@ ChartValues ChartCalc::calcGMMA(const ChartSlots &series, int period, int start,
     return calcEMA(series, period, start, count);
 }
 
-BollingerData ChartCalc::calcBollinger(const ChartSlots &series, int stdPeriod, double preAPeriod, double preBPeriod,
-                                       double preCPeriod, bool showCover)
+namespace {
+
+ChartValues *bollingerLine(BollingerData &d, int i)
 {
-    const qsizetype n = series.size();
-    BollingerData d;
     ChartValues *const lines[] = {&d.stdPoints,   &d.preA1Points, &d.preA2Points, &d.preB1Points,
                                   &d.preB2Points, &d.preC1Points, &d.preC2Points};
-    for (ChartValues *line : lines)
-        *line = noValues(n);
-    const qsizetype p = stdPeriod;
+    return lines[i];
+}
+
+} // namespace
+
+ChartWalk BollingerKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
+    const qsizetype n = series.size();
+    for (int i = 0; i < 7; ++i)
+        *bollingerLine(result, i) = noValues(n);
     const qsizetype e = firstBar(series);
-    if (p < 1 || e == n)
-        return d;
+    if (period < 1 || e == n)
+        return {};
+    state.first = e;
+    // With the cover the newest close stands in for the empty slots before
+    // the first bar, down to the window whose newest slot is e - p + 2 (cut
+    // at index 0); the two windows newer still hold it alone.
+    const qsizetype newest = cover ? std::max<qsizetype>(e - period + 2, 0) : e;
+    state.closes.reserve(std::min<qsizetype>(period, n));
+    return {n - 1, std::min(newest, e)};
+}
+
+void BollingerKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetype from, qsizetype to) const
+{
+    walkWithLag(s, d, nullptr, 0, saved, from, to);
+}
+
+void BollingerKernel::walkWithLag(const ChartSlots &s, Result &d, ChartValues *lagging, qsizetype lag, State &saved,
+                                  qsizetype from, qsizetype to) const
+{
+    // Carried in a local, kept in registers.
+    State state = std::move(saved);
+    const qsizetype n = s.size();
+    const qsizetype p = period;
+    const qsizetype e = state.first;
+    const qsizetype newestWindow = cover ? std::max<qsizetype>(e - p + 2, 0) : e;
     // A window of one close has no sample standard deviation (divisor p - 1):
     // the middle line only.
     const bool hasSigma = p > 1;
-    const double k[] = {preAPeriod, preBPeriod, preCPeriod};
     auto put = [&](qsizetype i, double mean, double sigma) {
         d.stdPoints[size_t(i)] = mean;
         for (int b = 0; b < 3; ++b) {
-            (*lines[1 + 2 * b])[size_t(i)] = hasSigma ? mean + k[b] * sigma : kChartNoValue;
-            (*lines[2 + 2 * b])[size_t(i)] = hasSigma ? mean - k[b] * sigma : kChartNoValue;
+            (*bollingerLine(d, 1 + 2 * b))[size_t(i)] = hasSigma ? mean + factors[b] * sigma : kChartNoValue;
+            (*bollingerLine(d, 2 + 2 * b))[size_t(i)] = hasSigma ? mean - factors[b] * sigma : kChartNoValue;
         }
     };
-    const double c0 = series[e]->close;
-    qsizetype from = e;
-    if (showCover) {
-        // The newest close stands in for the empty slots before the first
-        // bar; the two newest windows hold it alone. A series with fewer
-        // empty slots than the period is cut at index 0.
-        for (qsizetype i = e - p; i <= e - p + 1; ++i)
-            if (i >= 0)
-                put(i, c0, 0);
-        from = std::max<qsizetype>(e - p + 2, 0);
-    }
-    auto closeAt = [&](qsizetype j) { return j < e ? c0 : closeOf(series, j); };
-    for (qsizetype i = from; i <= n - p; ++i) {
+    auto closeAt = [&](qsizetype j) { return j < e ? state.newestClose : closeOf(s, j); };
+    for (qsizetype k = from; k >= to; --k) {
+        if (k == e) {
+            state.newestClose = s[e]->close;
+            if (cover)
+                for (qsizetype i = e - p; i <= e - p + 1; ++i)
+                    if (i >= 0)
+                        put(i, state.newestClose, 0);
+        }
+        // Slot k's close joins the window, the one p older leaves it.
+        state.closes.moveTo(k);
+        const double close = closeAt(k);
+        if (lagging && k >= e && k + lag < n)
+            (*lagging)[size_t(k + lag)] = close;
+        if (k + p < n)
+            state.sum.remove(state.closes.at(p));
+        state.closes.at(0) = close;
+        state.sum.add(close);
+        const qsizetype inWindow = std::min(p, n - k);
+        if (resumNow(state.sinceSum, p, 1)) {
+            state.sum.reset(close);
+            for (qsizetype j = 0; j < inWindow; ++j)
+                state.sum.add(state.closes.at(j));
+        }
+        if (k < newestWindow || k > n - p)
+            continue;
+        if (state.sum.sure()) {
+            const double mean = state.sum.mean(p);
+            const double deviations = hasSigma ? state.sum.deviations(p) : 0;
+            if (!hasChartValue(mean) || hasChartValue(deviations)) {
+                put(k, mean, hasSigma ? std::sqrt(deviations / double(p - 1)) : 0);
+                continue;
+            }
+        }
+        // An infinite close, or closes too nearly equal for the running sums:
+        // summed as the window's own.
         double sum = 0;
-        for (qsizetype j = i; j < i + p; ++j)
-            sum += closeAt(j);
+        for (qsizetype j = 0; j < p; ++j)
+            sum += state.closes.at(j);
         const double mean = sum / double(p);
         double squares = 0;
         if (hasSigma)
-            for (qsizetype j = i; j < i + p; ++j)
-                squares += (closeAt(j) - mean) * (closeAt(j) - mean);
-        put(i, mean, hasSigma ? std::sqrt(squares / double(p - 1)) : 0);
+            for (qsizetype j = 0; j < p; ++j)
+                squares += (state.closes.at(j) - mean) * (state.closes.at(j) - mean);
+        put(k, mean, hasSigma ? std::sqrt(squares / double(p - 1)) : 0);
     }
-    return d;
+    saved = std::move(state);
+}
+
+BollingerData ChartCalc::calcBollinger(const ChartSlots &series, int stdPeriod, double preAPeriod, double preBPeriod,
+                                       double preCPeriod, bool showCover)
+{
+    return runKernel(BollingerKernel{stdPeriod, {preAPeriod, preBPeriod, preCPeriod}, showCover}, series);
+}
+
+ChartWalk SuperBollingerKernel::begin(const ChartSlots &series, Result &result, State &state) const
+{
+    result.bollingerLines = std::make_shared<BollingerData>();
+    state.bandSteps = bands.begin(series, *result.bollingerLines, state.bands);
+    const qsizetype n = series.size();
+    result.arrIchikouLine = noValues(n);
+    const qsizetype first = firstBar(series);
+    if (first == n)
+        return {};
+    return {n - 1, first};
+}
+
+void SuperBollingerKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
+{
+    // The close drawn standardRange - 1 slots back in time: step k sets the
+    // entry of the slot that lag older.
+    ChartValues *lagging = standardRange >= 1 ? &result.arrIchikouLine : nullptr;
+    const qsizetype lag = qsizetype(standardRange) - 1;
+    // The bands walk the same slots (the first bar to the oldest slot).
+    if (!saved.bandSteps.empty()) {
+        bands.walkWithLag(s, *result.bollingerLines, lagging, lag, saved.bands, from, to);
+        return;
+    }
+    for (qsizetype k = std::min(from, s.size() - 1 - lag); lagging && k >= to; --k)
+        (*lagging)[size_t(k + lag)] = closeOf(s, k);
 }
 
 SuperBollingerData ChartCalc::calcSuperBollingerData(const ChartSlots &series, int tp, int standardRange)
 {
-    SuperBollingerData d;
-    d.bollingerLines = std::make_shared<BollingerData>(calcBollinger(series, tp, 1.0, 2.0, 3.0, false));
+    return runKernel(SuperBollingerKernel{BollingerKernel{tp, {1.0, 2.0, 3.0}, false}, standardRange}, series);
+}
+
+ChartWalk EnvelopeKernel::begin(const ChartSlots &series, Result &d, State &state) const
+{
+    setNoValues(count, {&d.stdPoints, &d.preAUpPoints, &d.preADownPoints, &d.preBUpPoints, &d.preBDownPoints});
     const qsizetype n = series.size();
-    d.arrIchikouLine = noValues(n);
-    if (standardRange < 1)
-        return d;
-    const qsizetype lag = standardRange - 1;
-    for (qsizetype i = std::max(firstBar(series), lag); i < n; ++i)
-        d.arrIchikouLine[size_t(i)] = closeOf(series, i - lag);
-    return d;
+    if (!(period >= 1) || period > double(n))
+        return {};
+    const qsizetype p = qsizetype(period);
+    const qsizetype first = firstBar(series, start);
+    state.last = std::min<qsizetype>(qsizetype(start) + count - 1, n - p);
+    if (state.last < first)
+        return {};
+    state.oldest = state.last + p - 1;
+    state.closes.reserve(p);
+    return {state.oldest, first};
+}
+
+void EnvelopeKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetype from, qsizetype to) const
+{
+    // Carried in a local, kept in registers.
+    State state = std::move(saved);
+    const qsizetype p = qsizetype(period);
+    for (qsizetype k = from; k >= to; --k) {
+        state.closes.moveTo(k);
+        const double close = closeOf(s, k);
+        if (k + p <= state.oldest)
+            state.sum.remove(state.closes.at(p));
+        state.closes.at(0) = close;
+        state.sum.add(close);
+        const qsizetype inWindow = std::min(p, state.oldest - k + 1);
+        if (resumNow(state.sinceSum, p)) {
+            state.sum.reset(close);
+            for (qsizetype j = 0; j < inWindow; ++j)
+                state.sum.add(state.closes.at(j));
+        }
+        if (k > state.last)
+            continue;
+        double mean;
+        if (state.sum.sure()) {
+            mean = state.sum.mean(p);
+        } else {
+            double sum = 0;
+            for (qsizetype j = 0; j < p; ++j)
+                sum += state.closes.at(j);
+            mean = sum / double(p);
+        }
+        const size_t i = size_t(k - start);
+        d.stdPoints[i] = mean;
+        d.preAUpPoints[i] = mean + mean / 100 * percentA;
+        d.preADownPoints[i] = mean - mean / 100 * percentA;
+        d.preBUpPoints[i] = mean + mean / 100 * percentB;
+        d.preBDownPoints[i] = mean - mean / 100 * percentB;
+    }
+    saved = std::move(state);
 }
 
 ENVELOPData ChartCalc::calcENVELOP(const ChartSlots &series, int start, int count, double envelopStd,
                                    double envelopPreA, double envelopPreB)
 {
-    ENVELOPData d;
-    setNoValues(count, {&d.stdPoints, &d.preAUpPoints, &d.preADownPoints, &d.preBUpPoints, &d.preBDownPoints});
-    const qsizetype n = series.size();
-    if (!(envelopStd >= 1) || envelopStd > double(n))
-        return d;
-    const qsizetype p = qsizetype(envelopStd);
-    for (qsizetype e = firstBar(series, start); e < qsizetype(start) + count; ++e) {
-        if (n < e + p)
-            break;
-        double sum = 0;
-        for (qsizetype j = e; j < e + p; ++j)
-            sum += closeOf(series, j);
-        const double mean = sum / double(p);
-        const size_t i = size_t(e - start);
-        d.stdPoints[i] = mean;
-        d.preAUpPoints[i] = mean + mean / 100 * envelopPreA;
-        d.preADownPoints[i] = mean - mean / 100 * envelopPreA;
-        d.preBUpPoints[i] = mean + mean / 100 * envelopPreB;
-        d.preBDownPoints[i] = mean - mean / 100 * envelopPreB;
-    }
-    return d;
+    return runKernel(EnvelopeKernel{start, count, envelopStd, envelopPreA, envelopPreB}, series);
 }
 
 QString ChartCalc::dateToString(const std::optional<QDateTime> &date, const QString &format)

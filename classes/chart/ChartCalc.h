@@ -1,7 +1,10 @@
 #pragma once
 // The technical indicators of a chart: plain computations over the chart's
 // list of slots, no state. Every operation reads the series and returns new
-// arrays, bare or in a small holder that owns them.
+// arrays, bare or in a small holder that owns them; each is one walk over the
+// slots with running state (chart/ChartCalcKernels.h), linear in the bars
+// whatever its periods. chart/ChartLiveIndicator.h keeps one indicator
+// current while live rates move the newest bar.
 //
 // Conventions of every operation:
 // - The series is the chart's list of slots, index 0 the newest; a slot holds

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the indicator computations.
 #include <algorithm>
+#include <cmath>
 #include "chart/ChartCalc.h"
 
 namespace chartcalc {
@@ -28,22 +29,10 @@ inline qsizetype firstBar(const ChartSlots &s, qsizetype from = 0)
 // The close of a slot; no value for an empty slot.
 inline double closeOf(const ChartSlots &s, qsizetype i) { return isBar(s, i) ? s[i]->close : kChartNoValue; }
 
-// (highest high + lowest low) x 0.5 over the bars of the window of p slots
-// at i (cut at the oldest slot); no value when it holds no bar.
-inline double midpoint(const ChartSlots &s, qsizetype i, qsizetype p)
+// floor(x * scale + 1e-7) / scale: truncateToDigits with the scale 10^d.
+inline double truncateToScale(double x, double scale)
 {
-    double hi = -std::numeric_limits<double>::infinity();
-    double lo = std::numeric_limits<double>::infinity();
-    bool any = false;
-    const qsizetype end = std::min(s.size(), i + p);
-    for (qsizetype j = std::max<qsizetype>(i, 0); j < end; ++j) {
-        if (!s[j])
-            continue;
-        any = true;
-        hi = std::max(hi, s[j]->high);
-        lo = std::min(lo, s[j]->low);
-    }
-    return any ? (hi + lo) * 0.5 : kChartNoValue;
+    return std::floor(x * scale + 1e-7) / scale;
 }
 
 // a / b, or no value when b is 0 (or either has none).

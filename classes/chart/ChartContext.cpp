@@ -51,8 +51,8 @@ QPen ChartContext::pen() const
 void ChartContext::applyToPainter() const
 {
     m_painter.setOpacity(qBound(0.0, m_state.alpha, 1.0));
-    m_painter.setRenderHint(QPainter::Antialiasing, m_state.antialias);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, m_state.antialias);
+    m_painter.setRenderHint(QPainter::Antialiasing, shouldAntialias());
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, shouldAntialias());
 }
 
 void ChartContext::strokeLine(const QPointF &a, const QPointF &b)
@@ -80,9 +80,12 @@ void ChartContext::fillPath(const QPainterPath &path)
 
 void ChartContext::fillRect(const QRectF &rect)
 {
-    QPainterPath path;
-    path.addRect(rect);
-    fillPath(path);
+    // The painter's own rectangle fill: far cheaper than a path of one
+    // rectangle, which the rasteriser treats as any outline.
+    m_painter.save();
+    applyToPainter();
+    m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    m_painter.restore();
 }
 
 void ChartContext::strokeRect(const QRectF &rect)

@@ -50,7 +50,11 @@ public:
     void setAlpha(double alpha) { m_state.alpha = alpha; }
     double alpha() const { return m_state.alpha; }
     void setShouldAntialias(bool on) { m_state.antialias = on; }
-    bool shouldAntialias() const { return m_state.antialias; }
+    bool shouldAntialias() const { return m_state.antialias && m_antialiasingAllowed; }
+    // Off: nothing is drawn antialiased, whatever the state asks (pictures
+    // whose pixels tests read). On by default.
+    void setAntialiasingAllowed(bool allowed) { m_antialiasingAllowed = allowed; }
+    bool antialiasingAllowed() const { return m_antialiasingAllowed; }
 
     // Drawing with the current state (paths and rectangles in pane coordinates).
     void strokeLine(const QPointF &a, const QPointF &b);
@@ -83,6 +87,7 @@ private:
     double m_height;
     State m_state;
     QList<State> m_saved;
+    bool m_antialiasingAllowed = true;
 };
 
 // Saves the context's state for a scope and restores it on every way out.

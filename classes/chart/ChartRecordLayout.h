@@ -4,6 +4,10 @@
 // colour the plain initialiser falls back to. Defaults, theme colours and the
 // keyed archive all follow from that one list.
 //
+// Numbers may carry the range the indicator settings window lets the user
+// give them; a record read from an archive or a template is brought into it
+// before a chart uses it (ChartSettings does that for every record it reads).
+//
 // Colours are optional colours (an empty colour is no colour). The defaults
 // come from the section of the record in the theme's "Chart.BaseSetting"
 // dictionary, under the entry name followed by "_black" or "_white". In an
@@ -14,6 +18,7 @@
 // code of 0 or more (a missing key reads 0) means every colour is a code.
 #include <QList>
 #include <QString>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -37,6 +42,17 @@ void encodeColor(platform::KeyedArchiver &coder, const OptionalColor &color, con
 
 } // namespace ChartRecordColors
 
+// The values a number may hold. A value outside is moved to the nearer bound,
+// or to the lower one when `outsideToLow` (a line style the window does not
+// offer shows as its first item); a value that is not a number takes the
+// field's default.
+struct ChartValueRange
+{
+    double low = 0;
+    double high = 0;
+    bool outsideToLow = false;
+};
+
 template <class Owner>
 struct ChartRecordField
 {
@@ -48,25 +64,62 @@ struct ChartRecordField
     QString themeEntry;       // colours: entry name before "_black" / "_white"
     QString fallback;         // colours: colour string init() takes when the theme gives none
     bool optional = false;    // read only when the archive holds the key
+    std::optional<ChartValueRange> range; // numbers: what the settings window allows
 };
 
 namespace ChartFields {
 
 template <class O>
 ChartRecordField<O> flag(bool O::*m, QString key, bool def, bool optional = false)
-{ return {m, std::move(key), def ? 1.0 : 0.0, {}, {}, optional}; }
+{
+    return {m, std::move(key), def ? 1.0 : 0.0, {}, {}, optional, {}};
+}
 template <class O>
 ChartRecordField<O> int32(qint32 O::*m, QString key, qint32 def, bool optional = false)
-{ return {m, std::move(key), double(def), {}, {}, optional}; }
+{
+    return {m, std::move(key), double(def), {}, {}, optional, {}};
+}
 template <class O>
 ChartRecordField<O> int64(qint64 O::*m, QString key, qint64 def)
-{ return {m, std::move(key), double(def), {}, {}, false}; }
+{
+    return {m, std::move(key), double(def), {}, {}, false, {}};
+}
 template <class O>
 ChartRecordField<O> real(double O::*m, QString key, double def, bool optional = false)
-{ return {m, std::move(key), def, {}, {}, optional}; }
+{
+    return {m, std::move(key), def, {}, {}, optional, {}};
+}
+
+// The ranges of the indicator settings window's fields: periods 1 to 1000
+// bars, line styles 0 to 5, band factors from 0 to the largest its field takes.
+inline constexpr ChartValueRange kPeriodRange{1, 1000, false};
+inline constexpr ChartValueRange kLineTypeRange{0, 5, true};
+
+template <class O>
+ChartRecordField<O> period(qint32 O::*m, QString key, qint32 def)
+{
+    return {m, std::move(key), double(def), {}, {}, false, kPeriodRange};
+}
+template <class O>
+ChartRecordField<O> period(qint64 O::*m, QString key, qint64 def)
+{
+    return {m, std::move(key), double(def), {}, {}, false, kPeriodRange};
+}
+template <class O>
+ChartRecordField<O> lineType(qint32 O::*m, QString key, qint32 def, bool optional = false)
+{
+    return {m, std::move(key), double(def), {}, {}, optional, kLineTypeRange};
+}
+template <class O>
+ChartRecordField<O> factor(double O::*m, QString key, double def, double high, bool optional = false)
+{
+    return {m, std::move(key), def, {}, {}, optional, ChartValueRange{0, high, false}};
+}
 template <class O>
 ChartRecordField<O> color(OptionalColor O::*m, QString key, QString entry, QString fallback = {}, bool optional = false)
-{ return {m, std::move(key), 0, std::move(entry), std::move(fallback), optional}; }
+{
+    return {m, std::move(key), 0, std::move(entry), std::move(fallback), optional, {}};
+}
 
 } // namespace ChartFields
 
@@ -125,6 +178,27 @@ struct ChartRecordLayout
                 else if constexpr (std::is_same_v<T, double>) coder.encodeDouble(r.*m, f.key);
                 else ChartRecordColors::encodeColor(coder, r.*m, f.key);
             }, f.member);
+        }
+    }
+
+    // Every number that has a range brought into it (see ChartValueRange).
+    void bringIntoRange(Owner &r) const
+    {
+        for (const auto &f : fields) {
+            if (!f.range)
+                continue;
+            std::visit(
+                [&](auto m) {
+                    using T = std::remove_reference_t<decltype(r.*m)>;
+                    if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, qint64> || std::is_same_v<T, double>) {
+                        const double v = double(r.*m);
+                        if (std::isnan(v))
+                            r.*m = T(f.defaultValue);
+                        else if (v < f.range->low || v > f.range->high)
+                            r.*m = T(f.range->outsideToLow || v < f.range->low ? f.range->low : f.range->high);
+                    }
+                },
+                f.member);
         }
     }
 

@@ -4,23 +4,22 @@ const ChartRecordLayout<ChartSettingPsychological> &ChartSettingPsychological::l
 {
     using P = ChartSettingPsychological;
     using namespace ChartFields;
-    static const ChartRecordLayout<P> l{
-        QStringLiteral("Chart.BaseSetting.ChartPSYSetting"),
-        true,
-        {
-            int32(&P::PCI, "shortPSYValueKey", 12),
-            flag(&P::showPCI, "showShortPSYKey", true),
-            int32(&P::pciLineType, "shortPSYLineTypeKey", 0),
-            int32(&P::percentPCI, "mediumPSYValueKey", 3),
-            flag(&P::showPercentPCI, "showMediumPSYKey", false),
-            int32(&P::perPCILineType, "mediumPSYLineTypeKey", 0),
-            int32(&P::slowPCI, "longPSYValueKey", 3),
-            flag(&P::showSlowPCI, "showLongPSYKey", false),
-            int32(&P::slowPCILineType, "longPSYLineTypeKey", 0),
-            color(&P::pciColor, "shortPSYColorKey", "pciColor"),
-            color(&P::perPCIColor, "mediumPSYColorKey", "perPCIColor"),
-            color(&P::slowPCIColor, "longPSYColorKey", "slowPCIColor"),
-        }};
+    static const ChartRecordLayout<P> l{QStringLiteral("Chart.BaseSetting.ChartPSYSetting"),
+                                        true,
+                                        {
+                                            period(&P::PCI, "shortPSYValueKey", 12),
+                                            flag(&P::showPCI, "showShortPSYKey", true),
+                                            lineType(&P::pciLineType, "shortPSYLineTypeKey", 0),
+                                            period(&P::percentPCI, "mediumPSYValueKey", 3),
+                                            flag(&P::showPercentPCI, "showMediumPSYKey", false),
+                                            lineType(&P::perPCILineType, "mediumPSYLineTypeKey", 0),
+                                            period(&P::slowPCI, "longPSYValueKey", 3),
+                                            flag(&P::showSlowPCI, "showLongPSYKey", false),
+                                            lineType(&P::slowPCILineType, "longPSYLineTypeKey", 0),
+                                            color(&P::pciColor, "shortPSYColorKey", "pciColor"),
+                                            color(&P::perPCIColor, "mediumPSYColorKey", "perPCIColor"),
+                                            color(&P::slowPCIColor, "longPSYColorKey", "slowPCIColor"),
+                                        }};
     return l;
 }
 

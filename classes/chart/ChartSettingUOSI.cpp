@@ -9,10 +9,10 @@ const ChartRecordLayout<ChartSettingUOSI> &ChartSettingUOSI::layout()
                                         {
                                             flag(&U::showUOSI, "showUOSIKey", true),
                                             color(&U::uosiColor, "UOSIColorKey", "uosiColor"),
-                                            int32(&U::uosiLineType, "UOSILineTypeKey", 0),
-                                            int32(&U::uosiValue1, "UOSIValue1Key", 7),
-                                            int32(&U::uosiValue2, "UOSIValue2Key", 14),
-                                            int32(&U::uosiValue3, "UOSIValue3Key", 28),
+                                            lineType(&U::uosiLineType, "UOSILineTypeKey", 0),
+                                            period(&U::uosiValue1, "UOSIValue1Key", 7),
+                                            period(&U::uosiValue2, "UOSIValue2Key", 14),
+                                            period(&U::uosiValue3, "UOSIValue3Key", 28),
                                         }};
     return l;
 }

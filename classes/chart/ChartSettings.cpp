@@ -30,6 +30,19 @@ template <class T> std::shared_ptr<T> recordCopy(const std::shared_ptr<T> &recor
     return record ? std::static_pointer_cast<T>(record->copy()) : nullptr;
 }
 
+// A record read from an archive or a template holds whatever the file holds:
+// its numbers are brought into the ranges the indicator settings window
+// allows before a chart computes with them (a damaged file may hold a period
+// of 2^31 - 1 or a line style of 40).
+template <class T>
+std::shared_ptr<T> inRange(std::shared_ptr<T> record)
+{
+    if constexpr (requires(T & r) { T::layout().bringIntoRange(r); })
+        if (record)
+            T::layout().bringIntoRange(*record);
+    return record;
+}
+
 // An empty object value: the key is there and holds no object.
 void encodeEmpty(platform::KeyedArchiver &coder, const QString &key)
 {
@@ -204,25 +217,25 @@ void ChartSettings::initWithCoder(const platform::KeyedUnarchiver &coder)
 #define CVN_FRESH_Never(keyText) false
 #define CVN_FRESH_Always(keyText) true
 #define CVN_FRESH_WhenAbsent(keyText) !coder.containsValueForKey(keyText)
-#define CVN_DECODE_RECORD(prop, Setter, Class, key, made, fresh)                      \
-    {                                                                                 \
-        const QString keyText = QStringLiteral(key);                                  \
-        auto record = coder.decodeObjectForKey<Class>(keyText);                       \
-        if (!record && CVN_FRESH_##fresh(keyText))                                    \
-            record = plainRecord<Class>();                                            \
-        m_##prop.set(record);                                                         \
+#define CVN_DECODE_RECORD(prop, Setter, Class, key, made, fresh) \
+    {                                                            \
+        const QString keyText = QStringLiteral(key);             \
+        auto record = coder.decodeObjectForKey<Class>(keyText);  \
+        if (!record && CVN_FRESH_##fresh(keyText))               \
+            record = plainRecord<Class>();                       \
+        m_##prop.set(inRange(std::move(record)));                \
     }
     CVN_CHART_SETTINGS_RECORDS(CVN_DECODE_RECORD)
 #undef CVN_DECODE_RECORD
 #undef CVN_FRESH_Never
 #undef CVN_FRESH_Always
 #undef CVN_FRESH_WhenAbsent
-#define CVN_DECODE_TECH(prop, Setter, Class, key, all)                                 \
-    for (int slot = 1; slot <= kTechSlotCount; ++slot) {                               \
-        auto record = coder.decodeObjectForKey<Class>(slotKey(key, slot));             \
-        if (!record && (slot >= 3 || all))                                             \
-            record = plainRecord<Class>();                                             \
-        m_##prop[size_t(slot - 1)].set(record);                                        \
+#define CVN_DECODE_TECH(prop, Setter, Class, key, all)                     \
+    for (int slot = 1; slot <= kTechSlotCount; ++slot) {                   \
+        auto record = coder.decodeObjectForKey<Class>(slotKey(key, slot)); \
+        if (!record && (slot >= 3 || all))                                 \
+            record = plainRecord<Class>();                                 \
+        m_##prop[size_t(slot - 1)].set(inRange(std::move(record)));        \
     }
     CVN_CHART_SETTINGS_TECH(CVN_DECODE_TECH)
 #undef CVN_DECODE_TECH

@@ -180,7 +180,9 @@ public:
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     // Reads every key (absent: 0, off, empty), making sure a theme table is
     // loaded first ("blue" unless one is); then fresh plain records for the
-    // fields that must not stay empty.
+    // fields that must not stay empty. The numbers of every record read are
+    // brought into the ranges of the indicator settings window (periods 1 to
+    // 1000, line styles 0 to 5, band factors 0 to 100, 1000 or 1).
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;
 
     // --- summaries (texts of the user's language) ------------------------

@@ -42,8 +42,8 @@ const ChartRecordLayout<ChartSettingsGMMA> &ChartSettingsGMMA::layout()
             QString showKey = "show" + stem + "Key";
             showKey[4] = showKey[4].toUpper();
             out.fields.append(flag(line.show, showKey, true));
-            out.fields.append(int32(line.period, stem + "ValueKey", line.defaultPeriod));
-            out.fields.append(int32(line.lineType, stem + "LineTypeKey", 0));
+            out.fields.append(period(line.period, stem + "ValueKey", line.defaultPeriod));
+            out.fields.append(lineType(line.lineType, stem + "LineTypeKey", 0));
         }
         return out;
     }();

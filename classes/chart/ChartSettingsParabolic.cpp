@@ -9,13 +9,13 @@ const ChartRecordLayout<ChartSettingsParabolic> &ChartSettingsParabolic::layout(
                                         {
                                             flag(&P::showBuy, "paraShowBuy", true),
                                             flag(&P::showSell, "paraShowSell", true),
-                                            int32(&P::buyLineType, "paraLineTypeBuy", 4),
-                                            int32(&P::sellLineType, "paraLineTypeSell", 4),
+                                            lineType(&P::buyLineType, "paraLineTypeBuy", 4),
+                                            lineType(&P::sellLineType, "paraLineTypeSell", 4),
                                             color(&P::buyColor, "paraColorBuy", "buyColor"),
                                             color(&P::sellColor, "paraColorSell", "sellColor"),
-                                            real(&P::initPeriod, "paraInitValue", 0.02),
-                                            real(&P::maxPeriod, "paraMaxValue", 0.2),
-                                            real(&P::accelerationPeriod, "paraAccValue", 0.01),
+                                            factor(&P::initPeriod, "paraInitValue", 0.02, 1.0),
+                                            factor(&P::maxPeriod, "paraMaxValue", 0.2, 1.0),
+                                            factor(&P::accelerationPeriod, "paraAccValue", 0.01, 1.0),
                                         }};
     return l;
 }

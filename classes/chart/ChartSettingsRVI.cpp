@@ -9,9 +9,9 @@ const ChartRecordLayout<ChartSettingsRVI> &ChartSettingsRVI::layout()
                                         {
                                             flag(&R::showRVI, "showRVIKey", true),
                                             flag(&R::showSignal, "showRVISignalKey", true),
-                                            int32(&R::offset, "RVIOffsetKey", 10),
-                                            int32(&R::rviLineType, "RVILineTypeKey", 0),
-                                            int32(&R::signalLineType, "RVISignalLineTypeKey", 0),
+                                            period(&R::offset, "RVIOffsetKey", 10),
+                                            lineType(&R::rviLineType, "RVILineTypeKey", 0),
+                                            lineType(&R::signalLineType, "RVISignalLineTypeKey", 0),
                                             color(&R::rviColor, "RVIColorKey", "rviColor", "FF00CCCC"),
                                             color(&R::signalColor, "RVIsignalColorKey", "signalColor", "FFFF0000"),
                                         }};

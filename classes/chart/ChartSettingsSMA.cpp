@@ -9,15 +9,15 @@ ChartRecordLayout<ChartSettingsSMA> ChartSettingsSMA::threePeriodLayout(const ch
     ChartRecordLayout<S> l;
     l.section = QString::fromLatin1(section);
     l.fields = {
-        int32(&S::shortPeriod, "short" + x + "ValueKey", d.shortPeriod),
+        period(&S::shortPeriod, "short" + x + "ValueKey", d.shortPeriod),
         flag(&S::showShort, "showShort" + x + "Key", d.showShort),
-        int32(&S::shortLineType, "short" + x + "LineTypeKey", d.shortLineType),
-        int32(&S::mediumPeriod, "medium" + x + "ValueKey", d.mediumPeriod),
+        lineType(&S::shortLineType, "short" + x + "LineTypeKey", d.shortLineType),
+        period(&S::mediumPeriod, "medium" + x + "ValueKey", d.mediumPeriod),
         flag(&S::showMedium, "showMedium" + x + "Key", d.showMedium),
-        int32(&S::mediumLineType, "medium" + x + "LineTypeKey", d.mediumLineType),
-        int32(&S::longPeriod, "long" + x + "ValueKey", d.longPeriod),
+        lineType(&S::mediumLineType, "medium" + x + "LineTypeKey", d.mediumLineType),
+        period(&S::longPeriod, "long" + x + "ValueKey", d.longPeriod),
         flag(&S::showLong, "showLong" + x + "Key", d.showLong),
-        int32(&S::longLineType, "long" + x + "LineTypeKey", d.longLineType),
+        lineType(&S::longLineType, "long" + x + "LineTypeKey", d.longLineType),
         color(&S::shortColor, "short" + x + "ColorKey", "shortColor"),
         color(&S::mediumColor, "medium" + x + "ColorKey", "mediumColor"),
         color(&S::longColor, "long" + x + "ColorKey", "longColor"),

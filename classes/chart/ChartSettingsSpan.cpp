@@ -9,26 +9,26 @@ const ChartRecordLayout<ChartSettingsSpan> &ChartSettingsSpan::layout()
 {
     using S = ChartSettingsSpan;
     using namespace ChartFields;
-    static const ChartRecordLayout<S> l{QStringLiteral("Chart.BaseSetting.ChartSpanSetting"),
-                                        true,
-                                        {
-                                            int32(&S::spanAPeriod, "spanAPeriodKey", 9),
-                                            int32(&S::spanBPeriod, "spanBPeriodKey", 52),
-                                            int32(&S::spanChikouPeriod, "spanChikouPeriodKey", 26),
-                                            flag(&S::showSpanA, "showSpanAKey", true),
-                                            flag(&S::showSpanB, "showSpanBKey", true),
-                                            flag(&S::showSpanCloud, "showSpanCloudKey", true),
-                                            flag(&S::showSpanChikouLine, "showSpanChikouLineKey", true),
-                                            int32(&S::spanALineType, "spanALineTypeKey", 0),
-                                            int32(&S::spanBLineType, "spanBLineTypeKey", 0),
-                                            int32(&S::spanChikouLineType, "spanChikouLineTypeKey", 0),
-                                            color(&S::spanAColor, "spanAColorKey", "spanAColor", "0000FF"),
-                                            color(&S::spanBColor, "spanBColorKey", "spanBColor", "FF0000"),
-                                            color(&S::spanChikouColor, "spanChikouColorKey", "spanChikouColor",
-                                                  "FF00FF"),
-                                            color(&S::spanCloud1Color, kCloud1Key, "spanCloud1Color", "0000FF", true),
-                                            color(&S::spanCloud2Color, kCloud2Key, "spanCloud2Color", "FF0000", true),
-                                        }};
+    static const ChartRecordLayout<S> l{
+        QStringLiteral("Chart.BaseSetting.ChartSpanSetting"),
+        true,
+        {
+            period(&S::spanAPeriod, "spanAPeriodKey", 9),
+            period(&S::spanBPeriod, "spanBPeriodKey", 52),
+            period(&S::spanChikouPeriod, "spanChikouPeriodKey", 26),
+            flag(&S::showSpanA, "showSpanAKey", true),
+            flag(&S::showSpanB, "showSpanBKey", true),
+            flag(&S::showSpanCloud, "showSpanCloudKey", true),
+            flag(&S::showSpanChikouLine, "showSpanChikouLineKey", true),
+            lineType(&S::spanALineType, "spanALineTypeKey", 0),
+            lineType(&S::spanBLineType, "spanBLineTypeKey", 0),
+            lineType(&S::spanChikouLineType, "spanChikouLineTypeKey", 0),
+            color(&S::spanAColor, "spanAColorKey", "spanAColor", "0000FF"),
+            color(&S::spanBColor, "spanBColorKey", "spanBColor", "FF0000"),
+            color(&S::spanChikouColor, "spanChikouColorKey", "spanChikouColor", "FF00FF"),
+            color(&S::spanCloud1Color, kCloud1Key, "spanCloud1Color", "0000FF", true),
+            color(&S::spanCloud2Color, kCloud2Key, "spanCloud2Color", "FF0000", true),
+        }};
     return l;
 }
 

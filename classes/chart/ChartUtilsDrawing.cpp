@@ -53,6 +53,29 @@ Qt::Alignment qtAlignment(int textAlign)
 void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &frame, const QFont &font,
                      const QColor &color, Qt::Alignment alignment, double alpha, qsizetype underlined)
 {
+    // One line that fits, not underlined (nearly every chart text): the
+    // painter draws it as the layout would place it, at a fraction of the cost.
+    const QFontMetricsF metrics(font);
+    const double advance = metrics.horizontalAdvance(text);
+    if (underlined <= 0 && advance <= std::max(0.0, frame.width()) && !text.contains(u'\n')
+        && !text.contains(QChar::LineSeparator) && alignment != Qt::AlignJustify) {
+        double offset = 0;
+        if (alignment & Qt::AlignHCenter)
+            offset = (frame.width() - advance) / 2;
+        else if (alignment & Qt::AlignRight)
+            offset = frame.width() - advance;
+        QPainter &painter = context.painter();
+        painter.save();
+        painter.setOpacity(qBound(0.0, alpha, 1.0));
+        painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
+        painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
+        painter.setFont(font);
+        painter.setPen(color);
+        const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
+        painter.drawText(QPointF(topLeft.x() + offset, topLeft.y() + metrics.ascent()), text);
+        painter.restore();
+        return;
+    }
     QTextLayout layout(text, font);
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WordWrap);
@@ -91,8 +114,8 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
     QPainter &painter = context.painter();
     painter.save();
     painter.setOpacity(qBound(0.0, alpha, 1.0));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
+    painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
     painter.setPen(color);
     const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
     for (int i = 0; i < drawable && i < layout.lineCount(); ++i)

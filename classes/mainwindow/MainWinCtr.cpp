@@ -752,26 +752,21 @@ void MainWinCtr::closeWindow()
     if (quit)
         if (SettingInfo *store = SettingInfo::existingSettingInfo())
             store->saveQuitSetting(*quit);
-    updateMainWinSetting(quit ? quit->saveSetting : false);
-    performLogOut();
-    m_closing = true;
-    close();
-    QCoreApplication::quit();
-}
-
-void MainWinCtr::showAllowableSpreadAlert(QWidget *window)
-{
-    m_alerts->showAllowableSpreadAlert(window);
+    quitApplication(quit ? quit->saveSetting : false, [] { QCoreApplication::quit(); });
 }
 
 void MainWinCtr::quitApplication(bool save)
 {
-    updateMainWinSetting(save);
-    // The logout request is queued; the main window drains its queue when
-    // it goes, after the event loop has returned.
-    performLogOut();
-    if (m_delegate)
-        m_delegate->terminateApplication();
+    quitApplication(save, [this] {
+        if (m_delegate)
+            m_delegate->terminateApplication();
+    });
+}
+
+void MainWinCtr::showAllowableSpreadAlert(QWidget *window)
+{
+    if (m_alerts)
+        m_alerts->showAllowableSpreadAlert(window);
 }
 
 void MainWinCtr::clearMarginInfo()

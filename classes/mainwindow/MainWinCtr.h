@@ -36,7 +36,6 @@
 // widget). The push layer reaches the screens through the window registry
 // and each screen's push adapter (see MainWinCtrFanOut.cpp), never through
 // this object.
-#include <QMutex>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -73,6 +72,7 @@ class MarginStatusBar;
 class MainWinNotices;
 class MainWinAlerts;
 class MainWinDialogs;
+class PushReceiverAdapter;
 struct AccountMarginInfoDto;
 
 class MainWinCtr : public QWidget,
@@ -206,13 +206,14 @@ public:
     void showNotification();
     void notificationBtnClick();
     void onClickOpenNewAccount();
-    // The window's close button: the quit confirmation, or save as the quit
-    // setting says, log out and quit.
+    // The window's close button (and the quit key): the quit confirmation,
+    // or quitApplication as the quit setting says.
     void closeWindow() override;
     // The quit confirmation's answer: the central save as told, the logout
-    // at the service (queued; drained when the window goes) and the end of
-    // the application (the delegate's).
+    // at the service and the end of the application (the delegate's), as
+    // quitApplication(save, quit) below.
     void quitApplication(bool save) override;
+    // The allowable-spread alert of MainWinAlerts (ShellRequests).
     void showAllowableSpreadAlert(QWidget *window) override;
 
     // ---- Small parts ----
@@ -306,15 +307,16 @@ public:
     // the selected one), or in every tab but the selected one.
     void updatChildScreenLayout(int screenType, quint64 tabIndex);
     void updateChildScreenLayoutForOtherTab(int screenType);
-    // The margin status bar. Any thread: hands the work to the GUI thread
-    // and waits (at once on the GUI thread).
+    // The margin status bar (GUI thread; the push layer's calls come through
+    // the window's push adapter).
     void refreshMainWinUI(const push::AccountFigures &account);
     void updateDataForUI(const push::AccountFigures &account);
     // The slot of each tab content area is the tab of its screens in the
     // window registry; the selected tab is told to it here.
     void publishSelectedTab();
-    // The main window's receiver of the push layer (the margin status bar),
-    // in the window registry from the window's load to its close.
+    // The main window's receiver of the push layer (the margin status bar,
+    // the price alerts), its push adapter, in the window registry from the
+    // window's load to its close.
     void openPushReceiver();
     void closePushReceiver();
 
@@ -372,12 +374,33 @@ public:
     void initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab);
     void initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab);
     void saveSetting();
+    // The central save; with all, a save that could not be written is told
+    // in a box over the window before this returns (the settings file keeps
+    // what it held).
     void updateMainWinSetting(bool all);
     void saveAllSettings() override;
     void resetToDefaultSetting() override;
     void logoutConfirmDlgDoneWithSaving(bool save) override;
+    // Logs the session out at the service on "Corvane.LogOut" and returns at
+    // once; once a session (later calls do nothing). Any thread.
     void performLogOut() override;
     void emptyMainWin();
+
+    // ---- The way out (MainWinCtrLayout.cpp) ----
+    // How long the way out waits for the service to answer the logout.
+    static constexpr int kLogOutWaitMs = 3000;
+    // The user quits: the settings are saved as chosen (a failure told
+    // first), the session logs out, the window closes (the push session
+    // stops with it) and `quit` runs once the logout has ended, or after
+    // kLogOutWaitMs when the service does not answer. The GUI thread serves
+    // events all the while. Once.
+    void quitApplication(bool saveSettings, std::function<void()> quit);
+    // performLogOut, then `then` on the GUI thread once the logout has
+    // ended or after timeoutMs at most (at once without a logout).
+    void logOutThen(int timeoutMs, std::function<void()> then);
+    // A logout was asked for and is still waited for (neither ended nor
+    // given up after the wait).
+    bool isLoggingOut() const;
 
     // ---- MainWinCtrHandle, MainWindowHandOver ----
     QWidget *window() override { return this; }
@@ -413,7 +436,7 @@ protected:
 
 private:
     struct TabSide;
-    class PushReceiver;
+    class PushHooks;
     void buildViews();
     void layoutBars();
     void layoutMarginStatusBar();
@@ -427,6 +450,7 @@ private:
     void openNewOrder(int orderBuySell, bool repeatDesignated);
     // The layout record's window rectangle (the client area), put on screen.
     void setGeometryFromSetting(const QRectF &rect);
+    void showSaveFailure(const QString &reason);
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
@@ -467,10 +491,9 @@ private:
     QList<QLabel *> m_themedImages;
     CustomSegmentedCtr *m_customSegmentCtr = nullptr;
 
-    std::shared_ptr<PushReceiver> m_pushReceiver;
-    QMutex m_accountMutex;
-    push::AccountFigures m_pendingAccount;
-    bool m_accountRefreshPosted = false;
+    // Shared: made where the class is complete (MainWinCtrFanOut.cpp).
+    std::shared_ptr<PushHooks> m_pushHooks;
+    std::shared_ptr<PushReceiverAdapter> m_pushReceiver;
 
     // The tab side's own state (MainWinCtrTabs.cpp, MainWinCtrLayout.cpp).
     TabSide *m_tabSide = nullptr;

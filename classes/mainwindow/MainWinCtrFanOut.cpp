@@ -6,7 +6,6 @@
 // What is left here runs on the GUI thread: the layout refresh by tab, the
 // selected tab told to the registry, and the margin status bar.
 #include <QLabel>
-#include <QMutex>
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/Utils.h"
 #include "core/WindowRegistry.h"
@@ -14,8 +13,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/TabContentView.h"
-#include "platform/MainThread.h"
-#include "push/PushReceiverRegistry.h"
+#include "ui/kit/PushReceiverAdapter.h"
 
 void MainWinCtr::updatChildScreenLayout(int screenType, quint64 tabIndex)
 {
@@ -39,19 +37,19 @@ void MainWinCtr::publishSelectedTab()
     registry.setSelectedTab(qMax(0, indexOfSelectedTabViewItem()));
 }
 
-// The main window's receiver of the push layer: the margin status bar's
-// figures. A push queue only notes the newest account record and asks the
-// GUI thread for one refresh; it never waits for it.
-class MainWinCtr::PushReceiver final : public MainWindowPushReceiver
+// The main window's receiver of the push layer, a push adapter like every
+// window's: the account figures reach the margin status bar on the GUI
+// thread, and the price alerts are checked on the rate queue itself (the
+// alerts hand their boxes to the GUI thread without waiting); closing the
+// adapter waits for a check under way, so none outlives the window.
+class MainWinCtr::PushHooks final : public PushReceiverHooks
 {
 public:
-    explicit PushReceiver(MainWinCtr *window) : m_window(window) {}
-
-    void refreshMainWinUI(const push::AccountFigures &account) override { m_window->refreshMainWinUI(account); }
-    void checkChartAlert(const push::RateRow &newRate, const push::RateRow &oldRate) override
+    explicit PushHooks(MainWinCtr *window)
+        : m_window(window)
     {
-        m_window->alerts()->checkChartAlert(newRate, oldRate);
     }
+    void refreshAccount(const push::AccountFigures &account) override { m_window->refreshMainWinUI(account); }
 
 private:
     MainWinCtr *m_window;
@@ -61,42 +59,26 @@ void MainWinCtr::openPushReceiver()
 {
     if (m_pushReceiver)
         return;
-    m_pushReceiver = std::make_shared<PushReceiver>(this);
-    PushReceiverRegistry receivers(m_deps.windowRegistry ? *m_deps.windowRegistry : WindowRegistry::shared());
-    receivers.setReceiver<MainWindowPushReceiver>(m_pushReceiver);
+    if (!m_pushHooks)
+        m_pushHooks = std::make_shared<PushHooks>(this);
+    m_pushReceiver =
+        PushReceiverAdapter::open(this, m_pushHooks.get(), WindowClass::MainWindow,
+                                  m_deps.windowRegistry ? *m_deps.windowRegistry : WindowRegistry::shared());
+    if (m_pushReceiver && m_alerts)
+        m_pushReceiver->setRateCheck([alerts = m_alerts](const push::RateRow &newRate, const push::RateRow &oldRate) {
+            alerts->checkChartAlert(newRate, oldRate);
+        });
 }
 
 void MainWinCtr::closePushReceiver()
 {
-    if (!m_pushReceiver)
-        return;
-    PushReceiverRegistry receivers(m_deps.windowRegistry ? *m_deps.windowRegistry : WindowRegistry::shared());
-    receivers.clearReceiver<MainWindowPushReceiver>(m_pushReceiver.get());
-    m_pushReceiver.reset();
+    if (const std::shared_ptr<PushReceiverAdapter> receiver = std::exchange(m_pushReceiver, nullptr))
+        receiver->close();
 }
 
 void MainWinCtr::refreshMainWinUI(const push::AccountFigures &account)
 {
-    if (platform::isMainThread()) {
-        updateDataForUI(account);
-        return;
-    }
-    bool post = false;
-    {
-        QMutexLocker l(&m_accountMutex);
-        m_pendingAccount = account;
-        post = !std::exchange(m_accountRefreshPosted, true);
-    }
-    if (post)
-        platform::runOnMain(this, [this] {
-            push::AccountFigures latest;
-            {
-                QMutexLocker l(&m_accountMutex);
-                latest = m_pendingAccount;
-                m_accountRefreshPosted = false;
-            }
-            updateDataForUI(latest);
-        });
+    updateDataForUI(account);
 }
 
 void MainWinCtr::updateDataForUI(const push::AccountFigures &account)

@@ -3,10 +3,12 @@
 // central save of all settings, logout and the reset to defaults.
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
 #include "BuildConfig.h"
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
+#include "core/Log.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
 #include "core/TextHelpers.h"
@@ -21,9 +23,12 @@
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/SwitcherWindowCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "platform/Cancellation.h"
+#include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 namespace {
 
@@ -145,21 +150,47 @@ void MainWinCtr::updateMainWinSetting(bool all)
         if (!store->isSaveUsername())
             store->setUsername(QString());
     }
+    // Each step writes the settings file whole; a write that fails keeps the
+    // file as it was and leaves that step's part unsaved, even when a later
+    // write succeeds. The first failure is told.
+    QString failure;
+    const auto checkWrite = [store, &failure] {
+        if (store && failure.isEmpty())
+            failure = store->lastSaveError();
+    };
     if (m_delegate)
         m_delegate->updateLoginWinSetting(all);
     if (all) {
+        checkWrite();
         saveSetting();
         OrderSettings::save();
+        checkWrite();
         if (m_delegate)
             m_delegate->saveWindowAreaSettings();
+        checkWrite();
         DesignSettingData::save();
+        checkWrite();
         OrderDialogsSetting::saveSetting();
+        checkWrite();
         if (m_delegate)
             m_delegate->saveSetting();
+        checkWrite();
+        if (!failure.isEmpty())
+            showSaveFailure(failure);
     } else if (store) {
         store->setDataWasBackup(false);
         store->saveSettingsToFile();
     }
+}
+
+void MainWinCtr::showSaveFailure(const QString &reason)
+{
+    writeLog(QStringLiteral("Save error: "), QStringLiteral("the settings were not saved"), true);
+    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
+                     platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason),
+                     localizedString(QStringLiteral("TITLE_OK")));
+    box.loadWindow();
+    box.showAlertWindow(this);
 }
 
 void MainWinCtr::saveAllSettings() { updateMainWinSetting(true); }
@@ -169,14 +200,73 @@ void MainWinCtr::performLogOut()
     WebService *service = m_deps.service;
     if (!service)
         return;
+    if (!platform::isMainThread()) {
+        platform::runOnMain(this, [this] { performLogOut(); });
+        return;
+    }
     TabSide &side = TabSide::of(this);
+    // A session logs out once, whichever ways out ask for it.
+    if (std::exchange(side.logoutQueued, true))
+        return;
     if (!side.logoutQueue)
         side.logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"));
     // The outcome is not looked at: the program goes on as if logged out.
-    side.logoutQueue->async([service] {
-        NSCustomResult errorMsg;
-        service->logout(errorMsg);
+    side.logoutQueue->async([this, service, stop = side.logoutStop.get_token()] {
+        {
+            const platform::CancelScope scope(stop);
+            NSCustomResult errorMsg;
+            service->logout(errorMsg);
+        }
+        // The window drains this queue before it goes: it is still there.
+        platform::runOnMain(this, [this] { TabSide::of(this).logoutFinished(); });
     });
+}
+
+void MainWinCtr::logOutThen(int timeoutMs, std::function<void()> then)
+{
+    performLogOut();
+    TabSide &side = TabSide::of(this);
+    if (!side.logoutQueued || side.logoutEnded) {
+        if (then)
+            then();
+        return;
+    }
+    side.afterLogout.append(std::move(then));
+    QTimer::singleShot(qMax(0, timeoutMs), this, [this] {
+        TabSide &s = TabSide::of(this);
+        if (s.afterLogout.isEmpty())
+            return;
+        writeLog(QStringLiteral("Logout: "), QStringLiteral("no answer from the service; not waited for"), true);
+        // Whatever the service does now, the client is done with it.
+        s.logoutStop.request_stop();
+        s.logoutFinished();
+    });
+}
+
+bool MainWinCtr::isLoggingOut() const
+{
+    return m_tabSide && m_tabSide->logoutQueued && !m_tabSide->logoutEnded;
+}
+
+void MainWinCtr::TabSide::logoutFinished()
+{
+    logoutEnded = true;
+    const QList<std::function<void()>> waiting = std::exchange(afterLogout, {});
+    for (const std::function<void()> &then : waiting)
+        if (then)
+            then();
+}
+
+void MainWinCtr::quitApplication(bool saveSettings, std::function<void()> quit)
+{
+    if (m_closing)
+        return;
+    updateMainWinSetting(saveSettings);
+    performLogOut();
+    // The window goes at once; the push session stops with it.
+    m_closing = true;
+    close();
+    logOutThen(kLogOutWaitMs, std::move(quit));
 }
 
 void MainWinCtr::TabSide::closeAndRestart()
@@ -185,8 +275,11 @@ void MainWinCtr::TabSide::closeAndRestart()
     w->emptyMainWin();
     w->m_closing = true;
     w->close();
-    if (w->m_delegate)
-        w->m_delegate->restartApp();
+    MainWinCtr *window = w;
+    w->logOutThen(kLogOutWaitMs, [window] {
+        if (window->m_delegate)
+            window->m_delegate->restartApp();
+    });
 }
 
 void MainWinCtr::logoutConfirmDlgDoneWithSaving(bool save)

@@ -2,10 +2,12 @@
 // The state of the main window's tab side (MainWinCtrTabs.cpp and
 // MainWinCtrLayout.cpp): the tab strip's delegate, the helpers both files
 // share, and the thread that logs out at the service. Private to those files.
+#include <QList>
 #include <QRectF>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/MainWinCtr.h"
 #include "platform/SerialQueue.h"
@@ -49,11 +51,22 @@ struct MainWinCtr::TabSide : public CustomSegmentedCtrDelegate
     NSBaseViewController *newScreen(int screenType) const;
     // Every tab content area as large as the tab view (the hidden ones too).
     void sizeTabContentsToTabView() const;
-    // The main window closes and the program starts again (logout, reset).
+    // The main window closes and the program starts again (logout, reset)
+    // once the logout has ended, or after kLogOutWaitMs.
     void closeAndRestart();
+    // The logout has ended, or is no longer waited for: what waits for it
+    // runs (GUI thread).
+    void logoutFinished();
 
     MainWinCtr *w;
-    // Logging out at the service, off the GUI thread; drained when the
-    // window goes, so the request never outlives the service client.
+    // Logging out at the service, off the GUI thread, once a session. When
+    // the window goes a logout still waiting for the service is cancelled
+    // (its stop token), then the queue is drained: the request never
+    // outlives the service client and the window never waits for it.
     std::unique_ptr<platform::SerialQueue> logoutQueue;
+    std::stop_source logoutStop;
+    bool logoutQueued = false;
+    bool logoutEnded = false;
+    // What waits for the logout (logOutThen), in the order asked.
+    QList<std::function<void()>> afterLogout;
 };

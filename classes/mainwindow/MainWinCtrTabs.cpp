@@ -24,8 +24,10 @@ MainWinCtr::TabSide::~TabSide()
 {
     if (w->m_customSegmentCtr)
         w->m_customSegmentCtr->setDelegate(nullptr);
-    if (logoutQueue)
+    if (logoutQueue) {
+        logoutStop.request_stop();
         logoutQueue->drain();
+    }
 }
 
 MainWinCtr::TabSide &MainWinCtr::TabSide::of(MainWinCtr *window)

@@ -462,6 +462,12 @@ void MovableViewCtr::setButtonImages(FrameImageButton<QAbstractButton> *button, 
 
 // ---- Tooltips, title, sizes --------------------------------------------------
 
+void MovableViewCtr::setGearToolTip(const QString &tooltip)
+{
+    if (m_gearBtn)
+        m_gearBtn->setToolTip(tooltip);
+}
+
 void MovableViewCtr::changeStandardTooltip()
 {
     if (!m_viewLoaded || !m_view)

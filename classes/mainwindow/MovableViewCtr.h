@@ -198,6 +198,7 @@ public:
     // The screen sets the gear button's tooltip itself.
     bool setOtherGearTooltip() const { return m_setOtherGearTooltip; }
     void setSetOtherGearTooltip(bool value) override { m_setOtherGearTooltip = value; }
+    void setGearToolTip(const QString &tooltip) override;
 
     // ---- Window states and saved placement ----
     void minimizeWindow();

@@ -14,7 +14,7 @@
 #include "core/TextHelpers.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/OrderRateRules.h"
+#include "ui/kit/OrderRateRules.h"
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
 #include "push/PriceConversions.h"

@@ -14,7 +14,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/OrderRateRules.h"
+#include "ui/kit/OrderRateRules.h"
 #include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"

@@ -24,7 +24,7 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"

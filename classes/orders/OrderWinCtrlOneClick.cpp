@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OrderLegs.h"
 #include "mainwindow/api/SessionServices.h"
 #include "orders/OrderWindowAlerts.h"

@@ -11,7 +11,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWindowColors.h"

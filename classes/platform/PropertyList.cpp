@@ -598,8 +598,13 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
     }
     // Restrict the temporary file before any content reaches it.
     file.setPermissions(permissions);
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    // The write is buffered: a disk that fills up part way shows only when
+    // the buffer goes out, and the commit would put the torn file in the
+    // old one's place. Flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.error() == QFileDevice::NoError ? QStringLiteral("not all of it could be written")
+                                                                 : file.errorString();
+        setError(error, QStringLiteral("cannot write %1: %2").arg(path, why));
         file.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/MainThread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <algorithm>
@@ -105,6 +106,8 @@ public:
     quint64 lastSeq = 0;
     quint64 runningSeq = 0; // 0: idle
     bool stopping = false;
+    // Shut down for good: new tasks are dropped unrun.
+    bool refusing = false;
     bool threadRunning = false;
     quint64 threadsStarted = 0;
     quint64 threadsEnded = 0;
@@ -117,10 +120,13 @@ public:
     }
 
     // Queues a task; with the mutex held. Starts the thread on first use, and
-    // again after a stop.
-    quint64 enqueue(const std::shared_ptr<SerialQueueState> &self, std::function<void()> task,
+    // again after a stop. 0, and the task left with the caller, once the
+    // queue has been shut down.
+    quint64 enqueue(const std::shared_ptr<SerialQueueState> &self, std::function<void()> &task,
                     std::shared_ptr<bool> ran)
     {
+        if (refusing)
+            return 0;
         const quint64 seq = ++lastSeq;
         pending.push_back(Item{seq, std::move(task), std::move(ran)});
         if (!threadRunning) {
@@ -208,6 +214,38 @@ public:
         lock.unlock();
         mine.join();
     }
+
+    // Runs what is queued, then takes no more work: a task queued from now
+    // on (also by a task that runs meanwhile) is dropped unrun, so the
+    // thread never starts again.
+    void shutdown()
+    {
+        stop();
+        {
+            std::lock_guard lock(mutex);
+            refusing = true;
+        }
+        stop(); // what came between the two
+    }
+
+    // At process exit, when nobody shut the queue down before: it takes no
+    // more work and drops what has not started (the statics a task uses may
+    // be gone by now); a task that runs is waited for.
+    void abandon()
+    {
+        {
+            std::lock_guard lock(mutex);
+            refusing = true;
+        }
+        cancelPending();
+        stop();
+    }
+
+    void reopen()
+    {
+        std::lock_guard lock(mutex);
+        refusing = false;
+    }
 };
 
 } // namespace
@@ -239,7 +277,8 @@ void SerialQueue::async(std::function<void()> task)
         return;
     auto &s = d->state;
     std::lock_guard lock(s->mutex);
-    s->enqueue(s, std::move(task), nullptr);
+    s->enqueue(s, task, nullptr);
+    // A refused task's captures go when the caller's copy does, outside the lock.
 }
 
 void SerialQueue::sync(std::function<void()> task)
@@ -253,7 +292,9 @@ void SerialQueue::sync(std::function<void()> task)
     }
     auto ran = std::make_shared<bool>(false);
     std::unique_lock lock(s->mutex);
-    const quint64 seq = s->enqueue(s, std::move(task), ran);
+    const quint64 seq = s->enqueue(s, task, ran);
+    if (seq == 0)
+        return; // shut down: not run
     waitFor(lock, s->progress, [&s, seq] { return s->doneUpTo(seq); });
 }
 
@@ -283,44 +324,66 @@ namespace {
 std::mutex g_namedMutex;
 // Never destroyed: tasks may still reach their queue while the process exits.
 std::map<QString, SerialQueue *> *g_named = nullptr;
+// Their states, in the order made.
+std::vector<SerialQueueState *> *g_namedStates = nullptr;
+
+std::vector<SerialQueueState *> namedQueueStates()
+{
+    std::lock_guard lock(g_namedMutex);
+    return g_namedStates ? *g_namedStates : std::vector<SerialQueueState *>();
+}
+
+void shutdownQueuesWithTheApplication()
+{
+    SerialQueue::shutdownAll();
+}
 
 } // namespace
 
 SerialQueue &SerialQueue::named(const QString &name)
 {
     std::lock_guard lock(g_namedMutex);
-    if (!g_named)
+    if (!g_named) {
         g_named = new std::map<QString, SerialQueue *>;
+        g_namedStates = new std::vector<SerialQueueState *>;
+        // The safety net of a program that does not shut its queues down
+        // itself: the application object's end comes before the exit
+        // handlers, so the statics the tasks use are all still there.
+        qAddPostRoutine(shutdownQueuesWithTheApplication);
+    }
     auto it = g_named->find(name);
-    if (it == g_named->end())
+    if (it == g_named->end()) {
         it = g_named->emplace(name, new SerialQueue(name)).first;
+        g_namedStates->push_back(it->second->d->state.get());
+    }
     return *it->second;
 }
 
 void SerialQueue::shutdownAll()
 {
-    std::vector<SerialQueue *> queues;
-    {
-        std::lock_guard lock(g_namedMutex);
-        if (!g_named)
-            return;
-        for (const auto &entry : *g_named)
-            queues.push_back(entry.second);
-    }
-    // A queue used again afterwards starts a new thread.
-    for (SerialQueue *queue : queues)
-        queue->d->state->stop();
+    for (SerialQueueState *state : namedQueueStates())
+        state->shutdown();
 }
 
-// Whatever is still queued at exit is written out before the process ends;
-// main normally calls shutdownAll() itself after the event loop returns.
-namespace {
-void shutdownQueuesAtExit()
+void SerialQueue::reopenAllForTesting()
 {
-    SerialQueue::shutdownAll();
+    for (SerialQueueState *state : namedQueueStates())
+        state->reopen();
 }
+
+namespace {
+
+// A program that ends without an application object and without shutting
+// its queues down (exit() on the way) reaches here last, after the statics
+// made since its start have gone: nothing more is run.
+void abandonQueuesAtExit()
+{
+    for (SerialQueueState *state : namedQueueStates())
+        state->abandon();
+}
+
 } // namespace
-Q_DESTRUCTOR_FUNCTION(shutdownQueuesAtExit)
+Q_DESTRUCTOR_FUNCTION(abandonQueuesAtExit)
 
 // ---------------------------------------------------------------------------
 // OperationQueue

@@ -27,7 +27,16 @@ public:
     // The process-wide queue of that name, created on first use and drained
     // at shutdown (shutdownAll).
     static SerialQueue &named(const QString &name);
+    // Runs what every named queue holds and ends their threads; from then on
+    // they take no more work (a task queued later is dropped unrun, a sync
+    // returns at once), so no thread starts again while the process ends.
+    // A program calls it before it returns from main, while everything the
+    // tasks use still stands; the application object's end does it
+    // otherwise. At exit a queue that was never shut down only drops what
+    // has not started.
     static void shutdownAll();
+    // Tests: the named queues take work again after shutdownAll.
+    static void reopenAllForTesting();
 
 private:
     std::unique_ptr<class SerialQueuePrivate> d;

@@ -133,8 +133,9 @@ class MainWindowPushReceiver
 {
 public:
     virtual ~MainWindowPushReceiver() = default;
-    // On "Corvane.MainWin.Push": fills the margin status bar (on the GUI
-    // thread, waiting until done).
+    // On "Corvane.MainWin.Push": the figures of the margin status bar (the
+    // main window's push adapter hands them to the GUI thread; it never
+    // waits for it).
     virtual void refreshMainWinUI(const push::AccountFigures &account) = 0;
     // On the rate receive queue: fires and removes the price alerts whose
     // price lies between the old and the new rate. The alert message is

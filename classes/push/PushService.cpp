@@ -262,6 +262,16 @@ void PushService::stopService()
     platform::runOnMainAndWait([this] { stopWebSocket(); });
 }
 
+void PushService::finishReceiving()
+{
+    // The general queue first: dropping its replay barrier's key lets a live
+    // execution waiting behind it go.
+    m_operationQueue->cancelAllOperations();
+    m_operationOrdQueue->cancelAllOperations();
+    m_operationQueue->waitUntilAllOperationsAreFinished();
+    m_operationOrdQueue->waitUntilAllOperationsAreFinished();
+}
+
 void PushService::webSocketDidOpen()
 {
     platform::writeToSystemConsole(QStringLiteral("Websocket Connected"));

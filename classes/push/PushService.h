@@ -77,6 +77,10 @@ public:
     void stopService();
     // Stops the beacon check only. Any thread.
     void stopCheckDisconnected();
+    // The session ends for good (after stopService): records still waiting
+    // on the receive queues are dropped and the one being handled is waited
+    // for, so no handler runs once this returns. Not on a receive queue.
+    void finishReceiving();
 
     // The authentication key: lowercase hexadecimal MD5 of the four texts
     // joined with ":".

@@ -344,7 +344,7 @@ void QuickOrderHorizontalWinCtrl::layOutDesign()
 
     // Area 1: the pair and the inputs; the allowable spread alone in the
     // bottom 28 points.
-    const double labelW = 76, fieldX = 82, fieldW = 56, stepX = 139;
+    const double labelW = 77, fieldX = 82, fieldW = 56, stepX = 139;
     place(m_lblCurrencyPair, 4, 6, labelW, 20, kCaption);
     place(m_btnCurrencyPair, fieldX, 3, link ? 94 : 150, 26, kField);
     place(m_btnCurrencyPairLink, 180, 6, 34, 20, kCaption);

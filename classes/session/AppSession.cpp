@@ -74,12 +74,8 @@ AppSession::AppSession(Options options)
 
 AppSession::~AppSession()
 {
-    if (m_loginWinCrl)
-        m_loginWinCrl->waitForLoginThread();
-    // The load and its notice poll end first, then the push session.
+    endPushSession();
     m_loginLoad.reset();
-    if (m_pushStarter)
-        m_pushStarter->stopService();
     m_pushStarter.reset();
     // The push service's receive queues call the dispatcher: the service
     // (which ends its queues, waiting for a record being handled) goes first.
@@ -437,6 +433,30 @@ void AppSession::stopService()
         return;
     if (m_pushServiceStopper)
         m_pushServiceStopper();
+}
+
+void AppSession::endPushSession()
+{
+    if (std::exchange(m_pushSessionEnded, true))
+        return;
+    // No restart by the network monitor from here on.
+    setAllowedStartService(false);
+    if (m_loginWinCrl)
+        m_loginWinCrl->waitForLoginThread();
+    // The load and its notice poll end first: the poll calls the main window.
+    if (m_loginLoad)
+        m_loginLoad->loader().stopAndWait();
+    m_options.mainWindowHandOver = nullptr;
+    if (m_pushStarter)
+        m_pushStarter->stopService();
+    if (m_pushService)
+        m_pushService->finishReceiving();
+    if (m_pushManager) {
+        // Stopped with the stream already, unless the stream was stopped alone
+        // (a lost network) and never started again.
+        m_pushManager->stopTimerUpdateUI();
+        m_pushManager->waitUntilScreenQueuesIdle();
+    }
 }
 
 void AppSession::setAllowedStartService(bool allowed)

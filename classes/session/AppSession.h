@@ -142,6 +142,16 @@ public:
     // Stops the push service once (by default the push start's stop; see
     // setPushServiceStopper).
     void stopService();
+    // The program ends: the push session ends for good before any window
+    // goes. The login thread and the load with its notice poll end; the
+    // main window's part hears nothing more of the session (each way out
+    // has logged out already); the stream, its beacon check, the network
+    // monitor and the one-second UI timers stop; the receive queues drop
+    // what waits and finish what runs, and then the screen queues run dry.
+    // Nothing of the push layer reaches a window afterwards. GUI thread;
+    // once. The application delegate calls it first thing when it goes, the
+    // session's destructor otherwise.
+    void endPushSession();
     void setPushServiceStopper(std::function<void()> stopper) { m_pushServiceStopper = std::move(stopper); }
 
     // ---- AppDelegateInterface ----
@@ -245,6 +255,7 @@ private:
     std::unique_ptr<ConfirmDlgCtrl> m_disconectWarningBox;
     bool m_appActived = false;
     std::atomic<bool> m_stoppedService{false};
+    bool m_pushSessionEnded = false;
     bool m_isShowingErrorDlg = false;
     bool m_isShowinfWarningBox = false;
     std::atomic<bool> m_isAllowedStartService{true};

@@ -125,6 +125,11 @@ InitialDataLoader::InitialDataLoader(Dependencies dependencies) : m_deps(std::mo
 
 InitialDataLoader::~InitialDataLoader()
 {
+    stopAndWait();
+}
+
+void InitialDataLoader::stopAndWait()
+{
     m_cancelled = true;
     stopTimerGetNotification();
     QThread *thread = nullptr;
@@ -358,7 +363,8 @@ bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
         const ProfitLossSummaryResultDto summary =
             service.getProfitLossSummaryServiceWithCalendarBase(calendarBase, errorMsg);
         DataProvider *cachePtr = &cache;
-        platform::runOnMain([cachePtr, summary] { cachePtr->setProfitlossSummary(summary); });
+        platform::runOnMain(m_mainThreadContext.get(),
+                            [cachePtr, summary] { cachePtr->setProfitlossSummary(summary); });
     }
 
     // 9. Notices (never stop the load).

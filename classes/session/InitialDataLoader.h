@@ -25,6 +25,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/ServerSavedSettingDto.h"
 #include "platform/Lock.h"
+#include "platform/MainThread.h"
 #include "session/InitialDataLoading.h"
 #include "session/InitialLoadView.h"
 
@@ -82,6 +83,11 @@ public:
     bool isFinishPullAtInitial() const { return m_isFinishPullAtInitial.load(); }
     // Ends the notice poll; the load thread then finishes. Any thread.
     void stopTimerGetNotification();
+    // Ends the load for good: a load under way is cancelled, the notice poll
+    // stops, and the load thread has ended when this returns (a GUI thread
+    // waiting here keeps serving the load's hand-offs). Not on the load
+    // thread.
+    void stopAndWait();
 
     // Failed, HandedOver (poll running) or Finished (poll ended) once a load
     // has ended.
@@ -167,4 +173,7 @@ private:
     std::mutex m_threadMutex;
     QThread *m_thread = nullptr;
     std::shared_ptr<NoticePoll> m_poll;
+    // What the load hands to the GUI thread without waiting is dropped once
+    // the loader has gone (it goes before the data cache). Last: goes first.
+    platform::MainThreadContext m_mainThreadContext;
 };

@@ -69,6 +69,14 @@ bool NoticePoll::isRunning() const
 
 void NoticePoll::getDataNotify()
 {
+    // A tick that was due while the last one waited for the service can
+    // still come after the stop, in the same pass of the event loop as the
+    // quit: it starts nothing.
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (m_stopped)
+            return;
+    }
     ++m_ticks;
     if (m_getDataNotify)
         m_getDataNotify();

@@ -795,7 +795,8 @@ TEST_F(WebServiceSimTest, EmptyLaterPagesAreAskedAgainAsPageOne)
          [](WebService &s, QString &after) {
              OrderSearchConditionDto condition;
              condition.tableResultCondtionDto.pageRowSize = QStringLiteral("1");
-             condition.tableResultCondtionDto.pageIndex = QStringLiteral("3");
+             // Past the orders of the account and its archive.
+             condition.tableResultCondtionDto.pageIndex = QStringLiteral("9999");
              TableResultConditionDto paging = condition.tableResultCondtionDto;
              NSCustomResult e;
              const bool rows = s.getOrderInformationByCondition(condition, paging, e, kScreen).has_value();
@@ -857,7 +858,7 @@ TEST_F(WebServiceSimTest, EmptyLaterPagesAreAskedAgainAsPageOne)
         NSCustomResult e;
         EXPECT_FALSE(service->searchInformation(QString(), QString(), QStringLiteral("100"), QStringLiteral("5"), paging, e, false, kScreen));
         OrderSearchConditionDto condition;
-        condition.orderStatus = QStringLiteral("8"); // no cancelled orders yet
+        condition.orderStatus = QStringLiteral("19"); // no reversed orders
         condition.tableResultCondtionDto.pageIndex = QStringLiteral("1");
         EXPECT_FALSE(service->getOrderInformationByCondition(condition, paging, e, kScreen));
         return 0;

@@ -48,7 +48,8 @@ TEST_F(MenuSimTest, LogoutFromTheMenuLogsOutOnceAndStartsAgain)
     ASSERT_NE(logout, nullptr);
     logout->trigger();
     EXPECT_TRUE(waitFor([] { return logoutRequests() == 1; }));
-    EXPECT_EQ(m_relauncher.launches().size(), 1) << "the application starts again";
+    // Once the service has answered the logout.
+    EXPECT_TRUE(waitFor([this] { return m_relauncher.launches().size() == 1; })) << "the application starts again";
     endSession();
     EXPECT_EQ(logoutRequests(), 1);
 }

@@ -4,6 +4,8 @@
 // settings store and read back by a new run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "chart/ChartAlertData.h"
 #include "chart/ChartCommentData.h"
 #include "chart/ChartSettings.h"
@@ -33,6 +35,7 @@ TEST_F(ChartSettingsFile, ChartRecordsSurviveASaveAndARestart)
     chart->setCode(QStringLiteral("2003"));
     chart->techType2 = ChartSettings::TechDMI;
     chart->stoSettings3()->kPeriod = 9;
+    chart->rciSettings2()->shortPeriod = -7; // as a damaged file may hold it
     chart->setPercentArray(QList<double>{0.65, 0.35});
     auto screen = SettingScreen::initWithDefault();
     screen->screenType = 2;
@@ -44,6 +47,7 @@ TEST_F(ChartSettingsFile, ChartRecordsSurviveASaveAndARestart)
     // A template holding a white chart setting.
     auto templateChart = ChartSettings::initDefautValueWithWhiteBG();
     templateChart->unitCount = 300;
+    templateChart->willamSettings3()->longPeriod = std::numeric_limits<qint32>::max();
     store->saveChartTemplateManagement(QList<platform::ObjectPtr>{templateChart});
 
     auto line = TrendLine::initWithStart(FixedChartView::at(600, 110), QColor(0, 128, 255, 200),
@@ -99,6 +103,7 @@ TEST_F(ChartSettingsFile, ChartRecordsSurviveASaveAndARestart)
     EXPECT_EQ(restoredChart->code(), QStringLiteral("2003"));
     EXPECT_EQ(restoredChart->techType2, ChartSettings::TechDMI);
     EXPECT_EQ(restoredChart->stoSettings3()->kPeriod, 9);
+    EXPECT_EQ(restoredChart->rciSettings2()->shortPeriod, 1); // brought into 1 to 1000
     EXPECT_EQ(restoredChart->percentArray(), (QList<double>{0.65, 0.35}));
     EXPECT_EQ(restoredChart->generalSettings()->bgColor, chart->generalSettings()->bgColor);
 
@@ -107,6 +112,7 @@ TEST_F(ChartSettingsFile, ChartRecordsSurviveASaveAndARestart)
     const auto restoredTemplate = std::dynamic_pointer_cast<ChartSettings>(templates->at(0));
     ASSERT_TRUE(restoredTemplate);
     EXPECT_EQ(restoredTemplate->unitCount, 300);
+    EXPECT_EQ(restoredTemplate->willamSettings3()->longPeriod, 1000);
     EXPECT_EQ(restoredTemplate->generalSettings()->bgColor, templateChart->generalSettings()->bgColor);
 
     const auto lines = TrendlineData::getInstance()->listOfTrendLines();

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include "chart/ArchivedColor.h"
 #include "chart/ChartSettings.h"
 #include "chart/ChartPaneTestSupport.h"
@@ -168,6 +170,73 @@ TEST_F(ChartSettingsRecord, ArchiveRoundTrip)
     const auto after = recordsOf(*back);
     for (int i = 0; i < before.size(); ++i)
         EXPECT_EQ(archiveOf(before[i].second), archiveOf(after[i].second)) << before[i].first.toStdString();
+}
+
+// A damaged file (or one of another program) may hold any number: every
+// indicator record read comes back within what the settings window allows,
+// the nearer bound for a value outside, a line style outside 0 to 5 as 0,
+// the default for a value that is not a number; values inside stay.
+TEST_F(ChartSettingsRecord, IndicatorValuesOutsideTheirRangesComeBackInside)
+{
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double int32Max = std::numeric_limits<qint32>::max(), int32Min = std::numeric_limits<qint32>::min();
+    struct Case
+    {
+        const char *what;
+        std::function<void(ChartSettings &, double)> set;
+        std::function<double(const ChartSettings &)> get;
+        double stored, read;
+    };
+#define CVN_FIELD(record, field, Type)                               \
+    [](ChartSettings &s, double v) { s.record()->field = Type(v); }, \
+        [](const ChartSettings &s) { return double(s.record()->field); }
+    const Case cases[] = {
+        {"Williams period", CVN_FIELD(willamSettings, mediumPeriod, qint32), int32Max, 1000},
+        {"RSI period, slot 3", CVN_FIELD(rsiSettings3, shortPeriod, qint32), -5, 1},
+        {"RCI period, slot 8", CVN_FIELD(rciSettings8, longPeriod, qint32), 0, 1},
+        {"deviation period, slot 7", CVN_FIELD(rateSettings7, shortPeriod, qint32), int32Min, 1},
+        {"ROC period at the top", CVN_FIELD(rocSettings2, shortPeriod, qint32), 1000, 1000},
+        {"SMA period at the bottom", CVN_FIELD(smaSettings, longPeriod, qint32), 1, 1},
+        {"EMA period", CVN_FIELD(emaSettings, mediumPeriod, qint32), 1001, 1000},
+        {"HL 64-bit period", CVN_FIELD(hlSettings, periodHBand, qint64), double(qint64(1) << 40), 1000},
+        {"HL negative period", CVN_FIELD(hlSettings, periodLBand, qint64), -double(qint64(1) << 62), 1},
+        {"Bollinger period", CVN_FIELD(bollSettings, stdPeriod, qint32), int32Max, 1000},
+        {"Bollinger factor", CVN_FIELD(bollSettings, PreAPeriod, double), 250, 100},
+        {"Bollinger negative factor", CVN_FIELD(bollSettings, PreCPeriod, double), -1, 0},
+        {"Bollinger factor not a number", CVN_FIELD(bollSettings, PreBPeriod, double), NaN, 3.0},
+        {"envelope factor", CVN_FIELD(envSettings, PreAPeriod, double), 5000.5, 1000},
+        {"envelope factor inside", CVN_FIELD(envSettings, PreBPeriod, double), 999.75, 999.75},
+        {"parabolic maximum", CVN_FIELD(paraSettings, maxPeriod, double), 7, 1},
+        {"parabolic start not a number", CVN_FIELD(paraSettings, initPeriod, double), NaN, 0.02},
+        {"parabolic step", CVN_FIELD(paraSettings, accelerationPeriod, double), -0.5, 0},
+        {"GMMA period", CVN_FIELD(gmmaSettings, long6Period, qint32), int32Min, 1},
+        {"Ichimoku span period", CVN_FIELD(ichiSettings, precedind2ndLine, qint32), 1e6, 1000},
+        {"span model period", CVN_FIELD(spanSettings, spanBPeriod, qint32), 9999, 1000},
+        {"super Bollinger period", CVN_FIELD(sbollSettings, sbollTPPeriod, qint32), 0, 1},
+        {"stochastics period, slot 4", CVN_FIELD(stoSettings4, sdPeriod, qint32), int32Max, 1000},
+        {"psychological period", CVN_FIELD(psySettings, percentPCI, qint32), -3, 1},
+        {"DMI distance, slot 2", CVN_FIELD(dmiSettings2, adxr, qint32), 5000, 1000},
+        {"MACD signal, slot 5", CVN_FIELD(macdSettings5, signal, qint32), 0, 1},
+        {"ultimate oscillator period", CVN_FIELD(uosiSettings, uosiValue3, qint32), 2000, 1000},
+        {"RVI period, slot 6", CVN_FIELD(rviSettings6, offset, qint32), 0, 1},
+        {"SMA line style", CVN_FIELD(smaSettings, shortLineType, qint32), 9, 0},
+        {"DMI line style", CVN_FIELD(dmiSettings, adxrLineType, qint32), -2, 0},
+        {"stochastics line style inside", CVN_FIELD(stoSettings, kLineType, qint32), 5, 5},
+        {"parabolic line style", CVN_FIELD(paraSettings, sellLineType, qint32), 40, 0},
+    };
+#undef CVN_FIELD
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    for (const Case &c : cases)
+        c.set(*s, c.stored);
+    // The records themselves store what they are given.
+    EXPECT_EQ(s->willamSettings()->mediumPeriod, std::numeric_limits<qint32>::max());
+    const auto back = roundTrip(*s);
+    ASSERT_TRUE(back);
+    for (const Case &c : cases)
+        EXPECT_EQ(c.get(*back), c.read) << c.what;
+    // Nothing else of a record changes.
+    EXPECT_EQ(back->willamSettings()->shortPeriod, s->willamSettings()->shortPeriod);
+    EXPECT_EQ(back->bollSettings()->showPreA, s->bollSettings()->showPreA);
 }
 
 TEST_F(ChartSettingsRecord, ArchiveWithoutKeys)

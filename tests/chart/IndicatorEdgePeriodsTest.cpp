@@ -1,8 +1,11 @@
 // Periods below 1 give no value (never a division by zero, never a write
-// outside an array), whatever operation they reach.
+// outside an array), whatever operation they reach; so do periods longer
+// than the series, up to the largest a damaged settings file can hold
+// (nothing is allocated for a window that cannot fit).
 #include "ChartCalcTestSupport.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -73,7 +76,7 @@ TEST(IndicatorEdgePeriods, PeriodsBelowOneGiveNoValue)
          size_t(n)},
     };
     for (const Case &c : cases) {
-        for (const int p : {0, -1, -1000}) {
+        for (const int p : {0, -1, -1000, std::numeric_limits<int>::min()}) {
             const Lines lines = c.run(p);
             for (const ChartValues &line : lines) {
                 EXPECT_EQ(line.size(), c.size) << c.what << " period " << p;
@@ -81,8 +84,32 @@ TEST(IndicatorEdgePeriods, PeriodsBelowOneGiveNoValue)
             }
         }
         // Periods longer than the series: no value either, and no overrun.
-        for (const ChartValues &line : c.run(n + 5))
-            EXPECT_TRUE(c.longerHasValues || allNoValue(line)) << c.what << " long period";
+        for (const int p : {n + 5, std::numeric_limits<int>::max()}) {
+            for (const ChartValues &line : c.run(p)) {
+                EXPECT_EQ(line.size(), c.size) << c.what << " period " << p;
+                EXPECT_TRUE(c.longerHasValues || allNoValue(line)) << c.what << " period " << p;
+            }
+        }
+    }
+}
+
+// The parameters that are not 32-bit periods: the HL band's 64-bit periods,
+// the envelope's window and the ADXR distance (doubles used as whole numbers).
+TEST(IndicatorEdgePeriods, ExtremesOfTheWiderParameters)
+{
+    const ChartSlots s = someBars();
+    const int n = int(s.size());
+    for (const qint64 p : {std::numeric_limits<qint64>::min(), qint64(-1), qint64(0), qint64(n),
+                           qint64(std::numeric_limits<int>::max()) + 1, std::numeric_limits<qint64>::max()}) {
+        const HLData d = ChartCalc::calcHL(s, p, p);
+        EXPECT_TRUE(allNoValue(d.arrHBand) && allNoValue(d.arrLBand) && allNoValue(d.arrIntermedia)) << p;
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double p : {kChartNoValue, inf, -inf, 1e300, -1e300, 0.5, double(n) + 1}) {
+        EXPECT_TRUE(allNoValue(ChartCalc::calcENVELOP(s, 0, n, p, 1, 2).stdPoints)) << p;
+        ChartValues adx(size_t(n), 50.0), adxr(size_t(n), kChartNoValue);
+        ChartCalc::calcDMIADXR(adx, p, adxr, n);
+        EXPECT_TRUE(allNoValue(adxr)) << p;
     }
 }
 

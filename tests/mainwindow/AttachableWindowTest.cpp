@@ -65,7 +65,7 @@ public:
         layOutTitleBarButtons(300, 2);
         resize(300, 200);
     }
-    bool open(const QString &title) { return registerWindow(WindowClass::RepeatDesignatedOrder, m_pool, title); }
+    bool openWindow(const QString &title) { return registerWindow(WindowClass::RepeatDesignatedOrder, m_pool, title); }
     void showAttached() { showOverOpener(nullptr, std::nullopt); }
     void rename(const QString &title) { retitleMenuEntry(title); }
     qint32 dialogType() const override { return 0; }
@@ -101,7 +101,7 @@ TEST(AttachableWindowTest, RegisteredWithATagAttachedDetachedAndGivenBackOnClose
     FakeShellAndMenu shell;
     QStringList pool{QStringLiteral("7100"), QStringLiteral("7101"), QStringLiteral("7102")};
     QPointer<TestWindow> w = new TestWindow(pool);
-    ASSERT_TRUE(w->open(QStringLiteral("Repeat: USD/JPY")));
+    ASSERT_TRUE(w->openWindow(QStringLiteral("Repeat: USD/JPY")));
     EXPECT_EQ(w->index(), 7100);
     EXPECT_EQ(pool, (QStringList{QStringLiteral("7101"), QStringLiteral("7102")}));
     EXPECT_EQ(shell.menu, QStringList{QStringLiteral("add 7100 Repeat: USD/JPY")});
@@ -167,7 +167,7 @@ TEST(AttachableWindowTest, AFullClassRefusesTheWindowAndTakesNoTag)
     for (int i = 0; i < 4; ++i) {
         windows.push_back(std::make_unique<TestWindow>(pool));
         windows.back()->setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_EQ(windows.back()->open(QStringLiteral("w")), i < 3) << i;
+        EXPECT_EQ(windows.back()->openWindow(QStringLiteral("w")), i < 3) << i;
     }
     EXPECT_EQ(pool, QStringList{QStringLiteral("4")});
     EXPECT_EQ(openOfClass(), 3);

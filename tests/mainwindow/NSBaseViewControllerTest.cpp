@@ -17,6 +17,7 @@
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
+#include "support/QtLists.h"
 #include "support/Wait.h"
 #include "ui/kit/PushReceiverAdapter.h"
 
@@ -193,8 +194,8 @@ TEST(NSBaseViewControllerKit, TheFrameChromeComesFromTheScreenTypeTable)
         screen.gearMenu()->actions().last()->trigger();
         if (screen.paintMenu())
             screen.paintMenu()->actions().last()->trigger();
-        EXPECT_EQ(pages.order, c.orderPages);
-        EXPECT_EQ(pages.design, c.designPages);
+        EXPECT_EQ(testsupport::asVector(pages.order), testsupport::asVector(c.orderPages));
+        EXPECT_EQ(testsupport::asVector(pages.design), testsupport::asVector(c.designPages));
         screen.setMdiDelegate(nullptr);
     }
     // A screen made by name alone tells its frame nothing.

@@ -13,6 +13,7 @@
 #include "menu/MenuTestSupport.h"
 #include "platform/NotificationCenter.h"
 #include "session/VersionDisplayDlg.h"
+#include "support/QtLists.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/design/DesignSettingWinCtrl.h"
@@ -211,9 +212,7 @@ TEST_F(MenuCommandsTest, LogoutAsksAsTheQuitSettingSaysAndPassesTheChoiceOn)
         EXPECT_EQ(delegate.calls, c.calls);
         EXPECT_EQ(quit()->confirmQuit, c.confirmAfter);
         EXPECT_EQ(quit()->saveSetting, c.saveAfter);
-        // Compared as vectors: Qt compares two empty lists with memcmp on a
-        // null pointer, which the undefined-behaviour sanitizer refuses.
-        EXPECT_EQ(std::vector<bool>(amountSpecified.cbegin(), amountSpecified.cend()),
+        EXPECT_EQ(testsupport::asVector(amountSpecified),
                   c.confirmQuit && !c.cancel ? std::vector<bool>{!c.chooseNotSave} : std::vector<bool>{});
     }
 }

@@ -10,7 +10,7 @@
 #include "OrderSimSession.h"
 #include "core/LocalizedText.h"
 #include "mainwindow/api/OrderRequests.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
 

@@ -13,7 +13,7 @@
 #include "OrderSimSession.h"
 #include "OrderWindowTestSupport.h"
 #include "core/LocalizedText.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderWinCtrl.h"
 #include "ui/widgets/CustomClickButton.h"

@@ -11,6 +11,7 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "platform/NotificationCenter.h"
+#include "support/QtLists.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
@@ -147,9 +148,7 @@ TEST_F(PairAndLotViewTest, SteppingAndTypingTheSize)
         EXPECT_EQ(c.act(view), c.handled);
         EXPECT_EQ(view.stepperValue()->lotValue(), c.lot);
         EXPECT_EQ(view.tfLotNumber()->text(), c.text);
-        // Compared as a vector: Qt compares two empty lists with memcmp on a
-        // null pointer, which the undefined-behaviour sanitizer refuses.
-        EXPECT_EQ(std::vector<qint32>(host.lots.cbegin(), host.lots.cend()), c.told);
+        EXPECT_EQ(testsupport::asVector(host.lots), c.told);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QTimeZone>
 #include <cmath>
 #include <QTemporaryDir>
+#include <csignal>
 #include <limits>
+#include <sys/resource.h>
 #include "platform/PropertyList.h"
 
 namespace PL = platform::PropertyList;
@@ -297,4 +299,41 @@ TEST(PropertyList, FileFailuresAreReportedAndLeaveTheOldFile)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(PL::readFile(path), QVariant(QVariantMap{{QStringLiteral("a"), true}}));
     }
+}
+
+// A disk that fills up part way through the write (here a file size limit,
+// which holds root too): the write fails and the old file stays whole,
+// where the commit used to put the torn new one in its place.
+TEST(PropertyList, AWriteCutShortLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.plist"));
+    const QVariantMap old{{QStringLiteral("a"), QString(3000, u'o')}};
+    ASSERT_TRUE(PL::writeFile(path, old));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = before.readAll();
+    before.close();
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString error;
+    const bool written = PL::writeFile(path, QVariantMap{{QStringLiteral("a"), QString(6000, u'n')}}, &error);
+    // Larger than the write buffer: the write itself comes back short.
+    const bool writtenLarge = PL::writeFile(path, QVariantMap{{QStringLiteral("a"), QString(40000, u'n')}});
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(writtenLarge);
+    EXPECT_FALSE(error.isEmpty());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), oldBytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.plist")});
 }

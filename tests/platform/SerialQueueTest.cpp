@@ -228,7 +228,11 @@ TEST(SerialQueue, ExceptionInATaskDoesNotStopTheQueue)
     EXPECT_TRUE(after);
 }
 
-TEST(SerialQueue, NamedQueuesAreSharedAndSurviveShutdown)
+// The process's end: shutdownAll runs what the named queues hold, and from
+// then on they take no more work, so no queue thread starts again while the
+// statics its tasks use are being destroyed (a log line written after the
+// shutdown used to start the log queue's thread anew).
+TEST(SerialQueue, NamedQueuesAreSharedAndRefuseWorkOnceShutDown)
 {
     const QString name = QStringLiteral("Test.Named");
     std::vector<SerialQueue *> seen(8, nullptr);
@@ -242,17 +246,30 @@ TEST(SerialQueue, NamedQueuesAreSharedAndSurviveShutdown)
     EXPECT_NE(&SerialQueue::named(QStringLiteral("Test.Named.Other")), seen.front());
 
     std::atomic<int> done{0};
+    std::atomic<int> queuedByATask{0};
     for (int i = 0; i < 10; ++i)
         SerialQueue::named(name).async([&] {
             std::this_thread::sleep_for(1ms);
             ++done;
         });
+    // Work a task queues while the shutdown drains is part of the drain.
+    SerialQueue::named(name).async([&] { SerialQueue::named(name).async([&] { ++queuedByATask; }); });
     SerialQueue::shutdownAll();
     EXPECT_EQ(done, 10);
+    EXPECT_EQ(queuedByATask, 1);
 
+    bool ran = false;
+    SerialQueue::named(name).async([&] { ran = true; });
+    SerialQueue::named(name).sync([&] { ran = true; }); // returns at once
+    SerialQueue::named(QStringLiteral("Test.Named.Other")).sync([&] { ran = true; });
+    SerialQueue::named(name).drain();
+    EXPECT_FALSE(ran);
+
+    SerialQueue::reopenAllForTesting();
     QString threadName;
     SerialQueue::named(name).sync([&] { threadName = QThread::currentThread()->objectName(); });
     EXPECT_EQ(threadName, name);
+    EXPECT_FALSE(ran);
 }
 
 TEST(SerialQueue, MainThreadWaitingForATaskServesItsHandOffToTheMainThread)

@@ -29,10 +29,13 @@ public:
         QMutexLocker l(&m_mutex);
         m_calls.append({who, what, platform::isMainThread() ? QStringLiteral("main") : QThread::currentThread()->objectName()});
     }
+    // A list of its own, made under the lock: a copy sharing the log's list
+    // would be detached by the caller outside the lock while a push thread
+    // appends to it.
     QList<PushCall> calls() const
     {
         QMutexLocker l(&m_mutex);
-        return m_calls;
+        return QList<PushCall>(m_calls.cbegin(), m_calls.cend());
     }
     QList<PushCall> of(const QString &who) const
     {

@@ -4,8 +4,10 @@
 #include "support/SimProcess.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -489,9 +491,15 @@ TEST_F(SimServiceTest, PagedListsCutPagesAndReportTotals)
 {
     const QString s = sim->login();
     auto page = [&](const char *index) {
+        // The week of the two seeded openings (the archive lies before it).
+        const QString weekAgo = QDateTime::currentDateTime()
+                                    .toTimeZone(QTimeZone("Asia/Tokyo"))
+                                    .addDays(-7)
+                                    .toString(QStringLiteral("yyyy.MM.dd.HH.mm.ss"));
         return call(QStringLiteral("contractSearchService/getContractInfomationByCondition"),
                     {{QStringLiteral("contractSearchConditionDto"),
-                      QJsonObject{{QStringLiteral("tableResultConditionDto"),
+                      QJsonObject{{QStringLiteral("execDateTimeFrom"), weekAgo},
+                                  {QStringLiteral("tableResultConditionDto"),
                                    QJsonObject{{QStringLiteral("pageRowSize"), QStringLiteral("1")},
                                                {QStringLiteral("pageIndex"), QString::fromLatin1(index)},
                                                {QStringLiteral("sortname"), QString()},

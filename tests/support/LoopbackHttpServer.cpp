@@ -232,8 +232,11 @@ void LoopbackHttpServer::setHandler(Handler handler)
 
 QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
 {
+    // A list of its own, made under the lock: a copy sharing the server's
+    // list would be detached by the caller outside the lock while the
+    // server thread appends to it.
     QMutexLocker l(&d->m_mutex);
-    return d->m_requests;
+    return QList<Request>(d->m_requests.cbegin(), d->m_requests.cend());
 }
 
 void LoopbackHttpServer::close()

@@ -11,6 +11,8 @@
 #include <QSslCertificate>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
+#include <sys/types.h>
 
 QByteArray SimHttpReply::header(const QByteArray &name) const
 {
@@ -113,6 +115,16 @@ void SimProcess::stop()
 bool SimProcess::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running;
+}
+
+bool SimProcess::pause()
+{
+    return m_process && m_process->state() == QProcess::Running && ::kill(pid_t(m_process->processId()), SIGSTOP) == 0;
+}
+
+bool SimProcess::resume()
+{
+    return m_process && m_process->state() == QProcess::Running && ::kill(pid_t(m_process->processId()), SIGCONT) == 0;
 }
 
 QUrl SimProcess::baseUrl() const

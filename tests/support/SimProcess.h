@@ -45,6 +45,10 @@ public:
     bool start(const QStringList &extraArgs = {}, int timeoutMs = 15000);
     void stop();
     bool isRunning() const;
+    // Stops the process where it stands (SIGSTOP) and lets it go on
+    // (SIGCONT): a service that takes connections and answers nothing.
+    bool pause();
+    bool resume();
 
     quint16 port() const { return m_port; }
     QUrl baseUrl() const;     // https://127.0.0.1:<port>/

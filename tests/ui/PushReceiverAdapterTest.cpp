@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -235,6 +237,12 @@ TEST(PushReceiverAdapter, EachKindIsReachedThroughItsInterfaceAndEachCallEndsInI
              return s.size() == 1 && (s.first()->refreshUIWithData(push::AccountFigures{}), true);
          },
          {"refreshAccount"}},
+        {"main window", window(WindowClass::MainWindow),
+         [&] {
+             auto m = receivers.receiver<MainWindowPushReceiver>();
+             return m && (m->refreshMainWinUI(push::AccountFigures{}), true);
+         },
+         {"refreshAccount"}},
         {"today's dealings", screen(ScreenKind::DealingAuto),
          [&] {
              const auto s = receivers.screens<DealingAutoPushReceiver>();
@@ -260,6 +268,61 @@ TEST(PushReceiverAdapter, EachKindIsReachedThroughItsInterfaceAndEachCallEndsInI
         w.push->close();
         EXPECT_TRUE(windows.snapshot()->entries().empty());
     }
+}
+
+// The main window's price alerts are checked on the rate queue itself: the
+// check runs there while the window is open, never after, and closing waits
+// for a check under way, so the window it reads may go once close returns.
+TEST(PushReceiverAdapter, TheRateCheckRunsOnThePushThreadAndCloseWaitsForOneUnderWay)
+{
+    WindowRegistry windows;
+    PushReceiverRegistry receivers(windows);
+    TestWindow w;
+    w.push = PushReceiverAdapter::open(&w, WindowClass::MainWindow, windows);
+    ASSERT_NE(w.push, nullptr);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool release = false;
+    std::atomic<int> checks{0};
+    std::atomic<bool> checkDone{false};
+    std::atomic<bool> onGuiThread{false};
+    w.push->setRateCheck([&](const push::RateRow &, const push::RateRow &) {
+        ++checks;
+        onGuiThread = platform::isMainThread();
+        std::unique_lock l(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(l, [&] { return release; });
+        checkDone = true;
+    });
+    const std::shared_ptr<MainWindowPushReceiver> held = receivers.receiver<MainWindowPushReceiver>();
+    ASSERT_TRUE(held);
+    std::thread rateQueue([&] { held->checkChartAlert(rateRow("1", "150.000"), rateRow("1", "149.990")); });
+    {
+        std::unique_lock l(mutex);
+        ASSERT_TRUE(changed.wait_for(l, std::chrono::seconds(20), [&] { return entered; }));
+    }
+    // The window closes while the check runs; close has begun once the
+    // registry no longer holds it.
+    std::atomic<bool> doneWhenClosed{false};
+    std::thread closing([&] {
+        w.push->close();
+        doneWhenClosed = checkDone.load();
+    });
+    EXPECT_TRUE(waitFor([&] { return !receivers.receiver<MainWindowPushReceiver>(); }));
+    {
+        std::lock_guard l(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    closing.join();
+    rateQueue.join();
+    EXPECT_TRUE(doneWhenClosed) << "close returned while the check still ran";
+    EXPECT_FALSE(onGuiThread);
+
+    std::thread([&] { held->checkChartAlert(rateRow("1", "150.010"), rateRow("1", "150.000")); }).join();
+    EXPECT_EQ(checks.load(), 1) << "a check after the close";
 }
 
 TEST(PushReceiverAdapter, TheStateThePushThreadsAskComesFromTheCopyTheWindowKeeps)

@@ -35,6 +35,9 @@ public:
     virtual void setDisplayButtonTitle(const QString &title) { (void)title; }
     // The screen sets the gear button's tooltip itself (the frame leaves it).
     virtual void setSetOtherGearTooltip(bool own) { (void)own; }
+    // The gear button's tooltip, for a screen that sets it itself (the empty
+    // text removes it).
+    virtual void setGearToolTip(const QString &tooltip) { (void)tooltip; }
     // The frame's size (title bar included).
     virtual void setFramesize(const QSizeF &size) { (void)size; }
     // The frame becomes the active frame of its tab.

@@ -77,6 +77,8 @@ QList<ScreenType> makeTable()
         history.group = 6;
         history.keptRecord = KR::Kept;
         history.isHistory = true;
+        // The gear menu prints the list; the screen sets the gear's tooltip.
+        history.chrome = chrome(true, false, -1, -1, true);
         table.append(history);
     }
     ScreenType summary = entry(9, "PositionGatherWinCtr", "MW_screen_9", {354, 167}, 1, 533, 5334);
@@ -102,6 +104,7 @@ QList<ScreenType> makeTable()
     ScreenType dealingAuto = entry(14, "DealingHistoryAutoViewCtrl", "MW_screen_14", {785, 356}, 1, 577, 5778);
     dealingAuto.keptRecord = KR::Kept;
     dealingAuto.menuUpdateWhenRefocused = false;
+    dealingAuto.chrome = chrome(true, false, -1, -1, true);
     table.append(dealingAuto);
     return table;
 }

@@ -5,6 +5,7 @@
 // answer while the service client lives; until then there is none (no
 // request is sent). Any thread.
 class Calculation;
+class PushManager;
 class WebService;
 
 class SessionServices
@@ -16,6 +17,9 @@ public:
     // The calculation of the push dispatch, which changes the same lists as
     // executions come in; null while there is none.
     virtual Calculation *calculation() { return nullptr; }
+    // The push dispatch of the session (today's dealings follow its state of
+    // the day's list); null while there is none.
+    virtual PushManager *pushManager() { return nullptr; }
     // After an order request got no reply: reads the customer's orders and
     // positions from the service again into the data cache, under the
     // calculation's lock, so the lists show whether the order went through.

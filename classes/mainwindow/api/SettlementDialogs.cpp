@@ -119,7 +119,7 @@ void SettlementDialogs::openCloseOrderWithType(int closeType, const PositionRow 
             warnShowing(window);
         return;
     }
-    if (SingleDialog *dialog = makeCloseOrder(positionItem, closeOrderStart(closeType, initialValues()), window)) {
+    if (QWidget *dialog = makeCloseOrder(positionItem, closeOrderStart(closeType, initialValues()), window)) {
         m_closeOrderDialog = dialog;
         m_closeOrderPositionId = positionId;
         bringToFront(dialog);

@@ -7,9 +7,10 @@
 // settlement dialog of one position and the settle-several dialog exclude
 // each other; the others only a second instance of themselves. The close
 // types choose each dialog's starting page (closeOrderStart,
-// packageCloseOrderStart). The dialogs themselves are single dialogs
-// (SingleDialog): each registers itself in the window registry, where the
-// push layer finds it.
+// packageCloseOrderStart). Each dialog registers itself in the window
+// registry, where the push layer finds it: the settlement window of one
+// position is an attachable window (AttachableWindow), the others single
+// dialogs (SingleDialog).
 //
 // The area derives and makes its dialogs (a maker that makes nothing opens
 // nothing). GUI thread.
@@ -60,9 +61,10 @@ public:
     void setAllCloseOrerDlgCtrl(SingleDialog *dialog) { m_allCloseOrerDlgCtrl = dialog; }
 
 protected:
-    // The area's dialogs (single dialogs: each registers itself under its
-    // class), each shown over the calling window; null: none.
-    virtual SingleDialog *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
+    // The area's dialogs (each registers itself under its class), each shown
+    // over the calling window; null: none. The settlement window of one
+    // position is an attachable window, the others single dialogs.
+    virtual QWidget *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
     {
         (void)position, (void)start, (void)window;
         return nullptr;
@@ -94,7 +96,7 @@ private:
     static void bringToFront(QWidget *window);
     void warnShowing(QWidget *window);
 
-    QPointer<SingleDialog> m_closeOrderDialog;
+    QPointer<QWidget> m_closeOrderDialog;
     QString m_closeOrderPositionId;
     QPointer<SingleDialog> m_closeOrderFromPosDlg;
     QPointer<SingleDialog> m_packCloseOrderDlg;

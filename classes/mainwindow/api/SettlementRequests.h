@@ -1,17 +1,32 @@
 #pragma once
 // The settlement family: the settlement windows of which one may exist in
 // the whole program (the settlement of one position, settle several, the
-// package settlement, settle all), opened and
+// package settlement, settle all, the change of a settlement order), opened and
 // found by the windows of any area; the settlement area answers (its
 // dialogs keep their one-instance rules in SettlementDialogs). The base
 // opens nothing and finds none. GUI thread.
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <memory>
 
 class QWidget;
+struct OrderSearchDtos;
 struct PositionSearchDtos;
 struct PriceAndQuotationDtos;
+
+// What the order-change dispatcher hands the change-settlement window: the
+// position the pending settlement order settles and the order's rows (one
+// per leg, the rows of the order list that carry the order's id). The
+// other three are carried and not read.
+struct CloseOrderParam
+{
+    qint64 orderType = 0;
+    qint64 excutionCondition = 0;
+    QList<std::shared_ptr<const OrderSearchDtos>> dataList;
+    bool isOrderChange = false;
+    std::shared_ptr<const PositionSearchDtos> posItem;
+};
 
 class SettlementRequests
 {
@@ -50,12 +65,22 @@ public:
     }
     // The settle-all window, centred over the caller's window.
     virtual void showAllCloseOrderDlg(QWidget *window) { (void)window; }
+    // The change-settlement window of a pending settlement order, over the
+    // target; refused with a box while another order's change window is
+    // open. contentIsModified: the caller has changed the order's values
+    // already (an order marker dragged on the chart), so the change is sent
+    // even when the page shows the loaded values.
+    virtual void showCloseOrderWindownWithParam(const CloseOrderParam &param, QWidget *target, bool contentIsModified)
+    {
+        (void)param, (void)target, (void)contentIsModified;
+    }
 
     // ---- The one instance of each, or null ----
     virtual QWidget *closeOrderDialog() { return nullptr; }
     virtual QWidget *closeOrderFromPosDlg() { return nullptr; }
     virtual QWidget *packCloseOrderDlg() { return nullptr; }
     virtual QWidget *allCloseOrerDlgCtrl() { return nullptr; }
+    virtual QWidget *changeCloseOrderDialog() { return nullptr; }
 
     // ---- Automatic settlement by amount or time ----
     // Its window is open (the order settings window is then refused with a

@@ -25,9 +25,9 @@ public:
     // The quit confirmation's answer: saves the settings as told (every
     // setting with true), logs out at the service and ends the application.
     virtual void quitApplication(bool save) { (void)save; }
-    // The warning that the spread exceeds the allowable spread, over the
-    // window, not modal (its "do not show again" turns the warning off in the
-    // order settings). The base shows none.
+    // The allowable-spread alert over the window (the main window when
+    // none), not modal; its "do not show again" switches it off in the order
+    // settings. Any thread.
     virtual void showAllowableSpreadAlert(QWidget *window) { (void)window; }
 };
 

@@ -140,6 +140,22 @@ bool printImageOnA4(const QImage &image)
     return confirmed && painted;
 }
 
+bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    PrintPanel panel;
+    {
+        QMutexLocker l(&g_panelMutex);
+        panel = g_panel;
+    }
+    bool painted = false;
+    const auto draw = [&paint, &painted](QPrinter &target) {
+        paint(target);
+        painted = true;
+    };
+    const bool confirmed = panel ? panel(printer, draw) : platformPrintPanel(printer, draw);
+    return confirmed && painted;
+}
+
 void setPrintPanelForTesting(PrintPanel panel)
 {
     QMutexLocker l(&g_panelMutex);

@@ -39,6 +39,11 @@ QRectF fittedImageRect(const QSizeF &imageSize, const QSizeF &paperSize);
 // page. Cancelling prints nothing. Answers whether it printed.
 bool printImageOnA4(const QImage &image);
 
+// Runs the same print panel for a printer the caller has set up and lets
+// `paint` draw the pages (the panel may call it for a preview too). Answers
+// whether it printed.
+bool printWithPanel(QPrinter &printer, const std::function<void(QPrinter &)> &paint);
+
 // The print panel: shows the printer's settings to the user and answers
 // whether to print; `paint` draws the page on a printer (the panel may call it
 // for a preview too). Tests install one that prints to a file.

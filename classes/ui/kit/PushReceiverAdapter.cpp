@@ -86,8 +86,10 @@ bool openAs(WindowRegistry &registry, WindowClass windowClass, const std::shared
         return registry.open<PackageOrderPushReceiver, OpenWindow, OrderWindowRestorable>(windowClass, a);
     case WindowClass::OtherWindow:
         return registry.open<OpenWindow>(windowClass, a);
-    case WindowClass::Screen:
     case WindowClass::MainWindow:
+        // One at a time: a new main window takes the place of the old.
+        return registry.replace<MainWindowPushReceiver>(windowClass, a);
+    case WindowClass::Screen:
     case WindowClass::OneClickDeal:
     case WindowClass::PackageOrderRunner:
         return false;
@@ -181,9 +183,19 @@ void PushReceiverAdapter::close()
     // The registry may hold the last reference.
     const std::shared_ptr<PushReceiverAdapter> self = weak_from_this().lock();
     m_registry->close(this);
-    QMutexLocker l(&m_rateMutex);
-    m_rates.clear();
-    m_rateOrder.clear();
+    {
+        QMutexLocker l(&m_rateMutex);
+        m_rates.clear();
+        m_rateOrder.clear();
+    }
+    // A check under way ends before the window may go; what it captured is
+    // released here.
+    RateCheck check;
+    {
+        QMutexLocker l(&m_rateCheckMutex);
+        check = std::move(m_rateCheck);
+        m_rateCheck = nullptr;
+    }
 }
 
 bool PushReceiverAdapter::isOpenOnGuiThread() const
@@ -270,6 +282,13 @@ void PushReceiverAdapter::setDisplaying(bool displaying)
 {
     QMutexLocker l(&m_stateMutex);
     m_state.displaying = displaying;
+}
+
+void PushReceiverAdapter::setRateCheck(RateCheck check)
+{
+    QMutexLocker l(&m_rateCheckMutex);
+    if (!m_closed.load())
+        m_rateCheck = std::move(check);
 }
 
 // ---- OpenWindow ----
@@ -409,6 +428,18 @@ void PushReceiverAdapter::refreshGUI(const std::optional<push::PositionList> &po
 void PushReceiverAdapter::refreshSwapPointData(const std::optional<push::PositionList> &positions)
 {
     post([positions](PushReceiverHooks &h) { h.refreshPositions(positions); });
+}
+
+void PushReceiverAdapter::refreshMainWinUI(const push::AccountFigures &account)
+{
+    post([account](PushReceiverHooks &h) { h.refreshAccount(account); });
+}
+
+void PushReceiverAdapter::checkChartAlert(const push::RateRow &newRate, const push::RateRow &oldRate)
+{
+    QMutexLocker l(&m_rateCheckMutex);
+    if (m_rateCheck && !m_closed.load())
+        m_rateCheck(newRate, oldRate);
 }
 
 bool PushReceiverAdapter::checkScreenIsMatchCurrency(const QString &symbolCode) const

@@ -27,16 +27,20 @@
 // call of a push thread ever waits for the GUI thread, so a window that is
 // closing cannot block a push queue.
 //
-// The main window's own receiver, the one-click path and the package order
-// runner are no windows of this kind: they implement their receiver
-// interfaces themselves.
+// The main window opens one like every window (class MainWindow): its
+// account figures come to the GUI thread as refreshAccount, and its price
+// alert check (setRateCheck) is the one call that runs on the push thread
+// itself. The one-click path and the package order runner are no windows:
+// they implement their receiver interfaces themselves.
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "core/OrderDialogsSetting.h"
@@ -67,6 +71,7 @@ class PushReceiverAdapter final
     , public MultiCloseOrderPushReceiver
     , public SwapPointTransferPushReceiver
     , public PackageOrderPushReceiver
+    , public MainWindowPushReceiver
 {
 public:
     // How long the rates of a burst are gathered before the window gets them.
@@ -110,6 +115,14 @@ public:
     // Until set, it follows whether the window is shown.
     void setDisplaying(bool displaying);
 
+    // A check of every pushed rate against the previous one that runs on
+    // the rate receive queue itself, not on the GUI thread (the main
+    // window's price alerts, checkChartAlert). It must be safe on any thread
+    // and never wait for the GUI thread: close() waits for a check under
+    // way, so none runs once close() has returned. Any thread.
+    using RateCheck = std::function<void(const push::RateRow &newRate, const push::RateRow &oldRate)>;
+    void setRateCheck(RateCheck check);
+
     // ---- OpenWindow (GUI thread) ----
     // The window's menu entry when it has one (WindowMenuEntry), else its title.
     QString windowTitle() const override;
@@ -148,6 +161,8 @@ public:
     void refreshGUI(const std::optional<push::SummaryRowList> &summary) override;
     void refreshGUI(const std::optional<push::PositionList> &positions) override;
     void refreshSwapPointData(const std::optional<push::PositionList> &positions) override;
+    void refreshMainWinUI(const push::AccountFigures &account) override;
+    void checkChartAlert(const push::RateRow &newRate, const push::RateRow &oldRate) override;
 
 private:
     friend class PushReceiverAdapterWatch;
@@ -188,6 +203,11 @@ private:
     };
     mutable QMutex m_stateMutex;
     State m_state;
+
+    // The rate check, and the lock a running check holds (recursive: the
+    // check may close its own window's adapter).
+    QRecursiveMutex m_rateCheckMutex;
+    RateCheck m_rateCheck;
 
     // Rates waiting for the next tick.
     QMutex m_rateMutex;

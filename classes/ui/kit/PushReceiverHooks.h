@@ -41,6 +41,7 @@ public:
     virtual void refreshPositions(const std::optional<push::PositionList> &positions) { Q_UNUSED(positions); }
     // The summary rows a window shows (quick-order, settle-all); nothing: read them.
     virtual void refreshSummary(const std::optional<push::SummaryRowList> &summary) { Q_UNUSED(summary); }
-    // Margin status: the account figures (nothing: read them).
+    // Margin status and the main window: the account figures (nothing: read
+    // them).
     virtual void refreshAccount(const push::AccountFigures & /*account*/) {}
 };

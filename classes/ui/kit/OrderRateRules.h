@@ -1,5 +1,6 @@
 #pragma once
-// The number rules shared by the rate inputs of the order windows, all
+// The number rules shared by the rate inputs of the order and settlement
+// windows, all
 // following from the pair's decimal digits d: one step (one pip) is
 // 10^-d of price, a rate is written "%.<d>f", the largest rate is
 // 10^(10 - d) - 10^-d and the largest trail width 10^(7 - d) - 10^-d.

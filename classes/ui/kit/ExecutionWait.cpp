@@ -1,4 +1,4 @@
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
@@ -37,12 +37,14 @@ void ExecutionWait::orderSent()
     stopWaitting();
     m_stopped = false;
     m_pullOrderId = QString();
+    m_otherOrderIds.clear();
     m_pushList.clear();
 }
 
 void ExecutionWait::replyWithoutWait()
 {
     m_pullOrderId = QString();
+    m_otherOrderIds.clear();
 }
 
 std::optional<PushOrderDetail> ExecutionWait::takeFromBuffer(const QString &orderId)
@@ -53,11 +55,26 @@ std::optional<PushOrderDetail> ExecutionWait::takeFromBuffer(const QString &orde
     return found;
 }
 
+std::optional<PushOrderDetail> ExecutionWait::takeFromBuffer(const QStringList &orderIds)
+{
+    for (const QString &id : orderIds)
+        if (std::optional<PushOrderDetail> found = takeFromBuffer(id))
+            return found;
+    return std::nullopt;
+}
+
 void ExecutionWait::startWaitting(const QString &orderId, std::function<void(const PushOrderDetail &)> onDealt,
                                   std::function<void()> onTimeout)
 {
+    startWaitting(QStringList{orderId}, std::move(onDealt), std::move(onTimeout));
+}
+
+void ExecutionWait::startWaitting(const QStringList &orderIds, std::function<void(const PushOrderDetail &)> onDealt,
+                                  std::function<void()> onTimeout)
+{
     stopWaitting();
-    m_pullOrderId = orderId;
+    m_pullOrderId = orderIds.value(0);
+    m_otherOrderIds = orderIds.mid(1);
     m_onDealt = std::move(onDealt);
     m_onTimeout = std::move(onTimeout);
     m_timer.start();
@@ -84,7 +101,9 @@ void ExecutionWait::showDealtMessage(const QList<PushOrderDetail> &records)
     }
     if (!m_waiting)
         return;
-    const std::optional<PushOrderDetail> found = findExecution(records, *m_pullOrderId);
+    std::optional<PushOrderDetail> found = findExecution(records, *m_pullOrderId);
+    for (qsizetype i = 0; !found && i < m_otherOrderIds.size(); ++i)
+        found = findExecution(records, m_otherOrderIds.at(i));
     if (!found)
         return;
     stopWaitting();

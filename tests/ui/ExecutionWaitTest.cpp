@@ -1,9 +1,9 @@
 // The wait for a market order's execution on its own: the matching rule,
 // the buffer's states and bound, the time-out, and the texts of the outcome.
 #include <gtest/gtest.h>
-#include "OrderSimSession.h"
+#include "push/PushOrderDetail.h"
 #include "core/LocalizedText.h"
-#include "orders/ExecutionWait.h"
+#include "ui/kit/ExecutionWait.h"
 #include "support/Wait.h"
 
 
@@ -106,6 +106,28 @@ TEST(ExecutionWaitTest, AWaitEndsOnceByTheExecutionOrByTheTime)
     EXPECT_EQ(dealt, 1);
     EXPECT_EQ(timedOut, 1);
     EXPECT_TRUE(wait.isStopChecking());
+}
+
+TEST(ExecutionWaitTest, SeveralOrdersAwaitedEndOnTheFirstExecutionOfAny)
+{
+    ExecutionWait wait;
+    wait.orderSent();
+    wait.showDealtMessage({record("5", "1", "17", "1.000"), record("6", "1", "17", "2.000")});
+    // The buffer is searched order by order, in the orders' order.
+    const auto buffered = wait.takeFromBuffer(QStringList{QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("5")});
+    ASSERT_TRUE(buffered);
+    EXPECT_EQ(buffered->execPrice, QStringLiteral("2.000"));
+    EXPECT_TRUE(wait.pushList().isEmpty());
+
+    wait.orderSent();
+    QStringList dealt;
+    wait.startWaitting(QStringList{QStringLiteral("7"), QStringLiteral("8")},
+                       [&](const PushOrderDetail &r) { dealt << textOrEmpty(r.orderId); }, [] {});
+    wait.showDealtMessage({record("9", "1", "17")});
+    EXPECT_TRUE(dealt.isEmpty());
+    wait.showDealtMessage({record("8", "1", "17")});
+    wait.showDealtMessage({record("7", "1", "17")}); // the wait has ended
+    EXPECT_EQ(dealt, QStringList{QStringLiteral("8")});
 }
 
 TEST(ExecutionWaitTest, TheDealtTextTakesThePriceAsPlainText)

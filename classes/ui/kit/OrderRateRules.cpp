@@ -1,4 +1,4 @@
-#include "orders/OrderRateRules.h"
+#include "ui/kit/OrderRateRules.h"
 
 #include <cmath>
 #include "platform/Format.h"

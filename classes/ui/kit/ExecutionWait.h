@@ -1,8 +1,9 @@
 #pragma once
 // The wait for a market order's execution over the push stream: the awaited
 // order id, the buffer of executions that arrived while the order was on
-// its way, and the 3.0 s time-out. Each order window has one, and the
-// one-click orders share one; they differ only in what they show.
+// its way, and the 3.0 s time-out. Each order window and each settlement
+// window has one, and the one-click orders share one; they differ only in
+// what they show.
 //
 // States: no order yet (no id: records are ignored) -> an order is on its
 // way (id "", records are buffered; the buffer is emptied as the order
@@ -20,6 +21,7 @@
 // GUI thread only (the push adapter and the one-click receiver bring the
 // records there).
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -48,11 +50,17 @@ public:
     void replyWithoutWait();
 
     // The execution of the order in the buffer; the buffer is emptied when
-    // it is found.
+    // it is found. With several orders, the first one (in their order) whose
+    // execution the buffer holds.
     std::optional<PushOrderDetail> takeFromBuffer(const QString &orderId);
+    std::optional<PushOrderDetail> takeFromBuffer(const QStringList &orderIds);
     // Waits for the order's execution: a matching record goes to onDealt,
     // the end of the time to onTimeout (each at most once, GUI thread).
+    // With several orders (a request that placed more than one), the first
+    // execution of any of them ends the wait.
     void startWaitting(const QString &orderId, std::function<void(const PushOrderDetail &)> onDealt,
+                       std::function<void()> onTimeout);
+    void startWaitting(const QStringList &orderIds, std::function<void(const PushOrderDetail &)> onDealt,
                        std::function<void()> onTimeout);
     void stopWaitting();
 
@@ -75,6 +83,8 @@ private:
     void timeout();
 
     OptionalText m_pullOrderId;
+    // The other orders awaited with m_pullOrderId.
+    QStringList m_otherOrderIds;
     QList<PushOrderDetail> m_pushList;
     bool m_waiting = false;
     bool m_stopped = false;

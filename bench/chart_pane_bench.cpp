@@ -1,0 +1,246 @@
+// The chart pane's drawing, offscreen into an image: a price pane of 1600 x
+// 900 points with five overlays (simple and exponential moving averages,
+// Bollinger bands, Ichimoku, Parabolic SAR) and 20 trend lines.
+//
+// For each case it prints the median and the 90th percentile of the wall
+// time and, beside them, of the processor time of the process:
+// - "full redraw": every indicator recomputed over the bars held, then one
+//   drawing pass;
+// - "pushed rate": the newest bar moved by one rate, the indicators
+//   recomputed (the work of a live refresh, off the GUI thread in the
+//   client) and the pane drawn again (the GUI thread's share);
+// - "paint only": a drawing pass with nothing recomputed.
+// Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
+// 2,000 held with 200 shown (the cost of a pass follows the bars shown).
+//
+//   chart_pane_bench [--short] [--rounds N] [--help]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <time.h>
+#include <vector>
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "chart/ChartRecordsRegistry.h"
+#include "chart/ChartView.h"
+#include "chart/TrendlineData.h"
+#include "ui/theme/ColorDataBases.h"
+
+namespace {
+
+class BenchPairs : public MarketConditionLookup
+{
+public:
+    BenchPairs()
+    {
+        auto pair = std::make_shared<MarketConditionDtos>();
+        pair->symbolCode = QStringLiteral("1");
+        pair->symbolText = QStringLiteral("USD/JPY");
+        pair->decimalEffectiveDigit = QStringLiteral("3");
+        m_pair = pair;
+        setMarketConditionLookup(this);
+    }
+    ~BenchPairs() override { setMarketConditionLookup(nullptr); }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &code) const override
+    {
+        return code == u"1" ? m_pair : nullptr;
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &text) const override
+    {
+        return text == u"USD/JPY" ? m_pair : nullptr;
+    }
+
+private:
+    std::shared_ptr<const MarketConditionDtos> m_pair;
+};
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct Sample
+{
+    double wallMs;
+    double cpuMs;
+};
+
+template <class F>
+Sample measure(F &&f)
+{
+    QElapsedTimer wall;
+    const double cpu0 = processSeconds();
+    wall.start();
+    f();
+    return {double(wall.nsecsElapsed()) / 1e6, (processSeconds() - cpu0) * 1e3};
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void report(const char *what, const std::vector<Sample> &samples)
+{
+    std::vector<double> wall, cpu;
+    for (const Sample &s : samples) {
+        wall.push_back(s.wallMs);
+        cpu.push_back(s.cpuMs);
+    }
+    std::printf("  %-14s wall p50 %7.2f ms  p90 %7.2f ms   cpu p50 %7.2f ms  p90 %7.2f ms\n", what,
+                percentile(wall, 0.5), percentile(wall, 0.9), percentile(cpu, 0.5), percentile(cpu, 0.9));
+}
+
+ChartSlots randomWalk(int count)
+{
+    std::mt19937 random(11);
+    std::normal_distribution<double> step(0.0, 0.04);
+    QList<CandleData> oldestFirst;
+    double close = 150.0;
+    const double newest = 1.77e9;
+    for (int i = 0; i < count; ++i) {
+        const double open = close;
+        close = open + step(random);
+        CandleData bar(std::min(open, close) - 0.02, std::max(open, close) + 0.02, open, close,
+                       newest - double(count - 1 - i) * 60);
+        bar.dateMax = bar.date + 60;
+        oldestFirst.prepend(bar);
+    }
+    return chartSlotsFromBars(oldestFirst, 10);
+}
+
+TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
+{
+    TrendlineData::TrendLines lines;
+    const int types[] = {1, 6, 7, 2, 3};
+    for (int i = 0; i < 20; ++i) {
+        const qsizetype a = 10 + (i * 37) % std::max(1, shown - 20);
+        const qsizetype b = std::min<qsizetype>(bars.size() - 1, a + 15 + i);
+        MyPointStruct start{bars[a]->date - kChartPointEpochOffset, bars[a]->close, 0, 0, 0, -1};
+        auto line =
+            TrendLine::initWithStart(start, QColor(255, 200, 0), types[i % 5], QStringLiteral("1"), 0, 1.0, i % 3, 1);
+        line->pEnd = MyPointStruct{bars[b]->date - kChartPointEpochOffset, bars[b]->close + 0.1, 0, 0, 0, -1};
+        line->showAllInterval = true;
+        lines.append(line);
+    }
+    return lines;
+}
+
+void runCase(const char *title, int held, int shown, int rounds)
+{
+    auto settings = ChartSettings::initDefautValueWithBlackBG();
+    ChartView pane(QRectF(0, 0, 1600, 900), 0);
+    pane.resize(1600, 900);
+    pane.setGeneralSettings(settings->generalSettings());
+    pane.setDetailSettings(settings->detailSettings());
+    pane.setMainDisplaySettings(settings->displaySettings());
+    pane.setPrimarySettings(settings->primarySettings());
+    pane.setDisplaySettings(settings->displayDlgSettings());
+    pane.setSmaSettings(settings->smaSettings());
+    pane.setEmaSettings(settings->emaSettings());
+    pane.setBollSettings(settings->bollSettings());
+    pane.setIchiSettings(settings->ichiSettings());
+    pane.setParabolicSettings(settings->paraSettings());
+    pane.setStdType(1 | 2 | 8 | 4 | 16);
+    pane.setCode(QStringLiteral("1"));
+    pane.setAshi(1);
+    pane.setMarginRight(64);
+    pane.setCrosslineEnable(true);
+    pane.setMouseX(800);
+    pane.setMouseY(450);
+    ChartSlots bars = randomWalk(held);
+    pane.setTrendline(trendLines(bars, shown));
+    pane.setCandleArr(bars);
+    pane.setValidDataCount(held);
+    pane.setUnitStart(0);
+    pane.setUnitCount(shown);
+
+    QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        QPainter painter(&image);
+        pane.drawWithPainter(painter);
+    };
+    paint(); // the first pass measures the geometry
+    pane.recalc();
+
+    std::printf("%s: %d bars held, %d shown\n", title, held, shown);
+    std::vector<Sample> full, pushed, pushedPaint, paintOnly;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> move(-0.01, 0.01);
+    for (int r = 0; r < rounds; ++r) {
+        full.push_back(measure([&] {
+            pane.recalc();
+            paint();
+        }));
+        // One pushed rate: the newest bar takes it.
+        ChartSlot &newest = bars[10];
+        newest->close += move(random);
+        newest->high = std::max(newest->high, newest->close);
+        newest->low = std::min(newest->low, newest->close);
+        pushed.push_back(measure([&] {
+            pane.setCandleArr(bars);
+            pane.recalc();
+        }));
+        pushedPaint.push_back(measure(paint));
+        paintOnly.push_back(measure(paint));
+    }
+    report("full redraw", full);
+    std::vector<Sample> live;
+    for (size_t i = 0; i < pushed.size(); ++i)
+        live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
+    report("pushed rate", live);
+    report("  recompute", pushed);
+    report("  redraw", pushedPaint);
+    report("paint only", paintOnly);
+    std::fflush(stdout);
+}
+
+void usage(FILE *to)
+{
+    std::fprintf(to,
+                 "usage: chart_pane_bench [--short] [--rounds N] [--help]\n"
+                 "  --short     fewer rounds (CI)\n"
+                 "  --rounds N  rounds per case (default 40)\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int rounds = 40;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            usage(stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--short") == 0) {
+            rounds = 8;
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+            rounds = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "chart_pane_bench: unknown argument: %s\n", argv[i]);
+            usage(stderr);
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installChartRecords();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("blue"));
+    BenchPairs pairs;
+    runCase("2,000 bars", 2000, 2000, rounds);
+    runCase("20,000 bars", 20000, 2000, rounds);
+    runCase("20,000 bars, 200 shown", 20000, 200, rounds);
+    runCase("2,000 bars, 200 shown", 2000, 200, rounds);
+    return 0;
+}

@@ -1,0 +1,334 @@
+// The history screens' costs. Offscreen:
+// - a page: an order history and a dealing history are handed result after
+//   result of 100 rows, as a search's hand-over does, and drawn; printed
+//   per page: the worker's making of the rows from the records, and the GUI
+//   thread's showing of the page (rows into the list, page pop-up, totals,
+//   one full repaint), p50, p99 and max;
+// - today's dealings: a screen in the fan-out of a push dispatcher takes
+//   pushed executions at 200 a second (one a batch) through the real push
+//   path (calculation, data cache's dealing list, the screen's queue and
+//   push adapter, its refresh on the GUI thread); printed: the share of the
+//   time the GUI thread was busy, and the rows listed at the end.
+// Goals: a page shown in under 20 ms; today's dealings under a quarter of
+// the GUI thread.
+//
+// "--short" runs 2 s and 50 pages; "--help" says so.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <time.h>
+
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/ContractSearchDtos.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "core/WindowRegistry.h"
+#include "history/DealingHistoryAutoViewCtrl.h"
+#include "history/DealingHistoryViewCtrl.h"
+#include "history/HistoryPeriod.h"
+#include "history/HistoryRowModels.h"
+#include "history/OrderHistoryCtrl.h"
+#include "mainwindow/api/SessionServices.h"
+#include "platform/SerialQueue.h"
+#include "push/Calculation.h"
+#include "push/DataProvider.h"
+#include "push/DealtingNotificationData.h"
+#include "push/EventNotificationPushData.h"
+#include "push/RatePushData.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+
+namespace {
+
+class BenchLookup : public MarketConditionLookup
+{
+public:
+    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
+    {
+        return byCode.value(c);
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
+    {
+        return byText.value(t);
+    }
+};
+
+class BenchCalculationServices : public CalculationServices
+{
+public:
+    int currencyPairMarginCalculationSystem() const override { return 2; }
+    double currencyPairAlertRatio() const override { return 1.0; }
+    double currencyPairLossCutRatio() const override { return 0.5; }
+    void playDealSound() override {}
+};
+
+// The session's push dispatch for today's dealings; no service client.
+class BenchSession : public SessionServices
+{
+public:
+    PushManager *push = nullptr;
+    PushManager *pushManager() override { return push; }
+};
+
+// The screens with their hand-over open to the benchmark.
+template <class Screen>
+class Open : public Screen
+{
+public:
+    using HistoryListScreen::updateGUI;
+};
+
+qint64 guiThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double percentileMs(std::vector<qint64> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return double(v[i]) / 1e6;
+}
+
+QString dotted(int day, int second)
+{
+    return QStringLiteral("2026.%1.%2.%3.%4.%5")
+        .arg(1 + day / 28, 2, 10, QLatin1Char('0'))
+        .arg(1 + day % 28, 2, 10, QLatin1Char('0'))
+        .arg(second / 3600 % 24, 2, 10, QLatin1Char('0'))
+        .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(second % 60, 2, 10, QLatin1Char('0'));
+}
+
+OrderSearchDtos orderRecord(int n)
+{
+    OrderSearchDtos r;
+    r.orderId = QString::number(4000000 + n);
+    r.orderSubId = n % 11 == 5 ? QStringLiteral("2") : QStringLiteral("1");
+    r.orderReceivedDate = dotted(n % 200, n * 37);
+    r.executeDate = dotted(n % 200, n * 37 + 5);
+    r.symbolCode = QString::number(1 + n % 14);
+    r.buySellType = n % 2 ? QStringLiteral("1") : QStringLiteral("2");
+    r.orderStatus = QStringLiteral("17");
+    r.orderQty = QString::number(1 + n % 5);
+    r.execQty = r.orderQty;
+    r.orderType = QString::number(1 + n % 3);
+    r.orderPrice = QStringLiteral("150.123");
+    r.execPrice = QStringLiteral("150.125");
+    r.orderDiv = QStringLiteral("1");
+    r.straddle = QStringLiteral("1");
+    r.orderExpireType = QStringLiteral("3");
+    r.triggerPrice = QString();
+    r.correctDetailFlag = QStringLiteral("0");
+    return r;
+}
+
+ContractSearchDtos contractRecord(int n)
+{
+    ContractSearchDtos r = ContractSearchDtos::init();
+    r.execId = QString::number(8000000 + n);
+    r.positionId = QString::number(6000000 + n / 2);
+    r.orderId = QString::number(4500000 + n);
+    r.orderSubId = QStringLiteral("1");
+    r.symbolCode = QString::number(1 + n % 14);
+    r.settleType = n % 2 ? QStringLiteral("2") : QStringLiteral("1");
+    r.side = n % 3 ? QStringLiteral("1") : QStringLiteral("2");
+    r.execQty = QString::number(1 + n % 5);
+    r.rate = QStringLiteral("150.123");
+    r.newsExecDate = dotted(n % 200, n * 41);
+    r.newsExecRate = QStringLiteral("150.123");
+    if (n % 2) {
+        r.settleExecDate = dotted(n % 200, n * 41 + 3600);
+        r.settleExecRate = QStringLiteral("150.456");
+        r.pipProfitLoss = QStringLiteral("33.3");
+        r.totalProfitLoss = QStringLiteral("-12345");
+        r.swapProfitLoss = QStringLiteral("120");
+        r.settleProfitLoss = QStringLiteral("-12225");
+    }
+    r.channelName = QStringLiteral("PC");
+    return r;
+}
+
+template <class Screen, class Make>
+void benchPages(const char *name, int pages, Make make)
+{
+    Open<Screen> screen;
+    auto condition = std::make_shared<HistorySearchModel>();
+    condition->durationEnum = historyperiod::kRange;
+    screen.setHistorySearchModel(condition);
+    screen.resize(1400, 700);
+    screen.show();
+    QCoreApplication::processEvents();
+    std::vector<qint64> making, showing, painting;
+    QElapsedTimer t;
+    for (int page = 0; page < pages; ++page) {
+        t.start();
+        HistoryListScreen::SearchOutput out = make(page);
+        making.push_back(t.nsecsElapsed());
+        out.totalCount = QStringLiteral("2500");
+        out.result.result = QStringLiteral("OK");
+        t.start();
+        screen.updateGUI(out);
+        const qint64 handed = t.nsecsElapsed();
+        screen.repaint();
+        showing.push_back(t.nsecsElapsed());
+        painting.push_back(t.nsecsElapsed() - handed);
+    }
+    std::printf("%-16s %6d pages | rows made (worker) p50 %6.2f ms p99 %6.2f ms | page shown (GUI) p50 %6.2f ms "
+                "p99 %6.2f ms max %6.2f ms, of it the repaint p50 %6.2f ms\n",
+                name, pages, percentileMs(making, 0.5), percentileMs(making, 0.99), percentileMs(showing, 0.5),
+                percentileMs(showing, 0.99), percentileMs(showing, 1.0), percentileMs(painting, 0.5));
+    std::fflush(stdout);
+}
+
+// One pushed execution: an opening of one lot.
+DealtingNotificationData execution(int n, const MarketConditionLookup *pairs)
+{
+    QJsonObject order{{QStringLiteral("id"), QString::number(7000000 + n)},
+                      {QStringLiteral("v"), QStringLiteral("2")},
+                      {QStringLiteral("ids"), QStringLiteral("1")},
+                      {QStringLiteral("od"), QStringLiteral("2026.12.27.10.00.00")},
+                      {QStringLiteral("ed"), dotted(360, 36000 + n)},
+                      {QStringLiteral("s"), QString::number(1 + n % 14)},
+                      {QStringLiteral("q"), QStringLiteral("1")},
+                      {QStringLiteral("t"), QStringLiteral("1")},
+                      {QStringLiteral("dv"), QStringLiteral("1")},
+                      {QStringLiteral("bs"), n % 2 ? QStringLiteral("1") : QStringLiteral("2")},
+                      {QStringLiteral("oc"), QStringLiteral("1")},
+                      {QStringLiteral("os"), QStringLiteral("17")},
+                      {QStringLiteral("ep"), QStringLiteral("150.125")},
+                      {QStringLiteral("eq"), QStringLiteral("1")},
+                      {QStringLiteral("st"), QStringLiteral("1")}};
+    const QJsonObject line{{QStringLiteral("kind"), QStringLiteral("ORD")},
+                           {QStringLiteral("cf"), QStringLiteral("0")},
+                           {QStringLiteral("t"), QStringLiteral("2026.12.27.10.00.00")},
+                           {QStringLiteral("ord"), QJsonArray{order}},
+                           {QStringLiteral("pos"), QJsonArray()}};
+    return DealtingNotificationData::initWithData(line, pairs);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("history_screens_bench [--short]\n"
+                        "  a page of 100 rows shown in the order and dealing histories, and today's\n"
+                        "  dealings under 200 pushed executions a second (10 s; --short: 2 s)\n");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--short") != 0) {
+            std::fprintf(stderr, "history_screens_bench: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+    const int seconds = shortRun ? 2 : 10;
+    const int pages = shortRun ? 50 : 300;
+
+    DataProvider cache;
+    setDataProvider(&cache);
+    BenchLookup lookup;
+    DataProvider::MarketConditionList pairs;
+    for (int i = 0; i < 14; ++i) {
+        auto p = std::make_shared<MarketConditionDtos>();
+        p->symbolCode = QString::number(i + 1);
+        p->symbolText = QStringLiteral("P%1/JPY").arg(i + 1);
+        p->decimalEffectiveDigit = QStringLiteral("3");
+        p->lotAmount = QStringLiteral("10000");
+        pairs.append(p);
+        lookup.byCode.insert(*p->symbolCode, p);
+        lookup.byText.insert(*p->symbolText, p);
+    }
+    setMarketConditionLookup(&lookup);
+    cache.setSoftArrMarketConditionServerForCalculating(pairs);
+
+    // ---- A page ----
+    benchPages<OrderHistoryCtrl>("order history", pages, [](int page) {
+        HistoryListScreen::SearchOutput out;
+        for (int r = 0; r < 100; ++r)
+            out.rows.append(OrderHistoryModel::initWithDto(orderRecord(page * 100 + r)));
+        return out;
+    });
+    benchPages<DealingHistoryViewCtrl>("dealing history", pages, [](int page) {
+        HistoryListScreen::SearchOutput out;
+        for (int r = 0; r < 100; ++r)
+            out.rows.append(DealingHistoryRowModel::initWithDto(contractRecord(page * 100 + r)));
+        out.extra = DealingTotal{QStringLiteral("694"), QStringLiteral("-526150"), QStringLiteral("-586.5"),
+                                 QStringLiteral("2956"), QStringLiteral("-523194")};
+        return out;
+    });
+
+    // ---- Today's dealings under pushed executions ----
+    WindowRegistry::shared().clear();
+    PushReceiverRegistry receivers(WindowRegistry::shared());
+    BenchCalculationServices calculation;
+    PushManager manager(&cache, &receivers, &lookup, &calculation);
+    PushManager::Services services;
+    services.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };
+    services.getProfitLossSummary = [](bool) -> std::optional<ProfitLossSummaryResultDto> { return std::nullopt; };
+    manager.setServices(services);
+    BenchSession session;
+    session.push = &manager;
+    setSessionServices(&session);
+    platform::SerialQueue receive(QStringLiteral("Bench.ReceiveOrd"));
+    {
+        DealingHistoryAutoViewCtrl today;
+        today.resize(1400, 700);
+        today.openFanOut(DealingHistoryAutoViewCtrl::kScreenType, 0);
+        receivers.setSelectedTab(0);
+        today.show();
+        QCoreApplication::processEvents();
+        const int perSecond = 200;
+        std::atomic<bool> stop{false};
+        std::atomic<int> pushed{0};
+        std::thread feeder([&] {
+            const auto start = std::chrono::steady_clock::now();
+            for (int n = 0; !stop.load(); ++n) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(n) * 1000000 / perSecond));
+                DealtingNotificationData record = execution(n, &lookup);
+                receive.async(
+                    [&manager, record]() mutable { manager.pushHandler(PushRecord(std::move(record)), false); });
+                pushed.fetch_add(1);
+            }
+        });
+        const qint64 cpuStart = guiThreadCpuNs();
+        QElapsedTimer run;
+        run.start();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double share = double(guiThreadCpuNs() - cpuStart) / double(run.nsecsElapsed());
+        stop.store(true);
+        feeder.join();
+        receive.sync([] {});
+        manager.waitUntilScreenQueuesIdle();
+        QCoreApplication::processEvents();
+        std::printf("today's dealings %d executions/s for %d s: %d pushed, %d listed, GUI thread busy %.1f%%\n",
+                    perSecond, seconds, pushed.load(), today.contentTable()->rowCount(), share * 100.0);
+        std::fflush(stdout);
+        today.closeScreen();
+    }
+    setSessionServices(nullptr);
+    WindowRegistry::shared().clear();
+    setMarketConditionLookup(nullptr);
+    setDataProvider(nullptr);
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "chart/ChartPrinting.h"
+
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTimer>
+#include "chart/ChartView.h"
+#include "chart/ChartViewContainer.h"
+#include "core/LocalizedText.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/ListPrinter.h"
+
+namespace ChartPrinting {
+
+namespace {
+
+void setShowUpFill(ChartSettings &settings, bool show)
+{
+    if (auto primary = settings.primarySettings())
+        primary->showUpFill = show;
+    for (int slot = 1; slot <= 4; ++slot)
+        if (auto heiken = settings.heikenSettingsForSlot(slot))
+            heiken->showUpFill = show;
+}
+
+void printCopy(ChartViewContainer *copy, int unitStart, const std::function<void(bool)> &done)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(30, 30, 30, 35), QPageLayout::Point);
+    const bool printed = printWithPanel(printer, [copy, unitStart](QPrinter &target) {
+        if (isGrayscaleMode(target)) {
+            if (auto general = copy->settings()->generalSettings())
+                general->bgColor = QColor::fromRgbF(1, 1, 1, 1);
+        } else {
+            setShowUpFill(*copy->settings(), true);
+            copy->setChangeColorWhenPrint(false);
+        }
+        copy->setUnitStart(unitStart);
+        copy->redraw();
+        const bool landscape = target.pageLayout().orientation() == QPageLayout::Landscape;
+        copy->resize(landscape ? 800 : 500, landscape ? 500 : 700);
+        const QRectF page = target.pageLayout().paintRectPixels(target.resolution());
+        QPainter painter;
+        if (!painter.begin(&target))
+            return;
+        const double factor = std::min(page.width() / copy->width(), page.height() / copy->height());
+        painter.scale(factor, factor);
+        copy->renderForPrint(painter);
+        painter.end();
+    });
+    copy->deleteLater();
+    if (done)
+        done(printed);
+}
+
+} // namespace
+
+bool isGrayscaleMode(const QPrinter &printer)
+{
+    return printer.colorMode() == QPrinter::GrayScale;
+}
+
+void openPrintDlg(ChartViewContainer &shown, std::function<void(bool)> done)
+{
+    auto settings = shown.settings() ? shown.settings()->copyWithZone() : ChartSettings::initDefautValueWithBlackBG();
+    auto *copy = new ChartViewContainer(QRectF(0, 0, 800, 500), settings, true);
+    copy->setAttribute(Qt::WA_DontShowOnScreen);
+    copy->show();
+    copy->copyTrendLineData(shown.getTrendLineDdata());
+    setShowUpFill(*settings, false);
+    copy->setUnitCount(shown.unitCount());
+    copy->setCrosslineEnabled(false, false);
+    copy->drawChartToPrint();
+    copy->syncInfoIsHidden(shown);
+    const int unitStart = shown.unitStart();
+    if (copy->firstLoaded()) {
+        printCopy(copy, unitStart, done);
+        return;
+    }
+    QObject::connect(
+        copy, &ChartViewContainer::firstLoadFinished, copy,
+        [copy, unitStart, done] {
+            QTimer::singleShot(0, copy, [copy, unitStart, done] { printCopy(copy, unitStart, done); });
+        },
+        Qt::SingleShotConnection);
+}
+
+std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QString());
+    auto *encoding = new SavePanelEncodeVC(&dialog);
+    encoding->installInFileDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    if (const std::optional<QString> error = shown.exportCSV(path, encoding->stringEncoding())) {
+        AlertDlgCtrl alert(localizedString(QStringLiteral("CMW_CSV_MENU")), *error);
+        alert.showAlertWindow(parent);
+        return std::nullopt;
+    }
+    return path;
+}
+
+} // namespace ChartPrinting

@@ -1,0 +1,30 @@
+#pragma once
+// Printing a chart and exporting its data as a CSV file, as the chart
+// screen's print and CSV commands do them. GUI thread.
+#include <QString>
+#include <functional>
+#include <optional>
+
+class ChartViewContainer;
+class QPrinter;
+class QWidget;
+
+namespace ChartPrinting {
+
+// Makes an off-screen print copy of the shown chart (800 x 500 points, a
+// copy of its settings, its trend lines, bar count and legends, no cross
+// line), waits for the copy's first load, then runs the print panel (top,
+// bottom, left and right margins of 30, 35, 30 and 30 points, landscape)
+// and prints the copy on one page. `done` learns whether it printed.
+void openPrintDlg(ChartViewContainer &shown, std::function<void(bool printed)> done = {});
+
+// YES for a printer that prints in shades of grey.
+bool isGrayscaleMode(const QPrinter &printer);
+
+// The save panel of a chart's CSV file (file types "csv" and "CSV", the
+// encoding chooser below the file name); on OK the chart writes the file,
+// and a failure is told in the standard alert box. Answers the file written,
+// or nothing.
+std::optional<QString> openCSVDlg(ChartViewContainer &shown, QWidget *parent);
+
+} // namespace ChartPrinting

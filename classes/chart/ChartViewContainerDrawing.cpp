@@ -1,0 +1,252 @@
+// The container's own drawing: on screen the value bar under the panes
+// (today's open, high, low and close, and the layout of the slider and the
+// bar-count controls); on the print copy a title line over the panes and
+// grey dividers between them. And the print layout.
+#include <QComboBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include "chart/ChartContext.h"
+#include "chart/ChartUtils.h"
+#include "chart/ChartView.h"
+#include "chart/ChartViewColors.h"
+#include "chart/ChartViewContainer.h"
+#include "chart/ChartViewContainer_p.h"
+#include "core/LocalizedText.h"
+#include "push/DataProvider.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/widgets/CVNSplitView.h"
+#include "ui/widgets/SliderCustom.h"
+
+namespace {
+
+const QString kEmptyValue = QStringLiteral("          ");
+const QColor kPrintDividerGrey(234, 234, 234);
+constexpr double kValueBarHeight = 30;
+
+double printTitleHeight()
+{
+    return ChartUtils::getTextSize(QStringLiteral("T"), 11).height();
+}
+
+} // namespace
+
+QString ChartViewContainer::valueBarText() const
+{
+    const OpenHighLowClose values = OHLC();
+    const auto text = [this](double value) {
+        return value == 0 ? kEmptyValue : QString::number(value, 'f', std::max(0, m_decimalDigit));
+    };
+    QString open = text(values.open), high = text(values.high), low = text(values.low), close = text(values.close);
+    if (DataProvider *cache = dataProvider()) {
+        for (const DataProvider::RateRow &row : cache->getDeepArrRateListForUpdatingUI()) {
+            if (!row || !row->symbolCode || *row->symbolCode != m_code)
+                continue;
+            if (row->openPrice && row->openPrice->isEmpty())
+                open = kEmptyValue;
+            if (row->highPrice && row->highPrice->isEmpty())
+                high = kEmptyValue;
+            if (row->lowPrice && row->lowPrice->isEmpty())
+                low = kEmptyValue;
+            break;
+        }
+    }
+    return QStringLiteral("%1:%2 %3:%4 %5:%6 %7:%8")
+        .arg(localizedString(QStringLiteral("CMW_OPEN_PRICE")), open, localizedString(QStringLiteral("CMW_HIGH_PRICE")),
+             high, localizedString(QStringLiteral("CMW_LOW_PRICE")), low,
+             localizedString(QStringLiteral("CMW_CLOSE_PRICE")), close);
+}
+
+void ChartViewContainer::layoutValueBar()
+{
+    if (!m_slider)
+        return;
+    const int W = width(), H = height();
+    if (m_loadingView) {
+        m_loadingView->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
+        m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
+    }
+    m_unitCountCb->setGeometry(W - 96, H - 4 - 22, 55, 22);
+    m_unitCountFakeBtn->setGeometry(W - 96, H - 6 - 20, 35, 20);
+    m_incBut->setGeometry(W - 43, H - 4 - 22, 15, 22);
+    m_decBut->setGeometry(W - 27, H - 4 - 22, 15, 22);
+    if (m_printMode) {
+        const int T = int(std::ceil(printTitleHeight()));
+        m_splitter->setGeometry(0, T, W, std::max(0, H - T));
+        return;
+    }
+    const double m = m_chart->marginLeft();
+    const QSizeF size = ChartUtils::stringToSize(valueBarText(), UiSettings::appFontWithSize(13));
+    const double tw = size.width();
+    QRectF sliderFrame;
+    if (W - m - tw - 105 < 50)
+        sliderFrame = QRectF(W - 155 - m, 3, 50, 25);
+    else
+        sliderFrame = QRectF(m + tw, 3, W - m - tw - 105, 25);
+    m_splitter->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
+    m_slider->setGeometry(int(sliderFrame.x()), int(H - sliderFrame.y() - sliderFrame.height()),
+                          int(sliderFrame.width()), int(sliderFrame.height()));
+}
+
+void ChartViewContainer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutValueBar();
+}
+
+void ChartViewContainer::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    const double W = width(), H = height();
+    ChartContext context(painter, H);
+    const double splitY = m_printMode ? 0 : kValueBarHeight;
+    {
+        ChartContextStateSaver saver(context);
+        context.setFillColor(m_chart->bgChartViewColor());
+        context.fillRect(QRectF(0, 0, W, splitY));
+        context.setShouldAntialias(false);
+        context.setStrokeColor(QColor(0, 0, 0));
+        context.setLineWidth(1);
+        context.strokeRect(QRectF(0.5, 0.5, W - 1, splitY - 1));
+    }
+    const auto detail = m_settings ? m_settings->detailSettings() : nullptr;
+    if (!m_printMode) {
+        const QString text = valueBarText();
+        const QFont font = UiSettings::appFontWithSize(13);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double m = m_chart->marginLeft();
+        const double tw = size.width(), th = size.height();
+        QRectF textRect, background;
+        if (W - m - tw - 105 < 50) {
+            textRect = QRectF(m, 8, W - 155 - m, th);
+            background = QRectF(1, 1, W - 155 - m, 30);
+        } else {
+            textRect = QRectF(m, 8, tw, th);
+            background = QRectF(1, 1, 1.5 * m + tw, 30);
+        }
+        {
+            ChartContextStateSaver saver(context);
+            context.setFillColor(chartcolors::colorOf(detail ? detail->bottomLeft4ValueBackgroundColor : std::nullopt));
+            context.fillRect(background);
+        }
+        ChartUtils::drawStringInRectWithContext(
+            context, text, textRect, font,
+            chartcolors::colorOf(detail ? detail->bottomLeft4ValueTextColor : std::nullopt));
+        if (!m_isLoadedFromSetting && m_settings && m_settings->percentArray())
+            QTimer::singleShot(0, this, [self = QPointer<ChartViewContainer>(this)] {
+                if (self && !self->m_isLoadedFromSetting && self->m_settings && self->m_settings->percentArray())
+                    self->drawChart();
+            });
+        return;
+    }
+    ChartContextStateSaver saver(context);
+    const QString title = m_codeText + u' ' + ChartUtils::ashiToString(m_ashi);
+    const QFont font = UiSettings::appFontWithSize(11);
+    const QSizeF size = ChartUtils::stringToSize(title, font);
+    context.setFillColor(QColor(255, 255, 255));
+    context.fillRect(QRectF(-1, H - size.height() - 1, W + 2, size.height() + 2));
+    ChartUtils::drawStringInRectWithContext(context, title, QRectF(0, H - size.height(), size.width(), size.height()),
+                                            font, QColor(0, 0, 0));
+    if (m_splitter->count() == 2) {
+        // The dividers in light grey so that they show on paper (splitter
+        // coordinates turned into the container's, y up).
+        const double top = H - m_splitter->y();
+        const auto fillBar = [&](double yFromSplitterTop, double thickness) {
+            context.setFillColor(kPrintDividerGrey);
+            context.fillRect(QRectF(0, top - yFromSplitterTop - thickness, m_splitter2->width() - 1, thickness));
+        };
+        const QList<int> upper = m_splitter->sizes();
+        fillBar(upper.value(0), m_splitter->dividerThickness());
+        const QList<int> lower = m_splitter2->sizes();
+        double y = upper.value(0) + m_splitter->dividerThickness();
+        for (qsizetype i = 0; i + 1 < lower.size(); ++i) {
+            y += lower[i];
+            fillBar(y, m_splitter2->dividerThickness());
+            y += m_splitter2->dividerThickness();
+        }
+    }
+}
+
+// ---- Printing ---------------------------------------------------------------------------
+
+void ChartViewContainer::setPrintMode(bool printMode)
+{
+    m_printMode = printMode;
+    {
+        platform::Locker l(*m_load->synchronizedCandleArr);
+        m_load->printMode = printMode;
+    }
+    m_slider->setVisible(!printMode);
+    m_incBut->setVisible(!printMode);
+    m_decBut->setVisible(!printMode);
+    m_unitCountCb->setVisible(!printMode);
+    m_unitCountFakeBtn->setVisible(!printMode);
+    setCrosslineEnabled(!printMode, true);
+    layoutValueBar();
+    update();
+}
+
+void ChartViewContainer::drawChartToPrint()
+{
+    if (!m_settings)
+        return;
+    if (m_settings->isHiddenAllTechnicalChart) {
+        if (m_splitter2->parent() == m_splitter) {
+            m_splitter2->hide();
+            m_splitter2->setParent(this);
+        }
+        m_splitter->adjustSubviews();
+        addPaneToLoad(nullptr);
+        return;
+    }
+    if (!m_settings->percentArray())
+        return;
+    m_percentArray = m_settings->percentArray();
+    m_percentArray2 = m_settings->percentArray2();
+    const int n = m_numberOfTechChart;
+    if (n > 0 || m_printing) {
+        m_numberOfTechChartOld = n;
+        for (ChartView *pane : m_techChartArr) {
+            pane->hide();
+            pane->setParent(this);
+        }
+        if (m_splitter2->parent() != m_splitter)
+            m_splitter->addWidget(m_splitter2);
+        m_splitter2->show();
+        if (m_splitter->count() > 1) {
+            m_splitterheight = -2;
+            m_backupHeightArray.clear();
+        }
+        applyPercentArrayToUpper();
+        for (int slot = 1; slot <= 8; ++slot) {
+            ChartView *pane = m_techCharts[slot - 1];
+            if (pane && m_techTypes[slot - 1] != 0) {
+                m_splitter2->addWidget(pane);
+                pane->show();
+            }
+        }
+    }
+    addPaneToLoad(nullptr);
+    m_splitter2height = -2;
+    m_backupHeightArray2.clear();
+    if (m_splitter2->height() >= (n - 1) * m_splitter2->dividerThickness()) {
+        m_splitter2height = m_splitter2->height();
+        layoutLowerFromFractions(true);
+    }
+}
+
+void ChartViewContainer::setChangeColorWhenPrint(bool change)
+{
+    m_chart->setNeedChangeColorAtPrinting(change);
+    for (ChartView *pane : stackedTechCharts())
+        pane->setNeedChangeColorAtPrinting(change);
+}
+
+void ChartViewContainer::renderForPrint(QPainter &painter)
+{
+    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}

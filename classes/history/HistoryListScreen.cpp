@@ -1,0 +1,741 @@
+#include "history/HistoryListScreen.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMutex>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/Utils.h"
+#include "history/HistoryPeriod.h"
+#include "history/HistorySearchRunner.h"
+#include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/MainThread.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/ColumnBinding.h"
+#include "ui/kit/CsvWriter.h"
+#include "ui/kit/ListPrinter.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ApplicationFont.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ThemeUtils.h"
+#include "ui/theme/WidgetColors.h"
+
+namespace {
+
+const QString kChangeFont = QStringLiteral("changeFont");
+
+QString text(const QString &key)
+{
+    return localizedString(key);
+}
+
+QMutex g_panelMutex;
+HistoryListScreen::CsvSavePanel g_csvPanel;
+
+std::optional<HistoryListScreen::CsvTarget> platformCsvPanel(QWidget *parent)
+{
+    QFileDialog dialog(parent, localizedString(QStringLiteral("HSC_csvSaveTitle")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    auto *encoding = new SavePanelEncodeVC(&dialog);
+    encoding->installInFileDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return HistoryListScreen::CsvTarget{dialog.selectedFiles().constFirst(), encoding->stringEncoding()};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Pure parts
+
+QStringList HistoryListScreen::pageItems(qint64 total, const QString &unit)
+{
+    const QString to = localizedString(QStringLiteral("HSC_rangeSeparator"));
+    if (total <= 0)
+        return {QStringLiteral("0") + unit};
+    const auto range = [&](qint64 from, qint64 last) {
+        return QString::number(from) + to + QString::number(last) + unit;
+    };
+    if (total <= kPageRowSize)
+        return {range(1, total)};
+    QStringList items;
+    const qint64 full = total / kPageRowSize;
+    for (qint64 k = 1; k <= full; ++k)
+        items.append(range(kPageRowSize * k - (kPageRowSize - 1), kPageRowSize * k));
+    if (total % kPageRowSize != 0)
+        items.append(range(kPageRowSize * full + 1, total));
+    return items;
+}
+
+QString HistoryListScreen::sortOrderOf(qint32 state)
+{
+    if (state == ColumnLayout::Ascending)
+        return QStringLiteral("ASC");
+    if (state == ColumnLayout::Descending)
+        return QStringLiteral("DESC");
+    return QString();
+}
+
+void HistoryListScreen::setCsvSavePanelForTesting(CsvSavePanel panel)
+{
+    QMutexLocker l(&g_panelMutex);
+    g_csvPanel = std::move(panel);
+}
+
+// ---------------------------------------------------------------------------
+// Making the screen
+
+HistoryListScreen::HistoryListScreen(int screenType, HistoryColumns columns, Texts texts, Features features,
+                                     QWidget *parent)
+    : NSBaseViewController(screenType, parent),
+      m_columns(std::move(columns)),
+      m_texts(std::move(texts)),
+      m_features(features)
+{
+    buildViews();
+    if (QMenu *gear = gearMenu()) {
+        gear->setToolTipsVisible(true);
+        m_gearMenuItem1 = gear->addAction(text(m_texts.printItem));
+        ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, text(m_texts.printItem));
+        connect(m_gearMenuItem1, &QAction::triggered, this, [this] { clickGearMenuItem1(); });
+    }
+}
+
+HistoryListScreen::~HistoryListScreen()
+{
+    // A search still running hands its result to nobody.
+    m_stop.request_stop();
+}
+
+void HistoryListScreen::buildViews()
+{
+    m_rootLayout = new QVBoxLayout(this);
+    m_rootLayout->setContentsMargins(4, 4, 4, 4);
+    m_rootLayout->setSpacing(4);
+
+    m_topView = new QWidget(this);
+    auto *top = new QVBoxLayout(m_topView);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(4);
+    auto *conditionRow = new QHBoxLayout;
+    m_lblDuration = new QLabel(m_topView);
+    m_lblDuration->setObjectName(QStringLiteral("lblDuration"));
+    m_btnChangingCondition = new QPushButton(m_topView);
+    m_btnChangingCondition->setObjectName(QStringLiteral("btnChangingCondition"));
+    conditionRow->addWidget(m_lblDuration);
+    conditionRow->addStretch(1);
+    conditionRow->addWidget(m_btnChangingCondition);
+    top->addLayout(conditionRow);
+
+    m_toolRow = new QHBoxLayout;
+    m_lblDateTimeNow = new QLabel(m_topView);
+    m_lblDateTimeNow->setObjectName(QStringLiteral("lblDateTimeNow"));
+    m_lblCurrentInformation = new QLabel(m_topView);
+    m_lblCurrentInformation->setObjectName(QStringLiteral("lblCurrentInformation"));
+    m_lblBeingSearch = new QLabel(m_topView);
+    m_lblBeingSearch->setObjectName(QStringLiteral("lblBeingSearch"));
+    m_lblRequestHistoryError = new QLabel(m_topView);
+    m_lblRequestHistoryError->setObjectName(QStringLiteral("lblRequestHistoryError"));
+    m_popupQuantity = new QComboBox(m_topView);
+    m_popupQuantity->setObjectName(QStringLiteral("popupQuantity"));
+    m_popupQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_btnUpdate = new QPushButton(m_topView);
+    m_btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    m_btnCSV = new QPushButton(m_topView);
+    m_btnCSV->setObjectName(QStringLiteral("btnCSV"));
+    m_toolRow->addWidget(m_lblDateTimeNow);
+    m_toolRow->addWidget(m_lblCurrentInformation);
+    m_toolRow->addWidget(m_lblBeingSearch);
+    m_toolRow->addWidget(m_lblRequestHistoryError);
+    m_toolRow->addStretch(1);
+    m_toolRow->addWidget(m_popupQuantity);
+    m_toolRow->addWidget(m_btnUpdate);
+    m_toolRow->addWidget(m_btnCSV);
+    top->addLayout(m_toolRow);
+    m_rootLayout->addWidget(m_topView);
+
+    m_table = new HistoryTableView(m_columns, this);
+    m_table->setObjectName(QStringLiteral("contentTable"));
+    m_rootLayout->addWidget(m_table, 1);
+
+    m_lblBeingSearch->hide();
+    m_lblRequestHistoryError->hide();
+    if (!m_features.condition) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{m_lblDuration, m_btnChangingCondition, m_lblDateTimeNow,
+                                              m_lblCurrentInformation, m_popupQuantity, m_btnUpdate, m_btnCSV})
+            w->hide();
+    }
+
+    m_table->binding()->setSortable(m_features.sortable);
+    connect(m_table->binding(), &ColumnBinding::sortChanged, this, [this] { threadStartWebService(); });
+    connect(m_table->binding(), &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_table); });
+    connect(m_table->settingsButton(), &QPushButton::clicked, this, [this] { btnTableSettingsAction(); });
+    connect(m_btnChangingCondition, &QPushButton::clicked, this, [this] { btnChangingConditionAction(); });
+    connect(m_btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateAction(); });
+    connect(m_btnCSV, &QPushButton::clicked, this, [this] { btn_CSVOutput(); });
+    connect(m_popupQuantity, &QComboBox::activated, this, [this](int index) { popupQuantityAction(index); });
+}
+
+void HistoryListScreen::setBottomView(QWidget *view)
+{
+    delete m_bottomView;
+    m_bottomView = view;
+    if (view)
+        m_rootLayout->addWidget(view);
+}
+
+void HistoryListScreen::setHistorySearchModel(const std::shared_ptr<HistorySearchModel> &model)
+{
+    m_historySearchModel = model;
+    m_modelFromOpener = model != nullptr;
+}
+
+void HistoryListScreen::awakeFromNib()
+{
+    loadSetting();
+    if (!m_historySearchModel)
+        m_historySearchModel = std::make_shared<HistorySearchModel>();
+    m_isInSdiMode = mdiDelegate() && mdiDelegate()->detachedWindow();
+    m_isInMdiMode = !m_isInSdiMode;
+
+    m_btnChangingCondition->setText(text(m_texts.conditionButton));
+    m_btnUpdate->setText(text(m_texts.updateButton));
+    m_btnCSV->setText(text(m_texts.csvButton));
+    m_lblBeingSearch->setText(text(m_texts.searching));
+    m_lblCurrentInformation->setText(text(m_texts.currentInfo));
+    m_lblRequestHistoryError->setText(text(QStringLiteral("HSC_requestHistoryError")));
+    changeDesignSetting();
+    changeFontSize();
+
+    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
+    observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
+    changeTooltip();
+
+    if (m_features.condition) {
+        convertDateTime();
+        threadStartWebService();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The condition's texts
+
+QList<HistoryListScreen::ConditionField> HistoryListScreen::conditionFields(HistorySearchModel &) const
+{
+    return {};
+}
+
+void HistoryListScreen::showConditionDialog(HistorySearchConditionInputDlgCtrl &dialog, QWidget *parent)
+{
+    (void)dialog;
+    (void)parent;
+}
+
+void HistoryListScreen::convertDateTime()
+{
+    HistorySearchModel &model = *m_historySearchModel;
+    const QString code = textOrEmpty(model.durationEnum);
+    if (code == u"0")
+        model.duration = text(QStringLiteral("HSC_duration1"));
+    else if (code == u"1")
+        model.duration = text(QStringLiteral("HSC_duration2"));
+    else if (code == u"2")
+        model.duration = text(QStringLiteral("HSC_duration3"));
+    m_periodText = textOrEmpty(model.duration);
+    m_fields = conditionFields(model);
+    m_fromDateString = dateTextWithFormat(model.fromDate, QStringLiteral("yy/MM/dd"));
+    m_toDateString = dateTextWithFormat(model.toDate, QStringLiteral("yy/MM/dd"));
+    m_fromTimeString = dateTextWithFormat(model.fromTime, QStringLiteral("HH:mm:ss"));
+    m_toTimeString = dateTextWithFormat(model.toTime, QStringLiteral("HH:mm:ss"));
+
+    QStringList titleParts{m_periodText};
+    for (const ConditionField &f : std::as_const(m_fields))
+        titleParts.append(f.text);
+    m_titleStr = text(m_texts.screenName) + text(QStringLiteral("HSC_titleSeparator")) + QLatin1Char(' ')
+        + titleParts.join(QLatin1Char(' '));
+
+    QString line = text(m_texts.periodCaption) + QLatin1Char(':') + m_periodText;
+    if (code == u"0")
+        line += QLatin1Char(' ') + m_fromDateString + QLatin1Char(' ') + m_fromTimeString
+            + text(QStringLiteral("HSC_rangeSeparator")) + m_toDateString + QLatin1Char(' ') + m_toTimeString;
+    for (const ConditionField &f : std::as_const(m_fields))
+        line += QLatin1Char(' ') + text(f.caption) + QLatin1Char(':') + f.text;
+    m_conditionLine = line;
+    m_lblDuration->setText(line);
+    m_lblDateTimeNow->setText(serverNowText());
+    if (mdiDelegate())
+        mdiDelegate()->setScreenTitle(m_titleStr);
+}
+
+void HistoryListScreen::startPeriodAndTexts()
+{
+    historyperiod::updateDateTimeCondition(*m_historySearchModel, historyperiod::localNow());
+    convertDateTime();
+}
+
+// ---------------------------------------------------------------------------
+// Searching
+
+QString HistoryListScreen::sortNameOf(const QString &identifier) const
+{
+    const HistoryColumn *c = m_table->column(identifier);
+    return c && !c->sortName.isEmpty() ? c->sortName : identifier;
+}
+
+QString HistoryListScreen::currentSortName() const
+{
+    const ColumnLayout &layout = m_table->binding()->layout();
+    if (!m_features.sortable || layout.sortColumn.isEmpty() || !layout.isShown(layout.sortColumn)
+        || sortOrderOf(layout.sortState).isEmpty())
+        return QString();
+    return sortNameOf(layout.sortColumn);
+}
+
+QString HistoryListScreen::currentSortOrder() const
+{
+    return currentSortName().isEmpty() ? QString() : sortOrderOf(m_table->binding()->layout().sortState);
+}
+
+void HistoryListScreen::setControlsSearching(bool searching)
+{
+    m_searching = searching;
+    if (m_features.condition) {
+        m_lblBeingSearch->setVisible(searching);
+        m_lblDateTimeNow->setVisible(!searching);
+        m_lblCurrentInformation->setVisible(!searching);
+        m_popupQuantity->setVisible(!searching);
+        m_btnUpdate->setVisible(!searching);
+        m_btnCSV->setVisible(!searching);
+        m_btnChangingCondition->setEnabled(!searching);
+        if (searching)
+            m_lblRequestHistoryError->hide();
+    }
+    m_table->setEnabled(!searching);
+    if (!searching)
+        m_table->clearSelection();
+}
+
+void HistoryListScreen::threadStartWebService()
+{
+    if (m_closed || !m_historySearchModel)
+        return;
+    startPeriodAndTexts();
+    m_lblDateTimeNow->setText(serverNowText());
+    setControlsSearching(true);
+    whenSearching();
+    SearchInput input;
+    input.condition = m_historySearchModel->copyValues();
+    input.pageIndex = m_pageIndex.isEmpty() ? QStringLiteral("1") : m_pageIndex;
+    input.pageRowSize = QString::number(kPageRowSize);
+    input.sortName = currentSortName();
+    input.sortOrder = currentSortOrder();
+    startSearch(makeSearch(input));
+}
+
+void HistoryListScreen::startSearch(Search search)
+{
+    if (m_closed)
+        return;
+    ++m_searchesStarted;
+    const quint64 generation = ++m_generation;
+    // A newer search supersedes the one that runs: its request is cut short
+    // and its result dropped below.
+    m_stop.request_stop();
+    m_stop = std::stop_source();
+    WebService *service = sessionServices().service();
+    if (!service) {
+        noService();
+        return;
+    }
+    const QPointer<HistoryListScreen> guard(this);
+    historysearch::start(m_stop.get_token(), [search = std::move(search), service, guard, generation] {
+        SearchOutput output = search(*service);
+        platform::runOnMain([guard, generation, output = std::move(output)] {
+            HistoryListScreen *screen = guard.data();
+            if (!screen || screen->m_closed || generation != screen->m_generation)
+                return;
+            ++screen->m_resultsShown;
+            screen->updateGUI(output);
+        });
+    });
+}
+
+void HistoryListScreen::noService()
+{
+    updateGUI(SearchOutput());
+}
+
+void HistoryListScreen::updateGUI(const SearchOutput &output)
+{
+    m_customResult = output.result;
+    m_totalCountFromServer = textOrEmpty(output.totalCount);
+    m_table->setRows(output.rows);
+    setControlsSearching(false);
+    whenFinishSearching();
+    if (m_features.condition)
+        processQuantity(output.totalCount);
+    updateTableScrollers(m_table);
+    showResult(output);
+    handleResultCode(output.result);
+}
+
+void HistoryListScreen::processQuantity(const OptionalText &total)
+{
+    const qint64 count = std::max<qint64>(0, leadingInt64(total));
+    const QString previous = m_popupQuantity->currentText();
+    const QStringList items = pageItems(count, text(QStringLiteral("OHW_Quantity")));
+    {
+        const QSignalBlocker block(m_popupQuantity);
+        m_popupQuantity->clear();
+        m_popupQuantity->addItems(items);
+        const int kept = m_popupQuantity->findText(previous, Qt::MatchExactly);
+        m_popupQuantity->setCurrentIndex(kept >= 0 ? kept : 0);
+    }
+    // As wide as its widest item, arrow and frame included.
+    int widest = 0;
+    for (const QString &item : items)
+        widest = std::max(widest, m_popupQuantity->fontMetrics().horizontalAdvance(item));
+    QStyleOptionComboBox option;
+    option.initFrom(m_popupQuantity);
+    const QSize needed = m_popupQuantity->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, m_popupQuantity->fontMetrics().height()), m_popupQuantity);
+    m_popupQuantity->setMinimumWidth(needed.width() + 4);
+    m_pageIndex = QString::number(m_popupQuantity->currentIndex() + 1);
+    m_popupQuantity->setEnabled(count > 0);
+    m_btnCSV->setEnabled(count > 0);
+    m_table->setEnabled(true);
+}
+
+void HistoryListScreen::handleResultCode(const NSCustomResult &result)
+{
+    if (!result.result || *result.result == u"OK" || isHandledServerError(result.result))
+        return;
+    if (*result.result == kBusyCode) {
+        handleBusy();
+        return;
+    }
+    showAlertWhenError(textOrEmpty(result.message));
+}
+
+void HistoryListScreen::handleBusy()
+{
+    m_lblRequestHistoryError->show();
+    m_lblDateTimeNow->hide();
+    m_lblCurrentInformation->hide();
+}
+
+void HistoryListScreen::showAlertWhenError(const QString &message)
+{
+    AlertDlgCtrl alert(text(QStringLiteral("CM_DLG_WD_Error_Title")), message);
+    alert.showAlertWindow(parentWindow());
+}
+
+// ---------------------------------------------------------------------------
+// Actions
+
+void HistoryListScreen::btnChangingConditionAction()
+{
+    if (m_searching || !m_historySearchModel)
+        return;
+    // The dialog shows the texts of the language in force.
+    convertDateTime();
+    HistorySearchConditionInputDlgCtrl dialog(parentWindow());
+    m_openDialog = &dialog;
+    dialog.setDelegateSubWin(this);
+    showConditionDialog(dialog, parentWindow());
+}
+
+void HistoryListScreen::btnUpdateAction()
+{
+    threadStartWebService();
+}
+
+void HistoryListScreen::popupQuantityAction(int index)
+{
+    m_pageIndex = QString::number(index + 1);
+    threadStartWebService();
+}
+
+void HistoryListScreen::btnTableSettingsAction()
+{
+    DisplayCurrencyPairChangeDlgCtr chooser(parentWindow());
+    const ColumnLayout copy = m_table->binding()->layout().copy();
+    chooser.setArrayTable(copy.hidden, m_table->binding()->visibleColumns(true));
+    chooser.checkbox_isEnable = false;
+    chooser.isCheck = false;
+    chooser.setDelegate(this);
+    m_openDialog = &chooser;
+    centerWindowOnWindow(&chooser, parentWindow());
+    showModalWindowAboveParent(&chooser, parentWindow());
+}
+
+void HistoryListScreen::finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
+                                                  bool)
+{
+    m_table->binding()->setColumns(visible, invisible);
+    m_table->setEnabled(!m_searching);
+    changeFontSize();
+    updateTableScrollers(m_table);
+}
+
+// The decided condition of the dialog opened from this screen: a new search
+// from the first page.
+void HistoryListScreen::openDealingHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
+{
+    takeNewCondition(model);
+}
+
+void HistoryListScreen::openOrderHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
+{
+    takeNewCondition(model);
+}
+
+void HistoryListScreen::openTransferHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
+{
+    takeNewCondition(model);
+}
+
+void HistoryListScreen::takeNewCondition(const std::shared_ptr<HistorySearchModel> &model)
+{
+    if (!model)
+        return;
+    m_historySearchModel = model;
+    convertDateTime();
+    if (m_popupQuantity->count() > 0)
+        m_popupQuantity->setCurrentIndex(0);
+    m_pageIndex = QStringLiteral("1");
+    newConditionTaken();
+    threadStartWebService();
+}
+
+// ---------------------------------------------------------------------------
+// CSV
+
+QList<QStringList> HistoryListScreen::csvConditionBlock() const
+{
+    const bool range = textOrEmpty(m_historySearchModel->durationEnum) == u"0";
+    QStringList captions{text(m_texts.csvPeriodCaption)};
+    QStringList values{m_periodText};
+    if (range) {
+        captions << QStringLiteral("from") << QStringLiteral("to");
+        values << m_fromDateString + QLatin1Char(' ') + m_fromTimeString
+               << m_toDateString + QLatin1Char(' ') + m_toTimeString;
+    }
+    for (const ConditionField &f : std::as_const(m_fields)) {
+        captions << text(f.csvCaption);
+        values << f.text;
+    }
+    return {captions, values};
+}
+
+QList<QStringList> HistoryListScreen::csvRows() const
+{
+    QList<QStringList> rows;
+    if (m_features.condition && m_historySearchModel)
+        rows = csvConditionBlock();
+    const QStringList shown = m_table->shownIdentifiers();
+    QStringList titles;
+    for (const QString &id : shown)
+        titles.append(m_table->titleOf(id));
+    rows.append(titles);
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const HistoryRowPtr row = m_table->rowAt(r);
+        QStringList fields;
+        for (const QString &id : shown) {
+            const HistoryColumn *c = m_table->column(id);
+            fields.append(row && c ? HistoryTableView::csvText(*row, *c) : QString());
+        }
+        rows.append(fields);
+    }
+    return rows;
+}
+
+bool HistoryListScreen::writeCsvFile(const QString &path, unsigned long encoding, QString *error) const
+{
+    return writeCsv(path, csvRows(), encoding, error);
+}
+
+void HistoryListScreen::btn_CSVOutput()
+{
+    CsvSavePanel panel;
+    {
+        QMutexLocker l(&g_panelMutex);
+        panel = g_csvPanel;
+    }
+    const std::optional<CsvTarget> target = panel ? panel(parentWindow()) : platformCsvPanel(parentWindow());
+    if (!target || target->path.isEmpty())
+        return;
+    QString error;
+    if (!writeCsvFile(target->path, target->encoding, &error)) {
+        AlertDlgCtrl alert(text(QStringLiteral("HSC_csvErrorTitle")),
+                           text(QStringLiteral("HSC_csvErrorMessage")).arg(target->path, error));
+        alert.showAlertWindow(parentWindow());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+QStringList HistoryListScreen::printCaptionLines() const
+{
+    const QString page = m_popupQuantity->currentText();
+    const QString gap = QStringLiteral("    ");
+    QString third;
+    if (m_lblRequestHistoryError->isHidden())
+        third = m_lblDateTimeNow->text() + gap + m_lblCurrentInformation->text() + gap + page;
+    else
+        third = m_lblRequestHistoryError->text() + gap + page;
+    return {m_titleStr, m_conditionLine, third};
+}
+
+QImage HistoryListScreen::printImage(QRectF *captureRect) const
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const QRectF headerRect(header->mapTo(this, QPoint(0, 0)), QSizeF(header->width(), header->height()));
+    QRectF lastCell;
+    const int rows = m_table->rowCount();
+    const QStringList shown = m_table->shownIdentifiers();
+    if (rows > 0 && !shown.isEmpty()) {
+        const int column = m_table->binding()->logicalIndexOf(shown.constLast());
+        const QRect cell = m_table->visualRect(m_table->model()->index(rows - 1, column));
+        lastCell = QRectF(m_table->viewport()->mapTo(this, cell.topLeft()), QSizeF(cell.size()));
+    } else {
+        lastCell = QRectF(m_table->mapTo(this, QPoint(0, 0)), QSizeF(m_table->size()));
+    }
+    QWidget *viewport = m_table->viewport();
+    QRectF visible(viewport->mapTo(this, QPoint(0, 0)), QSizeF(viewport->size()));
+    visible.setTop(visible.top() - header->height());
+    const QRectF capture = printRectForTable(headerRect, lastCell, visible);
+    if (captureRect)
+        *captureRect = capture;
+    if (capture.isEmpty())
+        return QImage();
+    return const_cast<HistoryListScreen *>(this)->grab(capture.toAlignedRect()).toImage();
+}
+
+void HistoryListScreen::clickGearMenuItem1()
+{
+    QRectF capture;
+    const QImage image = printImage(&capture);
+    if (image.isNull())
+        return;
+    printTableImage(image, printCaptionLines(), capture);
+}
+
+// ---------------------------------------------------------------------------
+// Columns, frame and look
+
+ColumnLayout HistoryListScreen::columnLayout() const
+{
+    return m_table->binding()->layout();
+}
+
+void HistoryListScreen::applyColumnLayout(ColumnLayout layout, const QList<QPair<QString, bool>> &added)
+{
+    m_table->setColumnLayout(std::move(layout), added);
+}
+
+QWidget *HistoryListScreen::parentWindow() const
+{
+    if (mdiDelegate())
+        if (QWidget *detached = mdiDelegate()->detachedWindow())
+            return detached;
+    if (QWidget *w = window(); w && w != this)
+        return w;
+    return shellRequests().window();
+}
+
+void HistoryListScreen::viewWillClose()
+{
+    m_closed = true;
+    m_stop.request_stop();
+}
+
+void HistoryListScreen::viewDidChangedToMDI()
+{
+    m_isInMdiMode = true;
+    if (m_isInSdiMode) {
+        m_isInSdiMode = false;
+        if (m_features.searchOnModeChange)
+            threadStartWebService();
+    }
+}
+
+void HistoryListScreen::viewDidChangedToSDI()
+{
+    m_isInSdiMode = true;
+    if (m_isInMdiMode) {
+        m_isInMdiMode = false;
+        if (m_features.searchOnModeChange)
+            threadStartWebService();
+    }
+}
+
+QRectF HistoryListScreen::editRectBeforeChange(const QRectF &rect, bool needChangeY) const
+{
+    if (!m_features.minimumSize200)
+        return rect;
+    QRectF r = rect;
+    if (r.width() <= 200)
+        r.setWidth(200);
+    if (r.height() <= 200) {
+        const double added = 200 - r.height();
+        r.setHeight(200);
+        if (needChangeY)
+            r.translate(0, -added);
+    }
+    return r;
+}
+
+void HistoryListScreen::changeTooltip()
+{
+    const bool on = TooltipSetting::isShowTooltip();
+    const auto tip = [on](QWidget *w, const QString &key) {
+        w->setToolTip(on && !key.isEmpty() ? text(key) : QString());
+    };
+    tip(m_btnChangingCondition, m_texts.conditionTooltip);
+    tip(m_btnUpdate, m_texts.updateTooltip);
+    tip(m_btnCSV, m_texts.csvTooltip);
+    tip(m_table->settingsButton(), m_texts.settingsTooltip);
+    if (m_gearMenuItem1)
+        m_gearMenuItem1->setToolTip(on ? text(m_texts.printTooltip) : QString());
+    if (mdiDelegate())
+        mdiDelegate()->setGearToolTip(on ? text(m_texts.gearTooltip) : QString());
+}
+
+void HistoryListScreen::changeFontSize()
+{
+    m_table->applyFonts();
+    updateTableScrollers(m_table);
+}
+
+void HistoryListScreen::changeDesignSetting()
+{
+    setBackgroundColour(this, ColorDataBases::colorTheme());
+    const OptionalColor label = ColorDataBases::colorString();
+    for (QLabel *l :
+         {m_lblDuration, m_lblDateTimeNow, m_lblCurrentInformation, m_lblBeingSearch, m_lblRequestHistoryError})
+        setTextColour(l, label);
+    m_table->applyTheme();
+    m_table->viewport()->update();
+}

@@ -1,0 +1,202 @@
+// The settlement window's order road: the page's check, the confirmation,
+// the one synchronous request and its outcome, and the wait for the
+// execution of a settlement that deals at once.
+#include "settlement/CloseOrderDlgCtrl.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "WebService/WebService.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/Utils.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "push/PushOrderDetail.h"
+#include "settlement/CloseOrderBaseViewCtrl.h"
+#include "settlement/CloseOrderConfirmCtrl.h"
+#include "settlement/CloseOrderNormalViewCtrl.h"
+#include "ui/kit/ExecutionWait.h"
+#include "ui/kit/ListWindowUtils.h"
+
+namespace {
+
+bool liveDealAcceptance()
+{
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+    return operation && operation->dealAcceptance;
+}
+
+} // namespace
+
+QString CloseOrderDlgCtrl::refusalText(const NSCustomResult &result)
+{
+    const QString message = textOrEmpty(result.message);
+    // A window hidden for a request is never lost: a refusal without a text
+    // of its own brings the window back with a generic one.
+    return message.isEmpty() ? text("CLO_ERR_ORDER_NOT_ACCEPTED") : message;
+}
+
+void CloseOrderDlgCtrl::clickOrder()
+{
+    CloseOrderBaseViewCtrl *page = currentCloseViewCtrl();
+    if (!page || isBusy())
+        return;
+    const OptionalText error = page->validateData();
+    btnOrder()->setFocus();
+    if (error) {
+        if (*error != text("ERR_ALLOWABLE_SPREAD_EXCEED_DISPLAY_SPREAD_MESSAGE"))
+            showWarningBox(*error, QStringLiteral("ERR_BOX_TITLE"));
+        return;
+    }
+    page->buildParamsForService();
+    setExcutionConditionValue(leadingInt(exitDto().inputOrderDtoOfFirst.orderType));
+    if (!chkDisplayConfirm()->isChecked()) {
+        closeOrder();
+        return;
+    }
+    setBusy(true);
+    const bool normal = dynamic_cast<CloseOrderNormalViewCtrl *>(page) != nullptr;
+    CloseOrderConfirmCtrl *confirm =
+        makeConfirmation(normal ? textOrEmpty(exitDto().inputOrderDtoOfFirst.activatePrice) : QString(), QString());
+    confirm->setDelegate(this);
+    confirm->showModalWindowWithParentWindow(shellRequests().window());
+    // Back leaves the window as it was.
+    if (confirm->buttonResult() != 1 && !isHidden())
+        setBusy(false);
+}
+
+void CloseOrderDlgCtrl::clickConfirmBtn()
+{
+    closeOrder();
+}
+
+void CloseOrderDlgCtrl::closeOrderStreaming()
+{
+    CloseOrderBaseViewCtrl *page = currentCloseViewCtrl();
+    if (!page || isBusy())
+        return;
+    const OptionalText error = page->validateData();
+    if (error) {
+        if (*error != text("ERR_ALLOWABLE_SPREAD_EXCEED_DISPLAY_SPREAD_MESSAGE"))
+            showWarningBox(*error, QStringLiteral("ERR_BOX_TITLE"));
+        return;
+    }
+    page->buildParamsForService();
+    closeOrder();
+}
+
+void CloseOrderDlgCtrl::closeOrder()
+{
+    setBusy(true);
+    m_exitOrderArr = {exitDto()};
+    QString message = text("RESULT_ORDER_SUCCESSFUL");
+    hideForRequest();
+    m_wait->orderSent();
+    const bool accepted = executePositionExitOrder();
+    if (isClosed())
+        return;
+    if (accepted) {
+        setApiStatus(ApiClose);
+        const auto operation = m_localOrderSettings ? m_localOrderSettings->orderOperation() : nullptr;
+        if (!operation || !operation->dealAcceptance) {
+            setBusy(false);
+            close();
+        } else if ((excutionConditionValue() == 1 || orderTypeValue() == CloseOrderBaseViewCtrl::PageStreaming)
+                   && !m_arrayIds.isEmpty()) {
+            if (!processGetPriceFromOrderIds(m_arrayIds)) {
+                QPointer<CloseOrderDlgCtrl> self(this);
+                m_wait->startWaitting(
+                    m_arrayIds,
+                    [self](const PushOrderDetail &record) {
+                        if (self)
+                            self->showDealOnMainThread(ExecutionWait::dealtMessage(record));
+                    },
+                    [self] {
+                        if (self)
+                            self->showDealOnMainThread(text("RESULT_ORDER_SUCCESSFUL"));
+                    });
+            }
+            return;
+        }
+    } else if (isHandledServerError(m_errorMessage.result)) {
+        // The application has told the user; the window comes back quietly.
+        setApiStatus(ApiNothing);
+        setBusy(false);
+        reshowWindow();
+        return;
+    } else {
+        setApiStatus(ApiReshow);
+        message = refusalText(m_errorMessage);
+    }
+    showOutcome(message);
+}
+
+void CloseOrderDlgCtrl::showOutcome(const QString &message)
+{
+    if (apiStatus() == ApiReshow) {
+        if (m_errorMessage.result == QLatin1String("WCDA_ORDER_0084")) {
+            actOkClickedOnAlertDlgCtrl();
+            const auto live = OrderSettings::getOrderSettings()->orderOperation();
+            if (!live || !live->notDisplayAllowableSpreadAlert)
+                shellRequests().showAllowableSpreadAlert(this);
+            return;
+        }
+        showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        return;
+    }
+    if (apiStatus() == ApiClose) {
+        if (liveDealAcceptance())
+            showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        else
+            actOkClickedOnAlertDlgCtrl();
+    }
+}
+
+bool CloseOrderDlgCtrl::executePositionExitOrder()
+{
+    m_errorMessage = NSCustomResult();
+    m_arrayIds.clear();
+    WebService *service = sessionServices().service();
+    if (!service)
+        return false;
+    int count = 0;
+    NSCustomResult result;
+    const std::optional<QStringList> ids = service->executePositionExitOrder(
+        m_exitOrderArr, count, result, QStringLiteral("0"),
+        methodTag(QStringLiteral("CloseOrderDlgCtrl"), QStringLiteral("executePositionExitOrder")));
+    m_arrayIds = ids.value_or(QStringList());
+    m_errorMessage = result;
+    return m_errorMessage.result == QLatin1String("OK");
+}
+
+bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
+{
+    const std::optional<PushOrderDetail> found = m_wait->takeFromBuffer(orderIds);
+    if (!found)
+        return false;
+    m_wait->stopWaitting();
+    showDealOnMainThread(ExecutionWait::dealtMessage(*found));
+    return true;
+}
+
+void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
+{
+    // Shown from the event loop, so that the push or the timer that brought
+    // it does not wait for the box.
+    QPointer<CloseOrderDlgCtrl> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, message] {
+            if (self && !self->isClosed())
+                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+        },
+        Qt::QueuedConnection);
+}
+
+void CloseOrderDlgCtrl::showDealtMessage(const push::OrderDetails &details)
+{
+    m_wait->showDealtMessage(details);
+}

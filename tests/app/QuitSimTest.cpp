@@ -1,0 +1,320 @@
+// Every way out of the running program, with rates flowing from the local
+// trading service: the close button, the quit key, the exit confirmation,
+// logout and a relaunch. Whichever way, the push session (stream, beacon
+// check, one-second timers, receive and screen queues) has ended before the
+// main window goes, and a call of the push layer already under way when it
+// went (the main window's receiver held by a push queue) reaches nothing.
+// The way out never waits for a service that does not answer the logout for
+// longer than a few seconds, and the GUI thread serves events meanwhile; a
+// save that cannot be written is told before the window goes, and the
+// settings file keeps what it held.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QLabel>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <thread>
+
+#include "app/MainWindowSimFixture.h"
+#include "WebService/dto/AccountMarginInfoDto.h"
+#include "WebService/dto/PriceAndQuotationDtos.h"
+#include "core/LocalizedText.h"
+#include "core/WindowRegistry.h"
+#include "core/settings/QuitSetting.h"
+#include "menu/ExitConfirmDlg.h"
+#include "menu/MainMenuCtr.h"
+#include "menu/SessionEndConfirmDlg.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+
+using namespace apptest;
+
+namespace {
+
+enum class Way { CloseButton, QuitKey, ExitConfirmation, Logout, Relaunch };
+
+std::string nameOf(Way way)
+{
+    switch (way) {
+    case Way::CloseButton:
+        return "CloseButton";
+    case Way::QuitKey:
+        return "QuitKey";
+    case Way::ExitConfirmation:
+        return "ExitConfirmation";
+    case Way::Logout:
+        return "Logout";
+    case Way::Relaunch:
+        return "Relaunch";
+    }
+    return "?";
+}
+
+void PrintTo(Way way, std::ostream *out)
+{
+    *out << nameOf(way);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class QuitSimTest : public MainWindowSimFixture
+{
+protected:
+    static int logoutRequests() { return requestsTo(QStringLiteral("loginService/logout")); }
+    static void setQuit(bool confirmQuit, bool saveSetting)
+    {
+        auto quit = QuitSetting::initWithDefault();
+        quit->confirmQuit = confirmQuit;
+        quit->saveSetting = saveSetting;
+        SessionEndConfirmDlg::storeQuitSetting(*quit);
+    }
+    // Logged in, the stream delivering rates (a new one has been handled).
+    MainWinCtr *logInWithRatesFlowing()
+    {
+        MainWinCtr *window = logIn();
+        if (!window)
+            return nullptr;
+        PushManager *push = app->pushManager();
+        const auto first = push->currentRatePush();
+        EXPECT_TRUE(waitFor([&] { return push->currentRatePush() && push->currentRatePush() != first; }, 20000))
+            << "rates reach the client";
+        return window;
+    }
+    static QString settingFilePath() { return SettingInfo::existingSettingInfo()->settingFilePath(); }
+};
+
+class QuitWaysSimTest : public QuitSimTest, public ::testing::WithParamInterface<Way>
+{};
+
+} // namespace
+
+TEST_P(QuitWaysSimTest, ThePushSessionHasEndedBeforeTheMainWindowGoes)
+{
+    const Way way = GetParam();
+    MainWinCtr *window = logInWithRatesFlowing();
+    ASSERT_NE(window, nullptr);
+    // What a push queue holds while it calls the main window.
+    const std::shared_ptr<MainWindowPushReceiver> held =
+        PushReceiverRegistry(WindowRegistry::shared()).receiver<MainWindowPushReceiver>();
+    ASSERT_TRUE(held);
+
+    switch (way) {
+    case Way::CloseButton:
+        setQuit(false, true);
+        window->close();
+        break;
+    case Way::QuitKey:
+        setQuit(false, true);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case Way::ExitConfirmation:
+        setQuit(true, true);
+        whenDialogShown<ExitConfirmDlg>([](ExitConfirmDlg *dialog) { dialog->okBtnClick(); });
+        window->close();
+        break;
+    case Way::Logout: {
+        setQuit(false, true);
+        QAction *logout = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuSetting, 5118);
+        ASSERT_NE(logout, nullptr);
+        logout->trigger();
+        break;
+    }
+    case Way::Relaunch:
+        // A session that ends by a relaunch (as after a session-ending box):
+        // nothing has stopped the push session before.
+        app->relogin();
+        break;
+    }
+    // The way out has run to its end (the recorded relaunch or termination,
+    // or the event loop's quit once the window has closed and logged out).
+    switch (way) {
+    case Way::CloseButton:
+    case Way::QuitKey:
+        EXPECT_TRUE(waitFor([&] { return !window->isVisible() && logoutRequests() == 1 && !window->isLoggingOut(); }));
+        break;
+    case Way::ExitConfirmation:
+        EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
+        EXPECT_FALSE(window->isVisible());
+        break;
+    case Way::Logout:
+    case Way::Relaunch:
+        EXPECT_TRUE(waitFor([this] { return m_relauncher.launches().size() == 1; }));
+        break;
+    }
+
+    // As main() does after the event loop: the delegate goes.
+    AppDelegate *session = app.get();
+    bool checkedAtTheWindowsEnd = false;
+    QObject::connect(window, &QObject::destroyed, [&] {
+        checkedAtTheWindowsEnd = true;
+        EXPECT_FALSE(session->pushManager()->isTimerUpdateUIRunning()) << "the one-second timers run on";
+        EXPECT_FALSE(session->pushService()->isCheckingBeacon()) << "the stream runs on";
+    });
+    endSession();
+    EXPECT_TRUE(checkedAtTheWindowsEnd);
+
+    // A call that was under way on a push queue when the window went.
+    const push::AccountFigures account = AccountMarginInfoDto{};
+    auto rate = std::make_shared<PriceAndQuotationDtos>();
+    rate->symbolCode = QStringLiteral("1");
+    rate->bidRate = QStringLiteral("150.000");
+    rate->askRate = QStringLiteral("150.010");
+    std::thread([&] {
+        held->refreshMainWinUI(account);
+        held->checkChartAlert(rate, rate);
+    }).join();
+    QCoreApplication::processEvents();
+    if (way != Way::Relaunch) {
+        EXPECT_EQ(logoutRequests(), 1) << "logged out once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, QuitWaysSimTest,
+                         ::testing::Values(Way::CloseButton, Way::QuitKey, Way::ExitConfirmation, Way::Logout,
+                                           Way::Relaunch),
+                         [](const ::testing::TestParamInfo<Way> &way) { return nameOf(way.param); });
+
+// The service takes the logout and never answers (delayed beyond the
+// request's time-out, or the service process stopped): the program still
+// ends a few seconds after the user confirmed, the window goes at once, the
+// settings are on disk before the logout goes out, and the GUI thread
+// never stops serving events.
+class SilentServiceSimTest : public QuitSimTest, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(SilentServiceSimTest, QuittingEndsWithinSecondsAndNeverHoldsTheGuiThread)
+{
+    const bool stopped = GetParam();
+    MainWinCtr *window = logInWithRatesFlowing();
+    ASSERT_NE(window, nullptr);
+    setQuit(true, true);
+    const QString path = settingFilePath();
+    const QByteArray before = fileBytes(path);
+    if (!stopped) {
+        const QJsonObject fault{{QStringLiteral("path"), QStringLiteral("loginService/logout")},
+                                {QStringLiteral("mode"), QStringLiteral("delay")},
+                                {QStringLiteral("delayMs"), 120000},
+                                {QStringLiteral("count"), 0}};
+        ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200);
+    }
+
+    // The GUI thread's pulse while the logout is waited for: the longest
+    // pause between two ticks.
+    QElapsedTimer pulse;
+    qint64 longestPause = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestPause = qMax(longestPause, pulse.restart()); });
+    QElapsedTimer sinceConfirmed;
+    bool hiddenAtOnce = false;
+    whenDialogShown<ExitConfirmDlg>([&](ExitConfirmDlg *dialog) {
+        EXPECT_TRUE(dialog->saveCell()->isChecked());
+        if (stopped) {
+            ASSERT_TRUE(sim->pause());
+        }
+        sinceConfirmed.start();
+        dialog->okBtnClick(); // the save runs in here, before the wait
+        hiddenAtOnce = !window->isVisible();
+        pulse.start();
+        ticker.start();
+    });
+    window->close();
+    EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }, 20000));
+    const qint64 toTheEnd = sinceConfirmed.elapsed();
+    ticker.stop();
+    EXPECT_TRUE(hiddenAtOnce) << "the window went when the user confirmed";
+    // The request's time-out is 30 s; the margins are for a slow
+    // (instrumented) build.
+    EXPECT_LT(toTheEnd, MainWinCtr::kLogOutWaitMs + 5000) << "waited for the service";
+    EXPECT_LT(longestPause, 2000) << "the GUI thread was held";
+    EXPECT_GE(toTheEnd, MainWinCtr::kLogOutWaitMs * 9 / 10) << "the logout was not given its time";
+    EXPECT_NE(fileBytes(path), before) << "the settings were saved";
+
+    QElapsedTimer teardown;
+    teardown.start();
+    endSession();
+    EXPECT_LT(teardown.elapsed(), 10000) << "the teardown waited for the service";
+    if (stopped) {
+        ASSERT_TRUE(sim->resume());
+    } else {
+        EXPECT_EQ(logoutRequests(), 1) << "the logout went out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LogoutUnanswered, SilentServiceSimTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &variant) {
+                             return std::string(variant.param ? "ServiceStopped" : "LogoutDelayed");
+                         });
+
+// A save at quit that cannot be written (the disk full, the settings folder
+// gone): the user is told while the main window is still up, the quit goes
+// on once the box is closed, and the settings file keeps what it held.
+class FailedSaveSimTest : public QuitSimTest, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
+{
+    const bool diskFull = GetParam();
+    MainWinCtr *window = logInWithRatesFlowing();
+    ASSERT_NE(window, nullptr);
+    setQuit(false, true);
+    const QString path = settingFilePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray before = fileBytes(path);
+    constexpr rlim_t kSmallerThanTheFile = 1024;
+    ASSERT_GT(before.size(), qsizetype(kSmallerThanTheFile));
+
+    // The writes fail from here on (root too is held by a file size limit).
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (diskFull) {
+        limit.rlim_cur = kSmallerThanTheFile;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    } else {
+        ASSERT_TRUE(QFile::rename(folder, folder + QStringLiteral(".kept")));
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    QString told;
+    bool windowUpWhenTold = false;
+    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+        told = box->lcAlertMesage();
+        windowUpWhenTold = window->isVisible();
+        box->actOk();
+    });
+    window->close();
+    EXPECT_TRUE(waitFor([&] { return !window->isVisible() && logoutRequests() == 1 && !window->isLoggingOut(); }));
+    if (diskFull) {
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    } else {
+        QFile::remove(folder);
+        EXPECT_TRUE(QFile::rename(folder + QStringLiteral(".kept"), folder));
+    }
+    std::signal(SIGXFSZ, oldHandler);
+
+    const QString expected =
+        localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")).section(QStringLiteral("%@"), 0, 0);
+    EXPECT_TRUE(!expected.isEmpty() && told.startsWith(expected)) << told.toStdString();
+    EXPECT_TRUE(windowUpWhenTold) << "told after the window had gone";
+    EXPECT_EQ(fileBytes(path), before) << "the file the failed save left";
+    endSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(WritesFail, FailedSaveSimTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &variant) {
+                             return std::string(variant.param ? "DiskFull" : "FolderGone");
+                         });

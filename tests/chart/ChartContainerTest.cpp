@@ -1,0 +1,261 @@
+// The chart container on its own: the bar range and its controls, dragging
+// and the price-axis zoom, the pane stack from short saved fractions, the
+// context menus, and the CSV file.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QFile>
+#include <QTemporaryDir>
+#include "ChartViewTestSupport.h"
+#include "core/LocalizedText.h"
+#include "platform/TextEncoding.h"
+#include "ui/widgets/CVNSplitView.h"
+#include "ui/widgets/SliderCustom.h"
+
+namespace {
+
+using testsupport::waitFor;
+
+const ChartTime kNewest = tokyo("2026.01.13.10.00.00");
+
+class MenuScreen : public ChartViewContainerDelegate
+{
+public:
+    void chartSelectMenuCrossline(bool on, bool needRedraw) override { crossline.append({on, needRedraw}); }
+    QList<std::pair<bool, bool>> crossline;
+};
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class ChartContainerTest : public ChartPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartPaneTest::SetUp();
+        settings->setAshi(QStringLiteral("60"));
+        settings->unitCount = 100;
+        for (int slot = 1; slot <= 8; ++slot)
+            settings->setTechTypeForSlot(slot, 0);
+        settings->crosslineEnable = false;
+    }
+    // A container of the settings, its first load over (no service runs).
+    std::unique_ptr<ChartViewContainer> makeContainer(QSizeF size = QSizeF(1000, 700))
+    {
+        auto c = std::make_unique<ChartViewContainer>(QRectF(QPointF(), size), settings);
+        c->setAttribute(Qt::WA_DontShowOnScreen);
+        c->setMenusPopUp(false);
+        c->show();
+        EXPECT_TRUE(waitFor([&] { return c->firstLoaded(); }));
+        return c;
+    }
+    static void install(ChartViewContainer &c, int bars)
+    {
+        c.installBars(makeBars(bars, 150, 60, kNewest));
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ChartContainerTest, BarRangeAndItsControls)
+{
+    auto c = makeContainer();
+    // Three bars with 100 slots shown: 97 empty slots, nowhere to scroll.
+    install(*c, 3);
+    EXPECT_EQ(c->gapDistance(), 97);
+    EXPECT_EQ(c->candleArr().size(), 100);
+    EXPECT_EQ(c->slider()->maximum(), 0);
+
+    // At 10 bars shown there is no empty slot; 20 from the newest end shows 10.
+    install(*c, 300);
+    c->setUnitCount(10);
+    c->setUnitStart(0);
+    EXPECT_EQ(c->gapDistance(), 0);
+    c->increaseCount();
+    EXPECT_EQ(c->unitCount(), 20);
+    EXPECT_EQ(c->unitStart(), 0);
+    EXPECT_EQ(c->gapDistance(), 10);
+    const ChartSlots shown = c->chart()->candleArr();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(shown[i].has_value()) << i;
+    EXPECT_TRUE(shown[10].has_value());
+    // The slider: value 0 the oldest slots, its maximum the newest end.
+    EXPECT_EQ(c->slider()->maximum(), 310 - 20);
+    EXPECT_EQ(c->slider()->value(), c->slider()->maximum());
+
+    // The count stays within 10 and 1000; an unlisted count is kept as text.
+    c->decreaseCount();
+    c->decreaseCount();
+    EXPECT_EQ(c->unitCount(), 10);
+    c->setUnitCount(1000);
+    c->increaseCount();
+    EXPECT_EQ(c->unitCount(), 1000);
+    c->setUnitCount(15);
+    EXPECT_EQ(c->unitCountCb()->currentText(), QStringLiteral("15"));
+    c->increaseCount();
+    EXPECT_EQ(c->unitCount(), 25);
+    c->setUnitCount(15);
+    c->decreaseCount();
+    EXPECT_EQ(c->unitCount(), 10);
+
+    // A window at the oldest end stays there when a shorter series comes.
+    c->setUnitCount(100);
+    c->slider()->setValue(0);
+    c->changePosition();
+    EXPECT_EQ(c->unitStart(), 390 - 100);
+    install(*c, 200);
+    EXPECT_EQ(c->unitStart(), 290 - 100);
+    EXPECT_EQ(c->slider()->value(), 0);
+
+    // Dragging 40 points to the left shows 10 newer slots; the panes follow.
+    c->dragChartByDeltaX(-40, 0);
+    EXPECT_EQ(c->unitStart(), 180);
+    EXPECT_EQ(c->chart()->unitStart(), 180);
+    EXPECT_EQ(c->slider()->value(), 10);
+    // 3 points are less than a slot.
+    c->dragChartByDeltaX(3, 0);
+    EXPECT_EQ(c->unitStart(), 180);
+}
+
+TEST_F(ChartContainerTest, PriceAxisZoomNarrowsThePricePaneOnly)
+{
+    settings->techType1 = 2;
+    auto c = makeContainer();
+    install(*c, 300);
+    const double low = c->chart()->min(), high = c->chart()->max();
+    c->changePriceAxis(9, true);
+    const double step = (c->chart()->getMaxCurrent() - c->chart()->getMinCurrent()) / 45;
+    EXPECT_NEAR(c->chart()->min(), c->chart()->getMinCurrent() + 9 * step, 1e-9);
+    EXPECT_NEAR(c->chart()->max(), c->chart()->getMaxCurrent() - 9 * step, 1e-9);
+    EXPECT_GT(c->chart()->min(), low);
+    EXPECT_LT(c->chart()->max(), high);
+    ASSERT_NE(c->techChart(1), nullptr);
+    EXPECT_EQ(c->techChart(1)->min(), 0);
+    EXPECT_EQ(c->techChart(1)->max(), 100);
+}
+
+TEST_F(ChartContainerTest, ShortSavedFractionsAreCompletedFromTheDefaults)
+{
+    settings->techType1 = 2;
+    settings->techType2 = 128;
+    settings->techType3 = 16;
+    settings->setPercentArray(QList<double>{0.6});
+    settings->setPercentArray2(QList<double>{1.0});
+    auto c = makeContainer(QSizeF(1000, 900));
+    install(*c, 300);
+    QCoreApplication::processEvents();
+    const QList<ChartView *> panes = c->stackedTechCharts();
+    ASSERT_EQ(panes.size(), 3);
+    int sum = 0;
+    for (ChartView *pane : panes) {
+        EXPECT_GT(pane->height(), 30) << pane->techType();
+        sum += pane->height();
+    }
+    EXPECT_LE(sum, c->splitter2()->height());
+    EXPECT_GT(c->chart()->height(), 100);
+    // The recorded fractions have one entry per pane.
+    ASSERT_TRUE(c->settings()->percentArray2().has_value());
+    EXPECT_EQ(c->settings()->percentArray2()->size(), 3);
+}
+
+TEST_F(ChartContainerTest, ContextMenus)
+{
+    MenuScreen screen;
+    auto c = makeContainer();
+    c->setDelegate(&screen);
+    install(*c, 300);
+    c->initMenuPopup();
+    QMenu *menu = c->menuChart();
+
+    // The price of a right click titles the buy, sell and alert items.
+    c->chartRightMouseDown(nullptr, 1.23456, c->candleArr()[120]);
+    EXPECT_EQ(c->menuItem(menu, ChartViewContainer::TagBuyAt)->text(),
+              QStringLiteral("1.235 ") + localizedString(QStringLiteral("CMW_BUY_CURRENT_MENU")));
+    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    // Beside the bars only the comment item is greyed out.
+    c->chartRightMouseDown(nullptr, 150, std::nullopt);
+    EXPECT_TRUE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+    // A tick chart greys out both.
+    c->setInterval(std::nullopt, false);
+    c->chartRightMouseDown(nullptr, 150, c->candleArr()[120]);
+    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagAlertAt)->isEnabled());
+    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagComment)->isEnabled());
+
+    // The cross-line item asks the screen to switch it off while ticked;
+    // the tick follows in the chart and settings menus.
+    c->updateMenuCrossline(true);
+    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    ASSERT_EQ(screen.crossline.size(), 1);
+    EXPECT_EQ(screen.crossline[0], std::make_pair(false, true));
+    c->updateMenuCrossline(false);
+    EXPECT_FALSE(c->menuItem(menu, ChartViewContainer::TagCrossline)->isChecked());
+    EXPECT_FALSE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagCrossline)->isChecked());
+    c->menuSelectedItem(ChartViewContainer::TagCrossline);
+    EXPECT_EQ(screen.crossline.last(), std::make_pair(true, true));
+
+    // The gear menu has no general-settings item; the two others have it.
+    EXPECT_EQ(c->menuItem(c->getGearMenu(), ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menuItem(menu, ChartViewContainer::TagGeneralSettings), nullptr);
+    EXPECT_NE(c->menuItem(c->getMenuChartSettings(), ChartViewContainer::TagGeneralSettings), nullptr);
+}
+
+TEST_F(ChartContainerTest, CsvFile)
+{
+    // A pair text that needs quoting.
+    pairs.add(QStringLiteral("7"), QStringLiteral("EUR,\"X\""), QStringLiteral("10000"), QStringLiteral("3"));
+    settings->setCode(QStringLiteral("7"));
+    auto c = makeContainer();
+    install(*c, 40);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.csv"));
+    ASSERT_EQ(c->exportCSV(path, platform::TextEncoding::UTF8StringEncoding), std::nullopt);
+    QStringList lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 2 + 40);
+    EXPECT_EQ(lines[0], QStringLiteral("\"EUR,\"\"X\"\"\",,,,"));
+    EXPECT_EQ(lines[1].count(u','), 4);
+    const ChartSlots bars = c->candleArr();
+    const CandleData &newest = *bars[c->candleArr().size() - 40];
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(",%1,%2,%3,%4")
+                                      .arg(newest.open, 0, 'f', 3)
+                                      .arg(newest.high, 0, 'f', 3)
+                                      .arg(newest.low, 0, 'f', 3)
+                                      .arg(newest.close, 0, 'f', 3)))
+        << lines[2].toStdString();
+
+    // A path that cannot be written: a reason, and no file.
+    const QString bad = dir.filePath(QStringLiteral("missing/folder/x.csv"));
+    const std::optional<QString> error = c->exportCSV(bad, platform::TextEncoding::UTF8StringEncoding);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_FALSE(QFile::exists(bad));
+
+    // Ichimoku projects 25 slots ahead of 300 bars, 5 ahead of 30, none of 20.
+    auto ichi = settings->ichiSettings();
+    ichi->stdLine = 26;
+    ichi->turnLine = 9;
+    ichi->precedind1stLine = 26;
+    c->setStdType(4);
+    for (const auto &[count, future] : {std::pair{300, 25}, std::pair{30, 5}, std::pair{20, 0}}) {
+        install(*c, count);
+        const QString file = dir.filePath(QStringLiteral("ichimoku-%1.csv").arg(count));
+        ASSERT_EQ(c->exportCSV(file, platform::TextEncoding::UTF8StringEncoding), std::nullopt);
+        lines = linesOf(file);
+        ASSERT_EQ(lines.size(), 2 + future + count) << count;
+        for (int i = 0; i < future; ++i)
+            EXPECT_TRUE(lines[2 + i].startsWith(QStringLiteral("-----,-----,-----,-----,-----,"))) << count << " " << i;
+        EXPECT_FALSE(lines[2 + future].startsWith(QStringLiteral("-----"))) << count;
+    }
+}

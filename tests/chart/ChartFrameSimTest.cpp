@@ -1,0 +1,311 @@
+// A chart container in a plain frame against the local trading service: its
+// bars load, rates pushed through the service move the newest bar and open
+// a new one at the interval's edge, a load that is still running when the
+// chart closes touches nothing of it, and the chart prints to a PDF file.
+//
+// With CVN_CHART_FRAME_DEMO set (and a display), the frame stays on screen
+// for the user until it is closed: the chart of the demo account, live.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPrinter>
+#include <QTimer>
+#include <random>
+#include "chart/ChartTime.h"
+#include "ChartFrame.h"
+#include "WebService/ConnectionTestSupport.h"
+#include "chart/ChartDataProvider.h"
+#include "chart/ChartModel.h"
+#include "chart/ChartViewData.h"
+#include "core/SettingInfo.h"
+#include "push/CalculationFixture.h"
+#include "push/DataProvider.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+#include "support/SimProcess.h"
+#include "support/TestOutput.h"
+#include "ui/kit/ListPrinter.h"
+#include "ui/widgets/SliderCustom.h"
+
+namespace {
+
+using testsupport::waitFor;
+
+// The service's clock: Tuesday 13 January 2026, 10:17:30 Tokyo.
+const QString kNow = QStringLiteral("2026.01.13.10.17.30");
+const QString kChartLog = QStringLiteral("chartLogService/getChartLog");
+
+class ChartFrameSimTest : public SimSuiteTest<ChartFrameSimTest, ChartPaneTest>
+{
+public:
+    static QStringList simArguments()
+    {
+        return {QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--tick-ms"), QStringLiteral("0")};
+    }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        setAppDelegate(&delegate);
+        setDataProvider(&m.cache);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/clock"), {{QStringLiteral("now"), kNow}}).status, 200);
+        service = std::make_unique<WebService>(sim->serviceUrl(), sim->freeUrl(), sim->pushUrl(),
+                                               SimProcess::certificatePem());
+        NSCustomResult envelope;
+        ASSERT_TRUE(loginDemoUser(*service, envelope).has_value()) << textOrEmpty(envelope.result).toStdString();
+        installChartModel(service.get());
+        // The pair table of the market (the client's own is filled by the
+        // session's first loads, which these tests skip).
+        setMarketConditionLookup(&m.lookup);
+        settings->setAshi(QStringLiteral("1"));
+        settings->unitCount = 100;
+        settings->stdType = 1 | 8;
+        settings->techType1 = 2;
+        settings->techType2 = 128;
+        for (int slot = 3; slot <= 8; ++slot)
+            settings->setTechTypeForSlot(slot, 0);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        if (push)
+            push->stopService();
+        push.reset();
+        if (manager)
+            manager->stopTimerUpdateUI();
+        processMainEvents(20);
+        manager.reset();
+        installChartModel(nullptr);
+        processMainEvents(20);
+        service.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        ChartPaneTest::TearDown();
+    }
+
+    // The push stream of the pair, dispatched to the screens of the fan-out.
+    void startPush()
+    {
+        manager = std::make_unique<PushManager>(&m.cache, &PushReceiverRegistry::shared(), &m.lookup, &m.services);
+        push = std::make_unique<PushService>(sim->pushUrl(), SimProcess::certificatePem());
+        PushService &s = *push;
+        ASSERT_TRUE(runOnWorker([&] {
+            NSCustomResult r;
+            return s.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                 QStringLiteral("TESTAPI1"), &r)
+                && s.loginPush(QStringLiteral("demo01"), &r) && s.filteringPush({QStringLiteral("1")}, &r);
+        }));
+        ASSERT_TRUE(push->startWithHandler(manager->handler()));
+        // The half-second redraws of the charts whose pair moved.
+        manager->startTimerUpdateUI();
+        ASSERT_TRUE(waitFor([&] { return push->isCheckingBeacon(); }));
+    }
+    void pushRate(const char *time, double bid)
+    {
+        const QString line = QStringLiteral(R"({"kind":"MKT","r":"1,%1,%2,%3,1"})")
+                                 .arg(QString::fromLatin1(time))
+                                 .arg(bid + 0.004, 0, 'f', 4)
+                                 .arg(bid, 0, 'f', 4);
+        ASSERT_EQ(sim->post(QStringLiteral("sim/push"), {{QStringLiteral("line"), line}}).json.value("sent").toInt(),
+                  1);
+    }
+    void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
+
+    // The frame on screen (off screen under the offscreen platform), loaded.
+    void openFrame(bool showOnScreen = false)
+    {
+        frame = std::make_unique<ChartFrame>(settings);
+        if (!showOnScreen)
+            frame->setAttribute(Qt::WA_DontShowOnScreen);
+        frame->container->setMenusPopUp(showOnScreen);
+        frame->show();
+        frame->joinFanOut(QStringLiteral("1"), QStringLiteral("USD/JPY"));
+        ASSERT_TRUE(waitFor([&] { return frame->container->firstLoaded(); }, 20000));
+        ASSERT_GT(frame->container->validDataCount(), 100);
+    }
+    // The newest bar of the container.
+    CandleData newest() const
+    {
+        const ChartSlots bars = frame->container->candleArr();
+        return *bars[bars.size() - frame->container->validDataCount()];
+    }
+
+    RecordingDelegate delegate;
+    // The data cache with the pairs, rates, orders and positions of a market.
+    MarketFixture m;
+    std::unique_ptr<WebService> service;
+    std::unique_ptr<PushManager> manager;
+    std::unique_ptr<PushService> push;
+    std::unique_ptr<ChartFrame> frame;
+};
+
+} // namespace
+
+TEST_F(ChartFrameSimTest, PushedRatesMoveTheNewestBarAndOpenANewOneAtTheMinute)
+{
+    startPush();
+    openFrame();
+    const CandleData first = newest();
+    const int count = frame->container->validDataCount();
+    ASSERT_EQ(first.date, tokyo("2026.01.13.10.17.00"));
+
+    // Inside the newest minute: the bar closes at the pushed bid, its high follows.
+    const double high = first.high + 0.25;
+    pushRate("2026.01.13.10.17.40", high);
+    ASSERT_TRUE(waitFor([&] { return std::abs(newest().close - high) < 1e-9; }));
+    EXPECT_EQ(newest().date, first.date);
+    EXPECT_NEAR(newest().high, high, 1e-9);
+    EXPECT_EQ(frame->container->validDataCount(), count);
+    // The panes draw the same bars.
+    EXPECT_NEAR(frame->container->chart()->candleArr()[frame->container->candleArr().size() - count]->close, high,
+                1e-9);
+    ASSERT_NE(frame->container->techChart(1), nullptr);
+    EXPECT_EQ(frame->container->techChart(1)->candleArr().size(), frame->container->candleArr().size());
+
+    // The next minute opens a new bar at its rate.
+    pushRate("2026.01.13.10.18.02", high - 0.1);
+    ASSERT_TRUE(waitFor([&] { return newest().date == tokyo("2026.01.13.10.18.00"); }));
+    const ChartSlots bars = frame->container->candleArr();
+    const qsizetype at = bars.size() - frame->container->validDataCount();
+    EXPECT_EQ(bars[at + 1]->date, first.date);
+    EXPECT_NEAR(bars[at + 1]->close, high, 1e-9);
+    EXPECT_NEAR(newest().open, high - 0.1, 1e-9);
+    EXPECT_NEAR(newest().close, high - 0.1, 1e-9);
+    EXPECT_GT(frame->redraws.load(), 0);
+    // The window keeps its 10 empty slots right of the newest bar.
+    EXPECT_EQ(frame->container->unitStart(), frame->container->unitCount() - 20);
+}
+
+TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
+{
+    // An interval no other test loads (the bar cache keeps what it loaded).
+    settings->setAshi(QStringLiteral("5"));
+    auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
+    container->setAttribute(Qt::WA_DontShowOnScreen);
+    container->show();
+    // Before the first bars the slider has nothing to move.
+    container->changePosition();
+    EXPECT_GE(container->unitStart(), 0);
+    ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
+
+    // A reload of another interval, held back by the service.
+    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 1500}});
+    const QString before = container->chartKey();
+    container->setInterval(QStringLiteral("15"), true);
+    QString key;
+    ASSERT_TRUE(waitFor([&] {
+        key = container->chartKey();
+        return key != before && ChartDataProvider::getDataProvider()->checkDataIsLoading(key);
+    }));
+    EXPECT_TRUE(container->isResetData());
+    // Scrolling while the load is pending changes nothing.
+    const int start = container->unitStart();
+    container->slider()->setValue(0);
+    container->changePosition();
+    EXPECT_EQ(container->unitStart(), start);
+
+    // Closing does not wait for the load.
+    QElapsedTimer closing;
+    closing.start();
+    container.reset();
+    EXPECT_LT(closing.elapsed(), 750);
+    // The load ends later and finds nothing of the chart to touch.
+    ASSERT_TRUE(waitFor([&] { return !ChartDataProvider::getDataProvider()->checkDataIsLoading(key); }, 20000));
+    processMainEvents(200);
+
+    // A chart opened afterwards loads as usual.
+    openFrame();
+}
+
+TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
+{
+    openFrame();
+    // The page shows what the screen shows: its bar count and position.
+    frame->container->increaseCount();
+    frame->container->increaseCount();
+    frame->container->dragChartByDeltaX(200, 0);
+    ASSERT_EQ(frame->container->unitCount(), 120);
+    const int start = frame->container->unitStart();
+    const QString path = testsupport::testOutputDir() + QStringLiteral("/chart-print.pdf");
+    QFile::remove(path);
+    int pages = 0, copies = 0;
+    setPrintPanelForTesting([&](QPrinter &printer, const std::function<void(QPrinter &)> &paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        paint(printer);
+        ++pages;
+        // The print copy as it was drawn: the screen's window, every pane with bars.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *copy = qobject_cast<ChartViewContainer *>(w); copy && copy->printMode()) {
+                EXPECT_EQ(copy->unitCount(), 120);
+                EXPECT_EQ(copy->unitStart(), start);
+                QList<ChartView *> panes = copy->stackedTechCharts();
+                EXPECT_EQ(panes.size(), 2);
+                panes.prepend(copy->chart());
+                for (ChartView *pane : panes) {
+                    EXPECT_EQ(pane->validDataCount(), copy->validDataCount()) << pane->techType();
+                    EXPECT_EQ(pane->unitStart(), start) << pane->techType();
+                    EXPECT_GT(pane->height(), 50) << pane->techType();
+                }
+                ++copies;
+            }
+        return true;
+    });
+    std::optional<bool> printed;
+    ChartPrinting::openPrintDlg(*frame->container, [&](bool done) { printed = done; });
+    ASSERT_TRUE(waitFor([&] { return printed.has_value(); }, 20000));
+    setPrintPanelForTesting(nullptr);
+    EXPECT_TRUE(*printed);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(copies, 1);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 20000);
+}
+
+TEST_F(ChartFrameSimTest, ShownToTheUserWhenAsked)
+{
+    if (!qEnvironmentVariableIsSet("CVN_CHART_FRAME_DEMO"))
+        GTEST_SKIP() << "set CVN_CHART_FRAME_DEMO (with a display) to work the chart by hand";
+    const QString theme = qEnvironmentVariable("CVN_CHART_FRAME_THEME", QStringLiteral("blue"));
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(theme);
+    if (theme == QStringLiteral("white")) {
+        auto white = ChartSettings::initDefautValueWithWhiteBG();
+        white->setCode(QStringLiteral("1"));
+        white->setAshi(QStringLiteral("1"));
+        white->stdType = settings->stdType;
+        white->techType1 = settings->techType1;
+        white->techType2 = settings->techType2;
+        for (int slot = 3; slot <= 8; ++slot)
+            white->setTechTypeForSlot(slot, 0);
+        settings = white;
+    }
+    SettingInfo::getSettingInfo()->setLanguageType(qEnvironmentVariableIntValue("CVN_CHART_FRAME_LANGUAGE"));
+    startPush();
+    openFrame(true);
+    frame->setWindowTitle(QStringLiteral("Chart frame"));
+    // A market of its own: every half second a rate 10 s after the last.
+    QDateTime time = chartDateTime(tokyo("2026.01.13.10.17.30"));
+    double bid = newest().close;
+    std::mt19937 random(11);
+    std::normal_distribution<double> step(0.0, 0.01);
+    QTimer market;
+    QObject::connect(&market, &QTimer::timeout, &market, [&] {
+        time = time.addSecs(10);
+        bid += step(random);
+        pushRate(time.toString(QStringLiteral("yyyy.MM.dd.HH.mm.ss")).toLatin1().constData(), bid);
+    });
+    market.start(500);
+    QEventLoop untilClosed;
+    frame->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(qApp, &QApplication::lastWindowClosed, &untilClosed, &QEventLoop::quit);
+    untilClosed.exec();
+}

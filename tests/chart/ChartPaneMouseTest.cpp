@@ -1,0 +1,167 @@
+// The mouse on a pane: dragging the chart, drawing a trend line and moving
+// and turning it with the select tool, dragging an order icon.
+#include <gtest/gtest.h>
+#include "ChartViewTestSupport.h"
+#include "chart/ChartUtils.h"
+#include "chart/OrderShapeObject.h"
+
+namespace {
+
+const ChartTime kNewest = tokyo("2026.01.13.10.00.00");
+
+// A press, moves through the points, and a release at the last, left button.
+void dragThrough(ChartView &pane, const QList<QPointF> &points, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    sendMouse(pane, QEvent::MouseButtonPress, points.first(), Qt::LeftButton, Qt::LeftButton, modifiers);
+    for (qsizetype i = 1; i < points.size(); ++i)
+        sendMouse(pane, QEvent::MouseMove, points[i], Qt::NoButton, Qt::LeftButton, modifiers);
+    sendMouse(pane, QEvent::MouseButtonRelease, points.last(), Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+} // namespace
+
+class ChartPaneMouseTest : public ChartPaneTest
+{
+protected:
+    // A pane point in the slot of entry e at a fraction of the plot's height.
+    QPointF at(const ChartView &pane, qsizetype e, double heightFraction) const
+    {
+        const ChartViewData &v = *pane.data();
+        return QPointF(v.slotCenter(e), v.yChart + heightFraction * v.hChart);
+    }
+    static double priceAt(const ChartView &pane, double y)
+    {
+        const ChartViewData &v = *pane.data();
+        return (y - v.yChart) / v.scale + v.min;
+    }
+    RecordingPaneOwner owner;
+};
+
+TEST_F(ChartPaneMouseTest, DraggingTheChartHandsTheMovesToTheOwner)
+{
+    const ChartSlots bars = makeBars(200, 150, 60, kNewest);
+    auto pane = makePane();
+    pane->setDelegate(&owner);
+    loadPane(*pane, bars, 0, 50);
+    const QPointF start = at(*pane, 30, 0.5);
+    // Pane y grows upwards, the owner gets widget moves (y down).
+    dragThrough(*pane, {start, start + QPointF(-20, 5), start + QPointF(-50, 15)});
+    EXPECT_EQ(owner.drags, (QList<QPointF>{{-20, -5}, {-30, -10}}));
+
+    // A technical pane moves the chart sideways only.
+    RecordingPaneOwner techOwner;
+    auto rsi = makePane(2, 60, QSize(800, 200));
+    rsi->setDelegate(&techOwner);
+    loadPane(*rsi, bars, 0, 50);
+    const QPointF t = at(*rsi, 30, 0.5);
+    dragThrough(*rsi, {t, t + QPointF(12, 8)});
+    EXPECT_EQ(techOwner.drags, (QList<QPointF>{{12, 0}}));
+}
+
+TEST_F(ChartPaneMouseTest, DrawATrendLineThenMoveAndTurnIt)
+{
+    const ChartSlots bars = makeBars(200, 150, 60, kNewest);
+    auto pane = makePane();
+    pane->setDelegate(&owner);
+    ToolState tool;
+    tool.pane = pane.get();
+    pane->setTlDelegate(&tool);
+    loadPane(*pane, bars, 0, 50);
+    const ChartViewData &v = *pane->data();
+
+    // The straight-line tool: press, drag, release.
+    tool.state->isOpen = true;
+    tool.setTrendLineOption(TrendLine::TypeStraight);
+    tool.handleToolDialogChanged();
+    ASSERT_TRUE(pane->drawingMode());
+    ASSERT_EQ(pane->currentAction(), 1);
+    const QPointF a = at(*pane, 30, 0.3), b = at(*pane, 10, 0.7);
+    dragThrough(*pane, {a, (a + b) / 2, b});
+    auto lines = TrendlineData::getInstance()->listOfTrendLines();
+    ASSERT_EQ(lines.size(), 1);
+    const TrendLine drawn = *lines[0];
+    EXPECT_EQ(drawn.type, TrendLine::TypeStraight);
+    EXPECT_EQ(drawn.pStart.date + kChartPointEpochOffset, bars[30]->date);
+    EXPECT_EQ(drawn.pEnd.date + kChartPointEpochOffset, bars[10]->date);
+    EXPECT_NEAR(drawn.pStart.price, priceAt(*pane, a.y()), 1e-9);
+    EXPECT_NEAR(drawn.pEnd.price, priceAt(*pane, b.y()), 1e-9);
+
+    // The select tool: grabbing the middle moves the whole line by whole bars.
+    tool.setTrendLineOption(4);
+    tool.handleToolDialogChanged();
+    ASSERT_EQ(pane->currentAction(), 2);
+    const QPointF middle = (pane->getLocationFromMyPoint(drawn.pStart) + pane->getLocationFromMyPoint(drawn.pEnd)) / 2;
+    const QPointF shift(-2 * v.unitWidth, 20);
+    dragThrough(*pane, {middle, middle + shift / 2, middle + shift});
+    lines = TrendlineData::getInstance()->listOfTrendLines();
+    ASSERT_EQ(lines.size(), 1);
+    const TrendLine moved = *lines[0];
+    EXPECT_EQ(moved.pStart.date + kChartPointEpochOffset, bars[32]->date);
+    EXPECT_EQ(moved.pEnd.date + kChartPointEpochOffset, bars[12]->date);
+    EXPECT_NEAR(moved.pStart.price, drawn.pStart.price + 20 / v.scale, 1e-6);
+    EXPECT_NEAR(moved.pEnd.price, drawn.pEnd.price + 20 / v.scale, 1e-6);
+
+    // Grabbing the end turns the line about its start.
+    const QPointF end = pane->getLocationFromMyPoint(moved.pEnd);
+    const QPointF target = at(*pane, 5, 0.2);
+    dragThrough(*pane, {end, (end + target) / 2, target});
+    lines = TrendlineData::getInstance()->listOfTrendLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0]->pStart.date, moved.pStart.date);
+    EXPECT_NEAR(lines[0]->pStart.price, moved.pStart.price, 1e-9);
+    EXPECT_EQ(lines[0]->pEnd.date + kChartPointEpochOffset, bars[5]->date);
+    EXPECT_NEAR(lines[0]->pEnd.price, priceAt(*pane, target.y()), 1e-6);
+    // Dragging the chart was never asked for.
+    EXPECT_TRUE(owner.drags.isEmpty());
+}
+
+TEST_F(ChartPaneMouseTest, DraggingAnOrderIconAsksForTheChangeOnce)
+{
+    settings->displayDlgSettings()->displayOpenOrder = true;
+    const ChartSlots bars = makeBars(200, 150, 60, kNewest);
+    const struct
+    {
+        const char *name;
+        const char *type;
+        bool triggerFollows;
+    } cases[] = {{"limit order", "2", false}, {"stop order", "3", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPaneOwner icons;
+        auto pane = makePane();
+        pane->setDelegate(&icons);
+        loadPane(*pane, bars, 0, 50);
+        const double price = ChartUtils::round(bars[0]->close, 3);
+        auto order = std::make_shared<OrderSearchDtos>();
+        order->orderId = QStringLiteral("100");
+        order->orderSubId = QStringLiteral("1");
+        order->symbolCode = QStringLiteral("1");
+        order->orderStatus = QStringLiteral("3");
+        order->orderDiv = QStringLiteral("1");
+        order->orderType = QString::fromLatin1(c.type);
+        order->orderPrice = QString::number(price, 'f', 3);
+        order->triggerPrice = QStringLiteral("1.000");
+        order->correctableFlag = QStringLiteral("1");
+        pane->setOrderList({order}, {}, false);
+        paneImage(*pane);
+        const ChartViewData &v = *pane->data();
+        ASSERT_EQ(v.arrOrderShapeObject.size(), 1);
+        const QPointF icon = v.arrOrderShapeObject[0]->rect.center();
+        ASSERT_TRUE(v.arrOrderShapeObject[0]->contain(icon.x(), icon.y()));
+
+        // Upwards by 30 points: the order at the price 30 points higher.
+        dragThrough(*pane, {icon, icon + QPointF(0, 3), icon + QPointF(0, 30)});
+        ASSERT_EQ(icons.changedOrders.size(), 1);
+        const QString expected = QString::number(ChartUtils::round(price + 30 / v.scale, 3), 'f', 3);
+        EXPECT_EQ(icons.changedOrders[0]->orderPrice.value_or(QString()), expected);
+        EXPECT_EQ(icons.changedOrders[0]->triggerPrice.value_or(QString()),
+                  c.triggerFollows ? expected : QStringLiteral("1.000"));
+        EXPECT_TRUE(icons.drags.isEmpty());
+
+        // Sideways: the icon's place is kept, the order is not changed.
+        paneImage(*pane);
+        const QPointF again = v.arrOrderShapeObject[0]->rect.center();
+        dragThrough(*pane, {again, again + QPointF(-3, 0), again + QPointF(-40, 0)});
+        EXPECT_EQ(icons.changedOrders.size(), 1);
+    }
+}

@@ -1,0 +1,244 @@
+#pragma once
+// What the history tests share: a signed-in session at the local trading
+// service (the service client of demo01 with its pairs in a data cache of
+// its own, the session services the screens use, and, for today's
+// dealings, the push stream feeding a push dispatcher as after the initial
+// load), a watcher that answers the boxes that come up and writes them
+// down, the requests the service recorded, and the faults it can be told
+// to make.
+#include <QApplication>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "core/SettingInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Bundle.h"
+#include "push/CalculationFixture.h"
+#include "push/DataProvider.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+#include "support/SimProcess.h"
+#include "support/Wait.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/WarningSmallBox.h"
+
+namespace historytest {
+
+// A box a watcher saw: its title and text.
+struct SeenBox
+{
+    QString title;
+    QString message;
+};
+
+// Closes every alert and warning box as soon as it shows, keeping what it
+// said. Runs from the event loop, so it answers boxes run modally too.
+class BoxWatcher
+{
+public:
+    BoxWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    const QList<SeenBox> &boxes() const { return m_boxes; }
+    void clear() { m_boxes.clear(); }
+
+private:
+    void poll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
+                a->actOk();
+            } else if (auto *warning = qobject_cast<WarningSmallBox *>(w)) {
+                m_boxes.append({textOrEmpty(warning->title()), textOrEmpty(warning->warning())});
+                warning->actBtnOkClick();
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QList<SeenBox> m_boxes;
+};
+
+// The session services, shell and menu families the screens use, faked:
+// the session's client and push dispatch, a main window to parent boxes,
+// and the menu's entries written down.
+class TestServices : public SessionServices, public ShellRequests, public MenuRequests
+{
+public:
+    WebService *service() override { return client; }
+    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    PushManager *pushManager() override { return dispatch; }
+    QWidget *window() override { return mainWindow; }
+    void removeStateSubmenuInTag(int menuTag, int itemTag) override
+    {
+        menu.append(QStringLiteral("remove %1 %2").arg(menuTag).arg(itemTag));
+    }
+
+    static void install(TestServices *services)
+    {
+        setSessionServices(services);
+        setShellRequests(services);
+        setMenuRequests(services);
+    }
+
+    WebService *client = nullptr;
+    PushManager *dispatch = nullptr;
+    QWidget *mainWindow = nullptr;
+    QStringList menu;
+};
+
+// demo01 signed in, the pairs in the data cache; with `push` the stream runs.
+class HistorySession
+{
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+
+    bool start(SimProcess &sim, bool push, QString *why)
+    {
+        m_sim = &sim;
+        platform::StandardFolders::setTestRoot(m_dir.path());
+        SettingInfo::resetSharedInstanceForTesting();
+        setAppDelegate(&delegate);
+        setDataProvider(&cache);
+        client =
+            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
+        NSCustomResult r;
+        if (!loginDemoUser(*client, r)) {
+            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
+            return false;
+        }
+        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        QStringList codes;
+        DataProvider::StoredMarketConditionList stored;
+        for (const auto &p : *pairs) {
+            codes.append(textOrEmpty(p->symbolCode));
+            auto shown = MarketCondition::initWithMarketConditionDto(*p);
+            shown->enable = true;
+            stored.append(shown);
+        }
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        cache.setSoftArrMarketConditionStoredForCalculating(stored);
+        OrderSettings::resetSharedInstanceForTesting();
+        services.client = client.get();
+        TestServices::install(&services);
+        if (!push)
+            return true;
+        const auto rates = runOnWorker([&] {
+            return client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
+                                                       QStringLiteral("ja"), r);
+        });
+        if (!rates) {
+            *why = QStringLiteral("no prices");
+            return false;
+        }
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
+        cache.setSoftArrRateListForCalculating(*rates);
+        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        services.dispatch = manager.get();
+        stream = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
+        PushService &p = *stream;
+        const bool controlled = runOnWorker([&] {
+            NSCustomResult e;
+            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                 QStringLiteral("TESTAPI1"), &e)
+                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
+        });
+        if (!controlled) {
+            *why = QStringLiteral("push control refused");
+            return false;
+        }
+        if (!stream->startWithHandler(manager->handler())
+            || !testsupport::waitFor([&] { return stream->isCheckingBeacon(); })) {
+            *why = QStringLiteral("no push stream");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (stream)
+            stream->stopService();
+        processMainEvents(20);
+        stream.reset();
+        services.dispatch = nullptr;
+        manager.reset();
+        TestServices::install(nullptr);
+        OrderSettings::resetSharedInstanceForTesting();
+        client.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        SettingInfo::resetSharedInstanceForTesting();
+        platform::StandardFolders::setTestRoot(QString());
+    }
+
+    // The bodies of the requests to the service path, in order.
+    QList<QJsonObject> requestsTo(const QString &servicePath) const
+    {
+        QList<QJsonObject> out;
+        const QJsonArray all =
+            m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+                out.append(r.value(QStringLiteral("json")).toObject());
+        }
+        return out;
+    }
+    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+    // A fault for the next `count` requests of the path (see sim/README.md).
+    void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
+               int delayMs = 0, const QString &message = QString()) const
+    {
+        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}, {QStringLiteral("count"), count}};
+        if (!result.isEmpty())
+            f.insert(QStringLiteral("result"), result);
+        if (!message.isEmpty())
+            f.insert(QStringLiteral("message"), message);
+        if (delayMs > 0)
+            f.insert(QStringLiteral("delayMs"), delayMs);
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+    void setExecutions(const QString &mode) const
+    {
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
+    }
+    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
+
+    RecordingDelegate delegate;
+    DataProvider cache;
+    std::unique_ptr<WebService> client;
+    std::unique_ptr<PushManager> manager;
+    std::unique_ptr<PushService> stream;
+    FakeCalculationServices calcServices;
+    TestServices services;
+
+private:
+    SimProcess *m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+} // namespace historytest

@@ -1,0 +1,438 @@
+#pragma once
+// A signed-in session at the local trading service for the settlement
+// tests: the service client of demo01 with the pairs, the initial prices and
+// the open orders and positions in a data cache of its own, the push stream
+// feeding the process-wide window registry through a push dispatcher, and
+// the settlement windows' answer of the settlement family installed (with
+// its warning box counted). The windows reach the client through the
+// session services and the main window through a fake shell family, which
+// counts the allowable-spread alerts.
+//
+// Also: a watcher that answers the result boxes as they come up and keeps
+// what they showed, the answer of the settlement confirmation, and the
+// requests the service received.
+#include <QApplication>
+#include <QJsonArray>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "core/OrderDialogsSetting.h"
+#include "core/SettingInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderInitialSettings.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Bundle.h"
+#include "push/CalculationFixture.h"
+#include "push/DataProvider.h"
+#include "push/OrdersAndPositionsSearch.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+#include "settlement/CloseOrderConfirmCtrl.h"
+#include "settlement/SettlementWindows.h"
+#include "support/SimProcess.h"
+#include "support/Wait.h"
+#include "ui/calendar/CalendarThemeManager.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
+
+namespace settlementtest {
+
+struct SeenBox
+{
+    QString title;
+    QString message;
+};
+
+// Closes every alert box once it is visible (OK), keeping what it showed.
+class BoxWatcher
+{
+public:
+    BoxWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    const QList<SeenBox> &boxes() const { return m_boxes; }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const SeenBox &b : m_boxes)
+            out.append(b.message);
+        return out;
+    }
+    void clear() { m_boxes.clear(); }
+    void setHolding(bool hold) { m_holding = hold; }
+
+private:
+    void poll()
+    {
+        if (m_holding)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible()) {
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
+                a->actOk();
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QList<SeenBox> m_boxes;
+    bool m_holding = false;
+};
+
+// Answers the settlement confirmation when it comes up: OK, Back, or keeps
+// it up (for a picture); counts it.
+class ConfirmAnswer
+{
+public:
+    enum Answer { Order, Back, Keep };
+    explicit ConfirmAnswer(Answer answer)
+        : m_answer(answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    int seen() const { return m_seen; }
+    QPointer<CloseOrderConfirmCtrl> last() const { return m_last; }
+
+private:
+    void poll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *c = qobject_cast<CloseOrderConfirmCtrl *>(w);
+            if (!c || !c->isVisible() || c == m_handled)
+                continue;
+            ++m_seen;
+            m_last = c;
+            if (m_answer == Keep)
+                return;
+            m_handled = c;
+            if (m_answer == Order)
+                c->clickConfirm();
+            else
+                c->clickCancel();
+        }
+    }
+    Answer m_answer;
+    QTimer m_timer;
+    int m_seen = 0;
+    QPointer<CloseOrderConfirmCtrl> m_last;
+    QPointer<CloseOrderConfirmCtrl> m_handled;
+};
+
+// Draws in the theme (0 blue, 1 white) until it goes.
+class ThemeScope
+{
+public:
+    explicit ThemeScope(int themeType)
+    {
+        UiSettingsHooks hooks;
+        hooks.themeType = [themeType] { return themeType; };
+        setUiSettingsHooks(hooks);
+        ColorDataBases::reset();
+        ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue")
+                                                                       : QStringLiteral("white"));
+        DesignSettingData::reset();
+        CalendarThemeManager::reset();
+    }
+    ~ThemeScope()
+    {
+        setUiSettingsHooks(UiSettingsHooks());
+        ColorDataBases::reset();
+        DesignSettingData::reset();
+        CalendarThemeManager::reset();
+    }
+};
+
+// What the windows use of the rest of the program, faked.
+class TestServices : public SessionServices, public ShellRequests
+{
+public:
+    WebService *service() override { return client; }
+    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+    QWidget *window() override { return mainWindow; }
+    void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
+
+    WebService *client = nullptr;
+    PushManager *dispatch = nullptr;
+    QWidget *mainWindow = nullptr;
+    std::atomic<int> spreadAlerts{0};
+};
+
+// The settlement windows' answer with its warning box counted.
+class TestSettlementWindows : public SettlementWindows
+{
+public:
+    int warnings = 0;
+
+protected:
+    void showWarningSmallBox(const QString &, const QString &, QWidget *) override { ++warnings; }
+};
+
+class SettlementSimSession
+{
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+
+    bool start(SimProcess &sim, QString *why)
+    {
+        m_sim = &sim;
+        if (!m_dir.isValid()) {
+            *why = QStringLiteral("no temporary folder");
+            return false;
+        }
+        platform::StandardFolders::setTestRoot(m_dir.path());
+        SettingInfo::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        setAppDelegate(&delegate);
+        setDataProvider(&cache);
+        client =
+            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
+        NSCustomResult r;
+        if (!loginDemoUser(*client, r)) {
+            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
+            return false;
+        }
+        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        QStringList codes;
+        QList<OrderSettings::ServicePair> servicePairs;
+        DataProvider::StoredMarketConditionList stored;
+        for (const auto &p : *pairs) {
+            codes.append(textOrEmpty(p->symbolCode));
+            servicePairs.append({p->symbolCode, p->symbolText});
+            auto shown = MarketCondition::initWithMarketConditionDto(*p);
+            shown->enable = true;
+            stored.append(shown);
+        }
+        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        cache.setSoftArrMarketConditionStoredForCalculating(stored);
+        OrderSettings::resetSharedInstanceForTesting();
+        const auto rates = runOnWorker([&] {
+            return client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
+                                                       QStringLiteral("ja"), r);
+        });
+        if (!rates) {
+            *why = QStringLiteral("no prices");
+            return false;
+        }
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
+        cache.setSoftArrRateListForCalculating(*rates);
+        services.client = client.get();
+        setSessionServices(&services);
+        setShellRequests(&services);
+        setSettlementRequests(&windows);
+
+        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        services.dispatch = manager.get();
+        if (!reload()) {
+            *why = QStringLiteral("no orders and positions");
+            return false;
+        }
+        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
+        PushService &p = *push;
+        const bool controlled = runOnWorker([&] {
+            NSCustomResult e;
+            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                 QStringLiteral("TESTAPI1"), &e)
+                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
+        });
+        if (!controlled) {
+            *why = QStringLiteral("push control refused");
+            return false;
+        }
+        if (!push->startWithHandler(manager->handler())
+            || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
+            *why = QStringLiteral("no push stream");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (push)
+            push->stopService();
+        processMainEvents(20);
+        push.reset();
+        services.dispatch = nullptr;
+        manager.reset();
+        setSettlementRequests(nullptr);
+        setShellRequests(nullptr);
+        setSessionServices(nullptr);
+        OrderSettings::setServicePairSource(nullptr);
+        OrderSettings::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        client.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        SettingInfo::resetSharedInstanceForTesting();
+        platform::StandardFolders::setTestRoot(QString());
+    }
+
+    // The orders and positions the service has now, into the data cache.
+    bool reload()
+    {
+        WebService *c = client.get();
+        Calculation *calc = services.calculation();
+        return runOnWorker([&] { return OrdersAndPositionsSearch::reload(*c, cache, calc); });
+    }
+
+    // The cache's open position of the pair (code) and side, or null.
+    std::shared_ptr<const PositionSearchDtos> position(const QString &symbolCode, const QString &side) const
+    {
+        for (const auto &p : cache.getSoftArrPositionListForCalculating())
+            if (p && p->symbolCode == symbolCode && p->side == side)
+                return p;
+        return nullptr;
+    }
+    std::shared_ptr<const PositionSearchDtos> positionWithId(const QString &positionId) const
+    {
+        for (const auto &p : cache.getSoftArrPositionListForCalculating())
+            if (p && p->positionId == positionId)
+                return p;
+        return nullptr;
+    }
+    // The cache's open order rows of the position.
+    QList<std::shared_ptr<const OrderSearchDtos>> ordersOf(const QString &positionId) const
+    {
+        QList<std::shared_ptr<const OrderSearchDtos>> out;
+        for (const auto &o : cache.getSoftArrOrderListForCalculating())
+            if (o && o->positionId == positionId)
+                out.append(o);
+        return out;
+    }
+
+    // ---- What the service saw ----
+    // The next settlement requests are recorded and answered "OK" (with no
+    // order ids), not performed: a table of inputs keeps its position.
+    void acceptWithoutPerforming(const QString &servicePath, int count = 0) const
+    {
+        QJsonObject f{{QStringLiteral("path"), servicePath},
+                      {QStringLiteral("mode"), QStringLiteral("result")},
+                      {QStringLiteral("result"), QStringLiteral("OK")},
+                      {QStringLiteral("count"), count}};
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+
+    QList<QJsonObject> requestsTo(const QString &servicePath) const
+    {
+        QList<QJsonObject> out;
+        const QJsonArray all =
+            m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+                out.append(r.value(QStringLiteral("json")).toObject());
+        }
+        return out;
+    }
+    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+    void setExecutions(const QString &mode) const
+    {
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
+    }
+    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
+    void fault(const QString &path, const QString &mode, const QString &result = QString(),
+               const QString &message = QString()) const
+    {
+        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
+        if (!result.isEmpty())
+            f.insert(QStringLiteral("result"), result);
+        if (!message.isEmpty())
+            f.insert(QStringLiteral("message"), message);
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+
+    // ---- Order settings ----
+    static void setOperation(const std::function<void(OrderOperationSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto op = std::make_shared<OrderOperationSettings>(*settings->orderOperation());
+        edit(*op);
+        settings->setOrderOperation(op);
+    }
+    static void setInitial(const std::function<void(OrderInitialSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto in = std::make_shared<OrderInitialSettings>(*settings->orderInitial());
+        edit(*in);
+        settings->setOrderInitial(in);
+    }
+
+    RecordingDelegate delegate;
+    DataProvider cache;
+    FakeCalculationServices calcServices;
+    TestServices services;
+    TestSettlementWindows windows;
+    std::unique_ptr<WebService> client;
+    std::unique_ptr<PushManager> manager;
+    std::unique_ptr<PushService> push;
+
+private:
+    SimProcess *m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+template <class Derived>
+class SettlementSimTest : public SimSuiteTest<Derived>
+{
+public:
+    static QStringList simArguments() { return SettlementSimSession::simArguments(); }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest<Derived>::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QString why;
+        ASSERT_TRUE(session.start(*SimSuiteTest<Derived>::sim, &why)) << why.toStdString();
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        session.services.mainWindow = &mainWindow;
+    }
+    void TearDown() override
+    {
+        closeSettlementWindows();
+        session.services.mainWindow = nullptr;
+        session.stop();
+    }
+    static void closeSettlementWindows()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("CloseOrderDlg"))
+                w->close();
+        processMainEvents(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QWidget mainWindow;
+    SettlementSimSession session;
+    BoxWatcher boxes;
+};
+
+} // namespace settlementtest
