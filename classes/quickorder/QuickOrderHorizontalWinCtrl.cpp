@@ -234,7 +234,7 @@ void QuickOrderHorizontalWinCtrl::buildUIFirstLoad()
                                                        m_stpAllowableSpreadUp, m_stpAllowableSpreadDown})
         w->setVisible(m_core->choices().showAllowableSpread);
     m_lblBidAskStopLossExecCond->setText(platform::format(
-        QStringLiteral("%@\u30FB%@"), text("ORD_EXECUTION_BID_STOPLOSS"), text("ORD_EXECUTION_ASK_STOPLOSS")));
+        text("QORDER_Bid_Ask_StopLoss_Join"), text("ORD_EXECUTION_BID_STOPLOSS"), text("ORD_EXECUTION_ASK_STOPLOSS")));
     if (!m_showBidAskStopLoss) {
         m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
         m_lblBidAskStopLossExecCond->hide();
