@@ -598,7 +598,7 @@ void QuickOrderWindow::refreshTitleBar()
     if (!m_tabar)
         return;
     m_tabarBackGroundImgView->setPixmap(
-        themedImageNamed(isBecomeKey() ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive")));
+        themedImageNamed(isBecomeKey() ? QStringLiteral("frame/title_bg") : QStringLiteral("frame/title_bg_deactive")));
     paintFill(m_tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateGearPaintButtonFrame();

@@ -431,6 +431,10 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
     EXPECT_TRUE(dealt(QStringLiteral("positionsOtherTab")).isEmpty());
     EXPECT_TRUE(log.whats(QStringLiteral("positionsOtherTab")).contains(u"refreshUI"));
     EXPECT_EQ(log.whats(QStringLiteral("quick")).count(u"updatePosition none"), 1);
+    // The quick-order window hears of its new position before the execution.
+    const QStringList quickCalls = log.whats(QStringLiteral("quick"));
+    EXPECT_LT(quickCalls.indexOf(u"updatePosition none"), quickCalls.indexOf(u"showDealtMessage 70"))
+        << quickCalls.join(u", ").toStdString();
     EXPECT_EQ(m.services.sounds, 1);
     ASSERT_TRUE(m.storedPosition("P9"));
 

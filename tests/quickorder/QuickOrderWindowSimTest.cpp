@@ -18,6 +18,7 @@
 #include "platform/Format.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "support/Wait.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
@@ -144,6 +145,45 @@ TEST_F(QuickOrderWindowSimTest, AttachedThenDetachedAndKeptOnTop)
     processMainEvents(20);
     EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 1);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(QuickOrderWindowSimTest, TheTitleBarButtonsShowTheirPicturesSideBySide)
+{
+    auto *h = static_cast<QuickOrderHorizontalWinCtrl *>(open(QStringLiteral("USD/JPY"), 1, true));
+    ASSERT_TRUE(h);
+    const auto check = [h] {
+        QList<QPushButton *> shown;
+        for (QPushButton *b : std::initializer_list<QPushButton *>{h->paintButton(), h->gearButton(),
+                                                                   h->windowFloatingButton(), h->swicherButton()})
+            if (!b->isHidden())
+                shown.append(b);
+        EXPECT_EQ(shown.size(), h->isSDI() ? 4 : 3);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QRect r = shown[i]->geometry();
+            // Each shows its picture.
+            EXPECT_FALSE(shown[i]->icon().isNull()) << shown[i]->objectName().toStdString();
+            EXPECT_TRUE(shown[i]->parentWidget()->rect().contains(r)) << shown[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("attached");
+        check();
+    }
+    h->swicherButtonClick();
+    processMainEvents(20);
+    {
+        SCOPED_TRACE("detached");
+        check();
+    }
+    h->resize(h->size() * 1.3);
+    processMainEvents(20);
+    {
+        SCOPED_TRACE("detached, larger");
+        check();
+    }
 }
 
 // ---------------------------------------------------------------- one click
