@@ -85,6 +85,12 @@ CurrencyPairViewCtrl::CurrencyPairViewCtrl(const QStringList &currencyPairList, 
     m_currencyPairView->resize(254, rows * 30 + 5);
 }
 
+CurrencyPairViewCtrl::~CurrencyPairViewCtrl()
+{
+    if (m_currencyPairView && !m_currencyPairView->parent())
+        delete m_currencyPairView;
+}
+
 void CurrencyPairViewCtrl::initViewWithScale(double scale, bool bold, int screenHeight)
 {
     const double s = std::min(scale, 3.5);

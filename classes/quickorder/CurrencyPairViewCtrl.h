@@ -48,6 +48,8 @@ class CurrencyPairViewCtrl : public QObject, public KeyBoardDelegate
     Q_OBJECT
 public:
     CurrencyPairViewCtrl(const QStringList &currencyPairList, QWidget *parent = nullptr);
+    // Deletes its grid view unless a widget (the popover) has taken it.
+    ~CurrencyPairViewCtrl() override;
 
     // Builds the grid at the scale (used up to 3.5), bold or not, for a
     // screen of the height.
