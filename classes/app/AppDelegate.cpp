@@ -44,6 +44,8 @@
 #include "rates/RatePanelViewCtr.h"
 #include "settlement/SettlementWindows.h"
 #include "session/LoginInitialDataLoading.h"
+#include "settings/SettingsWindows.h"
+#include "settings/SoundSettingDlg.h"
 #include "ui/sound/SoundEffectBackend.h"
 #include "ui/kit/WindowOrderedModal.h"
 
@@ -171,6 +173,8 @@ public:
     void startMainWindow(LoginWinCtrl *loginWindow) override
     {
         m_owner->ensureMainWindow()->startMainWindow(loginWindow);
+        // The background track plays on when it was playing at the last save.
+        SoundSettingDlg::playSoundWhenLoadMainWin();
     }
     void getDataNotify() override
     {
@@ -202,6 +206,11 @@ AppDelegate::AppDelegate(Options options)
     , m_soundBackend(std::make_unique<SoundEffectBackend>())
 {
     platform::setSoundBackend(m_soundBackend.get());
+    // The settings windows answer the settings family; the deal and alert
+    // sounds pause the sound settings' background track while they play.
+    setSettingsRequests(&SettingsWindows::settingsRequestsAnswer());
+    if (AppState *state = appState())
+        state->setSoundPreview(&SoundSettingDlg::soundPreview());
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
     appSessionServices().setSession(this);
@@ -226,6 +235,9 @@ AppDelegate::~AppDelegate()
     }
     setMainWindowHandOver(nullptr);
     appSessionServices().setSession(nullptr);
+    if (AppState *state = appState())
+        state->setSoundPreview(nullptr);
+    setSettingsRequests(nullptr);
     if (platform::soundBackend() == m_soundBackend.get())
         platform::setSoundBackend(nullptr);
 }
@@ -303,6 +315,8 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         // choice; the confirmation's answer ends the application through the
         // main window (MainWinCtr::quitApplication).
         setMenuRequests(menu);
+        // The sound settings' item opens the settings area's dialog.
+        menu->setCommandHandler(5116, [] { SettingsWindows::settingsRequestsAnswer().openSoundSettingScreen(); });
         menuCommandsFollowFamilies();
     }
     m_mainMenuCtr->setDelegate(window);

@@ -289,7 +289,10 @@ void AppState::playSound(Kind kind)
     });
     if (preview)
         preview->pause();
-    sound->play();
+    // A sound that cannot play (no audio output) never reports its end:
+    // the preview goes on at once instead of staying paused.
+    if (!sound->play() && preview)
+        preview->resume();
 }
 
 void AppState::soundDidFinishPlaying(const platform::Sound *sound, bool)

@@ -561,6 +561,12 @@ QString loginInfoLines(const QString &text)
 
 } // namespace
 
+void MainWinCtr::refreshMarginStatusBar()
+{
+    if (m_marginBar)
+        m_marginBar->changeMarginStatusBarDisplay(std::nullopt);
+}
+
 void MainWinCtr::setLoginInfo(bool crossOrder)
 {
     std::optional<UserInfoDto> user;

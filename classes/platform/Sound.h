@@ -29,6 +29,33 @@ public:
 };
 using SoundPtr = std::shared_ptr<Sound>;
 
+// A long sound with a position that can be paused and sought: the
+// background track of the sound settings. Used on the GUI thread.
+class SoundTrack
+{
+public:
+    virtual ~SoundTrack() = default;
+    virtual QString name() const = 0;
+    virtual bool isPlaying() const = 0;
+    virtual bool isPaused() const = 0;
+    // Plays from the current position: a paused track resumes, a stopped
+    // one starts from its beginning; false when it cannot be played.
+    virtual bool play() = 0;
+    virtual void pause() = 0;
+    // Stops and goes back to the beginning; the finished handler is told false.
+    virtual void stop() = 0;
+    // Seconds from the beginning, and the length in seconds (0 unknown).
+    virtual double currentTime() const = 0;
+    virtual void setCurrentTime(double seconds) = 0;
+    virtual double duration() const = 0;
+    virtual void setVolume(double fraction) = 0; // 0.0 to 1.0
+    virtual void setLoops(bool loops) = 0;
+    // Called when playing ends: true when the track ran to its end (never
+    // while it loops), false when it was stopped. Replaces an earlier handler.
+    virtual void setFinishedHandler(std::function<void(bool finished)> handler) = 0;
+};
+using SoundTrackPtr = std::shared_ptr<SoundTrack>;
+
 class SoundBackend
 {
 public:
@@ -40,6 +67,12 @@ public:
     // A sound made from file data, carrying the given name; nullptr when the
     // data is no sound.
     virtual SoundPtr soundWithData(const QByteArray &data, const QString &name) = 0;
+    // A bundle track known by name; nullptr when the backend has none.
+    virtual SoundTrackPtr trackNamed(const QString &name)
+    {
+        (void)name;
+        return nullptr;
+    }
 };
 
 // The installed backend, or the silent default. Never null.

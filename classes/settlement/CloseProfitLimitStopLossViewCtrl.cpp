@@ -44,13 +44,13 @@ CloseProfitLimitStopLossViewCtrl::~CloseProfitLimitStopLossViewCtrl() = default;
 
 void CloseProfitLimitStopLossViewCtrl::loadView()
 {
-    const int w = settlementui::kPageWidth;
+    constexpr int w = settlementui::kPageWidth;
     setFixedSize(w, 3 * kRowHeight + 4);
     m_rdRate = new RadioMatrix(3, 1, this);
     m_rdRate->setObjectName(QStringLiteral("rdRate"));
     m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
 
-    const auto row = [this, w](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
+    const auto row = [this](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
                                ArrowStepper *&stepper, NSCustomTextField *&label, const char *name) {
         const int y = 2 + index * kRowHeight;
         container = new QWidget(this);

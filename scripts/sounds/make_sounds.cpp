@@ -6,13 +6,15 @@
 //   g++ -std=c++20 -O2 scripts/sounds/make_sounds.cpp -o /tmp/make_sounds && /tmp/make_sounds resources
 //
 // The names are the ones the sound settings use: "contract" (an order was
-// dealt), "alert" (a price alert), and the three extra sounds "zou01",
-// "se02-a" and "se03-a".
+// dealt), "alert" (a price alert), the three extra sounds "zou01",
+// "se02-a" and "se03-a", and the sound settings' background track
+// "JOY_OF_LIFE" (a short tune of its own that loops cleanly).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -133,7 +135,32 @@ int main(int argc, char **argv)
          {{0.00, 0.14, 659.3, 659.3, 1.0, 0.2}, {0.10, 0.14, 784, 784, 1.0, 0.2}, {0.20, 0.28, 1046.5, 1046.5, 1.0, 0.14}},
          soft, 0.50},
     };
+    // The background track: a melody over a bass line, C, G, A minor and F,
+    // at 100 beats a minute, twelve seconds that join end to start.
+    std::vector<Note> track;
+    {
+        const double beat = 0.6;
+        const double roots[] = {130.81, 98.00, 110.00, 87.31}; // C3 G2 A2 F2
+        // Melody steps in eighths, as semitones above C5 (-100 a rest).
+        const int melody[] = {0, 4, 7, 4, 12, 7, 4, 7, -1, 2, 7, 2, 11, 7, 2, 7,  -3, 0, 4, 0,
+                              9, 4, 0, 4, -7, 0, 5, 0, 9,  5, 4, 2, 0,  4, 7, 12, 7,  4, 2, -100};
+        for (int bar = 0; bar < 5; ++bar) {
+            const double root = roots[bar % 4];
+            for (int b = 0; b < 4; ++b)
+                track.push_back({(bar * 4 + b) * beat, beat * 0.95, root, root, 0.55, 0.5});
+        }
+        for (int i = 0; i < int(std::size(melody)); ++i) {
+            if (melody[i] == -100)
+                continue;
+            const double f = 523.25 * std::pow(2.0, melody[i] / 12.0);
+            track.push_back({i * beat / 2, beat / 2 * 0.9, f, f, 0.45, 0.35});
+        }
+    }
     int failures = 0;
+    if (!writeWav(dir + "/JOY_OF_LIFE.wav", render(track, soft, 12.0))) {
+        std::fprintf(stderr, "cannot write the track\n");
+        ++failures;
+    }
     for (const Sound &s : sounds) {
         const std::string path = dir + "/" + s.name + ".wav";
         if (!writeWav(path, render(s.notes, s.timbre, s.total))) {

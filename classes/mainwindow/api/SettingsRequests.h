@@ -1,6 +1,8 @@
 #pragma once
 // The settings family: the settings windows on a page (the settings area
 // answers). The base opens none. GUI thread.
+class QWidget;
+
 class SettingsRequests
 {
 public:
@@ -11,6 +13,10 @@ public:
     // bar's double click asks for).
     virtual void openOrderSettingScreenWithInitialViewCtrlIdx(int index) { (void)index; }
     virtual void openDesignSettingScreenWithInitialViewCtrlIdx(int index) { (void)index; }
+    // A chart's order settings command: page 0 centred over the chart's
+    // window, refused with the order settings alert over it while a
+    // new-order window is open.
+    virtual void openOrderSettingScreenOverWindow(QWidget *window) { (void)window; }
     // There is an order settings window (the menu's item follows it).
     virtual bool canOpenOrderSettings() const { return false; }
 };

@@ -25,6 +25,11 @@ public:
     // The quit confirmation's answer: saves the settings as told (every
     // setting with true), logs out at the service and ends the application.
     virtual void quitApplication(bool save) { (void)save; }
+    // The margin status bar anew from the shared order settings (its items)
+    // and the latest account figures.
+    virtual void refreshMarginStatusBar() {}
+    // The login line anew, with the cross-order text when crossOrder.
+    virtual void setLoginInfo(bool crossOrder) { (void)crossOrder; }
     // The allowable-spread alert over the window (the main window when
     // none), not modal; its "do not show again" switches it off in the order
     // settings. Any thread.

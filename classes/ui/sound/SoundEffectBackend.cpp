@@ -1,5 +1,7 @@
 #include "ui/sound/SoundEffectBackend.h"
 
+#include "ui/sound/PcmSoundTrack.h"
+
 #include <QAudioDevice>
 #include <QDir>
 #include <QFile>
@@ -322,6 +324,17 @@ platform::SoundPtr SoundEffectBackend::soundWithData(const QByteArray &data, con
     const QString path = file->fileName();
     file->close();
     return std::make_shared<EffectSound>(this, name, QUrl::fromLocalFile(path), std::move(file));
+}
+
+platform::SoundTrackPtr SoundEffectBackend::trackNamed(const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const QString path = platform::Bundle::resourcePath(name, QStringLiteral("wav"));
+    const auto bytes = path.isEmpty() ? std::nullopt : readSoundFile(path);
+    if (!bytes)
+        return nullptr;
+    return PcmSoundTrack::fromWav(*bytes, name, [this] { return hasAudioOutput(); });
 }
 
 bool SoundEffectBackend::isPlayableWav(const QByteArray &bytes)

@@ -32,6 +32,9 @@ public:
     platform::SoundPtr soundNamed(const QString &name) override;
     platform::SoundPtr soundWithContentsOfFile(const QString &path) override;
     platform::SoundPtr soundWithData(const QByteArray &data, const QString &name) override;
+    // The bundle's WAV resource of the name as a track (PcmSoundTrack); a
+    // new track on every call. GUI thread.
+    platform::SoundTrackPtr trackNamed(const QString &name) override;
 
     // True when the bytes begin like a PCM WAV file that the player can read
     // (RIFF/WAVE with a format chunk of integer PCM, 8 or 16 bits).

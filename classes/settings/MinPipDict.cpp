@@ -1,0 +1,65 @@
+#include "settings/MinPipDict.h"
+
+#include <QVariant>
+#include <mutex>
+
+#include "platform/Bundle.h"
+#include "platform/PropertyList.h"
+#include "ui/formatters/CustomNSFormatter.h"
+
+namespace {
+
+struct Tables
+{
+    QHash<QString, int> open;
+    QHash<QString, int> close;
+};
+
+std::once_flag g_once;
+Tables g_tables;
+
+} // namespace
+
+QHash<QString, int> MinPipDict::readEntry(const QVariantMap &table, const QString &entry)
+{
+    QHash<QString, int> out;
+    const QVariantMap map = table.value(entry).toMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        // A number is taken whole, a text by its leading whole number.
+        const QVariant &v = it.value();
+        const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+            || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong;
+        out.insert(it.key(), number ? int(v.toDouble()) : CustomNSFormatter::leadingInteger(v.toString()));
+    }
+    return out;
+}
+
+void MinPipDict::loadMinPip()
+{
+    std::call_once(g_once, [] {
+        const auto bytes = platform::Bundle::readResource(QStringLiteral("minpip"), QStringLiteral("plist"));
+        const auto content = bytes ? platform::PropertyList::read(*bytes) : std::nullopt;
+        const QVariantMap table = content ? content->toMap() : QVariantMap();
+        g_tables.open = readEntry(table, QStringLiteral("open.pip.min"));
+        g_tables.close = readEntry(table, QStringLiteral("close.pip.min"));
+    });
+}
+
+QHash<QString, int> MinPipDict::minPipOpen()
+{
+    loadMinPip();
+    return g_tables.open;
+}
+
+QHash<QString, int> MinPipDict::minPipClose()
+{
+    loadMinPip();
+    return g_tables.close;
+}
+
+int MinPipDict::minPipCloseFromComCodeText(const QString &symbolText)
+{
+    loadMinPip();
+    const auto it = g_tables.close.constFind(symbolText);
+    return it == g_tables.close.cend() ? kDefaultMinPip : *it;
+}
