@@ -7,7 +7,7 @@
 
 #include "QuickOrderFakes.h"
 #include "core/LocalizedText.h"
-#include "core/MinPipDict.h"
+#include "ui/kit/MinPipDict.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
 #include "support/Wait.h"
