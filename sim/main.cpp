@@ -7,6 +7,7 @@
 #include "MoneyHandlers.h"
 #include "OneTimeHandlers.h"
 #include "OrderHandlers.h"
+#include "QuickOrderHandlers.h"
 #include "PushHub.h"
 #include "QueryHandlers.h"
 #include "RequestRecorder.h"
@@ -66,6 +67,7 @@ int main(int argc, char **argv)
     MarketHandlers::install(router);
     QueryHandlers::install(router);
     OrderHandlers::install(router);
+    QuickOrderHandlers::install(router);
     InformationHandlers::install(router);
     MoneyHandlers::install(router);
     SettingHandlers::install(router);

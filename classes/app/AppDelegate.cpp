@@ -45,6 +45,7 @@
 #include "platform/Sound.h"
 #include "positions/PositionScreens.h"
 #include "push/PushManager.h"
+#include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
 #include "settlement/SettlementWindows.h"
@@ -101,6 +102,13 @@ void installOrderWindows(WebService *service)
     setSettlementRequests(service ? &SettlementWindows::settlementRequestsAnswer() : nullptr);
 }
 
+// The quick-order windows' answer of the quick-order family, while the
+// service client lives (asking for it lets the saved windows reopen).
+void installQuickOrderWindows(WebService *service)
+{
+    setQuickOrderRequests(service ? &QuickOrderWinCtrl::quickOrderRequestsAnswer() : nullptr);
+}
+
 AppSession::Options withAreas(AppSession::Options options)
 {
     options.installWindowAreas = [](WebService *service) {
@@ -108,6 +116,7 @@ AppSession::Options withAreas(AppSession::Options options)
         installOrderWindows(service);
         // The order and position screens' answer of the positions family.
         setPositionRequests(service ? &positionscreens::positionRequestsAnswer() : nullptr);
+        installQuickOrderWindows(service);
         // The history screens' search, while the service client lives.
         setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
         // The chart area's answer of the chart family (the indicator settings window).
@@ -360,8 +369,9 @@ void AppDelegate::menuCommandsFollowFamilies()
     if (!m_mainMenuCtr || !m_mainWinCtr)
         return;
     MainMenuCtr *menu = m_mainMenuCtr.get();
-    for (qint64 tag : {6121, 6122, 6123})
-        menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder());
+    // Standard 6121, horizontal 6122, large 6123.
+    for (const auto &[tag, layout] : {std::pair{6121, 1}, std::pair{6122, 2}, std::pair{6123, 3}})
+        menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder(layout));
     menu->setMainWindowCommandAvailable(711, positionRequests().canOpenPackageOrder());
     menu->setMainWindowCommandAvailable(5441, chartRequests().canUseTemplates());
     menu->setMainWindowCommandAvailable(5442, chartRequests().canUseTemplates());

@@ -245,7 +245,7 @@ public:
     void tooltipSettingChangedMenu(QAction *menuItem);
     int quickOrderAvailableTag();
     void addStateMenuQuickOrderWithIndex(int tag, const QString &title) override;
-    void removeQuickOrderMenuAtIndex(int tag);
+    void removeQuickOrderMenuAtIndex(int tag) override;
     void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override;
     void removeNormalOrderMenuAtIndex(int tag) override;
     void subMenuItemClicked(QAction *item);

@@ -293,6 +293,8 @@ void MainMenuCtr::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
             setItemTitle(entry, title);
         return;
     }
+    // A window that took its tag itself holds it until its entry goes.
+    m_listOfAvailableTag.removeOne(QString::number(tag));
     updateMenuWindowManagementWithChildTag(tag, title);
     QMenu *quickOrders = menuWithTag(kMenuQuickOrder);
     if (!quickOrders)
@@ -322,7 +324,8 @@ void MainMenuCtr::removeQuickOrderMenuAtIndex(int tag)
             item->deleteLater();
         }
     }
-    m_listOfAvailableTag.append(QString::number(tag));
+    if (!m_listOfAvailableTag.contains(QString::number(tag)))
+        m_listOfAvailableTag.append(QString::number(tag));
     removeStateSubmenuFromWindowManagementItemTag(tag);
 }
 

@@ -570,11 +570,12 @@ void PushManagerPrivate::onOrderListUpdated(const push::OrderDetails &details,
                                                 [details](PackageCloseOrderPushReceiver &p) { p.showDealtMessage(details); });
     toDialog<PackageOrderDealPushReceiver>(PackageOrder,
                                            [details](PackageOrderDealPushReceiver &p) { p.showDealtMessage(details); });
-    // At once: a quick-order window may hold this queue while it finishes
-    // handling the reply of its own order.
+    // In the window's own lane, after the position refresh queued before:
+    // the window's adapter takes them to the GUI thread in that order (and
+    // holds an execution there until the reply of the window's own request
+    // has been handled); nothing here waits for a window.
     for (const auto &window : r.quickOrderWindows())
-        if (const auto w = window.lock())
-            w->showDealtMessage(details);
+        toQuickOrderWindow(window, [details](QuickOrderPushReceiver &q) { q.showDealtMessage(details); });
 
     if (r.checkExistScreen(ScreenKind::OrderList)) {
         if (changed)

@@ -170,7 +170,8 @@ public:
     virtual QString currencyPair() const = 0;
     virtual void updateRate(const push::RateRow &rate) = 0;
     virtual void updatePosition(const std::optional<push::SummaryRowList> &summary) = 0;
-    // May wait while the window still handles the reply of its own order.
+    // The records of an execution frame; returns at once (the window takes
+    // them on the GUI thread, after the reply of its own request).
     virtual void showDealtMessage(const push::OrderDetails &details) = 0;
 };
 

@@ -109,7 +109,7 @@ TEST_F(PushManagerSimTest, PushedExecutionReachesTheOrderWindowsAndPlaysTheDealS
         }
     for (const PushCall &c : log.of(QStringLiteral("quick")))
         if (c.what.startsWith(u"showDealtMessage")) {
-            EXPECT_EQ(c.thread, u"Corvane.PushService.operationOrdQueue");
+            EXPECT_EQ(c.thread, u"Corvane.Order.Push");
         }
     EXPECT_EQ(m.services.sounds, 1);
     ASSERT_TRUE(m.storedPosition("PX1"));

@@ -422,7 +422,8 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
         {"packageRunner", QStringLiteral("showDealtMessage 70|Corvane.PackageOrder.Push")},
         // At once on the receive queue.
         {"oneClick", QStringLiteral("staticShowDealtMessage 70|") + kReceive},
-        {"quick", QStringLiteral("showDealtMessage 70|") + kReceive},
+        // In the window's lane, after its position refresh.
+        {"quick", QStringLiteral("showDealtMessage 70|Corvane.Order.Push")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(dealt(QLatin1String(c.who)), QStringList{c.expected}) << c.who;
@@ -432,6 +433,10 @@ TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDea
               QStringList{QStringLiteral("showDealtMessage 70|Corvane.PositionList.Push")});
     EXPECT_TRUE(log.whats(QStringLiteral("positionsOtherTab")).contains(u"refreshUI"));
     EXPECT_EQ(log.whats(QStringLiteral("quick")).count(u"updatePosition none"), 1);
+    // The quick-order window hears of its new position before the execution.
+    const QStringList quickCalls = log.whats(QStringLiteral("quick"));
+    EXPECT_LT(quickCalls.indexOf(u"updatePosition none"), quickCalls.indexOf(u"showDealtMessage 70"))
+        << quickCalls.join(u", ").toStdString();
     EXPECT_EQ(m.services.sounds, 1);
     ASSERT_TRUE(m.storedPosition("P9"));
 

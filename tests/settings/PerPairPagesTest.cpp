@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
-#include "settings/MinPipDict.h"
+#include "ui/kit/MinPipDict.h"
 #include "settings/OrderSettingTableView.h"
 #include "settings/PackageChangeDlgCtrl.h"
 #include "settings/PackageChangePipDlgCtrl.h"

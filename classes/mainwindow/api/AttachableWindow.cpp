@@ -186,7 +186,10 @@ void AttachableWindow::initTitleBar(bool keepOnTop)
 void AttachableWindow::setButtonImage(QPushButton *button, const QString &name, const QString &alternate)
 {
     Q_UNUSED(alternate)
-    const QPixmap image = themedImageNamed(name);
+    // The title-bar pictures live with the screen frames' ones.
+    QPixmap image = themedImageNamed(name);
+    if (image.isNull())
+        image = themedImageNamed(QStringLiteral("frame/") + name);
     button->setProperty("imageName", name);
     if (image.isNull()) {
         button->setIcon(QIcon());

@@ -36,6 +36,14 @@ public:
     {
         (void)settings, (void)selectedChart, (void)parent, (void)apply;
     }
+    // The pair of the first chart of the main window's selected tab in the
+    // pair-link group (a quick-order window joining the group takes it);
+    // empty when no such chart shows.
+    virtual QString currencyPairOfLinkGroup(int group) const
+    {
+        (void)group;
+        return QString();
+    }
 };
 
 ChartRequests &chartRequests();

@@ -42,6 +42,8 @@ public:
     // The entry of a quick-order window (6200 to 6202), or a new title of an
     // order window's entry.
     virtual void addStateMenuQuickOrderWithIndex(int tag, const QString &title) { (void)tag, (void)title; }
+    // The entry of a quick-order window goes (its tag is free again).
+    virtual void removeQuickOrderMenuAtIndex(int tag) { (void)tag; }
 
     // ---- The session ----
     virtual void closeAllWebWin() {}

@@ -23,6 +23,12 @@ public:
     }
     // There are quick-order windows to open (the menu's items follow it).
     virtual bool canOpenQuickOrder() const { return false; }
+    // There are quick-order windows of the layout to open.
+    virtual bool canOpenQuickOrder(int layout) const
+    {
+        (void)layout;
+        return canOpenQuickOrder();
+    }
 };
 
 QuickOrderRequests &quickOrderRequests();

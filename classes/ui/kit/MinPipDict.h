@@ -22,4 +22,9 @@ public:
     static QHash<QString, int> minPipClose();
     // Reads a table's content (what loadMinPip does with the resource).
     static QHash<QString, int> readEntry(const QVariantMap &table, const QString &entry);
+
+    // Tests: minPipCloseFromComCodeText answers from this map of pair texts
+    // to pips (an empty map: 30 for every pair) until resetForTesting.
+    static void setTableForTesting(const QVariantMap &table);
+    static void resetForTesting();
 };

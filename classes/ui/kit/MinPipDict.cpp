@@ -1,7 +1,8 @@
-#include "settings/MinPipDict.h"
+#include "ui/kit/MinPipDict.h"
 
 #include <QVariant>
 #include <mutex>
+#include <optional>
 
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
@@ -17,6 +18,8 @@ struct Tables
 
 std::once_flag g_once;
 Tables g_tables;
+std::mutex g_testMutex;
+std::optional<QHash<QString, int>> g_testClose;
 
 } // namespace
 
@@ -59,7 +62,29 @@ QHash<QString, int> MinPipDict::minPipClose()
 
 int MinPipDict::minPipCloseFromComCodeText(const QString &symbolText)
 {
+    {
+        std::lock_guard lock(g_testMutex);
+        if (g_testClose) {
+            const auto it = g_testClose->constFind(symbolText);
+            return it == g_testClose->cend() ? kDefaultMinPip : *it;
+        }
+    }
     loadMinPip();
     const auto it = g_tables.close.constFind(symbolText);
     return it == g_tables.close.cend() ? kDefaultMinPip : *it;
+}
+
+void MinPipDict::setTableForTesting(const QVariantMap &table)
+{
+    QHash<QString, int> close;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        close.insert(it.key(), it.value().toInt());
+    std::lock_guard lock(g_testMutex);
+    g_testClose = std::move(close);
+}
+
+void MinPipDict::resetForTesting()
+{
+    std::lock_guard lock(g_testMutex);
+    g_testClose.reset();
 }

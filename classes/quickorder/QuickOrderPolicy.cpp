@@ -1,0 +1,36 @@
+#include "quickorder/QuickOrderPolicy.h"
+
+#include "core/OrderDialogsSetting.h"
+
+const QuickOrderPolicy &QuickOrderPolicy::standard()
+{
+    static const QuickOrderPolicy policy = [] {
+        QuickOrderPolicy p;
+        p.layout = Layout::Standard;
+        p.className = QStringLiteral("QuickOrderWinCtrl");
+        p.dialogType = OrderDialogKind::QuickOrder;
+        p.menuTitleKey = QStringLiteral("MW_quickOrderMediumBtn");
+        return p;
+    }();
+    return policy;
+}
+
+const QuickOrderPolicy &QuickOrderPolicy::horizontal()
+{
+    static const QuickOrderPolicy policy = [] {
+        QuickOrderPolicy p;
+        p.layout = Layout::Horizontal;
+        p.className = QStringLiteral("QuickOrderHorizontalWinCtrl");
+        p.dialogType = OrderDialogKind::QuickOrderHorizontal;
+        p.menuTitleKey = QStringLiteral("MW_quickOrderHorizontalBtn");
+        p.trailIsEveryTagButStopLoss = true;
+        p.frontAfterAcceptedOrder = false;
+        p.frontAfterResultBox = false;
+        p.frontAfterNormalSettlement = false;
+        p.formatsTrailAtEndOfEditing = false;
+        p.writesTrailDefaultIntoField = false;
+        p.scalesByHeight = true;
+        return p;
+    }();
+    return policy;
+}

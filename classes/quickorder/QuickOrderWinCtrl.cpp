@@ -1,0 +1,713 @@
+#include "quickorder/QuickOrderWinCtrl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include "core/LocalizedText.h"
+#include "core/WindowRegistry.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Format.h"
+#include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/PushReceiverAdapter.h"
+#include "ui/kit/TooltipSetting.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
+#include "ui/widgets/MyBevelView.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
+
+namespace {
+
+constexpr double kW = QuickOrderPolicy::kStandardBaseWidth;
+constexpr double kCaption = 11; // captions and check boxes, pixels of scale 1.0
+constexpr double kField = 12;   // fields and buttons
+constexpr double kSummary = 11;
+
+void adopt(QWidget *w, QWidget *parent)
+{
+    w->setParent(parent);
+    w->show();
+}
+
+QColor shiftedColor(const QColor &c, double by)
+{
+    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
+                            1.0f);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the registry
+
+QList<QPointer<QuickOrderWindow>> QuickOrderWinCtrl::getListOfOrderListWindowController()
+{
+    QList<QPointer<QuickOrderWindow>> out;
+    for (const auto &entry : WindowRegistry::shared().snapshot()->windows<OpenWindow>(WindowClass::QuickOrder))
+        if (auto *adapter = dynamic_cast<PushReceiverAdapter *>(entry.get()))
+            if (auto *w = qobject_cast<QuickOrderWindow *>(adapter->widget()))
+                out.append(w);
+    return out;
+}
+
+int QuickOrderWinCtrl::getNumberOfOpenWindows()
+{
+    return WindowRegistry::shared().snapshot()->count(WindowClass::QuickOrder);
+}
+
+void QuickOrderWinCtrl::showLimitAlert(QObject *sender)
+{
+    const QString title = localizedString(QStringLiteral("ORDER_MAXIMUM_NUMBER_WARNING_WINDOW_TITLE"));
+    const QString message = localizedString(QStringLiteral("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE"));
+    showAlertOver(sender, title, message);
+}
+
+namespace {
+
+template <class Window>
+Window *openWindow(QObject *sender, const std::optional<std::tuple<QString, bool, int>> &initial)
+{
+    QuickOrderWinCtrl::registerOrderDialogFactories();
+    if (QuickOrderWinCtrl::getNumberOfOpenWindows() >= WindowRegistry::limitOf(WindowClass::QuickOrder)) {
+        QuickOrderWinCtrl::showLimitAlert(sender);
+        return nullptr;
+    }
+    auto *w = new Window();
+    if (initial)
+        w->setInitialCurrencyPair(std::get<0>(*initial), std::get<1>(*initial), std::get<2>(*initial));
+    if (!w->registerQuickOrderWindow(initial.has_value())) {
+        delete w;
+        QuickOrderWinCtrl::showLimitAlert(sender);
+        return nullptr;
+    }
+    w->loadWindow();
+    w->showWindow(sender);
+    return w;
+}
+
+template <class Window>
+Window *restoreWindow(const std::shared_ptr<OrderParamSetting> &setting)
+{
+    if (!setting)
+        return nullptr;
+    auto *w = new Window();
+    w->setOrderParameSetting(setting);
+    if (!w->registerQuickOrderWindow(true)) {
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+// The quick-order windows' answer of the quick-order family.
+class QuickOrderWindowsAnswer final : public QuickOrderRequests
+{
+public:
+    void openQuickOrder(int layout) override
+    {
+        QWidget *mainWindow = shellRequests().window();
+        if (layout == 2)
+            QuickOrderHorizontalWinCtrl::showQuickOrder(mainWindow);
+        else if (layout == 1)
+            QuickOrderWinCtrl::showQuickOrder(mainWindow);
+    }
+    void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
+                        int initialLot) override
+    {
+        // The large layout is not built: the standard one opens in its place.
+        if (layout == 2)
+            QuickOrderHorizontalWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
+        else
+            QuickOrderWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
+    }
+    bool canOpenQuickOrder() const override { return true; }
+    bool canOpenQuickOrder(int layout) const override { return layout == 1 || layout == 2; }
+};
+
+} // namespace
+
+QuickOrderWinCtrl *QuickOrderWinCtrl::showQuickOrder(QObject *sender)
+{
+    return openWindow<QuickOrderWinCtrl>(sender, std::nullopt);
+}
+
+QuickOrderWinCtrl *QuickOrderWinCtrl::showQuickOrder(QObject *sender, const QString &initialCurrencyPair,
+                                                     bool isInitialLot, int initialLot)
+{
+    return openWindow<QuickOrderWinCtrl>(sender, std::make_tuple(initialCurrencyPair, isInitialLot, initialLot));
+}
+
+QuickOrderWinCtrl *QuickOrderWinCtrl::showQuickOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting,
+                                                                QObject *target)
+{
+    Q_UNUSED(target)
+    return restoreWindow<QuickOrderWinCtrl>(setting);
+}
+
+QuickOrderHorizontalWinCtrl *QuickOrderHorizontalWinCtrl::showQuickOrder(QObject *sender)
+{
+    return openWindow<QuickOrderHorizontalWinCtrl>(sender, std::nullopt);
+}
+
+QuickOrderHorizontalWinCtrl *QuickOrderHorizontalWinCtrl::showQuickOrder(QObject *sender,
+                                                                         const QString &initialCurrencyPair,
+                                                                         bool isInitialLot, int initialLot)
+{
+    return openWindow<QuickOrderHorizontalWinCtrl>(sender,
+                                                   std::make_tuple(initialCurrencyPair, isInitialLot, initialLot));
+}
+
+QuickOrderHorizontalWinCtrl *QuickOrderHorizontalWinCtrl::showQuickOrderWithSetting(
+    const std::shared_ptr<OrderParamSetting> &setting, QObject *target)
+{
+    Q_UNUSED(target)
+    return restoreWindow<QuickOrderHorizontalWinCtrl>(setting);
+}
+
+void QuickOrderWinCtrl::registerOrderDialogFactories()
+{
+    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrder, [](const platform::ObjectPtr &record) {
+        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
+        QuickOrderWinCtrl *w = showQuickOrderWithSetting(setting, nullptr);
+        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
+    });
+    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrderHorizontal, [](const platform::ObjectPtr &record) {
+        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
+        QuickOrderHorizontalWinCtrl *w = QuickOrderHorizontalWinCtrl::showQuickOrderWithSetting(setting, nullptr);
+        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
+    });
+}
+
+QuickOrderRequests &QuickOrderWinCtrl::quickOrderRequestsAnswer()
+{
+    registerOrderDialogFactories();
+    static QuickOrderWindowsAnswer answer;
+    return answer;
+}
+
+// ---------------------------------------------------------------- the window
+
+QuickOrderWinCtrl::QuickOrderWinCtrl()
+    : QuickOrderWindow(QuickOrderPolicy::standard())
+{
+}
+
+QuickOrderWinCtrl::~QuickOrderWinCtrl() = default;
+
+void QuickOrderWinCtrl::buildLayout()
+{
+    QWidget *body = m_bodyView;
+    m_currencyPairBox = new QWidget(body);
+    m_currencyPairBox->setObjectName(QStringLiteral("currencyPairBox"));
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_lblCurrencyPair, m_btnCurrencyPair, m_btnCurrencyPairLink, m_pubCurrencyPairLink, m_lblCrossOrder,
+             m_radioCrossOrder, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown, m_labelLot1000,
+             m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown, m_lblAllowableSpread,
+             m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown})
+        adopt(w, m_currencyPairBox);
+    m_btnLotPlus1 = makeButton(m_currencyPairBox, "btnLotPlus1");
+    m_btnLotPlus5 = makeButton(m_currencyPairBox, "btnLotPlus5");
+    m_pullLotValueList = new QComboBox(m_currencyPairBox);
+    m_pullLotValueList->setObjectName(QStringLiteral("pullLotValueList"));
+    m_btnAllowSlipDefault = makeButton(m_currencyPairBox, "btnAllowSlipDefault", "ORD_BTN_Default");
+    m_btnAllowableSpreadDefault = makeButton(m_currencyPairBox, "btnAllowableSpreadDefault", "ORD_BTN_Default");
+
+    // The summary: a bevelled cell under each label.
+    m_summary = new QWidget(body);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    const auto cell = [this](QLabel *label, bool header) {
+        auto *c = new MyBevelView(m_summary);
+        adopt(label, c);
+        (header ? m_headerCells : m_valueCells).append(c);
+        return c;
+    };
+    for (QLabel *l : {m_lblBlank, m_lblSellPosition, m_lblBuyPosition, m_lblRemainLot, m_lblAverageRate,
+                      m_lblPipProfitLoss, m_lblEvaluateProfitLoss, m_lblTotal})
+        cell(l, true);
+    m_bgSellRemainLot = cell(m_lblSellRemainLot, false);
+    m_bgBuyRemainLot = cell(m_lblBuyRemainLot, false);
+    for (QLabel *l : {m_lblSellAverageRate, m_lblBuyAverageRate, m_lblSellPipProfitLoss, m_lblBuyPipProfitLoss,
+                      m_lblSellEvaluateProfitLoss, m_lblBuyEvaluateProfitLoss, m_lblTotalValue})
+        cell(l, false);
+
+    m_dotenDlg = new QWidget(body);
+    m_dotenDlg->setObjectName(QStringLiteral("dotenDlg"));
+    m_btnSellDoten = makeButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
+    m_btnBuyDoten = makeButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
+    m_cbDisplayConfirmDotenScreen = new QCheckBox(text("QORDER_Menu_CB_Confirm_doten"), m_dotenDlg);
+    m_cbDisplayConfirmDotenScreen->setObjectName(QStringLiteral("cbDisplayConfirmDotenScreen"));
+
+    m_allCloseDlg = new QWidget(body);
+    m_allCloseDlg->setObjectName(QStringLiteral("allCloseDlg"));
+    m_btnSellAllCloseOrder = makeButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
+    m_btnAllCloseByCurrency = makeButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
+    m_btnBuyAllCloseOrder = makeButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
+    m_cbDisplayConfirmAllClosebyCurrency = new QCheckBox(text("QORDER_Menu_CB_AllClose"), m_allCloseDlg);
+    m_cbDisplayConfirmAllClosebyCurrency->setObjectName(QStringLiteral("cbDisplayConfirmAllClosebyCurrency"));
+
+    m_showCloseCheckboxView = new QWidget(body);
+    m_cbCloseDlg = new QCheckBox(text("ORD_Close_Dlg"), m_showCloseCheckboxView);
+    m_cbCloseDlg->setObjectName(QStringLiteral("cbCloseDlg"));
+
+    m_closeDlg = new QWidget(body);
+    m_closeDlg->setObjectName(QStringLiteral("closeDlg"));
+    m_limitContainerView = new QWidget(m_closeDlg);
+    m_stopLossTrailContainerView = new QWidget(m_closeDlg);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cbCloseLimit, m_lblCloseLimitMargin, m_txtCloseLimitMargin,
+                                                       m_stpCloseLimitUp, m_stpCloseLimitDown})
+        adopt(w, m_limitContainerView);
+    m_btnCloseLimitDefault = makeButton(m_limitContainerView, "btnCloseLimitDefault", "ORD_BTN_Default");
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_cbCloseStoplossTrail, m_radioStoplossTrail, m_lblBidAskStopLossExecCond,
+                                          m_txtCloseStoplossMargin, m_stpCloseStoplossUp, m_stpCloseStoplossDown,
+                                          m_txtCloseTrailMargin, m_stpCloseTrailUp, m_stpCloseTrailDown})
+        adopt(w, m_stopLossTrailContainerView);
+    m_lblCloseStoplossMargin =
+        makeLabel(m_stopLossTrailContainerView, "lblCloseStoplossMargin", "ORD_Close_Stoploss_Margin");
+    m_lblCloseTrailMargin = makeLabel(m_stopLossTrailContainerView, "lblCloseTrailMargin", "ORD_Close_Trail_Margin");
+    m_btnCloseStopLossDefault = makeButton(m_stopLossTrailContainerView, "btnCloseStopLossDefault", "ORD_BTN_Default");
+
+    m_bottomView = new QWidget(body);
+    m_cbDisplayConfirmScreen = new QCheckBox(text("QORD_Display_Confirm_Screen"), m_bottomView);
+    m_cbDisplayConfirmScreen->setObjectName(QStringLiteral("cbDisplayConfirmScreen"));
+    adopt(m_btnCancel, m_bottomView);
+    adopt(m_leftFlashView, body);
+    adopt(m_rightFlashView, body);
+    adopt(m_tfSpreadBg, body);
+
+    // Actions of the standard window's own controls.
+    connect(m_btnLotPlus1, &QPushButton::clicked, this, [this] { setLotPreset(m_btnLotPlus1->text()); });
+    connect(m_btnLotPlus5, &QPushButton::clicked, this, [this] { setLotPreset(m_btnLotPlus5->text()); });
+    connect(m_pullLotValueList, &QComboBox::activated, this, [this](int index) {
+        const QString lot = m_pullLotValueList->itemText(index);
+        if (!lot.isEmpty())
+            setLotPreset(lot);
+    });
+    const auto setDefault = [this](QPushButton *button, quickorder::Input input) {
+        connect(button, &QPushButton::clicked, this, [this, input] {
+            quickorder::setDefault(m_core->stepperValue(), input, m_core->localDecimal());
+            updateLabelInfo();
+        });
+    };
+    setDefault(m_btnAllowSlipDefault, quickorder::Input::Slip);
+    setDefault(m_btnAllowableSpreadDefault, quickorder::Input::Spread);
+    setDefault(m_btnCloseLimitDefault, quickorder::Input::Limit);
+    connect(m_btnCloseStopLossDefault, &QPushButton::clicked, this, [this] {
+        const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
+        quickorder::setDefault(m_core->stepperValue(),
+                               stopLoss ? quickorder::Input::Stoploss : quickorder::Input::Trail,
+                               m_core->localDecimal());
+        updateLabelInfo();
+    });
+    connect(m_cbCloseDlg, &QCheckBox::clicked, this, &QuickOrderWinCtrl::clickCloseDlgCheckbox);
+    connect(m_cbDisplayConfirmAllClosebyCurrency, &QCheckBox::toggled, this, [this](bool on) {
+        m_core->setNeedConfirmAllClose(on);
+        updateLabelInfo();
+    });
+    connect(m_cbDisplayConfirmDotenScreen, &QCheckBox::toggled, this,
+            [this](bool on) { m_core->setNeedConfirmDoten(on); });
+    connect(m_btnSellDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickSellDotenButton);
+    connect(m_btnBuyDoten, &QPushButton::clicked, m_core, &QuickOrderCore::onClickBuyDotenButton);
+    connect(m_btnSellAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickSellAllCloseByCurrencyButton);
+    connect(m_btnBuyAllCloseOrder, &QPushButton::clicked, m_core, &QuickOrderCore::clickBuyAllCloseByCurrencyButton);
+    connect(m_btnAllCloseByCurrency, &QPushButton::clicked, m_core, &QuickOrderCore::clickAllCloseByCurrencyButton);
+}
+
+void QuickOrderWinCtrl::setLotPreset(const QString &lot)
+{
+    quickorder::setLot(m_core->stepperValue(), lot);
+    updateLabelInfo();
+}
+
+void QuickOrderWinCtrl::buildUIFirstLoad()
+{
+    const OptionalColor label = ColorDataBases::colorString();
+    // The optional rows, from the record of a restored window or the settings.
+    m_dotenShown = m_orderParameSetting ? m_orderParameSetting->checkShowDotenButton
+                                        : OrderSettings::getOrderSettings()->quickOrderSetting()->cbShowDotenButton;
+    m_cbDisplayConfirmDotenScreen->setChecked(
+        OrderSettings::getOrderSettings()->quickOrderSetting()->cbShowDotenConfirmScreen);
+    m_core->setNeedConfirmDoten(m_cbDisplayConfirmDotenScreen->isChecked());
+    m_cbCloseLimit->setText(text("ORD_Close_Limit"));
+    m_cbCloseStoplossTrail->setText(text("ORD_Close_Stoploss_Trail"));
+    m_lblBidAskStopLossExecCond->setText(platform::format(QStringLiteral("%@\n%@"), text("ORD_EXECUTION_BID_STOPLOSS"),
+                                                          text("ORD_EXECUTION_ASK_STOPLOSS")));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_labelLot1000,
+                                                       m_lblCurrencyPair,
+                                                       m_lblCrossOrder,
+                                                       m_lblLotNumber,
+                                                       m_lblAllowedSlip,
+                                                       m_lblAllowableSpread,
+                                                       m_lblInfo,
+                                                       m_lblBlank,
+                                                       m_lblSellPosition,
+                                                       m_lblBuyPosition,
+                                                       m_lblRemainLot,
+                                                       m_lblAverageRate,
+                                                       m_lblPipProfitLoss,
+                                                       m_lblEvaluateProfitLoss,
+                                                       m_lblTotal,
+                                                       m_cbCloseLimit,
+                                                       m_cbCloseStoplossTrail,
+                                                       m_cbCloseDlg,
+                                                       m_cbDisplayConfirmAllClosebyCurrency,
+                                                       m_cbDisplayConfirmDotenScreen,
+                                                       m_cbDisplayConfirmScreen,
+                                                       m_lblCloseLimitMargin,
+                                                       m_lblCloseStoplossMargin,
+                                                       m_lblCloseTrailMargin,
+                                                       m_lblBidAskStopLossExecCond,
+                                                       m_radioCrossOrder,
+                                                       m_radioStoplossTrail,
+                                                       m_lbSpread})
+        setTextColour(w, label);
+    m_radioCrossOrder->setTextColor(label);
+    m_radioStoplossTrail->setTextColor(label);
+    // The summary cells: captions on the header colour, values on the rows'.
+    const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
+    for (MyBevelView *c : std::as_const(m_headerCells))
+        c->changeFillColor(header, shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+    for (int i = 0; i < m_valueCells.size(); ++i)
+        m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
+                                         shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+    paintFill(m_tfSpreadBg, ColorDataBases::colorViewItem());
+    if (!m_showBidAskStopLoss) {
+        m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
+        m_lblBidAskStopLossExecCond->hide();
+    }
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp,
+                                          m_stpAllowableSpreadDown, m_btnAllowableSpreadDefault})
+        w->setVisible(m_core->choices().showAllowableSpread);
+    m_cbDisplayConfirmDotenScreen->setVisible(m_dotenShown);
+    m_dotenDlg->setVisible(m_dotenShown);
+    updateLotNumberFromSetting();
+}
+
+void QuickOrderWinCtrl::buildDataFirstLoad()
+{
+    QuickOrderWindow::buildDataFirstLoad();
+    const auto quick = OrderSettings::getOrderSettings()->quickOrderSetting();
+    m_cbDisplayConfirmAllClosebyCurrency->setChecked(quick->cbCommonItem);
+    m_core->setNeedConfirmAllClose(quick->cbCommonItem);
+    m_cbCloseDlg->setChecked(quick->cbMediumItem);
+    m_cbCloseLimit->setChecked(quick->cbMediumSubItem1);
+    if (quick->cbMediumSubItem2 || quick->cbMediumSubItem3) {
+        m_cbCloseStoplossTrail->setChecked(true);
+        m_radioStoplossTrail->selectCellWithTag(quick->cbMediumSubItem2 ? 1 : 0);
+    } else {
+        m_cbCloseStoplossTrail->setChecked(false);
+    }
+    m_core->choices().stopLossTrailTag = m_radioStoplossTrail->selectedTag();
+    setDisplayStopLossTrail();
+}
+
+void QuickOrderWinCtrl::prepareToShow(bool restored)
+{
+    if (restored)
+        m_closeDlgShown = m_orderParameSetting->closeDlgStatus != 0;
+    else
+        m_closeDlgShown = OrderSettings::getOrderSettings()->quickOrderSetting()->cbMediumItem;
+    m_closeDlg->setVisible(m_closeDlgShown);
+    layOutDesign();
+}
+
+void QuickOrderWinCtrl::layOutDesign()
+{
+    const bool link = !m_pubCurrencyPairLink->isHidden();
+    const bool spread = m_core->choices().showAllowableSpread;
+    const bool bidAsk = m_showBidAskStopLoss;
+
+    place(m_tabar, 0, 0, kW, 24);
+    place(m_lblInfo, 6, 3, 200, 18, kCaption);
+
+    // The pair box.
+    double y = 4;
+    const double labelX = 4, labelW = 80, fieldX = 86, fieldW = 58, stepX = 145, afterX = 162;
+    place(m_lblCurrencyPair, labelX, 3, labelW, 20, kCaption);
+    place(m_btnCurrencyPair, fieldX, 0, link ? 110 : 150, 26, kField);
+    place(m_btnCurrencyPairLink, 198, 3, 40, 20, kCaption);
+    place(m_pubCurrencyPairLink, 240, 1, 78, 24, kField);
+    place(m_lblCrossOrder, labelX, 31, labelW, 20, kCaption);
+    place(m_radioCrossOrder, fieldX, 28, 232, 24, kCaption);
+    const auto inputRow = [&](double rowY, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
+        place(label, labelX, rowY + 3, labelW, 20, kCaption);
+        place(field, fieldX, rowY, fieldW, 26, kField);
+        place(up, stepX, rowY, 13, 13);
+        place(down, stepX, rowY + 13, 13, 13);
+    };
+    inputRow(54, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
+    place(m_btnLotPlus1, afterX, 55, 28, 24, kField);
+    place(m_btnLotPlus5, afterX + 30, 55, 28, 24, kField);
+    place(m_pullLotValueList, afterX + 60, 55, 22, 24, kField);
+    place(m_labelLot1000, afterX + 84, 57, kW - 12 - afterX - 86, 20, 10);
+    inputRow(82, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
+    place(m_btnAllowSlipDefault, afterX, 83, 72, 24, kField);
+    inputRow(110, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown);
+    place(m_btnAllowableSpreadDefault, afterX, 111, 72, 24, kField);
+    const double boxH = spread ? 138 : 110;
+    place(m_currencyPairBox, 6, y, kW - 12, boxH);
+    y += boxH + 4;
+
+    // The rate panes with the spread between them.
+    const double paneW = 142, paneH = 86;
+    place(m_leftFlashView, 6, y, paneW, paneH);
+    place(m_rightFlashView, kW - 6 - paneW, y, paneW, paneH);
+    place(m_tfSpreadBg, 6 + paneW + 2, y + 20, kW - 12 - 2 * paneW - 4, 46);
+    place(m_lbSpread, 0, 2, kW - 12 - 2 * paneW - 4, 18, 10);
+    place(m_spreadValue, 0, 22, kW - 12 - 2 * paneW - 4, 20, 10);
+    for (bool bid : {true, false}) {
+        place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 2, paneW, 18, kCaption);
+        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24, 52, 42, 20);
+        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 54, 18, 54, 58, 40);
+        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 108, 26, 32, 30, 20);
+    }
+    y += paneH + 4;
+
+    // The position summary: caption column and the sell and buy columns.
+    const double capW = 104, colW = (kW - 12 - capW - 4) / 2, rowH = 20;
+    const auto cellOf = [](QLabel *l) { return l->parentWidget(); };
+    const auto put = [&](QLabel *l, double cx, double cy, double cw) {
+        place(cellOf(l), cx, cy, cw, rowH);
+        place(l, 2, 1, cw - 4, rowH - 2, kSummary);
+    };
+    const double sellX = capW + 2, buyX = capW + 2 + colW + 2;
+    put(m_lblBlank, 0, 0, capW);
+    put(m_lblSellPosition, sellX, 0, colW);
+    put(m_lblBuyPosition, buyX, 0, colW);
+    put(m_lblRemainLot, 0, rowH, capW);
+    put(m_lblSellRemainLot, sellX, rowH, colW);
+    put(m_lblBuyRemainLot, buyX, rowH, colW);
+    put(m_lblAverageRate, 0, 2 * rowH, capW);
+    put(m_lblSellAverageRate, sellX, 2 * rowH, colW);
+    put(m_lblBuyAverageRate, buyX, 2 * rowH, colW);
+    put(m_lblPipProfitLoss, 0, 3 * rowH, capW);
+    put(m_lblSellPipProfitLoss, sellX, 3 * rowH, colW);
+    put(m_lblBuyPipProfitLoss, buyX, 3 * rowH, colW);
+    put(m_lblEvaluateProfitLoss, 0, 4 * rowH, capW);
+    put(m_lblSellEvaluateProfitLoss, sellX, 4 * rowH, colW);
+    put(m_lblBuyEvaluateProfitLoss, buyX, 4 * rowH, colW);
+    put(m_lblTotal, 0, 5 * rowH, capW);
+    put(m_lblTotalValue, sellX, 5 * rowH, 2 * colW + 2);
+    place(m_summary, 6, y, kW - 12, 6 * rowH);
+    y += 6 * rowH + 4;
+
+    if (m_dotenShown) {
+        place(m_btnSellDoten, 0, 0, 100, 28, kField);
+        place(m_cbDisplayConfirmDotenScreen, 104, 4, kW - 12 - 208, 20, kCaption);
+        place(m_btnBuyDoten, kW - 12 - 100, 0, 100, 28, kField);
+        place(m_dotenDlg, 6, y, kW - 12, 28);
+        y += 32;
+    }
+
+    const double third = (kW - 12 - 8) / 3;
+    place(m_btnSellAllCloseOrder, 0, 0, third, 26, kField);
+    place(m_btnAllCloseByCurrency, third + 4, 0, third, 26, kField);
+    place(m_btnBuyAllCloseOrder, 2 * third + 8, 0, third, 26, kField);
+    place(m_cbDisplayConfirmAllClosebyCurrency, 0, 30, kW - 12, 20, kCaption);
+    place(m_allCloseDlg, 6, y, kW - 12, 50);
+    y += 54;
+
+    place(m_cbCloseDlg, 0, 2, kW - 12, 20, kCaption);
+    place(m_showCloseCheckboxView, 6, y, kW - 12, 24);
+    y += 24;
+
+    if (m_closeDlgShown) {
+        const double limitW = 120, stopW = kW - 12 - limitW - 2;
+        const double marginsY = bidAsk ? 88 : 48;
+        const double boxHeight = bidAsk ? 119 : 79;
+        place(m_cbCloseLimit, 2, 2, limitW - 4, 20, kCaption);
+        place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, 10);
+        place(m_txtCloseLimitMargin, 2, 44, 70, 24, kField);
+        place(m_stpCloseLimitUp, 73, 44, 13, 12);
+        place(m_stpCloseLimitDown, 73, 56, 13, 12);
+        place(m_btnCloseLimitDefault, 2, marginsY, 70, 24, kField);
+        place(m_limitContainerView, 0, 0, limitW, boxHeight);
+        place(m_cbCloseStoplossTrail, 2, 2, stopW - 4, 20, kCaption);
+        place(m_radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, kCaption);
+        place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, 10);
+        place(m_lblCloseStoplossMargin, 2, marginsY + 3, 62, 18, 10);
+        place(m_lblCloseTrailMargin, 2, marginsY + 3, 62, 18, 10);
+        place(m_txtCloseStoplossMargin, 66, marginsY, 64, 24, kField);
+        place(m_stpCloseStoplossUp, 131, marginsY, 13, 12);
+        place(m_stpCloseStoplossDown, 131, marginsY + 12, 13, 12);
+        place(m_txtCloseTrailMargin, 66, marginsY, 64, 24, kField);
+        place(m_stpCloseTrailUp, 131, marginsY, 13, 12);
+        place(m_stpCloseTrailDown, 131, marginsY + 12, 13, 12);
+        place(m_btnCloseStopLossDefault, 148, marginsY, stopW - 152, 24, kField);
+        place(m_stopLossTrailContainerView, limitW + 2, 0, stopW, boxHeight);
+        place(m_closeDlg, 6, y, kW - 12, boxHeight + 2);
+        y += boxHeight + 2;
+    }
+
+    place(m_cbDisplayConfirmScreen, 0, 6, 200, 20, kCaption);
+    place(m_btnCancel, kW - 12 - 80, 3, 80, 26, kField);
+    place(m_bottomView, 6, y, kW - 12, 32);
+    y += 32;
+    place(m_bodyView, 0, 24, kW, y);
+    m_designHeight = 24 + y;
+    // The stop-loss and trail captions follow the choice.
+    const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
+    m_lblCloseStoplossMargin->setVisible(stopLoss);
+    m_lblCloseTrailMargin->setVisible(!stopLoss);
+}
+
+void QuickOrderWinCtrl::updateLotNumberFromSetting()
+{
+    const QStringList presets = OrderSettings::getOrderSettings()->lotNumberSetting()->lotNumberArray;
+    m_pullLotValueList->setVisible(presets.size() >= 3);
+    m_btnLotPlus5->setVisible(presets.size() >= 2);
+    m_btnLotPlus1->setVisible(!presets.isEmpty());
+    if (!presets.isEmpty())
+        m_btnLotPlus1->setText(presets.at(0));
+    if (presets.size() >= 2)
+        m_btnLotPlus5->setText(presets.at(1));
+    m_pullLotValueList->clear();
+    m_pullLotValueList->addItem(QString());
+    for (int i = 2; i < presets.size(); ++i)
+        m_pullLotValueList->addItem(presets.at(i));
+}
+
+void QuickOrderWinCtrl::updateLayoutLotButtons()
+{
+    updateLotNumberFromSetting();
+}
+
+void QuickOrderWinCtrl::clickCloseDlgCheckbox()
+{
+    const bool show = m_cbCloseDlg->isChecked();
+    m_closeDlgShown = show;
+    m_closeDlg->setVisible(show);
+    relayOut();
+    if (!show && (m_cbCloseLimit->isChecked() || m_cbCloseStoplossTrail->isChecked()))
+        showAlert(text("QORDER_Pip_Exist_Warning_Title"), text("QORDER_Pip_Exist_Warning_Content"));
+    bringToFront();
+}
+
+void QuickOrderWinCtrl::updateLabelInfo()
+{
+    if (!m_loaded)
+        return;
+    const StepperValue &v = m_core->stepperValue();
+    const QLocale grouped(QLocale::English);
+    const auto number = [&](qint64 n) { return grouped.toString(n); };
+    QString info;
+    if (!m_cbCloseLimit->isChecked() && !m_cbCloseStoplossTrail->isChecked()) {
+        info = text("ORD_Info_No_Pip");
+    } else {
+        const QString limit = m_cbCloseLimit->isChecked()
+            ? platform::format(QStringLiteral("%@:%@pips"), text("ORD_Close_Limit"), number(v.closeLimitMarginValue()))
+            : text("ORD_Info_No_Limit");
+        if (m_cbCloseStoplossTrail->isChecked()) {
+            const int tag = m_radioStoplossTrail->selectedTag();
+            if (tag == 1)
+                info = platform::format(QStringLiteral("%@ %@:%@pips"), limit, text("ORD_STG_Con_Stoploss"),
+                                        number(v.closeStoplossMarginValue()));
+            else if (tag == 17)
+                info = platform::format(QStringLiteral("%@ %@:%@pips"), limit, text("ORD_EXECUTION_BIDASK_STOPLOSS"),
+                                        number(v.closeStoplossMarginValue()));
+            else
+                info = platform::format(QStringLiteral("%@ %@:%@"), limit, text("ORD_STG_Con_Trail"),
+                                        m_core->priceText(v.closeTrailMarginValue()));
+        } else {
+            info = platform::format(QStringLiteral("%@ %@"), limit, text("ORD_Info_No_StopLoss_Trail"));
+        }
+    }
+    m_lblInfo->setText(info);
+    fitToSizeOnTextField(m_lblInfo);
+}
+
+void QuickOrderWinCtrl::fitToSizeOnTextField(QLabel *label)
+{
+    if (!label || label->width() <= 0)
+        return;
+    // Sizes in layout points (pixels), up to 13 x scale, in 0.1 steps.
+    const double toPoints = 72.0 / std::max(1, label->logicalDpiY());
+    QFont f = label->font();
+    double size = 13 * m_windowScale;
+    while (size > 0.1) {
+        f.setPointSizeF(size * toPoints);
+        if (QFontMetricsF(f).horizontalAdvance(label->text()) <= label->width())
+            break;
+        size -= 0.1;
+    }
+    if (size <= 0.1)
+        return;
+    label->setFont(f);
+}
+
+void QuickOrderWinCtrl::updateGearPaintButtonFrame()
+{
+    QuickOrderWindow::updateGearPaintButtonFrame();
+    if (m_loaded)
+        fitToSizeOnTextField(m_lblInfo);
+}
+
+void QuickOrderWinCtrl::setFocusOrderWinCtr()
+{
+    QList<QWidget *> chain{m_btnCurrencyPair, m_radioCrossOrder, m_txtLotNumber, m_txtAllowedSlip};
+    if (m_core->choices().showAllowableSpread)
+        chain.append(m_txtAllowableSpread);
+    if (m_dotenShown)
+        chain << m_cbDisplayConfirmDotenScreen << m_btnSellDoten << m_btnBuyDoten;
+    chain << m_cbDisplayConfirmAllClosebyCurrency << m_btnSellAllCloseOrder << m_btnAllCloseByCurrency
+          << m_btnBuyAllCloseOrder << m_cbCloseDlg;
+    if (m_cbCloseDlg->isChecked()) {
+        chain << m_cbCloseLimit << m_txtCloseLimitMargin << m_btnCloseLimitDefault << m_cbCloseStoplossTrail
+              << m_radioStoplossTrail
+              << (m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag()) ? m_txtCloseStoplossMargin
+                                                                              : m_txtCloseTrailMargin)
+              << m_btnCloseStopLossDefault;
+    }
+    chain << m_btnCancel;
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
+    m_btnCurrencyPair->setFocus();
+}
+
+void QuickOrderWinCtrl::changeToolTip()
+{
+    if (!m_loaded)
+        return;
+    QuickOrderWindow::changeToolTip();
+    const bool show = TooltipSetting::isShowTooltip();
+    const auto tip = [show, this](QWidget *w, const char *key) { w->setToolTip(show ? text(key) : QString()); };
+    tip(m_radioCrossOrder, "ORDER_Cross_order_Tip");
+    tip(m_cbCloseDlg, "CloseDlg");
+    tip(m_cbDisplayConfirmAllClosebyCurrency, "ORDER_AllCloseConfirmCheckboxTip");
+    tip(m_cbDisplayConfirmScreen, "ORDER_confirmScreenTip");
+    tip(m_cbDisplayConfirmDotenScreen, "QORDER_Confirm_doten_Tooltip");
+}
+
+void QuickOrderWinCtrl::getOrderParamSetting()
+{
+    QuickOrderWindow::getOrderParamSetting();
+    OrderParamSetting &r = *m_orderParameSetting;
+    r.closeDlgStatus = m_cbCloseDlg->isChecked() ? 1 : 0;
+    r.checkShowConfirm = m_cbDisplayConfirmAllClosebyCurrency->isChecked();
+    r.checkShowDotenButton = m_dotenShown;
+    r.checkShowDotenConfirmScreen = m_cbDisplayConfirmDotenScreen->isChecked();
+}
+
+void QuickOrderWinCtrl::loadOrderParamFromSetting()
+{
+    QuickOrderWindow::loadOrderParamFromSetting();
+    const OrderParamSetting &r = *m_orderParameSetting;
+    m_cbCloseDlg->setChecked(r.closeDlgStatus != 0);
+    m_cbDisplayConfirmAllClosebyCurrency->setChecked(r.checkShowConfirm);
+    m_core->setNeedConfirmAllClose(r.checkShowConfirm);
+    m_cbDisplayConfirmDotenScreen->setChecked(r.checkShowDotenConfirmScreen);
+    m_core->setNeedConfirmDoten(r.checkShowDotenConfirmScreen);
+    // The bid/ask stop-loss row as the record had it.
+    QRadioButton *bidAsk = m_radioStoplossTrail->cellAtRow(1, 0);
+    m_radioStoplossTrail->setCellTransparent(bidAsk, !m_showBidAskStopLoss);
+    m_lblBidAskStopLossExecCond->setVisible(m_showBidAskStopLoss);
+}

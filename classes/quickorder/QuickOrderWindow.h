@@ -1,0 +1,439 @@
+#pragma once
+// What the standard and the horizontal quick-order window share: the
+// window over the main window (an attachable window: attached, detached,
+// kept in front), the registry entry with its menu tag (6200 to 6202) and
+// Window-menu entry, the order machine (QuickOrderCore) and its window side
+// (boxes, panes), the controls both layouts carry (pair chooser and link,
+// the six inputs, the rate panes, the position summary, the settle-all and
+// reverse buttons, the gear menu), the proportional scale, the design and
+// theme colours, tooltips and the order-dialog record.
+//
+// A layout builds its own containers and places the shared controls in
+// them by design rectangles (QuickOrderDesign): the rectangles are those of
+// scale 1.0, recomputed whenever a row or an area is shown or hidden, and
+// every control takes its rectangle times the window's scale, the texts of
+// the scaled-text list their font size times the scale.
+//
+// GUI thread. The push layer reaches the window through its push adapter,
+// which brings rates (coalesced), position refreshes and executions to the
+// GUI thread in order.
+#include <QHash>
+#include <QPointer>
+#include <QRectF>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include "core/settings/OrderParamSetting.h"
+#include "mainwindow/api/AttachableWindow.h"
+#include "mainwindow/api/ScreenRequests.h"
+#include "quickorder/CurrencyPairViewCtrl.h"
+#include "quickorder/CustomButtonLoop.h"
+#include "quickorder/QuickOrderCore.h"
+#include "quickorder/QuickOrderInputRules.h"
+#include "ui/widgets/TrackingView.h"
+#include "ui/widgets/ViewHandlerRightClick.h"
+
+class MyBevelView;
+class OrderSettings;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class RadioMatrix;
+
+// The design rectangles of a window's controls at scale 1.0 (each in its
+// parent's coordinates) and the base size of the scaled texts, in pixels of
+// scale 1.0 (a layout point is a pixel).
+class QuickOrderDesign
+{
+public:
+    // Places the control (again): its rectangle, and its font's point size
+    // when it is of the scaled-text list (0: the font stays the layout's).
+    void place(QWidget *widget, const QRectF &rect, double fontPoints = 0);
+    QRectF rectOf(const QWidget *widget) const;
+    bool contains(const QWidget *widget) const { return m_index.contains(widget); }
+    // Every placed control at the scale, bold or not.
+    void apply(double scale, bool bold) const;
+    // The scaled-text list, in placing order.
+    QList<QWidget *> scaledTexts() const;
+    double fontPointsOf(const QWidget *widget) const;
+
+private:
+    struct Item
+    {
+        QPointer<QWidget> widget;
+        QRectF rect;
+        double fontPoints = 0;
+    };
+    QList<Item> m_items;
+    QHash<const QWidget *, int> m_index;
+};
+
+class QuickOrderWindow : public AttachableWindow,
+                         public QuickOrderView,
+                         public FlashViewDelegate,
+                         public ViewHandlerRightClickDelegate,
+                         public CurrencyPairViewDelegate,
+                         public CustomButtonLoopDelegate,
+                         public PairDropTarget
+{
+    Q_OBJECT
+public:
+    ~QuickOrderWindow() override;
+
+    const QuickOrderPolicy &policy() const { return m_policy; }
+    QuickOrderCore &core() const { return *m_core; }
+
+    // ---- Opening ----
+    void setInitialCurrencyPair(const QString &pair, bool isInitialLot, int initialLot);
+    void setOrderParameSetting(const std::shared_ptr<OrderParamSetting> &setting) { m_orderParameSetting = setting; }
+    const std::shared_ptr<OrderParamSetting> &orderParameSetting() const { return m_orderParameSetting; }
+    // The registry entry, a free tag and the menu entry titled by the pair
+    // (or the layout's name); false when 3 quick-order windows are open.
+    bool registerQuickOrderWindow(bool titleByPair);
+    // Builds the window once (windowDidLoad).
+    void loadWindow();
+    bool isWindowLoaded() const override { return m_loaded; }
+    // Shows the window: over the sender's window, attached and active (a new
+    // window), or in its saved frame, level and mode (a restored one).
+    void showWindow(QObject *sender) override;
+    // The window's close path (its close box, btnCancel, the menu).
+    void windowWillClose();
+
+    // ---- The pair (pair chooser and link) ----
+    QString currencyPair() const { return m_core->currencyPair(); }
+    const QStringList &currencyPairList() const { return m_currencyPairList; }
+    void getCurrencyPairsList();
+    void updateCurrencyPairList();
+    bool checkCurrencyPairInSetting() const;
+    void doUpdateCurrencyPairPopup();
+    void selectCurrencyPair(const QString &pair);
+    void updateCurrencyPairMenu(const QString &pair);
+    void actCurrencyPairClick();
+    void actCurrencyPairLinkChange();
+    void linkForceChangeCurrencyPair(const QVariant &object);
+    // The pair-link group (the link pop-up's index; 0 none).
+    int linkGroup() const;
+    void setLinkGroup(int group);
+    CurrencyPairPopover *popoverController() const { return m_popoverController; }
+    CurrencyPairViewCtrl *currencyPairViewCtrl() const { return m_currencyPairViewCtrl; }
+    void actSelectCurrencyPair(const QString &currencyPair) override;
+    void actSetFirstResponder(QPushButton *button) override;
+    void selectNewItemWithTitle(const QString &item) override { actSelectCurrencyPair(item); }
+    bool dropCurrencyPair(const QString &currencyPair) override;
+
+    // ---- Rates ----
+    void presentModifiedValues(const push::RateRow &rate, bool isNotify, bool isRefreshUpdate);
+    void setDataComponent(int decimals);
+    void refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash);
+    void setBidFrameTextColor(const QColor &color);
+    void setAskFrameTextColor(const QColor &color);
+    void setDefaultBidFrameTextColor();
+    void setDefaultAskFrameTextColor();
+    void addAlert();
+
+    // ---- The position summary ----
+    void updatePosition(const std::optional<push::SummaryRowList> &rows);
+    void buildPostionData(const std::optional<push::SummaryRowList> &rows, const push::RateRow &rate);
+    void actMenuAggregationTargetAllPosition();
+    void actMenuAggregationTargetPositionWithoutLock();
+    bool aggregatesAllPositions() const;
+
+    // ---- Inputs ----
+    void applyOrderOperationSettings();
+    void setDisplayStopLossTrail();
+    void buildPopupCrossOrder();
+    void setLotValueFromInitialLot(int lot);
+    virtual void updateLotNumberFromSetting() {}
+
+    // ---- Scale and text style ----
+    double windowScale() const { return m_windowScale; }
+    // The layout at the scale (fonts of the scaled-text list, menu titles).
+    void resizeLayoutWithScale(double scale);
+    void setBoldTextStyle(bool bold);
+    bool isBoldTextStyle() const;
+    // The window's size at scale 1.0 as the layout stands.
+    virtual QSizeF designSize() const = 0;
+    // The design rectangles are computed again (after a row or an area was
+    // shown or hidden) and the window is laid out at its scale.
+    void relayOut();
+    const QuickOrderDesign &design() const { return m_design; }
+
+    // ---- Appearance ----
+    void applyDesignSetting();
+    void applyDesignSettingForSpread();
+    void applyDesignSettingForFlash();
+    void applyDesignSettingForPosition(const std::optional<OtcPositionSummaryDtos> &row);
+    void changeToolTip() override;
+    // The info label of the layout.
+    virtual void updateInfoLabel() = 0;
+
+    // ---- Memory ----
+    // A new record of the window's state, kept as orderParameSetting.
+    virtual void getOrderParamSetting();
+    virtual void loadOrderParamFromSetting();
+    qint32 dialogType() const override { return m_policy.dialogType; }
+    platform::ObjectPtr orderParamSettingForSave() override;
+
+    // ---- Controls (tests, the gallery) ----
+    QWidget *tabar() const { return m_tabar; }
+    QLabel *lblInfo() const { return m_lblInfo; }
+    QMenu *gearMenu() const { return m_gearMenu; }
+    CustomButtonLoop *btnCurrencyPair() const { return m_btnCurrencyPair; }
+    QComboBox *pubCurrencyPairLink() const { return m_pubCurrencyPairLink; }
+    QPushButton *btnCurrencyPairLink() const { return m_btnCurrencyPairLink; }
+    RadioMatrix *radioCrossOrder() const { return m_radioCrossOrder; }
+    RadioMatrix *radioStoplossTrail() const { return m_radioStoplossTrail; }
+    QLineEdit *txtLotNumber() const { return m_txtLotNumber; }
+    QLineEdit *txtAllowedSlip() const { return m_txtAllowedSlip; }
+    QLineEdit *txtAllowableSpread() const { return m_txtAllowableSpread; }
+    QLineEdit *txtCloseLimitMargin() const { return m_txtCloseLimitMargin; }
+    QLineEdit *txtCloseStoplossMargin() const { return m_txtCloseStoplossMargin; }
+    QLineEdit *txtCloseTrailMargin() const { return m_txtCloseTrailMargin; }
+    QCheckBox *cbCloseLimit() const { return m_cbCloseLimit; }
+    QCheckBox *cbCloseStoplossTrail() const { return m_cbCloseStoplossTrail; }
+    TrackingView *leftFlashView() const { return m_leftFlashView; }
+    TrackingView *rightFlashView() const { return m_rightFlashView; }
+    QLabel *spreadValue() const { return m_spreadValue; }
+    QLabel *labelLot1000() const { return m_labelLot1000; }
+    QPushButton *btnSellDoten() const { return m_btnSellDoten; }
+    QPushButton *btnBuyDoten() const { return m_btnBuyDoten; }
+    QPushButton *btnSellAllCloseOrder() const { return m_btnSellAllCloseOrder; }
+    QPushButton *btnBuyAllCloseOrder() const { return m_btnBuyAllCloseOrder; }
+    QPushButton *btnAllCloseByCurrency() const { return m_btnAllCloseByCurrency; }
+    QPushButton *btnCancel() const { return m_btnCancel; }
+    QLabel *lblSellRemainLot() const { return m_lblSellRemainLot; }
+    QLabel *lblBuyRemainLot() const { return m_lblBuyRemainLot; }
+    QLabel *lblSellAverageRate() const { return m_lblSellAverageRate; }
+    QLabel *lblBuyAverageRate() const { return m_lblBuyAverageRate; }
+    QLabel *lblSellPipProfitLoss() const { return m_lblSellPipProfitLoss; }
+    QLabel *lblBuyPipProfitLoss() const { return m_lblBuyPipProfitLoss; }
+    QLabel *lblSellEvaluateProfitLoss() const { return m_lblSellEvaluateProfitLoss; }
+    QLabel *lblBuyEvaluateProfitLoss() const { return m_lblBuyEvaluateProfitLoss; }
+    QLabel *lblTotalValue() const { return m_lblTotalValue; }
+    QLabel *lblBlank() const { return m_lblBlank; }
+    QStringList paneTexts(bool bid) const;
+    QAction *menuFontBold() const { return m_menuFontBold; }
+    QAction *menuAggregationTargetAllPosition() const { return m_menuAggregationTargetAllPosition; }
+
+    // ---- QuickOrderView ----
+    void showOrderError(const QString &message) override;
+    void showOrderResult(const QString &message, bool success) override;
+    void showAlert(const QString &title, const QString &message, bool success = false) override;
+    bool confirm(const QString &title, const QString &message) override;
+    void showAllowableSpreadAlert() override;
+    void animateAfterOrder(bool bidPane) override;
+    void cancelPaneFlashes() override;
+    void bringToFront() override;
+    bool isWindowVisible() const override { return isVisible(); }
+    void showRate(const push::RateRow &rate) override;
+
+    // ---- PushReceiverHooks (GUI thread, brought by the adapter) ----
+    void onRateUpdated(const push::RateRow &rate) override;
+    void showDealtMessage(const push::OrderDetails &details) override;
+    void refreshSummary(const std::optional<push::SummaryRowList> &summary) override;
+
+    // ---- FlashViewDelegate, ViewHandlerRightClickDelegate ----
+    void mouseLeftClick(TrackingView *view) override;
+    using FlashViewDelegate::mouseLeftClick;
+    void flashViewFinishedAnimating(TrackingView *view) override;
+    void rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event) override;
+
+    // Tests: boxes are answered by the function (title, message) instead of
+    // running modally; a confirmation is then answered OK when it says true.
+    using BoxAnswer = std::function<bool(const QString &title, const QString &message)>;
+    static void setBoxAnswerForTesting(BoxAnswer answer);
+    // An alert over the target's window, modal (the limit alert).
+    static void showAlertOver(QObject *target, const QString &title, const QString &message);
+
+protected:
+    explicit QuickOrderWindow(const QuickOrderPolicy &policy);
+
+    // ---- What a layout adds ----
+    // Makes the layout's containers and puts the shared controls in them.
+    virtual void buildLayout() = 0;
+    // Places every control (design rectangles at scale 1.0).
+    virtual void layOutDesign() = 0;
+    // The layout's own load steps (optional rows, areas), after the shared ones.
+    virtual void buildUIFirstLoad() = 0;
+    virtual void buildDataFirstLoad();
+    // The layout's part of showing (the close-order panel, the areas).
+    virtual void prepareToShow(bool restored) = 0;
+    // The base height the scale is measured by (the horizontal window).
+    virtual double scaleBaseHeight() const { return QuickOrderPolicy::kHorizontalBaseHeight; }
+    // The focus loop of the shown controls.
+    virtual void setFocusOrderWinCtr() = 0;
+    // The first pair (the opening pair, else the first of the list).
+    QString firstPair() const;
+
+    // Shared controls the layouts place.
+    void place(QWidget *w, double x, double y, double width, double height, double fontPoints = 0);
+    // A label of the theme's label colour with a text key (none: no text).
+    QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
+    QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
+    QPushButton *makeStepButton(QWidget *parent, bool up);
+    QLineEdit *makeField(QWidget *parent, const char *objectName);
+    void paintFill(QWidget *w, const std::optional<QColor> &color);
+    QString text(const char *key) const;
+    // The window's menu texts at 12 x scale points.
+    void retitleMenus();
+    // The title bar: its background and buttons for the key state.
+    void refreshTitleBar() override;
+    void titleBarButtonsMoved() override;
+    virtual void updateGearPaintButtonFrame();
+    void setWindowScale(double scale) { m_windowScale = scale; }
+    void setPrevWindowSize(const QSize &size) { m_prevWindowSize = size; }
+    // The window's size for the scale (the design size times the scale, rounded).
+    QSize sizeForScale(double scale) const;
+    void resizeToScale(double scale);
+    void lockAspectRatio() { m_aspectLocked = true; }
+
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    // Escape does not close the window (it closes by its close box, its
+    // close button and its menu entry only).
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void addWindowMenuEntry(int tag, const QString &title) override;
+    void retitleWindowMenuEntry(int tag, const QString &title) override;
+    void removeWindowMenuEntry(int tag) override;
+
+    // The shared state of the layouts.
+    const QuickOrderPolicy &m_policy;
+    QuickOrderCore *m_core = nullptr;
+    QuickOrderDesign m_design;
+    std::shared_ptr<OrderParamSetting> m_orderParameSetting;
+    std::shared_ptr<OrderSettings> m_localOrderSettings;
+    QString m_initialCurrencyPair;
+    bool m_isInitialLot = false;
+    int m_initialLot = 0;
+    bool m_loaded = false;
+    bool m_closed = false;
+    double m_windowScale = 1.0;
+    QSize m_prevWindowSize;
+    bool m_aspectLocked = false;
+    bool m_resizing = false;
+    QStringList m_currencyPairList;
+    bool m_needToCurrencyPairListUpdate = false;
+    bool m_returnFromSetting = false;
+    bool m_isFirstChange = true;
+    bool m_showBidAskStopLoss = false;
+
+    // Title bar and menus.
+    QWidget *m_tabar = nullptr;
+    QLabel *m_tabarBackGroundImgView = nullptr;
+    ViewHandlerRightClick *m_viewRightClick = nullptr;
+    QLabel *m_lblInfo = nullptr;
+    QMenu *m_gearMenu = nullptr;
+    QAction *m_gearMenuItem1 = nullptr;
+    QAction *m_mniAddAlert = nullptr;
+    QAction *m_mniCommentChartList = nullptr;
+    QMenu *m_menuFont = nullptr;
+    QAction *m_menuFontNormal = nullptr;
+    QAction *m_menuFontBold = nullptr;
+    QMenu *m_menuAggregationTarget = nullptr;
+    QAction *m_menuAggregationTargetAllPosition = nullptr;
+    QAction *m_menuAggregationTargetPositionWithoutLock = nullptr;
+    QWidget *m_bodyView = nullptr;
+
+    // Pair and inputs.
+    QLabel *m_lblCurrencyPair = nullptr;
+    CustomButtonLoop *m_btnCurrencyPair = nullptr;
+    QPushButton *m_btnCurrencyPairLink = nullptr;
+    QComboBox *m_pubCurrencyPairLink = nullptr;
+    QLabel *m_lblCrossOrder = nullptr;
+    RadioMatrix *m_radioCrossOrder = nullptr;
+    QLabel *m_lblLotNumber = nullptr;
+    QLineEdit *m_txtLotNumber = nullptr;
+    QPushButton *m_stpLotUp = nullptr;
+    QPushButton *m_stpLotDown = nullptr;
+    QLabel *m_labelLot1000 = nullptr;
+    QLabel *m_lblAllowedSlip = nullptr;
+    QLineEdit *m_txtAllowedSlip = nullptr;
+    QPushButton *m_stpAllowedSlipUp = nullptr;
+    QPushButton *m_stpAllowedSlipDown = nullptr;
+    QLabel *m_lblAllowableSpread = nullptr;
+    QLineEdit *m_txtAllowableSpread = nullptr;
+    QPushButton *m_stpAllowableSpreadUp = nullptr;
+    QPushButton *m_stpAllowableSpreadDown = nullptr;
+    QCheckBox *m_cbCloseLimit = nullptr;
+    QCheckBox *m_cbCloseStoplossTrail = nullptr;
+    RadioMatrix *m_radioStoplossTrail = nullptr;
+    QLabel *m_lblBidAskStopLossExecCond = nullptr;
+    QLabel *m_lblCloseLimitMargin = nullptr;
+    QLineEdit *m_txtCloseLimitMargin = nullptr;
+    QPushButton *m_stpCloseLimitUp = nullptr;
+    QPushButton *m_stpCloseLimitDown = nullptr;
+    QLineEdit *m_txtCloseStoplossMargin = nullptr;
+    QPushButton *m_stpCloseStoplossUp = nullptr;
+    QPushButton *m_stpCloseStoplossDown = nullptr;
+    QLineEdit *m_txtCloseTrailMargin = nullptr;
+    QPushButton *m_stpCloseTrailUp = nullptr;
+    QPushButton *m_stpCloseTrailDown = nullptr;
+
+    // Rate panes.
+    TrackingView *m_leftFlashView = nullptr;
+    TrackingView *m_rightFlashView = nullptr;
+    QLabel *m_labelBIDFrameTitle = nullptr;
+    QLabel *m_labelBIDLeftNumberText = nullptr;
+    QLabel *m_labelBIDMidleNumberText = nullptr;
+    QLabel *m_labelBIDRightNumberText = nullptr;
+    QLabel *m_labelASKFrameTitle = nullptr;
+    QLabel *m_labelASKLeftNumberText = nullptr;
+    QLabel *m_labelASKMidleNumberText = nullptr;
+    QLabel *m_labelASKRightNumberText = nullptr;
+    QLabel *m_tfSpreadBg = nullptr;
+    QLabel *m_lbSpread = nullptr;
+    QLabel *m_spreadValue = nullptr;
+
+    // Position summary: cells (bevelled backgrounds) and their labels.
+    QList<MyBevelView *> m_headerCells;
+    QList<MyBevelView *> m_valueCells;
+    MyBevelView *m_bgSellRemainLot = nullptr;
+    MyBevelView *m_bgBuyRemainLot = nullptr;
+    QLabel *m_lblBlank = nullptr;
+    QLabel *m_lblSellPosition = nullptr;
+    QLabel *m_lblBuyPosition = nullptr;
+    QLabel *m_lblRemainLot = nullptr;
+    QLabel *m_lblAverageRate = nullptr;
+    QLabel *m_lblPipProfitLoss = nullptr;
+    QLabel *m_lblEvaluateProfitLoss = nullptr;
+    QLabel *m_lblTotal = nullptr;
+    QLabel *m_lblSellRemainLot = nullptr;
+    QLabel *m_lblBuyRemainLot = nullptr;
+    QLabel *m_lblSellAverageRate = nullptr;
+    QLabel *m_lblBuyAverageRate = nullptr;
+    QLabel *m_lblSellPipProfitLoss = nullptr;
+    QLabel *m_lblBuyPipProfitLoss = nullptr;
+    QLabel *m_lblSellEvaluateProfitLoss = nullptr;
+    QLabel *m_lblBuyEvaluateProfitLoss = nullptr;
+    QLabel *m_lblTotalValue = nullptr;
+
+    // Settle-all and reverse.
+    QPushButton *m_btnSellDoten = nullptr;
+    QPushButton *m_btnBuyDoten = nullptr;
+    QPushButton *m_btnSellAllCloseOrder = nullptr;
+    QPushButton *m_btnAllCloseByCurrency = nullptr;
+    QPushButton *m_btnBuyAllCloseOrder = nullptr;
+    QPushButton *m_btnCancel = nullptr;
+
+private:
+    void buildCommonControls();
+    void bindInputs();
+    void bindField(QLineEdit *field, quickorder::Input input);
+    void bindStepButtons(QPushButton *up, QPushButton *down, quickorder::Input input);
+    void showFieldText(quickorder::Input input);
+    void buildGearMenu();
+    void observeNotifications();
+    void updatePositionToUI(const std::optional<OtcPositionSummaryDtos> &row, bool needFlash);
+    void flashRemainLot(MyBevelView *cell);
+    QLineEdit *fieldOf(quickorder::Input input) const;
+    std::optional<quickorder::Input> inputOf(const QObject *field) const;
+    void windowDidLoad();
+
+    QPointer<CurrencyPairPopover> m_popoverController;
+    QPointer<CurrencyPairViewCtrl> m_currencyPairViewCtrl;
+};

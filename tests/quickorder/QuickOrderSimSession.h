@@ -1,0 +1,292 @@
+#pragma once
+// A signed-in session at the local trading service for the quick-order
+// tests: the service client of user demo01 with the pairs and the initial
+// prices, a data cache of its own, and the push stream feeding the
+// process-wide window registry through a push dispatcher, as after the
+// initial load. The quick-order windows reach the client through the
+// installed session services and see the fake shell and menu families.
+// Boxes the windows show are written down and answered at once.
+#include <QApplication>
+#include <QTest>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "core/OrderDialogsSetting.h"
+#include "core/SettingInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/MenuRequests.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Bundle.h"
+#include "push/CalculationFixture.h"
+#include "push/DataProvider.h"
+#include "push/OrdersAndPositionsSearch.h"
+#include "push/PushManager.h"
+#include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
+#include "quickorder/QuickOrderWindow.h"
+#include "support/SimProcess.h"
+#include "support/Wait.h"
+
+namespace qotest {
+
+// What the quick-order windows use of the rest of the program, faked: the
+// session services, the shell family (a main window, full screen, the
+// spread warning counted) and the menu family (the entries written down).
+class TestQuickOrderServices : public SessionServices, public ShellRequests, public MenuRequests
+{
+public:
+    WebService *service() override { return client; }
+    Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
+
+    QWidget *window() override { return mainWindowShown; }
+    bool isFullscreenMode() override { return fullscreen; }
+    void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
+
+    void addStateMenuQuickOrderWithIndex(int tag, const QString &title) override
+    {
+        menu.append(QStringLiteral("title %1 %2").arg(tag).arg(title));
+    }
+    void removeQuickOrderMenuAtIndex(int tag) override { menu.append(QStringLiteral("remove %1").arg(tag)); }
+
+    // Installs the three families and the box recorder (nullptr: takes them back).
+    static void install(TestQuickOrderServices *services)
+    {
+        setSessionServices(services);
+        setShellRequests(services);
+        setMenuRequests(services);
+        if (services)
+            QuickOrderWindow::setBoxAnswerForTesting([services](const QString &title, const QString &message) {
+                services->boxes.append(title + QStringLiteral(" | ") + message);
+                return services->confirmAnswer;
+            });
+        else
+            QuickOrderWindow::setBoxAnswerForTesting({});
+    }
+    // The messages of the boxes shown (title | message).
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const QString &b : boxes)
+            out.append(b.section(QStringLiteral(" | "), 1));
+        return out;
+    }
+
+    WebService *client = nullptr;
+    PushManager *dispatch = nullptr;
+    QWidget *mainWindowShown = nullptr;
+    bool fullscreen = false;
+    bool confirmAnswer = true;
+    QStringList menu;
+    QStringList boxes;
+    std::atomic<int> spreadAlerts{0};
+};
+
+class QuickOrderSimSession
+{
+public:
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+
+    // Signs in and starts the push stream; false (with a reason) on failure.
+    bool start(SimProcess &sim, QString *why)
+    {
+        m_sim = &sim;
+        if (!m_dir.isValid()) {
+            *why = QStringLiteral("no temporary folder");
+            return false;
+        }
+        platform::StandardFolders::setTestRoot(m_dir.path());
+        SettingInfo::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        setAppDelegate(&delegate);
+        setDataProvider(&cache);
+        client =
+            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
+        NSCustomResult r;
+        const auto user =
+            client->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
+                                    QStringLiteral("12"), QStringLiteral("1.0.0"), QStringLiteral("0121"),
+                                    QStringLiteral("TESTAPI1"), QStringLiteral("ja"), QStringLiteral("0"), r);
+        if (!user) {
+            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
+            return false;
+        }
+        const auto pairs = client->getMarketCondition(r);
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        QStringList codes;
+        QList<OrderSettings::ServicePair> servicePairs;
+        for (const auto &p : *pairs) {
+            codes.append(textOrEmpty(p->symbolCode));
+            servicePairs.append({p->symbolCode, p->symbolText});
+        }
+        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
+        // The user shows every pair, in the service's order.
+        DataProvider::StoredMarketConditionList stored;
+        for (const auto &p : *pairs) {
+            auto shown = MarketCondition::initWithMarketConditionDto(*p);
+            shown->enable = true;
+            stored.append(shown);
+        }
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        cache.setSoftArrMarketConditionStoredForCalculating(stored);
+        OrderSettings::resetSharedInstanceForTesting();
+        const auto rates = client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
+                                                               QStringLiteral("ja"), r);
+        if (!rates) {
+            *why = QStringLiteral("no prices");
+            return false;
+        }
+        // Each row is its pair's current rate, and the list the rate list.
+        for (const auto &row : *rates)
+            if (row)
+                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
+        cache.setSoftArrRateListForCalculating(*rates);
+        // The customer's orders, positions and position summary.
+        const OrdersAndPositionsSearch found = OrdersAndPositionsSearch::search(*client, r);
+        cache.setSoftArrPositionListForCalculating(found.positions);
+        cache.setSoftArrOrderListForCalculating(found.orders);
+        if (const auto summary = client->getPositionSummary(r, QString()))
+            cache.setSoftPositionSummaryForCalculating(*summary);
+        services.client = client.get();
+        TestQuickOrderServices::install(&services);
+
+        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
+        services.dispatch = manager.get();
+        manager->calculator().reCalculatingPositionSummaryFirstLoad();
+        manager->calculator().getDistinctSymbolCode();
+        manager->startTimerUpdateUI();
+        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
+        PushService &p = *push;
+        const bool controlled = runOnWorker([&] {
+            NSCustomResult e;
+            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
+                                 QStringLiteral("TESTAPI1"), &e)
+                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
+        });
+        if (!controlled) {
+            *why = QStringLiteral("push control refused");
+            return false;
+        }
+        if (!push->startWithHandler(manager->handler())
+            || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
+            *why = QStringLiteral("no push stream");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (push)
+            push->stopService();
+        if (manager)
+            manager->stopTimerUpdateUI();
+        processMainEvents(20);
+        push.reset();
+        services.dispatch = nullptr;
+        manager.reset();
+        TestQuickOrderServices::install(nullptr);
+        OrderSettings::setServicePairSource(nullptr);
+        OrderSettings::resetSharedInstanceForTesting();
+        OrderDialogsSetting::resetForTesting();
+        client.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        SettingInfo::resetSharedInstanceForTesting();
+        platform::StandardFolders::setTestRoot(QString());
+    }
+
+    // ---- What the service saw ----
+    // The bodies (JSON) of the requests to the service path, in order.
+    QList<QJsonObject> requestsTo(const QString &servicePath) const
+    {
+        QList<QJsonObject> out;
+        const QJsonArray all =
+            m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+                out.append(r.value(QStringLiteral("json")).toObject());
+        }
+        return out;
+    }
+    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+
+    void setExecutions(const QString &mode) const
+    {
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
+    }
+    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
+    int heldReplies() const
+    {
+        return m_sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt();
+    }
+    void fault(const QString &path, const QString &mode, const QString &result = QString()) const
+    {
+        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
+        if (!result.isEmpty())
+            f.insert(QStringLiteral("result"), result);
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+
+    // ---- Order settings ----
+    static void setOperation(const std::function<void(OrderOperationSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto op = std::make_shared<OrderOperationSettings>(*settings->orderOperation());
+        edit(*op);
+        settings->setOrderOperation(op);
+    }
+    static void setInitial(const std::function<void(OrderInitialSettings &)> &edit)
+    {
+        auto settings = OrderSettings::getOrderSettings();
+        auto in = std::make_shared<OrderInitialSettings>(*settings->orderInitial());
+        edit(*in);
+        settings->setOrderInitial(in);
+    }
+
+    RecordingDelegate delegate;
+    DataProvider cache;
+    FakeCalculationServices calcServices;
+    TestQuickOrderServices services;
+    std::unique_ptr<WebService> client;
+    std::unique_ptr<PushManager> manager;
+    std::unique_ptr<PushService> push;
+
+private:
+    SimProcess *m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+// A fixture of tests sharing one service, each signed in afresh.
+template <class Derived>
+class QuickOrderSimTest : public SimSuiteTest<Derived>
+{
+public:
+    static QStringList simArguments() { return QuickOrderSimSession::simArguments(); }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest<Derived>::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QString why;
+        ASSERT_TRUE(session.start(*SimSuiteTest<Derived>::sim, &why)) << why.toStdString();
+    }
+    void TearDown() override { session.stop(); }
+
+    QuickOrderSimSession session;
+};
+
+} // namespace qotest

@@ -1,0 +1,481 @@
+// The quick-order windows against the local trading service: opening
+// (through the family, at most three across the layouts, with their menu
+// tags), one-click orders with the execution pushed before or after the
+// reply, settle-all and close-and-reverse end to end, closing while a reply
+// is on its way, the scale and the restore at the next start.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "QuickOrderSimSession.h"
+#include "core/LocalizedText.h"
+#include "core/settings/UserSetting.h"
+#include "platform/KeyedArchive.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "platform/Format.h"
+#include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "quickorder/QuickOrderWinCtrl.h"
+#include "ui/widgets/LeftMouseContextMenuButton.h"
+#include "support/Wait.h"
+#include "ui/widgets/RadioMatrix.h"
+#include "ui/widgets/StepperValue.h"
+
+using namespace qotest;
+
+namespace {
+
+QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+class QuickOrderWindowSimTest : public QuickOrderSimTest<QuickOrderWindowSimTest>
+{
+protected:
+    void SetUp() override
+    {
+        QuickOrderSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        session.services.mainWindowShown = &mainWindow;
+        setQuickOrderRequests(&QuickOrderWinCtrl::quickOrderRequestsAnswer());
+        QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
+    }
+    void TearDown() override
+    {
+        closeAll();
+        setQuickOrderRequests(nullptr);
+        QuickOrderSimTest::TearDown();
+    }
+    static void closeAll()
+    {
+        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
+            if (w)
+                w->close();
+        EXPECT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
+        QApplication::processEvents();
+    }
+    // A standard window on the pair, showing its rate.
+    QuickOrderWindow *open(const QString &pair, int lot, bool horizontal = false)
+    {
+        QuickOrderWindow *w = horizontal
+            ? static_cast<QuickOrderWindow *>(QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, pair, true, lot))
+            : QuickOrderWinCtrl::showQuickOrder(&mainWindow, pair, true, lot);
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible() && w->core().mBIDValue() > 0; }));
+        }
+        return w;
+    }
+    QList<QJsonObject> normalOrders() const
+    {
+        return session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
+    }
+
+    QWidget mainWindow;
+};
+
+// ---------------------------------------------------------------- the registry
+
+TEST_F(QuickOrderWindowSimTest, AtMostThreeWindowsAcrossLayoutsEachWithItsMenuTag)
+{
+    quickOrderRequests().openQuickOrder(1);
+    quickOrderRequests().openQuickOrder(2);
+    quickOrderRequests().showQuickOrder(3, &mainWindow, QStringLiteral("EUR/USD"), true, 2);
+    ASSERT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 3);
+    const auto windows = QuickOrderWinCtrl::getListOfOrderListWindowController();
+    QList<int> tags{windows.at(0)->index(), windows.at(1)->index(), windows.at(2)->index()};
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, QList<int>({6200, 6201, 6202}));
+    EXPECT_TRUE(qobject_cast<QuickOrderHorizontalWinCtrl *>(windows.at(1).data()));
+    // The large layout is not built: the standard one opened on the pair.
+    EXPECT_TRUE(qobject_cast<QuickOrderWinCtrl *>(windows.at(2).data()));
+    EXPECT_EQ(windows.at(2)->currencyPair(), u"EUR/USD");
+    EXPECT_TRUE(session.services.menu.contains(
+        QStringLiteral("title %1 %2 : EUR/USD").arg(windows.at(2)->index()).arg(text("MW_quickOrderMediumBtn"))));
+
+    // A fourth of any layout is refused with the limit alert.
+    session.services.boxes.clear();
+    quickOrderRequests().openQuickOrder(2);
+    quickOrderRequests().showQuickOrder(1, &mainWindow, QStringLiteral("USD/JPY"), true, 1);
+    EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 3);
+    EXPECT_EQ(session.services.messages(), QStringList(2, text("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
+
+    // A closed window gives its tag back; the next window takes it.
+    const int freed = windows.at(1)->index();
+    windows.at(1)->close();
+    ASSERT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 2; }));
+    EXPECT_TRUE(session.services.menu.contains(QStringLiteral("remove %1").arg(freed)));
+    quickOrderRequests().openQuickOrder(2);
+    const auto now = QuickOrderWinCtrl::getListOfOrderListWindowController();
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(now.at(2)->index(), freed);
+    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(1));
+    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(2));
+    EXPECT_FALSE(quickOrderRequests().canOpenQuickOrder(3));
+}
+
+TEST_F(QuickOrderWindowSimTest, AttachedThenDetachedAndKeptOnTop)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isSDI());
+    EXPECT_TRUE(w->isChildOfParent());
+    w->swicherButtonClick();
+    EXPECT_TRUE(w->isSDI());
+    EXPECT_FALSE(w->isChildOfParent());
+    // The floating button switches between kept on top and normal.
+    const int level = w->windowLevel();
+    w->windowFloatingButtonClick();
+    EXPECT_NE(w->windowLevel(), level);
+    EXPECT_EQ(bool(w->windowFlags() & Qt::WindowStaysOnTopHint), w->windowLevel() == AttachableWindow::kLevelTop);
+    if (w->windowLevel() != AttachableWindow::kLevelTop)
+        w->windowFloatingButtonClick();
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    w->swicherButtonClick();
+    EXPECT_FALSE(w->isSDI());
+    EXPECT_TRUE(w->isChildOfParent());
+    // Escape leaves the window open.
+    QTest::keyClick(w, Qt::Key_Escape);
+    processMainEvents(20);
+    EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 1);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(QuickOrderWindowSimTest, TheTitleBarButtonsShowTheirPicturesSideBySide)
+{
+    auto *h = static_cast<QuickOrderHorizontalWinCtrl *>(open(QStringLiteral("USD/JPY"), 1, true));
+    ASSERT_TRUE(h);
+    const auto check = [h] {
+        QList<QPushButton *> shown;
+        for (QPushButton *b : std::initializer_list<QPushButton *>{h->paintButton(), h->gearButton(),
+                                                                   h->windowFloatingButton(), h->swicherButton()})
+            if (!b->isHidden())
+                shown.append(b);
+        EXPECT_EQ(shown.size(), h->isSDI() ? 4 : 3);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QRect r = shown[i]->geometry();
+            // Each shows its picture.
+            EXPECT_FALSE(shown[i]->icon().isNull()) << shown[i]->objectName().toStdString();
+            EXPECT_TRUE(shown[i]->parentWidget()->rect().contains(r)) << shown[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("attached");
+        check();
+    }
+    h->swicherButtonClick();
+    processMainEvents(20);
+    {
+        SCOPED_TRACE("detached");
+        check();
+    }
+    h->resize(h->size() * 1.3);
+    processMainEvents(20);
+    {
+        SCOPED_TRACE("detached, larger");
+        check();
+    }
+}
+
+// ---------------------------------------------------------------- one click
+
+TEST_F(QuickOrderWindowSimTest, BuysAndSellsAtOneClickAndShowsTheDealtPrice)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 2);
+    ASSERT_TRUE(w);
+    const QString ask = w->core().priceText(w->core().mASKValue());
+    const QString bid = w->core().priceText(w->core().mBIDValue());
+    for (const auto &[bidPane, side, price] : {std::tuple{false, "1", ask}, std::tuple{true, "2", bid}}) {
+        SCOPED_TRACE(side);
+        const int before = int(normalOrders().size());
+        session.services.boxes.clear();
+        w->mouseLeftClick(bidPane ? w->leftFlashView() : w->rightFlashView());
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
+        ASSERT_EQ(normalOrders().size(), before + 1);
+        const QJsonObject order = normalOrders().last().value(QStringLiteral("inputOrderDto")).toObject();
+        EXPECT_EQ(order.value(QStringLiteral("orderSubId")).toString(), u"2");
+        EXPECT_EQ(order.value(QStringLiteral("orderType")).toString(), u"2");
+        EXPECT_EQ(order.value(QStringLiteral("side")).toString(), QString::fromLatin1(side));
+        EXPECT_EQ(order.value(QStringLiteral("orderQty")).toString(), u"2");
+        EXPECT_EQ(order.value(QStringLiteral("price")).toString(), price);
+        // With the rates still, the order fills at the shown price.
+        EXPECT_EQ(session.services.messages(),
+                  QStringList{platform::format(text("ORD_Confirm_message_normal"), price)});
+    }
+}
+
+TEST_F(QuickOrderWindowSimTest, TheExecutionPushedBeforeOrAfterTheReplyIsMatched)
+{
+    QuickOrderWindow *w = open(QStringLiteral("EUR/USD"), 1);
+    ASSERT_TRUE(w);
+    const QString dealt =
+        platform::format(text("ORD_Confirm_message_normal"), w->core().priceText(w->core().mASKValue()));
+    for (const char *mode : {"holdReplies", "holdExecutions"}) {
+        SCOPED_TRACE(mode);
+        session.services.boxes.clear();
+        session.setExecutions(QString::fromLatin1(mode));
+        const int before = int(normalOrders().size());
+        w->mouseLeftClick(w->rightFlashView());
+        ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == before + 1; }));
+        if (QByteArray(mode) == "holdReplies") {
+            // The execution is out first; the window holds it for its reply.
+            ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+        } else {
+            ASSERT_TRUE(testsupport::waitFor([&] { return w->core().isWaittingToShowPriceDlg(); }));
+        }
+        EXPECT_TRUE(w->core().isBusyToOrder());
+        session.releaseHeld();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
+        EXPECT_EQ(session.services.messages(), QStringList{dealt});
+        session.setExecutions(QStringLiteral("live"));
+    }
+}
+
+TEST_F(QuickOrderWindowSimTest, ARefusalShowsTheServicesMessage)
+{
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.notDisplayAllowableSpreadAlert = true; });
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    session.fault(QStringLiteral("normalOrderService/executeNormalOrder"), QStringLiteral("result"),
+                  QStringLiteral("WCDA_ORDER_0084"));
+    w->mouseLeftClick(w->rightFlashView());
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
+    ASSERT_EQ(session.services.boxes.size(), 1);
+    EXPECT_FALSE(session.services.messages().first().isEmpty());
+    EXPECT_EQ(session.services.spreadAlerts.load(), 0);
+}
+
+TEST_F(QuickOrderWindowSimTest, ClosingWhileTheReplyIsOnItsWayDropsIt)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    session.setExecutions(QStringLiteral("holdReplies"));
+    w->mouseLeftClick(w->rightFlashView());
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+    QPointer<QuickOrderWindow> gone(w);
+    w->close();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !gone; }));
+    EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 0);
+    session.releaseHeld();
+    ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 0; }));
+    processMainEvents(50);
+    EXPECT_TRUE(session.services.boxes.isEmpty());
+    session.setExecutions(QStringLiteral("live"));
+}
+
+// ---------------------------------------------------------------- settle-all and doten
+
+TEST_F(QuickOrderWindowSimTest, SettlesAllAndReverses)
+{
+    // demo01 holds 2 lots of USD/JPY bought.
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    EXPECT_TRUE(w->btnBuyDoten()->isEnabled());
+    EXPECT_FALSE(w->btnSellDoten()->isEnabled());
+
+    // Reverse: the buys settled fill-or-kill, then 2 lots sold.
+    w->core().setNeedConfirmDoten(false);
+    w->core().onClickBuyDotenButton();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
+    const auto fok = session.requestsTo(QStringLiteral("allSettlementService/executeAllSettlementFOK"));
+    ASSERT_EQ(fok.size(), 1);
+    EXPECT_EQ(fok.first().value(QStringLiteral("buySellType")).toString(), u"1");
+    EXPECT_EQ(fok.first().value(QStringLiteral("checkQtyFlg")).toString(), u"1");
+    EXPECT_EQ(fok.first().value(QStringLiteral("allSettlementQty")).toString(), u"2");
+    ASSERT_EQ(normalOrders().size(), 1);
+    const QJsonObject opposite = normalOrders().first().value(QStringLiteral("inputOrderDto")).toObject();
+    EXPECT_EQ(opposite.value(QStringLiteral("side")).toString(), u"2");
+    EXPECT_EQ(opposite.value(QStringLiteral("orderQty")).toString(), u"2");
+    const QString bid = w->core().priceText(w->core().mBIDValue());
+    EXPECT_EQ(session.services.messages().last(), platform::format(text("QO_Doten_Dealt_Price"), bid));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblSellRemainLot()->text() == u"2"; }));
+    EXPECT_EQ(w->lblBuyRemainLot()->text(), u"0");
+
+    // Settle all of the pair (the normal method): nothing left.
+    w->core().setNeedConfirmAllClose(false);
+    w->core().clickAllCloseByCurrencyButton();
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        return session.countOf(QStringLiteral("allSettlementService/executeAllSettlement")) == 1
+            && w->lblSellRemainLot()->text().isEmpty();
+    }));
+    EXPECT_FALSE(w->btnSellAllCloseOrder()->isEnabled());
+}
+
+TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnceThePositionIsGone)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    w->core().setWaits({3000, 30000, 300});
+    w->core().setNeedConfirmDoten(false);
+    session.setExecutions(QStringLiteral("holdExecutions"));
+    w->core().onClickBuyDotenButton();
+    // The settlement's execution does not come; the service holds no buy
+    // position any more: the opposite order goes out.
+    ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == 1; }));
+    EXPECT_EQ(session.countOf(QStringLiteral("positionSearchService/getPositionSummary")),
+              2); // the load's and the check
+    session.releaseHeld();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
+    session.setExecutions(QStringLiteral("live"));
+}
+
+// ---------------------------------------------------------------- scale and memory
+
+TEST_F(QuickOrderWindowSimTest, AResizedWindowKeepsItsAspectAndEveryControlInside)
+{
+    for (bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "standard");
+        QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1, horizontal);
+        ASSERT_TRUE(w);
+        const QSize base = w->size();
+        const double aspect = double(base.width()) / base.height();
+        // The standard window follows its width, the horizontal its height.
+        // (The horizontal window is not made wider than the screen.)
+        const double factor = horizontal ? 1.25 : 2.0;
+        w->resize(horizontal ? QSize(base.width(), int(base.height() * factor))
+                             : QSize(int(base.width() * factor), base.height()));
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() > factor - 0.05; }));
+        EXPECT_NEAR(w->windowScale(), factor, 0.01);
+        EXPECT_NEAR(double(w->width()) / w->height(), aspect, 0.02);
+        EXPECT_EQ(w->txtLotNumber()->font().pixelSize(), int(12 * factor));
+        const QRect inside = w->rect();
+        for (QWidget *child : w->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(w) || child->isWindow())
+                continue;
+            const QRect at(child->mapTo(w, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(inside.contains(at)) << child->objectName().toStdString();
+        }
+        // Back to scale 1: the texts have their layout sizes again.
+        w->resize(base);
+        ASSERT_TRUE(testsupport::waitFor([&] { return w->windowScale() < 1.01; }));
+        EXPECT_EQ(w->txtLotNumber()->font().pixelSize(), 12);
+        closeAll();
+    }
+}
+
+TEST_F(QuickOrderWindowSimTest, HidingTheAllowableSpreadRowShortensTheWindow)
+{
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.allowableSpread = true; });
+    QuickOrderWindow *with = open(QStringLiteral("USD/JPY"), 1);
+    QuickOrderWindow *withH = open(QStringLiteral("USD/JPY"), 1, true);
+    ASSERT_TRUE(with && withH);
+    const int withHeight = with->height();
+    EXPECT_EQ(withH->height(), 176);
+    EXPECT_TRUE(with->txtAllowableSpread()->isVisibleTo(with));
+    closeAll();
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.allowableSpread = false; });
+    QuickOrderWindow *without = open(QStringLiteral("USD/JPY"), 1);
+    QuickOrderWindow *withoutH = open(QStringLiteral("USD/JPY"), 1, true);
+    ASSERT_TRUE(without && withoutH);
+    EXPECT_EQ(without->height(), withHeight - 28);
+    EXPECT_EQ(withoutH->height(), 148);
+    EXPECT_FALSE(without->txtAllowableSpread()->isVisibleTo(without));
+    EXPECT_FALSE(withoutH->txtAllowableSpread()->isVisibleTo(withoutH));
+}
+
+TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    store->setUserSetting(UserSetting::initWithDefault());
+    QuickOrderWindow *standard = open(QStringLiteral("EUR/USD"), 4);
+    QuickOrderWindow *horizontal = open(QStringLiteral("USD/JPY"), 2, true);
+    ASSERT_TRUE(standard && horizontal);
+    standard->swicherButtonClick();
+    standard->windowFloatingButtonClick();
+    standard->resize(standard->width() * 3 / 2, standard->height());
+    ASSERT_TRUE(testsupport::waitFor([&] { return standard->windowScale() > 1.4; }));
+    standard->cbCloseLimit()->setChecked(true);
+    standard->radioStoplossTrail()->clickCell(standard->radioStoplossTrail()->cellAtRow(0, 1));
+    standard->txtAllowedSlip()->setText(QStringLiteral("7"));
+    standard->actMenuAggregationTargetPositionWithoutLock();
+    static_cast<QuickOrderHorizontalWinCtrl *>(horizontal)
+        ->applyAreaMenuResult({true, true, false, true, true, true, true, false, false});
+    const double scale = standard->windowScale();
+    const int level = standard->windowLevel();
+    const QPoint at = standard->frameGeometry().topLeft();
+
+    OrderDialogsSetting::saveSetting();
+    closeAll();
+    // The settings as the next start reads them back from their file.
+    const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
+    store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
+    ASSERT_TRUE(store->getCurrentOrder().has_value());
+    // The next start: the records become windows again, shown over the main window.
+    OrderDialogsSetting::loadSetting();
+    ASSERT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 2);
+    OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
+    const auto windows = QuickOrderWinCtrl::getListOfOrderListWindowController();
+    ASSERT_EQ(windows.size(), 2);
+    QuickOrderWindow *s = windows.at(0);
+    auto *h = qobject_cast<QuickOrderHorizontalWinCtrl *>(windows.at(1).data());
+    ASSERT_TRUE(s && h);
+    ASSERT_TRUE(testsupport::waitFor([&] { return s->isVisible() && h->isVisible(); }));
+    EXPECT_EQ(s->currencyPair(), u"EUR/USD");
+    EXPECT_TRUE(s->isSDI());
+    EXPECT_EQ(s->windowLevel(), level);
+    EXPECT_NEAR(s->windowScale(), scale, 0.01);
+    EXPECT_EQ(s->frameGeometry().topLeft(), at);
+    EXPECT_TRUE(s->cbCloseLimit()->isChecked());
+    EXPECT_EQ(s->radioStoplossTrail()->selectedTag(), 0);
+    EXPECT_EQ(s->txtAllowedSlip()->text(), u"7");
+    EXPECT_EQ(s->txtLotNumber()->text(), u"4");
+    EXPECT_FALSE(s->aggregatesAllPositions());
+    EXPECT_EQ(h->currencyPair(), u"USD/JPY");
+    EXPECT_FALSE(h->isAreaShown(QuickOrderHorizontalWinCtrl::Area3));
+    EXPECT_TRUE(h->isAreaShown(QuickOrderHorizontalWinCtrl::DotenArea));
+    EXPECT_FALSE(h->needConfrimAllClose());
+    EXPECT_EQ(h->width(), int(QuickOrderPolicy::kHorizontalFullWidth - QuickOrderHorizontalWinCtrl::kAreaWidths[2]));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
+{
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.linkSetting = 2; });
+    QuickOrderWindow *a = open(QStringLiteral("USD/JPY"), 1);
+    QuickOrderWindow *b = open(QStringLiteral("EUR/USD"), 1, true);
+    QuickOrderWindow *c = open(QStringLiteral("GBP/JPY"), 1);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_TRUE(a->pubCurrencyPairLink()->isVisibleTo(a));
+    a->setLinkGroup(1);
+    b->setLinkGroup(1);
+    a->actSelectCurrencyPair(QStringLiteral("AUD/JPY"));
+    EXPECT_EQ(a->currencyPair(), u"AUD/JPY");
+    EXPECT_EQ(b->currencyPair(), u"AUD/JPY");
+    EXPECT_EQ(c->currencyPair(), u"GBP/JPY"); // no group
+    EXPECT_EQ(b->btnCurrencyPair()->text(), u"  AUD/JPY");
+    // The new pair's rate shows at once; its defaults replace the inputs.
+    EXPECT_GT(b->core().mBIDValue(), 0);
+    EXPECT_EQ(a->core().localDecimal(), 3);
+    // Joining the group takes the group's pair.
+    c->setLinkGroup(1);
+    c->actCurrencyPairLinkChange();
+    EXPECT_EQ(c->currencyPair(), u"AUD/JPY");
+    // The chooser offers the shown pairs; a grid click chooses as the group does.
+    a->actCurrencyPairClick();
+    ASSERT_TRUE(a->currencyPairViewCtrl());
+    EXPECT_EQ(a->currencyPairViewCtrl()->arrCurrencyPair(), a->currencyPairList());
+    const auto &buttons = a->currencyPairViewCtrl()->arrButton();
+    const auto usdJpy =
+        std::find_if(buttons.begin(), buttons.end(), [](QPushButton *p) { return p->text() == u"USD/JPY"; });
+    ASSERT_NE(usdJpy, buttons.end());
+    (*usdJpy)->click();
+    EXPECT_EQ(b->currencyPair(), u"USD/JPY");
+    EXPECT_EQ(c->currencyPair(), u"USD/JPY");
+    EXPECT_FALSE(a->popoverController());
+}
+
+} // namespace
