@@ -6,6 +6,7 @@
 #include "MarketHandlers.h"
 #include "MoneyHandlers.h"
 #include "OneTimeHandlers.h"
+#include "SwapHandlers.h"
 #include "OrderHandlers.h"
 #include "PushHub.h"
 #include "QueryHandlers.h"
@@ -40,7 +41,9 @@ int main(int argc, char **argv)
                                      QStringLiteral("T"), QStringLiteral("500"));
     const QCommandLineOption certOpt(QStringLiteral("cert-dir"), QStringLiteral("Folder of test-server.crt/.key."),
                                      QStringLiteral("DIR"), QStringLiteral(CVN_SIM_CERT_DIR));
-    parser.addOptions({portOpt, seedOpt, controlOpt, tickOpt, certOpt});
+    const QCommandLineOption newsOpt(QStringLiteral("news-count"), QStringLiteral("Number of news headlines."),
+                                     QStringLiteral("count"), QStringLiteral("24"));
+    parser.addOptions({portOpt, seedOpt, controlOpt, tickOpt, certOpt, newsOpt});
     parser.process(app);
 
     bool ok = false;
@@ -66,11 +69,12 @@ int main(int argc, char **argv)
     MarketHandlers::install(router);
     QueryHandlers::install(router);
     OrderHandlers::install(router);
-    InformationHandlers::install(router);
+    InformationHandlers::install(router, qBound(0, parser.value(newsOpt).toInt(), 5000));
     MoneyHandlers::install(router);
     SettingHandlers::install(router);
     OneTimeHandlers::install(router);
     HistoryHandlers::install(router);
+    SwapHandlers::install(router);
     FaultInjector faults;
     RequestRecorder recorder;
     PushHub push(account, recorder);

@@ -10,6 +10,7 @@
 
 #include "WebService/WebService.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/TrendlineData.h"
@@ -23,6 +24,7 @@
 #include "core/settings/UserSetting.h"
 #include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinDialogs.h"
 #include "mainwindow/MainWinNotices.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "mainwindow/api/HistoryRequests.h"
@@ -36,6 +38,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
+#include "news/NewsWindows.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
 #include "push/PushManager.h"
@@ -100,6 +103,8 @@ AppSession::Options withAreas(AppSession::Options options)
         installOrderWindows(service);
         // The history screens' search, while the service client lives.
         setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
+        // The news area: the notices window of the notice button.
+        setNewsRequests(service ? &NewsWindows::newsRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -229,6 +234,8 @@ void AppDelegate::registerScreenTypes()
     ScreenTypes::registerScreenFactory(RatePanelViewCtr::kScreenType, [] { return new RatePanelViewCtr(); });
     // The history screens: types 6, 7, 8 and 14.
     HistoryWindows::registerScreenTypes();
+    // The news, swap-point list and trading-conditions screens.
+    NewsWindows::registerScreenTypes();
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
@@ -269,6 +276,7 @@ MainWinCtr *AppDelegate::ensureMainWindow()
                 loader->setNotificationLists(company, customer);
             });
     }
+    installNewsArea();
     m_mainWinCtr->setDelegate(this);
     setMainWinCtr(m_mainWinCtr.get());
     // The main window answers the shell and screen families (the toolbar's
@@ -295,10 +303,47 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         // main window (MainWinCtr::quitApplication).
         setMenuRequests(menu);
         menuCommandsFollowFamilies();
+        // The web pages of the menu, fixed and one-time.
+        for (const QList<qint64> *tags : {&WebPages::oneTimeUrlTags(), &WebPages::fixedPageTags()})
+            for (qint64 tag : *tags)
+                menu->setCommandHandler(tag, [tag] {
+                    if (WebPages *pages = NewsWindows::newsRequestsAnswer().webPages())
+                        pages->openPageOfTag(tag);
+                });
     }
     m_mainMenuCtr->setDelegate(window);
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
+}
+
+void AppDelegate::installNewsArea()
+{
+    MainWinCtr *window = m_mainWinCtr.get();
+    NewsWindows &news = NewsWindows::newsRequestsAnswer();
+    // The notices window shows the lists the load holds (the poll replaces
+    // them) and reloads after each poll.
+    NotificationCtrl::Dependencies notices;
+    if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
+        InitialDataLoader *loader = &load->loader();
+        notices.notificationList = [loader] { return loader->notificationList().value_or(NotificationCtrl::NoticeList()); };
+        notices.notificationListCustomer = [loader] {
+            return loader->notificationListCustomer().value_or(NotificationCtrl::NoticeList());
+        };
+    }
+    WebService *web = service();
+    notices.customerName = [web] {
+        const auto user = web ? web->mUserInfo() : std::nullopt;
+        return user ? textOrEmpty(user->customerName) : QString();
+    };
+    news.setNoticeDependencies(std::move(notices));
+    window->notices()->setReloadNotices([] { NewsWindows::newsRequestsAnswer().reloadNotices(); });
+    // The menu's one-time pages run on the main window's one-time queue.
+    WebPages::Dependencies pages;
+    pages.getOneTimeServiceWithBlock = [window](std::function<void()> task) {
+        window->dialogs()->getOneTimeServiceWithBlock(std::move(task));
+    };
+    pages.showServiceErrorAlert = [window](const QString &message) { window->dialogs()->showServiceErrorAlert(message); };
+    news.setWebPageDependencies(std::move(pages));
 }
 
 void AppDelegate::menuCommandsFollowFamilies()

@@ -1,0 +1,58 @@
+#include "news/NewsWindows.h"
+
+#include <QVBoxLayout>
+#include "mainwindow/api/ScreenTypes.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "news/OperationCalendarViewCtrl.h"
+#include "news/TradeConditionListViewCtr.h"
+#include "ui/kit/WindowHelpers.h"
+
+NewsWindows &NewsWindows::newsRequestsAnswer()
+{
+    static NewsWindows answer;
+    return answer;
+}
+
+void NewsWindows::setNoticeDependencies(NotificationCtrl::Dependencies dependencies)
+{
+    m_noticeDeps = std::move(dependencies);
+}
+
+void NewsWindows::showNotification()
+{
+    if (m_notificationCtrl && m_notificationCtrl->isVisible()) {
+        m_notificationCtrl->raise();
+        m_notificationCtrl->activateWindow();
+        return;
+    }
+    QWidget *mainWindow = shellRequests().window();
+    if (!m_notificationCtrl)
+        m_notificationCtrl = new NotificationCtrl(m_noticeDeps, mainWindow);
+    m_notificationCtrl->reloadData();
+    if (mainWindow) {
+        const QRect over = mainWindow->frameGeometry();
+        m_notificationCtrl->move(over.center() - m_notificationCtrl->rect().center());
+    }
+    m_notificationCtrl->exec();
+    if (mainWindow)
+        mainWindow->update();
+}
+
+void NewsWindows::reloadNotices()
+{
+    if (m_notificationCtrl && m_notificationCtrl->isVisible())
+        m_notificationCtrl->reloadData();
+}
+
+void NewsWindows::setWebPageDependencies(WebPages::Dependencies dependencies)
+{
+    m_webPages = std::make_unique<WebPages>(std::move(dependencies));
+}
+
+void NewsWindows::registerScreenTypes()
+{
+    ScreenTypes::registerScreenFactory(OperationCalendarViewCtrl::kScreenType,
+                                       [] { return new OperationCalendarViewCtrl(); });
+    ScreenTypes::registerScreenFactory(TradeConditionListViewCtr::kScreenType,
+                                       [] { return new TradeConditionListViewCtr(); });
+}
