@@ -344,6 +344,8 @@ void AppDelegate::installNewsArea()
     };
     pages.showServiceErrorAlert = [window](const QString &message) { window->dialogs()->showServiceErrorAlert(message); };
     news.setWebPageDependencies(std::move(pages));
+    // The ticker in the main window's strip.
+    news.installNewsMarquee(window->newsMarquee());
 }
 
 void AppDelegate::menuCommandsFollowFamilies()

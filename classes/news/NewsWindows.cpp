@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "news/NewsListViewCtr.h"
+#include "news/NewsMarqueeViewCtrl.h"
 #include "news/OperationCalendarViewCtrl.h"
 #include "news/TradeConditionListViewCtr.h"
 #include "ui/kit/WindowHelpers.h"
@@ -49,8 +51,24 @@ void NewsWindows::setWebPageDependencies(WebPages::Dependencies dependencies)
     m_webPages = std::make_unique<WebPages>(std::move(dependencies));
 }
 
+NewsMarqueeViewCtrl *NewsWindows::installNewsMarquee(QWidget *strip)
+{
+    if (!strip)
+        return nullptr;
+    if (auto *existing = strip->findChild<NewsMarqueeViewCtrl *>())
+        return existing;
+    auto *marquee = new NewsMarqueeViewCtrl(strip);
+    auto *layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(marquee);
+    // The passes run from the first show (hidden strips keep them going).
+    marquee->runAnimation(true);
+    return marquee;
+}
+
 void NewsWindows::registerScreenTypes()
 {
+    ScreenTypes::registerScreenFactory(NewsListViewCtr::kScreenType, [] { return new NewsListViewCtr(); });
     ScreenTypes::registerScreenFactory(OperationCalendarViewCtrl::kScreenType,
                                        [] { return new OperationCalendarViewCtrl(); });
     ScreenTypes::registerScreenFactory(TradeConditionListViewCtr::kScreenType,
