@@ -28,8 +28,8 @@ void SwapHandlers::install(ServiceRouter &router)
         if (!day.isValid())
             return ServiceReply::fail({QStringLiteral("WCDA_SWAP_0001"), QStringLiteral("取引日が正しくありません。")});
         QJsonArray rows;
-        // No swap points for a future day, nor on weekends.
-        if (day <= serverNow().date() && day.dayOfWeek() <= 5) {
+        // No swap points for a day to come.
+        if (day <= serverNow().date()) {
             for (const PairSpec &p : r->account().rates().pairs()) {
                 const int days = day.dayOfWeek() == 3 ? 3 : 1;
                 const int sell = swapFigure(p.sequence, day, 1) * days;

@@ -258,6 +258,8 @@ void NewsListViewCtr::startSearch()
 
 void NewsListViewCtr::quantitySelected(int index)
 {
+    if (m_popupQuantity->currentIndex() != index)
+        m_popupQuantity->setCurrentIndex(index);
     m_pageIndex = QString::number(index + 1);
     m_trackInfoId.reset();
     m_isSearchClickQuantity = true;
@@ -500,7 +502,8 @@ void NewsListViewCtr::actionCallDateBySpecific()
 
 void NewsListViewCtr::startTimer()
 {
-    stopTimer();
+    // One timer at most; the search just queued stays queued.
+    m_timerNewsList.stop();
     m_timerNewsList.start();
 }
 
