@@ -38,7 +38,7 @@ QTableWidget *makeTable(QWidget *parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(22);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(0, 130);
+    table->setColumnWidth(0, 160);
     return table;
 }
 
@@ -220,5 +220,5 @@ void NotificationCtrl::layoutNewsDetailView()
     const QFontMetrics metrics(m_newsDetailTxtView->font());
     const int width = metrics.horizontalAdvance(m_newsDetailTxtView->toPlainText());
     // Room for the text's lines and the frame.
-    m_newsDetailTxtView->setFixedHeight(headlineHeightForWidth(width) + 2 * m_newsDetailTxtView->frameWidth() + 8);
+    m_newsDetailTxtView->setFixedHeight(headlineHeightForWidth(width) + 2 * m_newsDetailTxtView->frameWidth() + 12);
 }
