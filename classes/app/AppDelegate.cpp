@@ -38,6 +38,7 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
+#include "news/NewsDetailWinCtrl.h"
 #include "news/NewsWindows.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
@@ -115,6 +116,11 @@ AppSession::Options withAreas(AppSession::Options options)
             TrendlineData::sweepout();
         else
             TrendlineData::reset();
+        // The news article window's remembered frame.
+        if (isDefaultSetting)
+            NewsDetailsSetting::reset();
+        else
+            NewsDetailsSetting::loadSetting();
     };
     return options;
 }
@@ -374,6 +380,7 @@ void AppDelegate::saveWindowAreaSettings()
 {
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
+    NewsDetailsSetting::saveSetting();
 }
 
 void AppDelegate::saveSetting()
