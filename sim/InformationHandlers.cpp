@@ -30,12 +30,13 @@ QList<Notice> notices(bool customer)
         };
     return {
         {QStringLiteral("N2001"), at(2), QStringLiteral("システムメンテナンスのお知らせ"),
-         QStringLiteral("<p>下記の日程でシステムメンテナンスを実施いたします。<br>メンテナンス中はお取引いただけません。</p>"
-                        "<script>document.title = 'script ran';</script>"
-                        "<p><a href=\"https://www.example.com/maintenance\">詳しくはこちら</a> / "
-                        "<a href=\"javascript:alert(1)\">script link</a> / "
-                        "<a href=\"file:///etc/passwd\">file link</a></p>"
-                        "<img src=\"https://www.example.com/tracker.png\">")},
+         QStringLiteral(
+             "<p>下記の日程でシステムメンテナンスを実施いたします。<br>メンテナンス中はお取引いただけません。</p>"
+             "<script>document.title = 'script ran';</script>"
+             "<p><a href=\"https://www.example.com/maintenance\">詳しくはこちら</a> / "
+             "<a href=\"javascript:alert(1)\">script link</a> / "
+             "<a href=\"file:///etc/passwd\">file link</a></p>"
+             "<img src=\"https://www.example.com/tracker.png\">")},
         {QStringLiteral("N2002"), at(26), QStringLiteral("年末年始のお取引について"),
          QStringLiteral("年末年始は取引時間が変更となります。")},
         {QStringLiteral("N2003"), at(50), QStringLiteral("スワップポイント変更のお知らせ"),

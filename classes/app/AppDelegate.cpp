@@ -331,7 +331,9 @@ void AppDelegate::installNewsArea()
     NotificationCtrl::Dependencies notices;
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
         InitialDataLoader *loader = &load->loader();
-        notices.notificationList = [loader] { return loader->notificationList().value_or(NotificationCtrl::NoticeList()); };
+        notices.notificationList = [loader] {
+            return loader->notificationList().value_or(NotificationCtrl::NoticeList());
+        };
         notices.notificationListCustomer = [loader] {
             return loader->notificationListCustomer().value_or(NotificationCtrl::NoticeList());
         };
@@ -348,7 +350,9 @@ void AppDelegate::installNewsArea()
     pages.getOneTimeServiceWithBlock = [window](std::function<void()> task) {
         window->dialogs()->getOneTimeServiceWithBlock(std::move(task));
     };
-    pages.showServiceErrorAlert = [window](const QString &message) { window->dialogs()->showServiceErrorAlert(message); };
+    pages.showServiceErrorAlert = [window](const QString &message) {
+        window->dialogs()->showServiceErrorAlert(message);
+    };
     news.setWebPageDependencies(std::move(pages));
     // The ticker in the main window's strip.
     news.installNewsMarquee(window->newsMarquee());

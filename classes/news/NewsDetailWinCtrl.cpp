@@ -54,8 +54,8 @@ void NewsDetailsSetting::reset()
 }
 
 NewsDetailWinCtrl::NewsDetailWinCtrl(QWidget *parent)
-    : QDialog(parent, Qt::Tool)
-    , m_alive(std::make_shared<bool>(true))
+    : QDialog(parent, Qt::Tool),
+      m_alive(std::make_shared<bool>(true))
 {
     setObjectName(QStringLiteral("NewsDetailWinCtrl"));
     setModal(false);
@@ -113,7 +113,8 @@ void NewsDetailWinCtrl::updateHeadLineDto(const HeadLineDtos &dto)
             return;
         NSCustomResult envelope;
         const auto article = service->getNewsDetail(
-            vendorId, newsId, envelope, methodTag(QStringLiteral("NewsDetailWinCtrl"), QStringLiteral("threadGetDetailData:")));
+            vendorId, newsId, envelope,
+            methodTag(QStringLiteral("NewsDetailWinCtrl"), QStringLiteral("threadGetDetailData:")));
         if (!article || !envelope.isOK())
             return;
         const QString content = textOrEmpty(article->newsContent);

@@ -17,10 +17,14 @@ std::function<void()> g_refusalAlert;
 QString nameOfSlot(int slot)
 {
     switch (slot) {
-    case 0: return newsvendors::ratewire();
-    case 1: return newsvendors::halvern();
-    case 2: return newsvendors::marlowWire();
-    default: return newsvendors::vestra();
+    case 0:
+        return newsvendors::ratewire();
+    case 1:
+        return newsvendors::halvern();
+    case 2:
+        return newsvendors::marlowWire();
+    default:
+        return newsvendors::vestra();
     }
 }
 } // namespace

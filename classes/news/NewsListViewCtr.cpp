@@ -62,9 +62,9 @@ struct NewsListViewCtr::LoadResult
 };
 
 NewsListViewCtr::NewsListViewCtr(QWidget *parent)
-    : NSBaseViewController(kScreenType, parent)
-    , m_newsQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsList")))
-    , m_newsDetailQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsDetail")))
+    : NSBaseViewController(kScreenType, parent),
+      m_newsQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsList"))),
+      m_newsDetailQueue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NewsDetail")))
 {
     m_timerNewsList.setInterval(kRefreshIntervalMs);
     connect(&m_timerNewsList, &QTimer::timeout, this, &NewsListViewCtr::getNewsList);
@@ -283,8 +283,8 @@ void NewsListViewCtr::loadTableView(bool quiet, bool ownThread)
     }
     if (!m_currentDeliveriesSearch || m_currentDeliveriesSearch->isEmpty())
         m_currentDeliveriesSearch = (m_setting && !m_setting->currentDeliveries.isEmpty())
-                                        ? m_setting->currentDeliveries
-                                        : newsvendors::getAllDistribution();
+            ? m_setting->currentDeliveries
+            : newsvendors::getAllDistribution();
     request.vendorIds = newsvendors::getIdsFromNames(*m_currentDeliveriesSearch);
     request.pageIndex = m_pageIndex.isEmpty() ? QStringLiteral("1") : m_pageIndex;
     const int generation = ++m_loadGeneration;
@@ -415,9 +415,9 @@ void NewsListViewCtr::tableViewSelectionDidChange()
         NSCustomResult envelope;
         std::optional<NewsDetails> article;
         if (service)
-            article = service->getNewsDetail(textOrEmpty(record.vendorId), textOrEmpty(record.newsId), envelope,
-                                             methodTag(QStringLiteral("NewsListViewCtr"),
-                                                       QStringLiteral("threadGetDetailData:")));
+            article = service->getNewsDetail(
+                textOrEmpty(record.vendorId), textOrEmpty(record.newsId), envelope,
+                methodTag(QStringLiteral("NewsListViewCtr"), QStringLiteral("threadGetDetailData:")));
         const QString content = article ? textOrEmpty(article->newsContent) : QString();
         const std::optional<QString> result = envelope.result;
         const bool cached = article && envelope.isOK();
@@ -432,8 +432,7 @@ void NewsListViewCtr::tableViewSelectionDidChange()
     });
 }
 
-void NewsListViewCtr::updateDetailGUI(const QString &key, const std::optional<QString> &result,
-                                      const QString &content)
+void NewsListViewCtr::updateDetailGUI(const QString &key, const std::optional<QString> &result, const QString &content)
 {
     (void)content;
     if (result && *result == u"OK" && m_detailArrayDic.contains(key)) {
@@ -542,7 +541,8 @@ void NewsListViewCtr::writeSetting()
     }
     const QLocale c(QLocale::English, QLocale::UnitedStates);
     record->isAutoUpdate = m_cbAutoUpdate->isChecked();
-    record->lastDateSearch = c.toString(m_lastDateSearch.isValid() ? m_lastDateSearch : m_datePicker->date(), kSettingDate);
+    record->lastDateSearch =
+        c.toString(m_lastDateSearch.isValid() ? m_lastDateSearch : m_datePicker->date(), kSettingDate);
     record->currentDate = c.toString(m_datePicker->date(), kSettingDate);
     record->lastDeliveriesSearch = m_lastDeliveriesSearch.value_or(QStringList());
     record->currentDeliveries = m_currentDeliveriesSearch.value_or(QStringList());

@@ -129,8 +129,8 @@ private:
     std::optional<QStringList> m_lastDeliveriesSearch;
     QDate m_lastDateSearch;
     bool m_isSearchedFromSetting = false;
-    QHash<QString, QString> m_detailArrayDic;   // article key to text
-    QHash<QString, bool> m_flagDetailArrayDic;  // article key to "a fetch is queued or runs"
+    QHash<QString, QString> m_detailArrayDic;  // article key to text
+    QHash<QString, bool> m_flagDetailArrayDic; // article key to "a fetch is queued or runs"
     std::shared_ptr<NewsLocalSetting> m_setting;
     std::unique_ptr<platform::SerialQueue> m_newsQueue;
     std::unique_ptr<platform::SerialQueue> m_newsDetailQueue;

@@ -32,8 +32,8 @@ public:
     double newsListHeight = 0;
     double detailViewHeight = 0;
     bool isAutoUpdate = false;
-    OptionalText lastDateSearch;  // "yyyy/MM/dd"
-    OptionalText currentDate;     // "yyyy/MM/dd"
+    OptionalText lastDateSearch; // "yyyy/MM/dd"
+    OptionalText currentDate;    // "yyyy/MM/dd"
     QStringList lastDeliveriesSearch;
     QStringList currentDeliveries;
     OptionalText lastDateLblSearch;

@@ -53,9 +53,8 @@ NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
     m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_animation = new QVariantAnimation(this);
     m_animation->setEasingCurve(QEasingCurve::Linear);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_contentView->move(int(value.toDouble()), m_contentView->y());
-    });
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_contentView->move(int(value.toDouble()), m_contentView->y()); });
     connect(m_animation, &QVariantAnimation::finished, this, &NewsMarqueeViewCtrl::setupAnimateView);
     requestServiceNewsList();
     m_timer60s.setInterval(kRefreshIntervalMs);
@@ -100,9 +99,9 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
             return;
         TableResultConditionDto paging;
         NSCustomResult envelope;
-        const auto rows = service->searchNews(QString(), QString(), newsvendors::allVendorIds(),
-                                              QString::asprintf("%d", 5), QStringLiteral("1"), paging, envelope,
-                                              kScreenId);
+        const auto rows =
+            service->searchNews(QString(), QString(), newsvendors::allVendorIds(), QString::asprintf("%d", 5),
+                                QStringLiteral("1"), paging, envelope, kScreenId);
         const QList<HeadLineDtos> list = rows.value_or(QList<HeadLineDtos>());
         platform::runOnMain(self.data(), [self, list] {
             if (self)

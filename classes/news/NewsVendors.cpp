@@ -6,12 +6,30 @@
 
 namespace newsvendors {
 
-QString halvern() { return QStringLiteral("Halvern"); }
-QString vestra() { return QStringLiteral("\u30F4\u30A7\u30B9\u30C8\u30E9"); }
-QString nv24() { return QStringLiteral("NV24"); }
-QString ratewire() { return QStringLiteral("ratewire"); }
-QString marlowWire() { return QStringLiteral("Marlow Wire"); }
-QString allSources() { return QStringLiteral("\u5168\u914D\u4FE1\u5143"); }
+QString halvern()
+{
+    return QStringLiteral("Halvern");
+}
+QString vestra()
+{
+    return QStringLiteral("\u30F4\u30A7\u30B9\u30C8\u30E9");
+}
+QString nv24()
+{
+    return QStringLiteral("NV24");
+}
+QString ratewire()
+{
+    return QStringLiteral("ratewire");
+}
+QString marlowWire()
+{
+    return QStringLiteral("Marlow Wire");
+}
+QString allSources()
+{
+    return QStringLiteral("\u5168\u914D\u4FE1\u5143");
+}
 
 QStringList getAllDistribution()
 {
@@ -59,12 +77,18 @@ QString getNewsDeliveryFromVendorId(const OptionalText &entry)
     const int id = entry->toInt(&ok);
     if (ok) {
         switch (id) {
-        case 1: return halvern();
-        case 2: return vestra();
-        case 6: return nv24();
-        case 7: return ratewire();
-        case 8: return marlowWire();
-        default: break;
+        case 1:
+            return halvern();
+        case 2:
+            return vestra();
+        case 6:
+            return nv24();
+        case 7:
+            return ratewire();
+        case 8:
+            return marlowWire();
+        default:
+            break;
         }
     }
     return *entry;

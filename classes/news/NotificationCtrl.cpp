@@ -45,10 +45,10 @@ QTableWidget *makeTable(QWidget *parent)
 } // namespace
 
 NotificationCtrl::NotificationCtrl(Dependencies dependencies, QWidget *parent)
-    : QDialog(parent)
-    , m_deps(std::move(dependencies))
-    , m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NotificationList_Detail")))
-    , m_generation(std::make_shared<int>(0))
+    : QDialog(parent),
+      m_deps(std::move(dependencies)),
+      m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.NotificationList_Detail"))),
+      m_generation(std::make_shared<int>(0))
 {
     setObjectName(QStringLiteral("NotificationCtrl"));
     setWindowTitle(localizedString(QStringLiteral("NT_Window_title")));
@@ -185,10 +185,9 @@ void NotificationCtrl::tableViewSelectionDidChange(bool customer)
         if (!service)
             return;
         NSCustomResult envelope;
-        const auto detail =
-            service->getInformationDetail(textOrEmpty(record.informationId), envelope, customer,
-                                          methodTag(QStringLiteral("NotificationCtrl"),
-                                                    QStringLiteral("tableViewSelectionDidChange:")));
+        const auto detail = service->getInformationDetail(
+            textOrEmpty(record.informationId), envelope, customer,
+            methodTag(QStringLiteral("NotificationCtrl"), QStringLiteral("tableViewSelectionDidChange:")));
         if (!envelope.result || (!envelope.isOK() && isHandledServerError(envelope.result)))
             return;
         const bool ok = envelope.isOK();

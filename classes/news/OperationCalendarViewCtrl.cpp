@@ -37,8 +37,8 @@ QDate serverDate()
 } // namespace
 
 OperationCalendarViewCtrl::OperationCalendarViewCtrl(QWidget *parent)
-    : NSBaseViewController(kScreenType, parent)
-    , m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.OperationCalendar")))
+    : NSBaseViewController(kScreenType, parent),
+      m_queue(std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.OperationCalendar")))
 {
     if (QMenu *gear = gearMenu()) {
         QAction *print = gear->addAction(localizedString(QStringLiteral("OCVC_printItem")));
@@ -73,12 +73,11 @@ void OperationCalendarViewCtrl::awakeFromNib()
     m_datePicker->setDate(latest);
     m_btnSearch = new QPushButton(localizedString(QStringLiteral("OCVC_search")), this);
     connect(m_btnSearch, &QPushButton::clicked, this, &OperationCalendarViewCtrl::btnSearch);
-    m_tblData = marketlist::makeTable({localizedString(QStringLiteral("OCVC_currencyPair")),
-                                       localizedString(QStringLiteral("OCVC_grantedDateNumber")),
-                                       localizedString(QStringLiteral("OCVC_swapSell")),
-                                       localizedString(QStringLiteral("OCVC_swapBuy")),
-                                       localizedString(QStringLiteral("OCVC_NYCL"))},
-                                      this);
+    m_tblData = marketlist::makeTable(
+        {localizedString(QStringLiteral("OCVC_currencyPair")),
+         localizedString(QStringLiteral("OCVC_grantedDateNumber")), localizedString(QStringLiteral("OCVC_swapSell")),
+         localizedString(QStringLiteral("OCVC_swapBuy")), localizedString(QStringLiteral("OCVC_NYCL"))},
+        this);
     auto *top = new QHBoxLayout;
     top->addWidget(m_lblDate);
     top->addWidget(m_datePicker);
@@ -181,11 +180,10 @@ void OperationCalendarViewCtrl::showRows()
         const SecurListSearchResultDtos &r = m_dataList.at(row);
         const QString sell = textOrEmpty(r.swapSell);
         const QString buy = textOrEmpty(r.swapBuy);
-        marketlist::setRow(m_tblData, row,
-                           {textOrEmpty(r.symbolCode), textOrEmpty(r.dayCount), sell, buy,
-                            textOrEmpty(r.liquidationPrice)},
-                           {marketlist::pairTextColor(), common, marketlist::signColor(sell),
-                            marketlist::signColor(buy), common});
+        marketlist::setRow(
+            m_tblData, row,
+            {textOrEmpty(r.symbolCode), textOrEmpty(r.dayCount), sell, buy, textOrEmpty(r.liquidationPrice)},
+            {marketlist::pairTextColor(), common, marketlist::signColor(sell), marketlist::signColor(buy), common});
     }
 }
 
@@ -201,8 +199,7 @@ void OperationCalendarViewCtrl::writeSetting()
     auto record = settingRecord<DealingHistorySetting>();
     if (!record || !m_tblData)
         return;
-    record->lastDateSearch =
-        m_lastDateSearch ? OptionalText(m_lastDateSearch->toString(kSettingDate)) : OptionalText();
+    record->lastDateSearch = m_lastDateSearch ? OptionalText(m_lastDateSearch->toString(kSettingDate)) : OptionalText();
     record->currentDate = m_datePicker->date().toString(kSettingDate);
     marketlist::saveWidths(m_tblData, *record);
 }

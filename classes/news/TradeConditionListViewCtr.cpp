@@ -55,13 +55,11 @@ TradeConditionListViewCtr::TradeConditionListViewCtr(QWidget *parent)
 
 void TradeConditionListViewCtr::awakeFromNib()
 {
-    m_tblData = marketlist::makeTable({localizedString(QStringLiteral("TCL_currencyPair")),
-                                       localizedString(QStringLiteral("TCL_tradeUnit")),
-                                       localizedString(QStringLiteral("TCL_maxOrderable")),
-                                       localizedString(QStringLiteral("TCL_positionLimit")),
-                                       localizedString(QStringLiteral("TCL_marginSell")),
-                                       localizedString(QStringLiteral("TCL_marginBuy"))},
-                                      this);
+    m_tblData = marketlist::makeTable(
+        {localizedString(QStringLiteral("TCL_currencyPair")), localizedString(QStringLiteral("TCL_tradeUnit")),
+         localizedString(QStringLiteral("TCL_maxOrderable")), localizedString(QStringLiteral("TCL_positionLimit")),
+         localizedString(QStringLiteral("TCL_marginSell")), localizedString(QStringLiteral("TCL_marginBuy"))},
+        this);
     m_lblMessage = new QLabel(localizedString(QStringLiteral("TCL_message")), this);
     m_lblMessage->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);

@@ -22,8 +22,7 @@ struct TradeConditionListModel
 
     // marginCalculationSystem 1: margins as amounts (grouped, no fraction);
     // otherwise the rate in whole percent ("4%").
-    static TradeConditionListModel initWithMarketCondition(const MarketConditionDtos &dto,
-                                                           int marginCalculationSystem);
+    static TradeConditionListModel initWithMarketCondition(const MarketConditionDtos &dto, int marginCalculationSystem);
 };
 
 class TradeConditionListViewCtr : public NSBaseViewController

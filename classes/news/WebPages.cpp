@@ -36,17 +36,38 @@ const QList<qint64> &WebPages::fixedPageTags()
 bool WebPages::openPageOfTag(qint64 tag)
 {
     switch (tag) {
-    case 5122: openServerSavedSetting(); return true;
-    case 5344: openAggregatedTransactionDataSite(); return true;
-    case 5342: openRegistrationInformation(); return true;
-    case 5343: openMyNumberRegistration(); return true;
-    case 5451: openTovraChartPlus(); return true;
-    case 5454: openTovraChartBasic(); return true;
-    case 5450: openPredictiveChart(); return true;
-    case 5550: openReceiptRequestInputScreen(); return true;
-    case 5660: openLogin(); return true;
-    case 5661: openAccountTransfer(); return true;
-    default: break;
+    case 5122:
+        openServerSavedSetting();
+        return true;
+    case 5344:
+        openAggregatedTransactionDataSite();
+        return true;
+    case 5342:
+        openRegistrationInformation();
+        return true;
+    case 5343:
+        openMyNumberRegistration();
+        return true;
+    case 5451:
+        openTovraChartPlus();
+        return true;
+    case 5454:
+        openTovraChartBasic();
+        return true;
+    case 5450:
+        openPredictiveChart();
+        return true;
+    case 5550:
+        openReceiptRequestInputScreen();
+        return true;
+    case 5660:
+        openLogin();
+        return true;
+    case 5661:
+        openAccountTransfer();
+        return true;
+    default:
+        break;
     }
     if (!fixedPageTags().contains(tag))
         return false;
@@ -70,7 +91,10 @@ void WebPages::openMyNumberRegistration()
 {
     openOneTimePage("openMyNumberRegistration:", &WebService::getOneTimeUrlMyNumberRegistration);
 }
-void WebPages::openTovraChartPlus() { openOneTimePage("openTovraChartPlus:", &WebService::getOneTimeUrlBexomChart); }
+void WebPages::openTovraChartPlus()
+{
+    openOneTimePage("openTovraChartPlus:", &WebService::getOneTimeUrlBexomChart);
+}
 void WebPages::openTovraChartBasic()
 {
     openOneTimePage("openTovraChartBasic:", &WebService::getOneTimeUrlBexomChartBasic);
@@ -83,31 +107,80 @@ void WebPages::openReceiptRequestInputScreen()
 {
     openOneTimePage("openReceiptRequestInputScreen:", &WebService::getOneTimeUrlDeposit);
 }
-void WebPages::openLogin() { openOneTimePage("openLogin:", &WebService::getOneTimeUrlBOLogin); }
-void WebPages::openAccountTransfer() { openOneTimePage("openAccountTransfer:", &WebService::getOneTimeUrlBOTransfer); }
+void WebPages::openLogin()
+{
+    openOneTimePage("openLogin:", &WebService::getOneTimeUrlBOLogin);
+}
+void WebPages::openAccountTransfer()
+{
+    openOneTimePage("openAccountTransfer:", &WebService::getOneTimeUrlBOTransfer);
+}
 
-void WebPages::openVellmarMarketNavigation() { openFixedPage(5337); }
-void WebPages::openGlobalMarketNavigation() { openFixedPage(5345); }
-void WebPages::openServiceInfo() { openFixedPage(5880); }
-void WebPages::openLossCutCalculationTool() { openFixedPage(5883); }
-void WebPages::openHomepage() { openFixedPage(5881); }
-void WebPages::openMenuInquiry() { openFixedPage(5882); }
-void WebPages::openOperationManual() { openFixedPage(5990); }
-void WebPages::openQnA() { openFixedPage(6110); }
-void WebPages::openPrivacyPolicyUrl() { openFixedPage(5123); }
+void WebPages::openVellmarMarketNavigation()
+{
+    openFixedPage(5337);
+}
+void WebPages::openGlobalMarketNavigation()
+{
+    openFixedPage(5345);
+}
+void WebPages::openServiceInfo()
+{
+    openFixedPage(5880);
+}
+void WebPages::openLossCutCalculationTool()
+{
+    openFixedPage(5883);
+}
+void WebPages::openHomepage()
+{
+    openFixedPage(5881);
+}
+void WebPages::openMenuInquiry()
+{
+    openFixedPage(5882);
+}
+void WebPages::openOperationManual()
+{
+    openFixedPage(5990);
+}
+void WebPages::openQnA()
+{
+    openFixedPage(6110);
+}
+void WebPages::openPrivacyPolicyUrl()
+{
+    openFixedPage(5123);
+}
 
 QString WebPages::fixedPageUrl(qint64 tag)
 {
     const char *url = "";
     switch (tag) {
-    case 5337: url = BuildConfig::pageVellmarMarketNavigationUrl; break;
-    case 5345: url = BuildConfig::pageGlobalMarketNavigationUrl; break;
-    case 5880: url = BuildConfig::pageServiceInfoUrl; break;
-    case 5883: url = BuildConfig::pageLossCutToolUrl; break;
-    case 5881: url = BuildConfig::pageHomepageUrl; break;
-    case 5882: url = BuildConfig::pageInquiryUrl; break;
-    case 5990: url = BuildConfig::pageOperationManualUrl; break;
-    case 6110: url = BuildConfig::pageQnaUrl; break;
+    case 5337:
+        url = BuildConfig::pageVellmarMarketNavigationUrl;
+        break;
+    case 5345:
+        url = BuildConfig::pageGlobalMarketNavigationUrl;
+        break;
+    case 5880:
+        url = BuildConfig::pageServiceInfoUrl;
+        break;
+    case 5883:
+        url = BuildConfig::pageLossCutToolUrl;
+        break;
+    case 5881:
+        url = BuildConfig::pageHomepageUrl;
+        break;
+    case 5882:
+        url = BuildConfig::pageInquiryUrl;
+        break;
+    case 5990:
+        url = BuildConfig::pageOperationManualUrl;
+        break;
+    case 6110:
+        url = BuildConfig::pageQnaUrl;
+        break;
     case 5123:
         if (BuildConfig::isMainBrokerBuild)
             url = BuildConfig::pagePrivacyPolicyMainUrl;
@@ -116,7 +189,8 @@ QString WebPages::fixedPageUrl(qint64 tag)
         else if (BuildConfig::isSecondBrokerBuild)
             url = BuildConfig::pagePrivacyPolicySecondUrl;
         break;
-    default: break;
+    default:
+        break;
     }
     return QString::fromUtf8(url);
 }
@@ -126,8 +200,7 @@ bool WebPages::openOneTimeUrl(const QString &url)
     const QUrl parsed(url.trimmed(), QUrl::StrictMode);
     if (!parsed.isValid() || parsed.scheme().toLower() != u"https" || parsed.host().isEmpty()) {
         // Only the scheme: the address signs the user in.
-        writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()),
-                 true);
+        writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()), true);
         return false;
     }
     return BrowserUrl::openInBrowser(parsed);

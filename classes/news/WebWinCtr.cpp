@@ -25,8 +25,8 @@ class WebWinPage : public QWebEnginePage
 {
 public:
     WebWinPage(WebWinCtr *window, QWebEngineProfile *profile)
-        : QWebEnginePage(profile, window)
-        , m_window(window)
+        : QWebEnginePage(profile, window),
+          m_window(window)
     {
     }
     QList<QUrl> trustedOrigins;
@@ -57,8 +57,8 @@ private:
 };
 
 WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_url(url)
+    : QWidget(parent, Qt::Window),
+      m_url(url)
 {
     setObjectName(nibName.isEmpty() ? QStringLiteral("WebWinCtr") : nibName);
     resize(1000, 700);
@@ -109,10 +109,11 @@ WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent
         if (pdf)
             loadPdf(source);
     });
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, QStringLiteral("NOTIFICATION_LOGOUT"), [this](const platform::Notification &) {
-            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        });
+    platform::NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"),
+                                                              [this](const platform::Notification &) {
+                                                                  QMetaObject::invokeMethod(
+                                                                      this, [this] { close(); }, Qt::QueuedConnection);
+                                                              });
     if (!m_url.isEmpty())
         loadUrl(m_url);
 }

@@ -42,8 +42,8 @@ TEST(WebWinPolicy, OnlyWebNavigationsAndScriptsOnlyForTheBrokersHttpsOrigins)
 {
     for (const char *allowed : {"https://broker.example/chart", "http://broker.example/", "about:blank"})
         EXPECT_TRUE(WebWinCtr::isNavigationAllowed(QUrl(QString::fromLatin1(allowed)))) << allowed;
-    for (const char *refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://broker.example/", "corvane://x",
-                                "https://"})
+    for (const char *refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://broker.example/", "corvane://x", "https://"})
         EXPECT_FALSE(WebWinCtr::isNavigationAllowed(QUrl(QString::fromLatin1(refused)))) << refused;
     const QList<QUrl> trusted = {QUrl(QStringLiteral("https://broker.example/fx/"))};
     EXPECT_TRUE(WebWinCtr::scriptsAllowedFor(QUrl(QStringLiteral("https://broker.example/chart")), trusted));

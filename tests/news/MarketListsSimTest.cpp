@@ -66,10 +66,7 @@ protected:
         });
         return path;
     }
-    QDate serverDate() const
-    {
-        return dateFromServerText(session.client->serverDateTime())->date();
-    }
+    QDate serverDate() const { return dateFromServerText(session.client->serverDateTime())->date(); }
 
     NewsSession session;
     newstest::BoxWatcher boxes;
@@ -177,9 +174,9 @@ TEST_F(MarketListsSimTest, TradingConditionsFollowThePairListAndPrint)
 TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
 {
     auto save = [](QWidget &w, const QString &name, int theme) {
-        const QString path = QStringLiteral("%1/news-%2-%3.png")
-                                 .arg(testsupport::testOutputDir(), name,
-                                      theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+        const QString path =
+            QStringLiteral("%1/news-%2-%3.png")
+                .arg(testsupport::testOutputDir(), name, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
         EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
     };
     for (int theme : {0, 1}) {

@@ -44,7 +44,8 @@ class NewsScreenSimTest : public SimSuiteTest<NewsScreenSimTest>
 public:
     static QStringList simArguments()
     {
-        return {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("--news-count"), QStringLiteral("250")};
+        return {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("--news-count"),
+                QStringLiteral("250")};
     }
 
 protected:
@@ -93,8 +94,11 @@ TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
     screen.quantitySelected(2);
     ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 2; }));
     asked = session.requestsTo(kSearch);
-    EXPECT_EQ(condition(asked.constLast()).value(QStringLiteral("tableResultConditionDto")).toObject()
-                  .value(QStringLiteral("pageIndex")).toString(),
+    EXPECT_EQ(condition(asked.constLast())
+                  .value(QStringLiteral("tableResultConditionDto"))
+                  .toObject()
+                  .value(QStringLiteral("pageIndex"))
+                  .toString(),
               QStringLiteral("3"));
     EXPECT_EQ(screen.models().size(), 9);
     EXPECT_EQ(screen.popupQuantity()->currentIndex(), 2);
@@ -179,8 +183,11 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
     const auto asked = session.requestsTo(kSearch);
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_EQ(vendorIds(asked.constFirst()), (QStringList{"1", "7", "8", "2"}));
-    EXPECT_EQ(condition(asked.constFirst()).value(QStringLiteral("tableResultConditionDto")).toObject()
-                  .value(QStringLiteral("pageRowSize")).toString(),
+    EXPECT_EQ(condition(asked.constFirst())
+                  .value(QStringLiteral("tableResultConditionDto"))
+                  .toObject()
+                  .value(QStringLiteral("pageRowSize"))
+                  .toString(),
               QStringLiteral("5"));
     ASSERT_EQ(ticker.arrayTempNewsList().size(), 5);
     EXPECT_FALSE(ticker.isAnimationStarted());

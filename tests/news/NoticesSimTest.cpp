@@ -89,9 +89,11 @@ TEST_F(NoticesSimTest, ANoticeShowsWithoutItsScriptAndOnlyWebLinksReachTheBrowse
     EXPECT_FALSE(shown.contains(QStringLiteral("script ran")));
     EXPECT_FALSE(content->toHtml().contains(QStringLiteral("document.title")));
     // Nothing in the notice loads: not its image, not a file.
-    EXPECT_FALSE(content->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://www.example.com/tracker.png")))
-                     .isValid());
-    EXPECT_FALSE(content->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd"))).isValid());
+    EXPECT_FALSE(
+        content->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://www.example.com/tracker.png")))
+            .isValid());
+    EXPECT_FALSE(
+        content->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd"))).isValid());
     // Links: javascript: and file: are ignored; https goes to the browser and the notice stays.
     const QString before = content->toHtml();
     emit content->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));

@@ -100,7 +100,8 @@ TEST_F(WebPagesSimTest, EachOneTimeCommandAsksItsOperationAndOpensTheHttpsAddres
         EXPECT_EQ(session.requestsTo(path).size(), before + 1);
         const QUrl url = browser.urls().constLast();
         EXPECT_EQ(url.scheme(), QStringLiteral("https"));
-        EXPECT_TRUE(url.path().endsWith(QStringLiteral("onetime/") + QLatin1String(c.page))) << url.path().toStdString();
+        EXPECT_TRUE(url.path().endsWith(QStringLiteral("onetime/") + QLatin1String(c.page)))
+            << url.path().toStdString();
         // The address signs the user in: it never reaches the log.
         EXPECT_FALSE(allLogged().contains(url.query())) << url.query().toStdString();
         // The reply was logged, its address masked.
@@ -130,8 +131,8 @@ TEST_F(WebPagesSimTest, ARefusalShowsTheServiceMessageOnceAndOpensNothing)
 
 TEST_F(WebPagesSimTest, OnlyHttpsOneTimeAddressesReachTheBrowser)
 {
-    for (const char *refused : {"http://127.0.0.1/onetime/deposit?token=1", "javascript:alert(1)",
-                                "file:///etc/passwd", "https://", "not a url"})
+    for (const char *refused : {"http://127.0.0.1/onetime/deposit?token=1", "javascript:alert(1)", "file:///etc/passwd",
+                                "https://", "not a url"})
         EXPECT_FALSE(WebPages::openOneTimeUrl(QString::fromLatin1(refused))) << refused;
     EXPECT_TRUE(browser.urls().isEmpty());
     EXPECT_TRUE(WebPages::openOneTimeUrl(QStringLiteral("https://127.0.0.1/onetime/deposit?token=1")));
@@ -145,13 +146,18 @@ TEST_F(WebPagesSimTest, FixedPagesOpenTheirConfiguredAddresses)
         qint64 tag;
         const char *url;
     } cases[] = {
-        {5337, BuildConfig::pageVellmarMarketNavigationUrl}, {5345, BuildConfig::pageGlobalMarketNavigationUrl},
-        {5880, BuildConfig::pageServiceInfoUrl},             {5883, BuildConfig::pageLossCutToolUrl},
-        {5881, BuildConfig::pageHomepageUrl},                {5882, BuildConfig::pageInquiryUrl},
-        {5990, BuildConfig::pageOperationManualUrl},         {6110, BuildConfig::pageQnaUrl},
-        {5123, BuildConfig::isMainBrokerBuild    ? BuildConfig::pagePrivacyPolicyMainUrl
-               : BuildConfig::isThirdBrokerBuild ? BuildConfig::pagePrivacyPolicyThirdUrl
-                                                 : BuildConfig::pagePrivacyPolicySecondUrl},
+        {5337, BuildConfig::pageVellmarMarketNavigationUrl},
+        {5345, BuildConfig::pageGlobalMarketNavigationUrl},
+        {5880, BuildConfig::pageServiceInfoUrl},
+        {5883, BuildConfig::pageLossCutToolUrl},
+        {5881, BuildConfig::pageHomepageUrl},
+        {5882, BuildConfig::pageInquiryUrl},
+        {5990, BuildConfig::pageOperationManualUrl},
+        {6110, BuildConfig::pageQnaUrl},
+        {5123,
+         BuildConfig::isMainBrokerBuild        ? BuildConfig::pagePrivacyPolicyMainUrl
+             : BuildConfig::isThirdBrokerBuild ? BuildConfig::pagePrivacyPolicyThirdUrl
+                                               : BuildConfig::pagePrivacyPolicySecondUrl},
     };
     ASSERT_EQ(WebPages::fixedPageTags().size(), qsizetype(std::size(cases)));
     for (const Case &c : cases) {
