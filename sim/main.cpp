@@ -6,7 +6,6 @@
 #include "MarketHandlers.h"
 #include "MoneyHandlers.h"
 #include "OneTimeHandlers.h"
-#include "SwapHandlers.h"
 #include "OrderHandlers.h"
 #include "PushHub.h"
 #include "QueryHandlers.h"
@@ -74,7 +73,6 @@ int main(int argc, char **argv)
     SettingHandlers::install(router);
     OneTimeHandlers::install(router);
     HistoryHandlers::install(router);
-    SwapHandlers::install(router);
     FaultInjector faults;
     RequestRecorder recorder;
     PushHub push(account, recorder);

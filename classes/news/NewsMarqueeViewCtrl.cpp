@@ -16,6 +16,7 @@
 #include "news/NewsVendors.h"
 #include "platform/MainThread.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 
@@ -154,7 +155,11 @@ void NewsMarqueeViewCtrl::addButtonToArrayButtonsWithHeadLine(const HeadLineDtos
 {
     auto *item = new QWidget(m_contentView);
     item->setProperty("tag", tag);
-    const QColor timeColor = ColorDataBases::colorString().value_or(DialogThemeColors::colorString());
+    // The time in the table's currency colour of the theme.
+    const auto table = ColorDataBases::getTableColorDatabase();
+    const OptionalColor currency =
+        table ? ColorCorvane::initWithHTMLString(table->value(QStringLiteral("Cell.Currency.Foreground")).toString()) : std::nullopt;
+    const QColor timeColor = currency.value_or(DialogThemeColors::colorString());
     const QString headLine = textOrEmpty(record.headLine);
     QLabel *time = itemLabel(newsvendors::tickerTimeText(record.announceDate), timeColor, item);
     time->setGeometry(0, 3, 45, kStripHeight - 3);

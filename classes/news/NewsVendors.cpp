@@ -10,9 +10,11 @@ QString halvern()
 {
     return QStringLiteral("Halvern");
 }
+// The settings store the vendor names as the Japanese table writes them,
+// whatever the language shown.
 QString vestra()
 {
-    return QStringLiteral("\u30F4\u30A7\u30B9\u30C8\u30E9");
+    return localizedStringForLanguage(QStringLiteral("NW_Vendor_Vestra"), 0);
 }
 QString nv24()
 {
@@ -28,7 +30,7 @@ QString marlowWire()
 }
 QString allSources()
 {
-    return QStringLiteral("\u5168\u914D\u4FE1\u5143");
+    return localizedStringForLanguage(QStringLiteral("NW_Vendor_AllSources"), 0);
 }
 
 QStringList getAllDistribution()
@@ -103,7 +105,7 @@ QString titleFromDistributions(const std::optional<QStringList> &names)
 
 QStringList processQuantity(int total, const QString &unit)
 {
-    const QString range = QStringLiteral("\uFF5E");
+    const QString range = localizedString(QStringLiteral("NW_Quantity_RangeSign"));
     const int n = total < 0 ? 0 : total;
     if (n == 0)
         return {QStringLiteral("0") + unit};

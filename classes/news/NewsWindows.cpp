@@ -35,9 +35,11 @@ void NewsWindows::showNotification()
         const QRect over = mainWindow->frameGeometry();
         m_notificationCtrl->move(over.center() - m_notificationCtrl->rect().center());
     }
-    m_notificationCtrl->exec();
-    if (mainWindow)
-        mainWindow->update();
+    // Not modal: the main window opens it at its start as well, and the
+    // trader may go on trading while the notices are open.
+    m_notificationCtrl->setModal(false);
+    m_notificationCtrl->show();
+    m_notificationCtrl->raise();
 }
 
 void NewsWindows::reloadNotices()

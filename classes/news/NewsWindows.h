@@ -19,8 +19,8 @@ class NewsWindows : public NewsRequests
 public:
     static NewsWindows &newsRequestsAnswer();
 
-    // The notices window, modal over the main window (made on first use and
-    // kept); it reloads its lists when it opens.
+    // The notices window over the main window, not modal (made on first use
+    // and kept); it reloads its lists when it opens. Returns at once.
     void showNotification() override;
     bool canShowNotification() const override { return true; }
     // After a poll: the open notices window takes the new lists.

@@ -18,6 +18,7 @@
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsListViewCtr.h"
 #include "news/NewsMarqueeViewCtrl.h"
+#include "core/LocalizedText.h"
 #include "news/NewsVendors.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
     EXPECT_EQ(screen.models().size(), 100);
     EXPECT_EQ(screen.idTableView()->rowCount(), 100);
     ASSERT_EQ(screen.popupQuantity()->count(), 3);
-    EXPECT_TRUE(screen.popupQuantity()->itemText(2).startsWith(QStringLiteral("201\uFF5E209")));
+    EXPECT_TRUE(screen.popupQuantity()->itemText(2).startsWith(QStringLiteral("201") + localizedString(QStringLiteral("NW_Quantity_RangeSign")) + QStringLiteral("209")));
     for (const HeadLineDtos &row : screen.models())
         EXPECT_NE(row.vendorId, QStringLiteral("6"));
     // Dates as the list shows them.

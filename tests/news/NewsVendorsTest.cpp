@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "news/NewsLocalSetting.h"
+#include "core/LocalizedText.h"
 #include "news/NewsVendors.h"
 #include "news/TradeConditionListViewCtr.h"
 #include "platform/KeyedArchive.h"
@@ -40,7 +41,7 @@ TEST(NewsVendors, ChoicesBecomeVendorIdsNeverAskingNV24ForAll)
 TEST(NewsVendors, PageChoicesCoverTheTotalInRangesOfAHundred)
 {
     const QString u = QStringLiteral("U");
-    const QString r = QStringLiteral("\uFF5E");
+    const QString r = localizedString(QStringLiteral("NW_Quantity_RangeSign"));
     struct Case
     {
         int total;
