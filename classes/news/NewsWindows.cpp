@@ -1,5 +1,6 @@
 #include "news/NewsWindows.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -24,7 +25,6 @@ void NewsWindows::showNotification()
 {
     if (m_notificationCtrl && m_notificationCtrl->isVisible()) {
         m_notificationCtrl->raise();
-        m_notificationCtrl->activateWindow();
         return;
     }
     QWidget *mainWindow = shellRequests().window();
@@ -35,11 +35,17 @@ void NewsWindows::showNotification()
         const QRect over = mainWindow->frameGeometry();
         m_notificationCtrl->move(over.center() - m_notificationCtrl->rect().center());
     }
-    // Not modal: the main window opens it at its start as well, and the
-    // trader may go on trading while the notices are open.
+    // Not modal and not taking the focus: the main window opens it at its
+    // start as well, and the trader goes on trading (and the main window's
+    // shortcuts keep working) while the notices are open.
     m_notificationCtrl->setModal(false);
+    m_notificationCtrl->setAttribute(Qt::WA_ShowWithoutActivating);
+    QWidget *active = QApplication::activeWindow();
     m_notificationCtrl->show();
     m_notificationCtrl->raise();
+    // Platforms that activate every window shown: the focus goes back.
+    if (mainWindow && (active == mainWindow || !active))
+        mainWindow->activateWindow();
 }
 
 void NewsWindows::reloadNotices()
