@@ -97,7 +97,7 @@ WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent
         if (!title.isEmpty())
             setWindowTitle(title);
     });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    connect(m_page, &QWebEnginePage::loadFinished, this, [](bool ok) {
         if (!ok)
             writeLog(QStringLiteral("Corvane:Debug----> "), QStringLiteral("web window: the page did not load"), false);
     });
