@@ -102,6 +102,7 @@ void NewsListViewCtr::awakeFromNib()
     m_currentInfoLbl = new QLabel(localizedString(QStringLiteral("NW_Label_Current_info")), this);
     m_currentDateLbl = new QLabel(this);
     m_popupQuantity = new QComboBox(this);
+    m_popupQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_cbAutoUpdate = new QCheckBox(localizedString(QStringLiteral("NW_CB_Auto_Update")), this);
     m_cbDateSpecific = new QCheckBox(localizedString(QStringLiteral("NW_CB_Date_Specific")), this);
     m_cbAutoUpdate->setChecked(true);

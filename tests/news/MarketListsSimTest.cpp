@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "NewsTestSupport.h"
+#include "core/SettingInfo.h"
 #include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"
 #include "news/NewsDetailWinCtrl.h"
@@ -50,6 +51,8 @@ protected:
     }
     void TearDown() override
     {
+        if (SettingInfo *store = SettingInfo::existingSettingInfo())
+            store->setLanguageType(0);
         setPrintPanelForTesting(nullptr);
         newstest::loadTheme(0);
         session.stop();
@@ -173,14 +176,21 @@ TEST_F(MarketListsSimTest, TradingConditionsFollowThePairListAndPrint)
 
 TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
 {
-    auto save = [](QWidget &w, const QString &name, int theme) {
-        const QString path =
-            QStringLiteral("%1/news-%2-%3.png")
-                .arg(testsupport::testOutputDir(), name, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    int language = 0;
+    auto save = [&language](QWidget &w, const QString &name, int theme) {
+        const QString path = QStringLiteral("%1/news-%2-%3-%4.png")
+                                 .arg(testsupport::testOutputDir(), name,
+                                      theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
+                                      language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
         EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
     };
-    for (int theme : {0, 1}) {
-        SCOPED_TRACE(theme);
+    for (int shot = 0; shot < 4; ++shot) {
+        const int theme = shot / 2;
+        language = shot % 2;
+        SCOPED_TRACE(shot);
+        store->setLanguageType(language);
         newstest::loadTheme(theme);
         {
             NewsListViewCtr news;
