@@ -12,6 +12,21 @@ set(CVN_TRUSTED_CERT "${CMAKE_SOURCE_DIR}/sim/certs/test-server.crt" CACHE FILEP
 set(CVN_FIRM "FERROW" CACHE STRING "Broker firm of this build: FERROW, ZRM or PELLORY")
 set(CVN_PRODUCT_TITLE "Corvane FX" CACHE STRING "Product title")
 set(CVN_NEW_ACCOUNT_URL "https://127.0.0.1:18443/free/newaccount" CACHE STRING "The broker's new-account web page (test value)")
+# The broker's fixed web pages that menu commands open in the browser (test
+# values on the local trading service's public pages), and the external chart
+# tool's tutorial page of the web window's header link.
+set(CVN_PAGE_VELLMAR_MARKET_NAVIGATION_URL "https://127.0.0.1:18443/free/market-navigation" CACHE STRING "Analyst's market-navigation page (test value)")
+set(CVN_PAGE_GLOBAL_MARKET_NAVIGATION_URL "https://127.0.0.1:18443/free/global-market-navigation" CACHE STRING "Global market-navigation page (test value)")
+set(CVN_PAGE_SERVICE_INFO_URL "https://127.0.0.1:18443/free/service-info" CACHE STRING "Service information page (test value)")
+set(CVN_PAGE_LOSS_CUT_TOOL_URL "https://127.0.0.1:18443/free/loss-cut-tool" CACHE STRING "Loss-cut calculation tool page (test value)")
+set(CVN_PAGE_HOMEPAGE_URL "https://127.0.0.1:18443/free/home" CACHE STRING "The firm's home page (test value)")
+set(CVN_PAGE_INQUIRY_URL "https://127.0.0.1:18443/free/inquiry" CACHE STRING "Inquiries and help page (test value)")
+set(CVN_PAGE_OPERATION_MANUAL_URL "https://127.0.0.1:18443/free/manual" CACHE STRING "Operation manual page (test value)")
+set(CVN_PAGE_QNA_URL "https://127.0.0.1:18443/free/qna" CACHE STRING "Questions and answers page (test value)")
+set(CVN_PAGE_PRIVACY_POLICY_FERROW_URL "https://127.0.0.1:18443/free/privacy-ferrow" CACHE STRING "Privacy policy of the main firm (test value)")
+set(CVN_PAGE_PRIVACY_POLICY_ZRM_URL "https://127.0.0.1:18443/free/privacy-zrm" CACHE STRING "Privacy policy of the second firm (test value)")
+set(CVN_PAGE_PRIVACY_POLICY_PELLORY_URL "https://127.0.0.1:18443/free/privacy-pellory" CACHE STRING "Privacy policy of the third firm (test value)")
+set(CVN_PAGE_CHART_TUTORIAL_URL "https://127.0.0.1:18443/free/chart-tutorial" CACHE STRING "External chart tool's tutorial page (test value)")
 set(CVN_SAVE_SETTING_FILE_NAME "com.corvane.fx.settings" CACHE STRING "Base name of the settings file")
 set_property(CACHE CVN_FIRM PROPERTY STRINGS FERROW ZRM PELLORY)
 # The Debian package's maintainer, "Name <address>": by default whoever

@@ -30,7 +30,13 @@ QList<Notice> notices(bool customer)
         };
     return {
         {QStringLiteral("N2001"), at(2), QStringLiteral("システムメンテナンスのお知らせ"),
-         QStringLiteral("下記の日程でシステムメンテナンスを実施いたします。\nメンテナンス中はお取引いただけません。")},
+         QStringLiteral(
+             "<p>下記の日程でシステムメンテナンスを実施いたします。<br>メンテナンス中はお取引いただけません。</p>"
+             "<script>document.title = 'script ran';</script>"
+             "<p><a href=\"https://www.example.com/maintenance\">詳しくはこちら</a> / "
+             "<a href=\"javascript:alert(1)\">script link</a> / "
+             "<a href=\"file:///etc/passwd\">file link</a></p>"
+             "<img src=\"https://www.example.com/tracker.png\">")},
         {QStringLiteral("N2002"), at(26), QStringLiteral("年末年始のお取引について"),
          QStringLiteral("年末年始は取引時間が変更となります。")},
         {QStringLiteral("N2003"), at(50), QStringLiteral("スワップポイント変更のお知らせ"),
@@ -47,6 +53,8 @@ struct NewsItem {
     QString headLine;
 };
 
+int g_newsCount = 24;
+
 QList<NewsItem> news()
 {
     static const char *heads[] = {
@@ -56,9 +64,11 @@ QList<NewsItem> news()
     };
     const QDateTime now = serverNow();
     QList<NewsItem> out;
-    for (int i = 0; i < 24; ++i) {
+    // The vendors take turns: 1, 2, 1, 7, 8, 6 (NV24), ...
+    static const char *vendors[] = {"1", "2", "1", "7", "8", "6"};
+    for (int i = 0; i < g_newsCount; ++i) {
         NewsItem n;
-        n.vendorId = i % 3 == 0 ? QStringLiteral("2") : QStringLiteral("1");
+        n.vendorId = QString::fromLatin1(vendors[i % 6]);
         n.newsId = QStringLiteral("NW%1").arg(5000 + i);
         n.date = dotted(now.addSecs(-600 * i));
         n.headLine = QString::fromUtf8(heads[i % 8]);
@@ -113,8 +123,9 @@ void installNotices(ServiceRouter &router, bool customer)
 
 } // namespace
 
-void InformationHandlers::install(ServiceRouter &router)
+void InformationHandlers::install(ServiceRouter &router, int newsCount)
 {
+    g_newsCount = newsCount;
     installNotices(router, false);
     installNotices(router, true);
 

@@ -6,5 +6,6 @@ class ServiceRouter;
 class InformationHandlers
 {
 public:
-    static void install(ServiceRouter &router);
+    // `newsCount` headlines, newest first, ten minutes apart.
+    static void install(ServiceRouter &router, int newsCount = 24);
 };

@@ -41,7 +41,9 @@ int main(int argc, char **argv)
                                      QStringLiteral("T"), QStringLiteral("500"));
     const QCommandLineOption certOpt(QStringLiteral("cert-dir"), QStringLiteral("Folder of test-server.crt/.key."),
                                      QStringLiteral("DIR"), QStringLiteral(CVN_SIM_CERT_DIR));
-    parser.addOptions({portOpt, seedOpt, controlOpt, tickOpt, certOpt});
+    const QCommandLineOption newsOpt(QStringLiteral("news-count"), QStringLiteral("Number of news headlines."),
+                                     QStringLiteral("count"), QStringLiteral("24"));
+    parser.addOptions({portOpt, seedOpt, controlOpt, tickOpt, certOpt, newsOpt});
     parser.process(app);
 
     bool ok = false;
@@ -68,7 +70,7 @@ int main(int argc, char **argv)
     QueryHandlers::install(router);
     OrderHandlers::install(router);
     QuickOrderHandlers::install(router);
-    InformationHandlers::install(router);
+    InformationHandlers::install(router, qBound(0, parser.value(newsOpt).toInt(), 5000));
     MoneyHandlers::install(router);
     SettingHandlers::install(router);
     OneTimeHandlers::install(router);

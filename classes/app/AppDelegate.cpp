@@ -11,6 +11,7 @@
 
 #include "WebService/WebService.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "WebService/dto/UserInfoDto.h"
 #include "app/CVNApplication.h"
 #include "chart/ChartModel.h"
 #include "chart/ChartRequestsAnswer.h"
@@ -28,6 +29,7 @@
 #include "core/settings/UserSetting.h"
 #include "mainwindow/MainWinAlerts.h"
 #include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinDialogs.h"
 #include "mainwindow/MainWinNotices.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "mainwindow/api/HistoryRequests.h"
@@ -41,6 +43,8 @@
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "menu/MainMenuCtr.h"
+#include "news/NewsDetailWinCtrl.h"
+#include "news/NewsWindows.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/Sound.h"
 #include "positions/PositionScreens.h"
@@ -121,6 +125,8 @@ AppSession::Options withAreas(AppSession::Options options)
         setHistoryRequests(service ? &HistoryWindows::historyRequestsAnswer() : nullptr);
         // The chart area's answer of the chart family (the indicator settings window).
         setChartRequests(service ? &chartRequestsAnswer() : nullptr);
+        // The news area: the notices window of the notice button.
+        setNewsRequests(service ? &NewsWindows::newsRequestsAnswer() : nullptr);
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))
@@ -131,6 +137,11 @@ AppSession::Options withAreas(AppSession::Options options)
             TrendlineData::sweepout();
         else
             TrendlineData::reset();
+        // The news article window's remembered frame.
+        if (isDefaultSetting)
+            NewsDetailsSetting::reset();
+        else
+            NewsDetailsSetting::loadSetting();
     };
     return options;
 }
@@ -285,6 +296,8 @@ void AppDelegate::registerScreenTypes()
     });
     setChartScreenServices(&chartScreensAnswer());
     setChartMainWindowServices(&chartSettlementAnswer());
+    // The news, swap-point list and trading-conditions screens.
+    NewsWindows::registerScreenTypes();
 }
 
 MainWinCtr *AppDelegate::ensureMainWindow()
@@ -330,6 +343,7 @@ MainWinCtr *AppDelegate::ensureMainWindow()
                 loader->setNotificationLists(company, customer);
             });
     }
+    installNewsArea();
     m_mainWinCtr->setDelegate(this);
     setMainWinCtr(m_mainWinCtr.get());
     // The main window answers the shell and screen families (the toolbar's
@@ -358,10 +372,53 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         // The sound settings' item opens the settings area's dialog.
         menu->setCommandHandler(5116, [] { SettingsWindows::settingsRequestsAnswer().openSoundSettingScreen(); });
         menuCommandsFollowFamilies();
+        // The web pages of the menu, fixed and one-time.
+        for (const QList<qint64> *tags : {&WebPages::oneTimeUrlTags(), &WebPages::fixedPageTags()})
+            for (qint64 tag : *tags)
+                menu->setCommandHandler(tag, [tag] {
+                    if (WebPages *pages = NewsWindows::newsRequestsAnswer().webPages())
+                        pages->openPageOfTag(tag);
+                });
     }
     m_mainMenuCtr->setDelegate(window);
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
+}
+
+void AppDelegate::installNewsArea()
+{
+    MainWinCtr *window = m_mainWinCtr.get();
+    NewsWindows &news = NewsWindows::newsRequestsAnswer();
+    // The notices window shows the lists the load holds (the poll replaces
+    // them) and reloads after each poll.
+    NotificationCtrl::Dependencies notices;
+    if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
+        InitialDataLoader *loader = &load->loader();
+        notices.notificationList = [loader] {
+            return loader->notificationList().value_or(NotificationCtrl::NoticeList());
+        };
+        notices.notificationListCustomer = [loader] {
+            return loader->notificationListCustomer().value_or(NotificationCtrl::NoticeList());
+        };
+    }
+    WebService *web = service();
+    notices.customerName = [web] {
+        const auto user = web ? web->mUserInfo() : std::nullopt;
+        return user ? textOrEmpty(user->customerName) : QString();
+    };
+    news.setNoticeDependencies(std::move(notices));
+    window->notices()->setReloadNotices([] { NewsWindows::newsRequestsAnswer().reloadNotices(); });
+    // The menu's one-time pages run on the main window's one-time queue.
+    WebPages::Dependencies pages;
+    pages.getOneTimeServiceWithBlock = [window](std::function<void()> task) {
+        window->dialogs()->getOneTimeServiceWithBlock(std::move(task));
+    };
+    pages.showServiceErrorAlert = [window](const QString &message) {
+        window->dialogs()->showServiceErrorAlert(message);
+    };
+    news.setWebPageDependencies(std::move(pages));
+    // The ticker in the main window's strip.
+    news.installNewsMarquee(window->newsMarquee());
 }
 
 void AppDelegate::menuCommandsFollowFamilies()
@@ -391,6 +448,7 @@ void AppDelegate::saveWindowAreaSettings()
 {
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
+    NewsDetailsSetting::saveSetting();
 }
 
 void AppDelegate::saveSetting()

@@ -44,6 +44,9 @@ public:
     // history search) are enabled as the families can open them; called
     // again after an area installs its family.
     void menuCommandsFollowFamilies();
+    // The news area's parts of the main window: the notices window's lists,
+    // the poll's reload and the web pages' one-time queue.
+    void installNewsArea();
 
     // The settings saved on the server were changed elsewhere: the menu
     // logs out, saving every setting.

@@ -1,0 +1,229 @@
+#include "news/NewsMarqueeViewCtrl.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+#include <QVariantAnimation>
+#include "WebService/NSCustomResult.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/TableResultConditionDto.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "news/NewsDetailWinCtrl.h"
+#include "news/NewsVendors.h"
+#include "platform/MainThread.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ColorCorvane.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/DialogThemeColors.h"
+
+namespace {
+
+// While no headline has come, a pass ends at once; the next one waits this
+// long so the GUI thread stays free.
+constexpr int kEmptyPassPauseMs = 1000;
+
+QLabel *itemLabel(const QString &text, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(13);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("NewsMarqueeViewCtrl"));
+    setMinimumHeight(kStripHeight);
+    m_contentView = new QWidget(this);
+    m_contentView->setGeometry(0, 0, 0, kStripHeight);
+    m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_animation = new QVariantAnimation(this);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_contentView->move(int(value.toDouble()), m_contentView->y()); });
+    connect(m_animation, &QVariantAnimation::finished, this, &NewsMarqueeViewCtrl::setupAnimateView);
+    requestServiceNewsList();
+    m_timer60s.setInterval(kRefreshIntervalMs);
+    connect(&m_timer60s, &QTimer::timeout, this, &NewsMarqueeViewCtrl::requestServiceNewsList);
+    m_timer60s.start();
+}
+
+NewsMarqueeViewCtrl::~NewsMarqueeViewCtrl()
+{
+    m_animation->stop();
+}
+
+int NewsMarqueeViewCtrl::passDurationSeconds(double contentWidth, double viewWidth)
+{
+    return int((contentWidth + viewWidth) / 50.0);
+}
+
+void NewsMarqueeViewCtrl::runAnimation(bool run)
+{
+    if (!run || m_isAnimationStarted)
+        return;
+    m_isAnimationStarted = true;
+    setupAnimateView();
+}
+
+void NewsMarqueeViewCtrl::cancelUpdate()
+{
+    m_timer60s.stop();
+    for (QWidget *item : m_arrayButtons)
+        delete item;
+    m_arrayButtons.clear();
+    m_arrayNewsList.clear();
+    m_arrayTempNewsList.clear();
+}
+
+void NewsMarqueeViewCtrl::requestServiceNewsList()
+{
+    QPointer<NewsMarqueeViewCtrl> self(this);
+    QThread *thread = QThread::create([self] {
+        WebService *service = sessionServices().service();
+        if (!service)
+            return;
+        TableResultConditionDto paging;
+        NSCustomResult envelope;
+        const auto rows =
+            service->searchNews(QString(), QString(), newsvendors::allVendorIds(), QString::asprintf("%d", 5),
+                                QStringLiteral("1"), paging, envelope, kScreenId);
+        const QList<HeadLineDtos> list = rows.value_or(QList<HeadLineDtos>());
+        platform::runOnMain(self.data(), [self, list] {
+            if (self)
+                self->responseNewsList(list);
+        });
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)
+{
+    ++m_repliesTaken;
+    if (!list.isEmpty())
+        m_arrayTempNewsList = list;
+}
+
+void NewsMarqueeViewCtrl::setupAnimateView()
+{
+    ++m_passesRun;
+    if (m_arrayTempNewsList.isEmpty()) {
+        // Nothing to move: the next pass after a pause.
+        QTimer::singleShot(kEmptyPassPauseMs, this, &NewsMarqueeViewCtrl::setupAnimateView);
+        return;
+    }
+    setupItem();
+    m_contentView->move(int(-m_newsContentWidth), m_contentView->y());
+    const int seconds = passDurationSeconds(m_newsContentWidth, width());
+    m_animation->stop();
+    m_animation->setStartValue(double(width()));
+    m_animation->setEndValue(-m_newsContentWidth);
+    // A pass of no whole second still ends (after a moment) before the next.
+    m_animation->setDuration(qMax(1, seconds) * 1000);
+    m_animation->start();
+}
+
+void NewsMarqueeViewCtrl::setupItem()
+{
+    for (QWidget *item : m_arrayButtons)
+        delete item;
+    m_arrayButtons.clear();
+    m_arrayNewsList = m_arrayTempNewsList;
+    m_contentView->resize(2560, kStripHeight);
+    m_newsContentWidth = 0;
+    for (int i = 0; i < m_arrayNewsList.size(); ++i)
+        addButtonToArrayButtonsWithHeadLine(m_arrayNewsList.at(i), i);
+}
+
+void NewsMarqueeViewCtrl::addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag)
+{
+    auto *item = new QWidget(m_contentView);
+    item->setProperty("tag", tag);
+    // The time in the table's currency colour of the theme.
+    const auto table = ColorDataBases::getTableColorDatabase();
+    const OptionalColor currency =
+        table ? ColorCorvane::initWithHTMLString(table->value(QStringLiteral("Cell.Currency.Foreground")).toString()) : std::nullopt;
+    const QColor timeColor = currency.value_or(DialogThemeColors::colorString());
+    const QString headLine = textOrEmpty(record.headLine);
+    QLabel *time = itemLabel(newsvendors::tickerTimeText(record.announceDate), timeColor, item);
+    time->setGeometry(0, 3, 45, kStripHeight - 3);
+    QLabel *head = itemLabel(headLine, DialogThemeColors::colorString(), item);
+    const int textWidth = QFontMetrics(UiSettings::appFontWithSize(13)).horizontalAdvance(headLine);
+    head->setGeometry(45, 3, textWidth + 20, kStripHeight - 3);
+    const int itemWidth = 45 + textWidth + 20;
+    int x = 0;
+    if (!m_arrayButtons.isEmpty()) {
+        const QWidget *previous = m_arrayButtons.constLast();
+        x = int(previous->x() + previous->width()) + 20;
+    }
+    item->setGeometry(x, 0, itemWidth, kStripHeight);
+    item->show();
+    m_arrayButtons.append(item);
+    m_newsContentWidth += itemWidth + 30;
+    m_contentView->resize(m_contentView->width() + itemWidth + 30, kStripHeight);
+}
+
+int NewsMarqueeViewCtrl::getIndexFromOrigin(double x) const
+{
+    for (int i = 0; i < m_arrayButtons.size(); ++i) {
+        const QWidget *item = m_arrayButtons.at(i);
+        if (item->x() <= x && x <= item->x() + item->width())
+            return i;
+    }
+    return -1;
+}
+
+void NewsMarqueeViewCtrl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const double d = event->position().x() - m_contentView->x();
+    if (d > 0 && d < m_newsContentWidth) {
+        const int index = getIndexFromOrigin(d);
+        if (index >= 0)
+            clickItem(index);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void NewsMarqueeViewCtrl::clickItem(int index)
+{
+    if (index < 0 || index >= m_arrayNewsList.size())
+        return;
+    const HeadLineDtos record = m_arrayNewsList.at(index);
+    if (m_newsDetailCtrl && m_newsDetailCtrl->isVisible()) {
+        m_newsDetailCtrl->updateHeadLineDto(record);
+        m_newsDetailCtrl->raise();
+        m_newsDetailCtrl->activateWindow();
+        return;
+    }
+    if (m_newsDetailCtrl)
+        m_newsDetailCtrl->deleteLater();
+    QWidget *mainWindow = shellRequests().window();
+    m_newsDetailCtrl = new NewsDetailWinCtrl(mainWindow ? mainWindow : window());
+    m_newsDetailCtrl->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_newsDetailCtrl->setHeadLineDto(record);
+    const QRectF frame = NewsDetailsSetting::getNewsDetailsSetting()->frame;
+    m_newsDetailCtrl->setInitFrame(frame);
+    if (frame.isEmpty()) {
+        QWidget *over = mainWindow ? mainWindow : window();
+        m_newsDetailCtrl->move(over->frameGeometry().center() - m_newsDetailCtrl->rect().center());
+    } else {
+        m_newsDetailCtrl->setGeometry(frame.toRect());
+    }
+    m_newsDetailCtrl->show();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The news ticker of the main window's ticker strip: the five latest
+// headlines, each after its time of announcement, scrolled from right to
+// left at 50 points a second. It asks the service when it is made and every
+// 60 s (on a thread of its own each time); a reply with headlines waits for
+// the next pass, so a pass in progress is never disturbed, and a failed or
+// empty reply changes nothing. A click on a headline opens it in the article
+// window (reused while it shows). Headlines are shown as plain text.
+//
+// Threads: the requests on their own threads; everything else on the GUI
+// thread.
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include "WebService/dto/HeadLineDtos.h"
+#include "news/NewsDetailWinCtrl.h"
+
+class QLabel;
+class QVariantAnimation;
+
+class NewsMarqueeViewCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshIntervalMs = 60000;
+    static constexpr int kStripHeight = 28;
+    static inline const QString kScreenId = QStringLiteral("NEW_TELOP_REQUEST_ID");
+
+    explicit NewsMarqueeViewCtrl(QWidget *parent = nullptr);
+    ~NewsMarqueeViewCtrl() override;
+
+    // true starts the chain of passes once; false does nothing (the strip is
+    // hidden by the main window, the passes go on behind it).
+    void runAnimation(bool run);
+    // Stops the refresh and empties the strip and the lists.
+    void cancelUpdate();
+    // One refresh request (a thread of its own).
+    void requestServiceNewsList();
+    // A reply's headlines: taken up by the next pass when there is one.
+    void responseNewsList(const QList<HeadLineDtos> &list);
+    // One pass: the strip laid out again from the latest headlines and
+    // moved once across.
+    void setupAnimateView();
+    // The item at x on the strip, both edges included; -1 in a gap or past
+    // the items.
+    int getIndexFromOrigin(double x) const;
+    void clickItem(int index);
+
+    // A pass's length in whole seconds: (content + view width) / 50, truncated.
+    static int passDurationSeconds(double contentWidth, double viewWidth);
+
+    // ---- State (tests) ----
+    bool isAnimationStarted() const { return m_isAnimationStarted; }
+    double newsContentWidth() const { return m_newsContentWidth; }
+    QWidget *contentView() const { return m_contentView; }
+    const QList<QWidget *> &arrayButtons() const { return m_arrayButtons; }
+    const QList<HeadLineDtos> &arrayNewsList() const { return m_arrayNewsList; }
+    const QList<HeadLineDtos> &arrayTempNewsList() const { return m_arrayTempNewsList; }
+    QVariantAnimation *animation() const { return m_animation; }
+    NewsDetailWinCtrl *newsDetailCtrl() const { return m_newsDetailCtrl; }
+    int passesRun() const { return m_passesRun; }
+    int repliesTaken() const { return m_repliesTaken; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void setupItem();
+    void addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag);
+
+    QWidget *m_contentView = nullptr;
+    QVariantAnimation *m_animation = nullptr;
+    double m_newsContentWidth = 0;
+    bool m_isAnimationStarted = false;
+    QTimer m_timer60s;
+    QList<QWidget *> m_arrayButtons;
+    QList<HeadLineDtos> m_arrayNewsList;
+    QList<HeadLineDtos> m_arrayTempNewsList;
+    QPointer<NewsDetailWinCtrl> m_newsDetailCtrl;
+    int m_passesRun = 0;
+    int m_repliesTaken = 0;
+};

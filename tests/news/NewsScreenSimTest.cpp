@@ -1,0 +1,250 @@
+// The news screen and the ticker against the local trading service (250
+// headlines of five vendors): what the screen asks for each vendor choice
+// (the all-vendors order, never NV24), the page choices and paging, a day
+// without news, a refusal, the article below the list fetched once; the
+// ticker's request, its items and their rotation on a fixed clock, and a
+// click that opens the article window.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QVariantAnimation>
+#include <gtest/gtest.h>
+
+#include "NewsTestSupport.h"
+#include "news/NewsDetailWinCtrl.h"
+#include "news/NewsListViewCtr.h"
+#include "news/NewsMarqueeViewCtrl.h"
+#include "core/LocalizedText.h"
+#include "news/NewsVendors.h"
+
+namespace {
+
+using newstest::NewsSession;
+
+const QString kSearch = QStringLiteral("newsSearchService/searchNewsRequiredVendorId");
+const QString kDetail = QStringLiteral("newsDetailService/getNewsDetail");
+
+QJsonObject condition(const QJsonObject &body)
+{
+    return body.value(QStringLiteral("headLineSearchConditionDto")).toObject();
+}
+QStringList vendorIds(const QJsonObject &body)
+{
+    QStringList out;
+    for (const QJsonValue &v : condition(body).value(QStringLiteral("vendorIds")).toArray())
+        out.append(v.toString());
+    return out;
+}
+
+class NewsScreenSimTest : public SimSuiteTest<NewsScreenSimTest>
+{
+public:
+    static QStringList simArguments()
+    {
+        return {QStringLiteral("--tick-ms"), QStringLiteral("0"), QStringLiteral("--news-count"),
+                QStringLiteral("250")};
+    }
+
+protected:
+    void SetUp() override
+    {
+        SimSuiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString why;
+        ASSERT_TRUE(session.start(*sim, &why)) << why.toStdString();
+    }
+    void TearDown() override { session.stop(); }
+
+    NewsSession session;
+    newstest::BoxWatcher boxes;
+};
+
+TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
+{
+    NewsListViewCtr screen;
+    screen.resize(700, 500);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 1; }));
+    EXPECT_TRUE(screen.isTimerRunning());
+    auto asked = session.requestsTo(kSearch);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(vendorIds(asked.constLast()), (QStringList{"1", "7", "8", "2"}));
+    const QJsonObject c = condition(asked.constLast());
+    EXPECT_EQ(c.value(QStringLiteral("deliveryDateFrom")).toString(), QString());
+    EXPECT_EQ(c.value(QStringLiteral("deliveryDateTo")).toString(), QString());
+    const QJsonObject paging = c.value(QStringLiteral("tableResultConditionDto")).toObject();
+    EXPECT_EQ(paging.value(QStringLiteral("pageRowSize")).toString(), QStringLiteral("100"));
+    EXPECT_EQ(paging.value(QStringLiteral("pageIndex")).toString(), QStringLiteral("1"));
+    // 250 headlines, of which NV24's 41 are not asked: 209 in three pages.
+    EXPECT_EQ(screen.models().size(), 100);
+    EXPECT_EQ(screen.idTableView()->rowCount(), 100);
+    ASSERT_EQ(screen.popupQuantity()->count(), 3);
+    EXPECT_TRUE(screen.popupQuantity()->itemText(2).startsWith(QStringLiteral("201") + localizedString(QStringLiteral("NW_Quantity_RangeSign")) + QStringLiteral("209")));
+    for (const HeadLineDtos &row : screen.models())
+        EXPECT_NE(row.vendorId, QStringLiteral("6"));
+    // Dates as the list shows them.
+    EXPECT_EQ(screen.models().constFirst().announceDate->size(), 17);
+
+    // The third page.
+    screen.quantitySelected(2);
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 2; }));
+    asked = session.requestsTo(kSearch);
+    EXPECT_EQ(condition(asked.constLast())
+                  .value(QStringLiteral("tableResultConditionDto"))
+                  .toObject()
+                  .value(QStringLiteral("pageIndex"))
+                  .toString(),
+              QStringLiteral("3"));
+    EXPECT_EQ(screen.models().size(), 9);
+    EXPECT_EQ(screen.popupQuantity()->currentIndex(), 2);
+
+    // Two vendors, in the order chosen; the choice applies to the next load.
+    screen.didSelectedDistributions({newsvendors::ratewire(), newsvendors::halvern()});
+    EXPECT_EQ(screen.buttonEditDistribution()->text(), QStringLiteral("ratewire, Halvern"));
+    EXPECT_EQ(session.requestsTo(kSearch).size(), 2);
+    screen.searchBtnClicked();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 3; }));
+    EXPECT_EQ(vendorIds(session.requestsTo(kSearch).constLast()), (QStringList{"7", "1"}));
+    for (const HeadLineDtos &row : screen.models())
+        EXPECT_TRUE(row.vendorId == QStringLiteral("7") || row.vendorId == QStringLiteral("1"));
+
+    // A day of long ago: the day's limits, no rows, one disabled page item.
+    screen.dateSpecificCheck(true);
+    EXPECT_FALSE(screen.isTimerRunning());
+    screen.datePicker()->setDate(QDate(2000, 1, 5));
+    screen.searchBtnClicked();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 4; }));
+    const QJsonObject day = condition(session.requestsTo(kSearch).constLast());
+    EXPECT_EQ(day.value(QStringLiteral("deliveryDateFrom")).toString(), QStringLiteral("2000.01.05.00.00.00"));
+    EXPECT_EQ(day.value(QStringLiteral("deliveryDateTo")).toString(), QStringLiteral("2000.01.05.23.59.59"));
+    EXPECT_TRUE(screen.models().isEmpty());
+    EXPECT_EQ(screen.idTableView()->rowCount(), 0);
+    ASSERT_EQ(screen.popupQuantity()->count(), 1);
+    EXPECT_TRUE(screen.popupQuantity()->itemText(0).startsWith(u'0'));
+    EXPECT_FALSE(screen.popupQuantity()->isEnabled());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // Back to auto update: it searches at once and the timer runs again.
+    screen.autoUpdateCheck(true);
+    EXPECT_TRUE(screen.isTimerRunning());
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 5; }));
+    EXPECT_FALSE(screen.models().isEmpty());
+    screen.closeScreen();
+}
+
+TEST_F(NewsScreenSimTest, ARefusalIsShownAndTheArticleIsFetchedOnce)
+{
+    NewsListViewCtr screen;
+    screen.resize(700, 500);
+    screen.show();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 1; }))
+        << screen.loadsCompleted() << " searching " << screen.isSearching() << " asked "
+        << session.requestsTo(kSearch).size();
+    ASSERT_FALSE(screen.models().isEmpty());
+    screen.idTableView()->selectRow(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.articlesShown() == 1; }));
+    const QString headLine = textOrEmpty(screen.models().constFirst().headLine);
+    EXPECT_TRUE(screen.newsDetailTxtView()->toPlainText().startsWith(headLine));
+    screen.idTableView()->selectRow(1);
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.articlesShown() == 2; }));
+    screen.idTableView()->selectRow(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.articlesShown() == 3; }));
+    // The first article came from the cache.
+    EXPECT_EQ(session.requestsTo(kDetail).size(), 2);
+
+    // The timer's quiet load keeps the selected headline selected.
+    screen.getNewsList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 2; }));
+    ASSERT_FALSE(screen.idTableView()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(screen.idTableView()->selectionModel()->selectedRows().constFirst().row(), 0);
+
+    session.fault(kSearch, QStringLiteral("result"), QStringLiteral("WCDA_NEWS_0002"), 1, 0,
+                  QStringLiteral("News is resting"));
+    screen.searchBtnClicked();
+    ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 3 && !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(boxes.boxes().constLast().message, QStringLiteral("News is resting"));
+    EXPECT_TRUE(screen.models().isEmpty());
+    EXPECT_TRUE(screen.searchBtn()->isEnabled());
+    screen.closeScreen();
+}
+
+TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
+{
+    NewsMarqueeViewCtrl ticker;
+    ticker.resize(1000, NewsMarqueeViewCtrl::kStripHeight);
+    ticker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ticker));
+    ASSERT_TRUE(testsupport::waitFor([&] { return ticker.repliesTaken() >= 1; }));
+    const auto asked = session.requestsTo(kSearch);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(vendorIds(asked.constFirst()), (QStringList{"1", "7", "8", "2"}));
+    EXPECT_EQ(condition(asked.constFirst())
+                  .value(QStringLiteral("tableResultConditionDto"))
+                  .toObject()
+                  .value(QStringLiteral("pageRowSize"))
+                  .toString(),
+              QStringLiteral("5"));
+    ASSERT_EQ(ticker.arrayTempNewsList().size(), 5);
+    EXPECT_FALSE(ticker.isAnimationStarted());
+    EXPECT_TRUE(ticker.arrayButtons().isEmpty());
+
+    ticker.runAnimation(true);
+    ASSERT_EQ(ticker.arrayButtons().size(), 5);
+    double content = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QWidget *item = ticker.arrayButtons().at(i);
+        if (i > 0) {
+            const QWidget *previous = ticker.arrayButtons().at(i - 1);
+            EXPECT_EQ(item->x(), previous->x() + previous->width() + 20) << i;
+        }
+        content += item->width() + 30;
+    }
+    EXPECT_DOUBLE_EQ(ticker.newsContentWidth(), content);
+    QVariantAnimation *pass = ticker.animation();
+    const int seconds = NewsMarqueeViewCtrl::passDurationSeconds(content, 1000);
+    EXPECT_EQ(pass->duration(), seconds * 1000);
+    // On a fixed clock: the strip enters at the right edge and leaves at the left.
+    pass->pause();
+    pass->setCurrentTime(0);
+    EXPECT_EQ(ticker.contentView()->x(), 1000);
+    pass->setCurrentTime(pass->duration() / 2);
+    EXPECT_NEAR(ticker.contentView()->x(), 1000 - (1000 + content) / 2, 1.5);
+    // A click on the second item (in strip coordinates) opens its article.
+    const QWidget *second = ticker.arrayButtons().at(1);
+    const int x = ticker.contentView()->x() + second->x() + second->width() / 2;
+    ASSERT_GT(x, 0);
+    ASSERT_LT(x, 1000);
+    QTest::mouseClick(&ticker, Qt::LeftButton, {}, QPoint(x, 10));
+    ASSERT_TRUE(ticker.newsDetailCtrl());
+    NewsDetailWinCtrl *article = ticker.newsDetailCtrl();
+    EXPECT_EQ(article->headLineDto().newsId, ticker.arrayNewsList().at(1).newsId);
+    ASSERT_TRUE(testsupport::waitFor([&] { return article->articlesShown() == 1; }));
+    EXPECT_TRUE(article->newsDetailsTextView()->toPlainText().contains(QString(24, QChar(0x2212))));
+    // A click in the gap after the first item opens nothing new.
+    const QWidget *first = ticker.arrayButtons().at(0);
+    EXPECT_EQ(ticker.getIndexFromOrigin(first->x() + first->width() + 10), -1);
+    EXPECT_EQ(ticker.getIndexFromOrigin(first->x() + first->width()), 0);
+    EXPECT_EQ(ticker.getIndexFromOrigin(second->x()), 1);
+    // Closing remembers the frame.
+    article->close();
+    EXPECT_FALSE(NewsDetailsSetting::getNewsDetailsSetting()->frame.isEmpty());
+    NewsDetailsSetting::reset();
+    ticker.cancelUpdate();
+    EXPECT_TRUE(ticker.arrayButtons().isEmpty());
+}
+
+TEST(NewsTicker, APassLastsTheTruncatedDistanceAtFiftyPointsASecond)
+{
+    EXPECT_EQ(NewsMarqueeViewCtrl::passDurationSeconds(1500, 1000), 50);
+    EXPECT_EQ(NewsMarqueeViewCtrl::passDurationSeconds(1520, 1000), 50);
+    EXPECT_EQ(NewsMarqueeViewCtrl::passDurationSeconds(1549, 1000), 50);
+    EXPECT_EQ(NewsMarqueeViewCtrl::passDurationSeconds(1550, 1000), 51);
+}
+
+} // namespace

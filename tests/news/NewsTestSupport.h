@@ -1,0 +1,195 @@
+#pragma once
+// What the news tests share: demo01 signed in at the local trading service
+// (its client, its pairs in a data cache of its own, the session services
+// the windows use), a watcher that answers the boxes that come up and
+// writes them down, a recording browser, the requests the service recorded
+// and the faults it can be told to make, and the two themes.
+#include <QApplication>
+#include <QJsonArray>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "core/SettingInfo.h"
+#include "core/settings/MarketCondition.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Bundle.h"
+#include "push/DataProvider.h"
+#include "support/SimProcess.h"
+#include "support/Wait.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/BrowserUrl.h"
+#include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/ImageSellBuyManager.h"
+
+namespace newstest {
+
+struct SeenBox
+{
+    QString title;
+    QString message;
+};
+
+// Closes every alert box as soon as it shows, keeping what it said.
+class BoxWatcher
+{
+public:
+    BoxWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    const QList<SeenBox> &boxes() const { return m_boxes; }
+
+private:
+    void poll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
+                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
+                a->actOk();
+            }
+        }
+    }
+    QTimer m_timer;
+    QList<SeenBox> m_boxes;
+};
+
+// Where the browser would have been sent (any thread).
+class RecordingBrowser
+{
+public:
+    RecordingBrowser()
+    {
+        BrowserUrl::setOpenerForTesting([this](const QUrl &url) {
+            QMutexLocker lock(&m_mutex);
+            m_urls.append(url);
+            return true;
+        });
+    }
+    ~RecordingBrowser() { BrowserUrl::setOpenerForTesting({}); }
+    QList<QUrl> urls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<QUrl> m_urls;
+};
+
+class TestServices : public SessionServices, public ShellRequests
+{
+public:
+    WebService *service() override { return client; }
+    QWidget *window() override { return mainWindow; }
+    static void install(TestServices *services)
+    {
+        setSessionServices(services);
+        setShellRequests(services);
+    }
+    WebService *client = nullptr;
+    QWidget *mainWindow = nullptr;
+};
+
+inline void loadTheme(int themeType)
+{
+    static int current = 0;
+    current = themeType;
+    UiSettingsHooks hooks = uiSettingsHooks();
+    hooks.themeType = [] { return current; };
+    setUiSettingsHooks(hooks);
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
+    DesignSettingData::reset();
+    ImageSellBuyManager::applyColorForImageSellBuy();
+}
+
+// demo01 signed in, the pairs in the data cache.
+class NewsSession
+{
+public:
+    bool start(SimProcess &sim, QString *why)
+    {
+        m_sim = &sim;
+        platform::StandardFolders::setTestRoot(m_dir.path());
+        SettingInfo::resetSharedInstanceForTesting();
+        setAppDelegate(&delegate);
+        setDataProvider(&cache);
+        client =
+            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
+        NSCustomResult r;
+        if (!loginDemoUser(*client, r)) {
+            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
+            return false;
+        }
+        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        services.client = client.get();
+        TestServices::install(&services);
+        return true;
+    }
+    void stop()
+    {
+        processMainEvents(20);
+        TestServices::install(nullptr);
+        client.reset();
+        setDataProvider(nullptr);
+        setAppDelegate(nullptr);
+        SettingInfo::resetSharedInstanceForTesting();
+        platform::StandardFolders::setTestRoot(QString());
+    }
+    // The bodies of the requests to the service path, in order.
+    QList<QJsonObject> requestsTo(const QString &servicePath) const
+    {
+        QList<QJsonObject> out;
+        const QJsonArray all =
+            m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &v : all) {
+            const QJsonObject r = v.toObject();
+            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+                out.append(r.value(QStringLiteral("json")).toObject());
+        }
+        return out;
+    }
+    // A fault for the next `count` requests of the path (see sim/README.md).
+    void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
+               int delayMs = 0, const QString &message = QString()) const
+    {
+        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}, {QStringLiteral("count"), count}};
+        if (!result.isEmpty())
+            f.insert(QStringLiteral("result"), result);
+        if (!message.isEmpty())
+            f.insert(QStringLiteral("message"), message);
+        if (delayMs > 0)
+            f.insert(QStringLiteral("delayMs"), delayMs);
+        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+    }
+
+    RecordingDelegate delegate;
+    DataProvider cache;
+    std::unique_ptr<WebService> client;
+    TestServices services;
+
+private:
+    SimProcess *m_sim = nullptr;
+    QTemporaryDir m_dir;
+};
+
+} // namespace newstest
