@@ -271,10 +271,11 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     }
     m_mainWinCtr->setDelegate(this);
     setMainWinCtr(m_mainWinCtr.get());
-    // The main window answers the shell and screen families (the toolbar's
-    // new-order buttons open the order windows through the order family).
-    setShellRequests(m_mainWinCtr.get());
-    setScreenRequests(m_mainWinCtr.get());
+    // The main window's answers answer the shell and screen families (the
+    // toolbar's new-order buttons open the order windows through the order
+    // family).
+    setShellRequests(&m_mainWinCtr->answers());
+    setScreenRequests(&m_mainWinCtr->answers());
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });
     WindowOrderedModal::setMainWindowProvider([this]() -> QWidget * { return m_mainWinCtr.get(); });
     return m_mainWinCtr.get();
@@ -296,7 +297,7 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         setMenuRequests(menu);
         menuCommandsFollowFamilies();
     }
-    m_mainMenuCtr->setDelegate(window);
+    m_mainMenuCtr->setDelegate(&window->answers());
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
 }

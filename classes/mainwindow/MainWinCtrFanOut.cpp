@@ -3,8 +3,9 @@
 // type and its tab's slot by the tab content area, through its push adapter)
 // and calls them there: the registry's snapshot is the guarded list of tabs
 // and screens that the GUI thread replaces, so no push queue reads a widget.
-// What is left here runs on the GUI thread: the layout refresh by tab, the
-// selected tab told to the registry, and the margin status bar.
+// What is left here runs on the GUI thread: the selected tab told to the
+// registry, and the margin status bar (the layout refresh by tab is the
+// tabs', MainWinTabs::updatChildScreenLayout).
 #include <QLabel>
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/Utils.h"
@@ -15,26 +16,10 @@
 #include "mainwindow/TabContentView.h"
 #include "ui/kit/PushReceiverAdapter.h"
 
-void MainWinCtr::updatChildScreenLayout(int screenType, quint64 tabIndex)
-{
-    if (TabContentView *tab = getTabContentByIndex(tabIndex))
-        tab->updateChildScreenLayout(screenType);
-}
-
-void MainWinCtr::updateChildScreenLayoutForOtherTab(int screenType)
-{
-    const TabContentView *selected = getSelectedTabContent();
-    for (int i = 0; i < numberOfTabViewItems(); ++i) {
-        auto *tab = qobject_cast<TabContentView *>(tabViewItemView(i));
-        if (tab && tab != selected)
-            tab->updateChildScreenLayout(screenType);
-    }
-}
-
 void MainWinCtr::publishSelectedTab()
 {
     WindowRegistry &registry = m_deps.windowRegistry ? *m_deps.windowRegistry : WindowRegistry::shared();
-    registry.setSelectedTab(qMax(0, indexOfSelectedTabViewItem()));
+    registry.setSelectedTab(qMax(0, tabs().indexOfSelectedTabViewItem()));
 }
 
 // The main window's receiver of the push layer, a push adapter like every

@@ -61,10 +61,10 @@ protected:
 
     void attachMenu(bool isDefaultSetting)
     {
-        menu->setDelegate(&main->window);
+        menu->setDelegate(&main->window.answers());
         menu->setIsDefaultSetting(isDefaultSetting);
         setMenuRequests(menu.get());
-        main->window.updateMenu(main->tab(0));
+        main->window.tabs().updateMenu(main->tab(0));
     }
 
     int screensOfType(quint64 slot, int type) const { return int(main->typesIn(slot).count(type)); }
@@ -189,14 +189,14 @@ TEST_F(MenuScreensTest, EntriesFollowTheSelectedTab)
     choose(544, 5440);
     choose(533, 5331);
     menu->addStateMenuNormalOrderWithIndex(5900, QStringLiteral("New order: USD/JPY"));
-    main->window.selectedSegment(1);
+    main->window.tabs().selectedSegment(1);
     EXPECT_TRUE(entryTags(menu->menuWithTag(544)).isEmpty());
     EXPECT_EQ(tagsOf(windowMenu()), (QList<qint64>{5900})) << "only the order window's entry stays";
     EXPECT_FALSE(checkedWhenShown(533, 5331));
     choose(544, 5440);
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444})) << "slots start again";
 
-    main->window.selectedSegment(0);
+    main->window.tabs().selectedSegment(0);
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444, 5445}));
     EXPECT_TRUE(checkedWhenShown(533, 5331));
     EXPECT_NE(item(533, 5331)->menu(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(MenuScreensTest, TheFirstRebuildFromSavedSettingsKeepsTheSavedOrder)
     EXPECT_EQ(inTab.at(0)->screenInMenuTag, 5445);
 
     // The next rebuild lists every chart in the tab's order.
-    main->window.updateMenu(main->tab(0));
+    main->window.tabs().updateMenu(main->tab(0));
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444, 5445, 5446}));
     EXPECT_EQ(inTab.at(0)->screenInMenuTag, 5444);
 }
