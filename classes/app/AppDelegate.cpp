@@ -321,7 +321,7 @@ void AppDelegate::menuCommandsFollowFamilies()
 void AppDelegate::serverSavedSettingChanged()
 {
     if (m_mainMenuCtr)
-        m_mainMenuCtr->serverSavedSettingChanged();
+        m_mainMenuCtr->commands().serverSavedSettingChanged();
 }
 
 void AppDelegate::saveWindowAreaSettings()
