@@ -121,9 +121,11 @@ WindowRegistry &registryOf(WindowRegistry *registry)
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
 #include "ui/theme/ThemeUtils.h"
+#include "platform/Assert.h"
 
 void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (w.m_alerts)
         w.m_alerts->showAllowableSpreadAlert(window);
 }
@@ -177,6 +179,7 @@ std::shared_ptr<SettingScreen> MainWinAnswers::recordForOpening(int screenType)
 
 void MainWinAnswers::openScreenOfType(int screenType)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const ScreenType *type = ScreenTypes::find(screenType);
     if (!type)
         return;
@@ -368,6 +371,7 @@ void MainWinAnswers::openRepeatDesignatedOrderClick()
 
 bool MainWinAnswers::updateScreenLayoutOfType(int screenType, Tabs tabs)
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     if (tabs != Tabs::Others)
         w.tabs().updatChildScreenLayout(screenType, MainWinCtr::kSelectedTab);
     if (tabs != Tabs::Selected)
@@ -377,6 +381,7 @@ bool MainWinAnswers::updateScreenLayoutOfType(int screenType, Tabs tabs)
 
 ScreenRequests::PairDrop MainWinAnswers::pairDropTarget(QWidget *screen, const QPoint &globalPoint)
 {
+    CVN_ASSERT(platform::isMainThread(), return {});
     PairDrop drop;
     QWidget *mainWindow = &w;
     const bool docked = isDocked(screen, mainWindow);
@@ -475,11 +480,13 @@ void MainWinAnswers::mouseDownOnMainWin(QMouseEvent *event)
 
 void MainWinAnswers::closeWindow()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     w.closeWindow();
 }
 
 void MainWinAnswers::quitApplication(bool save)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     w.quitApplication(save);
 }
 

@@ -15,6 +15,8 @@
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/TabContentView.h"
 #include "ui/kit/PushReceiverAdapter.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 void MainWinCtr::publishSelectedTab()
 {
@@ -63,11 +65,13 @@ void MainWinCtr::closePushReceiver()
 
 void MainWinCtr::refreshMainWinUI(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     updateDataForUI(account);
 }
 
 void MainWinCtr::updateDataForUI(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_marginBar->changeMarginStatusBarDisplay(account);
     layoutMarginStatusBar();
 }

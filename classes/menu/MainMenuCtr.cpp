@@ -37,6 +37,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "platform/Assert.h"
 
 using Row = MainMenuCtr::Row;
 using Needs = MainMenuCtr::Row::Needs;
@@ -727,6 +728,7 @@ void MainMenuCtr::logoutConfirmDlgDoneWithSaving(bool save)
 
 bool MainMenuCtr::showExitConfirm()
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     commands().openExitConfirmScreen();
     return true;
 }
@@ -745,45 +747,54 @@ const MainMenuCtr::Row *MainMenuCtr::informationRowOf(qint64 tag) const
 
 void MainMenuCtr::clearChartAndHistoryMenu()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_screenEntries.clearChartAndHistoryMenu();
 }
 
 void MainMenuCtr::addSubMenuScreen(TabScreen *screenInfo)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_screenEntries.addSubMenuScreen(screenInfo);
 }
 
 void MainMenuCtr::deleteSubMenuScreen(TabScreen *screenInfo)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_screenEntries.deleteSubMenuScreen(screenInfo);
 }
 
 void MainMenuCtr::updateMenu(QWidget *tabContentView)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_screenEntries.updateMenu(tabContentView);
 }
 
 void MainMenuCtr::updateMenuTag(int menuTag, int itemTag)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_windowEntries.updateMenuTag(menuTag, itemTag);
 }
 
 void MainMenuCtr::removeStateSubmenuInTag(int menuTag, int itemTag)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_windowEntries.removeStateSubmenuInTag(menuTag, itemTag);
 }
 
 void MainMenuCtr::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_windowEntries.addStateMenuQuickOrderWithIndex(tag, title);
 }
 
 void MainMenuCtr::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_windowEntries.addStateMenuNormalOrderWithIndex(tag, title);
 }
 
 void MainMenuCtr::removeNormalOrderMenuAtIndex(int tag)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_windowEntries.removeNormalOrderMenuAtIndex(tag);
 }
