@@ -24,6 +24,7 @@
 #include <random>
 #include <time.h>
 #include <vector>
+#include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "chart/ChartRecordsRegistry.h"
@@ -204,34 +205,20 @@ void runCase(const char *title, int held, int shown, int rounds)
     std::fflush(stdout);
 }
 
-void usage(FILE *to)
-{
-    std::fprintf(to,
-                 "usage: chart_pane_bench [--short] [--rounds N] [--help]\n"
-                 "  --short     fewer rounds (CI)\n"
-                 "  --rounds N  rounds per case (default 40)\n");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     int rounds = 40;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            usage(stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--short") == 0) {
-            rounds = 8;
-        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
-            rounds = std::atoi(argv[++i]);
-        } else {
-            std::fprintf(stderr, "chart_pane_bench: unknown argument: %s\n", argv[i]);
-            usage(stderr);
-            return 2;
-        }
-    }
+    bool shortRun = false;
+    BenchOptions options("chart_pane_bench",
+                         "Times the chart pane's drawing: a full repaint, a pushed rate, a paint alone.");
+    options.flag("--short", &shortRun, "8 rounds per case (as the test script runs it)");
+    options.count("--rounds", &rounds, 1, 100000, "rounds per case");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
+    if (shortRun)
+        rounds = 8;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -27,6 +27,7 @@
 #include <thread>
 #include <time.h>
 
+#include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ContractSearchDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -225,21 +226,15 @@ DealtingNotificationData execution(int n, const MarketConditionLookup *pairs)
 
 int main(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("history_screens_bench [--short]\n"
-                        "  a page of 100 rows shown in the order and dealing histories, and today's\n"
-                        "  dealings under 200 pushed executions a second (10 s; --short: 2 s)\n");
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--short") != 0) {
-            std::fprintf(stderr, "history_screens_bench: unknown argument %s\n", argv[i]);
-            return 2;
-        }
-    }
+    bool shortRun = false;
+    BenchOptions options("history_screens_bench",
+                         "A page of 100 rows shown in the order and dealing histories, and today's dealings\n"
+                         "under 200 pushed executions a second.");
+    options.flag("--short", &shortRun, "2 s and 50 pages instead of 10 s and 300");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
     const int seconds = shortRun ? 2 : 10;
     const int pages = shortRun ? 50 : 300;
 

@@ -46,6 +46,7 @@
 #include <ctime>
 #include <mutex>
 #include <numeric>
+#include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "chart/ChartModel.h"
 #include "chart/ChartTime.h"
@@ -747,90 +748,41 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds)
     return figures;
 }
 
-void usage(FILE *to)
-{
-    std::fprintf(to,
-                 "Usage: push_path_bench [options]\n"
-                 "Times pushed rate lines through the push path against the bare JSON parse of the\n"
-                 "same lines, and prints wall and processor time per rate side by side.\n"
-                 "\n"
-                 "  --path          the whole path only (frame to the windows' calls)\n"
-                 "  --chain         the calculation chain only (on one thread)\n"
-                 "  --steps         the mean time of each step of the chain instead\n"
-                 "  --positions N   N open positions only (default: 0, 100, 1000 and 5000 in turn)\n"
-                 "  --pairs N       N currency pairs, half of them quoted in yen (default 40)\n"
-                 "  --orders N      N open orders (default 1000)\n"
-                 "  --short         fewer lines and rounds: a few seconds\n"
-                 "  --help          this text\n"
-                 "\n"
-                 "Goal (a figure, not a test): the whole path at most 10 times the bare parse in\n"
-                 "processor time at 1,000 positions and 1,000 orders, and linear in positions.\n");
-}
-
-// A whole number of at least min from the argument after option i (which it
-// moves past), or nothing.
-std::optional<int> countArgument(int argc, char **argv, int &i, int min)
-{
-    if (i + 1 >= argc)
-        return std::nullopt;
-    const char *text = argv[++i];
-    char *end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || value < min || value > 10'000'000)
-        return std::nullopt;
-    return int(value);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     bool brief = false;
     bool steps = false;
-    bool chain = true;
-    bool path = true;
-    std::optional<int> only;
+    bool pathOnly = false;
+    bool chainOnly = false;
+    int onlyPositions = -1;
     Shape shape;
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        auto count = [&](const char *name, int min) {
-            const std::optional<int> n = countArgument(argc, argv, i, min);
-            if (!n) {
-                std::fprintf(stderr, "push_path_bench: %s needs a whole number of at least %d\n", name, min);
-                std::exit(2);
-            }
-            return *n;
-        };
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            usage(stdout);
-            return 0;
-        } else if (std::strcmp(arg, "--short") == 0) {
-            brief = true;
-        } else if (std::strcmp(arg, "--steps") == 0) {
-            steps = true;
-        } else if (std::strcmp(arg, "--path") == 0) {
-            chain = false;
-        } else if (std::strcmp(arg, "--chain") == 0) {
-            path = false;
-        } else if (std::strcmp(arg, "--positions") == 0) {
-            only = count(arg, 0);
-        } else if (std::strcmp(arg, "--pairs") == 0) {
-            shape.pairs = count(arg, 1);
-        } else if (std::strcmp(arg, "--orders") == 0) {
-            shape.orders = count(arg, 0);
-        } else {
-            std::fprintf(stderr, "push_path_bench: unknown argument \"%s\" (see --help)\n", arg);
-            return 2;
-        }
-    }
-    if (!chain && !path) {
+    BenchOptions options("push_path_bench",
+                         "Times pushed rate lines through the push path against the bare JSON parse of the\n"
+                         "same lines, and prints wall and processor time per rate side by side.");
+    options.flag("--path", &pathOnly, "the whole path only (frame to the windows' calls)");
+    options.flag("--chain", &chainOnly, "the calculation chain only (on one thread)");
+    options.flag("--steps", &steps, "the mean time of each step of the chain instead");
+    options.count("--positions", &onlyPositions, 0, 10'000'000,
+                  "N open positions only (default: 0, 100, 1000 and 5000 in turn)");
+    options.count("--pairs", &shape.pairs, 1, 10'000, "currency pairs, half of them quoted in yen");
+    options.count("--orders", &shape.orders, 0, 10'000'000, "open orders");
+    options.flag("--short", &brief, "fewer lines and rounds: a few seconds");
+    options.note("Goal (a figure, not a test): the whole path at most 10 times the bare parse in\n"
+                 "processor time at 1,000 positions and 1,000 orders, and linear in positions.");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
+    if (pathOnly && chainOnly) {
         std::fprintf(stderr, "push_path_bench: --path and --chain exclude each other\n");
         return 2;
     }
+    const bool chain = !pathOnly;
+    const bool path = !chainOnly;
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    const std::vector<int> sizes = only ? std::vector<int>{*only} : std::vector<int>{0, 100, 1000, 5000};
+    const std::vector<int> sizes =
+        onlyPositions >= 0 ? std::vector<int>{onlyPositions} : std::vector<int>{0, 100, 1000, 5000};
     const int rounds = brief ? 3 : 5;
     std::printf("push path: %d pairs, %d orders; per rate the wall and processor (cpu) time, and each as a multiple "
                 "of the bare JSON parse of the same lines (the median round, the range of the rounds)\n",

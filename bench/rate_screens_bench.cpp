@@ -1,15 +1,24 @@
 // The rate screens under pushed rates. Opens, offscreen, a main window whose
-// tab holds a rate list and a rate panel of 40 pairs, and feeds them rates
-// through the real push path (receive queue, push manager and calculation,
-// data cache, the screen queues of the fan-out, each screen's push adapter
-// on the GUI thread) at 50, 200 and 1,000 rates per second, 10 s each. For
-// each rate it prints the share of the time the GUI thread was busy (its
-// processor time over the wall time) and the lateness of the flash
-// ticks (0.0625 s apart) after their due time: p50, p99 and max.
-//
-// "--short" runs 2 s per rate.
+// tab holds a rate list and a rate panel of 40 pairs (--pairs), and feeds
+// them rates through the real push path (receive queue, push manager and
+// calculation, data cache, the screen queues of the fan-out, each screen's
+// push adapter on the GUI thread) at 50, 200 and 1,000 rates per second,
+// 10 s each. For each rate it prints:
+//   - the share of the time the GUI thread was busy (its processor time over
+//     the wall time) and the whole process's processor time over the wall
+//     time (all threads; the steadier figure on a shared machine);
+//   - the lateness of the flash ticks (0.0625 s apart) after their due time:
+//     p50, p99 and max;
+//   - wire to pixel: the time from a rate's line arriving (the moment it is
+//     handed to the receive queue, as the socket's reader does) to the end of
+//     the paint that first shows its bid in the rate list, p50 and p99, over
+//     the rates that were shown (a rate overtaken by the next one of its pair
+//     before a paint is never shown: "shown" counts the others).
+// See --help for the options.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <QRandomGenerator>
@@ -17,11 +26,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <time.h>
 
+#include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "core/Configuration.h"
 #include "core/WindowRegistry.h"
@@ -41,6 +54,8 @@
 #include "rates/RateFlashClock.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
+#include "rates/TableCustom.h"
+#include "ui/kit/KeyedTableModel.h"
 
 namespace {
 
@@ -79,6 +94,92 @@ qint64 guiThreadCpuNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// The whole process's processor time, every thread.
+qint64 processCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Calls `afterPaint` once a window has painted and flushed what changed
+// (the end of the update request that paints it).
+class BenchApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    std::function<void()> afterPaint;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const bool paints = event->type() == QEvent::UpdateRequest && receiver->isWidgetType()
+            && static_cast<QWidget *>(receiver)->isWindow();
+        const bool done = QApplication::notify(receiver, event);
+        if (paints && afterPaint)
+            afterPaint();
+        return done;
+    }
+};
+
+// Rates handed to the receive queue and not yet seen on screen, per pair:
+// the bid's text and the moment its line arrived.
+class WireToPixel
+{
+public:
+    explicit WireToPixel(int pairs)
+        : m_pending(size_t(pairs))
+    {
+    }
+    void arrived(int pair, const QString &bid, qint64 at)
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending[size_t(pair)].push_back({bid, at});
+    }
+    // After a paint: the pairs whose pending bid the list now shows.
+    void painted(const std::function<QString(int pair)> &shownBid)
+    {
+        const qint64 now = steadyNs();
+        std::lock_guard lock(m_mutex);
+        for (size_t pair = 0; pair < m_pending.size(); ++pair) {
+            auto &pending = m_pending[pair];
+            if (pending.empty())
+                continue;
+            const QString shown = shownBid(int(pair));
+            // The newest pending rate with that bid is the one shown; the
+            // older ones were overtaken.
+            for (size_t i = pending.size(); i-- > 0;) {
+                if (pending[i].bid == shown) {
+                    m_latency.push_back(now - pending[i].at);
+                    pending.erase(pending.begin(), pending.begin() + qsizetype(i) + 1);
+                    break;
+                }
+            }
+        }
+    }
+    std::vector<qint64> take()
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto &p : m_pending)
+            p.clear();
+        return std::exchange(m_latency, {});
+    }
+
+private:
+    struct Arrival
+    {
+        QString bid;
+        qint64 at;
+    };
+    std::mutex m_mutex;
+    std::vector<std::deque<Arrival>> m_pending;
+    std::vector<qint64> m_latency;
+};
+
 double percentile(std::vector<qint64> v, double p)
 {
     if (v.empty())
@@ -92,12 +193,41 @@ double percentile(std::vector<qint64> v, double p)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bool shortRun = argc > 1 && std::strcmp(argv[1], "--short") == 0;
-    const int seconds = shortRun ? 2 : 10;
+    bool shortRun = false;
+    int pairCount = 40;
+    int onlyRate = 0;
+    int seconds = 0;
+    BenchOptions options("rate_screens_bench",
+                         "Feeds pushed rates through the push path to a rate list and a rate panel, offscreen, and\n"
+                         "prints the GUI thread's and the process's processor time, the flash ticks' lateness and\n"
+                         "the time from a rate's arrival to the paint that shows it.");
+    options.flag("--short", &shortRun, "2 s per rate instead of 10");
+    options.count("--pairs", &pairCount, 1, 400, "currency pairs, half of them quoted in yen");
+    options.count("--rate", &onlyRate, 1, 100000, "this many rates per second only (default: 50, 200, 1000)");
+    options.count("--seconds", &seconds, 1, 3600, "seconds per rate (default: 10, or 2 with --short)");
+    options.note("Goals (figures, not tests): at 200 rates/s the GUI thread under 15 % busy, the flash ticks'\n"
+                 "p99 lateness at most 6 ms, and wire to pixel p99 under 70 ms.");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
+    if (seconds == 0)
+        seconds = shortRun ? 2 : 10;
 
-    // 40 pairs: 20 in yen, 20 in dollars.
+    // An offscreen screen that holds the whole window (the platform's own is
+    // 800 x 800, and a window is kept within its screen).
+    QTemporaryDir screenDir;
+    const QString screens = screenDir.filePath(QStringLiteral("screens.json"));
+    {
+        QFile file(screens);
+        if (!screenDir.isValid() || !file.open(QIODevice::WriteOnly)
+            || file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2560, "height": 1600}]})") < 0) {
+            std::fprintf(stderr, "rate_screens_bench: cannot write %s\n", qPrintable(screens));
+            return 1;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    BenchApplication app(argc, argv);
+
+    // Half the pairs in yen, half in dollars.
     DataProvider cache;
     setDataProvider(&cache);
     BenchLookup lookup;
@@ -106,25 +236,26 @@ int main(int argc, char **argv)
     DataProvider::RateList rates;
     DataProvider::StoredMarketConditionList stored;
     QList<double> mid;
-    for (int i = 0; i < 40; ++i) {
+    const int yenPairs = (pairCount + 1) / 2;
+    const auto inYen = [yenPairs](int i) { return i < yenPairs; };
+    for (int i = 0; i < pairCount; ++i) {
         auto p = std::make_shared<MarketConditionDtos>();
         p->symbolCode = QString::number(i + 1);
-        p->symbolText = i < 20 ? QStringLiteral("%1/JPY").arg(QLatin1String(kCurrencies[i]))
-                               : QStringLiteral("%1/USD").arg(QLatin1String(kCurrencies[std::min(i - 19, 19)]));
-        if (i >= 20)
-            p->symbolText = QStringLiteral("X%1/USD").arg(i);
-        p->decimalEffectiveDigit = i < 20 ? QStringLiteral("3") : QStringLiteral("5");
+        p->symbolText = inYen(i) && i < 20 ? QStringLiteral("%1/JPY").arg(QLatin1String(kCurrencies[i]))
+            : inYen(i)                     ? QStringLiteral("X%1/JPY").arg(i)
+                                           : QStringLiteral("X%1/USD").arg(i);
+        p->decimalEffectiveDigit = inYen(i) ? QStringLiteral("3") : QStringLiteral("5");
         p->lotAmount = QStringLiteral("10000");
         p->symbolSequence = i + 1;
         pairs.append(p);
         lookup.byCode.insert(*p->symbolCode, p);
         lookup.byText.insert(*p->symbolText, p);
         stored.append(MarketCondition::initWithMarketConditionDto(*p));
-        mid.append(i < 20 ? 100.0 + i : 1.0 + i / 100.0);
+        mid.append(inYen(i) ? 100.0 + i : 1.0 + i / 1000.0);
         auto r = std::make_shared<PriceAndQuotationDtos>();
         r->symbolCode = p->symbolCode;
         r->currpairText = p->symbolText;
-        r->bidRate = QString::number(mid.last(), 'f', i < 20 ? 3 : 5);
+        r->bidRate = QString::number(mid.last(), 'f', inYen(i) ? 3 : 5);
         r->askRate = r->bidRate;
         r->openPrice = r->bidRate;
         r->highPrice = r->bidRate;
@@ -187,11 +318,40 @@ int main(int argc, char **argv)
     lateness.reserve(100000);
     RateFlashClock::setGlobalLatenessObserver([&lateness](qint64 ns) { lateness.push_back(ns); });
 
-    std::printf("rate screens: 40 pairs, rate list and rate panel, %d s per rate\n", seconds);
-    std::printf("%10s %10s %10s %10s %10s %10s %10s\n", "rates/s", "pushed", "gui busy", "ticks", "late p50",
-                "late p99", "late max");
-    for (int perSecond : {50, 200, 1000}) {
+    // What the rate list shows of each pair, read after each paint.
+    auto *list = window.findChild<RateListViewCtr *>();
+    auto *table = list ? list->idTableView() : nullptr;
+    const auto *model = table ? dynamic_cast<const KeyedTableModelBase *>(table->model()) : nullptr;
+    if (!model) {
+        std::fprintf(stderr, "rate_screens_bench: the rate list did not open\n");
+        return 1;
+    }
+    auto *panel = window.findChild<RatePanelViewCtr *>();
+    if (!panel || panel->visibleRegion().isEmpty() || list->visibleRegion().isEmpty()) {
+        std::fprintf(stderr, "rate_screens_bench: the rate list and the rate panel are not both on screen\n");
+        return 1;
+    }
+    int bidColumn = -1;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("bidRate"))
+            bidColumn = c;
+    WireToPixel wire(pairCount);
+    app.afterPaint = [&] {
+        wire.painted([&](int pair) {
+            const int row = model->rowOfKey(QString::number(pair + 1));
+            return row < 0 ? QString() : model->data(model->index(row, bidColumn)).toString();
+        });
+    };
+
+    std::printf("rate screens: %d pairs, rate list and rate panel, %d s per rate\n", pairCount, seconds);
+    std::printf("%8s %8s %9s %9s %7s %9s %9s %9s %7s %9s %9s\n", "rates/s", "pushed", "gui busy", "proc cpu", "ticks",
+                "late p50", "late p99", "late max", "shown", "w2p p50", "w2p p99");
+    std::vector<int> perSecondList{50, 200, 1000};
+    if (onlyRate > 0)
+        perSecondList = {onlyRate};
+    for (int perSecond : perSecondList) {
         lateness.clear();
+        wire.take();
         std::atomic<bool> stop{false};
         std::atomic<int> pushed{0};
         std::thread feeder([&] {
@@ -201,20 +361,24 @@ int main(int argc, char **argv)
             for (int n = 0; !stop.load(); ++n) {
                 const auto due = start + std::chrono::microseconds(qint64(n) * 1000000 / perSecond);
                 std::this_thread::sleep_until(due);
-                const int i = n % 40;
-                const double step = (random.bounded(3) - 1) * (i < 20 ? 0.001 : 0.00001);
+                const int i = n % pairCount;
+                const bool yen = inYen(i);
+                const double step = (random.bounded(3) - 1) * (yen ? 0.001 : 0.00001);
                 m[i] += step;
-                const int digits = i < 20 ? 3 : 5;
+                const int digits = yen ? 3 : 5;
                 const QString bid = QString::number(m[i], 'f', digits);
-                const QString ask = QString::number(m[i] + (i < 20 ? 0.003 : 0.00003), 'f', digits);
+                const QString ask = QString::number(m[i] + (yen ? 0.003 : 0.00003), 'f', digits);
+                const qint64 arrived = steadyNs();
                 RatePushData r = RatePushData::initWithString(
                     QStringLiteral("%1,2024.01.05.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
                 r.marketCondition = lookup.byCode.value(QString::number(i + 1));
+                wire.arrived(i, bid, arrived);
                 receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
                 pushed.fetch_add(1);
             }
         });
         const qint64 cpuStart = guiThreadCpuNs();
+        const qint64 processStart = processCpuNs();
         QElapsedTimer run;
         run.start();
         QEventLoop loop;
@@ -222,15 +386,19 @@ int main(int argc, char **argv)
         loop.exec();
         const double wallNs = double(run.nsecsElapsed());
         const double share = double(guiThreadCpuNs() - cpuStart) / wallNs;
+        const double processShare = double(processCpuNs() - processStart) / wallNs;
         stop.store(true);
         feeder.join();
         receive.sync([] {});
         manager.waitUntilScreenQueuesIdle();
-        std::printf("%10d %10d %9.1f%% %10zu %8.2fms %8.2fms %8.2fms\n", perSecond, pushed.load(), share * 100.0,
-                    lateness.size(), percentile(lateness, 0.5), percentile(lateness, 0.99),
-                    percentile(lateness, 1.0));
+        const std::vector<qint64> shown = wire.take();
+        std::printf("%8d %8d %8.1f%% %8.1f%% %7zu %7.2fms %7.2fms %7.2fms %7zu %7.2fms %7.2fms\n", perSecond,
+                    pushed.load(), share * 100.0, processShare * 100.0, lateness.size(), percentile(lateness, 0.5),
+                    percentile(lateness, 0.99), percentile(lateness, 1.0), shown.size(), percentile(shown, 0.5),
+                    percentile(shown, 0.99));
         std::fflush(stdout);
     }
+    app.afterPaint = nullptr;
     RateFlashClock::setGlobalLatenessObserver(nullptr);
     WindowRegistry::shared().clear();
     setDataProvider(nullptr);

@@ -3,37 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include "../BenchOptions.h"
 #include "BenchSection.h"
-
-namespace {
-
-void usage(FILE *to)
-{
-    std::fprintf(to,
-                 "usage: chart_model_bench [--short]\n"
-                 "Prints the chart model's figures: the indicators' time per bar beside plain\n"
-                 "one-pass forms, by period, and for a live rate; a pushed rate folded into bars.\n"
-                 "  --short   the short run (fewer bars and rounds), as the test script runs it\n"
-                 "  --help    this text\n");
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     bool quick = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--short") == 0) {
-            quick = true;
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            usage(stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "chart_model_bench: unknown argument \"%s\"\n", argv[i]);
-            usage(stderr);
-            return 2;
-        }
-    }
+    BenchOptions options("chart_model_bench",
+                         "Prints the chart model's figures: the indicators' time per bar beside plain\n"
+                         "one-pass forms, by period, and for a live rate; a pushed rate folded into bars.");
+    options.flag("--short", &quick, "the short run (fewer bars and rounds), as the test script runs it");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
     QCoreApplication app(argc, argv);
     auto sections = benchSections();
     std::sort(sections.begin(), sections.end(),

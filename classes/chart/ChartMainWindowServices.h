@@ -16,12 +16,9 @@ public:
     // 2 limit, 3 stop, 4 trailing, 5 streaming, 6 to 8 time-specified market,
     // limit and stop, 9 OCO, 10 to 12 limit, stop and trailing in trigger
     // mode) over the window.
-    virtual void openCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position,
-                                        QWidget *window)
+    virtual void openCloseOrderWithType(int /*closeType*/, const std::shared_ptr<PositionSearchDtos> & /*position*/,
+                                        QWidget * /*window*/)
     {
-        Q_UNUSED(closeType);
-        Q_UNUSED(position);
-        Q_UNUSED(window);
     }
 };
 

@@ -44,8 +44,7 @@ void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &o
         const QRect rect = titleRectForBounds(option.rect);
         painter->setFont(option.font);
         painter->setPen(look.text);
-        painter->drawText(rect, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
-                          option.fontMetrics.elidedText(text, Qt::ElideRight, rect.width()));
+        m_lines.draw(*painter, rect, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text, true);
     }
     painter->restore();
 }

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+#include "ui/kit/TextLineCache.h"
+
 class CustomTextFieldCell : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -36,4 +38,6 @@ public:
 
 private:
     WillDisplayCell m_willDisplay;
+    // The cells' texts, laid out once each.
+    mutable TextLineCache m_lines;
 };

@@ -220,15 +220,16 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *)
     if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    // Each text from its top-left corner, unclipped; laid out again only
+    // when it changes.
     painter.setFont(m_sideFont);
-    painter.drawText(flipped(m_sideRect, h), flags, m_sideString);
+    m_sideLine.draw(painter, flipped(m_sideRect, h).topLeft(), m_sideString);
     painter.setFont(m_cRateFont);
-    painter.drawText(flipped(m_cRateRect, h), flags, m_cRate);
+    m_cRateLine.draw(painter, flipped(m_cRateRect, h).topLeft(), m_cRate);
     painter.setFont(m_wRateFont);
-    painter.drawText(flipped(m_wRateRect, h), flags, m_wRate);
+    m_wRateLine.draw(painter, flipped(m_wRateRect, h).topLeft(), m_wRate);
     painter.setFont(m_eRateFont);
-    painter.drawText(flipped(m_eRateRect, h), flags, m_eRate);
+    m_eRateLine.draw(painter, flipped(m_eRateRect, h).topLeft(), m_eRate);
 }
 
 // ---- Pointer and clicks ----

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "rates/RateOrderMethod.h"
+#include "ui/kit/TextLineCache.h"
 #include "ui/theme/AlphaAnimation.h"
 
 class MyBevelViewDelegate;
@@ -142,4 +143,5 @@ private:
     QString m_sideString, m_wRate, m_cRate, m_eRate;
     QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
     QRectF m_sideRect, m_wRateRect, m_cRateRect, m_eRateRect, m_arrowRect;
+    CachedTextLine m_sideLine, m_wRateLine, m_cRateLine, m_eRateLine;
 };

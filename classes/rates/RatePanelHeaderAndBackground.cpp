@@ -67,11 +67,11 @@ void RatePanelHeaderView::paintEvent(QPaintEvent *)
         return;
     painter.setPen(m_textColor);
     painter.setFont(m_cpFont);
-    drawTextIn(painter, m_cpRect, h, *m_cpText);
+    m_cpLine.draw(painter, flipped(m_cpRect, h).topLeft(), *m_cpText);
     m_drewPair = true;
     if (!isZeroRect(m_spreadRect)) {
         painter.setFont(m_spreadFont);
-        drawTextIn(painter, m_spreadRect, h, m_spreadRate);
+        m_spreadLine.draw(painter, flipped(m_spreadRect, h).topLeft(), m_spreadRate);
         m_drewSpread = true;
     }
 }

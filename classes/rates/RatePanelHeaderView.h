@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QWidget>
 #include "platform/Types.h"
+#include "ui/kit/TextLineCache.h"
 
 class RatePanelHeaderView : public QWidget
 {
@@ -47,6 +48,7 @@ private:
     QFont m_spreadFont;
     QRectF m_cpRect;
     QRectF m_spreadRect;
+    CachedTextLine m_cpLine, m_spreadLine;
     bool m_drewPair = false;
     bool m_drewSpread = false;
 };

@@ -320,6 +320,31 @@ TEST_F(RateListViewTest, TheFlashFadesOverTwelveFramesAndANewRateStartsItOver)
     EXPECT_EQ(lookOf(0, QStringLiteral("bidRate")).background, rowBack);
 }
 
+// A pushed rate redraws the cells whose texts it changed, not its row's
+// other cells and no other row.
+TEST_F(RateListViewTest, APushedRateRedrawsOnlyTheCellsItChanged)
+{
+    RateListViewCtr &list = open();
+    TableCustom *table = list.idTableView();
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    table->viewport()->installEventFilter(&painted);
+    push(rate("EURJPY", "160.250", "160.260"));
+    const auto cellRect = [&](int row, const char *id) {
+        return table->visualRect(table->model()->index(row, column(id))).adjusted(1, 1, -1, -1);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return painted.region.contains(cellRect(1, "bidRate")) && painted.region.contains(cellRect(1, "askRate"));
+    }));
+    QCoreApplication::processEvents();
+    table->viewport()->removeEventFilter(&painted);
+    EXPECT_FALSE(painted.region.intersects(cellRect(1, "currpairText")));
+    EXPECT_FALSE(painted.region.intersects(cellRect(1, "openPrice")));
+    for (int other : {0, 2, 3})
+        for (const char *id : {"currpairText", "bidRate", "askRate"})
+            EXPECT_FALSE(painted.region.intersects(cellRect(other, id))) << "row " << other << " " << id;
+}
+
 // Every frame of a rise and of a fall, in both themes: the prices and the
 // change read on the cell's colour of that frame (sampled off the drawn
 // table), and the gallery shows the frames side by side.

@@ -62,7 +62,8 @@ QString contents(const PositionModel &model)
 }
 
 // Every signal of the model, in order: +first-last inserted, -first-last
-// removed, L layout changed, ~first-last data changed, R reset.
+// removed, L layout changed, ~first-last data changed in whole rows
+// (~first-last:c1-c2 in those columns only), R reset.
 class SignalLog
 {
 public:
@@ -77,9 +78,9 @@ public:
         QObject::connect(&model, &QAbstractItemModel::modelReset, &m_guard, [this] { m_events.append(QStringLiteral("R")); });
         QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_guard,
                          [this, &model](const QModelIndex &tl, const QModelIndex &br) {
-                             if (tl.column() != 0 || br.column() != model.columnCount() - 1)
-                                 m_events.append(QStringLiteral("partial"));
                              add(u'~', tl.row(), br.row());
+                             if (tl.column() != 0 || br.column() != model.columnCount() - 1)
+                                 m_events.last() += QStringLiteral(":c%1-%2").arg(tl.column()).arg(br.column());
                          });
     }
     QString take() { return std::exchange(m_events, {}).join(u' '); }
@@ -122,19 +123,19 @@ TEST(KeyedTableModel, EachListTellsOnlyWhatChangedAndNeverResets)
     const Step steps[] = {
         {"", ""},
         {"A1 B1 C1", "+0-2"},
-        {"=", ""},                          // the same rows
-        {"A1 B1 C1", ""},                   // new rows, equal values
-        {"A1 B2 C1", "~1-1"},               // one row changed
-        {"A2 B3 C2", "~0-2"},               // neighbours in one range
-        {"A3 B3 C3", "~0-0 ~2-2"},          // not neighbours: two ranges
-        {"A3 C3", "-1-1"},                  // removed
-        {"A3 D1 C3 E1", "+1-1 +3-3"},       // added between and after
-        {"E1 C3 A3 D1", "L"},               // reordered only
-        {"E1 C4 D1", "-2-2 ~1-1"},          // removed and changed
-        {"F1 D2 E1", "-1-1 L +0-0 ~1-1"},   // removed, moved, added and changed at once
-        {"A1 A2 B1", "-0-2 +0-2"},          // a repeated id keeps both rows
-        {"A1 B1", "-1-1"},                  // the second of the repeated id goes
-        {"", "-0-1"},                       // empty
+        {"=", ""},                             // the same rows
+        {"A1 B1 C1", ""},                      // new rows, equal values
+        {"A1 B2 C1", "~1-1:c1-1"},             // one row changed
+        {"A2 B3 C2", "~0-2:c1-1"},             // neighbours in one range
+        {"A3 B3 C3", "~0-0:c1-1 ~2-2:c1-1"},   // not neighbours: two ranges
+        {"A3 C3", "-1-1"},                     // removed
+        {"A3 D1 C3 E1", "+1-1 +3-3"},          // added between and after
+        {"E1 C3 A3 D1", "L"},                  // reordered only
+        {"E1 C4 D1", "-2-2 ~1-1:c1-1"},        // removed and changed
+        {"F1 D2 E1", "-1-1 L +0-0 ~1-1:c1-1"}, // removed, moved, added and changed at once
+        {"A1 A2 B1", "-0-2 +0-2"},             // a repeated id keeps both rows
+        {"A1 B1", "-1-1"},                     // the second of the repeated id goes
+        {"", "-0-1"},                          // empty
         {"A1", "+0-0"},
     };
     ModelTesterComplaints complaints;
@@ -225,7 +226,7 @@ TEST(KeyedTableModel, PlainValueRowsChangeOnlyWhenWhatTheColumnsShowChanges)
     EXPECT_EQ(log.take(), u"");
     // The colour changes with the margin's sign; the text of the second row changes.
     model.setRows(QList<OtcPositionSummaryDtos>{row("1", "2", "-1"), row("2", "3", "50")});
-    EXPECT_EQ(log.take(), u"~0-1");
+    EXPECT_EQ(log.take(), u"~0-1:c1-1");
 
     // A list may say itself what counts as a change.
     model.setSameRow([](const OtcPositionSummaryDtos &a, const OtcPositionSummaryDtos &b) {
@@ -235,4 +236,55 @@ TEST(KeyedTableModel, PlainValueRowsChangeOnlyWhenWhatTheColumnsShowChanges)
     EXPECT_EQ(log.take(), u"~1-1");
     model.clear();
     EXPECT_EQ(log.take(), u"-0-1");
+}
+
+TEST(KeyedTableModel, ChangedCellsAreToldAsRectanglesOfNeighbours)
+{
+    // A rate row: pair, bid, ask, name. A pushed rate changes some prices;
+    // only their cells are to be redrawn, neighbours with the same changed
+    // columns in one range.
+    struct Rate
+    {
+        QString code, bid, ask, name;
+        bool operator==(const Rate &) const = default;
+    };
+    using RateModel = KeyedTableModel<Rate>;
+    RateModel model([](const Rate &r) { return r.code; },
+                    {{QStringLiteral("Pair"), [](const Rate &r) { return QVariant(r.code); }},
+                     {QStringLiteral("Bid"), [](const Rate &r) { return QVariant(r.bid); }},
+                     {QStringLiteral("Ask"), [](const Rate &r) { return QVariant(r.ask); }},
+                     {QStringLiteral("Name"), [](const Rate &r) { return QVariant(r.name); }}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    SignalLog log(model);
+    const auto rates = [](std::initializer_list<Rate> list) { return QList<Rate>(list); };
+    model.setRows(rates(
+        {{"1", "100", "101", "a"}, {"2", "200", "201", "b"}, {"3", "300", "301", "c"}, {"4", "400", "401", "d"}}));
+    EXPECT_EQ(log.take(), u"+0-3");
+    struct Step
+    {
+        QList<Rate> rows;
+        const char *events;
+    };
+    const Step steps[] = {
+        // The bid of the first, both prices of the next two: two rectangles.
+        {rates({{"1", "100.1", "101", "a"},
+                {"2", "200.1", "201.1", "b"},
+                {"3", "300.1", "301.1", "c"},
+                {"4", "400", "401", "d"}}),
+         "~0-0:c1-1 ~1-2:c1-2"},
+        // Bid and name of one row: two runs of columns.
+        {rates({{"1", "100.2", "101", "A"},
+                {"2", "200.1", "201.1", "b"},
+                {"3", "300.1", "301.1", "c"},
+                {"4", "400", "401", "d"}}),
+         "~0-0:c1-1 ~0-0:c3-3"},
+        // Every column of rows that are not neighbours.
+        {rates(
+             {{"1", "1", "2", "x"}, {"2", "200.1", "201.1", "b"}, {"3", "300.1", "301.1", "c"}, {"4", "3", "4", "y"}}),
+         "~0-0:c1-3 ~3-3:c1-3"},
+    };
+    for (const Step &step : steps) {
+        model.setRows(step.rows);
+        EXPECT_EQ(log.take(), QString::fromLatin1(step.events));
+    }
 }

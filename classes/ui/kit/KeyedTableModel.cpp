@@ -66,7 +66,7 @@ void KeyedTableModelBase::rebuildIndex()
         m_rowOfKey.insert(m_slots[i].key, int(i));
 }
 
-void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Same &same)
+void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Differs &differs)
 {
     QHash<QString, int> repeats;
     for (Slot &s : next) {
@@ -83,25 +83,45 @@ void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Same &same)
     moveKept(nextRows);
     insertNew(next);
 
-    // The rows now stand as in the new list; tell which ones changed.
-    const int lastColumn = columnCount() - 1;
+    // The rows now stand as in the new list; tell what changed: neighbouring
+    // rows whose same cells changed make one range per run of neighbouring
+    // changed columns (a row compared whole changes in every column).
+    const int columnTotal = columnCount();
+    std::vector<char> runColumns, columns;
     int runStart = -1;
     const auto endRun = [&](int end) {
-        if (runStart >= 0 && lastColumn >= 0)
-            emit dataChanged(index(runStart, 0), index(end - 1, lastColumn));
+        if (runStart < 0)
+            return;
+        for (int c = 0; c < columnTotal; ++c) {
+            if (!runColumns[size_t(c)])
+                continue;
+            const int first = c;
+            while (c + 1 < columnTotal && runColumns[size_t(c + 1)])
+                ++c;
+            emit dataChanged(index(runStart, first), index(end - 1, c));
+        }
         runStart = -1;
     };
     for (size_t i = 0; i < next.size(); ++i) {
         Slot &held = m_slots[i];
         bool changed = false;
         if (held.row != next[i].row) {
-            changed = !same(held.row.get(), next[i].row.get());
+            changed = differs(held.row.get(), next[i].row.get(), columns);
             held.row = std::move(next[i].row);
         }
-        if (changed && runStart < 0)
-            runStart = int(i);
-        else if (!changed)
+        if (!changed || columnTotal == 0) {
             endRun(int(i));
+            continue;
+        }
+        if (columns.empty())
+            columns.assign(size_t(columnTotal), 1);
+        columns.resize(size_t(columnTotal), 0);
+        if (runStart >= 0 && columns != runColumns)
+            endRun(int(i));
+        if (runStart < 0) {
+            runStart = int(i);
+            runColumns = columns;
+        }
     }
     endRun(int(next.size()));
 }

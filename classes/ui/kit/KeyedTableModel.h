@@ -8,10 +8,13 @@
 // never with a reset: rows whose id has gone are removed, new ids are
 // inserted where they stand, rows that moved are moved in one layout change
 // (persistent indexes, and so selections and the current row, follow their
-// rows), and dataChanged goes out for the rows whose content changed, one
-// range per run of neighbouring rows. A row is unchanged when it is the same
-// pointer or, failing that, equal (operator== of the row type, or else the
-// same texts and the same values of every role in every column).
+// rows), and dataChanged goes out for what changed: for a row compared
+// column by column, one range per run of neighbouring changed cells of the
+// row (a pushed rate repaints its prices, not the pair's name); for a row
+// compared whole (setSameRow), one range per run of neighbouring changed
+// rows. A row is unchanged when it is the same pointer or, failing that,
+// equal (operator== of the row type, or else the same texts and the same
+// values of every role in every column).
 //
 // Ids are expected to be unique; a repeated id keeps every row (the second
 // and later ones get the id with a running number), so nothing the service
@@ -56,7 +59,10 @@ public:
     QModelIndex indexOfKey(const QString &key, int column = 0) const;
 
 protected:
-    using Same = std::function<bool(const void *, const void *)>;
+    // Compares two rows: false when they look the same; else true, with
+    // `columns` left empty when the whole row is to be redrawn, or holding
+    // one flag per column (non-zero: that column's cell changed).
+    using Differs = std::function<bool(const void *, const void *, std::vector<char> &columns)>;
     struct Slot
     {
         QString key;
@@ -64,8 +70,8 @@ protected:
     };
 
     KeyedTableModelBase(QStringList titles, QObject *parent);
-    // Makes the list `next`, as told above; `same` compares two rows.
-    void replaceSlots(std::vector<Slot> next, const Same &same);
+    // Makes the list `next`, as told above; `differs` compares two rows.
+    void replaceSlots(std::vector<Slot> next, const Differs &differs);
     const void *rowPointer(int row) const;
     std::shared_ptr<const void> rowHolder(int row) const;
 
@@ -115,7 +121,7 @@ public:
         for (const RowPtr &r : rows)
             if (r)
                 next.push_back(Slot{m_key(*r), r});
-        replaceSlots(std::move(next), sameFunction());
+        replaceSlots(std::move(next), differsFunction());
     }
     // The same for a list of plain values (the summary rows, for one).
     void setRows(const QList<Row> &rows)
@@ -124,9 +130,9 @@ public:
         next.reserve(size_t(rows.size()));
         for (const Row &r : rows)
             next.push_back(Slot{m_key(r), std::make_shared<const Row>(r)});
-        replaceSlots(std::move(next), sameFunction());
+        replaceSlots(std::move(next), differsFunction());
     }
-    void clear() { replaceSlots({}, sameFunction()); }
+    void clear() { replaceSlots({}, differsFunction()); }
 
     // How two rows of one id are compared when they are not the same pointer.
     void setSameRow(std::function<bool(const Row &, const Row &)> same) { m_same = std::move(same); }
@@ -159,28 +165,44 @@ private:
     // What a view may show of a row besides its texts.
     static constexpr int kComparedRoles[] = {Qt::DecorationRole, Qt::ToolTipRole,   Qt::FontRole, Qt::TextAlignmentRole,
                                              Qt::BackgroundRole, Qt::ForegroundRole, Qt::CheckStateRole, Qt::UserRole};
-    bool sameRow(const Row &a, const Row &b) const
+    bool sameCell(const Row &a, const Row &b, const Column &c) const
     {
-        if (m_same)
-            return m_same(a, b);
-        if constexpr (std::equality_comparable<Row>) {
-            return a == b;
-        } else {
-            for (const Column &c : m_columns) {
-                if (cell(a, c, Qt::DisplayRole) != cell(b, c, Qt::DisplayRole))
+        if (cell(a, c, Qt::DisplayRole) != cell(b, c, Qt::DisplayRole))
+            return false;
+        if (c.role)
+            for (int role : kComparedRoles)
+                if (c.role(a, role) != c.role(b, role))
                     return false;
-                if (c.role)
-                    for (int role : kComparedRoles)
-                        if (c.role(a, role) != c.role(b, role))
-                            return false;
-            }
+        return true;
+    }
+    bool differs(const Row &a, const Row &b, std::vector<char> &columns) const
+    {
+        columns.clear();
+        if (m_same)
+            return !m_same(a, b);
+        if constexpr (std::equality_comparable<Row>) {
+            if (a == b)
+                return false;
+        }
+        bool any = false;
+        columns.resize(size_t(m_columns.size()));
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            columns[size_t(i)] = !sameCell(a, b, m_columns.at(i));
+            any = any || columns[size_t(i)];
+        }
+        if constexpr (std::equality_comparable<Row>) {
+            // Equal cells of unequal rows: a field no column shows; the
+            // whole row is told, as a row compared whole would be.
+            if (!any)
+                columns.clear();
             return true;
         }
+        return any;
     }
-    Same sameFunction() const
+    Differs differsFunction() const
     {
-        return [this](const void *a, const void *b) {
-            return sameRow(*static_cast<const Row *>(a), *static_cast<const Row *>(b));
+        return [this](const void *a, const void *b, std::vector<char> &columns) {
+            return differs(*static_cast<const Row *>(a), *static_cast<const Row *>(b), columns);
         };
     }
     KeyOf m_key;

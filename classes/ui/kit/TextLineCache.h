@@ -1,0 +1,64 @@
+#pragma once
+// Lines of text drawn on every repaint and changed seldom (prices, pairs'
+// names, the cells of a list): each is laid out once and kept until its
+// text, its width or the painter's font changes, so a repaint only places
+// glyphs that were shaped before. Drawn as QPainter::drawText would draw the
+// same single line in the same rectangle (elided to fit its width when
+// asked). Plain text, never markup.
+//
+// A cache per widget (or per delegate); it forgets everything when the font
+// changes and when it has grown past its capacity. GUI thread.
+#include <QFont>
+#include <QHash>
+#include <QPair>
+#include <QRectF>
+#include <QStaticText>
+#include <QString>
+
+class QPainter;
+
+class TextLineCache
+{
+public:
+    explicit TextLineCache(int capacity = 4096)
+        : m_capacity(capacity)
+    {
+    }
+
+    // The text in `rect` with `alignment` (horizontal and vertical parts),
+    // elided at the right when `elide` is set and it is wider than `rect`.
+    void draw(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, const QString &text, bool elide = false);
+    // The text with its top-left corner at `topLeft`, never elided.
+    void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
+
+    int size() const { return int(m_lines.size()); }
+    void clear() { m_lines.clear(); }
+
+private:
+    struct Line
+    {
+        QStaticText text;
+        double width = 0;
+        double height = 0;
+    };
+    const Line &lineFor(QPainter &painter, const QString &text, int elideWidth);
+
+    int m_capacity;
+    QFont m_font;
+    bool m_hasFont = false;
+    QHash<QPair<QString, int>, Line> m_lines;
+};
+
+// One line that a widget draws at one place (a price button's digits): the
+// cache of a single entry.
+class CachedTextLine
+{
+public:
+    void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
+
+private:
+    QStaticText m_text;
+    QString m_source;
+    QFont m_font;
+    bool m_ready = false;
+};

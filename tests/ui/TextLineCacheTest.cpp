@@ -1,0 +1,104 @@
+// Lines laid out once and drawn again: they land where QPainter::drawText
+// puts the same line, elide as it does, and are laid out again only when
+// the text, the width or the font changes.
+#include "ui/kit/TextLineCache.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The box of the dark pixels of an image drawn white, text black.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage drawn(const std::function<void(QPainter &)> &draw)
+{
+    QImage image(240, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    draw(painter);
+    return image;
+}
+
+} // namespace
+
+TEST(TextLineCache, LinesLandWhereDrawTextPutsThem)
+{
+    const QRectF rect(10, 4, 200, 30);
+    struct Case
+    {
+        const char *name;
+        Qt::Alignment alignment;
+        QString text;
+    };
+    const Case cases[] = {
+        {"left, centred", Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("USD/JPY")},
+        {"right, centred", Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("150.105")},
+        {"centre, top", Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("-0.25%")},
+        {"markup stays text", Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("<b>1</b>")},
+    };
+    TextLineCache cache;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect expected = inkBox(drawn([&](QPainter &p) { p.drawText(rect, int(c.alignment), c.text); }));
+        const QRect got = inkBox(drawn([&](QPainter &p) { cache.draw(p, rect, c.alignment, c.text); }));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_LE(std::abs(got.left() - expected.left()), 1) << got.left() << " " << expected.left();
+        EXPECT_LE(std::abs(got.right() - expected.right()), 1);
+        EXPECT_LE(std::abs(got.top() - expected.top()), 1) << got.top() << " " << expected.top();
+        EXPECT_LE(std::abs(got.bottom() - expected.bottom()), 1);
+    }
+}
+
+TEST(TextLineCache, ANarrowRectElidesAndTheLayoutIsKeptUntilSomethingChanges)
+{
+    TextLineCache cache;
+    const QString text = QStringLiteral("A rather long name of a pair");
+    QString elided;
+    drawn([&](QPainter &p) {
+        elided = QFontMetrics(p.font(), p.device()).elidedText(text, Qt::ElideRight, 60);
+        // Drawn again and again: one layout.
+        for (int i = 0; i < 3; ++i)
+            cache.draw(p, QRectF(0, 0, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, text, true);
+    });
+    EXPECT_EQ(cache.size(), 1);
+    const QRect expected =
+        inkBox(drawn([&](QPainter &p) { p.drawText(QRectF(0, 0, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, elided); }));
+    const QRect got = inkBox(
+        drawn([&](QPainter &p) { cache.draw(p, QRectF(0, 0, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, text, true); }));
+    EXPECT_LE(std::abs(got.right() - expected.right()), 1);
+    EXPECT_LE(got.right(), 61);
+
+    // Another width is another line; another font forgets them all.
+    drawn([&](QPainter &p) { cache.draw(p, QRectF(0, 0, 90, 30), Qt::AlignLeft, text, true); });
+    EXPECT_EQ(cache.size(), 2);
+    QImage image(100, 30, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QFont bigger = painter.font();
+    bigger.setPixelSize(30);
+    painter.setFont(bigger);
+    cache.draw(painter, QPointF(0, 0), text);
+    EXPECT_EQ(cache.size(), 1);
+
+    // A full cache starts over.
+    TextLineCache small(2);
+    drawn([&](QPainter &p) {
+        for (const char *t : {"1", "2", "3"})
+            small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
+    });
+    EXPECT_EQ(small.size(), 1);
+}
