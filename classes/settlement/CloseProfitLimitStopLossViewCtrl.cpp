@@ -50,7 +50,7 @@ void CloseProfitLimitStopLossViewCtrl::loadView()
     m_rdRate->setObjectName(QStringLiteral("rdRate"));
     m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
 
-    const auto row = [this, w](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
+    const auto row = [this](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
                                ArrowStepper *&stepper, NSCustomTextField *&label, const char *name) {
         const int y = 2 + index * kRowHeight;
         container = new QWidget(this);
