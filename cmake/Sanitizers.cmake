@@ -5,8 +5,8 @@
 #   CVN_FUZZ=ON      the same, plus libFuzzer coverage in every library and the
 #                    fuzz targets of tests/fuzz; clang only.
 #
-# Undefined behaviour aborts (no recovery), so a test or a fuzz run fails on
-# it instead of printing a line nobody reads. Qt itself is not instrumented.
+# Undefined behaviour and a broken CVN_ASSERT abort (no recovery), so a test
+# or a fuzz run fails on it instead of printing a line nobody reads. Qt itself is not instrumented.
 option(CVN_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(CVN_FUZZ "Build with libFuzzer coverage and the fuzz targets (clang++ only)" OFF)
 
@@ -18,6 +18,8 @@ if(CVN_SANITIZE OR CVN_FUZZ)
     set(CVN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${CVN_SANITIZER_FLAGS})
     add_link_options(-fsanitize=address,undefined)
+    # A contract broken (CVN_ASSERT, platform/Assert.h) aborts with its message.
+    add_compile_definitions(CVN_ASSERT_FATAL)
 endif()
 
 if(CVN_FUZZ)

@@ -346,10 +346,11 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     installNewsArea();
     m_mainWinCtr->setDelegate(this);
     setMainWinCtr(m_mainWinCtr.get());
-    // The main window answers the shell and screen families (the toolbar's
-    // new-order buttons open the order windows through the order family).
-    setShellRequests(m_mainWinCtr.get());
-    setScreenRequests(m_mainWinCtr.get());
+    // The main window's answers answer the shell and screen families (the
+    // toolbar's new-order buttons open the order windows through the order
+    // family).
+    setShellRequests(&m_mainWinCtr->answers());
+    setScreenRequests(&m_mainWinCtr->answers());
     OrderDialogsSetting::setMainWindowProvider([this]() -> QObject * { return m_mainWinCtr.get(); });
     WindowOrderedModal::setMainWindowProvider([this]() -> QWidget * { return m_mainWinCtr.get(); });
     return m_mainWinCtr.get();
@@ -380,7 +381,7 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
                         pages->openPageOfTag(tag);
                 });
     }
-    m_mainMenuCtr->setDelegate(window);
+    m_mainMenuCtr->setDelegate(&window->answers());
     m_mainMenuCtr->setIsDefaultSetting(isDefaultSetting);
     m_mainMenuCtr->updateSetting(menuSetting ? menuSetting : MenuSetting::initWithDefault());
 }
@@ -441,7 +442,7 @@ void AppDelegate::menuCommandsFollowFamilies()
 void AppDelegate::serverSavedSettingChanged()
 {
     if (m_mainMenuCtr)
-        m_mainMenuCtr->serverSavedSettingChanged();
+        m_mainMenuCtr->commands().serverSavedSettingChanged();
 }
 
 void AppDelegate::saveWindowAreaSettings()

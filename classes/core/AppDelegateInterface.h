@@ -33,7 +33,7 @@ public:
     // every request thread (one lock inside).
     virtual SharedRequestState &requestState();
 
-    // NO from start-up until the initial load after login has ended; pushed
+    // false from start-up until the initial load after login has ended; pushed
     // records are held back meanwhile. Read on the main thread.
     virtual bool isFinishPullAtInitial() const { return true; }
 

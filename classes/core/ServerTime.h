@@ -35,11 +35,11 @@ std::optional<QDateTime> maxSelectableDate(const OptionalText &serverDateTime);
 // outside 1-12.
 QList<QDateTime> sundaysOfMonth(int month, int year);
 
-// YES while US summer time is in force on the date's calendar day in Tokyo:
+// true while US summer time is in force on the date's calendar day in Tokyo:
 // from the second Sunday of March (the whole day) to the day before the first
 // Sunday of November.
 bool isSummerTime(const QDateTime &date);
-// The same for a calendar day (an invalid day: NO).
+// The same for a calendar day (an invalid day: false).
 bool isSummerTimeOnDay(const QDate &day);
 bool isSummerTimeNow();
 

@@ -13,7 +13,7 @@ public:
     // Value of a time-out mark.
     static inline const QString timeOutValue = QStringLiteral("TimeOut");
 
-    // YES while a push control call is being made; NO at start-up.
+    // true while a push control call is being made; false at start-up.
     bool needCacheCookie() const;
     void setNeedCacheCookie(bool on);
     // The "bcp" cookie last captured during a push control call.

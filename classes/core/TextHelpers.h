@@ -47,10 +47,10 @@ QString systemVersionText();
 // missing part counting 0: "Version 12 (Build 6.1.0)" gives "12.0.0".
 QString systemVersionDigits(const QString &systemVersionText);
 // The running system's version (as the words "Version a.b.c ...") is at least
-// `required` ("a.b" or "a.b.c"); anything else answers NO.
+// `required` ("a.b" or "a.b.c"); anything else answers false.
 bool isOSVersionAtLeast(const QString &required);
 bool isOSVersionAtLeast(const QString &required, const QString &systemVersionText);
-// The broker firm this build serves: exactly one answers YES.
+// The broker firm this build serves: exactly one answers true.
 bool isMainBrokerBuild();
 bool isSecondBrokerBuild();
 bool isThirdBrokerBuild();

@@ -25,11 +25,11 @@ public:
     QColor borderColor() const { return m_borderColor; }
     // Keeps the colour and redraws.
     void setColor(const QColor &color);
-    // YES while the pointer is over another view; YES until the pointer
+    // true while the pointer is over another view; true until the pointer
     // first moves over the view.
     bool isHiddenAtCursor() const { return m_isHiddenAtCursor; }
     // Tests the point (global coordinates) against the window's views: the
-    // flag becomes YES when another view is hit there. The cursor follows.
+    // flag becomes true when another view is hit there. The cursor follows.
     void updateHiddenAtCursor(const QPoint &globalPos);
 
 protected:

@@ -29,7 +29,7 @@ public:
         HeightSizable = 16,
         MaxYMargin = 32,
     };
-    // The mask of a frame's view as it is made (the "nib's mask").
+    // The mask a frame's view is made with.
     static constexpr quint64 kDefaultAutoresizingMask = WidthSizable | HeightSizable;
 
     explicit MainView(QWidget *parent = nullptr);

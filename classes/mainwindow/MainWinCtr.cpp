@@ -38,6 +38,9 @@
 #include "mainwindow/CustomSegmentedCtr.h"
 #include "mainwindow/HoverButton.h"
 #include "mainwindow/MainWindowImages.h"
+#include "mainwindow/MainView.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/TabContentView.h"
 #include "mainwindow/api/AttachableWindow.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/NewsRequests.h"
@@ -125,8 +128,6 @@ MainWinCtr::~MainWinCtr()
         g_shared = nullptr;
     g_isFocused = false;
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    deleteTabSide(m_tabSide);
-    m_tabSide = nullptr;
 }
 
 MainWinCtr *MainWinCtr::shared()
@@ -270,21 +271,21 @@ void MainWinCtr::buildViews()
     toolbarLayout->addLayout(rightColumn);
 
     // Toolbar actions.
-    using Action = void (MainWinCtr::*)();
-    const Action actions[] = {&MainWinCtr::sellOrderClick,
-                              &MainWinCtr::buyOrderClick,
-                              &MainWinCtr::openPackageOrderScreen,
-                              &MainWinCtr::openRatePanelScreen,
-                              &MainWinCtr::openRateListScreen,
-                              &MainWinCtr::addChartNormal,
-                              &MainWinCtr::openOrderListScreen,
-                              &MainWinCtr::openPositionListScreen,
-                              &MainWinCtr::openMarginStatusReferenceScreen,
-                              &MainWinCtr::openTotalizePositionScreen,
-                              &MainWinCtr::historySearchClick};
+    using Action = void (MainWinAnswers::*)();
+    const Action actions[] = {&MainWinAnswers::sellOrderClick,
+                              &MainWinAnswers::buyOrderClick,
+                              &MainWinAnswers::openPackageOrderScreen,
+                              &MainWinAnswers::openRatePanelScreen,
+                              &MainWinAnswers::openRateListScreen,
+                              &MainWinAnswers::addChartNormal,
+                              &MainWinAnswers::openOrderListScreen,
+                              &MainWinAnswers::openPositionListScreen,
+                              &MainWinAnswers::openMarginStatusReferenceScreen,
+                              &MainWinAnswers::openTotalizePositionScreen,
+                              &MainWinAnswers::historySearchClick};
     for (int i = 0; i < m_toolbarButtons.size(); ++i) {
         const Action action = actions[i];
-        connect(m_toolbarButtons[i], &HoverButton::action, this, [this, action] { (this->*action)(); });
+        connect(m_toolbarButtons[i], &HoverButton::action, this, [this, action] { (m_answers.*action)(); });
     }
 
     auto *news = new CustomColorsNSView(this);
@@ -300,28 +301,6 @@ void MainWinCtr::buildViews()
 
     resize(1024, 768);
     layoutBars();
-}
-
-int MainWinCtr::numberOfTabViewItems() const
-{
-    return m_tabView->count();
-}
-
-QWidget *MainWinCtr::tabViewItemView(int index) const
-{
-    return index >= 0 && index < m_tabView->count() ? m_tabView->widget(index) : nullptr;
-}
-
-int MainWinCtr::indexOfSelectedTabViewItem() const
-{
-    return m_tabView->currentIndex();
-}
-
-void MainWinCtr::selectTabViewItemAtIndex(int index)
-{
-    if (index >= 0 && index < m_tabView->count())
-        m_tabView->setCurrentIndex(index);
-    publishSelectedTab();
 }
 
 QWidget *MainWinCtr::notificationBtn() const
@@ -444,7 +423,7 @@ void MainWinCtr::showWindow()
     // The desktop's decoration is known once the window is shown: the frame
     // is fitted to the screen with it.
     if (first && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-        setGeometryFromSetting(QRectF(geometry()));
+        layoutStore().setGeometryFromSetting(QRectF(geometry()));
     raise();
     activateWindow();
     // Shown and raised, the window goes back below the selected tab's first
@@ -457,20 +436,20 @@ void MainWinCtr::awakeFromNib()
     if (m_awoken)
         return;
     m_awoken = true;
-    createTabViewItems();
+    tabs().createTabViewItems();
     if (const std::shared_ptr<MenuSetting> menu = menuSetting()) {
         hideToolbar(!menu->isShowToolbar);
         hideNewsMarquee(!menu->isShowNewsMarquee);
         hideMarginStatusBar(menu->isHideMarginStatusBar);
     }
-    initTab();
+    tabs().initTab();
 }
 
 void MainWinCtr::windowDidLoad()
 {
     setWindowTitle(QString::fromUtf8(BuildConfig::productTitle));
     // Size and place from the layout record.
-    setGeometryFromSetting(m_mainSetting->mainRect);
+    layoutStore().setGeometryFromSetting(m_mainSetting->mainRect);
     // The bars and the tab view take the window's size now: the layout is
     // built in the tab view's size before the window is first shown.
     layoutBars();
@@ -479,7 +458,7 @@ void MainWinCtr::windowDidLoad()
 
     m_mainWinIsLoaded = true;
     m_isLoadedFromSetting = true;
-    m_isTabCopying = false;
+    m_tabs.setIsTabCopying(false);
     m_statusOfNotifyBtn = 1;
     if (auto *button = qobject_cast<QPushButton *>(m_imgOpenNewAccount)) {
         const QPixmap image = mainWindowImage(QStringLiteral("top_shinkikouza"));
@@ -515,7 +494,7 @@ void MainWinCtr::windowDidLoad()
     installFrameHooks();
     openPushReceiver();
 
-    loadSetting();
+    layoutStore().loadSetting();
     moveMainWindowToBack();
     windowDidResize();
     QTimer::singleShot(0, this, [this] { showNotification(); });
@@ -716,7 +695,7 @@ void MainWinCtr::hideNewsMarquee(bool hide)
 void MainWinCtr::windowDidResize()
 {
     layoutBars();
-    cutFramesToTabView();
+    tabs().cutFramesToTabView();
     platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("NOTIFICATION_ZOOMING"));
 }
 
@@ -769,12 +748,6 @@ void MainWinCtr::quitApplication(bool save)
     });
 }
 
-void MainWinCtr::showAllowableSpreadAlert(QWidget *window)
-{
-    if (m_alerts)
-        m_alerts->showAllowableSpreadAlert(window);
-}
-
 void MainWinCtr::clearMarginInfo()
 {
     m_marginBar->clearMarginInfo();
@@ -782,23 +755,6 @@ void MainWinCtr::clearMarginInfo()
 
 // ---------------------------------------------------------------------------
 // Small parts
-
-int MainWinCtr::getNumberOfChartAllTabs() const
-{
-    int count = 0;
-    for (int position = 0; position < numberOfTabsInUse(); ++position)
-        count += getNumberOfChartAtTabIndex(position);
-    return count;
-}
-
-void MainWinCtr::alertOver64ChartWhenCopyTab()
-{
-    AlertDlgCtrl alert(localizedString(QStringLiteral("MW_over_chart_dialog_title")),
-                       platform::format(localizedString(QStringLiteral("MW_over_chart64_copy_dialog_message")), 64),
-                       localizedString(QStringLiteral("TITLE_OK")));
-    alert.loadWindow();
-    alert.showAlertWindow(this);
-}
 
 void MainWinCtr::changeTooltip()
 {
@@ -834,8 +790,8 @@ void MainWinCtr::windowDidBecomeKey()
         // The strip shows the saved tab selected and tells the window,
         // unless a tab was chosen in the strip since the window loaded.
         if (!m_customSegmentCtr)
-            selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
-        else if (selectedTabIndex() == std::numeric_limits<quint64>::max())
+            tabs().selectedSegmentOnLoad(m_mainSetting->selectedTabIndex);
+        else if (tabs().selectedTabIndex() == std::numeric_limits<quint64>::max())
             m_customSegmentCtr->selectedTabAtIndexOnLoad(m_mainSetting->selectedTabIndex);
     }
     // Turning-point boxes raised while the window was hidden or minimised.
@@ -950,19 +906,9 @@ void MainWinCtr::startInitMainWin(const std::shared_ptr<MainWinSetting> &layout,
         return setting ? setting->lastFontSize : 1;
     };
     setUiSettingsHooks(hooks);
-    setMainWinSetting(isDefaultSetting || !layout ? defaultMainWinSetting() : layout);
+    setMainWinSetting(isDefaultSetting || !layout ? layoutStore().defaultMainWinSetting() : layout);
     if (isDefaultSetting && m_mainWinIsLoaded && m_mainSetting->mainRect.isValid())
-        setGeometryFromSetting(m_mainSetting->mainRect);
-}
-
-void MainWinCtr::setGeometryFromSetting(const QRectF &rect)
-{
-    if (!(rect.width() > 0 && rect.height() > 0))
-        return;
-    // A record saved at another scale or on a screen that is gone comes back
-    // on a screen, with the desktop's decoration when it is known.
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(frameOnScreen(rect.toRect().marginsAdded(margins)).marginsRemoved(margins));
+        layoutStore().setGeometryFromSetting(m_mainSetting->mainRect);
 }
 
 void MainWinCtr::startMainWindow(LoginWinCtrl *loginWindow)
@@ -984,7 +930,55 @@ void MainWinCtr::getDataNotify()
 // ---------------------------------------------------------------------------
 // The windows of the areas
 
-void MainWinCtr::openQuickOrderWithLayout(int layout)
+void MainWinCtr::mouseDownOnMainWin(QMouseEvent *event)
 {
-    quickOrderRequests().openQuickOrder(layout);
+    TabContentView *tab = tabs().getSelectedTabContent();
+    if (!tab || !event)
+        return;
+    const QPoint point = tab->mapFrom(this, event->position().toPoint());
+    if (!tab->rect().contains(point))
+        return;
+    const QList<ScreenInfoPtr> entries = tab->arrScreenInfo();
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const ScreenInfoPtr &info = *it;
+        if (!TabContentView::checkNotNullScreenInfo(info.get()) || !info->isMDI || !info->screen->isViewLoaded())
+            continue;
+        if (info->screen->view()->geometry().contains(point)) {
+            info->screen->onMouseDown(event);
+            return;
+        }
+    }
+}
+
+void MainWinCtr::moveMainWindowToBack()
+{
+    if (TabContentView *tab = tabs().getTabContentByIndex(m_mainSetting->selectedTabIndex))
+        tab->moveMainWindowToBack();
+}
+
+void MainWinCtr::installFrameHooks()
+{
+    MovableViewCtr::Hooks hooks;
+    hooks.tabViewSize = [this] { return QSizeF(m_tabView->size()); };
+    hooks.isZooming = [this] {
+        const std::shared_ptr<MenuSetting> menu = menuSetting();
+        return menu && menu->isZooming;
+    };
+    hooks.mainWindow = [this]() -> QWidget * { return this; };
+    MovableViewCtr::setHooks(std::move(hooks));
+}
+
+void MainWinCtr::saveAllSettings()
+{
+    m_layoutStore.updateMainWinSetting(true);
+}
+
+void MainWinCtr::performLogOut()
+{
+    m_layoutStore.performLogOut();
+}
+
+void MainWinCtr::quitApplication(bool saveSettings, std::function<void()> quit)
+{
+    m_layoutStore.quitApplication(saveSettings, std::move(quit));
 }

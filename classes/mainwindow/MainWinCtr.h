@@ -7,20 +7,21 @@
 // items are the tab content areas (TabContentView), each holding the screens
 // of one tab in movable frames.
 //
-// One class, its operations in several files by what they do:
-//   MainWinCtr.cpp          creation, start-up, bars, toolbar, login line,
-//                           resize, notice window, closing, focus and full
-//                           screen, click routing, chart counts, tooltips
-//   MainWinCtrScreens.cpp   the screen types: the queries about open screens,
-//                           adding a screen, the open commands, charts, the
-//                           toolbar's order and quick-order actions
-//   MainWinCtrFanOut.cpp    the fan-out of pushed updates by screen type, the
-//                           layout refresh, the margin status bar refresh
-//   MainWinCtrDrop.cpp      where a pair dragged out of a screen lands
-//   MainWinCtrTabs.cpp      tab handling: the tab content area of a slot, the
-//                           tab strip's delegate, copying tabs, arranging
-//   MainWinCtrLayout.cpp    layout save and restore, the default layouts,
-//                           logout and reset to defaults
+// The window is made of collaborators, each its own object living as long
+// as the window:
+//   MainWinTabs          the tab view's items, the tab strip's delegate, the
+//                        screens of a tab, copying tabs, arranging (tabs())
+//   MainWinLayoutStore   layout save and restore, the default layouts, the
+//                        central save, logout, reset to defaults and the way
+//                        out (layoutStore())
+//   MainWinAnswers       its answers of the shell and screen families and of
+//                        the menu's commands, the open commands, where a
+//                        dragged pair lands (answers())
+// and MarginStatusBar, MainWinNotices, MainWinAlerts, MainWinDialogs for the
+// bars, the notices, the alerts and the one-instance dialogs. The window
+// itself (MainWinCtr.cpp, MainWinCtrFanOut.cpp) keeps its views: creation,
+// start-up, bars, toolbar, login line, resize, closing, focus and full
+// screen, click routing, tooltips, and the fan-out of pushed updates.
 //
 // Tab slots and positions: a tab is named by its slot 0-7 (the tab view item
 // at that index, the TabSetting's tabIndex) or, in copy operations, by its
@@ -28,8 +29,9 @@
 // as a slot means the selected tab.
 //
 // The window areas see it only through the public face (mainwindow/api/):
-// it answers the shell family (ShellRequests) and the screen family
-// (ScreenRequests), and asks the other areas through their families.
+// its answers (MainWinAnswers) answer the shell family (ShellRequests) and
+// the screen family (ScreenRequests), and it asks the other areas through
+// their families.
 //
 // Threads: everything on the GUI thread, except the few operations marked
 // "any thread", which read only the window registry's snapshot (never a
@@ -42,10 +44,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include "mainwindow/MainWinAnswers.h"
 #include "mainwindow/MainWinDelegate.h"
-#include "mainwindow/api/MainMenuDelegate.h"
-#include "mainwindow/api/ScreenRequests.h"
-#include "mainwindow/api/ShellRequests.h"
+#include "mainwindow/MainWinLayoutStore.h"
+#include "mainwindow/MainWinTabs.h"
 #include "platform/KeyedArchive.h"
 #include "push/PushReceivers.h"
 #include "session/MainWinCtrHandle.h"
@@ -75,12 +77,7 @@ class MainWinDialogs;
 class PushReceiverAdapter;
 struct AccountMarginInfoDto;
 
-class MainWinCtr : public QWidget,
-                   public MainWinCtrHandle,
-                   public MainWindowHandOver,
-                   public MainMenuDelegate,
-                   public ShellRequests,
-                   public ScreenRequests
+class MainWinCtr : public QWidget, public MainWinCtrHandle, public MainWindowHandOver
 {
     Q_OBJECT
 public:
@@ -132,25 +129,26 @@ public:
     bool isMinimizing() const override { return m_isMinimizing; }
     bool isFirstLoading() const { return m_isFirstLoading; }
     bool mainWinIsLoaded() const { return m_mainWinIsLoaded; }
+    // The screens are being built from the layout record (the tab content
+    // areas skip their limit alerts and cascading).
     bool isLoadedFromSetting() const { return m_isLoadedFromSetting; }
     void setIsLoadedFromSetting(bool value) { m_isLoadedFromSetting = value; }
-    bool isTabCopying() const { return m_isTabCopying; }
-    void setIsTabCopying(bool value) { m_isTabCopying = value; }
     int statusOfNotifyBtn() const { return m_statusOfNotifyBtn; }
     void setStatusOfNotifyBtn(int status) { m_statusOfNotifyBtn = status; }
-    // The window is in full-screen mode (ShellRequests) / is the active window.
-    bool isFullscreenMode() override;
+    // The window is in full-screen mode / is the active window.
+    bool isFullscreenMode();
     static bool mainWinIsFocused();
+
+    // ---- Collaborators ----
+    MainWinTabs &tabs() { return m_tabs; }
+    const MainWinTabs &tabs() const { return m_tabs; }
+    MainWinLayoutStore &layoutStore() { return m_layoutStore; }
+    const MainWinLayoutStore &layoutStore() const { return m_layoutStore; }
+    MainWinAnswers &answers() { return m_answers; }
 
     // ---- Views ----
     // The tab view: one item per slot, item n the tab content area of slot n.
     QStackedWidget *tabView() const { return m_tabView; }
-    int numberOfTabViewItems() const;
-    // The view of item i (a TabContentView), null when none.
-    QWidget *tabViewItemView(int index) const;
-    // The index of the selected item (-1 none).
-    int indexOfSelectedTabViewItem() const;
-    void selectTabViewItemAtIndex(int index);
     // Host of the tab strip's view.
     QWidget *customSegment() const { return m_customSegment; }
     QWidget *contentView() const { return m_contentView; }
@@ -199,9 +197,6 @@ public:
     void hideMarginStatusBar(bool hide);
     void hideToolbar(bool hide);
     void hideNewsMarquee(bool hide);
-    void showMarginStatusBar(bool show) override { hideMarginStatusBar(!show); }
-    void showToolbar(bool show) override { hideToolbar(!show); }
-    void showNewsMarquee(bool show) override { hideNewsMarquee(!show); }
     // Relayout of the bars and the selected tab's frames; posts
     // "NOTIFICATION_ZOOMING".
     void windowDidResize();
@@ -210,105 +205,25 @@ public:
     void onClickOpenNewAccount();
     // The window's close button (and the quit key): the quit confirmation,
     // or quitApplication as the quit setting says.
-    void closeWindow() override;
+    void closeWindow();
     // The quit confirmation's answer: the central save as told, the logout
     // at the service and the end of the application (the delegate's), as
     // quitApplication(save, quit) below.
-    void quitApplication(bool save) override;
-    // The allowable-spread alert of MainWinAlerts (ShellRequests).
-    void showAllowableSpreadAlert(QWidget *window) override;
+    void quitApplication(bool save);
 
     // ---- Small parts ----
-    int getNumberOfChartAllTabs() const;
-    int getNumberOfChartAtTabIndex(qint64 position) const;
-    void alertOver64ChartWhenCopyTab();
     void changeTooltip();
     void changeMainWinDisplayTooltip(bool show);
     // A left mouse-down anywhere in the window (position in window
     // coordinates): the attached frame under it takes it.
-    void mouseDownOnMainWin(QMouseEvent *event) override;
+    void mouseDownOnMainWin(QMouseEvent *event);
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     void moveMainWindowToBack();
     // What the frames read of the main window (installed at the window's load).
     void installFrameHooks();
 
-    // ---- Screens (MainWinCtrScreens.cpp) ----
-    // Some tab holds a screen of the type. Any thread: reads the window
-    // registry's snapshot.
-    bool checkExistScreen(int screenType) override;
-    // The selected tab holds one. Any thread.
-    bool checkExistInCurrentScreen(int screenType) const;
-    // GUI thread: the tab content area of the slot has one / may not take
-    // another (with the limit alerts) / brings it forward.
-    bool checkExistScreen(int screenType, quint64 tabIndex) const;
-    bool checkExistEnoughScreen(int screenType, quint64 tabIndex);
-    void refocusedScreen(int screenType, quint64 tabIndex);
-    std::shared_ptr<SettingScreen> getSettingScreenFromArrScreenSavedAtTabIndex(quint64 tabIndex, int screenType);
-    std::shared_ptr<SettingScreen> getSettingScreenByScreenType(int screenType) const;
-    ScreenInfo *getScreenInfoAtTabContent(TabContentView *tabContent, int screenType) const;
-    // Adds the screen (owned from now on) to the tab with the record (null:
-    // a new default one at the type's default size, cascaded).
-    void addChildScreen(NSBaseViewController *screen, quint64 tabIndex, std::shared_ptr<SettingScreen> setting);
-    // A new screen of the type from the screen-type table (a placeholder
-    // when its area has not registered it), or null for a type that is none.
-    NSBaseViewController *makeScreen(int screenType) const;
-
-    void openOrderListScreen() override;
-    void openPositionListScreen() override;
-    void openRateListScreen() override;
-    void openRatePanelScreen() override;
-    void openMarginStatusReferenceScreen() override;
-    void openTotalizePositionScreen() override;
-    void openNewsScreen() override;
-    void openOperationCalendarScreen() override;
-    void openTradeConditionListScreen() override;
-    void openHistoryDealingAutoScreen() override;
-    void addChartNormal() override;
-    void addChartWithTemplate() override;
-    void manageTemplates() override;
-    void openHistorySearchScreen() override;
-    void openPackageOrderScreen() override;
-    void openQuickOrder() override;
-    void openQuickOrderHorizontal() override;
-    void openQuickOrderLarge() override;
-    void openQuickOrderScreen() override;
-    // A new chart screen with the default template's settings.
-    NSBaseViewController *initChartWithDefaultSetting() const;
-    // A new chart in the selected tab with these chart settings (null: the
-    // chart's own defaults).
-    void addChartWithSetting(const platform::ObjectPtr &chartSettings);
-    // Toolbar actions.
-    void sellOrderClick();
-    void buyOrderClick();
-    void openRepeatDesignatedOrderClick();
-    void historySearchClick();
-    // Opens the screen of the type as its open command does (any type).
-    void openScreenOfType(int screenType) override;
-    // ScreenRequests: the layout refresh of a type's screens in the tabs, and
-    // where a dragged pair lands (MainWinCtrDrop.cpp).
-    bool updateScreenLayoutOfType(int screenType, Tabs tabs) override;
-    PairDrop pairDropTarget(QWidget *screen, const QPoint &globalPoint) override;
-    // What the toolbar's new-order buttons open with: the order settings'
-    // page and condition (condition 100 on the normal page: the streaming
-    // page), lot "-1" and the first pair of the pair list.
-    struct NewOrderParams
-    {
-        int orderType = 0;
-        int orderBuySell = 0;
-        int orderCondition = 0;
-        QString orderLotNumber;
-        OptionalText currencyPair;
-        double rateIndicate = 0;
-    };
-    NewOrderParams newOrderParams(int orderBuySell) const;
-
-
     // ---- Fan-out (MainWinCtrFanOut.cpp) ----
-    // The layout refresh of the screens of a type in one tab (kSelectedTab:
-    // the selected one), or in every tab but the selected one.
-    void updatChildScreenLayout(int screenType, quint64 tabIndex);
-    void updateChildScreenLayoutForOtherTab(int screenType);
     // The margin status bar (GUI thread; the push layer's calls come through
     // the window's push adapter).
     void refreshMainWinUI(const push::AccountFigures &account);
@@ -322,73 +237,7 @@ public:
     void openPushReceiver();
     void closePushReceiver();
 
-    // ---- Tab handling (MainWinCtrTabs.cpp) ----
-    // Makes the 8 tab view items, each with its TabContentView (awakeFromNib).
-    void createTabViewItems();
-    // The tabs in use in the strip, from the left.
-    int numberOfTabsInUse() const;
-    // After a resize: the attached frames of the selected tab that have the
-    // default autoresizing and are taller than the tab view are cut to it.
-    void cutFramesToTabView();
-    TabContentView *getSelectedTabContent() const;
-    TabContentView *getTabContentByIndex(quint64 tabIndex) const;
-    // The program-wide list of the placement records of closed screens (at
-    // most one per type): the application delegate's, else the window's own.
-    QList<std::shared_ptr<SettingScreen>> &tempArrScreenSaved();
-    quint64 selectedTabIndex() const;
-    CustomSegmentedCtr *customSegmentCtr() const { return m_customSegmentCtr; }
-    void initTab();
-    void selectedSegmentOnLoad(quint64 tabIndex);
-    void selectedSegment(quint64 tabIndex);
-    void addTab(quint64 tabIndex);
-    void removeTabAtIndex(quint64 tabIndex);
-    void copyTabFromIndex(qint64 fromPosition, qint64 toPosition);
-    void replaceTabFromIndex(quint64 fromTabIndex, quint64 toTabIndex);
-    void updateMenu(QWidget *sender);
-    void selectViewIfNoViewIsSelectedInTabContentView(TabContentView *tabContent);
-    std::shared_ptr<TabSetting> saveTabContentViewFromIndex(quint64 tabIndex);
-    void loadTabContentViewFromTabSetting(const std::shared_ptr<TabSetting> &setting, quint64 tabIndex);
-    void arrangeChildViews() override;
-    void arrangeChildViewsHorizontal() override;
-    void autoArrange(bool horizontal);
-
-    // ---- Layout (MainWinCtrLayout.cpp) ----
-    void loadSetting();
-    void initSubScreenFromSetting();
-    void loadScreenSavedFromSetting();
-    // The default layouts, built from fixed fractions of the tab content
-    // area when the settings store asks for the defaults: the standard one
-    // (the firms FERROW and PELLORY), the firm ZRM's, the brand Brisvel's.
-    enum class DefaultLayout { Standard, ZRM, Brisvel };
-    static DefaultLayout defaultLayoutOfFirm(const QString &firm);
-    // The layout record a start on the defaults builds from (the standard
-    // record; ZRM's with a chart; Brisvel's with three tabs), and the one of
-    // this build's firm (what the application delegate gives setMainWinSetting).
-    static std::shared_ptr<MainWinSetting> defaultMainWinSetting(DefaultLayout layout);
-    static std::shared_ptr<MainWinSetting> defaultMainWinSetting();
-    // The routine of the layout, for every tab record of mainSetting.
-    void initSubScreenFromDefault(DefaultLayout layout);
-    void initSubScreenFromDefault();
-    void initSubScreenFromDefaultForZRM();
-    void initSubScreenForZRM(const std::shared_ptr<TabSetting> &tab);
-    void initSubScreenFromDefaultForBrisvel();
-    void initSubScreen1ForBrisvel(const std::shared_ptr<TabSetting> &tab);
-    void initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab);
-    void initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab);
-    void saveSetting();
-    // The central save; with all, a save that could not be written is told
-    // in a box over the window before this returns (the settings file keeps
-    // what it held).
-    void updateMainWinSetting(bool all);
-    void saveAllSettings() override;
-    void resetToDefaultSetting() override;
-    void logoutConfirmDlgDoneWithSaving(bool save) override;
-    // Logs the session out at the service on "Corvane.LogOut" and returns at
-    // once; once a session (later calls do nothing). Any thread.
-    void performLogOut() override;
-    void emptyMainWin();
-
-    // ---- The way out (MainWinCtrLayout.cpp) ----
+    // ---- The way out (MainWinLayoutStore) ----
     // How long the way out waits for the service to answer the logout.
     static constexpr int kLogOutWaitMs = 3000;
     // The user quits: the settings are saved as chosen (a failure told
@@ -397,16 +246,14 @@ public:
     // kLogOutWaitMs when the service does not answer. The GUI thread serves
     // events all the while. Once.
     void quitApplication(bool saveSettings, std::function<void()> quit);
-    // performLogOut, then `then` on the GUI thread once the logout has
-    // ended or after timeoutMs at most (at once without a logout).
-    void logOutThen(int timeoutMs, std::function<void()> then);
-    // A logout was asked for and is still waited for (neither ended nor
-    // given up after the wait).
-    bool isLoggingOut() const;
 
     // ---- MainWinCtrHandle, MainWindowHandOver ----
     QWidget *window() override { return this; }
     void clearMarginInfo() override;
+    // The central save (MainWinLayoutStore::updateMainWinSetting(true)).
+    void saveAllSettings() override;
+    // MainWinLayoutStore::performLogOut. Any thread.
+    void performLogOut() override;
     // The session's layout and View-menu state (on the default settings the
     // firm's default layout record; a loaded window takes its frame at once).
     void startInitMainWin(const std::shared_ptr<MainWinSetting> &layout, const std::shared_ptr<MenuSetting> &menu,
@@ -415,9 +262,6 @@ public:
     // record given before).
     void startMainWindow(LoginWinCtrl *loginWindow) override;
     void getDataNotify() override;
-
-    // The quick-order window of the layout (the quick-order family).
-    void openQuickOrderWithLayout(int layout);
 
 signals:
     // The window became or stopped being active (the frames follow it).
@@ -437,22 +281,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct TabSide;
     class PushHooks;
     void buildViews();
     void layoutBars();
     void layoutMarginStatusBar();
     void applyBarVisibility(QWidget *bar, bool hide);
     void setButtonImages(HoverButton *button, int mode);
-    // Whether a type is opened on the selected tab with the remembered
-    // record (the open commands' table).
-    std::shared_ptr<SettingScreen> recordForOpening(int screenType);
     void windowDidBecomeKey();
     void windowDidResignKey();
-    void openNewOrder(int orderBuySell, bool repeatDesignated);
-    // The layout record's window rectangle (the client area), put on screen.
-    void setGeometryFromSetting(const QRectF &rect);
-    void showSaveFailure(const QString &reason);
+    // The collaborators work on the window's views and state.
+    friend class MainWinTabs;
+    friend class MainWinLayoutStore;
+    friend class MainWinAnswers;
 
     Dependencies m_deps;
     MainWinDelegate *m_delegate = nullptr;
@@ -466,7 +306,6 @@ private:
     bool m_isFirstLoading = true;
     bool m_mainWinIsLoaded = false;
     bool m_isLoadedFromSetting = false;
-    bool m_isTabCopying = false;
     bool m_awoken = false;
     bool m_closing = false;
     quint64 m_lastRoutedPress = 0;
@@ -497,7 +336,8 @@ private:
     std::shared_ptr<PushHooks> m_pushHooks;
     std::shared_ptr<PushReceiverAdapter> m_pushReceiver;
 
-    // The tab side's own state (MainWinCtrTabs.cpp, MainWinCtrLayout.cpp).
-    TabSide *m_tabSide = nullptr;
-    static void deleteTabSide(TabSide *side);
+    // Last, so that they go first (the tabs take the strip's delegate back).
+    MainWinTabs m_tabs{*this};
+    MainWinLayoutStore m_layoutStore{*this};
+    MainWinAnswers m_answers{*this};
 };

@@ -3,8 +3,9 @@
 // type and its tab's slot by the tab content area, through its push adapter)
 // and calls them there: the registry's snapshot is the guarded list of tabs
 // and screens that the GUI thread replaces, so no push queue reads a widget.
-// What is left here runs on the GUI thread: the layout refresh by tab, the
-// selected tab told to the registry, and the margin status bar.
+// What is left here runs on the GUI thread: the selected tab told to the
+// registry, and the margin status bar (the layout refresh by tab is the
+// tabs', MainWinTabs::updatChildScreenLayout).
 #include <QLabel>
 #include "WebService/dto/AccountMarginInfoDto.h"
 #include "core/Utils.h"
@@ -14,27 +15,13 @@
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/TabContentView.h"
 #include "ui/kit/PushReceiverAdapter.h"
-
-void MainWinCtr::updatChildScreenLayout(int screenType, quint64 tabIndex)
-{
-    if (TabContentView *tab = getTabContentByIndex(tabIndex))
-        tab->updateChildScreenLayout(screenType);
-}
-
-void MainWinCtr::updateChildScreenLayoutForOtherTab(int screenType)
-{
-    const TabContentView *selected = getSelectedTabContent();
-    for (int i = 0; i < numberOfTabViewItems(); ++i) {
-        auto *tab = qobject_cast<TabContentView *>(tabViewItemView(i));
-        if (tab && tab != selected)
-            tab->updateChildScreenLayout(screenType);
-    }
-}
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 void MainWinCtr::publishSelectedTab()
 {
     WindowRegistry &registry = m_deps.windowRegistry ? *m_deps.windowRegistry : WindowRegistry::shared();
-    registry.setSelectedTab(qMax(0, indexOfSelectedTabViewItem()));
+    registry.setSelectedTab(qMax(0, tabs().indexOfSelectedTabViewItem()));
 }
 
 // The main window's receiver of the push layer, a push adapter like every
@@ -78,11 +65,13 @@ void MainWinCtr::closePushReceiver()
 
 void MainWinCtr::refreshMainWinUI(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     updateDataForUI(account);
 }
 
 void MainWinCtr::updateDataForUI(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_marginBar->changeMarginStatusBarDisplay(account);
     layoutMarginStatusBar();
 }

@@ -20,6 +20,6 @@ public:
     // After the quit confirmation: the application ends.
     virtual void terminateApplication() {}
     // The central save's step for the login window's stored settings (with
-    // NO its remembered theme goes back into the settings store).
+    // false its remembered theme goes back into the settings store).
     virtual void updateLoginWinSetting(bool save) { (void)save; }
 };

@@ -12,6 +12,8 @@
 #include "mainwindow/api/SettingsRequests.h"
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -256,6 +258,7 @@ void MarginStatusBar::changeMarginStatusBarDisplay(const std::optional<AccountMa
 void MarginStatusBar::changeMarginStatusBarDisplay(const MarginStatusBarSetting &setting,
                                                    const std::optional<AccountMarginInfoDto> &accountDetail)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     std::optional<AccountMarginInfoDto> account = accountDetail;
     if (!account && m_deps.dataProvider)
         account = m_deps.dataProvider->getAccountDetailForUpdatingUI();

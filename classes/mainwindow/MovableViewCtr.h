@@ -126,7 +126,7 @@ public:
     {
         // The size of the main window's tab view (default: the frame's tab).
         std::function<QSizeF()> tabViewSize;
-        // The menu setting isZooming (default NO).
+        // The menu setting isZooming (default false).
         std::function<bool()> isZooming;
         // The main window (default: the shell family's window()).
         std::function<QWidget *()> mainWindow;
@@ -253,7 +253,7 @@ public:
     void switcherBtnClick();
     void showSDI();
     void showMDI();
-    // Keeps the flag and closes the window; with YES the screen stays open.
+    // Keeps the flag and closes the window; with true the screen stays open.
     void setHidenSwitcherWindow(bool hiden);
     void windowFloatingClick();
     void setWindowFloatingState();

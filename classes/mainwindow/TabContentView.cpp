@@ -116,7 +116,8 @@ void TabContentView::customAddChildView(const std::shared_ptr<MovableViewCtr> &f
         const int type = setting->screenType;
         if (type == kChartType) {
             const bool tabFull = m_numberOfChart >= quint64(ScreenTypes::kChartsPerTab);
-            if (tabFull || (m_mainWin && m_mainWin->getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs)) {
+            if (tabFull
+                || (m_mainWin && m_mainWin->tabs().getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs)) {
                 if (tabFull)
                     alertOverChart();
                 else
@@ -210,7 +211,8 @@ bool TabContentView::checkExistEnoughScreen(int type)
         }
         return false;
     }
-    if (type == kChartType && m_mainWin && m_mainWin->getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs) {
+    if (type == kChartType && m_mainWin
+        && m_mainWin->tabs().getNumberOfChartAllTabs() >= ScreenTypes::kChartsInAllTabs) {
         alertAddOver64Chart();
         return true;
     }
@@ -232,7 +234,7 @@ bool TabContentView::askChartWarning()
     const std::shared_ptr<OrderSettings> settings = OrderSettings::getOrderSettings();
     const std::shared_ptr<OrderOperationSettings> operation = settings ? settings->orderOperation() : nullptr;
     if ((operation && operation->notDisplayOver8ChartWarning)
-        || (m_mainWin && (m_mainWin->isLoadedFromSetting() || m_mainWin->isTabCopying())))
+        || (m_mainWin && (m_mainWin->isLoadedFromSetting() || m_mainWin->tabs().isTabCopying())))
         return true;
     ConfirmCbDlgCtrl warning(localizedString(QStringLiteral("ADD_CHART_OVER_ALERT_TITLE")),
                              localizedString(QStringLiteral("ADD_CHART_OVER_ALERT_MESSAGE")),
@@ -569,12 +571,13 @@ void TabContentView::rememberClosedScreen(const SettingScreenPtr &record)
     rememberInTabList(m_arrScreenSaved, record);
     if (m_mainWin) {
         // The program's list keeps one record per type, whatever the type.
-        SettingScreenList &program = m_mainWin->tempArrScreenSaved();
+        SettingScreenList &program = m_mainWin->tabs().tempArrScreenSaved();
         removeRecordsOfType(program, record->screenType);
         program.append(record);
-        if (CustomSegmentedCtr *strip = m_mainWin->customSegmentCtr())
+        if (CustomSegmentedCtr *strip = m_mainWin->tabs().customSegmentCtr())
             for (CustomTab *tab : strip->getCurrentArrayTab())
-                if (TabContentView *other = m_mainWin->getTabContentByIndex(tab->tabIndex()); other && other != this)
+                if (TabContentView *other = m_mainWin->tabs().getTabContentByIndex(tab->tabIndex());
+                    other && other != this)
                     rememberInTabList(other->arrScreenSaved(), record);
     }
 }

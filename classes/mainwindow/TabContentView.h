@@ -31,7 +31,7 @@
 // setMinimizeAndMaximize(), bringViewToTop(), showMDI(), showSDI(),
 // viewWillAppear(), viewWillDisappear(), setHidenSwitcherWindow(),
 // setIsFirstLoaded(), closeBtnClick(), backToNormalMDI(), finishMoving().
-// Of the main window (MainWinCtr): isLoadedFromSetting, isTabCopying,
+// Of the main window (MainWinCtr): isLoadedFromSetting, its tabs' isTabCopying,
 // getNumberOfChartAllTabs, getTabContentByIndex, the tab strip's tabs in
 // use, the program-wide list of remembered records (tempArrScreenSaved) and
 // the menu controller.

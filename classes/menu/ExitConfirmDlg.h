@@ -12,7 +12,7 @@ class ExitConfirmDlg : public SessionEndConfirmDlg
 public:
     explicit ExitConfirmDlg(QWidget *parent = nullptr);
 
-    // Saves the settings as told (every setting with YES), logs out at the
+    // Saves the settings as told (every setting with true), logs out at the
     // service and ends the application.
     void setQuitApplication(std::function<void(bool save)> quit) { m_quitApplication = std::move(quit); }
 

@@ -37,6 +37,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "platform/Assert.h"
 
 using Row = MainMenuCtr::Row;
 using Needs = MainMenuCtr::Row::Needs;
@@ -100,7 +101,7 @@ QString text(const char *key)
 
 const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
 {
-    using M = MainMenuCtr;
+    using M = MainMenuCommands;
     static const QList<MenuTable> tables = [] {
         QList<MenuTable> t;
         Row orderSetting = withKey(item(5110, "MenuOrderSetting", "MenuOrderSettingTooltip", &M::openOrderSettingScreen),
@@ -248,7 +249,7 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
 
 const QList<MainMenuCtr::Row> &MainMenuCtr::fontSizeRows()
 {
-    using M = MainMenuCtr;
+    using M = MainMenuCommands;
     static const QList<Row> rows{
         checked(item(52200, "MenuSetSmallFont", "MenuSetSmallFontTooltip", &M::setSmallFont)),
         checked(item(52201, "MenuSetMediumFont", "MenuSetMediumFontTooltip", &M::setMediumFont)),
@@ -284,7 +285,7 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     , m_firm(firm)
 {
     m_isFirstLoading = true;
-    initChartAndHistoryMenuSlot();
+    screenEntries().initChartAndHistoryMenuSlot();
     m_menuBar->setFont(ApplicationFont::shared().appFontWithSize(12));
     // The titles in the theme's label colour: the bar lies on the main
     // window's themed background (its menus, windows of their own, keep the
@@ -303,8 +304,8 @@ MainMenuCtr::MainMenuCtr(QMenuBar *menuBar, Firm firm)
     MenuSetting::setWindowMenuTagSource([this]() -> std::optional<MenuSetting::WindowMenuTags> {
         MenuSetting::WindowMenuTags tags;
         platform::runOnMainAndWait([this, &tags] {
-            tags.chartTags = getArrayChartTag();
-            tags.historyTags = getArrayHistoryTag();
+            tags.chartTags = screenEntries().getArrayChartTag();
+            tags.historyTags = screenEntries().getArrayHistoryTag();
         });
         return tags;
     });
@@ -386,11 +387,11 @@ QAction *MainMenuCtr::buildItem(QMenu *menu, const Row &row)
         return holder;
     }
     case Row::AllWindowsState: {
-        QAction *holder = newEntry(menu, text(row.titleKey), row.tag);
+        QAction *holder = windowEntries().newEntry(menu, text(row.titleKey), row.tag);
         holder->setObjectName(QString::fromLatin1(row.titleKey));
         menu->addAction(holder);
         applyItemTexts(holder, row);
-        attachStateSubmenu(holder, true);
+        windowEntries().attachStateSubmenu(holder, true);
         return holder;
     }
     case Row::Item:
@@ -408,7 +409,7 @@ QAction *MainMenuCtr::buildItem(QMenu *menu, const Row &row)
     const Handler handler = row.handler;
     connect(action, &QAction::triggered, this, [this, tag, handler] {
         if (handler)
-            (this->*handler)();
+            (m_dispatch.*handler)();
         else if (const auto command = m_commands.value(tag))
             command();
     });
@@ -538,7 +539,7 @@ bool MainMenuCtr::setMainWindowCommandAvailable(qint64 tag, bool available)
         setCommandHandler(tag, {});
         return true;
     }
-    setCommandHandler(tag, [this, command = open.value()] { openScreen(0, command); });
+    setCommandHandler(tag, [this, command = open.value()] { m_dispatch.openScreen(0, command); });
     return true;
 }
 
@@ -643,7 +644,7 @@ void MainMenuCtr::relabelMenu(QAction *menuItem, const MenuTable &table)
                 entry->setToolTip(showsTooltips() ? text(information->tooltipKey) : QString());
         }
     }
-    tooltipSettingChangedMenu(menuItem);
+    windowEntries().tooltipSettingChangedMenu(menuItem);
 }
 
 bool MainMenuCtr::validateMenuItem(QAction *item)
@@ -667,12 +668,12 @@ bool MainMenuCtr::validateMenuItem(QAction *item)
         }
     } else if (bool *flag = showingFlagOf(tag)) {
         item->setChecked(*flag);
-    } else if (isChartSlot(tag) || isHistorySlot(tag)) {
+    } else if (MainMenuScreenEntries::isChartSlot(tag) || MainMenuScreenEntries::isHistorySlot(tag)) {
         updateMenuSubScreenTitle(item, tag);
     } else if (tag >= 52200 && tag <= 52204) {
         item->setChecked(quint64(tag) == m_currentFont);
     }
-    if (isInWindowManagementMenu(item))
+    if (windowEntries().isInWindowManagementMenu(item))
         item->setChecked(false);
     return true;
 }
@@ -684,15 +685,9 @@ void MainMenuCtr::validateMenu(QMenu *menu)
             validateMenuItem(action);
 }
 
-bool MainMenuCtr::isInWindowManagementMenu(const QAction *item) const
-{
-    const QMenu *windows = menuWithTag(kMenuWindowManagement);
-    return windows && windows->actions().contains(const_cast<QAction *>(item));
-}
-
 void MainMenuCtr::updateMenuSubScreenTitle(QAction *item, qint64 tag)
 {
-    ScreenTab *tab = tabContent();
+    ScreenTab *tab = screenEntries().tabContent();
     if (!item || !tab)
         return;
     const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
@@ -708,107 +703,8 @@ void MainMenuCtr::updateMenuSubScreenTitle(QAction *item, qint64 tag)
 // ---------------------------------------------------------------------------
 // Setting menu
 
-QWidget *MainMenuCtr::mainWindow() const
-{
-    if (QWidget *main = shellRequests().window())
-        return main;
-    return m_menuBar ? m_menuBar->window() : nullptr;
-}
-
-void MainMenuCtr::runModal(QDialog *dialog)
-{
-    QWidget *parent = mainWindow();
-    centerWindowOnWindow(dialog, parent);
-    showModalWindowAboveParent(dialog, parent);
-}
-
-void MainMenuCtr::openOrderSettingScreen()
-{
-    openOrderSettingScreenWithInitialViewCtrlIdx(0);
-}
-
-void MainMenuCtr::openOrderSettingScreenWithInitialViewCtrlIdx(int page)
-{
-    if (settlementRequests().isAmountSpecifiedOpening()) {
-        AlertDlgCtrl warning(text("MW_order_setting_warning_title"), text("MW_order_setting_warning_msg"));
-        warning.showAlertWindow(mainWindow());
-        return;
-    }
-    settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(page);
-}
-
-void MainMenuCtr::openDesignSettingScreen()
-{
-    openDesignSettingScreenWithInitialViewCtrlIdx(0);
-}
-
-void MainMenuCtr::openDesignSettingScreenWithInitialViewCtrlIdx(int page)
-{
-    m_designSettingWin = std::make_unique<DesignSettingWinCtrl>(page);
-    runModal(m_designSettingWin.get());
-    m_designSettingWin->activateWindow();
-}
-
-void MainMenuCtr::openSaveAllSettingConfirmScreen()
-{
-    ConfirmDlgCtrl confirm(text("MW_save_all_settings_confirm_dlg_title"), text("MW_save_all_settings_confirm_dlg_msg"),
-                           text("MW_save_all_settings_confirm_dlg_yes"), text("MW_save_all_settings_confirm_dlg_no"));
-    confirm.showConfirmWindow(mainWindow());
-    if (confirm.buttonResult() != ConfirmDlgCtrl::AnsweredOk || !m_delegate)
-        return;
-    m_delegate->saveAllSettings();
-    AlertDlgCtrl done(text("MW_save_all_settings_alert_dlg_title"), text("MW_save_all_settings_alert_dlg_msg"));
-    done.showAlertWindow(mainWindow());
-}
-
-void MainMenuCtr::openInitializeAllSettingScreen()
-{
-    ConfirmDlgCtrl confirm(text("MW_initial_all_settings_title"), text("MW_initial_all_settings_msg"),
-                           text("MW_initial_all_settings_ok"), text("MW_initial_all_settings_cancel"));
-    confirm.showConfirmWindow(mainWindow());
-    if (confirm.buttonResult() == ConfirmDlgCtrl::AnsweredOk && m_delegate)
-        m_delegate->resetToDefaultSetting();
-}
-
 // ---------------------------------------------------------------------------
 // Display menu
-
-void MainMenuCtr::setSmallFont()
-{
-    m_currentFont = 52200;
-    changeFontSize(0);
-}
-void MainMenuCtr::setMediumFont()
-{
-    m_currentFont = 52201;
-    changeFontSize(1);
-}
-void MainMenuCtr::setLagreFont()
-{
-    m_currentFont = 52202;
-    changeFontSize(2);
-}
-void MainMenuCtr::setXLagreFont()
-{
-    m_currentFont = 52203;
-    changeFontSize(3);
-}
-void MainMenuCtr::setXXLagreFont()
-{
-    m_currentFont = 52204;
-    changeFontSize(4);
-}
-
-void MainMenuCtr::changeFontSize(int index)
-{
-    if (!m_menuSetting)
-        m_menuSetting = MenuSetting::initWithDefault();
-    m_menuSetting->lastFontSize = m_menuSetting->fontSize;
-    m_menuSetting->fontSize = index;
-    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("changeFont"),
-                                                                        QVariant::fromValue<QObject *>(this));
-    ImageSellBuyManager::applyColorForImageSellBuy();
-}
 
 MenuSetting &MainMenuCtr::ownMenuSetting()
 {
@@ -817,110 +713,12 @@ MenuSetting &MainMenuCtr::ownMenuSetting()
     return *m_menuSetting;
 }
 
-void MainMenuCtr::changeTooltipSetting()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isShowTooltip = !setting.isShowTooltip;
-    refreshLabelMenuItem();
-    platform::NotificationCenter::defaultCenter().postNotificationName(TooltipSetting::kChangeTooltipNotification,
-                                                                        QVariant::fromValue<QObject *>(this));
-}
-
-void MainMenuCtr::showMarginStatusBar()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isHideMarginStatusBar = !setting.isHideMarginStatusBar;
-    if (m_delegate)
-        m_delegate->showMarginStatusBar(!setting.isHideMarginStatusBar);
-}
-
-void MainMenuCtr::showToolbar()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isShowToolbar = !setting.isShowToolbar;
-    if (m_delegate)
-        m_delegate->showToolbar(setting.isShowToolbar);
-}
-
-void MainMenuCtr::showNewsMarquee()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isShowNewsMarquee = !setting.isShowNewsMarquee;
-    if (m_delegate)
-        m_delegate->showNewsMarquee(setting.isShowNewsMarquee);
-}
-
-void MainMenuCtr::arrangeChildViews()
-{
-    if (m_delegate)
-        m_delegate->arrangeChildViews();
-}
-
-void MainMenuCtr::arrangeChildViewsHorizontal()
-{
-    if (m_delegate)
-        m_delegate->arrangeChildViewsHorizontal();
-}
-
-void MainMenuCtr::enableMagnet()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isMagnetEnabled = !setting.isMagnetEnabled;
-}
-
-void MainMenuCtr::clickZoomMenu()
-{
-    MenuSetting &setting = ownMenuSetting();
-    setting.isZooming = !setting.isZooming;
-}
-
 // ---------------------------------------------------------------------------
 // Screens of the current tab (the main window opens them or brings them
 // forward, and tells the menu back through updateMenuTag)
 
-void MainMenuCtr::openScreen(qint64 itemTag, void (MainMenuDelegate::*open)())
-{
-    if (bool *flag = showingFlagOf(itemTag))
-        *flag = true;
-    if (m_delegate)
-        (m_delegate->*open)();
-}
-
-void MainMenuCtr::openRatePanelScreen() { openScreen(5330, &MainMenuDelegate::openRatePanelScreen); }
-void MainMenuCtr::openRateListScreen() { openScreen(5331, &MainMenuDelegate::openRateListScreen); }
-void MainMenuCtr::openOrderListScreen() { openScreen(5332, &MainMenuDelegate::openOrderListScreen); }
-void MainMenuCtr::openPositionListScreen() { openScreen(5333, &MainMenuDelegate::openPositionListScreen); }
-void MainMenuCtr::openTotalizePositionScreen() { openScreen(5334, &MainMenuDelegate::openTotalizePositionScreen); }
-void MainMenuCtr::openMarginStatusReferenceScreen()
-{
-    openScreen(5335, &MainMenuDelegate::openMarginStatusReferenceScreen);
-}
-void MainMenuCtr::openNewsScreen() { openScreen(5336, &MainMenuDelegate::openNewsScreen); }
-void MainMenuCtr::openOperationCalendarScreen() { openScreen(5338, &MainMenuDelegate::openOperationCalendarScreen); }
-void MainMenuCtr::openTradeConditionListScreen()
-{
-    openScreen(5339, &MainMenuDelegate::openTradeConditionListScreen);
-}
-void MainMenuCtr::addChartNormal() { openScreen(5440, &MainMenuDelegate::addChartNormal); }
-void MainMenuCtr::openHistoryDealingAutoScreen() { openScreen(5778, &MainMenuDelegate::openHistoryDealingAutoScreen); }
-
 // ---------------------------------------------------------------------------
 // Session: logout, quit, about
-
-void MainMenuCtr::openLogoutConfirmScreen()
-{
-    const std::shared_ptr<QuitSetting> quit = SessionEndConfirmDlg::quitSetting();
-    if (!quit || quit->confirmQuit) {
-        m_logoutDlg = std::make_unique<LogoutConfirmDlgCtrl>();
-        m_logoutDlg->setLogoutDelegate(this);
-        m_logoutDlg->setSaveAmountSpecifiedSetting(
-            [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
-        runModal(m_logoutDlg.get());
-        return;
-    }
-    SessionEndConfirmDlg::storeQuitSetting(*quit);
-    logoutConfirmDlgDoneWithSaving(quit->saveSetting);
-}
 
 void MainMenuCtr::logoutConfirmDlgDoneWithSaving(bool save)
 {
@@ -928,34 +726,81 @@ void MainMenuCtr::logoutConfirmDlgDoneWithSaving(bool save)
         m_delegate->logoutConfirmDlgDoneWithSaving(save);
 }
 
-void MainMenuCtr::serverSavedSettingChanged()
-{
-    logoutConfirmDlgDoneWithSaving(true);
-}
-
-void MainMenuCtr::openExitConfirmScreen()
-{
-    m_exitConfirmDlg = std::make_unique<ExitConfirmDlg>();
-    m_exitConfirmDlg->setQuitApplication([](bool save) { shellRequests().quitApplication(save); });
-    m_exitConfirmDlg->setSaveAmountSpecifiedSetting(
-        [](bool save) { settlementRequests().saveAmountSpecifiedSetting(save); });
-    runModal(m_exitConfirmDlg.get());
-}
-
 bool MainMenuCtr::showExitConfirm()
 {
-    openExitConfirmScreen();
+    CVN_ASSERT(platform::isMainThread(), return false);
+    commands().openExitConfirmScreen();
     return true;
 }
 
-void MainMenuCtr::closeApp()
+const MainMenuCtr::Row *MainMenuCtr::informationRowOf(qint64 tag) const
 {
-    shellRequests().closeWindow();
+    if (tag == 5778)
+        return rowOf(kMenuSearchReport, 5778);
+    if (MainMenuScreenEntries::screenTypeOfHolderTag(tag) < 0)
+        return nullptr;
+    return rowOf(kMenuInformation, tag);
 }
 
-void MainMenuCtr::openVersionScreen()
+// ---------------------------------------------------------------------------
+// MenuRequests, handed to the collaborators
+
+void MainMenuCtr::clearChartAndHistoryMenu()
 {
-    if (!m_versionDisplayDlg)
-        m_versionDisplayDlg = std::make_unique<VersionDisplayDlg>();
-    runModal(m_versionDisplayDlg.get());
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_screenEntries.clearChartAndHistoryMenu();
+}
+
+void MainMenuCtr::addSubMenuScreen(TabScreen *screenInfo)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_screenEntries.addSubMenuScreen(screenInfo);
+}
+
+void MainMenuCtr::deleteSubMenuScreen(TabScreen *screenInfo)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_screenEntries.deleteSubMenuScreen(screenInfo);
+}
+
+void MainMenuCtr::updateMenu(QWidget *tabContentView)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_screenEntries.updateMenu(tabContentView);
+}
+
+void MainMenuCtr::updateMenuTag(int menuTag, int itemTag)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.updateMenuTag(menuTag, itemTag);
+}
+
+void MainMenuCtr::removeStateSubmenuInTag(int menuTag, int itemTag)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.removeStateSubmenuInTag(menuTag, itemTag);
+}
+
+void MainMenuCtr::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.addStateMenuQuickOrderWithIndex(tag, title);
+}
+
+void MainMenuCtr::removeQuickOrderMenuAtIndex(int tag)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.removeQuickOrderMenuAtIndex(tag);
+}
+
+void MainMenuCtr::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.addStateMenuNormalOrderWithIndex(tag, title);
+}
+
+void MainMenuCtr::removeNormalOrderMenuAtIndex(int tag)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_windowEntries.removeNormalOrderMenuAtIndex(tag);
 }

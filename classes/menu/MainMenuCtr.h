@@ -15,6 +15,16 @@
 // screens and windows and the window-management entries, and the free tags
 // of the order and quick-order windows.
 //
+// The menu is made of collaborators, each its own object living as long as
+// the menu: MainMenuCommands (what the fixed items run, commands()),
+// MainMenuScreenEntries (the screen entries of the Chart and Search/Report
+// menus and the Information ticks, screenEntries()) and
+// MainMenuWindowEntries (the state submenus, the window-management menu and
+// the order and quick-order window entries, windowEntries()). The controller
+// itself builds the bar from the table, finds, relabels and validates the
+// items, enables them as their commands exist, and answers the menu family
+// (MenuRequests), handing each request to its collaborator.
+//
 // Commands:
 // - screen commands go to the main window (MainMenuDelegate);
 // - the display toggles write the menu setting and tell the main window;
@@ -44,6 +54,9 @@
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/TabScreen.h"
 #include "menu/LogoutConfirmDlgCtrl.h"
+#include "menu/MainMenuCommands.h"
+#include "menu/MainMenuScreenEntries.h"
+#include "menu/MainMenuWindowEntries.h"
 
 class DesignSettingWinCtrl;
 class ExitConfirmDlg;
@@ -64,7 +77,7 @@ public:
     // equivalent, what it needs} (MainMenuCtr_p.h).
     struct Row;
     struct MenuTable;
-    using Handler = void (MainMenuCtr::*)();
+    using Handler = void (MainMenuCommands::*)();
     static const QList<MenuTable> &menuTables();
     // The items of the font-size submenu of item 5220.
     static const QList<Row> &fontSizeRows();
@@ -100,13 +113,6 @@ public:
     // The separator the quick-order menu gets before its first window entry.
     static constexpr int kQuickOrderSeparatorTag = 999;
 
-    // The chart slots (20) and history slots (6) of the screen entries, in
-    // the order they are taken.
-    static const QList<qint64> &chartSlots();
-    static const QList<qint64> &historySlots();
-    static bool isChartSlot(qint64 tag);
-    static bool isHistorySlot(qint64 tag);
-
     // Builds the menu on the bar (hiding what the bar held before) for the
     // firm. The bar is not owned; the controller lives as long as the process.
     static std::unique_ptr<MainMenuCtr> initMenu(QMenuBar *menuBar, Firm firm = buildFirm());
@@ -114,6 +120,12 @@ public:
 
     Firm firm() const { return m_firm; }
     QMenuBar *menuBar() const { return m_menuBar.data(); }
+
+    // ---- Collaborators ----
+    MainMenuCommands &commands() { return m_dispatch; }
+    MainMenuScreenEntries &screenEntries() { return m_screenEntries; }
+    const MainMenuScreenEntries &screenEntries() const { return m_screenEntries; }
+    MainMenuWindowEntries &windowEntries() { return m_windowEntries; }
 
     // ---- Set-up (application delegate) ----
     MainMenuDelegate *delegate() const { return m_delegate; }
@@ -142,8 +154,6 @@ public:
     quint64 currentFont() const { return m_currentFont; }
     bool needResetMenu() const { return m_needResetMenu; }
     void setNeedResetMenu(bool value) override { m_needResetMenu = value; }
-    // The current tab (a ScreenTab), or null.
-    ScreenTab *tabContent() const;
     bool isShowingRatePanel() const { return m_isShowingRatePanel; }
     bool isShowingRateList() const { return m_isShowingRateList; }
     bool isShowingOrderList() const { return m_isShowingOrderList; }
@@ -176,99 +186,31 @@ public:
     bool validateMenuItem(QAction *item);
     void updateMenuSubScreenTitle(QAction *item, qint64 tag);
 
-    // ---- Screen entries of the Chart and Search/Report menus ----
-    void initChartAndHistoryMenuSlot();
+    // ---- MenuRequests, handed to the collaborators ----
     void clearChartAndHistoryMenu() override;
-    void deleteMenuSubScreen();
     void addSubMenuScreen(TabScreen *screenInfo) override;
     void deleteSubMenuScreen(TabScreen *screenInfo) override;
-    void refocusSubScreen(QAction *item);
-    QList<qint64> getArrayChartTag() const;
-    QList<qint64> getArrayHistoryTag() const;
-    QList<TabScreenPtr> getArrayInitSubMenuScreen() const;
     // The current tab (a ScreenTab): its screens' entries and ticks.
     void updateMenu(QWidget *tabContentView) override;
-
-    // ---- Commands (the item argument of the menu actions is not needed) ----
-    void openOrderSettingScreen();
-    void openOrderSettingScreenWithInitialViewCtrlIdx(int page);
-    void openDesignSettingScreen();
-    void openDesignSettingScreenWithInitialViewCtrlIdx(int page);
-    void openSaveAllSettingConfirmScreen();
-    void openInitializeAllSettingScreen();
-    void openLogoutConfirmScreen();
-    void openVersionScreen();
-    void closeApp();
-    void setSmallFont();
-    void setMediumFont();
-    void setLagreFont();
-    void setXLagreFont();
-    void setXXLagreFont();
-    void changeFontSize(int index);
-    void changeTooltipSetting();
-    void showMarginStatusBar();
-    void showToolbar();
-    void showNewsMarquee();
-    void arrangeChildViews();
-    void arrangeChildViewsHorizontal();
-    void enableMagnet();
-    void clickZoomMenu();
-    void openRatePanelScreen();
-    void openRateListScreen();
-    void openOrderListScreen();
-    void openPositionListScreen();
-    void openTotalizePositionScreen();
-    void openMarginStatusReferenceScreen();
-    void openNewsScreen();
-    void openOperationCalendarScreen();
-    void openTradeConditionListScreen();
-    void addChartNormal();
-    void openHistoryDealingAutoScreen();
-    // The logout confirmation's answer (and the server-saved setting changed
-    // elsewhere): log out, saving first or not, and start again.
-    void logoutConfirmDlgDoneWithSaving(bool save) override;
-    // The quit confirmation, modal over the main window (the main window's
-    // close button shows it while the quit setting asks for confirmation).
-    void openExitConfirmScreen();
-    bool showExitConfirm() override;
-    void serverSavedSettingChanged();
-    void closeAllWebWin() override {}
-
-    // ---- State submenus and the window-management menu ----
-    QMenu *createStateSubMenuNeedMaximizeOption(bool withMaximise);
-    QAction *itemFromTag(qint64 tag);
     void updateMenuTag(int menuTag, int itemTag) override;
-    void updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title);
     void removeStateSubmenuInTag(int menuTag, int itemTag) override;
-    void removeStateSubmenuFromWindowManagementItemTag(qint64 tag);
-    void resetMenu();
-    void tooltipSettingChangedMenu(QAction *menuItem);
-    int quickOrderAvailableTag();
     void addStateMenuQuickOrderWithIndex(int tag, const QString &title) override;
     void removeQuickOrderMenuAtIndex(int tag) override;
     void addStateMenuNormalOrderWithIndex(int tag, const QString &title) override;
     void removeNormalOrderMenuAtIndex(int tag) override;
-    void subMenuItemClicked(QAction *item);
-    void handleMenuActionOn(const TabScreenPtr &info, QAction *item);
-    void handleQuickOrderMenuItemClicked(QAction *item);
-    void executeQuickOrderMenuAction(int command, MenuManagedWindow *window);
-    // Moves the window's top-left corner to that of the screen's available
-    // area, then makes it active and brings it to the front.
-    static void resetOriginX(QWidget *window);
+
+    // The logout confirmation's answer (and the server-saved setting changed
+    // elsewhere): log out, saving first or not, and start again.
+    void logoutConfirmDlgDoneWithSaving(bool save) override;
+    // The quit confirmation (MainMenuCommands::openExitConfirmScreen).
+    bool showExitConfirm() override;
+    void closeAllWebWin() override {}
 
     // The dialogs last opened (kept as the fields of the same names).
     LogoutConfirmDlgCtrl *logoutDlg() const { return m_logoutDlg.get(); }
     ExitConfirmDlg *exitConfirmDlg() const { return m_exitConfirmDlg.get(); }
     DesignSettingWinCtrl *designSettingWin() const { return m_designSettingWin.get(); }
     VersionDisplayDlg *versionDisplayDlg() const { return m_versionDisplayDlg.get(); }
-
-    // The item holding a state submenu (null for another menu).
-    static QAction *holderOf(const QMenu *stateSubmenu);
-    // The Information item of a screen type (5778 for today's dealings; 0
-    // for a type without one), and the screen type of such a holder tag (-1
-    // for other tags).
-    static qint64 informationItemOfScreenType(int screenType);
-    static int screenTypeOfHolderTag(qint64 holderTag);
 
 signals:
     // The titles and tooltips were set again (on the GUI thread).
@@ -291,30 +233,14 @@ private:
     static QString menuTitleText(const QString &text);
     static void setItemTitle(QAction *item, const QString &title);
     static QAction *firstItemWithTag(const QMenu *menu, qint64 tag);
-    // The tags of the menu's items in order (0 for separators); empty when
-    // there is no menu with the tag.
-    QList<qint64> itemTagsOf(qint64 menuTag) const;
-    // The menu that lists the screen's entry (Chart for a chart, Search/Report
-    // for a history screen; chart tells which), or null for other screens.
-    QMenu *entryMenuOf(const TabScreen *screenInfo, bool &chart) const;
-    bool isInWindowManagementMenu(const QAction *item) const;
     void validateMenu(QMenu *menu);
     bool *showingFlagOf(qint64 itemTag);
     void clearShowingFlags();
     MenuSetting &ownMenuSetting();
-    QWidget *mainWindow() const;
-    void runModal(QDialog *dialog);
-    void openScreen(qint64 itemTag, void (MainMenuDelegate::*open)());
-    // A new item of the menu: the title, the tag, the controller's command
-    // refocusSubScreen (entries of screens) or none.
-    QAction *newEntry(QMenu *menu, const QString &title, qint64 tag);
-    void attachStateSubmenu(QAction *holder, bool withMaximise);
-    static void detachStateSubmenu(QAction *holder);
-    void runAllWindowsCommand(int command, QAction *item);
-    QList<std::shared_ptr<MenuManagedWindow>> openOrderWindows() const;
-    QList<std::shared_ptr<MenuManagedWindow>> openQuickOrderWindows() const;
-    // The tag of the top-level menu holding the item (0: none).
-    qint64 menuTagContaining(const QAction *item) const;
+    // The collaborators work on the menu's items and state.
+    friend class MainMenuCommands;
+    friend class MainMenuScreenEntries;
+    friend class MainMenuWindowEntries;
 
     QPointer<QMenuBar> m_menuBar;
     Firm m_firm;
@@ -347,4 +273,8 @@ private:
     std::unique_ptr<ExitConfirmDlg> m_exitConfirmDlg;
     std::unique_ptr<VersionDisplayDlg> m_versionDisplayDlg;
     std::unique_ptr<DesignSettingWinCtrl> m_designSettingWin;
+
+    MainMenuCommands m_dispatch{*this};
+    MainMenuScreenEntries m_screenEntries{*this};
+    MainMenuWindowEntries m_windowEntries{*this};
 };

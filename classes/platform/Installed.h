@@ -3,7 +3,11 @@
 // ask for: until one is installed (or after it is taken back) the fallback
 // answers, so the answer is never null. Read and replaced whole, any thread.
 // Constant-initialised, so it may be asked for during static initialisation.
+// One object is installed at a time: installing another over it without
+// taking the first back is a fault (CVN_ASSERT; the product goes on with the
+// newer object).
 #include <atomic>
+#include "platform/Assert.h"
 
 namespace platform {
 
@@ -21,7 +25,11 @@ public:
         return installed ? installed : m_fallback;
     }
     // nullptr restores the fallback. Not owned.
-    void set(T *object) { m_installed.store(object, std::memory_order_release); }
+    void set(T *object)
+    {
+        T *previous = m_installed.exchange(object, std::memory_order_acq_rel);
+        CVN_ASSERT(!object || !previous || previous == object, (void)previous);
+    }
 
 private:
     T *m_fallback;

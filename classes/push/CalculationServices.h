@@ -2,8 +2,10 @@
 // What the calculation needs of the service client and the application
 // delegate beyond the pair lookups: the account's margin system and ratios
 // from the market conditions, the pair's display text, and the deal sound.
-// The service client installs its implementation; until then a default
-// answers (no margin system, ratios 0, no sound).
+// The session installs its implementation (CalculationServicesBridge, which
+// the session owns, over the service client and the application state) and
+// takes it back before it goes; what is installed is not owned here. Until
+// then a default answers (no margin system, ratios 0, no sound).
 #include <QString>
 #include "platform/Types.h"
 

@@ -12,7 +12,10 @@
 // with each call, so the two receive queues never see each other's flag. The
 // timers wait for the first live record ("live since").
 //
-// One instance per process, owned by the service client.
+// One instance per session, owned by the session (AppSession), which makes it
+// once the service client and the data cache exist. It owns its calculation
+// and its queues; the data cache, the receivers' registry, the pair lookup
+// and the calculation services it is given are not owned and outlive it.
 //
 // This header names the types it hands out and keeps its state in
 // PushManagerPrivate (PushManager_p.h), so that what calls one operation

@@ -39,6 +39,8 @@
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
 #include "ui/formatters/ValidateIntFrom0To999999999.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 const QString kCurrPair = QStringLiteral("currpairText");
@@ -400,6 +402,7 @@ void RateListViewCtr::initData()
 
 void RateListViewCtr::refreshUIInThread()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     DataProvider *provider = dataProvider();
     if (!provider || provider->getSoftArrRateListForUpdatingUI().isEmpty())
         return;
@@ -488,6 +491,7 @@ void RateListViewCtr::refreshUI()
 
 void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!isLoaded() || m_dataList.isEmpty())
         return;
     // The tick's rates replace their rows in one new list.

@@ -35,6 +35,8 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/TooltipSetting.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -263,6 +265,7 @@ void RatePanelViewCtr::saveLocalSetting()
 
 void RatePanelViewCtr::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!rate)
         return;
     updateRateOnMeanThead(rate);
@@ -469,7 +472,6 @@ void RatePanelViewCtr::setStateSubMenuInDisplayModeWith(int tag)
 
 QList<std::shared_ptr<RatePanelViewCellModel>> RatePanelViewCtr::listOfCells() const
 {
-    QMutexLocker locker(&m_cellsLock);
     return m_listOfCells;
 }
 
@@ -526,7 +528,6 @@ void RatePanelViewCtr::initData()
         models.append(model);
     }
     {
-        QMutexLocker locker(&m_cellsLock);
         m_listOfCells = models;
     }
     doSizing();
@@ -542,7 +543,6 @@ void RatePanelViewCtr::updateRateOnMeanThead(const push::RateRow &rate)
     const QString text = rate->currpairText.value_or(QString());
     std::shared_ptr<RatePanelViewCellModel> model;
     {
-        QMutexLocker locker(&m_cellsLock);
         qsizetype index = -1;
         for (qsizetype i = 0; i < m_listOfCells.size(); ++i)
             if (m_listOfCells[i] && m_listOfCells[i]->symbolText == text) {

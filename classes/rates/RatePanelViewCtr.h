@@ -19,14 +19,13 @@
 // each pair that moved (one call per pair and tick). A rate makes a new
 // model for its pair (models are never refilled) and updates the one cell
 // that shows it, when that cell is visible. The model list is replaced
-// whole, or one element replaced, under its lock.
+// whole, or one element replaced, on the GUI thread only.
 //
 // Flashes: every price button ticks on the container's one flash clock, so
 // the panel has one pending tick at a time.
 //
 // GUI thread.
 #include <QHash>
-#include <QMutex>
 #include <QPointer>
 #include <QSize>
 #include <QSizeF>
@@ -208,7 +207,6 @@ private:
     QHash<int, QAction *> m_dictOrderMenuItem;
     QHash<int, qint16> m_dictOrderTag;
 
-    mutable QMutex m_cellsLock;
     QList<std::shared_ptr<RatePanelViewCellModel>> m_listOfCells;
     std::shared_ptr<RatePanelViewCtrSetting> m_setting;
     QSizeF m_cellMinSize;

@@ -1,7 +1,6 @@
 // Dragging a cell of the rate panel: inside the panel it moves the pair to
 // the place of the cell under the pointer, on a chart or an order window it
 // gives the pair to that window.
-#include <QMutexLocker>
 #include <algorithm>
 
 #include "rates/RatePanelViewCtr.h"
@@ -101,7 +100,6 @@ void RatePanelViewCtr::takeOrderOfCells()
 
     // The models, newest first, in the cells' order.
     {
-        QMutexLocker locker(&m_cellsLock);
         QList<std::shared_ptr<RatePanelViewCellModel>> reordered;
         QList<std::shared_ptr<RatePanelViewCellModel>> rest = m_listOfCells;
         for (const QString &text : std::as_const(texts))

@@ -11,7 +11,7 @@ const QString kLot = QStringLiteral("lot");
 
 bool controlHeld(const QMouseEvent &event)
 {
-    // The platform's Control key (Qt::MetaModifier on macOS builds).
+    // The Control key.
     return event.modifiers().testFlag(Qt::ControlModifier);
 }
 } // namespace

@@ -65,7 +65,7 @@ public:
         // load before that). Without one the load does not wait.
         std::function<void()> waitUntilStartupComplete;
         // The application delegate's flag that lets the push layer process
-        // records (NO from the push start until the last data step).
+        // records (false from the push start until the last data step).
         std::function<void(bool)> setIsFinishPullAtInitial;
     };
 

@@ -24,7 +24,7 @@ public:
 
     // The page as the window drives it.
     virtual CloseOrderBaseViewCtrl *page() = 0;
-    // YES when the user changed a value of the pending order.
+    // true when the user changed a value of the pending order.
     virtual bool checkContentIsModified() { return false; }
     // The order carries an activation date and time: its activation price
     // stays as it is (sent to a new normal page before its set-up).

@@ -50,8 +50,8 @@ void CloseProfitLimitStopLossViewCtrl::loadView()
     m_rdRate->setObjectName(QStringLiteral("rdRate"));
     m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
 
-    const auto row = [this](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
-                               ArrowStepper *&stepper, NSCustomTextField *&label, const char *name) {
+    const auto row = [this](int index, QWidget *&container, TextFieldCatchScrollWheel *&field, ArrowStepper *&stepper,
+                            NSCustomTextField *&label, const char *name) {
         const int y = 2 + index * kRowHeight;
         container = new QWidget(this);
         container->setGeometry(kValueX, y, w - kValueX - 6, kRowHeight);

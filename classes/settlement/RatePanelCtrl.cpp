@@ -45,7 +45,7 @@ void RatePanelCtrl::loadView()
     m_currencyPairsLabel->setGeometry(10, 0, 200, kHeaderHeight);
     constexpr int panelWidth = (kWidth - 20 - 110) / 2;
     const auto panel = [this](int x, QWidget *&bg, QLabel *&caption, QLabel *(&parts)[3], QLabel *&icon,
-                                          QLabel *&arrow) {
+                              QLabel *&arrow) {
         bg = new QWidget(this);
         bg->setGeometry(x, kHeaderHeight + 4, panelWidth, kPriceHeight);
         caption = new QLabel(bg);

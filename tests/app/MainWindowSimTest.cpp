@@ -78,7 +78,7 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     MainWinCtr *window = logIn();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isLoadedFromSetting());
-    TabContentView *tab = window->getSelectedTabContent();
+    TabContentView *tab = window->tabs().getSelectedTabContent();
     ASSERT_NE(tab, nullptr);
     QList<int> types;
     for (const auto &[type, rect] : screensOf(tab))
@@ -117,9 +117,9 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         },
         10000));
     // The screens are in the fan-out of the first tab.
-    EXPECT_TRUE(window->checkExistScreen(3));
-    EXPECT_TRUE(window->checkExistInCurrentScreen(9));
-    EXPECT_FALSE(window->checkExistScreen(2));
+    EXPECT_TRUE(window->answers().checkExistScreen(3));
+    EXPECT_TRUE(window->tabs().checkExistInCurrentScreen(9));
+    EXPECT_FALSE(window->answers().checkExistScreen(2));
 
     // The user moves the rate list and quits with saving.
     MovableViewCtr *rateList = nullptr;
@@ -130,12 +130,12 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
     rateList->view()->move(40, 60);
     rateList->finishMoving();
     const QList<std::pair<int, QRect>> left = screensOf(tab);
-    window->updateMainWinSetting(true);
+    window->layoutStore().updateMainWinSetting(true);
     endSession();
 
     MainWinCtr *again = logIn();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(screensOf(again->getSelectedTabContent()), left);
+    EXPECT_EQ(screensOf(again->tabs().getSelectedTabContent()), left);
 }
 
 // The main window at its default size in both themes and both languages:
@@ -167,7 +167,7 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAn
             }
             // The rate panel's order methods as its gear menu shows them: radio items.
             RatePanelViewCtr *panel = nullptr;
-            for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+            for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
                 if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
                     panel = p;
             ASSERT_NE(panel, nullptr);
@@ -200,7 +200,7 @@ TEST_F(MainWindowSimTest, AOneClickBuyAtTheRatePanelsAskBecomesAPosition)
     MainWinCtr *window = logIn();
     ASSERT_NE(window, nullptr);
     RatePanelViewCtr *panel = nullptr;
-    for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+    for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
         if (auto *p = dynamic_cast<RatePanelViewCtr *>(info->screen->contentCtr()))
             panel = p;
     ASSERT_NE(panel, nullptr);
@@ -250,7 +250,7 @@ TEST_F(MainWindowSimTest, TheToolbarsSellButtonOpensANewOrderWindow)
         return nullptr;
     };
     EXPECT_EQ(openOrderWindow(), nullptr);
-    window->sellOrderClick();
+    window->answers().sellOrderClick();
     ASSERT_TRUE(waitFor([&] { return openOrderWindow() != nullptr; }, 10000));
     openOrderWindow()->close();
 }
@@ -262,7 +262,7 @@ namespace {
 // The rate list of the selected tab, once it shows rows.
 RateListViewCtr *rateListOf(MainWinCtr *window, MovableViewCtr **frame = nullptr)
 {
-    TabContentView *tab = window ? window->getSelectedTabContent() : nullptr;
+    TabContentView *tab = window ? window->tabs().getSelectedTabContent() : nullptr;
     if (!tab)
         return nullptr;
     for (const ScreenInfoPtr &info : tab->arrScreenInfo())

@@ -142,7 +142,8 @@ TEST_P(QuitWaysSimTest, ThePushSessionHasEndedBeforeTheMainWindowGoes)
     switch (way) {
     case Way::CloseButton:
     case Way::QuitKey:
-        EXPECT_TRUE(waitFor([&] { return !window->isVisible() && logoutRequests() == 1 && !window->isLoggingOut(); }));
+        EXPECT_TRUE(waitFor(
+            [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
         break;
     case Way::ExitConfirmation:
         EXPECT_TRUE(waitFor([this] { return m_relauncher.terminations() == 1; }));
@@ -297,7 +298,8 @@ TEST_P(FailedSaveSimTest, AtQuitIsToldBeforeTheWindowGoesAndKeepsTheFile)
         box->actOk();
     });
     window->close();
-    EXPECT_TRUE(waitFor([&] { return !window->isVisible() && logoutRequests() == 1 && !window->isLoggingOut(); }));
+    EXPECT_TRUE(waitFor(
+        [&] { return !window->isVisible() && logoutRequests() == 1 && !window->layoutStore().isLoggingOut(); }));
     if (diskFull) {
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     } else {

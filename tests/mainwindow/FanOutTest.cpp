@@ -357,7 +357,7 @@ protected:
     RecordingScreen *put(const char *name, int type, quint64 slot)
     {
         auto *s = new RecordingScreen(QLatin1String(name), log);
-        main.window.addChildScreen(s, slot, tabtest::screenRecord(type));
+        main.window.tabs().addChildScreen(s, slot, tabtest::screenRecord(type));
         return s;
     }
     void dealt(const char *orderId)
@@ -385,12 +385,12 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
     put("summary2", 9, 2);
     put("rateList2", 3, 2);
 
-    main.window.customSegmentCtr()->selectedTabAtIndex(2);
+    main.window.tabs().customSegmentCtr()->selectedTabAtIndex(2);
     dealt("80");
     EXPECT_TRUE(hooksOf("summary2").contains(QStringLiteral("showDealtMessage 1")));
     EXPECT_FALSE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
 
-    main.window.customSegmentCtr()->selectedTabAtIndex(0);
+    main.window.tabs().customSegmentCtr()->selectedTabAtIndex(0);
     log.clear();
     dealt("81");
     EXPECT_TRUE(hooksOf("summary0").contains(QStringLiteral("showDealtMessage 1")));
@@ -400,22 +400,25 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
         EXPECT_TRUE(hooksOf(name).contains(QStringLiteral("showDealtMessage 1"))) << name;
 
     // The layout refresh, on the GUI thread, by tab.
-    main.window.customSegmentCtr()->selectedTabAtIndex(1);
+    main.window.tabs().customSegmentCtr()->selectedTabAtIndex(1);
     using Tabs = ScreenRequests::Tabs;
-    auto family = [&]() -> ScreenRequests & { return main.window; };
+    auto family = [&]() -> ScreenRequests & { return main.window.answers(); };
     const struct
     {
         const char *what;
         std::function<void()> call;
         QStringList reached;
     } cases[] = {
-        {"the selected tab", [&] { main.window.updatChildScreenLayout(1, MainWinCtr::kSelectedTab); }, {"positions1"}},
-        {"tab 2 by its slot", [&] { main.window.updatChildScreenLayout(1, 2); }, {"positions2"}},
-        {"another type in tab 2", [&] { main.window.updatChildScreenLayout(3, 2); }, {"rateList2"}},
-        {"a slot not in use", [&] { main.window.updatChildScreenLayout(1, 6); }, {}},
-        {"a slot that no tab has", [&] { main.window.updatChildScreenLayout(1, 99); }, {}},
-        {"the largest identifier", [&] { main.window.updatChildScreenLayout(1, ~quint64(0)); }, {}},
-        {"every tab but the selected", [&] { main.window.updateChildScreenLayoutForOtherTab(1); },
+        {"the selected tab",
+         [&] { main.window.tabs().updatChildScreenLayout(1, MainWinCtr::kSelectedTab); },
+         {"positions1"}},
+        {"tab 2 by its slot", [&] { main.window.tabs().updatChildScreenLayout(1, 2); }, {"positions2"}},
+        {"another type in tab 2", [&] { main.window.tabs().updatChildScreenLayout(3, 2); }, {"rateList2"}},
+        {"a slot not in use", [&] { main.window.tabs().updatChildScreenLayout(1, 6); }, {}},
+        {"a slot that no tab has", [&] { main.window.tabs().updatChildScreenLayout(1, 99); }, {}},
+        {"the largest identifier", [&] { main.window.tabs().updatChildScreenLayout(1, ~quint64(0)); }, {}},
+        {"every tab but the selected",
+         [&] { main.window.tabs().updateChildScreenLayoutForOtherTab(1); },
          {"positions0", "positions2"}},
         // As a window area asks it, through the screen family.
         {"the family: the selected tab", [&] { family().updateScreenLayoutOfType(1, Tabs::Selected); }, {"positions1"}},
@@ -439,9 +442,9 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
 
 TEST_F(MainWindowFanOutTest, WithOneTabTheOtherTabsRefreshReachesNothing)
 {
-    main.window.customSegmentCtr()->selectedTabAtIndex(0);
+    main.window.tabs().customSegmentCtr()->selectedTabAtIndex(0);
     put("rateList0", 3, 0);
-    main.window.updateChildScreenLayoutForOtherTab(3);
+    main.window.tabs().updateChildScreenLayoutForOtherTab(3);
     EXPECT_TRUE(log.isEmpty());
 }
 

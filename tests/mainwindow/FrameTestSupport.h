@@ -183,26 +183,42 @@ public:
 
 // The frames' hooks for a test: the tab's size as the main window's tab
 // view, the zoom setting, the main window, and a fake menu family that
-// writes down the Window-menu removals.
+// writes down the Window-menu removals. A scope made inside another one
+// takes the menu family over from it and gives it back when it ends.
 struct HookScope : MenuRequests
 {
     explicit HookScope(FakeTab *tab, QWidget *mainWindow = nullptr)
+        : m_outer(innermost())
     {
         MovableViewCtr::Hooks hooks;
         hooks.tabViewSize = [tab] { return QSizeF(tab->size()); };
         hooks.isZooming = [this] { return zooming; };
         hooks.mainWindow = [mainWindow] { return mainWindow; };
         MovableViewCtr::setHooks(hooks);
+        if (m_outer)
+            setMenuRequests(nullptr);
         setMenuRequests(this);
+        innermost() = this;
     }
     ~HookScope() override
     {
         setMenuRequests(nullptr);
+        if (m_outer)
+            setMenuRequests(m_outer);
+        innermost() = m_outer;
         MovableViewCtr::setHooks(MovableViewCtr::Hooks());
     }
     void removeStateSubmenuInTag(int menu, int item) override { removedMenus.append({menu, item}); }
     bool zooming = false;
     QList<std::pair<int, int>> removedMenus;
+
+private:
+    static HookScope *&innermost()
+    {
+        static HookScope *scope = nullptr;
+        return scope;
+    }
+    HookScope *m_outer;
 };
 
 // Where a point of the tab is in a widget's own coordinates.

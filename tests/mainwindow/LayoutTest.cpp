@@ -137,8 +137,8 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
         f.frameOf(2, 2)->closeBtnClick(); // charts keep no record
         f.add(0, screenRecord(10, QRectF(50, 60, 584, 436)));
         f.frameOf(0, 10)->closeBtnClick(); // the news keeps its record
-        f.window.customSegmentCtr()->selectedTabAtIndex(2);
-        f.window.saveSetting();
+        f.window.tabs().customSegmentCtr()->selectedTabAtIndex(2);
+        f.window.layoutStore().saveSetting();
         saved = f.window.mainSetting()->copyValues();
     }
     const QStringList before = describe(*saved);
@@ -163,10 +163,10 @@ TEST(LayoutTest, ASavedLayoutIsWrittenReadBackAndBuiltAgainAsItWas)
 
     NoModalDialogs none;
     MainWindowFixture g(read);
-    EXPECT_EQ(g.window.customSegmentCtr()->getCurrentArrayTab().size(), 3);
-    EXPECT_EQ(g.window.getSelectedTabContent(), g.tab(2));
+    EXPECT_EQ(g.window.tabs().customSegmentCtr()->getCurrentArrayTab().size(), 3);
+    EXPECT_EQ(g.window.tabs().getSelectedTabContent(), g.tab(2));
     EXPECT_FALSE(g.frameOf(0, 9)->screenSetting()->isMDI);
-    g.window.saveSetting();
+    g.window.layoutStore().saveSetting();
     EXPECT_EQ(describe(*g.window.mainSetting()), before);
 }
 
@@ -223,8 +223,8 @@ TEST(LayoutTest, RecordsOfTypesThatAreNoScreenAreSkippedAndTheRestBuilt)
     MainWindowFixture f(layout);
     // The second rate list is not built (the first comes forward instead).
     EXPECT_EQ(f.typesIn(0), (QList<int>{0, 3, 14}));
-    EXPECT_EQ(f.window.customSegmentCtr()->getCurrentArrayTab().size(), 1);
-    f.window.saveSetting();
+    EXPECT_EQ(f.window.tabs().customSegmentCtr()->getCurrentArrayTab().size(), 1);
+    f.window.layoutStore().saveSetting();
     ASSERT_EQ(f.window.mainSetting()->arrayTab.size(), 1);
     EXPECT_EQ(f.window.mainSetting()->arrayTab[0]->tabName, QStringLiteral("T0"));
 }
@@ -249,7 +249,7 @@ TEST(LayoutTest, TheSavedScreensCarryTheirWindowMenuTags)
     layout->arrayTab[0]->arrayScreen[0]->screenTag = 7001;
     MainWindowFixture f(layout);
     f.tab(0)->arrScreenInfo().first()->screenInMenuTag = 7005; // as the menu gives it
-    f.window.saveSetting();
+    f.window.layoutStore().saveSetting();
     const auto &screens = f.window.mainSetting()->arrayTab[0]->arrayScreen;
     ASSERT_EQ(screens.size(), 2);
     EXPECT_EQ(screens[0]->screenTag, 7005);
@@ -260,24 +260,30 @@ TEST(LayoutTest, TheStandardAndTheZrmDefaultLayoutsOnA1000By700Tab)
 {
     struct Case
     {
-        MainWinCtr::DefaultLayout layout;
+        MainWinLayoutStore::DefaultLayout layout;
         QMap<int, QRect> rects;
     };
     const QList<Case> cases = {
-        {MainWinCtr::DefaultLayout::Standard,
-         {{4, {0, 0, 1000, 280}}, {0, {0, 280, 550, 154}}, {1, {0, 434, 550, 266}}, {3, {550, 280, 450, 245}},
+        {MainWinLayoutStore::DefaultLayout::Standard,
+         {{4, {0, 0, 1000, 280}},
+          {0, {0, 280, 550, 154}},
+          {1, {0, 434, 550, 266}},
+          {3, {550, 280, 450, 245}},
           {9, {550, 525, 450, 175}}}},
-        {MainWinCtr::DefaultLayout::ZRM,
-         {{4, {0, 0, 480, 420}}, {2, {0, 420, 480, 280}}, {0, {480, 0, 520, 175}}, {1, {480, 175, 520, 350}},
+        {MainWinLayoutStore::DefaultLayout::ZRM,
+         {{4, {0, 0, 480, 420}},
+          {2, {0, 420, 480, 280}},
+          {0, {480, 0, 520, 175}},
+          {1, {480, 175, 520, 350}},
           {9, {480, 525, 520, 175}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.layout));
         NoModalDialogs none;
         MainWindowFixture f(emptyLayout(), QSize(1000, 700));
-        f.window.mainSetting()->arrayTab = MainWinCtr::defaultMainWinSetting(c.layout)->arrayTab;
+        f.window.mainSetting()->arrayTab = MainWinLayoutStore::defaultMainWinSetting(c.layout)->arrayTab;
         f.window.setIsLoadedFromSetting(true);
-        f.window.initSubScreenFromDefault(c.layout);
+        f.window.layoutStore().initSubScreenFromDefault(c.layout);
         f.window.setIsLoadedFromSetting(false);
         QMap<int, QRect> built;
         for (MovableViewCtr *frame : f.framesIn(0))
@@ -292,7 +298,7 @@ TEST(LayoutTest, TheStandardLayoutBuildsNoChartButGivesItsRecordADefaultChartSet
     MainWindowFixture f(emptyLayout(), QSize(1000, 700));
     auto tab = tabRecord(0, QStringLiteral("T"), {screenRecord(4), screenRecord(2)});
     f.window.mainSetting()->arrayTab = {tab};
-    f.window.initSubScreenFromDefault();
+    f.window.layoutStore().initSubScreenFromDefault();
     EXPECT_EQ(f.typesIn(0), QList<int>{4});
     EXPECT_NE(std::dynamic_pointer_cast<ChartSettingsInfo>(tab->arrayScreen[1]->localSetting), nullptr);
 }
@@ -305,7 +311,7 @@ TEST(LayoutTest, TheBrisvelThirdTabBuildsTheRateListAndThreeCharts)
                            {screenRecord(2), screenRecord(3), screenRecord(2), screenRecord(2), screenRecord(2)});
     f.window.mainSetting()->arrayTab = {third};
     f.window.setIsLoadedFromSetting(true);
-    f.window.initSubScreenFromDefaultForBrisvel();
+    f.window.layoutStore().initSubScreenFromDefaultForBrisvel();
     f.window.setIsLoadedFromSetting(false);
     EXPECT_EQ(f.typesIn(2), (QList<int>{2, 3, 2, 2}));
     EXPECT_EQ(geometries(f.framesIn(2)), (QList<QRect>{{0, 322, 500, 378}, {0, 0, 500, 322}, {500, 0, 500, 322},
@@ -314,20 +320,21 @@ TEST(LayoutTest, TheBrisvelThirdTabBuildsTheRateListAndThreeCharts)
 
 TEST(LayoutTest, TheFirmChoosesTheDefaultRecordAndRoutine)
 {
-    EXPECT_EQ(MainWinCtr::defaultLayoutOfFirm("FERROW"), MainWinCtr::DefaultLayout::Standard);
-    EXPECT_EQ(MainWinCtr::defaultLayoutOfFirm("PELLORY"), MainWinCtr::DefaultLayout::Standard);
-    EXPECT_EQ(MainWinCtr::defaultLayoutOfFirm("ZRM"), MainWinCtr::DefaultLayout::ZRM);
+    EXPECT_EQ(MainWinLayoutStore::defaultLayoutOfFirm("FERROW"), MainWinLayoutStore::DefaultLayout::Standard);
+    EXPECT_EQ(MainWinLayoutStore::defaultLayoutOfFirm("PELLORY"), MainWinLayoutStore::DefaultLayout::Standard);
+    EXPECT_EQ(MainWinLayoutStore::defaultLayoutOfFirm("ZRM"), MainWinLayoutStore::DefaultLayout::ZRM);
     auto typesOf = [](const std::shared_ptr<TabSetting> &tab) {
         QList<int> out;
         for (const auto &s : tab->arrayScreen)
             out << s->screenType;
         return out;
     };
-    EXPECT_EQ(typesOf(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard)->arrayTab[0]),
-              (QList<int>{0, 4, 1, 3, 9}));
-    EXPECT_EQ(typesOf(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::ZRM)->arrayTab[0]),
+    EXPECT_EQ(
+        typesOf(MainWinLayoutStore::defaultMainWinSetting(MainWinLayoutStore::DefaultLayout::Standard)->arrayTab[0]),
+        (QList<int>{0, 4, 1, 3, 9}));
+    EXPECT_EQ(typesOf(MainWinLayoutStore::defaultMainWinSetting(MainWinLayoutStore::DefaultLayout::ZRM)->arrayTab[0]),
               (QList<int>{4, 2, 0, 1, 9}));
-    const auto brisvel = MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Brisvel);
+    const auto brisvel = MainWinLayoutStore::defaultMainWinSetting(MainWinLayoutStore::DefaultLayout::Brisvel);
     ASSERT_EQ(brisvel->arrayTab.size(), 3);
     EXPECT_EQ(brisvel->arrayTab[2]->tabIndex, 2u);
 
@@ -336,8 +343,8 @@ TEST(LayoutTest, TheFirmChoosesTheDefaultRecordAndRoutine)
     ASSERT_NE(store, nullptr);
     store->setIsDefaultSetting(true);
     NoModalDialogs none;
-    MainWindowFixture f(MainWinCtr::defaultMainWinSetting(MainWinCtr::DefaultLayout::Standard), QSize(1300, 700),
-                        true);
+    MainWindowFixture f(MainWinLayoutStore::defaultMainWinSetting(MainWinLayoutStore::DefaultLayout::Standard),
+                        QSize(1300, 700), true);
     EXPECT_EQ(f.typesIn(0), (QList<int>{0, 4, 1, 3, 9}));
     EXPECT_FALSE(store->isDefaultSetting());
     EXPECT_GT(f.frameOf(0, 4)->view()->width(), 200); // a fraction of the tab, not of nothing
@@ -359,7 +366,7 @@ TEST(LayoutTest, LogoutWithoutSavingWritesOnlyTheStoreAndRestarts)
     int logouts = 0;
     platform::NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("NOTIFICATION_LOGOUT"),
                                                               [&](const platform::Notification &) { ++logouts; });
-    f.window.logoutConfirmDlgDoneWithSaving(false);
+    f.window.layoutStore().logoutConfirmDlgDoneWithSaving(false);
 
     EXPECT_EQ(delegate.calls, (QStringList{"login 0", "restart"})); // no layout, no user settings
     EXPECT_EQ(logouts, 1);
@@ -392,10 +399,10 @@ TEST(LayoutTest, TheSavedTabIsSelectedInTheStripWhenTheWindowFirstBecomesActive)
     window.setMainWinSetting(layout);
     window.showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(window.getSelectedTabContent(), window.getTabContentByIndex(2));
-    EXPECT_EQ(window.selectedTabIndex(), 2u);
+    EXPECT_EQ(window.tabs().getSelectedTabContent(), window.tabs().getTabContentByIndex(2));
+    EXPECT_EQ(window.tabs().selectedTabIndex(), 2u);
     QList<bool> selected;
-    for (CustomTab *tab : window.customSegmentCtr()->getCurrentArrayTab())
+    for (CustomTab *tab : window.tabs().customSegmentCtr()->getCurrentArrayTab())
         selected << tab->isSelected();
     EXPECT_EQ(selected, (QList<bool>{false, false, true}));
     window.close();
@@ -421,7 +428,7 @@ TEST(LayoutTest, ResetToDefaultsAsksForTheDefaultLayoutClosesDetachedScreensAndR
     QWidget *detachedWindow = detached->switcherWindow()->window();
     ASSERT_TRUE(detachedWindow->isVisible());
 
-    f.window.resetToDefaultSetting();
+    f.window.layoutStore().resetToDefaultSetting();
     // Queued for the GUI thread, not run inside the call.
     EXPECT_TRUE(delegate.calls.isEmpty());
     ASSERT_TRUE(testsupport::waitFor([&] { return !delegate.calls.isEmpty(); }));

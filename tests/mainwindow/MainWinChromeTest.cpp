@@ -99,8 +99,8 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
     window.hideToolbar(true);
     window.hideNewsMarquee(true);
     EXPECT_EQ(window.contentView()->y(), window.marginStatusBar()->height());
-    window.showToolbar(true);
-    window.showNewsMarquee(true);
+    window.answers().showToolbar(true);
+    window.answers().showNewsMarquee(true);
     EXPECT_EQ(window.contentView()->geometry(), content);
 
     // The application's menu bar across the top: every bar starts below it.
@@ -197,9 +197,9 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
     setOrderRequests(&openers);
     setQuickOrderRequests(&openers);
 
-    window.buyOrderClick();
-    window.sellOrderClick();
-    window.openRepeatDesignatedOrderClick();
+    window.answers().buyOrderClick();
+    window.answers().sellOrderClick();
+    window.answers().openRepeatDesignatedOrderClick();
     EXPECT_EQ(opened, (QStringList{QStringLiteral("order 4 1 100 -1 USD/JPY 0"), QStringLiteral("order 4 2 100 -1 USD/JPY 0"),
                                    QStringLiteral("repeat 4 2")}));
 
@@ -210,13 +210,13 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
         auto quick = std::make_shared<QuickOrderSetting>(*settings->quickOrderSetting());
         quick->cbDefaultOrderScreen = choice;
         settings->setQuickOrderSetting(quick);
-        window.historySearchClick();
+        window.answers().historySearchClick();
     }
     EXPECT_EQ(opened, (QStringList{QStringLiteral("quick 3"), QStringLiteral("quick 1"), QStringLiteral("quick 2"),
                                    QStringLiteral("quick 3")}));
     // Without the families the buttons do nothing.
     setOrderRequests(nullptr);
     setQuickOrderRequests(nullptr);
-    window.buyOrderClick();
-    window.historySearchClick();
+    window.answers().buyOrderClick();
+    window.answers().historySearchClick();
 }

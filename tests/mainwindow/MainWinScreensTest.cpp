@@ -51,7 +51,7 @@ protected:
         window->setMainWinSetting(layout);
         window->resize(1300, 800);
         window->awakeFromNib();
-        window->selectTabViewItemAtIndex(0);
+        window->tabs().selectTabViewItemAtIndex(0);
         window->setIsLoadedFromSetting(false);
     }
     void TearDown() override
@@ -61,7 +61,7 @@ protected:
         WindowRegistry::shared().clear();
         OrderSettings::resetSharedInstanceForTesting();
     }
-    TabContentView *tab(quint64 slot = 0) const { return window->getTabContentByIndex(slot); }
+    TabContentView *tab(quint64 slot = 0) const { return window->tabs().getTabContentByIndex(slot); }
     QList<std::shared_ptr<SettingScreen>> records(int type, quint64 slot = 0) const
     {
         QList<std::shared_ptr<SettingScreen>> out;
@@ -92,30 +92,30 @@ TEST_F(MainWinScreensTest, ARememberedRecordIsUsedUpOrKeptByItsType)
         SCOPED_TRACE(t.type);
         const auto saved = record(t.type, QRectF(5, 5, 300, 200));
         tab()->setArrScreenSaved({saved});
-        EXPECT_EQ(window->getSettingScreenFromArrScreenSavedAtTabIndex(0, t.type), saved);
+        EXPECT_EQ(window->tabs().getSettingScreenFromArrScreenSavedAtTabIndex(0, t.type), saved);
         const bool kept = QList<int>{1, 3, 6, 7, 8, 9, 14}.contains(t.type);
         EXPECT_EQ(tab()->arrScreenSaved().size(), kept ? 1 : 0);
         // Another type finds nothing in the tab.
-        EXPECT_EQ(window->getSettingScreenFromArrScreenSavedAtTabIndex(0, t.type == 0 ? 3 : 0), nullptr);
+        EXPECT_EQ(window->tabs().getSettingScreenFromArrScreenSavedAtTabIndex(0, t.type == 0 ? 3 : 0), nullptr);
     }
     // Without one in the tab, the program-wide list's record (which stays).
     tab()->setArrScreenSaved({});
     const auto programWide = record(10, QRectF(1, 2, 3, 4));
-    window->tempArrScreenSaved() = {programWide};
-    EXPECT_EQ(window->getSettingScreenFromArrScreenSavedAtTabIndex(0, 10), programWide);
-    EXPECT_EQ(window->tempArrScreenSaved().size(), 1);
+    window->tabs().tempArrScreenSaved() = {programWide};
+    EXPECT_EQ(window->tabs().getSettingScreenFromArrScreenSavedAtTabIndex(0, 10), programWide);
+    EXPECT_EQ(window->tabs().tempArrScreenSaved().size(), 1);
     // A tab slot without a tab content area looks at the program-wide list only.
-    EXPECT_EQ(window->getSettingScreenFromArrScreenSavedAtTabIndex(99, 10), programWide);
+    EXPECT_EQ(window->tabs().getSettingScreenFromArrScreenSavedAtTabIndex(99, 10), programWide);
 }
 
 TEST_F(MainWinScreensTest, OpenCommandsOpenOnceAndUpdateTheirMenuItems)
 {
-    window->openRateListScreen();
-    window->openRateListScreen(); // brought forward, and the menu item updated again
-    window->openHistoryDealingAutoScreen();
-    window->openHistoryDealingAutoScreen(); // brought forward: no menu update
-    window->openPositionListScreen();      // no menu item
-    window->openOrderListScreen();
+    window->answers().openRateListScreen();
+    window->answers().openRateListScreen(); // brought forward, and the menu item updated again
+    window->answers().openHistoryDealingAutoScreen();
+    window->answers().openHistoryDealingAutoScreen(); // brought forward: no menu update
+    window->answers().openPositionListScreen();       // no menu item
+    window->answers().openOrderListScreen();
     EXPECT_EQ(records(3).size(), 1);
     EXPECT_EQ(records(14).size(), 1);
     EXPECT_EQ(records(1).size(), 1);
@@ -124,8 +124,8 @@ TEST_F(MainWinScreensTest, OpenCommandsOpenOnceAndUpdateTheirMenuItems)
     // A new screen without a record takes its type's default size.
     EXPECT_EQ(records(3).first()->rectMDI.size(), QSizeF(354, 202));
     EXPECT_EQ(records(1).first()->rectMDI.size(), QSizeF(670, 221));
-    EXPECT_TRUE(window->checkExistScreen(3));
-    EXPECT_TRUE(window->checkExistInCurrentScreen(14));
+    EXPECT_TRUE(window->answers().checkExistScreen(3));
+    EXPECT_TRUE(window->tabs().checkExistInCurrentScreen(14));
 }
 
 TEST_F(MainWinScreensTest, ZoomingScreensReuseOnlyAnAttachedRecordAndOnlyWithZoomOn)
@@ -145,7 +145,7 @@ TEST_F(MainWinScreensTest, ZoomingScreensReuseOnlyAnAttachedRecordAndOnlyWithZoo
         SCOPED_TRACE(c.name);
         menu.setting->isZooming = c.zooming;
         tab()->setArrScreenSaved({record(10, QRectF(10, 10, 400, 300), c.attached)});
-        window->openNewsScreen();
+        window->answers().openNewsScreen();
         ASSERT_EQ(records(10).size(), 1);
         EXPECT_EQ(records(10).first()->rectMDI.size(), c.expected);
         tab()->removeAllSubScreen();
@@ -155,7 +155,7 @@ TEST_F(MainWinScreensTest, ZoomingScreensReuseOnlyAnAttachedRecordAndOnlyWithZoo
 
 TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFontSize)
 {
-    window->addChildScreen(ScreenTypes::make(9), 0, record(9, QRectF(10.5, 20.4, 300.5, 200.49)));
+    window->tabs().addChildScreen(ScreenTypes::make(9), 0, record(9, QRectF(10.5, 20.4, 300.5, 200.49)));
     ASSERT_EQ(records(9).size(), 1);
     EXPECT_EQ(records(9).first()->rectMDI, QRectF(11, 20, 301, 200));
 
@@ -164,12 +164,12 @@ TEST_F(MainWinScreensTest, AGivenRecordIsRoundedAndANewMarginStatusFollowsTheFon
         UiSettingsHooks hooks = before;
         hooks.menuFontSizeIndex = [i = index] { return i; };
         setUiSettingsHooks(hooks);
-        window->openMarginStatusReferenceScreen();
+        window->answers().openMarginStatusReferenceScreen();
         ASSERT_EQ(records(5).size(), 1);
         EXPECT_EQ(records(5).first()->rectMDI.size(), size) << index;
         tab()->removeAllSubScreen();
         tab()->setArrScreenSaved({});
-        window->tempArrScreenSaved().clear();
+        window->tabs().tempArrScreenSaved().clear();
         QCoreApplication::processEvents();
     }
     setUiSettingsHooks(before);

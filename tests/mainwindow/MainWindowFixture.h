@@ -75,8 +75,8 @@ struct MainWindowFixture
         window.setMainWinSetting(layout);
         window.showWindow();
         setTabViewSize(tabSize);
-        if (window.customSegmentCtr())
-            window.customSegmentCtr()->selectedTabAtIndexOnLoad(window.mainSetting()->selectedTabIndex);
+        if (window.tabs().customSegmentCtr())
+            window.tabs().customSegmentCtr()->selectedTabAtIndexOnLoad(window.mainSetting()->selectedTabIndex);
     }
 
     ~MainWindowFixture()
@@ -94,13 +94,13 @@ struct MainWindowFixture
             window.tabView()->widget(i)->setGeometry(QRect(QPoint(0, 0), window.tabView()->size()));
     }
 
-    TabContentView *tab(quint64 slot) const { return window.getTabContentByIndex(slot); }
+    TabContentView *tab(quint64 slot) const { return window.tabs().getTabContentByIndex(slot); }
 
     // A new placeholder screen of the type in the tab with the record (a
     // default one when none), as the layout builders add screens.
     void add(quint64 slot, const std::shared_ptr<SettingScreen> &record)
     {
-        window.addChildScreen(ScreenTypes::make(record->screenType), slot, record);
+        window.tabs().addChildScreen(ScreenTypes::make(record->screenType), slot, record);
     }
     void add(quint64 slot, int type, int count = 1)
     {

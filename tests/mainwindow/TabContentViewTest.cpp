@@ -84,9 +84,9 @@ TEST_F(TabContentViewTest, TheNinthChartOfATabAsksAndTheAnswerDecides)
         f.window.setIsLoadedFromSetting(true);
         EXPECT_FALSE(tab->checkExistEnoughScreen(kChart));
         f.window.setIsLoadedFromSetting(false);
-        f.window.setIsTabCopying(true);
+        f.window.tabs().setIsTabCopying(true);
         EXPECT_FALSE(tab->checkExistEnoughScreen(kChart));
-        f.window.setIsTabCopying(false);
+        f.window.tabs().setIsTabCopying(false);
     }
 
     // Yes with the box ticked: added, and never asked again, in any tab.
@@ -119,7 +119,7 @@ TEST_F(TabContentViewTest, TwentyChartsFillATabAndSixtyFourFillEveryTab)
     addCharts(f, 1, 20);
     addCharts(f, 2, 20);
     addCharts(f, 3, 4);
-    ASSERT_EQ(f.window.getNumberOfChartAllTabs(), 64);
+    ASSERT_EQ(f.window.tabs().getNumberOfChartAllTabs(), 64);
     for (quint64 slot : {0u, 3u, 4u}) { // also the tab that has none
         SCOPED_TRACE(slot);
         answerAlert(&message);
@@ -191,7 +191,7 @@ TEST_F(TabContentViewTest, CascadedFramesTakeFifteenPlacesThirtyPointsApart)
     // A screen opened with no record starts at its default size, cascaded.
     MainWindowFixture g;
     for (int type : {0, 3})
-        g.window.addChildScreen(ScreenTypes::make(type), 0, nullptr);
+        g.window.tabs().addChildScreen(ScreenTypes::make(type), 0, nullptr);
     EXPECT_EQ(g.frameOf(0, 0)->view()->geometry(), QRect(0, 0, 670, 148));
     EXPECT_EQ(g.frameOf(0, 3)->view()->geometry(), QRect(30, 30, 354, 202));
 }
@@ -219,7 +219,7 @@ TEST_F(TabContentViewTest, ArrangingFillsTheTabWithCellsNearestToEachFrame)
         // Each frame starts nearest to the cell it should get.
         for (int i = 0; i < c.frames; ++i)
             f.add(0, screenRecord(types[i], QRectF(c.cells[i].topLeft() + QPoint(5, 5), QSize(200, 120))));
-        c.horizontal ? f.window.arrangeChildViewsHorizontal() : f.window.arrangeChildViews();
+        c.horizontal ? f.window.answers().arrangeChildViewsHorizontal() : f.window.answers().arrangeChildViews();
         EXPECT_EQ(geometries(f.framesIn(0)), c.cells);
     }
 
@@ -232,7 +232,7 @@ TEST_F(TabContentViewTest, ArrangingFillsTheTabWithCellsNearestToEachFrame)
     minimised->minBtnClick();
     const QRect bar = minimised->view()->geometry();
     ASSERT_EQ(bar.height(), 30);
-    f.window.arrangeChildViews();
+    f.window.answers().arrangeChildViews();
     EXPECT_EQ(minimised->view()->geometry(), bar);
     EXPECT_EQ(f.frameOf(0, 0)->view()->geometry(), QRect(0, 0, 650, 700));
     EXPECT_EQ(f.frameOf(0, 1)->view()->geometry(), QRect(650, 0, 650, 700));
@@ -278,10 +278,10 @@ TEST_F(TabContentViewTest, AClosedScreensRecordIsRememberedInEveryTabAsItsTypeSa
 
     // The program's own list keeps one record of each type.
     QList<int> program;
-    for (const auto &record : f.window.tempArrScreenSaved())
+    for (const auto &record : f.window.tabs().tempArrScreenSaved())
         program << record->screenType;
     EXPECT_EQ(program, (QList<int>{6, 4}));
-    EXPECT_EQ(f.window.tempArrScreenSaved().last()->rectMDI, QRectF(2, 2, 500, 400));
+    EXPECT_EQ(f.window.tabs().tempArrScreenSaved().last()->rectMDI, QRectF(2, 2, 500, 400));
 
     // A chart keeps nothing; the counts never go below 0.
     f.add(0, kChart);
@@ -300,7 +300,7 @@ TEST_F(TabContentViewTest, SelectingATabHidesTheOldOnesDetachedWindowsAndRestore
     f.add(1, screenRecord(9, QRectF(10, 10, 300, 200), false)); // detached
     f.add(1, 4);
 
-    f.window.customSegmentCtr()->selectedTabAtIndex(1);
+    f.window.tabs().customSegmentCtr()->selectedTabAtIndex(1);
     SwitcherWindowCtr *detached = f.frameOf(1, 9)->switcherWindow();
     ASSERT_TRUE(detached->window()->isVisible());
     // No frame of tab 1 was selected before: the top-most one is.
@@ -308,12 +308,12 @@ TEST_F(TabContentViewTest, SelectingATabHidesTheOldOnesDetachedWindowsAndRestore
     f.frameOf(1, 1)->bringViewToTop(f.frameOf(1, 1)->view());
 
     f.frameOf(0, 0)->bringViewToTop(f.frameOf(0, 0)->view());
-    f.window.customSegmentCtr()->selectedTabAtIndex(0);
+    f.window.tabs().customSegmentCtr()->selectedTabAtIndex(0);
     EXPECT_FALSE(detached->window()->isVisible());
     EXPECT_TRUE(f.frameOf(0, 0)->view()->selected());
     EXPECT_FALSE(f.frameOf(0, 3)->view()->selected());
 
-    f.window.customSegmentCtr()->selectedTabAtIndex(1);
+    f.window.tabs().customSegmentCtr()->selectedTabAtIndex(1);
     EXPECT_TRUE(detached->window()->isVisible());
     EXPECT_TRUE(f.frameOf(1, 1)->view()->selected()); // selected again as it was left
     EXPECT_FALSE(f.frameOf(1, 4)->view()->selected());
@@ -326,7 +326,7 @@ TEST_F(TabContentViewTest, CopyingATabCopiesItsScreensWithoutAskingAndDeletingCl
     f.add(0, screenRecord(6, QRectF(40, 50, 400, 300), false)); // a detached history screen
     {
         NoModalDialogs none;
-        f.window.copyTabFromIndex(0, 1);
+        f.window.tabs().copyTabFromIndex(0, 1);
     }
     QList<int> expected(9, kChart);
     expected << 6;
@@ -336,29 +336,29 @@ TEST_F(TabContentViewTest, CopyingATabCopiesItsScreensWithoutAskingAndDeletingCl
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->screenSetting()->isMDI);
     EXPECT_EQ(copy->screenSetting()->rectMDI, QRectF(40, 50, 400, 300)); // not cascaded
-    EXPECT_FALSE(f.window.isTabCopying());
+    EXPECT_FALSE(f.window.tabs().isTabCopying());
 
     // Deleting a tab closes its screens (the detached window too) and forgets
     // its remembered records.
     f.tab(1)->arrScreenSaved().append(screenRecord(3));
-    f.window.customSegmentCtr()->selectedTabAtIndex(1);
+    f.window.tabs().customSegmentCtr()->selectedTabAtIndex(1);
     SwitcherWindowCtr *window = copy->switcherWindow();
     ASSERT_TRUE(window->window()->isVisible());
-    f.window.removeTabAtIndex(1);
+    f.window.tabs().removeTabAtIndex(1);
     EXPECT_TRUE(f.typesIn(1).isEmpty());
     EXPECT_TRUE(f.tab(1)->arrScreenSaved().isEmpty());
     EXPECT_EQ(f.tab(1)->numberOfChart(), 0u);
     EXPECT_EQ(f.tab(1)->numberOfHistory(), 0u);
-    EXPECT_EQ(f.window.getNumberOfChartAllTabs(), 9);
+    EXPECT_EQ(f.window.tabs().getNumberOfChartAllTabs(), 9);
 }
 
 TEST_F(TabContentViewTest, TheTabOfASlotOrOfTheSelectedValue)
 {
     MainWindowFixture f(emptyLayout(3));
-    f.window.customSegmentCtr()->selectedTabAtIndex(2);
-    EXPECT_EQ(f.window.getTabContentByIndex(MainWinCtr::kSelectedTab), f.tab(2));
-    EXPECT_EQ(f.window.getSelectedTabContent(), f.tab(2));
-    EXPECT_EQ(f.window.selectedTabIndex(), 2u);
-    EXPECT_EQ(f.window.getTabContentByIndex(9), nullptr);
+    f.window.tabs().customSegmentCtr()->selectedTabAtIndex(2);
+    EXPECT_EQ(f.window.tabs().getTabContentByIndex(MainWinCtr::kSelectedTab), f.tab(2));
+    EXPECT_EQ(f.window.tabs().getSelectedTabContent(), f.tab(2));
+    EXPECT_EQ(f.window.tabs().selectedTabIndex(), 2u);
+    EXPECT_EQ(f.window.tabs().getTabContentByIndex(9), nullptr);
     EXPECT_EQ(f.tab(5)->tabIndex(), 5u); // every slot has its area, in use or not
 }

@@ -150,7 +150,7 @@ TEST_F(MenuCommandsTest, TheDesignSettingsOpenOnTheirPageAndTheAboutBoxIsKept)
         EXPECT_EQ(w->initialDesignSettingViewCtrlIdx(), 3);
         w->btnCancel()->click();
     });
-    menu->openDesignSettingScreenWithInitialViewCtrlIdx(3);
+    menu->commands().openDesignSettingScreenWithInitialViewCtrlIdx(3);
 
     VersionDisplayDlg *first = nullptr;
     for (int i = 0; i < 2; ++i) {
@@ -233,7 +233,7 @@ TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
             (notSave ? dialog->notSaveCell() : dialog->saveCell())->setChecked(true);
             dialog->confirmButton()->click();
         });
-        menu->openExitConfirmScreen();
+        menu->commands().openExitConfirmScreen();
         EXPECT_EQ(steps, (QStringList{QStringLiteral("amount %1").arg(!notSave), QStringLiteral("quit %1").arg(!notSave)}));
         EXPECT_EQ(quit()->saveSetting, !notSave);
         EXPECT_TRUE(quit()->confirmQuit);
@@ -245,7 +245,7 @@ TEST_F(MenuCommandsTest, TheQuitConfirmationQuitsWithTheChoice)
         dialog->saveCell()->setChecked(true);
         dialog->cancelBtn()->click();
     });
-    menu->openExitConfirmScreen();
+    menu->commands().openExitConfirmScreen();
     EXPECT_TRUE(steps.isEmpty());
     EXPECT_FALSE(quit()->saveSetting);
 }
@@ -268,6 +268,6 @@ TEST_F(MenuCommandsTest, TheOrderSettingsWindowIsRefusedWhileTheAmountSettlement
     EXPECT_TRUE(pages.isEmpty());
     amountOpen = false;
     choose(511, 5110);
-    menu->openOrderSettingScreenWithInitialViewCtrlIdx(12);
+    menu->commands().openOrderSettingScreenWithInitialViewCtrlIdx(12);
     EXPECT_EQ(pages, (QList<int>{0, 12}));
 }

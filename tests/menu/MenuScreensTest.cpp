@@ -20,7 +20,7 @@ QList<qint64> entryTags(const QMenu *menu)
     QList<qint64> tags;
     for (const QAction *item : menu->actions()) {
         const qint64 tag = MainMenuCtr::tagOf(item);
-        if (MainMenuCtr::isChartSlot(tag) || MainMenuCtr::isHistorySlot(tag))
+        if (MainMenuScreenEntries::isChartSlot(tag) || MainMenuScreenEntries::isHistorySlot(tag))
             tags << tag;
     }
     return tags;
@@ -61,10 +61,10 @@ protected:
 
     void attachMenu(bool isDefaultSetting)
     {
-        menu->setDelegate(&main->window);
+        menu->setDelegate(&main->window.answers());
         menu->setIsDefaultSetting(isDefaultSetting);
         setMenuRequests(menu.get());
-        main->window.updateMenu(main->tab(0));
+        main->window.tabs().updateMenu(main->tab(0));
     }
 
     int screensOfType(quint64 slot, int type) const { return int(main->typesIn(slot).count(type)); }
@@ -132,7 +132,7 @@ TEST_F(MenuScreensTest, ChartEntriesTakeTheFreeSlotsInOrder)
     if (menu->firm() != MainMenuCtr::Firm::Pellory)
         expected << 5451 << 5454 << 5450;
     expected << 0 << 5444 << 5446 << 5447;
-    EXPECT_EQ(menu->getArrayChartTag(), expected);
+    EXPECT_EQ(menu->screenEntries().getArrayChartTag(), expected);
 }
 
 TEST_F(MenuScreensTest, TwentyChartsTakeTheTwentySlotsAndNoMore)
@@ -147,7 +147,7 @@ TEST_F(MenuScreensTest, TwentyChartsTakeTheTwentySlotsAndNoMore)
         entries << info;
         tags << info->screenInMenuTag;
     }
-    const QList<qint64> slots20 = MainMenuCtr::chartSlots();
+    const QList<qint64> slots20 = MainMenuScreenEntries::chartSlots();
     EXPECT_EQ(tags.mid(0, 20), slots20);
     EXPECT_EQ(tags.at(6), 5452);
     EXPECT_EQ(tags.at(8), 5455);
@@ -189,14 +189,14 @@ TEST_F(MenuScreensTest, EntriesFollowTheSelectedTab)
     choose(544, 5440);
     choose(533, 5331);
     menu->addStateMenuNormalOrderWithIndex(5900, QStringLiteral("New order: USD/JPY"));
-    main->window.selectedSegment(1);
+    main->window.tabs().selectedSegment(1);
     EXPECT_TRUE(entryTags(menu->menuWithTag(544)).isEmpty());
     EXPECT_EQ(tagsOf(windowMenu()), (QList<qint64>{5900})) << "only the order window's entry stays";
     EXPECT_FALSE(checkedWhenShown(533, 5331));
     choose(544, 5440);
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444})) << "slots start again";
 
-    main->window.selectedSegment(0);
+    main->window.tabs().selectedSegment(0);
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444, 5445}));
     EXPECT_TRUE(checkedWhenShown(533, 5331));
     EXPECT_NE(item(533, 5331)->menu(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(MenuScreensTest, TheFirstRebuildFromSavedSettingsKeepsTheSavedOrder)
     EXPECT_EQ(inTab.at(0)->screenInMenuTag, 5445);
 
     // The next rebuild lists every chart in the tab's order.
-    main->window.updateMenu(main->tab(0));
+    main->window.tabs().updateMenu(main->tab(0));
     EXPECT_EQ(entryTags(menu->menuWithTag(544)), (QList<qint64>{5444, 5445, 5446}));
     EXPECT_EQ(inTab.at(0)->screenInMenuTag, 5444);
 }
@@ -280,7 +280,7 @@ TEST_F(MenuScreensTest, ChoosingAnEntryBringsItsChartForward)
     const QList<ScreenInfoPtr> inMenu = main->tab(0)->arrScreenInMenu();
     MovableViewCtr *first = inMenu.at(0)->screen.get();
     QAction *entry = item(544, 5444);
-    menu->refocusSubScreen(entry);
+    menu->screenEntries().refocusSubScreen(entry);
     EXPECT_EQ(main->tab(0)->children().last(), first->view()) << "the first chart is on top of its tab";
 
     // Detached: its window comes to the front.
@@ -288,7 +288,7 @@ TEST_F(MenuScreensTest, ChoosingAnEntryBringsItsChartForward)
     ASSERT_TRUE(first->isSDI());
     QWidget *detached = first->switcherWindow()->window();
     detached->showMinimized();
-    menu->refocusSubScreen(entry);
+    menu->screenEntries().refocusSubScreen(entry);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(detached));
     EXPECT_TRUE(detached->isVisible());
 }
@@ -327,8 +327,8 @@ TEST_F(MenuScreensTest, QuickOrderWindowsAreListedLargeFirstAndTakeFreedTagsLast
 {
     WindowRegistry &registry = WindowRegistry::shared();
     registry.clear();
-    const int standardTag = menu->quickOrderAvailableTag();
-    const int largeTag = menu->quickOrderAvailableTag();
+    const int standardTag = menu->windowEntries().quickOrderAvailableTag();
+    const int largeTag = menu->windowEntries().quickOrderAvailableTag();
     EXPECT_EQ(standardTag, 6200);
     EXPECT_EQ(largeTag, 6201);
     auto standard = std::make_shared<FakeOrderWindow>(standardTag, MenuManagedWindow::QuickOrderLayout::Standard);
@@ -350,12 +350,12 @@ TEST_F(MenuScreensTest, QuickOrderWindowsAreListedLargeFirstAndTakeFreedTagsLast
 
     // Freed tags are taken again last.
     registry.close(standard.get());
-    menu->removeQuickOrderMenuAtIndex(standardTag);
-    EXPECT_EQ(menu->quickOrderAvailableTag(), 6202);
-    EXPECT_EQ(menu->quickOrderAvailableTag(), 6200);
-    EXPECT_EQ(menu->quickOrderAvailableTag(), MainMenuCtr::kNoQuickOrderTag);
+    menu->windowEntries().removeQuickOrderMenuAtIndex(standardTag);
+    EXPECT_EQ(menu->windowEntries().quickOrderAvailableTag(), 6202);
+    EXPECT_EQ(menu->windowEntries().quickOrderAvailableTag(), 6200);
+    EXPECT_EQ(menu->windowEntries().quickOrderAvailableTag(), MainMenuCtr::kNoQuickOrderTag);
     registry.close(large.get());
-    menu->removeQuickOrderMenuAtIndex(largeTag);
+    menu->windowEntries().removeQuickOrderMenuAtIndex(largeTag);
     EXPECT_EQ(tagsOf(menu->menuWithTag(612)), (QList<qint64>{6123, 6121, 6122, 999})) << "the separator stays";
     EXPECT_TRUE(tagsOf(windowMenu()).isEmpty());
     registry.clear();

@@ -301,15 +301,15 @@ protected:
         main = std::make_unique<tabtest::MainWindowFixture>();
         // The main window answers the screen family; the chart and the order
         // window take the dropped pairs.
-        setScreenRequests(&main->window);
+        setScreenRequests(&main->window.answers());
         chart = new ChartScreen(&drops);
-        main->window.addChildScreen(chart, 0, tabtest::screenRecord(2, QRectF(700, 20, 450, 300)));
+        main->window.tabs().addChildScreen(chart, 0, tabtest::screenRecord(2, QRectF(700, 20, 450, 300)));
         list = new RateListViewCtr;
-        main->window.addChildScreen(list, 0, tabtest::screenRecord(RateListViewCtr::kScreenType,
-                                                                    QRectF(0, 0, 650, 250)));
+        main->window.tabs().addChildScreen(list, 0,
+                                           tabtest::screenRecord(RateListViewCtr::kScreenType, QRectF(0, 0, 650, 250)));
         panel = new RatePanelViewCtr;
-        main->window.addChildScreen(panel, 0, tabtest::screenRecord(RatePanelViewCtr::kScreenType,
-                                                                     QRectF(0, 300, 608, 300)));
+        main->window.tabs().addChildScreen(
+            panel, 0, tabtest::screenRecord(RatePanelViewCtr::kScreenType, QRectF(0, 300, 608, 300)));
         ASSERT_TRUE(testsupport::waitFor([this] { return list->isVisible() && panel->isVisible(); }));
         // The order window, off the main window, in front of it.
         orderWindow.setGeometry(main->window.frameGeometry().right() + 40, 100, 300, 200);

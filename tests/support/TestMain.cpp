@@ -3,10 +3,11 @@
 // an application object exists for the whole run, so queued calls, timers,
 // sockets and (offscreen) widgets work. Before the program ends, the named
 // queues (the log's among them) run what they hold and take no more work,
-// while everything their tasks use still stands.
+// while everything their tasks use still stands. A failed CVN_ASSERT aborts.
 #include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
+#include "platform/Assert.h"
 #include "platform/SerialQueue.h"
 #include "support/SealedHome.h"
 
@@ -25,6 +26,10 @@ int main(int argc, char **argv)
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     }
+#ifdef CVN_ASSERT_FATAL
+    // A broken contract ends the test program with its message.
+    platform::setAssertsFatal(true);
+#endif
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();

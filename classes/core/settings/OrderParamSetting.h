@@ -20,7 +20,7 @@ class OrderParamSetting : public platform::ArchivedObject, public OrderDialogKin
 {
     CVN_ARCHIVED(OrderParamSetting)
 public:
-    // Zero values: nil texts and dates, 0, NO, the zero rectangle (what a
+    // Zero values: nil texts and dates, 0, false, the zero rectangle (what a
     // decode starts from, and the base of a copy).
     OrderParamSetting() = default;
     // A record with the defaults of every key; both dates are now.

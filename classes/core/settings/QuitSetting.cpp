@@ -21,7 +21,7 @@ void QuitSetting::encodeWithCoder(platform::KeyedArchiver &coder) const
 
 void QuitSetting::initWithCoder(const platform::KeyedUnarchiver &coder)
 {
-    // Read unconditionally: an archive without a key gives NO.
+    // Read unconditionally: an archive without a key gives false.
     confirmQuit = coder.decodeBoolForKey(kConfirmQuit);
     saveSetting = coder.decodeBoolForKey(kSaveSetting);
 }

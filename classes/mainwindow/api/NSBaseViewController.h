@@ -95,7 +95,7 @@ public:
     // ---- Hooks of the frame and the tab (GUI thread) ----
 
     // GUI thread's question: the screen shows the pair (code as the rates
-    // carry it). NO by default; a chart answers for its pair.
+    // carry it). false by default; a chart answers for its pair.
     virtual bool checkScreenIsMatchCurrency(const QString &symbolCode) const;
     // The screen was added to a tab, or its tab was selected.
     virtual void viewWillAppear() {}
@@ -160,7 +160,7 @@ public:
     virtual void didUpdateViewWhenClickButton(int state) { Q_UNUSED(state); }
     // A truncated cell of the screen's tables never shows its expansion.
     virtual bool tableView(QAbstractItemView *table, int column, int row) const;
-    // YES keeps the closed screen's placement record (with its local setting)
+    // true keeps the closed screen's placement record (with its local setting)
     // for the next screen of its type.
     virtual bool isSavedAfterClose() const { return false; }
     virtual bool isChartViewCtrl() const { return false; }

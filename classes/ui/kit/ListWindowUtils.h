@@ -63,7 +63,7 @@ void hideBannerSubviews(QWidget *view);
 void disableScrollElasticity(QAbstractScrollArea *scrollView);
 // The right-click menu of a list at a global position: only over a row
 // below rowCount and over a column; an unselected row is first selected
-// alone (also in the companion list). YES when the menu was shown.
+// alone (also in the companion list). true when the menu was shown.
 bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype rowCount, QMenu *menu,
                           const QPoint &globalPos);
 // Sets the cell's text colour (the table and the row are not used).
@@ -82,7 +82,7 @@ TransparentView *newTransparentView(QWidget *parent = nullptr);
 void setServerTimeOffsetSource(std::function<double()> source);
 // The server's current time as "yy/MM/dd HH:mm:ss".
 QString serverNowText();
-// YES for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
+// true for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
 // every code beginning with "E" or "F", "WCDA_COMMON_0003" and "WRMA_SORRY_0001".
 bool isHandledServerError(const OptionalText &code);
 // The largest font size (in steps of 0.1 from the current one) at which the

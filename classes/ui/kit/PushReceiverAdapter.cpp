@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 
 void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
@@ -200,6 +201,8 @@ void PushReceiverAdapter::close()
 
 bool PushReceiverAdapter::isOpenOnGuiThread() const
 {
+    // Every hook runs behind this check: the widget is the GUI thread's.
+    CVN_ASSERT(platform::isMainThread(), return false);
     return !m_closed.load() && m_window;
 }
 

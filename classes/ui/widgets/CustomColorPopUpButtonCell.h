@@ -15,7 +15,7 @@ public:
     std::optional<QColor> backgroundColorCell() const { return m_backgroundColorCell; }
     void setBackgroundColorCell(const std::optional<QColor> &color);
 
-    // YES: disabled and shown as the colour; NO: enabled, a normal pop-up again.
+    // true: disabled and shown as the colour; false: enabled, a normal pop-up again.
     void setHiddenView(bool hidden, const QColor &color);
 
 protected:

@@ -8,7 +8,7 @@ class HeaderTableCellCustom : public TableHeaderCell
 public:
     explicit HeaderTableCellCustom(const QString &titleText = QString()) { title = titleText; }
 
-    // YES: the title is drawn in the menu font size and lowered by the font-size index.
+    // true: the title is drawn in the menu font size and lowered by the font-size index.
     bool shouldChangeTitleFont() const { return m_shouldChangeTitleFont; }
     void setShouldChangeTitleFont(bool value) { m_shouldChangeTitleFont = value; }
     // The title's font, over the whole title.

@@ -12,7 +12,9 @@
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/TabScreen.h"
+#include "menu/MainMenuScreenEntries.h"
 #include "menu/MainMenuCtr.h"
+#include "menu/MainMenuCtr_p.h"
 
 namespace {
 
@@ -54,68 +56,73 @@ void removeItem(QMenu *menu, QAction *item)
 
 } // namespace
 
-const QList<qint64> &MainMenuCtr::chartSlots()
+using Row = MainMenuCtr::Row;
+using Handler = MainMenuCtr::Handler;
+using enum MainMenuCtr::MenuTag;
+using enum MainMenuCtr::StateCommand;
+
+const QList<qint64> &MainMenuScreenEntries::chartSlots()
 {
     static const QList<qint64> tags{5444, 5445, 5446, 5447, 5448, 5449, 5452, 5453, 5455, 5456,
-                                     5457, 5458, 5459, 5460, 5461, 5462, 5463, 5464, 5465, 5466};
+                                    5457, 5458, 5459, 5460, 5461, 5462, 5463, 5464, 5465, 5466};
     return tags;
 }
 
-const QList<qint64> &MainMenuCtr::historySlots()
+const QList<qint64> &MainMenuScreenEntries::historySlots()
 {
     static const QList<qint64> tags{5772, 5773, 5774, 5775, 5776, 5777};
     return tags;
 }
 
-bool MainMenuCtr::isChartSlot(qint64 tag)
+bool MainMenuScreenEntries::isChartSlot(qint64 tag)
 {
     return chartSlots().contains(tag);
 }
 
-bool MainMenuCtr::isHistorySlot(qint64 tag)
+bool MainMenuScreenEntries::isHistorySlot(qint64 tag)
 {
     return historySlots().contains(tag);
 }
 
-ScreenTab *MainMenuCtr::tabContent() const
+ScreenTab *MainMenuScreenEntries::tabContent() const
 {
-    return dynamic_cast<ScreenTab *>(m_tabContent.data());
+    return dynamic_cast<ScreenTab *>(w.m_tabContent.data());
 }
 
-void MainMenuCtr::initChartAndHistoryMenuSlot()
+void MainMenuScreenEntries::initChartAndHistoryMenuSlot()
 {
-    m_arrAvlChartTag = chartSlots();
-    m_arrAvlHistoryTag = historySlots();
+    w.m_arrAvlChartTag = chartSlots();
+    w.m_arrAvlHistoryTag = historySlots();
 }
 
-void MainMenuCtr::clearChartAndHistoryMenu()
+void MainMenuScreenEntries::clearChartAndHistoryMenu()
 {
     initChartAndHistoryMenuSlot();
     deleteMenuSubScreen();
 }
 
-void MainMenuCtr::deleteMenuSubScreen()
+void MainMenuScreenEntries::deleteMenuSubScreen()
 {
-    if (QMenu *windows = menuWithTag(kMenuWindowManagement)) {
+    if (QMenu *windows = w.menuWithTag(kMenuWindowManagement)) {
         for (QAction *entry : windows->actions()) {
-            const qint64 tag = tagOf(entry);
+            const qint64 tag = w.tagOf(entry);
             const bool orderWindow = tag >= 5900 && tag <= 5902;
             const bool quickOrderWindow = tag >= 6200 && tag <= 6202;
             if (!orderWindow && !quickOrderWindow)
                 removeItem(windows, entry);
         }
     }
-    if (QMenu *history = menuWithTag(kMenuSearchReport))
+    if (QMenu *history = w.menuWithTag(kMenuSearchReport))
         for (QAction *entry : history->actions())
-            if (isHistorySlot(tagOf(entry)))
+            if (isHistorySlot(w.tagOf(entry)))
                 removeItem(history, entry);
-    if (QMenu *charts = menuWithTag(kMenuChart))
+    if (QMenu *charts = w.menuWithTag(kMenuChart))
         for (QAction *entry : charts->actions())
-            if (isChartSlot(tagOf(entry)))
+            if (isChartSlot(w.tagOf(entry)))
                 removeItem(charts, entry);
 }
 
-QMenu *MainMenuCtr::entryMenuOf(const TabScreen *screenInfo, bool &chart) const
+QMenu *MainMenuScreenEntries::entryMenuOf(const TabScreen *screenInfo, bool &chart) const
 {
     if (!isListable(screenInfo))
         return nullptr;
@@ -123,38 +130,38 @@ QMenu *MainMenuCtr::entryMenuOf(const TabScreen *screenInfo, bool &chart) const
     chart = type == 2;
     if (!chart && !isHistoryType(type))
         return nullptr;
-    return menuWithTag(chart ? kMenuChart : kMenuSearchReport);
+    return w.menuWithTag(chart ? kMenuChart : kMenuSearchReport);
 }
 
-void MainMenuCtr::addSubMenuScreen(TabScreen *screenInfo)
+void MainMenuScreenEntries::addSubMenuScreen(TabScreen *screenInfo)
 {
     bool chart = false;
     QMenu *menu = entryMenuOf(screenInfo, chart);
     if (!menu)
         return;
-    QList<qint64> &freeSlots = chart ? m_arrAvlChartTag : m_arrAvlHistoryTag;
+    QList<qint64> &freeSlots = chart ? w.m_arrAvlChartTag : w.m_arrAvlHistoryTag;
     // The screen framework's limits leave a free slot whenever an entry is
     // added; without one (a tag of 0 is a separator's) the screen gets none.
     if (freeSlots.isEmpty())
         return;
     const QString title = entryTitle(*screenInfo);
     const qint64 tag = freeSlots.first();
-    QAction *entry = newEntry(menu, title, tag);
-    connect(entry, &QAction::triggered, this, [this, entry] { refocusSubScreen(entry); });
-    attachStateSubmenu(entry, true);
+    QAction *entry = w.windowEntries().newEntry(menu, title, tag);
+    QObject::connect(entry, &QAction::triggered, &w, [this, entry] { refocusSubScreen(entry); });
+    w.windowEntries().attachStateSubmenu(entry, true);
     menu->addAction(entry);
     if (chart) {
-        updateMenuWindowManagementWithChildTag(tag, title);
+        w.windowEntries().updateMenuWindowManagementWithChildTag(tag, title);
         screenInfo->setMenuTag(tag);
     } else {
         // The history entries are grouped by the screens' tags.
         screenInfo->setMenuTag(tag);
-        updateMenuWindowManagementWithChildTag(tag, title);
+        w.windowEntries().updateMenuWindowManagementWithChildTag(tag, title);
     }
     freeSlots.removeOne(tag);
 }
 
-void MainMenuCtr::deleteSubMenuScreen(TabScreen *screenInfo)
+void MainMenuScreenEntries::deleteSubMenuScreen(TabScreen *screenInfo)
 {
     bool chart = false;
     QMenu *menu = entryMenuOf(screenInfo, chart);
@@ -162,45 +169,51 @@ void MainMenuCtr::deleteSubMenuScreen(TabScreen *screenInfo)
         return;
     const qint64 tag = screenInfo->menuTag();
     for (QAction *entry : menu->actions()) {
-        if (entry->isSeparator() || tagOf(entry) != tag)
+        if (entry->isSeparator() || w.tagOf(entry) != tag)
             continue;
-        (chart ? m_arrAvlChartTag : m_arrAvlHistoryTag).append(tag);
+        (chart ? w.m_arrAvlChartTag : w.m_arrAvlHistoryTag).append(tag);
         removeItem(menu, entry);
-        removeStateSubmenuFromWindowManagementItemTag(tag);
+        w.windowEntries().removeStateSubmenuFromWindowManagementItemTag(tag);
         return;
     }
 }
 
-void MainMenuCtr::refocusSubScreen(QAction *item)
+void MainMenuScreenEntries::refocusSubScreen(QAction *item)
 {
     ScreenTab *tab = tabContent();
     if (!item || !tab)
         return;
-    const qint64 tag = tagOf(item);
+    const qint64 tag = w.tagOf(item);
     const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
     for (const TabScreenPtr &entry : entries)
         if (entry && entry->menuTag() == tag)
             entry->bringToFront();
 }
 
-QList<qint64> MainMenuCtr::itemTagsOf(qint64 menuTag) const
+QList<qint64> MainMenuScreenEntries::itemTagsOf(qint64 menuTag) const
 {
     QList<qint64> tags;
-    if (const QMenu *menu = menuWithTag(menuTag))
+    if (const QMenu *menu = w.menuWithTag(menuTag))
         for (const QAction *entry : menu->actions())
-            tags.append(tagOf(entry));
+            tags.append(w.tagOf(entry));
     return tags;
 }
 
-QList<qint64> MainMenuCtr::getArrayChartTag() const { return itemTagsOf(kMenuChart); }
+QList<qint64> MainMenuScreenEntries::getArrayChartTag() const
+{
+    return itemTagsOf(kMenuChart);
+}
 
-QList<qint64> MainMenuCtr::getArrayHistoryTag() const { return itemTagsOf(kMenuSearchReport); }
+QList<qint64> MainMenuScreenEntries::getArrayHistoryTag() const
+{
+    return itemTagsOf(kMenuSearchReport);
+}
 
-QList<TabScreenPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
+QList<TabScreenPtr> MainMenuScreenEntries::getArrayInitSubMenuScreen() const
 {
     QList<TabScreenPtr> result;
     const ScreenTab *tab = tabContent();
-    if (!tab || !m_menuSetting)
+    if (!tab || !w.m_menuSetting)
         return result;
     const QList<TabScreenPtr> entries = tab->tabScreensInMenu();
     // The saved tags in menu order; each brings the first entry of its kind
@@ -219,39 +232,39 @@ QList<TabScreenPtr> MainMenuCtr::getArrayInitSubMenuScreen() const
             }
         }
     };
-    takeInSavedOrder(m_menuSetting->arrChartTag, [](int type) { return type == 2; });
-    takeInSavedOrder(m_menuSetting->arrHistoryTag, [](int type) { return isHistoryType(type); });
+    takeInSavedOrder(w.m_menuSetting->arrChartTag, [](int type) { return type == 2; });
+    takeInSavedOrder(w.m_menuSetting->arrHistoryTag, [](int type) { return isHistoryType(type); });
     return result;
 }
 
-void MainMenuCtr::updateMenu(QWidget *tabContentView)
+void MainMenuScreenEntries::updateMenu(QWidget *tabContentView)
 {
     auto *tab = dynamic_cast<ScreenTab *>(tabContentView);
     if (!tab)
         return;
-    m_tabContent = tabContentView;
-    if (m_needResetMenu) {
-        m_needResetMenu = false;
+    w.m_tabContent = tabContentView;
+    if (w.m_needResetMenu) {
+        w.m_needResetMenu = false;
         clearChartAndHistoryMenu();
-        const bool firstFromSavedSettings = m_isFirstLoading && !m_isDefaultSetting;
+        const bool firstFromSavedSettings = w.m_isFirstLoading && !w.m_isDefaultSetting;
         if (!tab->tabScreensInMenu().isEmpty()) {
             QList<TabScreenPtr> toAdd;
             if (firstFromSavedSettings) {
                 toAdd = getArrayInitSubMenuScreen();
-                m_isFirstLoading = false;
+                w.m_isFirstLoading = false;
             } else {
                 toAdd = tab->tabScreensInMenu();
             }
             for (const TabScreenPtr &entry : toAdd)
                 addSubMenuScreen(entry.get());
         } else if (firstFromSavedSettings) {
-            m_isFirstLoading = false;
+            w.m_isFirstLoading = false;
         }
     }
 
-    clearShowingFlags();
+    w.clearShowingFlags();
     const QList<TabScreenPtr> screens = tab->tabScreens();
-    resetMenu();
+    w.windowEntries().resetMenu();
     bool showsTodaysDealings = false;
     QSet<qint64> shownItems;
     for (const TabScreenPtr &entry : screens) {
@@ -263,41 +276,52 @@ void MainMenuCtr::updateMenu(QWidget *tabContentView)
             continue;
         }
         const qint64 itemTag = informationItemOfScreenType(type);
-        if (bool *flag = showingFlagOf(itemTag)) {
+        if (bool *flag = w.showingFlagOf(itemTag)) {
             *flag = true;
             shownItems.insert(itemTag);
-            updateMenuTag(kMenuInformation, int(itemTag));
+            w.windowEntries().updateMenuTag(kMenuInformation, int(itemTag));
         }
     }
     if (showsTodaysDealings)
-        updateMenuTag(kMenuSearchReport, 5778);
+        w.windowEntries().updateMenuTag(kMenuSearchReport, 5778);
     else
-        removeStateSubmenuInTag(kMenuSearchReport, 5778);
+        w.windowEntries().removeStateSubmenuInTag(kMenuSearchReport, 5778);
     // The window-management entries of Information screens that the tab no
     // longer shows go too (a screen closed or a tab left).
     for (qint64 itemTag : {5330, 5331, 5332, 5333, 5334, 5335, 5336, 5338, 5339})
         if (!shownItems.contains(itemTag))
-            removeStateSubmenuFromWindowManagementItemTag(itemTag);
+            w.windowEntries().removeStateSubmenuFromWindowManagementItemTag(itemTag);
 }
 
-qint64 MainMenuCtr::informationItemOfScreenType(int screenType)
+qint64 MainMenuScreenEntries::informationItemOfScreenType(int screenType)
 {
     switch (screenType) {
-    case 0: return 5332;
-    case 1: return 5333;
-    case 3: return 5331;
-    case 4: return 5330;
-    case 5: return 5335;
-    case 9: return 5334;
-    case 10: return 5336;
-    case 11: return 5338;
-    case 12: return 5339;
-    case 14: return 5778;
-    default: return 0;
+    case 0:
+        return 5332;
+    case 1:
+        return 5333;
+    case 3:
+        return 5331;
+    case 4:
+        return 5330;
+    case 5:
+        return 5335;
+    case 9:
+        return 5334;
+    case 10:
+        return 5336;
+    case 11:
+        return 5338;
+    case 12:
+        return 5339;
+    case 14:
+        return 5778;
+    default:
+        return 0;
     }
 }
 
-int MainMenuCtr::screenTypeOfHolderTag(qint64 holderTag)
+int MainMenuScreenEntries::screenTypeOfHolderTag(qint64 holderTag)
 {
     for (int type : {0, 1, 3, 4, 5, 9, 10, 11, 12, 14})
         if (informationItemOfScreenType(type) == holderTag)

@@ -14,7 +14,10 @@
 #include "core/WindowRegistry.h"
 #include "core/settings/SettingScreen.h"
 #include "mainwindow/api/TabScreen.h"
+#include "menu/MainMenuWindowEntries.h"
 #include "menu/MainMenuCtr.h"
+#include "menu/MainMenuScreenEntries.h"
+#include "menu/MainMenuCommands.h"
 #include "menu/MainMenuCtr_p.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
@@ -78,31 +81,44 @@ QScreen *screenOf(const QWidget *window)
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// State submenus
+using Row = MainMenuCtr::Row;
+using Handler = MainMenuCtr::Handler;
+using enum MainMenuCtr::MenuTag;
+using enum MainMenuCtr::StateCommand;
 
-QMenu *MainMenuCtr::createStateSubMenuNeedMaximizeOption(bool withMaximise)
+static bool holdsStateSubmenu(const QAction *item)
 {
-    auto *submenu = new QMenu(m_menuBar);
+    return item && item->menu() && MainMenuWindowEntries::holderOf(item->menu()) == item;
+}
+
+bool MainMenuWindowEntries::isInWindowManagementMenu(const QAction *item) const
+{
+    const QMenu *windows = w.menuWithTag(kMenuWindowManagement);
+    return windows && windows->actions().contains(const_cast<QAction *>(item));
+}
+
+QMenu *MainMenuWindowEntries::createStateSubMenuNeedMaximizeOption(bool withMaximise)
+{
+    auto *submenu = new QMenu(w.m_menuBar);
     submenu->setToolTipsVisible(true);
     for (const StateItem &state : kStateItems) {
         if (state.command == kMaximize && !withMaximise)
             continue;
         QAction *action = submenu->addAction(QString());
-        setItemTitle(action, text(state.titleKey));
+        w.setItemTitle(action, text(state.titleKey));
         action->setData(qint64(state.command));
-        connect(action, &QAction::triggered, this, [this, action] { subMenuItemClicked(action); });
+        QObject::connect(action, &QAction::triggered, &w, [this, action] { subMenuItemClicked(action); });
     }
-    applyStateTooltips(submenu, showsTooltips());
+    applyStateTooltips(submenu, w.showsTooltips());
     return submenu;
 }
 
-QAction *MainMenuCtr::holderOf(const QMenu *stateSubmenu)
+QAction *MainMenuWindowEntries::holderOf(const QMenu *stateSubmenu)
 {
     return stateSubmenu ? qobject_cast<QAction *>(stateSubmenu->property(kHolderProperty).value<QObject *>()) : nullptr;
 }
 
-void MainMenuCtr::attachStateSubmenu(QAction *holder, bool withMaximise)
+void MainMenuWindowEntries::attachStateSubmenu(QAction *holder, bool withMaximise)
 {
     QMenu *submenu = createStateSubMenuNeedMaximizeOption(withMaximise);
     submenu->setProperty(kHolderProperty, QVariant::fromValue<QObject *>(holder));
@@ -110,7 +126,7 @@ void MainMenuCtr::attachStateSubmenu(QAction *holder, bool withMaximise)
     holder->setMenu(submenu);
 }
 
-void MainMenuCtr::detachStateSubmenu(QAction *holder)
+void MainMenuWindowEntries::detachStateSubmenu(QAction *holder)
 {
     QMenu *submenu = holder ? holder->menu() : nullptr;
     if (!submenu)
@@ -119,66 +135,53 @@ void MainMenuCtr::detachStateSubmenu(QAction *holder)
     submenu->deleteLater();
 }
 
-static bool holdsStateSubmenu(const QAction *item)
-{
-    return item && item->menu() && MainMenuCtr::holderOf(item->menu()) == item;
-}
-
-QAction *MainMenuCtr::newEntry(QMenu *menu, const QString &title, qint64 tag)
+QAction *MainMenuWindowEntries::newEntry(QMenu *menu, const QString &title, qint64 tag)
 {
     auto *entry = new QAction(menu);
-    setItemTitle(entry, title);
+    w.setItemTitle(entry, title);
     entry->setData(tag);
     return entry;
 }
 
-const MainMenuCtr::Row *MainMenuCtr::informationRowOf(qint64 tag) const
+QAction *MainMenuWindowEntries::itemFromTag(qint64 tag)
 {
-    if (tag == 5778)
-        return rowOf(kMenuSearchReport, 5778);
-    if (screenTypeOfHolderTag(tag) < 0)
-        return nullptr;
-    return rowOf(kMenuInformation, tag);
-}
-
-QAction *MainMenuCtr::itemFromTag(qint64 tag)
-{
-    QMenu *windows = menuWithTag(kMenuWindowManagement);
-    auto *entry = new QAction(windows ? static_cast<QObject *>(windows) : m_menuBar);
+    QMenu *windows = w.menuWithTag(kMenuWindowManagement);
+    auto *entry = new QAction(windows ? static_cast<QObject *>(windows) : w.m_menuBar);
     entry->setData(tag);
-    if (const Row *row = informationRowOf(tag)) {
-        setItemTitle(entry, text(row->titleKey));
+    if (const Row *row = w.informationRowOf(tag)) {
+        w.setItemTitle(entry, text(row->titleKey));
         entry->setToolTip(text(row->tooltipKey));
         const Handler handler = row->handler;
-        connect(entry, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        QObject::connect(entry, &QAction::triggered, &w, [this, handler] { (w.commands().*handler)(); });
     }
     entry->setChecked(false);
     attachStateSubmenu(entry, true);
     return entry;
 }
 
-void MainMenuCtr::updateMenuTag(int menuTag, int itemTag)
+void MainMenuWindowEntries::updateMenuTag(int menuTag, int itemTag)
 {
-    QAction *item = itemWithTag(menuTag, itemTag);
+    QAction *item = w.itemWithTag(menuTag, itemTag);
     if (item && !holdsStateSubmenu(item))
         attachStateSubmenu(item, true);
     updateMenuWindowManagementWithChildTag(itemTag, QString());
 }
 
-void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title)
+void MainMenuWindowEntries::updateMenuWindowManagementWithChildTag(qint64 tag, const QString &title)
 {
-    QMenu *windows = menuWithTag(kMenuWindowManagement);
-    if (!windows || firstItemWithTag(windows, tag))
+    QMenu *windows = w.menuWithTag(kMenuWindowManagement);
+    if (!windows || w.firstItemWithTag(windows, tag))
         return;
     QAction *entry;
-    if (isOrderWindowTag(tag) || isChartSlot(tag) || isHistorySlot(tag) || isQuickOrderTag(tag)) {
+    if (isOrderWindowTag(tag) || MainMenuScreenEntries::isChartSlot(tag) || MainMenuScreenEntries::isHistorySlot(tag)
+        || isQuickOrderTag(tag)) {
         entry = newEntry(windows, title, tag);
-        connect(entry, &QAction::triggered, this, [this, entry] { refocusSubScreen(entry); });
+        QObject::connect(entry, &QAction::triggered, &w, [this, entry] { w.screenEntries().refocusSubScreen(entry); });
         attachStateSubmenu(entry, !isQuickOrderTag(tag));
     } else {
         entry = itemFromTag(tag);
     }
-    const qint64 sortKey = isHistorySlot(tag) ? tag + 1000 : tag;
+    const qint64 sortKey = MainMenuScreenEntries::isHistorySlot(tag) ? tag + 1000 : tag;
 
     // Quick-order and history entries are inserted as a group in a fixed
     // order: the windows by layout, the histories by kind.
@@ -186,9 +189,9 @@ void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QStri
     auto regroup = [&](auto belongs, const QList<qint64> &order) {
         QMap<qint64, QAction *> byTag;
         for (QAction *other : windows->actions()) {
-            if (belongs(tagOf(other))) {
+            if (belongs(w.tagOf(other))) {
                 windows->removeAction(other);
-                byTag.insert(tagOf(other), other);
+                byTag.insert(w.tagOf(other), other);
             }
         }
         byTag.insert(tag, entry);
@@ -213,21 +216,21 @@ void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QStri
                 if (window->quickOrderLayout() == layout)
                     order.append(window->index());
         regroup(isQuickOrderTag, order);
-    } else if (isHistorySlot(tag)) {
+    } else if (MainMenuScreenEntries::isHistorySlot(tag)) {
         QList<qint64> order;
-        if (const ScreenTab *tab = tabContent())
+        if (const ScreenTab *tab = w.screenEntries().tabContent())
             for (int type : {6, 7, 8})
                 for (const TabScreenPtr &info : tab->tabScreensInMenu())
                     if (info && info->tabScreenType() == type)
                         order.append(info->menuTag());
-        regroup(isHistorySlot, order);
+        regroup(MainMenuScreenEntries::isHistorySlot, order);
     }
     if (group.isEmpty())
         group.append(entry);
 
     QAction *before = nullptr;
     for (QAction *other : windows->actions()) {
-        if (tagOf(other) > sortKey) {
+        if (w.tagOf(other) > sortKey) {
             before = other;
             break;
         }
@@ -235,22 +238,22 @@ void MainMenuCtr::updateMenuWindowManagementWithChildTag(qint64 tag, const QStri
     windows->insertActions(before, group);
 }
 
-void MainMenuCtr::removeStateSubmenuInTag(int menuTag, int itemTag)
+void MainMenuWindowEntries::removeStateSubmenuInTag(int menuTag, int itemTag)
 {
     // A window-management entry goes with its submenu (detaching the
     // submenu first would leave the entry behind).
     if (menuTag != kMenuWindowManagement) {
-        QAction *item = itemWithTag(menuTag, itemTag);
+        QAction *item = w.itemWithTag(menuTag, itemTag);
         if (item && holdsStateSubmenu(item))
             detachStateSubmenu(item);
     }
     removeStateSubmenuFromWindowManagementItemTag(itemTag);
 }
 
-void MainMenuCtr::removeStateSubmenuFromWindowManagementItemTag(qint64 tag)
+void MainMenuWindowEntries::removeStateSubmenuFromWindowManagementItemTag(qint64 tag)
 {
-    QMenu *windows = menuWithTag(kMenuWindowManagement);
-    QAction *entry = windows ? firstItemWithTag(windows, tag) : nullptr;
+    QMenu *windows = w.menuWithTag(kMenuWindowManagement);
+    QAction *entry = windows ? w.firstItemWithTag(windows, tag) : nullptr;
     if (!entry || !holdsStateSubmenu(entry))
         return;
     detachStateSubmenu(entry);
@@ -258,120 +261,114 @@ void MainMenuCtr::removeStateSubmenuFromWindowManagementItemTag(qint64 tag)
     entry->deleteLater();
 }
 
-void MainMenuCtr::resetMenu()
+void MainMenuWindowEntries::resetMenu()
 {
-    if (QMenu *information = menuWithTag(kMenuInformation))
+    if (QMenu *information = w.menuWithTag(kMenuInformation))
         for (QAction *item : information->actions())
             if (holdsStateSubmenu(item))
                 detachStateSubmenu(item);
 }
 
-void MainMenuCtr::tooltipSettingChangedMenu(QAction *menuItem)
+void MainMenuWindowEntries::tooltipSettingChangedMenu(QAction *menuItem)
 {
     QMenu *menu = menuItem ? menuItem->menu() : nullptr;
     if (!menu)
         return;
     for (QAction *item : menu->actions())
         if (holdsStateSubmenu(item))
-            applyStateTooltips(item->menu(), showsTooltips());
+            applyStateTooltips(item->menu(), w.showsTooltips());
 }
 
-// ---------------------------------------------------------------------------
-// Order and quick-order windows
-
-int MainMenuCtr::quickOrderAvailableTag()
+int MainMenuWindowEntries::quickOrderAvailableTag()
 {
-    if (m_listOfAvailableTag.isEmpty())
-        return kNoQuickOrderTag;
-    return m_listOfAvailableTag.takeFirst().toInt();
+    if (w.m_listOfAvailableTag.isEmpty())
+        return MainMenuCtr::kNoQuickOrderTag;
+    return w.m_listOfAvailableTag.takeFirst().toInt();
 }
 
-void MainMenuCtr::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
+void MainMenuWindowEntries::addStateMenuQuickOrderWithIndex(int tag, const QString &title)
 {
     if (isOrderWindowTag(tag)) {
-        if (QAction *entry = itemWithTag(kMenuWindowManagement, tag))
-            setItemTitle(entry, title);
+        if (QAction *entry = w.itemWithTag(kMenuWindowManagement, tag))
+            w.setItemTitle(entry, title);
         return;
     }
     // A window that took its tag itself holds it until its entry goes.
-    m_listOfAvailableTag.removeOne(QString::number(tag));
+    w.m_listOfAvailableTag.removeOne(QString::number(tag));
     updateMenuWindowManagementWithChildTag(tag, title);
-    QMenu *quickOrders = menuWithTag(kMenuQuickOrder);
+    QMenu *quickOrders = w.menuWithTag(kMenuQuickOrder);
     if (!quickOrders)
         return;
     if (quickOrders->actions().size() == 3) {
         QAction *line = quickOrders->addSeparator();
-        line->setData(qint64(kQuickOrderSeparatorTag));
+        line->setData(qint64(MainMenuCtr::kQuickOrderSeparatorTag));
     }
-    if (QAction *item = firstItemWithTag(quickOrders, tag)) {
-        setItemTitle(item, title);
-        if (QAction *entry = itemWithTag(kMenuWindowManagement, tag))
-            setItemTitle(entry, title);
+    if (QAction *item = w.firstItemWithTag(quickOrders, tag)) {
+        w.setItemTitle(item, title);
+        if (QAction *entry = w.itemWithTag(kMenuWindowManagement, tag))
+            w.setItemTitle(entry, title);
         return;
     }
     QAction *item = newEntry(quickOrders, title, tag);
-    connect(item, &QAction::triggered, this, [this, item] { subMenuItemClicked(item); });
+    QObject::connect(item, &QAction::triggered, &w, [this, item] { subMenuItemClicked(item); });
     attachStateSubmenu(item, false);
     quickOrders->addAction(item);
 }
 
-void MainMenuCtr::removeQuickOrderMenuAtIndex(int tag)
+void MainMenuWindowEntries::removeQuickOrderMenuAtIndex(int tag)
 {
-    if (QMenu *quickOrders = menuWithTag(kMenuQuickOrder)) {
-        if (QAction *item = firstItemWithTag(quickOrders, tag)) {
+    if (QMenu *quickOrders = w.menuWithTag(kMenuQuickOrder)) {
+        if (QAction *item = w.firstItemWithTag(quickOrders, tag)) {
             detachStateSubmenu(item);
             quickOrders->removeAction(item);
             item->deleteLater();
         }
     }
-    if (!m_listOfAvailableTag.contains(QString::number(tag)))
-        m_listOfAvailableTag.append(QString::number(tag));
+    if (!w.m_listOfAvailableTag.contains(QString::number(tag)))
+        w.m_listOfAvailableTag.append(QString::number(tag));
     removeStateSubmenuFromWindowManagementItemTag(tag);
 }
 
-void MainMenuCtr::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
+void MainMenuWindowEntries::addStateMenuNormalOrderWithIndex(int tag, const QString &title)
 {
-    m_listOfAvailableNormalOrderTag.removeOne(QString::number(tag));
+    w.m_listOfAvailableNormalOrderTag.removeOne(QString::number(tag));
     updateMenuWindowManagementWithChildTag(tag, title);
 }
 
-void MainMenuCtr::removeNormalOrderMenuAtIndex(int tag)
+void MainMenuWindowEntries::removeNormalOrderMenuAtIndex(int tag)
 {
-    m_listOfAvailableNormalOrderTag.append(QString::number(tag));
+    w.m_listOfAvailableNormalOrderTag.append(QString::number(tag));
     removeStateSubmenuFromWindowManagementItemTag(tag);
 }
 
-QList<std::shared_ptr<MenuManagedWindow>> MainMenuCtr::openOrderWindows() const
+QList<std::shared_ptr<MenuManagedWindow>> MainMenuWindowEntries::openOrderWindows() const
 {
     return WindowRegistry::shared().snapshot()->windows<MenuManagedWindow>(WindowClass::Order);
 }
 
-QList<std::shared_ptr<MenuManagedWindow>> MainMenuCtr::openQuickOrderWindows() const
+QList<std::shared_ptr<MenuManagedWindow>> MainMenuWindowEntries::openQuickOrderWindows() const
 {
     return WindowRegistry::shared().snapshot()->windows<MenuManagedWindow>(WindowClass::QuickOrder);
 }
 
-// ---------------------------------------------------------------------------
-// The commands of the state submenus
-
-void MainMenuCtr::subMenuItemClicked(QAction *item)
+void MainMenuWindowEntries::subMenuItemClicked(QAction *item)
 {
     if (!item)
         return;
     QAction *holder = holderOf(qobject_cast<QMenu *>(item->parent()));
-    const qint64 holderTag = tagOf(holder);
-    if (holderTag == kAllWindowsTag) {
-        runAllWindowsCommand(int(tagOf(item)), item);
+    const qint64 holderTag = w.tagOf(holder);
+    if (holderTag == MainMenuCtr::kAllWindowsTag) {
+        runAllWindowsCommand(int(w.tagOf(item)), item);
         return;
     }
     if (isOrderWindowTag(holderTag) || isQuickOrderTag(holderTag)) {
         handleQuickOrderMenuItemClicked(item);
         return;
     }
-    ScreenTab *tab = tabContent();
+    ScreenTab *tab = w.screenEntries().tabContent();
     if (!holder || !tab)
         return;
-    const int type = screenTypeOfHolderTag(holderTag);
+    const int type = MainMenuScreenEntries::screenTypeOfHolderTag(holderTag);
     const QList<TabScreenPtr> screens = tab->tabScreens();
     for (const TabScreenPtr &info : screens) {
         if (!info)
@@ -385,13 +382,13 @@ void MainMenuCtr::subMenuItemClicked(QAction *item)
     }
 }
 
-void MainMenuCtr::handleMenuActionOn(const TabScreenPtr &info, QAction *item)
+void MainMenuWindowEntries::handleMenuActionOn(const TabScreenPtr &info, QAction *item)
 {
     if (!info || !item)
         return;
-    const int command = int(tagOf(item));
+    const int command = int(w.tagOf(item));
     QAction *holder = holderOf(qobject_cast<QMenu *>(item->parent()));
-    const qint64 holderTag = tagOf(holder);
+    const qint64 holderTag = w.tagOf(holder);
     const qint64 holderMenuTag = menuTagContaining(holder);
     using Command = TabScreen::Command;
     switch (command) {
@@ -422,29 +419,29 @@ void MainMenuCtr::handleMenuActionOn(const TabScreenPtr &info, QAction *item)
     }
 }
 
-qint64 MainMenuCtr::menuTagContaining(const QAction *item) const
+qint64 MainMenuWindowEntries::menuTagContaining(const QAction *item) const
 {
-    if (!item || !m_menuBar)
+    if (!item || !w.m_menuBar)
         return 0;
-    for (QAction *top : m_menuBar->actions())
+    for (QAction *top : w.m_menuBar->actions())
         if (top->menu() && top->menu()->actions().contains(const_cast<QAction *>(item)))
-            return tagOf(top);
+            return w.tagOf(top);
     return 0;
 }
 
-void MainMenuCtr::handleQuickOrderMenuItemClicked(QAction *item)
+void MainMenuWindowEntries::handleQuickOrderMenuItemClicked(QAction *item)
 {
-    const qint64 holderTag = tagOf(holderOf(qobject_cast<QMenu *>(item ? item->parent() : nullptr)));
+    const qint64 holderTag = w.tagOf(holderOf(qobject_cast<QMenu *>(item ? item->parent() : nullptr)));
     const auto windows = isOrderWindowTag(holderTag) ? openOrderWindows() : openQuickOrderWindows();
     for (const auto &window : windows) {
         if (window->index() == holderTag) {
-            executeQuickOrderMenuAction(int(tagOf(item)), window.get());
+            executeQuickOrderMenuAction(int(w.tagOf(item)), window.get());
             return;
         }
     }
 }
 
-void MainMenuCtr::executeQuickOrderMenuAction(int command, MenuManagedWindow *managed)
+void MainMenuWindowEntries::executeQuickOrderMenuAction(int command, MenuManagedWindow *managed)
 {
     QWidget *window = managed ? managed->window() : nullptr;
     if (!window)
@@ -481,7 +478,7 @@ void MainMenuCtr::executeQuickOrderMenuAction(int command, MenuManagedWindow *ma
     }
 }
 
-void MainMenuCtr::resetOriginX(QWidget *window)
+void MainMenuWindowEntries::resetOriginX(QWidget *window)
 {
     if (!window)
         return;
@@ -490,7 +487,7 @@ void MainMenuCtr::resetOriginX(QWidget *window)
     window->raise();
 }
 
-void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
+void MainMenuWindowEntries::runAllWindowsCommand(int command, QAction *item)
 {
     // Queued on the GUI thread, to run after the menu action returns, in
     // this order: the quick-order windows, the order windows, the screens
@@ -498,7 +495,7 @@ void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
     auto keyWindow = std::make_shared<std::shared_ptr<MenuManagedWindow>>();
     const bool attachOrDetach = command == kSeparate || command == kCancelSeparate;
     auto queueWindow = [this, keyWindow, command, attachOrDetach](const std::shared_ptr<MenuManagedWindow> &window) {
-        platform::runOnMain(this, [this, keyWindow, command, attachOrDetach, window] {
+        platform::runOnMain(&w, [this, keyWindow, command, attachOrDetach, window] {
             executeQuickOrderMenuAction(command, window.get());
             if (!attachOrDetach)
                 return;
@@ -512,10 +509,10 @@ void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
         queueWindow(window);
     for (const auto &window : openOrderWindows())
         queueWindow(window);
-    if (ScreenTab *tab = tabContent()) {
+    if (ScreenTab *tab = w.screenEntries().tabContent()) {
         QPointer<QAction> commandItem = item;
         for (const TabScreenPtr &info : tab->tabScreens()) {
-            platform::runOnMain(this, [this, info, command, commandItem] {
+            platform::runOnMain(&w, [this, info, command, commandItem] {
                 if (!info)
                     return;
                 if (command != kClose) {
@@ -527,7 +524,7 @@ void MainMenuCtr::runAllWindowsCommand(int command, QAction *item)
             });
         }
     }
-    platform::runOnMain(this, [keyWindow] {
+    platform::runOnMain(&w, [keyWindow] {
         const std::shared_ptr<MenuManagedWindow> window = *keyWindow;
         if (!window || !window->window())
             return;

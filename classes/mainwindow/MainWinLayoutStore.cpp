@@ -1,0 +1,594 @@
+// The main window's layout: building every tab's screens from the layout
+// record at start (or the default layout), collecting the record again, the
+// central save of all settings, logout and the reset to defaults.
+#include <QSet>
+#include <QStackedWidget>
+#include <QTimer>
+#include "BuildConfig.h"
+#include "WebService/NSCustomResult.h"
+#include "WebService/WebService.h"
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "core/OrderDialogsSetting.h"
+#include "core/SettingInfo.h"
+#include "core/TextHelpers.h"
+#include "core/settings/ChartSettingsInfo.h"
+#include "core/settings/MainWinSetting.h"
+#include "core/settings/OrderSettings.h"
+#include "core/settings/TabSetting.h"
+#include "mainwindow/CustomSegmentedCtr.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/MainWinLayoutStore.h"
+#include "mainwindow/MainWinTabs.h"
+#include "mainwindow/MainWinDelegate.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/SwitcherWindowCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "platform/Cancellation.h"
+#include "platform/Format.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ModalWindow.h"
+#include <QWindow>
+
+namespace {
+
+const QString kLogoutNotification = QStringLiteral("NOTIFICATION_LOGOUT");
+
+// A tab record of default screens of these types, in this order.
+std::shared_ptr<TabSetting> tabWithScreens(quint64 tabIndex, const QString &name, std::initializer_list<int> types)
+{
+    auto tab = TabSetting::initWithDefault();
+    tab->tabIndex = tabIndex;
+    tab->tabName = name;
+    tab->arrayScreen.clear();
+    for (int type : types) {
+        auto screen = SettingScreen::initWithDefault();
+        screen->screenType = type;
+        tab->arrayScreen.append(screen);
+    }
+    return tab;
+}
+
+// The shown records of a tab record, in order.
+QList<std::shared_ptr<SettingScreen>> shownRecords(const std::shared_ptr<TabSetting> &tab)
+{
+    QList<std::shared_ptr<SettingScreen>> out;
+    if (tab)
+        for (const std::shared_ptr<SettingScreen> &record : tab->arrayScreen)
+            if (record && record->isShow)
+                out.append(record);
+    return out;
+}
+
+} // namespace
+
+namespace {
+
+// The width and height (their integer parts) that a layout's fractions take.
+struct Area
+{
+    float W = 0;
+    float H = 0;
+};
+
+Area areaOf(const QWidget *widget)
+{
+    return widget ? Area{float(widget->width()), float(widget->height())} : Area{};
+}
+
+} // namespace
+
+MainWinLayoutStore::~MainWinLayoutStore()
+{
+    if (m_logoutQueue) {
+        m_logoutStop.request_stop();
+        m_logoutQueue->drain();
+    }
+}
+
+void MainWinLayoutStore::performLogOut()
+{
+    WebService *service = w.m_deps.service;
+    if (!service)
+        return;
+    if (!platform::isMainThread()) {
+        platform::runOnMain(&w, [this] { w.performLogOut(); });
+        return;
+    }
+    // A session logs out once, whichever ways out ask for it.
+    if (std::exchange(m_logoutQueued, true))
+        return;
+    if (!m_logoutQueue)
+        m_logoutQueue = std::make_unique<platform::SerialQueue>(QStringLiteral("Corvane.LogOut"));
+    // The outcome is not looked at: the program goes on as if logged out.
+    m_logoutQueue->async([this, service, stop = m_logoutStop.get_token()] {
+        {
+            const platform::CancelScope scope(stop);
+            NSCustomResult errorMsg;
+            service->logout(errorMsg);
+        }
+        // The store drains this queue before it goes: it is still there.
+        platform::runOnMain(&w, [this] { logoutFinished(); });
+    });
+}
+
+void MainWinLayoutStore::quitApplication(bool saveSettings, std::function<void()> quit)
+{
+    if (w.m_closing)
+        return;
+    updateMainWinSetting(saveSettings);
+    w.performLogOut();
+    // The window goes at once; the push session stops with it.
+    w.m_closing = true;
+    w.close();
+    logOutThen(MainWinCtr::kLogOutWaitMs, std::move(quit));
+}
+
+void MainWinLayoutStore::setGeometryFromSetting(const QRectF &rect)
+{
+    if (!(rect.width() > 0 && rect.height() > 0))
+        return;
+    // A record saved at another scale or on a screen that is gone comes back
+    // on a screen, with the desktop's decoration when it is known.
+    const QMargins margins = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+    w.setGeometry(frameOnScreen(rect.toRect().marginsAdded(margins)).marginsRemoved(margins));
+}
+
+void MainWinLayoutStore::loadSetting()
+{
+    // The tab view takes its size before screens are placed on fractions of it.
+    w.layoutBars();
+    w.tabs().sizeTabContentsToTabView();
+    if (w.m_mainSetting->selectedTabIndex < quint64(MainWinCtr::kTabSlots))
+        w.tabs().selectTabViewItemAtIndex(int(w.m_mainSetting->selectedTabIndex));
+    w.tabs().sizeTabContentsToTabView();
+
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    if (store && store->isDefaultSetting()) {
+        initSubScreenFromDefault(defaultLayoutOfFirm(QString::fromUtf8(BuildConfig::firm)));
+        store->setIsDefaultSetting(false);
+        store->saveSettingsToFile();
+    } else {
+        initSubScreenFromSetting();
+        loadScreenSavedFromSetting();
+    }
+    w.changeTooltip();
+    if (w.m_customSegmentCtr)
+        w.m_customSegmentCtr->changeTooltip();
+    w.m_isLoadedFromSetting = false;
+}
+
+void MainWinLayoutStore::initSubScreenFromSetting()
+{
+    // A damaged record may name a slot twice: the strip shows the first tab
+    // of a slot, so only its screens are built.
+    QSet<quint64> built;
+    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    for (const std::shared_ptr<TabSetting> &tab : tabs) {
+        if (!tab || tab->tabIndex >= quint64(MainWinCtr::kTabSlots) || built.contains(tab->tabIndex))
+            continue;
+        built.insert(tab->tabIndex);
+        w.tabs().buildScreens(tab, tab->tabIndex);
+    }
+}
+
+void MainWinLayoutStore::loadScreenSavedFromSetting()
+{
+    QSet<quint64> taken;
+    for (const std::shared_ptr<TabSetting> &tab : w.m_mainSetting->arrayTab) {
+        if (!tab || tab->tabIndex >= quint64(MainWinCtr::kTabSlots) || taken.contains(tab->tabIndex))
+            continue;
+        taken.insert(tab->tabIndex);
+        if (TabContentView *content = w.tabs().getTabContentByIndex(tab->tabIndex))
+            content->setArrScreenSaved(tab->arrScreenSaved);
+    }
+}
+
+void MainWinLayoutStore::saveSetting()
+{
+    const bool fullScreen = w.isFullscreenMode() || (w.windowState() & Qt::WindowFullScreen);
+    w.m_mainSetting->isFullScreen = fullScreen;
+    // A window in full screen (or zoomed) keeps the frame it comes back to.
+    w.m_mainSetting->mainRect = QRectF(fullScreen || w.isMaximized() ? w.normalGeometry() : w.geometry());
+    w.m_mainSetting->arrayTab.clear();
+    if (!w.m_customSegmentCtr)
+        return;
+    for (CustomTab *tab : w.m_customSegmentCtr->getCurrentArrayTab()) {
+        if (tab->isSelected())
+            w.m_mainSetting->selectedTabIndex = tab->tabIndex();
+        std::shared_ptr<TabSetting> record = w.tabs().collectTab(tab->tabIndex());
+        record->tabIndex = tab->tabIndex();
+        record->tabName = tab->getLabel();
+        w.m_mainSetting->arrayTab.append(record);
+    }
+}
+
+void MainWinLayoutStore::updateMainWinSetting(bool all)
+{
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    if (store) {
+        if (!store->isSavePassword())
+            store->setPassword(QString());
+        if (!store->isSaveUsername())
+            store->setUsername(QString());
+    }
+    // Each step writes the settings file whole; a write that fails keeps the
+    // file as it was and leaves that step's part unsaved, even when a later
+    // write succeeds. The first failure is told.
+    QString failure;
+    const auto checkWrite = [store, &failure] {
+        if (store && failure.isEmpty())
+            failure = store->lastSaveError();
+    };
+    if (w.m_delegate)
+        w.m_delegate->updateLoginWinSetting(all);
+    if (all) {
+        checkWrite();
+        saveSetting();
+        OrderSettings::save();
+        checkWrite();
+        if (w.m_delegate)
+            w.m_delegate->saveWindowAreaSettings();
+        checkWrite();
+        DesignSettingData::save();
+        checkWrite();
+        OrderDialogsSetting::saveSetting();
+        checkWrite();
+        if (w.m_delegate)
+            w.m_delegate->saveSetting();
+        checkWrite();
+        if (!failure.isEmpty())
+            showSaveFailure(failure);
+    } else if (store) {
+        store->setDataWasBackup(false);
+        store->saveSettingsToFile();
+    }
+}
+
+void MainWinLayoutStore::showSaveFailure(const QString &reason)
+{
+    writeLog(QStringLiteral("Save error: "), QStringLiteral("the settings were not saved"), true);
+    AlertDlgCtrl box(localizedString(QStringLiteral("ERR_TITLE")),
+                     platform::format(localizedString(QStringLiteral("ERR_SETTING_FILE_NOT_SAVED")), reason),
+                     localizedString(QStringLiteral("TITLE_OK")));
+    box.loadWindow();
+    box.showAlertWindow(&w);
+}
+
+void MainWinLayoutStore::logOutThen(int timeoutMs, std::function<void()> then)
+{
+    w.performLogOut();
+    if (!m_logoutQueued || m_logoutEnded) {
+        if (then)
+            then();
+        return;
+    }
+    m_afterLogout.append(std::move(then));
+    QTimer::singleShot(qMax(0, timeoutMs), &w, [this] {
+        if (m_afterLogout.isEmpty())
+            return;
+        writeLog(QStringLiteral("Logout: "), QStringLiteral("no answer from the service; not waited for"), true);
+        // Whatever the service does now, the client is done with it.
+        m_logoutStop.request_stop();
+        logoutFinished();
+    });
+}
+
+bool MainWinLayoutStore::isLoggingOut() const
+{
+    return m_logoutQueued && !m_logoutEnded;
+}
+
+void MainWinLayoutStore::logoutFinished()
+{
+    m_logoutEnded = true;
+    const QList<std::function<void()>> waiting = std::exchange(m_afterLogout, {});
+    for (const std::function<void()> &then : waiting)
+        if (then)
+            then();
+}
+
+void MainWinLayoutStore::closeAndRestart()
+{
+    platform::NotificationCenter::defaultCenter().postNotificationName(kLogoutNotification);
+    emptyMainWin();
+    w.m_closing = true;
+    w.close();
+    MainWinCtr *window = &w;
+    logOutThen(MainWinCtr::kLogOutWaitMs, [window] {
+        if (window->m_delegate)
+            window->m_delegate->restartApp();
+    });
+}
+
+void MainWinLayoutStore::logoutConfirmDlgDoneWithSaving(bool save)
+{
+    w.performLogOut();
+    if (SettingInfo *store = SettingInfo::existingSettingInfo()) {
+        store->setIsAutoLogin(false);
+        store->setDataWasBackup(false);
+        store->setIsSaveTmpUserPass(false);
+    }
+    updateMainWinSetting(save);
+    closeAndRestart();
+}
+
+void MainWinLayoutStore::resetToDefaultSetting()
+{
+    platform::runOnMain(&w, [this] {
+        w.performLogOut();
+        if (SettingInfo *store = SettingInfo::existingSettingInfo()) {
+            store->setIsAutoLogin(true);
+            store->setDataWasBackup(false);
+            store->setIsDefaultSetting(true);
+            store->setIsInitialMenuClicked(true);
+            store->saveSettingsToFile();
+            store->setIsSaveIncludeLockPosition(false);
+        }
+        closeAndRestart();
+    });
+}
+
+void MainWinLayoutStore::emptyMainWin()
+{
+    if (!w.m_customSegmentCtr)
+        return;
+    for (CustomTab *tab : w.m_customSegmentCtr->getCurrentArrayTab()) {
+        TabContentView *content = w.tabs().getTabContentByIndex(tab->tabIndex());
+        if (!content)
+            continue;
+        const QList<ScreenInfoPtr> entries = content->arrScreenInfo();
+        for (const ScreenInfoPtr &entry : entries)
+            if (TabContentView::checkNotNullScreenInfo(entry.get()) && !entry->screen->screenSetting()->isMDI)
+                if (SwitcherWindowCtr *window = entry->screen->switcherWindow())
+                    if (QWidget *detached = window->window(); detached && detached->isVisible())
+                        detached->close();
+    }
+}
+
+MainWinLayoutStore::DefaultLayout MainWinLayoutStore::defaultLayoutOfFirm(const QString &firm)
+{
+    return firm == QLatin1String("ZRM") ? DefaultLayout::ZRM : DefaultLayout::Standard;
+}
+
+std::shared_ptr<MainWinSetting> MainWinLayoutStore::defaultMainWinSetting(DefaultLayout layout)
+{
+    auto setting = MainWinSetting::initWithDefault();
+    const QString name = localizedString(QStringLiteral("MW_tabDefault"));
+    switch (layout) {
+    case DefaultLayout::Standard:
+        break;
+    case DefaultLayout::ZRM:
+        setting->arrayTab = {tabWithScreens(0, name, {4, 2, 0, 1, 9})};
+        break;
+    case DefaultLayout::Brisvel: {
+        const QString second = nextCopyName(name);
+        setting->arrayTab = {tabWithScreens(0, name, {4, 1, 9, 2, 10}), tabWithScreens(1, second, {1, 9, 0, 5}),
+                             tabWithScreens(2, nextCopyName(second), {3, 2, 2, 2})};
+        break;
+    }
+    }
+    return setting;
+}
+
+std::shared_ptr<MainWinSetting> MainWinLayoutStore::defaultMainWinSetting()
+{
+    return defaultMainWinSetting(defaultLayoutOfFirm(QString::fromUtf8(BuildConfig::firm)));
+}
+
+void MainWinLayoutStore::initSubScreenFromDefault(DefaultLayout layout)
+{
+    switch (layout) {
+    case DefaultLayout::Standard:
+        initSubScreenFromDefault();
+        break;
+    case DefaultLayout::ZRM:
+        initSubScreenFromDefaultForZRM();
+        break;
+    case DefaultLayout::Brisvel:
+        initSubScreenFromDefaultForBrisvel();
+        break;
+    }
+}
+
+// The screens of a default layout: each shown record the rule gives a
+// rectangle takes it and becomes a new screen of its type in the record's
+// slot (the rectangles are rounded when the screens are added); a record
+// without one is left unbuilt. With checkLimits a screen the tab may not take
+// brings the one it has forward instead.
+void MainWinLayoutStore::placeDefaultScreens(const std::shared_ptr<TabSetting> &tab,
+                                             const std::function<std::optional<QRectF>(SettingScreen &)> &rectOf,
+                                             bool checkLimits) const
+{
+    if (!tab)
+        return;
+    const quint64 slot = tab->tabIndex;
+    for (const std::shared_ptr<SettingScreen> &record : shownRecords(tab)) {
+        const std::optional<QRectF> rect = rectOf(*record);
+        if (!rect)
+            continue;
+        const int type = record->screenType;
+        if (checkLimits && w.tabs().checkExistEnoughScreen(type, slot)) {
+            w.tabs().refocusedScreen(type, slot);
+            continue;
+        }
+        record->rectMDI = *rect;
+        if (NSBaseViewController *screen = w.tabs().newScreen(type))
+            w.tabs().addChildScreen(screen, slot, record);
+    }
+}
+
+// The standard layout, on each tab's content area: the rate panel over the
+// top 40 %; below it the left 55 % holds the order list over the positions
+// and orders, the right 45 % the rate list over the position summary. The
+// fractions are single-precision.
+void MainWinLayoutStore::initSubScreenFromDefault()
+{
+    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    for (const std::shared_ptr<TabSetting> &tab : tabs) {
+        if (!tab)
+            continue;
+        const auto [W, H] = areaOf(w.tabs().getTabContentByIndex(tab->tabIndex));
+        placeDefaultScreens(
+            tab,
+            [W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+                switch (record.screenType) {
+                case 4:
+                    return QRectF(0, 0, W, 0.4f * H);
+                case 0:
+                    return QRectF(0, 0.4f * H, 0.55f * W, 0.22f * H);
+                case 1:
+                    return QRectF(0, 0.4f * H + 0.22f * H, 0.55f * W, 0.38f * H);
+                case 3:
+                    return QRectF(0.55f * W, 0.4f * H, 0.45f * W, 0.35f * H);
+                case 9:
+                    return QRectF(0.55f * W, 0.4f * H + 0.35f * H, 0.45f * W, 0.25f * H);
+                case 2:
+                    // No chart is made; the record gets a default chart setting.
+                    record.localSetting = ChartSettingsInfo::initWithDefault();
+                    return std::nullopt;
+                default:
+                    return std::nullopt;
+                }
+            },
+            true);
+    }
+}
+
+void MainWinLayoutStore::initSubScreenFromDefaultForZRM()
+{
+    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    for (const std::shared_ptr<TabSetting> &tab : tabs)
+        initSubScreenForZRM(tab);
+}
+
+// The firm ZRM's, on the tab's content area: the rate panel over a chart on
+// the left 48 %; the order list, the positions and orders and the position
+// summary on the right.
+void MainWinLayoutStore::initSubScreenForZRM(const std::shared_ptr<TabSetting> &tab)
+{
+    if (!tab)
+        return;
+    const auto [W, H] = areaOf(w.tabs().getTabContentByIndex(tab->tabIndex));
+    placeDefaultScreens(
+        tab,
+        [W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+            switch (record.screenType) {
+            case 4:
+                return QRectF(0, 0, 0.48f * W, 0.6f * H);
+            case 2:
+                return QRectF(0, 0.6f * H, 0.48f * W, 0.4f * H);
+            case 0:
+                return QRectF(0.48f * W, 0, 0.52f * W, 0.25f * H);
+            case 1:
+                return QRectF(0.48f * W, 0.25f * H, 0.52f * W, 0.5f * H);
+            case 9:
+                return QRectF(0.48f * W, 0.25f * H + 0.5f * H, 0.52f * W, 0.25f * H);
+            default:
+                return std::nullopt;
+            }
+        },
+        false);
+}
+
+void MainWinLayoutStore::initSubScreenFromDefaultForBrisvel()
+{
+    const QList<std::shared_ptr<TabSetting>> tabs = w.m_mainSetting->arrayTab;
+    for (const std::shared_ptr<TabSetting> &tab : tabs) {
+        if (!tab)
+            continue;
+        switch (tab->tabIndex) {
+        case 0:
+            initSubScreen1ForBrisvel(tab);
+            break;
+        case 1:
+            initSubScreen2ForBrisvel(tab);
+            break;
+        case 2:
+            initSubScreen3ForBrisvel(tab);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Brisvel's tabs take their fractions of the main window's tab view.
+void MainWinLayoutStore::initSubScreen1ForBrisvel(const std::shared_ptr<TabSetting> &tab)
+{
+    const auto [W, H] = areaOf(w.m_tabView);
+    const float w2 = 0.5f * W;
+    placeDefaultScreens(
+        tab,
+        [w2, H = H](SettingScreen &record) -> std::optional<QRectF> {
+            switch (record.screenType) {
+            case 4:
+                return QRectF(0, 0, w2, 0.4f * H);
+            case 1:
+                return QRectF(0, 0.4f * H, w2, 0.35f * H);
+            case 9:
+                return QRectF(0, 0.4f * H + 0.35f * H, w2, 0.25f * H);
+            case 2:
+                return QRectF(w2, 0, w2, 0.55f * H);
+            case 10:
+                return QRectF(w2, 0.55f * H, w2, 0.45f * H);
+            default:
+                return std::nullopt;
+            }
+        },
+        false);
+}
+
+void MainWinLayoutStore::initSubScreen2ForBrisvel(const std::shared_ptr<TabSetting> &tab)
+{
+    const auto [W, H] = areaOf(w.m_tabView);
+    const float w2 = 0.5f * W;
+    placeDefaultScreens(
+        tab,
+        [w2, W = W, H = H](SettingScreen &record) -> std::optional<QRectF> {
+            switch (record.screenType) {
+            case 1:
+                return QRectF(0, 0, W, 0.45f * H);
+            case 9:
+                return QRectF(0, 0.45f * H, w2, 0.3f * H);
+            case 0:
+                return QRectF(0, 0.45f * H + 0.3f * H, w2, 0.25f * H);
+            case 5:
+                return QRectF(w2, 0.45f * H, w2, 0.55f * H);
+            default:
+                return std::nullopt;
+            }
+        },
+        false);
+}
+
+// The rate list and up to three charts, placed by their number among the
+// shown chart records; from the fourth chart on none is built.
+void MainWinLayoutStore::initSubScreen3ForBrisvel(const std::shared_ptr<TabSetting> &tab)
+{
+    const auto [W, H] = areaOf(w.m_tabView);
+    const float w2 = 0.5f * W;
+    int charts = 0;
+    placeDefaultScreens(
+        tab,
+        [&charts, w2, H = H](SettingScreen &record) -> std::optional<QRectF> {
+            if (record.screenType == 3)
+                return QRectF(0, 0, w2, 0.46f * H);
+            if (record.screenType != 2)
+                return std::nullopt;
+            switch (charts++) {
+            case 0:
+                return QRectF(0, 0.46f * H, w2, 0.54f * H);
+            case 1:
+                return QRectF(w2, 0, w2, 0.46f * H);
+            case 2:
+                return QRectF(w2, 0.46f * H, w2, 0.54f * H);
+            default:
+                return std::nullopt;
+            }
+        },
+        false);
+}

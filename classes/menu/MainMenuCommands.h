@@ -1,0 +1,85 @@
+#pragma once
+// The application menu's commands: what the fixed items of the menu table
+// run (MainMenuCtr::Row::handler): the Setting menu's windows and boxes
+// (order and design settings, save all, reset all, logout, the version box,
+// quit), the font sizes and the display toggles, arranging, and the screens
+// the Information and Chart items open (sent to the main window's
+// MainMenuDelegate). One of the menu's collaborators (MainMenuCtr::commands()),
+// made with the menu and living as long as it.
+//
+// Threads: GUI thread.
+#include <QtGlobal>
+
+class MainMenuCtr;
+class MainMenuDelegate;
+class QDialog;
+class QWidget;
+
+class MainMenuCommands final
+{
+public:
+    explicit MainMenuCommands(MainMenuCtr &menu)
+        : w(menu)
+    {
+    }
+    MainMenuCommands(const MainMenuCommands &) = delete;
+    MainMenuCommands &operator=(const MainMenuCommands &) = delete;
+
+    // ---- Setting menu ----
+    void openOrderSettingScreen();
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int page);
+    void openDesignSettingScreen();
+    void openDesignSettingScreenWithInitialViewCtrlIdx(int page);
+    void openSaveAllSettingConfirmScreen();
+    void openInitializeAllSettingScreen();
+    void openLogoutConfirmScreen();
+    void openVersionScreen();
+    void closeApp();
+    // The quit confirmation, modal over the main window (the main window's
+    // close button shows it while the quit setting asks for confirmation).
+    void openExitConfirmScreen();
+    // The server-saved setting changed elsewhere: log out without saving.
+    void serverSavedSettingChanged();
+
+    // ---- Display menu ----
+    void setSmallFont();
+    void setMediumFont();
+    void setLagreFont();
+    void setXLagreFont();
+    void setXXLagreFont();
+    void changeFontSize(int index);
+    void changeTooltipSetting();
+    void showMarginStatusBar();
+    void showToolbar();
+    void showNewsMarquee();
+    void arrangeChildViews();
+    void arrangeChildViewsHorizontal();
+    void enableMagnet();
+    void clickZoomMenu();
+
+    // ---- Information and Chart screens ----
+    void openRatePanelScreen();
+    void openRateListScreen();
+    void openOrderListScreen();
+    void openPositionListScreen();
+    void openTotalizePositionScreen();
+    void openMarginStatusReferenceScreen();
+    void openNewsScreen();
+    void openOperationCalendarScreen();
+    void openTradeConditionListScreen();
+    void addChartNormal();
+    void openHistoryDealingAutoScreen();
+
+    // The window the menu's boxes are modal over: the main window, else the
+    // bar's window.
+    QWidget *mainWindow() const;
+
+    // Sends the screen command to the main window and marks the Information
+    // item itemTag (0: none) as showing its screen.
+    void openScreen(qint64 itemTag, void (MainMenuDelegate::*open)());
+
+private:
+    void runModal(QDialog *dialog);
+
+    MainMenuCtr &w;
+};
