@@ -130,6 +130,18 @@ void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
         w.m_alerts->showAllowableSpreadAlert(window);
 }
 
+void MainWinAnswers::refreshMarginStatusBar()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    w.refreshMarginStatusBar();
+}
+
+void MainWinAnswers::setLoginInfo(bool crossOrder)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    w.setLoginInfo(crossOrder);
+}
+
 void MainWinAnswers::openQuickOrderWithLayout(int layout)
 {
     quickOrderRequests().openQuickOrder(layout);

@@ -39,6 +39,9 @@ public:
     void quitApplication(bool save) override;
     // The allowable-spread alert of MainWinAlerts.
     void showAllowableSpreadAlert(QWidget *window) override;
+    // The margin status bar and the login line anew (the settings window's OK).
+    void refreshMarginStatusBar() override;
+    void setLoginInfo(bool crossOrder) override;
 
     // ---- ScreenRequests ----
     // Some tab holds a screen of the type. Any thread: reads the window

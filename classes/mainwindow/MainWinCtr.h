@@ -174,9 +174,9 @@ public:
 
     // ---- Chrome ----
     // The login line: name, id, the cross-order text when crossOrder, login time.
-    void setLoginInfo(bool crossOrder) override;
-    // ShellRequests: the margin status bar's items and figures anew.
-    void refreshMarginStatusBar() override;
+    void setLoginInfo(bool crossOrder);
+    // The margin status bar's items and figures anew.
+    void refreshMarginStatusBar();
     // The login line's text (the customer's full-width digits made ASCII).
     static QString loginInfoText(const QString &customerName, const QString &loginId, const OptionalText &loginDateTime,
                                  bool crossOrder);

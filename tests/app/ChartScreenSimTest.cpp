@@ -29,7 +29,7 @@ protected:
     static QList<ChartViewCtr *> chartsOf(MainWinCtr *window)
     {
         QList<ChartViewCtr *> charts;
-        for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
             if (TabContentView::checkNotNullScreenInfo(info.get()))
                 if (auto *chart = dynamic_cast<ChartViewCtr *>(info->screen->contentCtr()))
                     charts.append(chart);
@@ -57,8 +57,8 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     OrderSettings::getOrderSettings()->orderOperation()->linkSetting = 1;
 
     // Two charts from the menu's command.
-    window->addChartNormal();
-    window->addChartNormal();
+    window->answers().addChartNormal();
+    window->answers().addChartNormal();
     QList<ChartViewCtr *> charts;
     ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 2; }, 10000));
     for (ChartViewCtr *chart : charts) {
@@ -68,7 +68,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     }
     ChartViewCtr *a = charts.at(0);
     ChartViewCtr *b = charts.at(1);
-    EXPECT_TRUE(window->checkExistScreen(2));
+    EXPECT_TRUE(window->answers().checkExistScreen(2));
     // The main window with its two charts, for the gallery.
     QCoreApplication::processEvents();
     EXPECT_TRUE(
@@ -107,7 +107,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     order->close();
 
     // Quit with saving; the next start shows both charts as they were.
-    window->updateMainWinSetting(true);
+    window->layoutStore().updateMainWinSetting(true);
     endSession();
     MainWinCtr *again = logIn(0, 1);
     ASSERT_NE(again, nullptr);

@@ -57,7 +57,7 @@ protected:
     template <class Screen>
     static Screen *screenOf(MainWinCtr *window)
     {
-        for (const ScreenInfoPtr &info : window->getSelectedTabContent()->arrScreenInfo())
+        for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
             if (auto *s = dynamic_cast<Screen *>(info->screen->contentCtr()))
                 return s;
         return nullptr;
@@ -178,7 +178,7 @@ TEST_F(OrderSettingsSimTest, AnOrderWindowsGearMenuOpensThePresetsAndANewPresetR
 {
     MainWinCtr *window = logIn();
     ASSERT_NE(window, nullptr);
-    window->sellOrderClick();
+    window->answers().sellOrderClick();
     OrderWinCtrl *order = nullptr;
     ASSERT_TRUE(testsupport::waitFor([&] {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -220,7 +220,7 @@ TEST_F(OrderSettingsSimTest, TheSettingsAreThereAtTheNextStartAndAFailedSaveKeep
         w->pushOKButton();
     });
     ASSERT_EQ(OrderSettings::getOrderSettings()->alertSetting()->alertMethod, AlertSetting::SoundOnly);
-    window->updateMainWinSetting(true);
+    window->layoutStore().updateMainWinSetting(true);
 
     // A later save that cannot be written: told, the file kept, the
     // settings in force as they are.
@@ -245,7 +245,7 @@ TEST_F(OrderSettingsSimTest, TheSettingsAreThereAtTheNextStartAndAFailedSaveKeep
         told = box->lcAlertMesage();
         box->actOk();
     });
-    window->updateMainWinSetting(true);
+    window->layoutStore().updateMainWinSetting(true);
     EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(told.isEmpty()) << "the user is told";
