@@ -1,6 +1,7 @@
 #include "news/NewsMarqueeViewCtrl.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,7 +16,6 @@
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsVendors.h"
 #include "platform/MainThread.h"
-#include "ui/kit/UiSettingsHooks.h"
 #include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
@@ -31,9 +31,11 @@ QLabel *itemLabel(const QString &text, const QColor &color, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // 13 pixels: the strip's slot in the main window is 22 pixels high, and
+    // a line of Japanese in a 13-point font needs more.
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSize(13);
+    font.setPixelSize(13);
     label->setFont(font);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
@@ -162,11 +164,13 @@ void NewsMarqueeViewCtrl::addButtonToArrayButtonsWithHeadLine(const HeadLineDtos
     const QColor timeColor = currency.value_or(DialogThemeColors::colorString());
     const QString headLine = textOrEmpty(record.headLine);
     QLabel *time = itemLabel(newsvendors::tickerTimeText(record.announceDate), timeColor, item);
-    time->setGeometry(0, 3, 45, kStripHeight - 3);
+    // Each text as wide as it is in its own (bold) font.
+    const int timeWidth = std::max(45, QFontMetrics(time->font()).horizontalAdvance(time->text()) + 6);
+    time->setGeometry(0, 0, timeWidth, kStripHeight);
     QLabel *head = itemLabel(headLine, DialogThemeColors::colorString(), item);
-    const int textWidth = QFontMetrics(UiSettings::appFontWithSize(13)).horizontalAdvance(headLine);
-    head->setGeometry(45, 3, textWidth + 20, kStripHeight - 3);
-    const int itemWidth = 45 + textWidth + 20;
+    const int textWidth = QFontMetrics(head->font()).horizontalAdvance(headLine);
+    head->setGeometry(timeWidth, 0, textWidth + 20, kStripHeight);
+    const int itemWidth = timeWidth + textWidth + 20;
     int x = 0;
     if (!m_arrayButtons.isEmpty()) {
         const QWidget *previous = m_arrayButtons.constLast();

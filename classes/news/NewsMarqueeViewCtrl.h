@@ -24,7 +24,8 @@ class NewsMarqueeViewCtrl : public QWidget
     Q_OBJECT
 public:
     static constexpr int kRefreshIntervalMs = 60000;
-    static constexpr int kStripHeight = 28;
+    // The height of the main window's news slot.
+    static constexpr int kStripHeight = 22;
     static inline const QString kScreenId = QStringLiteral("NEW_TELOP_REQUEST_ID");
 
     explicit NewsMarqueeViewCtrl(QWidget *parent = nullptr);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -196,6 +197,14 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
 
     ticker.runAnimation(true);
     ASSERT_EQ(ticker.arrayButtons().size(), 5);
+    // Every time and headline whole, within the strip's height (the
+    // items scroll, so each label is measured against its own size).
+    for (const QLabel *label : ticker.findChildren<QLabel *>()) {
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+        EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
+        EXPECT_LE(label->height(), NewsMarqueeViewCtrl::kStripHeight);
+    }
     double content = 0;
     for (int i = 0; i < 5; ++i) {
         const QWidget *item = ticker.arrayButtons().at(i);
