@@ -81,8 +81,12 @@ echo "Log in as demo01 (or demo02 / demo03 for the agreement step), password dem
 client_status=0
 CVN_DEMO_SESSION=$session CVN_DEMO_PORT=${listening:-$port} "$@" || client_status=$?
 # A logout ends this process after starting the helper that starts the next
-# client; the service stays while any of them runs.
-while [ -n "$(clients)" ]; do
+# client; the service stays while any of them runs. One scan of /proc is not
+# one instant: the helper may be listed, then end before its environment is
+# read, while the client it started came after the listing. Each process
+# starts the next before it ends, so a second scan, listed after the first
+# found none, sees the next one.
+while [ -n "$(clients)" ] || [ -n "$(clients)" ]; do
     sleep 0.5
 done
 exit "$client_status"
