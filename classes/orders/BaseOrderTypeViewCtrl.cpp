@@ -5,6 +5,7 @@
 
 #include "core/Utils.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
+#include "orders/OrderPageParts.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "platform/Format.h"
 #include "ui/widgets/CustomFocusTextField.h"
@@ -239,3 +240,20 @@ void BaseOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *, bool) {}
 void BaseOrderTypeViewCtrl::selectSellBuyWithObject(RadioMatrix *) {}
 void BaseOrderTypeViewCtrl::selectCrossOrderWithObject(RadioMatrix *) {}
 void BaseOrderTypeViewCtrl::changeLotNumberAt(QLineEdit *, qint32) {}
+
+void BaseOrderTypeViewCtrl::buildOrderRateContainerView(OrderRateViewCtrlDelegate *rateDelegate)
+{
+    if (delegate() && delegate()->isAvaiableCurrentOrderRateCtrl()) {
+        if (std::unique_ptr<OrderRateViewCtrl> handed = delegate()->getCurrentOrderRateCtrl()) {
+            if (m_orderRateViewCtrl)
+                m_orderRateViewCtrl->deleteLater();
+            m_orderRateViewCtrl = handed.release();
+            m_orderRateViewCtrl->setDelegate(rateDelegate);
+        }
+    }
+    if (!m_orderRateViewCtrl) {
+        m_orderRateViewCtrl = new OrderRateViewCtrl(m_orderRateContainerView);
+        m_orderRateViewCtrl->setDelegate(rateDelegate);
+    }
+    orderpage::moveInto(m_orderRateContainerView, m_orderRateViewCtrl->view());
+}

@@ -40,6 +40,7 @@
 class ActivatePriceOpenOrderVC;
 class AlertDlgCtrl;
 class OrderRateView2Ctrl;
+class OrderRateViewCtrlDelegate;
 class OrderRateViewCtrl;
 class OrderSettings;
 class QComboBox;
@@ -164,6 +165,11 @@ public:
     void selectSellBuyWithObject(RadioMatrix *radioSellBuy) override;
     void selectCrossOrderWithObject(RadioMatrix *radioCrossOrder) override;
     void changeLotNumberAt(QLineEdit *lotField, qint32 lotNumber) override;
+
+    // The page's order-rate sub-view in its container: the one the window
+    // hands over (the previous page's, with what was typed), else a new one;
+    // its delegate is the page.
+    void buildOrderRateContainerView(OrderRateViewCtrlDelegate *rateDelegate);
 
 protected:
     // The page's sub-views and containers (each page sets its own).

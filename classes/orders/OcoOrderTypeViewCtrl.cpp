@@ -211,23 +211,6 @@ void OcoOrderTypeViewCtrl::changeToolTip()
         buy->setToolTip(show ? localizedString(QStringLiteral("ORDER_buyTip")) : QString());
 }
 
-void OcoOrderTypeViewCtrl::buildOrderRateContainerView()
-{
-    if (delegate() && delegate()->isAvaiableCurrentOrderRateCtrl()) {
-        if (std::unique_ptr<OrderRateViewCtrl> handed = delegate()->getCurrentOrderRateCtrl()) {
-            if (m_orderRateViewCtrl)
-                m_orderRateViewCtrl->deleteLater();
-            m_orderRateViewCtrl = handed.release();
-            m_orderRateViewCtrl->setDelegate(this);
-        }
-    }
-    if (!m_orderRateViewCtrl) {
-        m_orderRateViewCtrl = new OrderRateViewCtrl(m_orderRateContainerView);
-        m_orderRateViewCtrl->setDelegate(this);
-    }
-    moveInto(m_orderRateContainerView, m_orderRateViewCtrl->view());
-}
-
 void OcoOrderTypeViewCtrl::buildTimeExpiration()
 {
     if (!isFirstLoad() || !m_expirationOrderViewCtrl || !delegate())
@@ -500,7 +483,7 @@ void OcoOrderTypeViewCtrl::loadInputMultiOrderDto()
     if (std::exchange(m_isFirstLoadSellBuy2, false))
         loadSellBuy2WhenFirstLoad();
     m_currencyPairAndLotNumberViewCtrl->buildCurrencyPairAndLotNumberData(delegate()->inputOrderDtoFirst());
-    buildOrderRateContainerView();
+    buildOrderRateContainerView(this);
     if (const auto settings = delegate()->localOrderSettings())
         if (const auto initial = settings->orderInitial())
             m_currencyPairAndLotNumberViewCtrl->radioCrossOrder()->selectCellWithTag(initial->crossOrder);

@@ -98,7 +98,6 @@ protected:
     void awakeFromNib() override;
 
 private:
-    void buildOrderRateContainerView();
     void buildTimeExpiration();
     void loadSellBuy2WhenFirstLoad();
     QString pairTitle() const;

@@ -187,23 +187,6 @@ void OpeningOrderTypeViewCtrl::setConditionAreaRows(bool twoRows)
     m_containerViewRadioExecutionCondition->setFixedHeight(twoRows ? kConditionRadioTwoRows : kConditionRadioOneRow);
 }
 
-void OpeningOrderTypeViewCtrl::buildOrderRateContainerView()
-{
-    if (delegate() && delegate()->isAvaiableCurrentOrderRateCtrl()) {
-        if (std::unique_ptr<OrderRateViewCtrl> handed = delegate()->getCurrentOrderRateCtrl()) {
-            if (m_orderRateViewCtrl)
-                m_orderRateViewCtrl->deleteLater();
-            m_orderRateViewCtrl = handed.release();
-            m_orderRateViewCtrl->setDelegate(this);
-        }
-    }
-    if (!m_orderRateViewCtrl) {
-        m_orderRateViewCtrl = new OrderRateViewCtrl(m_orderRateContainerView);
-        m_orderRateViewCtrl->setDelegate(this);
-    }
-    moveInto(m_orderRateContainerView, m_orderRateViewCtrl->view());
-}
-
 void OpeningOrderTypeViewCtrl::buildExpirationOrderView()
 {
     if (m_expirationOrderViewCtrl)
@@ -452,7 +435,7 @@ void OpeningOrderTypeViewCtrl::loadInputMultiOrderDto()
         if (const auto initial = settings->orderInitial())
             m_currencyPairAndLotNumberViewCtrl->radioCrossOrder()->selectCellWithTag(initialCrossOrder(*initial));
     }
-    buildOrderRateContainerView();
+    buildOrderRateContainerView(this);
     int condition = CustomNSFormatter::leadingInteger(textOrEmpty(delegate()->inputOrderDtoFirst().orderType));
     if (condition == OrderWireCode::TypeTriggerLimit)
         condition = kConditionLimit;

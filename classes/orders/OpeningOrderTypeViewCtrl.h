@@ -81,7 +81,6 @@ public:
     // ---- Own operations ----
     void buildUIFirstLoad();
     void buildExecutionCondition();
-    void buildOrderRateContainerView();
     void buildExpirationOrderView();
     void buildTimeExpiration();
     void selectRadioExecutionConditionByTag(int tag);

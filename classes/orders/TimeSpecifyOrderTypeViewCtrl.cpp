@@ -197,23 +197,6 @@ QString TimeSpecifyOrderTypeViewCtrl::bidAskCaption() const
                                                                  : QStringLiteral("ORD_EXECUTION_BID_STOPLOSS"));
 }
 
-void TimeSpecifyOrderTypeViewCtrl::buildOrderRateContainerView()
-{
-    if (delegate() && delegate()->isAvaiableCurrentOrderRateCtrl()) {
-        if (std::unique_ptr<OrderRateViewCtrl> handed = delegate()->getCurrentOrderRateCtrl()) {
-            if (m_orderRateViewCtrl)
-                m_orderRateViewCtrl->deleteLater();
-            m_orderRateViewCtrl = handed.release();
-            m_orderRateViewCtrl->setDelegate(this);
-        }
-    }
-    if (!m_orderRateViewCtrl) {
-        m_orderRateViewCtrl = new OrderRateViewCtrl(m_orderRateContainerView);
-        m_orderRateViewCtrl->setDelegate(this);
-    }
-    moveInto(m_orderRateContainerView, m_orderRateViewCtrl->view());
-}
-
 QString TimeSpecifyOrderTypeViewCtrl::pairTitle() const
 {
     return m_currencyPairAndLotNumberViewCtrl && m_currencyPairAndLotNumberViewCtrl->isViewLoaded()
@@ -374,7 +357,7 @@ void TimeSpecifyOrderTypeViewCtrl::loadInputMultiOrderDto()
     if (const auto settings = delegate()->localOrderSettings())
         if (const auto initial = settings->orderInitial())
             m_currencyPairAndLotNumberViewCtrl->radioCrossOrder()->selectCellWithTag(initial->crossOrder);
-    buildOrderRateContainerView();
+    buildOrderRateContainerView(this);
     selectRadioExecutionConditionByTag(
         CustomNSFormatter::leadingInteger(textOrEmpty(delegate()->inputOrderDtoFirst().orderType)));
     selectCbHideDlg();

@@ -95,7 +95,6 @@ protected:
     void awakeFromNib() override;
 
 private:
-    void buildOrderRateContainerView();
     void buildTimeExpiration();
     QString pairTitle() const;
     void fail(const QString &message);

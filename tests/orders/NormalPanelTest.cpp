@@ -605,7 +605,7 @@ TEST_F(NormalPanelTest, TheBaseOperations)
     EXPECT_EQ(page->saveCurrentOrderRateViewCtrl(), nullptr);
     OrderRateViewCtrl *handed = given.get();
     window->heldOrderRate = std::move(given);
-    page->buildOrderRateContainerView();
+    page->buildOrderRateContainerView(page);
     EXPECT_EQ(page->orderRateViewCtrl(), handed);
     EXPECT_EQ(handed->parentWidget(), page->orderRateContainerView());
     EXPECT_EQ(window->heldOrderRate, nullptr);
