@@ -458,7 +458,7 @@ TEST_F(OrderTypePanelsTest, StreamingChecksFieldsAndPrices)
 
 TEST_F(OrderTypePanelsTest, EachPageKeepsItsInputsInTheDialogMemory)
 {
-    const auto roundTrip = [this](BaseOrderTypeViewCtrl *from, auto *to) {
+    const auto roundTrip = [](BaseOrderTypeViewCtrl *from, auto *to) {
         auto record = OrderParamSetting::initWithDefaultValue();
         record->sellBuy1 = from->currencyPairAndLotNumberViewCtrl()->radioSellBuy()->selectedTag();
         from->setOrderParamSetting(record);
