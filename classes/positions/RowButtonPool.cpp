@@ -8,6 +8,7 @@
 RowButtonPool::RowButtonPool(QTableView *table, int column, Make make, Bind bind, QObject *parent)
     : QObject(parent),
       m_table(table),
+      m_viewport(table->viewport()),
       m_column(column),
       m_make(std::move(make)),
       m_bind(std::move(bind))
@@ -23,7 +24,7 @@ RowButtonPool::RowButtonPool(QTableView *table, int column, Make make, Bind bind
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, again);
     connect(table->horizontalHeader(), &QHeaderView::sectionMoved, this, again);
     connect(table->verticalHeader(), &QHeaderView::sectionResized, this, again);
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 RowButtonPool::~RowButtonPool()
@@ -34,7 +35,7 @@ RowButtonPool::~RowButtonPool()
 
 bool RowButtonPool::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         relayout();
     return QObject::eventFilter(watched, event);
 }

@@ -33,6 +33,9 @@ protected:
 
 private:
     QTableView *m_table;
+    // The table's viewport, known apart: its events come on while the
+    // table itself is being destroyed, when the table may not be asked.
+    QWidget *m_viewport;
     int m_column;
     Make m_make;
     Bind m_bind;

@@ -23,6 +23,15 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/Wait.h"
 
+// Chromium inside Qt WebEngine frees some of its own objects through a sized
+// delete of another type (AddressSanitizer's new-delete-type-mismatch, every
+// frame inside libQt6WebEngineCore). This program alone loads it; the check
+// stays on everywhere else.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
 namespace {
 
 QByteArray onePagePdf()
