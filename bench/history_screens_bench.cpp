@@ -28,6 +28,7 @@
 #include <time.h>
 
 #include "BenchOptions.h"
+#include "BenchFixtures.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/ContractSearchDtos.h"
 #include "WebService/dto/MarketConditionDtos.h"
@@ -50,29 +51,6 @@
 
 namespace {
 
-class BenchLookup : public MarketConditionLookup
-{
-public:
-    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
-    {
-        return byCode.value(c);
-    }
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
-    {
-        return byText.value(t);
-    }
-};
-
-class BenchCalculationServices : public CalculationServices
-{
-public:
-    int currencyPairMarginCalculationSystem() const override { return 2; }
-    double currencyPairAlertRatio() const override { return 1.0; }
-    double currencyPairLossCutRatio() const override { return 0.5; }
-    void playDealSound() override {}
-};
-
 // The session's push dispatch for today's dealings; no service client.
 class BenchSession : public SessionServices
 {
@@ -88,13 +66,6 @@ class Open : public Screen
 public:
     using HistoryListScreen::updateGUI;
 };
-
-qint64 guiThreadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 double percentileMs(std::vector<qint64> v, double p)
 {
@@ -274,7 +245,7 @@ int main(int argc, char **argv)
     // ---- Today's dealings under pushed executions ----
     WindowRegistry::shared().clear();
     PushReceiverRegistry receivers(WindowRegistry::shared());
-    BenchCalculationServices calculation;
+    BenchServices calculation;
     PushManager manager(&cache, &receivers, &lookup, &calculation);
     PushManager::Services services;
     services.getAccountInfo = []() -> std::optional<AccountMarginInfoDto> { return std::nullopt; };

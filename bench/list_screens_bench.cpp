@@ -26,6 +26,7 @@
 #include <thread>
 #include <time.h>
 
+#include "BenchFixtures.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
@@ -45,36 +46,6 @@
 namespace {
 
 constexpr int kPairs = 14;
-
-class BenchLookup : public MarketConditionLookup
-{
-public:
-    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
-    {
-        return byCode.value(c);
-    }
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
-    {
-        return byText.value(t);
-    }
-};
-
-class BenchServices : public CalculationServices
-{
-public:
-    int currencyPairMarginCalculationSystem() const override { return 2; }
-    double currencyPairAlertRatio() const override { return 1.0; }
-    double currencyPairLossCutRatio() const override { return 0.5; }
-    void playDealSound() override {}
-};
-
-qint64 guiThreadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 double percentileMs(std::vector<qint64> v, double p)
 {

@@ -47,6 +47,7 @@
 #include <mutex>
 #include <numeric>
 #include "BenchOptions.h"
+#include "BenchFixtures.h"
 #include "WebService/MarketConditionLookup.h"
 #include "chart/ChartModel.h"
 #include "chart/ChartTime.h"
@@ -83,35 +84,6 @@ struct Shape
     int yenPairs() const { return (pairs + 1) / 2; }
     int crosses() const { return pairs - yenPairs(); }
     bool isYen(int pair) const { return pair < yenPairs(); }
-};
-
-// As the service client looks pairs up: a hash under a lock.
-class BenchLookup : public MarketConditionLookup
-{
-public:
-    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
-    {
-        std::lock_guard lock(m_mutex);
-        return byCode.value(c);
-    }
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
-    {
-        std::lock_guard lock(m_mutex);
-        return byText.value(t);
-    }
-
-private:
-    mutable std::mutex m_mutex;
-};
-
-class BenchServices : public CalculationServices
-{
-public:
-    int currencyPairMarginCalculationSystem() const override { return 2; }
-    double currencyPairAlertRatio() const override { return 1.0; }
-    double currencyPairLossCutRatio() const override { return 0.5; }
-    void playDealSound() override {}
 };
 
 struct Market

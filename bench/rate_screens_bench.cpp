@@ -35,6 +35,7 @@
 #include <time.h>
 
 #include "BenchOptions.h"
+#include "BenchFixtures.h"
 #include "WebService/MarketConditionLookup.h"
 #include "core/Configuration.h"
 #include "core/WindowRegistry.h"
@@ -61,46 +62,6 @@ namespace {
 
 const char *kCurrencies[] = {"USD", "EUR", "GBP", "AUD", "NZD", "CAD", "CHF", "ZAR", "TRY", "MXN",
                              "HKD", "SGD", "NOK", "SEK", "CNH", "PLN", "HUF", "CZK", "DKK", "INR"};
-
-class BenchLookup : public MarketConditionLookup
-{
-public:
-    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
-    {
-        return byCode.value(c);
-    }
-    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
-    {
-        return byText.value(t);
-    }
-};
-
-class BenchServices : public CalculationServices
-{
-public:
-    int currencyPairMarginCalculationSystem() const override { return 2; }
-    double currencyPairAlertRatio() const override { return 1.0; }
-    double currencyPairLossCutRatio() const override { return 0.5; }
-    void playDealSound() override {}
-};
-
-// The GUI thread's busy time: the processor time it used (it runs alone on
-// its core; waiting in its event loop uses none).
-qint64 guiThreadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-// The whole process's processor time, every thread.
-qint64 processCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 qint64 steadyNs()
 {

@@ -1,0 +1,60 @@
+#pragma once
+// What the benchmarks share: the pair lookup and the calculation's services
+// they run the push path with, and the processor-time clocks they print.
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <time.h>
+
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "push/CalculationServices.h"
+
+// As the service client looks pairs up: a hash under a lock.
+class BenchLookup : public MarketConditionLookup
+{
+public:
+    QHash<QString, std::shared_ptr<const MarketConditionDtos>> byCode, byText;
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromCode(const QString &c) const override
+    {
+        std::lock_guard lock(m_mutex);
+        return byCode.value(c);
+    }
+    std::shared_ptr<const MarketConditionDtos> searchMarketConditionFromText(const QString &t) const override
+    {
+        std::lock_guard lock(m_mutex);
+        return byText.value(t);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+};
+
+class BenchServices : public CalculationServices
+{
+public:
+    int currencyPairMarginCalculationSystem() const override { return 2; }
+    double currencyPairAlertRatio() const override { return 1.0; }
+    double currencyPairLossCutRatio() const override { return 0.5; }
+    void playDealSound() override {}
+};
+
+inline qint64 cpuClockNs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The calling thread's processor time (the GUI thread's, called there).
+inline qint64 guiThreadCpuNs()
+{
+    return cpuClockNs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The whole process's processor time, every thread.
+inline qint64 processCpuNs()
+{
+    return cpuClockNs(CLOCK_PROCESS_CPUTIME_ID);
+}
