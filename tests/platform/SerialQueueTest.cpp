@@ -456,4 +456,7 @@ TEST(OperationQueue, WaitingForAQueueRunsWhatWasHandedOverWithoutWaking)
     target.waitUntilAllOperationsAreFinished();
     EXPECT_TRUE(ran);
     gate.open();
+    // The producer's task still returns from the gate's wait: the gate is
+    // not to go before it has.
+    producer.waitUntilAllOperationsAreFinished();
 }
