@@ -502,9 +502,7 @@ void OrderWinCtrl::clickActivatePriceVisibleBtn()
 
 void OrderWinCtrl::refreshTitleBarImages()
 {
-    const QPixmap background =
-        themedImageNamed(isBecomeKey() ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive"));
-    m_ui.tabarBackGroundImgView->setPixmap(background);
+    m_ui.tabarBackGroundImgView->setPixmap(titleBarBackground());
     orderwindow::paintBackground(m_ui.tabar,
                                  isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();

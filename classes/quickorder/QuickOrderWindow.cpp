@@ -597,8 +597,7 @@ void QuickOrderWindow::refreshTitleBar()
 {
     if (!m_tabar)
         return;
-    m_tabarBackGroundImgView->setPixmap(
-        themedImageNamed(isBecomeKey() ? QStringLiteral("frame/title_bg") : QStringLiteral("frame/title_bg_deactive")));
+    m_tabarBackGroundImgView->setPixmap(titleBarBackground());
     paintFill(m_tabar, isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();
     updateGearPaintButtonFrame();

@@ -363,8 +363,7 @@ void CloseOrderDlgBase::refreshTitleBar()
 {
     if (!m_loaded)
         return;
-    m_tabarBackGroundImgView->setPixmap(
-        themedImageNamed(isBecomeKey() ? QStringLiteral("title_bg") : QStringLiteral("title_bg_deactive")));
+    m_tabarBackGroundImgView->setPixmap(titleBarBackground());
     settlementui::paintBackground(m_tabar,
                                   isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
     refreshTitleBarButtonImages();

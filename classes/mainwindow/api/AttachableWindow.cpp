@@ -183,6 +183,12 @@ void AttachableWindow::initTitleBar(bool keepOnTop)
     titleBarButtonsMoved();
 }
 
+QPixmap AttachableWindow::titleBarBackground() const
+{
+    return themedImageNamed(isBecomeKey() ? QStringLiteral("frame/title_bg")
+                                          : QStringLiteral("frame/title_bg_deactive"));
+}
+
 void AttachableWindow::setButtonImage(QPushButton *button, const QString &name, const QString &alternate)
 {
     Q_UNUSED(alternate)

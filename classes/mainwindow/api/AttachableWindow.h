@@ -21,6 +21,7 @@
 // calls closeAttachable in its close path.
 //
 // GUI thread.
+#include <QPixmap>
 #include <QPointer>
 #include <QRectF>
 #include <QStringList>
@@ -143,6 +144,8 @@ protected:
     // The images of the buttons for the key state and mode.
     void refreshTitleBarButtonImages();
     static void setButtonImage(QPushButton *button, const QString &name, const QString &alternate);
+    // The title bar's background picture for the key state.
+    QPixmap titleBarBackground() const;
 
     // What a window adds: its whole title bar's look (by default the
     // buttons' images), its own buttons after the three moved, its tooltips
