@@ -260,7 +260,7 @@ void OcoOrderTypeViewCtrl::checkValidSelectableExeConditionOCO2()
         setCellEnabled(radio, tag, stopKindsOnly);
     if (m_block2.caption) {
         setTextColour(m_block2.caption,
-                      stopKindsOnly ? ColorDataBases::colorString() : OptionalColor(QColor(0, 0, 0, 51)));
+                      stopKindsOnly ? ColorDataBases::colorString() : ColorDataBases::textColorDisableButton());
     }
     const int second = selectedExecutionCondition2();
     bool forced = false;

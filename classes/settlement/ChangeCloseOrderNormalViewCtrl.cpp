@@ -12,6 +12,7 @@
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 #include "settlement/CloseProfitTrailViewCtrl.h"
 #include "settlement/SettlementUi.h"
+#include "ui/theme/ColorDataBases.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/ContainerViewBackGround.h"
@@ -27,7 +28,7 @@ ChangeCloseOrderNormalViewCtrl::~ChangeCloseOrderNormalViewCtrl() = default;
 
 void ChangeCloseOrderNormalViewCtrl::paintBidAskStopLabel()
 {
-    settlementui::paintText(lblBidAskStopLossExecCond(), QColor(0, 0, 0, 51));
+    settlementui::paintText(lblBidAskStopLossExecCond(), ColorDataBases::textColorDisableButton());
 }
 
 void ChangeCloseOrderNormalViewCtrl::getValueFromDtoAndSetting()

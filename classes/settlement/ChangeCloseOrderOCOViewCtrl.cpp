@@ -10,6 +10,7 @@
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 #include "settlement/CloseProfitTrailViewCtrl.h"
 #include "settlement/SettlementUi.h"
+#include "ui/theme/ColorDataBases.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/ContainerViewBackGround.h"
 #include "ui/widgets/CustomFocusTextField.h"
@@ -24,7 +25,7 @@ ChangeCloseOrderOCOViewCtrl::~ChangeCloseOrderOCOViewCtrl() = default;
 
 void ChangeCloseOrderOCOViewCtrl::paintBidAskStopLabel()
 {
-    settlementui::paintText(lblBidAskStopLossExecCond(), QColor(0, 0, 0, 51));
+    settlementui::paintText(lblBidAskStopLossExecCond(), ColorDataBases::textColorDisableButton());
 }
 
 void ChangeCloseOrderOCOViewCtrl::setupCloseView()

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
 
 RadioMatrix::RadioMatrix(int rows, int columns, QWidget *parent)
@@ -131,6 +132,11 @@ void RadioMatrix::setTextColor(const OptionalColor &colour)
         for (auto group : {QPalette::Active, QPalette::Inactive}) {
             palette.setColor(group, QPalette::WindowText, *colour);
             palette.setColor(group, QPalette::ButtonText, *colour);
+        }
+        // A cell that cannot be chosen reads dimmed on either theme.
+        if (const OptionalColor dimmed = ColorDataBases::textColorDisableButton()) {
+            palette.setColor(QPalette::Disabled, QPalette::WindowText, *dimmed);
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, *dimmed);
         }
         cell->setPalette(palette);
         setIndicatorColours(cell);
