@@ -10,6 +10,8 @@
 #include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "positions/ListCellDelegate.h"
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
@@ -278,11 +280,13 @@ void MarginStatusViewCtrl::colourRows()
 
 void MarginStatusViewCtrl::refreshUIWithData(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshUIBody(account ? account : dataProvider()->getAccountDetailForUpdatingUI());
 }
 
 void MarginStatusViewCtrl::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshUIBody(dataProvider()->getAccountDetailForUpdatingUI());
 }
 
