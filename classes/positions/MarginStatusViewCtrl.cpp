@@ -323,6 +323,7 @@ void MarginStatusViewCtrl::showDescription(int number)
 
 void MarginStatusViewCtrl::setDisplayStatus()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_lastDisplayStatus = m_lastDisplayStatus == 1 ? 0 : 1;
     if (MDIDelegate *frame = mdiDelegate())
         frame->setDisplayButtonTitle(localizedString(m_lastDisplayStatus == 1
