@@ -26,6 +26,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SessionServices.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "push/DataProvider.h"
 #include "push/DealingHistoryModel.h"
@@ -321,6 +322,7 @@ bool DealingHistoryAutoViewCtrl::isRetryPending() const
 
 void DealingHistoryAutoViewCtrl::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // A deal shows at once; the batches that follow within the next tenth
     // of a second are shown together at its end, so a burst of executions
     // costs the GUI thread ten refreshes a second at most.
@@ -426,6 +428,7 @@ void DealingHistoryAutoViewCtrl::getProfitLossSummaryData()
 
 void DealingHistoryAutoViewCtrl::showSummary(const ProfitLossSummaryResultDto &summary)
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, summary] { showSummary(summary); }); return );
     const QColor negative = ColorDataBases::colorNegativeNumber().value_or(QColor(Qt::red));
     for (int i = 0; i < m_summaryView->count(); ++i) {
         const OptionalText value = summary.*(kSummary[i].field);

@@ -20,6 +20,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -387,6 +388,7 @@ void HistoryListScreen::noService()
 
 void HistoryListScreen::updateGUI(const SearchOutput &output)
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, output] { updateGUI(output); }); return );
     m_customResult = output.result;
     m_totalCountFromServer = textOrEmpty(output.totalCount);
     m_table->setRows(output.rows);

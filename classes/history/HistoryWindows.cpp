@@ -7,6 +7,8 @@
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void HistoryWindows::registerScreenTypes()
 
 NSBaseViewController *HistoryWindows::makeScreen(int screenType)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     HistoryListScreen *screen = nullptr;
     switch (screenType) {
     case DealingHistoryViewCtrl::kScreenType:
@@ -66,6 +69,7 @@ NSBaseViewController *HistoryWindows::makeScreen(int screenType)
 
 void HistoryWindows::openHistorySearch()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     QWidget *parent = shellRequests().window();
     HistorySearchConditionInputDlgCtrl dialog(parent);
     dialog.setDelegate(this);

@@ -13,6 +13,7 @@
 #include "history/HistoryRowModels.h"
 #include "history/HistorySearchRunner.h"
 #include "mainwindow/api/SessionServices.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -150,6 +151,9 @@ void OrderHistoryConfirmCtrl::load()
 
 void OrderHistoryConfirmCtrl::showLoaded(const QList<HistoryRowPtr> &loaded, const NSCustomResult &result)
 {
+    CVN_ASSERT(platform::isMainThread(),
+               platform::runOnMain(this, [this, loaded, result] { showLoaded(loaded, result); });
+               return );
     m_customResult = result;
     if (result.result && *result.result != u"OK" && !isHandledServerError(result.result)) {
         AlertDlgCtrl alert(localizedString(QStringLiteral("CM_DLG_WD_Error_Title")), textOrEmpty(result.message));

@@ -12,6 +12,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/NewsVendors.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/UiSettingsHooks.h"
 #include "ui/theme/DialogThemeColors.h"
@@ -129,6 +130,9 @@ void NewsDetailWinCtrl::updateHeadLineDto(const HeadLineDtos &dto)
 
 void NewsDetailWinCtrl::updateDetailGUI(const QString &newsId, const QString &content)
 {
+    CVN_ASSERT(platform::isMainThread(),
+               platform::runOnMain(this, [this, newsId, content] { updateDetailGUI(newsId, content); });
+               return );
     // A reply for a headline the window has left is dropped.
     if (newsId != textOrEmpty(m_headLineDto.newsId))
         return;

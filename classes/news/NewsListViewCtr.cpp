@@ -24,6 +24,7 @@
 #include "news/NewsListDistributionsDlg.h"
 #include "news/NewsLocalSetting.h"
 #include "news/NewsVendors.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -325,6 +326,8 @@ void NewsListViewCtr::loadTableView(bool quiet, bool ownThread)
 
 void NewsListViewCtr::processDataOnMainThread(const LoadResult &result)
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, result] { processDataOnMainThread(result); });
+               return );
     m_isSearchClickQuantity = false;
     processQuantity(result.total);
     completeSearch(result);
@@ -435,6 +438,9 @@ void NewsListViewCtr::tableViewSelectionDidChange()
 
 void NewsListViewCtr::updateDetailGUI(const QString &key, const std::optional<QString> &result, const QString &content)
 {
+    CVN_ASSERT(platform::isMainThread(),
+               platform::runOnMain(this, [this, key, result, content] { updateDetailGUI(key, result, content); });
+               return );
     (void)content;
     if (result && *result == u"OK" && m_detailArrayDic.contains(key)) {
         m_newsDetailTxtView->setPlainText(m_detailArrayDic.value(key));

@@ -15,6 +15,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsVendors.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
@@ -117,6 +118,7 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
 
 void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, list] { responseNewsList(list); }); return );
     ++m_repliesTaken;
     if (!list.isEmpty())
         m_arrayTempNewsList = list;

@@ -8,6 +8,8 @@
 #include "news/NewsMarqueeViewCtrl.h"
 #include "news/OperationCalendarViewCtrl.h"
 #include "news/TradeConditionListViewCtr.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "ui/kit/WindowHelpers.h"
 
 NewsWindows &NewsWindows::newsRequestsAnswer()
@@ -23,6 +25,7 @@ void NewsWindows::setNoticeDependencies(NotificationCtrl::Dependencies dependenc
 
 void NewsWindows::showNotification()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_notificationCtrl && m_notificationCtrl->isVisible()) {
         m_notificationCtrl->raise();
         return;
@@ -50,6 +53,7 @@ void NewsWindows::showNotification()
 
 void NewsWindows::reloadNotices()
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain([this] { reloadNotices(); }); return );
     if (m_notificationCtrl && m_notificationCtrl->isVisible())
         m_notificationCtrl->reloadData();
 }
@@ -61,6 +65,7 @@ void NewsWindows::setWebPageDependencies(WebPages::Dependencies dependencies)
 
 NewsMarqueeViewCtrl *NewsWindows::installNewsMarquee(QWidget *strip)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     if (!strip)
         return nullptr;
     if (auto *existing = strip->findChild<NewsMarqueeViewCtrl *>())

@@ -17,6 +17,7 @@
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/SafeHtmlView.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
@@ -201,6 +202,9 @@ void NotificationCtrl::tableViewSelectionDidChange(bool customer)
 
 void NotificationCtrl::showDetail(const InformationDtos &record, bool ok, const QString &content)
 {
+    CVN_ASSERT(platform::isMainThread(),
+               platform::runOnMain(this, [this, record, ok, content] { showDetail(record, ok, content); });
+               return );
     m_newsDetailTxtView->setPlainText(textOrEmpty(record.headLine));
     if (ok)
         m_newsDetailTxtView->moveCursor(QTextCursor::Start);

@@ -17,6 +17,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/MarketListSupport.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -151,6 +152,9 @@ void OperationCalendarViewCtrl::threadStartWebService(const QString &dateText)
 void OperationCalendarViewCtrl::updateGUI(const OptionalText &result, const OptionalText &message,
                                           const QList<SecurListSearchResultDtos> &rows)
 {
+    CVN_ASSERT(platform::isMainThread(),
+               platform::runOnMain(this, [this, result, message, rows] { updateGUI(result, message, rows); });
+               return );
     m_searching = false;
     m_datePicker->setEnabled(true);
     m_btnSearch->setEnabled(true);

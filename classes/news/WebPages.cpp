@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "ui/kit/BrowserUrl.h"
 #include "ui/kit/ListWindowUtils.h"
 
@@ -35,6 +37,7 @@ const QList<qint64> &WebPages::fixedPageTags()
 
 bool WebPages::openPageOfTag(qint64 tag)
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     switch (tag) {
     case 5122:
         openServerSavedSetting();

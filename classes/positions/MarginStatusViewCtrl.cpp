@@ -10,6 +10,8 @@
 #include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "positions/ListCellDelegate.h"
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
@@ -278,11 +280,13 @@ void MarginStatusViewCtrl::colourRows()
 
 void MarginStatusViewCtrl::refreshUIWithData(const push::AccountFigures &account)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshUIBody(account ? account : dataProvider()->getAccountDetailForUpdatingUI());
 }
 
 void MarginStatusViewCtrl::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshUIBody(dataProvider()->getAccountDetailForUpdatingUI());
 }
 
@@ -319,6 +323,7 @@ void MarginStatusViewCtrl::showDescription(int number)
 
 void MarginStatusViewCtrl::setDisplayStatus()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_lastDisplayStatus = m_lastDisplayStatus == 1 ? 0 : 1;
     if (MDIDelegate *frame = mdiDelegate())
         frame->setDisplayButtonTitle(localizedString(m_lastDisplayStatus == 1

@@ -12,7 +12,9 @@
 #include "core/NumberText.h"
 #include "core/settings/OrderListSettingInfo.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "positions/ListTableView.h"
 #include "push/DataProvider.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
@@ -132,11 +134,13 @@ QList<std::pair<QString, bool>> OrderListViewCtr::versionUpColumns() const
 
 void OrderListViewCtr::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     rebuild(dataProvider()->getSoftArrOrderListForUpdatingUI());
 }
 
 void OrderListViewCtr::refreshUIWithData(const push::OrderList &orders)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     rebuild(orders);
 }
 
@@ -149,6 +153,7 @@ void OrderListViewCtr::rebuild(const push::OrderList &orders)
 
 void OrderListViewCtr::updateListInScreen(const push::OrderList &orders)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (orders.isEmpty())
         return;
     // The changed records' rows, in place; no row comes or goes here (that

@@ -9,7 +9,9 @@
 #include <cmath>
 #include "core/LocalizedText.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/PositionListCtrl.h"
 #include "ui/kit/ListPrinter.h"
@@ -94,6 +96,7 @@ void PositionAndOrderListCtr::viewWillClose()
 
 void PositionAndOrderListCtr::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!isLoaded())
         return;
     m_positionList->refreshUI();
@@ -102,6 +105,7 @@ void PositionAndOrderListCtr::refreshUI()
 
 void PositionAndOrderListCtr::updateListInScreen(const push::PositionList &positions)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (isLoaded())
         m_positionList->updateListInScreen(positions);
 }
@@ -113,6 +117,7 @@ void PositionAndOrderListCtr::updateScreenLayout()
 
 void PositionAndOrderListCtr::showDealtMessage(const push::OrderDetails &details)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_positionList->showDealtMessage(details);
 }
 

@@ -19,7 +19,9 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "positions/AmountSpecifiedWinCtrl.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/ListTableView.h"
@@ -425,6 +427,7 @@ void PositionGatherWinCtr::finishSetVisibleCurrPairs(const ColumnSettingList &vi
 
 void PositionGatherWinCtr::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const auto pairs = dataProvider()->getSoftArrMarketConditionServerForUpdatingUI();
     const auto summary = dataProvider()->getSoftArrOtcPositionSummaryDtosForUpdatingUI();
     QHash<QString, const OtcPositionSummaryDtos *> byPair;
@@ -444,6 +447,7 @@ void PositionGatherWinCtr::refreshUI()
 
 void PositionGatherWinCtr::updateListInScreen(const push::SummaryRowList &summary)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (summary.isEmpty())
         return;
     Rows rows = models();

@@ -15,6 +15,8 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/SettlementRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "positions/AmountSpecifiedWinCtrl.h"
 #include "positions/ListTableView.h"
 #include "positions/PositionGatherWinCtr.h"
@@ -264,6 +266,7 @@ void PositionGatherWinCtr::execExitOrder(const QString &symbolCode)
 
 void PositionGatherWinCtr::showDealtMessage(const push::OrderDetails &details)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_dealWait->showDealtMessage(details);
 }
 

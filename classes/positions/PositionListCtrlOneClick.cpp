@@ -21,6 +21,7 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SessionServices.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "platform/SerialQueue.h"
 #include "positions/PositionListCtrl.h"
@@ -236,6 +237,7 @@ void PositionListCtrl::placeReverseOrder(const DealWait::Note &note)
 
 void PositionListCtrl::doAfterHaveResultOpen()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_orderIDNeedOpenAfterClose.reset();
     m_positionNeedOpenAfterClose.reset();
     endOneClick();

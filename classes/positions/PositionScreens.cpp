@@ -2,6 +2,8 @@
 
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/ScreenTypes.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "positions/AmountSpecifiedWinCtrl.h"
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/OrderListCtrl.h"
@@ -14,10 +16,19 @@ namespace {
 class PositionScreensAnswer final : public PositionRequests
 {
 public:
-    bool isAmountSpecifiedOpening() override { return AmountSpecifiedWinCtrl::isOpening(); }
-    void saveAmountSpecifiedSetting(bool save) override { AmountSpecifiedWinCtrl::saveSetting(save); }
+    bool isAmountSpecifiedOpening() override
+    {
+        CVN_ASSERT(platform::isMainThread(), return false);
+        return AmountSpecifiedWinCtrl::isOpening();
+    }
+    void saveAmountSpecifiedSetting(bool save) override
+    {
+        CVN_ASSERT(platform::isMainThread(), return );
+        AmountSpecifiedWinCtrl::saveSetting(save);
+    }
     bool checkOrderCancelIsShowing() override
     {
+        CVN_ASSERT(platform::isMainThread(), return false);
         return OrderListViewCtr::checkOrderCancelIsShowing() || OrderListCtrl::checkOrderCancelIsShowing();
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "core/LocalizedText.h"
+#include "platform/Assert.h"
 #include "ui/kit/MinPipDict.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
@@ -164,6 +165,7 @@ void QuickOrderCore::send(std::function<Result(QuickOrderService &)> call, std::
 
 void QuickOrderCore::requestHandled()
 {
+    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this] { requestHandled(); }); return );
     if (m_requestsInFlight > 0)
         --m_requestsInFlight;
     // The executions pushed meanwhile, in order, until another request goes out.

@@ -13,7 +13,9 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/PushReceiverAdapter.h"
@@ -96,6 +98,7 @@ Window *openWindow(QObject *sender, const std::optional<std::tuple<QString, bool
 template <class Window>
 Window *restoreWindow(const std::shared_ptr<OrderParamSetting> &setting)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     if (!setting)
         return nullptr;
     auto *w = new Window();
@@ -113,6 +116,7 @@ class QuickOrderWindowsAnswer final : public QuickOrderRequests
 public:
     void openQuickOrder(int layout) override
     {
+        CVN_ASSERT(platform::isMainThread(), return );
         QWidget *mainWindow = shellRequests().window();
         if (layout == 2)
             QuickOrderHorizontalWinCtrl::showQuickOrder(mainWindow);
@@ -122,6 +126,7 @@ public:
     void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
                         int initialLot) override
     {
+        CVN_ASSERT(platform::isMainThread(), return );
         // The large layout is not built: the standard one opens in its place.
         if (layout == 2)
             QuickOrderHorizontalWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);

@@ -23,7 +23,9 @@
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
@@ -699,16 +701,19 @@ void QuickOrderWindow::bringToFront()
 
 void QuickOrderWindow::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_core->updateRate(rate);
 }
 
 void QuickOrderWindow::showDealtMessage(const push::OrderDetails &details)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_core->showDealtMessage(details);
 }
 
 void QuickOrderWindow::refreshSummary(const std::optional<push::SummaryRowList> &summary)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     updatePosition(summary);
 }
 

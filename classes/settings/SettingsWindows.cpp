@@ -3,6 +3,8 @@
 #include "core/WindowRegistry.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "settings/MainOrderSettingViewCtrl.h"
 #include "settings/SettingsPageKit.h"
 #include "settings/SoundSettingDlg.h"
@@ -20,6 +22,7 @@ SettingsWindows::~SettingsWindows() = default;
 
 void SettingsWindows::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     QWidget *main = shellRequests().window();
     if (settlementRequests().isAmountSpecifiedOpening()) {
         settingskit::showNotice(main, settingskit::text("MW_order_setting_warning_title"),
@@ -31,6 +34,7 @@ void SettingsWindows::openOrderSettingScreenWithInitialViewCtrlIdx(int index)
 
 void SettingsWindows::openOrderSettingScreenOverWindow(QWidget *window)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     QWidget *over = window ? window : shellRequests().window();
     if (WindowRegistry::shared().snapshot()->count(WindowClass::Order) > 0) {
         settingskit::showNotice(over, settingskit::text("MW_order_setting_warning_title"),
@@ -59,6 +63,7 @@ void SettingsWindows::runOrderSetting(int index, QWidget *parent)
 
 void SettingsWindows::openDesignSettingScreenWithInitialViewCtrlIdx(int index)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     QWidget *main = shellRequests().window();
     m_designSetting = std::make_unique<DesignSettingWinCtrl>(index);
     centerWindowOnWindow(m_designSetting.get(), main);
@@ -68,6 +73,7 @@ void SettingsWindows::openDesignSettingScreenWithInitialViewCtrlIdx(int index)
 
 void SettingsWindows::openSoundSettingScreen()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     QWidget *main = shellRequests().window();
     m_soundSettingDlg = std::make_unique<SoundSettingDlg>();
     m_soundSettingDlg->show(main);

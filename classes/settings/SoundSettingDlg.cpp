@@ -19,6 +19,7 @@
 
 #include "core/AppState.h"
 #include "core/settings/SoundSetting.h"
+#include "platform/Assert.h"
 #include "platform/Bundle.h"
 #include "platform/MainThread.h"
 #include "settings/CustomViewSoundButton.h"
@@ -210,6 +211,7 @@ SoundPreview &SoundSettingDlg::soundPreview()
 
 void SoundSettingDlg::playSoundWhenLoadMainWin()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const auto setting = SoundSetting::getSoundSetting();
     if (setting->soundState != Playing && setting->soundState != Paused)
         return;

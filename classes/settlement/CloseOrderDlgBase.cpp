@@ -16,6 +16,8 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "settlement/CloseExpireViewCtrl.h"
@@ -531,11 +533,13 @@ void CloseOrderDlgBase::flashViewFinishedAnimating(TrackingView *view)
 
 void CloseOrderDlgBase::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshRateData(rate);
 }
 
 void CloseOrderDlgBase::refreshPositions(const std::optional<push::PositionList> &positions)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     refreshPosList(positions);
 }
 

@@ -14,6 +14,8 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "push/PushOrderDetail.h"
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
@@ -198,5 +200,6 @@ void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
 
 void CloseOrderDlgCtrl::showDealtMessage(const push::OrderDetails &details)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_wait->showDealtMessage(details);
 }

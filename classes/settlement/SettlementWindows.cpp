@@ -1,5 +1,7 @@
 #include "settlement/SettlementWindows.h"
 
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "settlement/ChangeCloseOrderDlgCtrl.h"
 #include "settlement/CloseOrderDlgCtrl.h"
 
@@ -11,6 +13,7 @@ SettlementWindows &SettlementWindows::settlementRequestsAnswer()
 
 QWidget *SettlementWindows::makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     if (!position)
         return nullptr;
     auto *dialog = new CloseOrderDlgCtrl();
@@ -32,10 +35,12 @@ QWidget *SettlementWindows::makeCloseOrder(const PositionRow &position, const Cl
 void SettlementWindows::showCloseOrderWindownWithParam(const CloseOrderParam &param, QWidget *target,
                                                        bool contentIsModified)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     ChangeCloseOrderDlgCtrl::showCloseOrderWindownWithParam(param, target, contentIsModified);
 }
 
 QWidget *SettlementWindows::changeCloseOrderDialog()
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     return ChangeCloseOrderDlgCtrl::getChangeCloseOrder();
 }
