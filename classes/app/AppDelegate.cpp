@@ -182,7 +182,7 @@ private:
         const int height = m_bar->sizeHint().height();
         m_bar->setGeometry(0, 0, width, height);
         m_bar->raise();
-        m_window->setMenuBarHeight(height);
+        m_window->bars().setMenuBarHeight(height);
     }
     QMenuBar *m_bar;
     MainWinCtr *m_window;

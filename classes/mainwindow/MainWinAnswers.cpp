@@ -133,13 +133,13 @@ void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
 void MainWinAnswers::refreshMarginStatusBar()
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    w.refreshMarginStatusBar();
+    w.bars().refreshMarginStatusBar();
 }
 
 void MainWinAnswers::setLoginInfo(bool crossOrder)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    w.setLoginInfo(crossOrder);
+    w.bars().setLoginInfo(crossOrder);
 }
 
 void MainWinAnswers::openQuickOrderWithLayout(int layout)
@@ -504,17 +504,17 @@ void MainWinAnswers::quitApplication(bool save)
 
 void MainWinAnswers::showMarginStatusBar(bool show)
 {
-    w.hideMarginStatusBar(!show);
+    w.bars().hideMarginStatusBar(!show);
 }
 
 void MainWinAnswers::showToolbar(bool show)
 {
-    w.hideToolbar(!show);
+    w.bars().hideToolbar(!show);
 }
 
 void MainWinAnswers::showNewsMarquee(bool show)
 {
-    w.hideNewsMarquee(!show);
+    w.bars().hideNewsMarquee(!show);
 }
 
 void MainWinAnswers::saveAllSettings()

@@ -17,11 +17,15 @@
 //   MainWinAnswers       its answers of the shell and screen families and of
 //                        the menu's commands, the open commands, where a
 //                        dragged pair lands (answers())
+//   MainWinBars          the bars and the chrome: building and laying out the
+//                        margin status bar, the toolbar and the news strip,
+//                        hiding them, the login line, the buttons' looks and
+//                        tooltips, the notice and new-account buttons (bars())
 // and MarginStatusBar, MainWinNotices, MainWinAlerts, MainWinDialogs for the
-// bars, the notices, the alerts and the one-instance dialogs. The window
-// itself (MainWinCtr.cpp, MainWinCtrFanOut.cpp) keeps its views: creation,
-// start-up, bars, toolbar, login line, resize, closing, focus and full
-// screen, click routing, tooltips, and the fan-out of pushed updates.
+// margin status bar's figures, the notices, the alerts and the one-instance
+// dialogs. The window itself (MainWinCtr.cpp, MainWinCtrFanOut.cpp) keeps
+// its views and state: creation, start-up, resize, closing, focus and full
+// screen, click routing, and the fan-out of pushed updates.
 //
 // Tab slots and positions: a tab is named by its slot 0-7 (the tab view item
 // at that index, the TabSetting's tabIndex) or, in copy operations, by its
@@ -45,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include "mainwindow/MainWinAnswers.h"
+#include "mainwindow/MainWinBars.h"
 #include "mainwindow/MainWinDelegate.h"
 #include "mainwindow/MainWinLayoutStore.h"
 #include "mainwindow/MainWinTabs.h"
@@ -145,6 +150,7 @@ public:
     MainWinLayoutStore &layoutStore() { return m_layoutStore; }
     const MainWinLayoutStore &layoutStore() const { return m_layoutStore; }
     MainWinAnswers &answers() { return m_answers; }
+    MainWinBars &bars() { return m_bars; }
 
     // ---- Views ----
     // The tab view: one item per slot, item n the tab content area of slot n.
@@ -172,37 +178,10 @@ public:
     // The one-instance dialogs, the warning boxes, the one-time-URL queue.
     MainWinDialogs *dialogs() const { return m_dialogs; }
 
-    // ---- Chrome ----
-    // The login line: name, id, the cross-order text when crossOrder, login time.
-    void setLoginInfo(bool crossOrder);
-    // The margin status bar's items and figures anew.
-    void refreshMarginStatusBar();
-    // The login line's text (the customer's full-width digits made ASCII).
-    static QString loginInfoText(const QString &customerName, const QString &loginId, const OptionalText &loginDateTime,
-                                 bool crossOrder);
-    void initStringDisplay();
-    void initThemeDisplay();
-    // A toolbar button's look: 1 normal, 2 mouse over, 3 pressed.
-    void changeBgButton(HoverButton *button, int mode);
-    void setBgColorForButton(QLabel *background, int mode);
-    // The widths of the margin status bar's labels and values in a content
-    // area `width` wide, with the widest value text and "..." measured (each
-    // already plus 10).
-    struct MarginBarWidths
-    {
-        double label = 0;
-        int value = 0;
-    };
-    static MarginBarWidths marginStatusWidths(double width, int widestValue, int ellipsis);
-    void hideMarginStatusBar(bool hide);
-    void hideToolbar(bool hide);
-    void hideNewsMarquee(bool hide);
+    // ---- Resize, closing ----
     // Relayout of the bars and the selected tab's frames; posts
     // "NOTIFICATION_ZOOMING".
     void windowDidResize();
-    void showNotification();
-    void notificationBtnClick();
-    void onClickOpenNewAccount();
     // The window's close button (and the quit key): the quit confirmation,
     // or quitApplication as the quit setting says.
     void closeWindow();
@@ -212,8 +191,6 @@ public:
     void quitApplication(bool save);
 
     // ---- Small parts ----
-    void changeTooltip();
-    void changeMainWinDisplayTooltip(bool show);
     // A left mouse-down anywhere in the window (position in window
     // coordinates): the attached frame under it takes it.
     void mouseDownOnMainWin(QMouseEvent *event);
@@ -267,12 +244,6 @@ signals:
     // The window became or stopped being active (the frames follow it).
     void activeChanged(bool active);
 
-public:
-    // The height the application's menu bar takes across the top of the
-    // window; the bars and the tabs start below it.
-    void setMenuBarHeight(int height);
-    int menuBarHeight() const { return m_menuBarHeight; }
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -283,13 +254,10 @@ protected:
 private:
     class PushHooks;
     void buildViews();
-    void layoutBars();
-    void layoutMarginStatusBar();
-    void applyBarVisibility(QWidget *bar, bool hide);
-    void setButtonImages(HoverButton *button, int mode);
     void windowDidBecomeKey();
     void windowDidResignKey();
     // The collaborators work on the window's views and state.
+    friend class MainWinBars;
     friend class MainWinTabs;
     friend class MainWinLayoutStore;
     friend class MainWinAnswers;
@@ -301,7 +269,6 @@ private:
     std::shared_ptr<MainWinSetting> m_mainSetting;
     QList<std::shared_ptr<SettingScreen>> m_ownTempArrScreenSaved;
 
-    int m_menuBarHeight = 0;
     bool m_isMinimizing = false;
     bool m_isFirstLoading = true;
     bool m_mainWinIsLoaded = false;
@@ -337,6 +304,7 @@ private:
     std::shared_ptr<PushReceiverAdapter> m_pushReceiver;
 
     // Last, so that they go first (the tabs take the strip's delegate back).
+    MainWinBars m_bars{*this};
     MainWinTabs m_tabs{*this};
     MainWinLayoutStore m_layoutStore{*this};
     MainWinAnswers m_answers{*this};

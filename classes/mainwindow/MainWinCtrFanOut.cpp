@@ -73,5 +73,5 @@ void MainWinCtr::updateDataForUI(const push::AccountFigures &account)
 {
     CVN_ASSERT(platform::isMainThread(), return );
     m_marginBar->changeMarginStatusBarDisplay(account);
-    layoutMarginStatusBar();
+    m_bars.layoutMarginStatusBar();
 }

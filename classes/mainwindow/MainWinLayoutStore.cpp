@@ -140,7 +140,7 @@ void MainWinLayoutStore::setGeometryFromSetting(const QRectF &rect)
 void MainWinLayoutStore::loadSetting()
 {
     // The tab view takes its size before screens are placed on fractions of it.
-    w.layoutBars();
+    w.bars().layoutBars();
     w.tabs().sizeTabContentsToTabView();
     if (w.m_mainSetting->selectedTabIndex < quint64(MainWinCtr::kTabSlots))
         w.tabs().selectTabViewItemAtIndex(int(w.m_mainSetting->selectedTabIndex));
@@ -155,7 +155,7 @@ void MainWinLayoutStore::loadSetting()
         initSubScreenFromSetting();
         loadScreenSavedFromSetting();
     }
-    w.changeTooltip();
+    w.bars().changeTooltip();
     if (w.m_customSegmentCtr)
         w.m_customSegmentCtr->changeTooltip();
     w.m_isLoadedFromSetting = false;

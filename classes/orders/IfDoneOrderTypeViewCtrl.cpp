@@ -264,7 +264,7 @@ void IfDoneOrderTypeViewCtrl::saveFollowOnLegs()
     leg.orderExpireType = QStringLiteral("3");
     OrderRateView2Ctrl *doneRate = orderRateDone();
     if (isRateCondition(done) && doneRate) {
-        if (doneRate->radioRate()->selectedTag() == OrderRateView2Ctrl::kRadioRate) {
+        if (doneRate->rows().radioRate->selectedTag() == OrderRateView2Ctrl::kRadioRate) {
             if (done == kDoneLimit)
                 leg.price = textOrEmpty(doneRate->rateStr());
             else
@@ -291,7 +291,7 @@ void IfDoneOrderTypeViewCtrl::appendFollowOnRows(OrderConfirmDlgRows &rows)
         done == kDoneBidAskStopLoss ? m_block.caption->text() : (cell ? cell->text() : QString()));
     OrderRateView2Ctrl *doneRate = orderRateDone();
     if (isRateCondition(done) && doneRate) {
-        const bool rateMode = doneRate->radioRate()->selectedTag() == OrderRateView2Ctrl::kRadioRate;
+        const bool rateMode = doneRate->rows().radioRate->selectedTag() == OrderRateView2Ctrl::kRadioRate;
         add(localizedString(rateMode ? QStringLiteral("ORD_Rate") : QStringLiteral("Pips_Diff")),
             textOrEmpty(rateMode ? doneRate->rateStr() : doneRate->rateDiffStr()));
     } else if (done == kDoneTrail) {
@@ -307,7 +307,7 @@ void IfDoneOrderTypeViewCtrl::saveFollowOnSetting(OrderParamSetting &setting)
     setting.executeCondition2 = selectedExecutionCondition2();
     setting.rate2 = m_rateTrailDone->rateTrailStr();
     if (OrderRateView2Ctrl *doneRate = orderRateDone()) {
-        const int mode = doneRate->radioRate()->selectedTag();
+        const int mode = doneRate->rows().radioRate->selectedTag();
         setting.radioRateTagDONE = mode;
         if (mode == OrderRateView2Ctrl::kRadioRate)
             setting.rateStrDONE = doneRate->rateStr();
@@ -323,9 +323,9 @@ void IfDoneOrderTypeViewCtrl::loadFollowOnSetting(const OrderParamSetting &setti
     m_rateTrailDone->loadRateTrail(parseNumberText(setting.rate2).value_or(0));
     m_rateTrailDone->setRateTrailStr(setting.rate2);
     if (OrderRateView2Ctrl *doneRate = orderRateDone()) {
-        doneRate->radioRate()->selectCellWithTag(int(setting.radioRateTagDONE));
+        doneRate->rows().radioRate->selectCellWithTag(int(setting.radioRateTagDONE));
         doneRate->selectRadioRateByTag(int(setting.radioRateTagDONE));
-        if (doneRate->radioRate()->selectedTag() == OrderRateView2Ctrl::kRadioRate) {
+        if (doneRate->rows().radioRate->selectedTag() == OrderRateView2Ctrl::kRadioRate) {
             doneRate->setRateStr(setting.rateStrDONE);
             doneRate->setRateDouble(parseNumberText(setting.rateStrDONE).value_or(0));
         } else {
@@ -341,10 +341,10 @@ void IfDoneOrderTypeViewCtrl::appendFollowOnKeyViews(QList<QWidget *> &views)
     views.append(m_block.radio);
     OrderRateView2Ctrl *doneRate = orderRateDone();
     if (!m_footerLimitStoplossView->isHidden() && doneRate) {
-        views.append(doneRate->radioRate());
-        views.append(doneRate->radioRate()->selectedTag() == OrderRateView2Ctrl::kRadioRate
-                         ? static_cast<QWidget *>(doneRate->tfRate())
-                         : static_cast<QWidget *>(doneRate->tfRateSpace()));
+        views.append(doneRate->rows().radioRate);
+        views.append(doneRate->rows().radioRate->selectedTag() == OrderRateView2Ctrl::kRadioRate
+                         ? static_cast<QWidget *>(doneRate->rows().tfRate)
+                         : static_cast<QWidget *>(doneRate->rows().tfRateSpace));
     } else if (!m_footerTrailView->isHidden()) {
         views.append(m_rateTrailDone->tfRateTrail());
     }

@@ -57,7 +57,7 @@ QLabel *boldLabel(QWidget *parent)
 
 bool isRateMode(const OrderRateView2Ctrl *view)
 {
-    return view && view->radioRate()->selectedTag() == OrderRateView2Ctrl::kRadioRate;
+    return view && view->rows().radioRate->selectedTag() == OrderRateView2Ctrl::kRadioRate;
 }
 
 // The leg's rate text in rate mode, its distance otherwise.
@@ -234,8 +234,8 @@ void IfOcoOrderTypeViewCtrl::selectRadioRate(RadioMatrix *radio, OrderRateView2C
         return;
     const int mode = radio->selectedTag();
     for (OrderRateView2Ctrl *view : {m_oco1.data(), m_oco2.data()}) {
-        if (view && view->radioRate()->selectedTag() != mode) {
-            view->radioRate()->selectCellWithTag(mode);
+        if (view && view->rows().radioRate->selectedTag() != mode) {
+            view->rows().radioRate->selectCellWithTag(mode);
             view->selectRadioRateByTag(mode);
         }
     }
@@ -349,7 +349,7 @@ void IfOcoOrderTypeViewCtrl::appendFollowOnRows(OrderConfirmDlgRows &rows)
 void IfOcoOrderTypeViewCtrl::saveFollowOnSetting(OrderParamSetting &setting)
 {
     if (m_oco1) {
-        setting.radioRateTagOCO = m_oco1->radioRate()->selectedTag();
+        setting.radioRateTagOCO = m_oco1->rows().radioRate->selectedTag();
         setting.pipLimit = rateOrDistance(m_oco1);
     }
     setting.exeConditionOCO2 = selectedOco2Condition();
@@ -362,8 +362,8 @@ void IfOcoOrderTypeViewCtrl::loadOcoRate(OrderRateView2Ctrl *view, int mode, con
 {
     if (!view)
         return;
-    view->radioRate()->selectCellWithTag(mode);
-    view->selectRadioRateByTag(view->radioRate()->selectedTag());
+    view->rows().radioRate->selectCellWithTag(mode);
+    view->selectRadioRateByTag(view->rows().radioRate->selectedTag());
     const double number = parseNumberText(value).value_or(0);
     if (isRateMode(view)) {
         view->setRateStr(value);
@@ -390,9 +390,9 @@ void IfOcoOrderTypeViewCtrl::appendFollowOnKeyViews(QList<QWidget *> &views)
     const auto addRate = [&views](OrderRateView2Ctrl *view) {
         if (!view)
             return;
-        views.append(view->radioRate());
-        views.append(isRateMode(view) ? static_cast<QWidget *>(view->tfRate())
-                                      : static_cast<QWidget *>(view->tfRateSpace()));
+        views.append(view->rows().radioRate);
+        views.append(isRateMode(view) ? static_cast<QWidget *>(view->rows().tfRate)
+                                      : static_cast<QWidget *>(view->rows().tfRateSpace));
     };
     if (!m_orderRateLimitView->isHidden())
         addRate(m_oco1);

@@ -536,7 +536,7 @@ bool OcoOrderTypeViewCtrl::isValidateInputMultiOrderDto()
         return false;
     }
     const auto rateMissing = [](const OrderRateViewCtrl *view) {
-        return !view || view->tfRate()->text().isEmpty() || view->stepperValue()->rateFloatValue1() == 0;
+        return !view || view->rows().tfRate->text().isEmpty() || view->stepperValue()->rateFloatValue1() == 0;
     };
     const auto trailMissing = [](const RateTrailOpenOrderVC *trail) {
         return !trail || !isNonEmptyText(trail->rateTrailStr()) || trail->rateTrail() <= 0;
@@ -643,7 +643,7 @@ OrderConfirmDlgRows OcoOrderTypeViewCtrl::returnOrderConfirmDlg()
             trail ? textOrEmpty(trail->rateTrailStr()) : QString());
     } else {
         add(localizedString(QStringLiteral("ORD_Rate")),
-            m_orderRateViewCtrl ? m_orderRateViewCtrl->tfRate()->text() : QString());
+            m_orderRateViewCtrl ? m_orderRateViewCtrl->rows().tfRate->text() : QString());
     }
     orderpage::appendExpiryRows(rows, m_expirationOrderViewCtrl);
 
@@ -674,7 +674,7 @@ OrderConfirmDlgRows OcoOrderTypeViewCtrl::returnOrderConfirmDlg()
               trail ? textOrEmpty(trail->rateTrailStr()) : QString());
     } else {
         right(localizedString(QStringLiteral("ORD_Rate")),
-              m_orderRate2ViewCtrl ? m_orderRate2ViewCtrl->tfRate()->text() : QString());
+              m_orderRate2ViewCtrl ? m_orderRate2ViewCtrl->rows().tfRate->text() : QString());
     }
     right(m_expirationOrderViewCtrl ? m_expirationOrderViewCtrl->lblExpiration()->text() : QString(),
           localizedString(QStringLiteral("ORD_Constant")));
@@ -693,7 +693,7 @@ void OcoOrderTypeViewCtrl::saveOrderParamSetting()
     const int first = selectedExecutionCondition();
     setting->executeCondition1 = first;
     if (isRateCondition(first) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->radioRate()->selectedTag();
+        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
         setting->radioRateType = radio;
         if (radio == OrderRateViewCtrl::kRadioRateDiff)
             setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
@@ -708,7 +708,7 @@ void OcoOrderTypeViewCtrl::saveOrderParamSetting()
     setting->executeCondition2 = second;
     if (isRateCondition(second) && m_orderRate2ViewCtrl) {
         setting->sellBuy2 = sellBuy2();
-        const int radio = m_orderRate2ViewCtrl->radioRate()->selectedTag();
+        const int radio = m_orderRate2ViewCtrl->rows().radioRate->selectedTag();
         setting->radioRateType2 = radio;
         if (radio == OrderRateViewCtrl::kRadioRateDiff)
             setting->rateDiff2 = m_orderRate2ViewCtrl->stepperValue()->rateDiffStrValue1();
@@ -775,10 +775,10 @@ void OcoOrderTypeViewCtrl::updateNextKeyView()
     const auto addRate = [&add](OrderRateViewCtrl *view) {
         if (!view)
             return;
-        add(view->radioRate());
-        add(view->radioRate()->selectedTag() == OrderRateViewCtrl::kRadioRate
-                ? static_cast<QWidget *>(view->tfRate())
-                : static_cast<QWidget *>(view->tfRateSpace()));
+        add(view->rows().radioRate);
+        add(view->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
+                ? static_cast<QWidget *>(view->rows().tfRate)
+                : static_cast<QWidget *>(view->rows().tfRateSpace));
     };
     if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
         add(pair->popupCurrencyPair());

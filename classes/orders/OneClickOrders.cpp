@@ -15,6 +15,7 @@
 #include "orders/OrderLegs.h"
 #include "mainwindow/api/SessionServices.h"
 #include "orders/OrderWindowAlerts.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "push/PushReceiverRegistry.h"
@@ -242,6 +243,7 @@ void OneClickOrders::oneClickOrderWithSymbolCode(const QString &symbolCode, cons
                                                  const QString &orderQuantity, const OptionalText &rate,
                                                  QWidget *parentWindow, int method)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     Q_UNUSED(rate)
     OneClick &s = oneClick();
     if (s.inFlight.load())
@@ -339,6 +341,7 @@ void OneClickOrders::oneClickDotenOrderWithSymbolCode(const QString &symbolCode,
                                                       const QString &orderQuantity, const OptionalText &rate,
                                                       QWidget *parentWindow, QObject *inViewCtrl, int method)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     Q_UNUSED(rate)
     ensureReceiver();
     OneClick &s = oneClick();
@@ -443,6 +446,7 @@ void OneClickOrders::staticTimeoutWaittingShowPriceDlg()
 
 void OneClickOrders::staticShowDealtMessage(const QList<PushOrderDetail> &records)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // The one-click box shows the deal (the wait runs the outcome itself).
     classWait().showDealtMessage(records);
 }

@@ -473,7 +473,7 @@ bool OpeningOrderTypeViewCtrl::isValidateInputMultiOrderDto()
     }
     const int condition = selectedExecutionCondition();
     if (isRateCondition(condition)) {
-        if (!m_orderRateViewCtrl || m_orderRateViewCtrl->tfRate()->text().isEmpty()
+        if (!m_orderRateViewCtrl || m_orderRateViewCtrl->rows().tfRate->text().isEmpty()
             || m_orderRateViewCtrl->stepperValue()->rateFloatValue1() == 0
             || (m_refusesNegativeRate && m_orderRateViewCtrl->stepperValue()->rateFloatValue1() < 0)) {
             fail(localizedString(QStringLiteral("ERR_RATE_INPUT")));
@@ -584,7 +584,7 @@ OrderConfirmDlgRows OpeningOrderTypeViewCtrl::returnOrderConfirmDlg()
                              delegate()->getCurrentActivatePriceOpenOrderVC()->activateRateDouble()));
     if (condition != kConditionMarket) {
         if (isRateCondition(condition) && m_orderRateViewCtrl) {
-            add(localizedString(QStringLiteral("ORD_Rate")), m_orderRateViewCtrl->tfRate()->text());
+            add(localizedString(QStringLiteral("ORD_Rate")), m_orderRateViewCtrl->rows().tfRate->text());
         } else if (condition == kConditionTrail) {
             const RateTrailOpenOrderVC *trail = delegate() ? delegate()->getCurrentRateTrailOpenOrderVC() : nullptr;
             add(localizedString(QStringLiteral("ORD_done_Trail_label")),
@@ -608,7 +608,7 @@ void OpeningOrderTypeViewCtrl::saveOrderParamSetting()
     setting->orderMethod = orderType();
     setting->executeCondition1 = condition;
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->radioRate()->selectedTag();
+        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
         setting->radioRateType = radio;
         if (radio == OrderRateViewCtrl::kRadioRateDiff)
             setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
@@ -687,10 +687,10 @@ void OpeningOrderTypeViewCtrl::updateNextKeyView()
     add(m_radioExecutionCondition);
     const int condition = selectedExecutionCondition();
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        add(m_orderRateViewCtrl->radioRate());
-        add(m_orderRateViewCtrl->radioRate()->selectedTag() == OrderRateViewCtrl::kRadioRate
-                ? static_cast<QWidget *>(m_orderRateViewCtrl->tfRate())
-                : static_cast<QWidget *>(m_orderRateViewCtrl->tfRateSpace()));
+        add(m_orderRateViewCtrl->rows().radioRate);
+        add(m_orderRateViewCtrl->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
+                ? static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRate)
+                : static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRateSpace));
     } else if (condition == kConditionTrail) {
         if (RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
             add(trail->tfRateTrail());

@@ -324,9 +324,9 @@ double referencePrice(int condition, int side, double bid, double ask)
 bool restoreRate(OrderRateViewCtrl *view, int radioRateType, const OptionalText &rate, const OptionalText &rateDiff,
                  int side, bool isLimit, double reference, int digits, const QString &format)
 {
-    if (!view || !view->radioRate()->selectCellWithTag(radioRateType))
+    if (!view || !view->rows().radioRate->selectCellWithTag(radioRateType))
         return false;
-    view->doSelectionRadioRate(view->radioRate());
+    view->doSelectionRadioRate(view->rows().radioRate);
     double value = 0;
     qint64 pips = 0;
     if (radioRateType == OrderRateViewCtrl::kRadioRate) {

@@ -87,22 +87,9 @@ public:
     ValidateWithCustomeFormat *rateValueValidation() const { return m_rateValueValidation; }
 
     // ---- Controls ----
-    // Row 0 tag 10 "ORD_Rate", row 1 tag 11 "Pips_Diff".
-    RadioMatrix *radioRate() const { return m_rows.radioRate; }
-    QPushButton *btnChangeToRateDiff() const { return m_rows.btnChangeToRateDiff; }
-    QPushButton *btnChangeToRate() const { return m_rows.btnChangeToRate; }
-    QLabel *lblRate() const { return m_rows.lblRate; }
-    QLabel *lblRateSpace() const { return m_rows.lblRateSpace; }
-    TextFieldCatchScrollWheel *tfRate() const { return m_rows.tfRate; }
-    TextFieldCatchScrollWheel *tfRateSpace() const { return m_rows.tfRateSpace; }
-    QPushButton *btnRateDefault() const { return m_rows.btnRateDefault; }
-    QPushButton *btnRatePlus100() const { return m_rows.btnRatePlus100; }
-    QPushButton *btnRateMinus100() const { return m_rows.btnRateMinus100; }
-    QPushButton *btnRateSpaceDefault() const { return m_rows.btnRateSpaceDefault; }
-    QPushButton *btnRateSpacePlus100() const { return m_rows.btnRateSpacePlus100; }
-    QPushButton *btnRateSpaceMinus100() const { return m_rows.btnRateSpaceMinus100; }
-    ArrowStepper *stepperRate() const { return m_rows.stepperRate; }
-    ArrowStepper *stepperRateSpace() const { return m_rows.stepperRateSpace; }
+    // The two rate rows (RateInputRows): row 0 tag 10 "ORD_Rate", row 1 tag
+    // 11 "Pips_Diff". Made by the first view().
+    const RateInputRows &rows() const { return m_rows; }
     // "CLO_Label_Profit_Loss"; the earning in pips; the yen amount; fixed texts.
     QLabel *lblPipsTitle() const { return m_lblPipsTitle; }
     QLabel *lblPipsNumber() const { return m_lblPipsNumber; }

@@ -86,23 +86,10 @@ public:
     bool isLimitType() const { return m_isLimitType; }
 
     // ---- Controls ----
-    // Row 0 tag 10 "ORD_Rate", row 1 tag 11 "ORD_Rate_pip".
-    RadioMatrix *radioRate() const { return m_rows.radioRate; }
-    TextFieldCatchScrollWheel *tfRate() const { return m_rows.tfRate; }
-    TextFieldCatchScrollWheel *tfRateSpace() const { return m_rows.tfRateSpace; }
-    ArrowStepper *stepperRate() const { return m_rows.stepperRate; }
-    ArrowStepper *stepperRateSpace() const { return m_rows.stepperRateSpace; }
-    // The rate as text while the distance is entered, and the other way round.
-    QLabel *lblRate() const { return m_rows.lblRate; }
-    QLabel *lblRateSpace() const { return m_rows.lblRateSpace; }
-    QPushButton *btnChangeToRate() const { return m_rows.btnChangeToRate; }
-    QPushButton *btnChangeToRateDiff() const { return m_rows.btnChangeToRateDiff; }
-    QPushButton *btnRateDefault() const { return m_rows.btnRateDefault; }
-    QPushButton *btnRatePlus100() const { return m_rows.btnRatePlus100; }
-    QPushButton *btnRateMinus100() const { return m_rows.btnRateMinus100; }
-    QPushButton *btnRateSpaceDefault() const { return m_rows.btnRateSpaceDefault; }
-    QPushButton *btnRateSpacePlus100() const { return m_rows.btnRateSpacePlus100; }
-    QPushButton *btnRateSpaceMinus100() const { return m_rows.btnRateSpaceMinus100; }
+    // The two rate rows (RateInputRows): row 0 tag 10 "ORD_Rate", row 1 tag
+    // 11 "ORD_Rate_pip"; the labels show the rate as text while the distance
+    // is entered, and the other way round. Made by the first view().
+    const RateInputRows &rows() const { return m_rows; }
 
     // ---- Filling ----
     // Pair text; the pair was just chosen; only prices are refreshed;

@@ -36,7 +36,9 @@
 #include "orders/OrderWindowAlerts.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
+#include "platform/Assert.h"
 #include "platform/Format.h"
+#include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "ui/theme/ApplicationFont.h"
@@ -97,6 +99,7 @@ OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> 
 OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
                                           bool contentChanged)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     Q_UNUSED(contentChanged)
     registerOrderDialogFactory();
     const auto limitAlert = [target] {
@@ -124,6 +127,7 @@ OrderWinCtrl *OrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> 
 OrderWinCtrl *OrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting,
                                                      QObject *target)
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     Q_UNUSED(target)
     if (!setting)
         return nullptr;
@@ -149,6 +153,7 @@ void OrderWinCtrl::registerOrderDialogFactory()
 
 bool OrderWinCtrl::dropCurrencyPair(const QString &currencyPair)
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     CurrencyPairAndLotNumberViewCtrl *pairView = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     QComboBox *popup = pairView ? pairView->popupCurrencyPair() : nullptr;
@@ -457,6 +462,7 @@ void OrderWinCtrl::initTabar()
 
 void OrderWinCtrl::showWindow(QObject *sender)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     loadWindow();
     applyDesignSetting();
     changeToolTip();
@@ -471,6 +477,7 @@ void OrderWinCtrl::showWindow(QObject *sender)
 
 void OrderWinCtrl::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_statisticViewController)
         m_statisticViewController->refreshUI(m_isBusyToOrder);
 }
@@ -803,10 +810,12 @@ void OrderWinCtrl::mouseLeftClick()
 
 void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     updateRate(rate);
 }
 
 void OrderWinCtrl::showDealtMessage(const push::OrderDetails &details)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_submission->showDealtMessage(details);
 }

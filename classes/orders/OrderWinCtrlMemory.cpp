@@ -13,6 +13,8 @@
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
 
@@ -32,6 +34,7 @@ qint64 lotOfText(const OptionalText &text)
 
 platform::ObjectPtr OrderWinCtrl::orderParamSettingForSave()
 {
+    CVN_ASSERT(platform::isMainThread(), return nullptr);
     getOrderParamSetting();
     return m_orderParameSetting;
 }

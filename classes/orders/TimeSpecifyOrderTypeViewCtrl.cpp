@@ -384,7 +384,7 @@ bool TimeSpecifyOrderTypeViewCtrl::isValidateInputMultiOrderDto()
             orderpage::sizeError(pairTitle(), m_currencyPairAndLotNumberViewCtrl->tfLotNumber()->text()))
         return reject(*error);
     if (selectedExecutionCondition() != kConditionMarket
-        && (!m_orderRateViewCtrl || m_orderRateViewCtrl->tfRate()->text().isEmpty()
+        && (!m_orderRateViewCtrl || m_orderRateViewCtrl->rows().tfRate->text().isEmpty()
             || m_orderRateViewCtrl->stepperValue()->rateFloatValue1() == 0))
         return reject(localizedString(QStringLiteral("ERR_RATE_INPUT")));
     if (!m_timePicker->dateValue())
@@ -502,7 +502,7 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
     const QRadioButton *cell = m_block.radio->selectedCell();
     const QString conditionText = cell ? cell->text() : QString();
     const bool market = selectedExecutionCondition() == kConditionMarket;
-    const QString rateText = m_orderRateViewCtrl ? m_orderRateViewCtrl->tfRate()->text() : QString();
+    const QString rateText = m_orderRateViewCtrl ? m_orderRateViewCtrl->rows().tfRate->text() : QString();
     const QString dateText = orderpage::confirmDateText(m_timePicker->dateValue());
 
     if (!box->isComposite()) {
@@ -595,7 +595,7 @@ void TimeSpecifyOrderTypeViewCtrl::saveOrderParamSetting()
     setting->orderMethod = orderType();
     setting->executeCondition1 = condition;
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->radioRate()->selectedTag();
+        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
         setting->radioRateType = radio;
         if (radio == OrderRateViewCtrl::kRadioRateDiff)
             setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
@@ -645,10 +645,10 @@ void TimeSpecifyOrderTypeViewCtrl::updateNextKeyView()
     }
     views.append(m_block.radio);
     if (selectedExecutionCondition() != kConditionMarket && m_orderRateViewCtrl) {
-        views.append(m_orderRateViewCtrl->radioRate());
-        views.append(m_orderRateViewCtrl->radioRate()->selectedTag() == OrderRateViewCtrl::kRadioRate
-                         ? static_cast<QWidget *>(m_orderRateViewCtrl->tfRate())
-                         : static_cast<QWidget *>(m_orderRateViewCtrl->tfRateSpace()));
+        views.append(m_orderRateViewCtrl->rows().radioRate);
+        views.append(m_orderRateViewCtrl->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
+                         ? static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRate)
+                         : static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRateSpace));
     }
     views.append(m_timePicker);
     views.append(m_tfHour);

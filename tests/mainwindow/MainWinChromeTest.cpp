@@ -44,8 +44,10 @@ void click(QWidget *w, QEvent::Type type, QPoint at)
 TEST_F(MainWinChromeTest, TheLoginLineMakesFullWidthDigitsAsciiAndShowsTheCrossOrderText)
 {
     const QString name = QStringLiteral("Ｔ１２３");
-    const QString withCross = MainWinCtr::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), true);
-    const QString without = MainWinCtr::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), false);
+    const QString withCross =
+        MainWinBars::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), true);
+    const QString without =
+        MainWinBars::loginInfoText(name, QStringLiteral("demo01"), QStringLiteral("2024.01.05.09.30.15"), false);
     // Only the digits change; the full-width letter stays.
     EXPECT_TRUE(withCross.startsWith(QStringLiteral("Ｔ123"))) << withCross.toStdString();
     EXPECT_TRUE(withCross.contains(QStringLiteral("(demo01) \t ")));
@@ -71,7 +73,7 @@ TEST_F(MainWinChromeTest, TheMarginStatusBarSharesItsWidthByTheWidestValue)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.widest);
-        const MainWinCtr::MarginBarWidths w = MainWinCtr::marginStatusWidths(c.width, c.widest, c.ellipsis);
+        const MainWinBars::MarginBarWidths w = MainWinBars::marginStatusWidths(c.width, c.widest, c.ellipsis);
         EXPECT_DOUBLE_EQ(w.label, c.label);
         EXPECT_EQ(w.value, c.value);
     }
@@ -86,25 +88,25 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
     ASSERT_EQ(window.width(), 1100);
     const QRect toolbar = window.toolbar()->geometry();
     const QRect content = window.contentView()->geometry();
-    window.hideMarginStatusBar(true);
+    window.bars().hideMarginStatusBar(true);
     const QRect movedToolbar = window.toolbar()->geometry();
-    window.hideMarginStatusBar(true);
+    window.bars().hideMarginStatusBar(true);
     EXPECT_EQ(window.toolbar()->geometry(), movedToolbar);
     EXPECT_LT(movedToolbar.y(), toolbar.y());
     EXPECT_GT(window.contentView()->height(), content.height());
-    window.hideMarginStatusBar(false);
+    window.bars().hideMarginStatusBar(false);
     EXPECT_EQ(window.toolbar()->geometry(), toolbar);
     EXPECT_EQ(window.contentView()->geometry(), content);
 
-    window.hideToolbar(true);
-    window.hideNewsMarquee(true);
+    window.bars().hideToolbar(true);
+    window.bars().hideNewsMarquee(true);
     EXPECT_EQ(window.contentView()->y(), window.marginStatusBar()->height());
     window.answers().showToolbar(true);
     window.answers().showNewsMarquee(true);
     EXPECT_EQ(window.contentView()->geometry(), content);
 
     // The application's menu bar across the top: every bar starts below it.
-    window.setMenuBarHeight(28);
+    window.bars().setMenuBarHeight(28);
     EXPECT_EQ(window.marginStatusBar()->y(), 28);
     EXPECT_EQ(window.toolbar()->geometry(), toolbar.translated(0, 28));
     EXPECT_EQ(window.contentView()->geometry(), content.adjusted(0, 28, 0, 0));
@@ -113,7 +115,7 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
 TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForAClickInside)
 {
     MainWinCtr window({});
-    window.initThemeDisplay();
+    window.bars().initThemeDisplay();
     HoverButton *sell = window.toolbarButtons().first();
     EXPECT_EQ(window.toolbarButtons().size(), 11);
     int actions = 0;
@@ -121,7 +123,7 @@ TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForACli
     const QString base = themePrefixedName(QStringLiteral("toolbar_sell"));
     EXPECT_EQ(sell->image().toImage(), mainWindowImage(base).toImage());
 
-    window.changeBgButton(sell, 2);
+    window.bars().changeBgButton(sell, 2);
     EXPECT_EQ(sell->image().toImage(), mainWindowImage(base + QStringLiteral("_rollover")).toImage());
     // Pressed, dragged off and released outside: nothing, and the normal look.
     click(sell, QEvent::MouseButtonPress, QPoint(5, 5));

@@ -79,17 +79,17 @@ TEST_F(SecondLegRateTest, ANewPairPutsTheRateAtThePipSetting)
 TEST_F(SecondLegRateTest, TheDistanceIsPositiveWhicheverSideTheRateIsOn)
 {
     fill(kUsdJpy, 3, 2, 110.500, 2, 2, false);
-    view.tfRate()->setText(QStringLiteral("110.300"));
-    view.controlTextDidChange(view.tfRate());
+    view.rows().tfRate->setText(QStringLiteral("110.300"));
+    view.controlTextDidChange(view.rows().tfRate);
     EXPECT_EQ(shown(), QStringList({"110.300", "200", "-200", "-2000"}));
 
     // Distance entry: the rate follows from the first order's rate.
-    view.radioRate()->selectCellWithTag(OrderRateView2Ctrl::kRadioRateDiff);
-    view.doSelectionRadioRate(view.radioRate());
-    view.tfRateSpace()->setText(QStringLiteral("250"));
-    view.controlTextDidChange(view.tfRateSpace());
+    view.rows().radioRate->selectCellWithTag(OrderRateView2Ctrl::kRadioRateDiff);
+    view.doSelectionRadioRate(view.rows().radioRate);
+    view.rows().tfRateSpace->setText(QStringLiteral("250"));
+    view.controlTextDidChange(view.rows().tfRateSpace);
     EXPECT_EQ(shown(), QStringList({"110.750", "250", "250", "2500"}));
-    view.clickChangeRateSpace(view.btnRateSpaceMinus100());
+    view.clickChangeRateSpace(view.rows().btnRateSpaceMinus100);
     EXPECT_EQ(shown(), QStringList({"110.650", "150", "150", "1500"}));
 }
 
@@ -102,20 +102,20 @@ TEST_F(SecondLegRateTest, AMarketFirstOrderLeavesOnlyTheRate)
     EXPECT_DOUBLE_EQ(view.orderRate(), 110.500);
     EXPECT_EQ(textOrEmpty(view.rateStr()), QStringLiteral("110.480"));
     EXPECT_EQ(view.lblPipsNumber()->text(), QStringLiteral("-20"));
-    EXPECT_FALSE(view.tfRate()->isHidden());
-    EXPECT_TRUE(view.tfRateSpace()->isHidden());
-    EXPECT_TRUE(view.radioRate()->cellWithTag(10)->isEnabled());
-    EXPECT_FALSE(view.radioRate()->cellWithTag(11)->isEnabled());
-    EXPECT_TRUE(view.btnChangeToRate()->isHidden());
-    EXPECT_TRUE(view.lblRateSpace()->isHidden());
+    EXPECT_FALSE(view.rows().tfRate->isHidden());
+    EXPECT_TRUE(view.rows().tfRateSpace->isHidden());
+    EXPECT_TRUE(view.rows().radioRate->cellWithTag(10)->isEnabled());
+    EXPECT_FALSE(view.rows().radioRate->cellWithTag(11)->isEnabled());
+    EXPECT_TRUE(view.rows().btnChangeToRate->isHidden());
+    EXPECT_TRUE(view.rows().lblRateSpace->isHidden());
 }
 
 TEST_F(SecondLegRateTest, ATrailingFirstOrderLeavesOnlyTheDistance)
 {
     fill(kUsdJpy, 3, 9, 0, 2, 3, true, 110.480, 110.500, 2);
-    EXPECT_TRUE(view.tfRate()->isHidden());
-    EXPECT_FALSE(view.tfRateSpace()->isHidden());
-    EXPECT_FALSE(view.radioRate()->cellWithTag(10)->isEnabled());
+    EXPECT_TRUE(view.rows().tfRate->isHidden());
+    EXPECT_FALSE(view.rows().tfRateSpace->isHidden());
+    EXPECT_FALSE(view.rows().radioRate->cellWithTag(10)->isEnabled());
     // The yen of moving 2 lots by 300 pips (the conversion's own rule); no
     // rate of its own.
     EXPECT_EQ(textOrEmpty(view.rateDiffStr()), QStringLiteral("300"));
@@ -129,11 +129,11 @@ TEST_F(SecondLegRateTest, AChangeWindowSwitchesOneModeOffWhateverTheFirstOrder)
         SCOPED_TRACE(firstCondition);
         fill(kUsdJpy, 3, firstCondition, 110.500, 2, 2, false);
         view.changeOrderDiableRadioRateTag(OrderRateView2Ctrl::kRadioRate);
-        EXPECT_TRUE(view.tfRate()->isHidden());
-        EXPECT_FALSE(view.tfRateSpace()->isHidden());
+        EXPECT_TRUE(view.rows().tfRate->isHidden());
+        EXPECT_FALSE(view.rows().tfRateSpace->isHidden());
         view.changeOrderDiableRadioRateTag(OrderRateView2Ctrl::kRadioRateDiff);
-        EXPECT_FALSE(view.tfRate()->isHidden());
-        EXPECT_TRUE(view.tfRateSpace()->isHidden());
+        EXPECT_FALSE(view.rows().tfRate->isHidden());
+        EXPECT_TRUE(view.rows().tfRateSpace->isHidden());
     }
 }
 

@@ -81,8 +81,8 @@ public:
     void rate(const QString &text)
     {
         OrderRateViewCtrl *orderRate = page->orderRateViewCtrl();
-        orderRate->tfRate()->setText(text);
-        orderRate->controlTextDidChange(orderRate->tfRate());
+        orderRate->rows().tfRate->setText(text);
+        orderRate->controlTextDidChange(orderRate->rows().tfRate);
     }
     void expiry(int tag)
     {

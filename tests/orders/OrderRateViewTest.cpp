@@ -82,16 +82,16 @@ TEST_F(OrderRateViewTest, TheDigitsGiveFormatStepMaximumAndPattern)
         SCOPED_TRACE(c.format.toStdString());
         fill(c.prices, 2, 1);
         EXPECT_EQ(view.format(), c.format);
-        EXPECT_DOUBLE_EQ(view.stepperRate()->increment(), c.step);
+        EXPECT_DOUBLE_EQ(view.rows().stepperRate->increment(), c.step);
         EXPECT_DOUBLE_EQ(view.rateMaximum(), c.maximum);
         int pos = 0;
         QString accepted = c.accepted;
         QString refused = c.refused;
-        EXPECT_EQ(view.tfRate()->validator()->validate(accepted, pos), QValidator::Acceptable);
-        EXPECT_EQ(view.tfRate()->validator()->validate(refused, pos), QValidator::Invalid);
+        EXPECT_EQ(view.rows().tfRate->validator()->validate(accepted, pos), QValidator::Acceptable);
+        EXPECT_EQ(view.rows().tfRate->validator()->validate(refused, pos), QValidator::Invalid);
         // +100 moves the rate by 100 steps.
         const double before = view.stepperValue()->rateFloatValue1();
-        view.clickChangeRate(view.btnRatePlus100());
+        view.clickChangeRate(view.rows().btnRatePlus100);
         EXPECT_NEAR(view.stepperValue()->rateFloatValue1() - before, 100 * c.step, c.step / 10);
     }
 }
@@ -126,24 +126,24 @@ TEST_F(OrderRateViewTest, TheOtherValueFollowsTheOneEntered)
 {
     fill(kYen, 2, 1);
     // A buy limit typed above the ask lies on the wrong side: a negative distance.
-    view.tfRate()->setText(QStringLiteral("110.600"));
-    view.controlTextDidChange(view.tfRate());
+    view.rows().tfRate->setText(QStringLiteral("110.600"));
+    view.controlTextDidChange(view.rows().tfRate);
     EXPECT_EQ(distanceText(), QStringLiteral("-100"));
     EXPECT_EQ(delegate.rateChanges, 1);
-    view.controlTextDidEndEditing(view.tfRate());
+    view.controlTextDidEndEditing(view.rows().tfRate);
     EXPECT_EQ(rateText(), QStringLiteral("110.600"));
 
     // In distance mode the rate follows the distance; Default puts it at the reference.
-    view.radioRate()->selectCellWithTag(OrderRateViewCtrl::kRadioRateDiff);
-    view.doSelectionRadioRate(view.radioRate());
-    EXPECT_TRUE(view.tfRate()->isHidden());
-    EXPECT_FALSE(view.tfRateSpace()->isHidden());
-    EXPECT_FALSE(view.btnRateDefault()->isEnabled());
-    EXPECT_TRUE(view.btnRateSpaceDefault()->isEnabled());
-    view.tfRateSpace()->setText(QStringLiteral("20"));
-    view.controlTextDidChange(view.tfRateSpace());
+    view.rows().radioRate->selectCellWithTag(OrderRateViewCtrl::kRadioRateDiff);
+    view.doSelectionRadioRate(view.rows().radioRate);
+    EXPECT_TRUE(view.rows().tfRate->isHidden());
+    EXPECT_FALSE(view.rows().tfRateSpace->isHidden());
+    EXPECT_FALSE(view.rows().btnRateDefault->isEnabled());
+    EXPECT_TRUE(view.rows().btnRateSpaceDefault->isEnabled());
+    view.rows().tfRateSpace->setText(QStringLiteral("20"));
+    view.controlTextDidChange(view.rows().tfRateSpace);
     EXPECT_EQ(rateText(), QStringLiteral("110.480"));
-    view.clickChangeRateSpace(view.btnRateSpaceDefault());
+    view.clickChangeRateSpace(view.rows().btnRateSpaceDefault);
     EXPECT_EQ(rateText(), QStringLiteral("110.500"));
     EXPECT_EQ(distanceText(), QStringLiteral("0"));
     EXPECT_EQ(delegate.distanceChanges, 2);
@@ -166,9 +166,9 @@ TEST_F(OrderRateViewTest, RateButtonsStepperWheelAndKeysKeepTheRateInRange)
         std::function<void(OrderRateViewCtrl &)> act;
         QString rate;
     };
-    const auto plus = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.btnRatePlus100()); };
-    const auto minus = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.btnRateMinus100()); };
-    const auto current = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.btnRateDefault()); };
+    const auto plus = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.rows().btnRatePlus100); };
+    const auto minus = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.rows().btnRateMinus100); };
+    const auto current = [](OrderRateViewCtrl &v) { v.clickChangeRate(v.rows().btnRateDefault); };
     const QList<Case> cases = {
         {"+100", kYen, 2, 1, 110.250, plus, "110.350"},
         {"+100 at the top", kYen, 2, 1, 9999999.950, plus, "9999999.999"},
@@ -178,16 +178,15 @@ TEST_F(OrderRateViewTest, RateButtonsStepperWheelAndKeysKeepTheRateInRange)
         {"current sell limit", kYen, 2, 2, 100, current, "110.480"},
         {"current buy bid/ask stop", kYen, 17, 1, 100, current, "110.480"},
         {"current sell bid/ask stop", kYen, 17, 2, 100, current, "110.500"},
-        {"stepper", kDollar, 3, 1, 1.12500,
-         [](OrderRateViewCtrl &v) { v.stepperRate()->clickUp(); }, "1.12501"},
+        {"stepper", kDollar, 3, 1, 1.12500, [](OrderRateViewCtrl &v) { v.rows().stepperRate->clickUp(); }, "1.12501"},
         {"wheel", kYen, 2, 1, 110.250,
-         [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(-1, v.tfRate()); }, "110.251"},
+         [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(-1, v.rows().tfRate); }, "110.251"},
         {"wheel at 0", kYen, 2, 1, 0,
-         [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(1, v.tfRate()); }, "0.000"},
+         [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(1, v.rows().tfRate); }, "0.000"},
         {"down key", kDollar, 2, 1, 1.12500,
-         [](OrderRateViewCtrl &v) { EXPECT_TRUE(v.control(v.tfRate(), Command::MoveDown)); }, "1.12499"},
+         [](OrderRateViewCtrl &v) { EXPECT_TRUE(v.control(v.rows().tfRate, Command::MoveDown)); }, "1.12499"},
         {"up key at the top", kYen, 2, 1, -1,
-         [](OrderRateViewCtrl &v) { EXPECT_FALSE(v.control(v.tfRate(), Command::MoveUp)); }, "9999999.999"},
+         [](OrderRateViewCtrl &v) { EXPECT_FALSE(v.control(v.rows().tfRate, Command::MoveUp)); }, "9999999.999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,21 +215,24 @@ TEST_F(OrderRateViewTest, DistanceButtonsStepperWheelAndKeysKeepTheDistanceAtLea
         QString distance;
     };
     const QList<Case> cases = {
-        {"+100", 50, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.btnRateSpacePlus100()); }, "150"},
-        {"+100 from below 0", -40, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.btnRateSpacePlus100()); }, "0"},
-        {"-100", 50, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.btnRateSpaceMinus100()); }, "0"},
+        {"+100", 50, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.rows().btnRateSpacePlus100); }, "150"},
+        {"+100 from below 0", -40, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.rows().btnRateSpacePlus100); },
+         "0"},
+        {"-100", 50, [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.rows().btnRateSpaceMinus100); }, "0"},
         {"+100 at the top", 999999950,
-         [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.btnRateSpacePlus100()); }, "999999999"},
-        {"stepper from below 0", -40, [](OrderRateViewCtrl &v) { v.stepperRateSpace()->clickUp(); }, "0"},
-        {"wheel away at 0", 0, [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(1, v.tfRateSpace()); }, "0"},
-        {"wheel towards", 7, [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(-1, v.tfRateSpace()); }, "8"},
+         [](OrderRateViewCtrl &v) { v.clickChangeRateSpace(v.rows().btnRateSpacePlus100); }, "999999999"},
+        {"stepper from below 0", -40, [](OrderRateViewCtrl &v) { v.rows().stepperRateSpace->clickUp(); }, "0"},
+        {"wheel away at 0", 0,
+         [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(1, v.rows().tfRateSpace); }, "0"},
+        {"wheel towards", 7, [](OrderRateViewCtrl &v) { v.onTextFieldScrollWheelWithSender(-1, v.rows().tfRateSpace); },
+         "8"},
         {"down key at 0", 0,
-         [](OrderRateViewCtrl &v) { EXPECT_FALSE(v.control(v.tfRateSpace(), Command::MoveDown)); }, "0"},
-        {"up key", 7, [](OrderRateViewCtrl &v) { EXPECT_TRUE(v.control(v.tfRateSpace(), Command::MoveUp)); }, "8"},
+         [](OrderRateViewCtrl &v) { EXPECT_FALSE(v.control(v.rows().tfRateSpace, Command::MoveDown)); }, "0"},
+        {"up key", 7, [](OrderRateViewCtrl &v) { EXPECT_TRUE(v.control(v.rows().tfRateSpace, Command::MoveUp)); }, "8"},
     };
     fill(kYen, 2, 1);
-    view.radioRate()->selectCellWithTag(OrderRateViewCtrl::kRadioRateDiff);
-    view.doSelectionRadioRate(view.radioRate());
+    view.rows().radioRate->selectCellWithTag(OrderRateViewCtrl::kRadioRateDiff);
+    view.doSelectionRadioRate(view.rows().radioRate);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         view.stepperValue()->setRateDiffIntValue1(c.start);

@@ -241,10 +241,10 @@ TEST_F(OrderTypePanelsSimTest, TheWindowsMemoryReopensEachTypeWithItsInput)
     const QList<Case> cases = {
         {"OCO second leg", 1, 2,
          [](BaseOrderTypeViewCtrl *p) {
-             return dynamic_cast<OcoOrderTypeViewCtrl *>(p)->orderRate2ViewCtrl()->tfRate();
+             return dynamic_cast<OcoOrderTypeViewCtrl *>(p)->orderRate2ViewCtrl()->rows().tfRate;
          },
          QStringLiteral("151.250")},
-        {"IFO first leg", 3, 2, [](BaseOrderTypeViewCtrl *p) { return p->orderRateViewCtrl()->tfRate(); },
+        {"IFO first leg", 3, 2, [](BaseOrderTypeViewCtrl *p) { return p->orderRateViewCtrl()->rows().tfRate; },
          QStringLiteral("140.125")},
         {"time-specified hour", 5, 10,
          [](BaseOrderTypeViewCtrl *p) { return dynamic_cast<TimeSpecifyOrderTypeViewCtrl *>(p)->tfHour(); },
@@ -294,11 +294,11 @@ TEST_F(OrderTypePanelsSimTest, OcoLegsAsTheServiceRecordsThem)
         {"buy limit below, sell limit above (other side: limits only)",
          [](OrderTypePanelsSimTest &t, OcoOrderTypeViewCtrl *p) {
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.ask() - 1));
              choose(p->radioSellBuy2(), 2);
              EXPECT_EQ(p->selectedExecutionCondition2(), 2);
              EXPECT_FALSE(p->radioExecutionCondition2()->cellWithTag(3)->isEnabled());
-             type(p->orderRate2ViewCtrl()->tfRate(), rateText(t.bid() + 1));
+             type(p->orderRate2ViewCtrl()->rows().tfRate, rateText(t.bid() + 1));
          },
          [](double, double ask) {
              return Fields{
@@ -317,10 +317,10 @@ TEST_F(OrderTypePanelsSimTest, OcoLegsAsTheServiceRecordsThem)
          [](OrderTypePanelsSimTest &t, OcoOrderTypeViewCtrl *p) {
              choose(p->currencyPairAndLotNumberViewCtrl()->radioCrossOrder(), 2);
              choose(p->radioExecutionCondition(), 3);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() + 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.ask() + 1));
              choose(p->radioSellBuy2(), 1);
              EXPECT_EQ(p->selectedExecutionCondition2(), 2);
-             type(p->orderRate2ViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             type(p->orderRate2ViewCtrl()->rows().tfRate, rateText(t.ask() - 1));
          },
          [](double, double ask) {
              return Fields{{"orderSubId", "11"},
@@ -379,9 +379,9 @@ TEST_F(OrderTypePanelsSimTest, AnOcoLegThatFillsCancelsTheOther)
     ASSERT_TRUE(page);
     // Both legs wait first.
     choose(page->radioExecutionCondition(), 2);
-    type(page->orderRateViewCtrl()->tfRate(), rateText(ask() - 1));
+    type(page->orderRateViewCtrl()->rows().tfRate, rateText(ask() - 1));
     choose(page->radioSellBuy2(), 2);
-    type(page->orderRate2ViewCtrl()->tfRate(), rateText(bid() + 1));
+    type(page->orderRate2ViewCtrl()->rows().tfRate, rateText(bid() + 1));
     order();
     ASSERT_TRUE(testsupport::waitFor([&] { return openLegsOf(lastOrderId()).size() == 2; }));
     const QString waiting = lastOrderId();
@@ -392,8 +392,8 @@ TEST_F(OrderTypePanelsSimTest, AnOcoLegThatFillsCancelsTheOther)
     // and both are pushed (the window keeps the pushes after an order that
     // waited for nothing).
     const int positions = int(session.cache.getSoftArrPositionListForCalculating().size());
-    type(page->orderRateViewCtrl()->tfRate(), rateText(ask() + 1));
-    type(page->orderRate2ViewCtrl()->tfRate(), rateText(bid() + 2));
+    type(page->orderRateViewCtrl()->rows().tfRate, rateText(ask() + 1));
+    type(page->orderRate2ViewCtrl()->rows().tfRate, rateText(bid() + 2));
     order();
     const auto pushed = [&](const char *subId, const char *status) -> OptionalText {
         for (const PushOrderDetail &r : window->submission().executionWait().pushList())
@@ -423,11 +423,11 @@ TEST_F(OrderTypePanelsSimTest, IfdLegsAsTheServiceRecordsThemAndTheDoneLegWaits)
         {"buy limit, settlement limit at a rate",
          [](OrderTypePanelsSimTest &t, IfDoneOrderTypeViewCtrl *p) {
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.ask() - 1));
              choose(p->radioExecutionCondition2(), 2);
              OrderRateView2Ctrl *done = p->orderRateDone();
-             choose(done->radioRate(), OrderRateView2Ctrl::kRadioRate);
-             type(done->tfRate(), rateText(t.ask() - 0.5));
+             choose(done->rows().radioRate, OrderRateView2Ctrl::kRadioRate);
+             type(done->rows().tfRate, rateText(t.ask() - 0.5));
          },
          [](double, double ask) {
              return Fields{
@@ -443,11 +443,11 @@ TEST_F(OrderTypePanelsSimTest, IfdLegsAsTheServiceRecordsThemAndTheDoneLegWaits)
          [](OrderTypePanelsSimTest &t, IfDoneOrderTypeViewCtrl *p) {
              choose(p->currencyPairAndLotNumberViewCtrl()->radioSellBuy(), 2);
              choose(p->radioExecutionCondition(), 3);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.bid() - 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.bid() - 1));
              choose(p->radioExecutionCondition2(), 3);
              OrderRateView2Ctrl *done = p->orderRateDone();
-             choose(done->radioRate(), OrderRateView2Ctrl::kRadioRateDiff);
-             type(done->tfRateSpace(), "40");
+             choose(done->rows().radioRate, OrderRateView2Ctrl::kRadioRateDiff);
+             type(done->rows().tfRateSpace, "40");
          },
          [](double bid, double) {
              return Fields{{"orderSubId", "4"},
@@ -516,11 +516,11 @@ TEST_F(OrderTypePanelsSimTest, IfoLegsAsTheServiceRecordsThemAndTheOcoLegsWait)
         {"rates",
          [ifRate](OrderTypePanelsSimTest &, IfOcoOrderTypeViewCtrl *p) {
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(ifRate));
-             choose(p->orderRateOCO1()->radioRate(), OrderRateView2Ctrl::kRadioRate);
-             type(p->orderRateOCO1()->tfRate(), rateText(ifRate + 0.5));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(ifRate));
+             choose(p->orderRateOCO1()->rows().radioRate, OrderRateView2Ctrl::kRadioRate);
+             type(p->orderRateOCO1()->rows().tfRate, rateText(ifRate + 0.5));
              choose(p->rb_StoplossTrail_OCO2(), 3);
-             type(p->orderRateOCO2()->tfRate(), rateText(ifRate - 0.5));
+             type(p->orderRateOCO2()->rows().tfRate, rateText(ifRate - 0.5));
          },
          {{"orderSubId", "14"},
           {"orderType", "2"},
@@ -535,11 +535,11 @@ TEST_F(OrderTypePanelsSimTest, IfoLegsAsTheServiceRecordsThemAndTheOcoLegsWait)
           {"triggerPrice", rateText(ifRate - 0.5)}}},
         {"pips, both legs in the mode chosen in one",
          [](OrderTypePanelsSimTest &, IfOcoOrderTypeViewCtrl *p) {
-             choose(p->orderRateOCO1()->radioRate(), OrderRateView2Ctrl::kRadioRateDiff);
-             EXPECT_EQ(p->orderRateOCO2()->radioRate()->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
-             type(p->orderRateOCO1()->tfRateSpace(), "30");
+             choose(p->orderRateOCO1()->rows().radioRate, OrderRateView2Ctrl::kRadioRateDiff);
+             EXPECT_EQ(p->orderRateOCO2()->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
+             type(p->orderRateOCO1()->rows().tfRateSpace, "30");
              choose(p->rb_StoplossTrail_OCO2(), 17);
-             type(p->orderRateOCO2()->tfRateSpace(), "20");
+             type(p->orderRateOCO2()->rows().tfRateSpace, "20");
          },
          {{"orderSubId", "14"},
           {"orderType", "2"},
@@ -625,7 +625,7 @@ TEST_F(OrderTypePanelsSimTest, TimeSpecifiedLegsAsTheServiceRecordsThemAndTheOrd
     // A limit with a settlement limit: an IFD pair.
     SettlementLegsBox *box = page->settlementBox();
     choose(page->radioExecutionCondition(), 11);
-    type(page->orderRateViewCtrl()->tfRate(), rateText(ask() - 1));
+    type(page->orderRateViewCtrl()->rows().tfRate, rateText(ask() - 1));
     box->cbCloseDlg()->click();
     box->cbCloseLimit()->click();
     EXPECT_EQ(textOrEmpty(box->limitField()->text()), u"30"); // the pair's default
@@ -654,7 +654,7 @@ TEST_F(OrderTypePanelsSimTest, TimeSpecifiedLegsAsTheServiceRecordsThemAndTheOrd
 
     // A stop with both legs, the stop a trailing one: an IFO triple.
     choose(page->radioExecutionCondition(), 12);
-    type(page->orderRateViewCtrl()->tfRate(), rateText(ask() + 1));
+    type(page->orderRateViewCtrl()->rows().tfRate, rateText(ask() + 1));
     box->cbCloseStoplossTrail()->click();
     choose(box->radioCloseStoplossTrail(), 9);
     type(box->tfTrail(), "0.500");
@@ -706,29 +706,29 @@ TEST_F(OrderTypePanelsSimTest, ARefusedCompositeOrderIsToldAndKeepsTheInput)
          [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
              auto *p = dynamic_cast<OcoOrderTypeViewCtrl *>(base);
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.ask() - 1));
              choose(p->radioSellBuy2(), 2);
-             type(p->orderRate2ViewCtrl()->tfRate(), rateText(t.bid() + 1));
+             type(p->orderRate2ViewCtrl()->rows().tfRate, rateText(t.bid() + 1));
          }},
         {"IFD", 2,
          [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
              auto *p = dynamic_cast<IfDoneOrderTypeViewCtrl *>(base);
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(t.ask() - 1));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(t.ask() - 1));
              choose(p->radioExecutionCondition2(), 2);
-             choose(p->orderRateDone()->radioRate(), OrderRateView2Ctrl::kRadioRate);
-             type(p->orderRateDone()->tfRate(), rateText(t.ask() - 0.5));
+             choose(p->orderRateDone()->rows().radioRate, OrderRateView2Ctrl::kRadioRate);
+             type(p->orderRateDone()->rows().tfRate, rateText(t.ask() - 0.5));
          }},
         {"IFO", 3,
          [](OrderTypePanelsSimTest &t, BaseOrderTypeViewCtrl *base) {
              auto *p = dynamic_cast<IfOcoOrderTypeViewCtrl *>(base);
              const double ifRate = t.ask() - 1;
              choose(p->radioExecutionCondition(), 2);
-             type(p->orderRateViewCtrl()->tfRate(), rateText(ifRate));
-             choose(p->orderRateOCO1()->radioRate(), OrderRateView2Ctrl::kRadioRate);
-             type(p->orderRateOCO1()->tfRate(), rateText(ifRate + 0.5));
+             type(p->orderRateViewCtrl()->rows().tfRate, rateText(ifRate));
+             choose(p->orderRateOCO1()->rows().radioRate, OrderRateView2Ctrl::kRadioRate);
+             type(p->orderRateOCO1()->rows().tfRate, rateText(ifRate + 0.5));
              choose(p->rb_StoplossTrail_OCO2(), 3);
-             type(p->orderRateOCO2()->tfRate(), rateText(ifRate - 0.5));
+             type(p->orderRateOCO2()->rows().tfRate, rateText(ifRate - 0.5));
          }},
     };
     const QString marginRefusal = QString::fromUtf8("証拠金が不足しているため、注文を受け付けられませんでした。");

@@ -152,7 +152,7 @@ TEST_F(OrderTypePanelsTest, OcoChecksInTheirOrder)
          },
          twoLines("ERR_LOT_NUMBER_MORE_THAN_MAX_1", "ERR_LOT_NUMBER_MORE_THAN_MAX_2", "500")},
         {"first rate empty",
-         [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *) { type(p->orderRateViewCtrl()->tfRate(), ""); },
+         [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *) { type(p->orderRateViewCtrl()->rows().tfRate, ""); },
          text("ERR_RATE_INPUT")},
         {"first trail empty",
          [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *w) {
@@ -167,13 +167,13 @@ TEST_F(OrderTypePanelsTest, OcoChecksInTheirOrder)
          },
          text("ERR_BLANK_DATE_INPUT")},
         {"second limit empty",
-         [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *) { type(p->orderRate2ViewCtrl()->tfRate(), ""); },
+         [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *) { type(p->orderRate2ViewCtrl()->rows().tfRate, ""); },
          text("ERR_IFOCO_RATE_OCO2_LIMIT_EMPTY")},
         {"second stop empty",
          [](OcoOrderTypeViewCtrl *p, FakeOrderWindow *) {
              choose(p->radioSellBuy2(), 1); // same side as a first limit: a stop
              EXPECT_EQ(p->selectedExecutionCondition2(), 3);
-             type(p->orderRate2ViewCtrl()->tfRate(), "");
+             type(p->orderRate2ViewCtrl()->rows().tfRate, "");
          },
          text("ERR_IFOCO_RATE_OCO2_STOPLOSS_EMPTY")},
         {"second trail empty",
@@ -249,17 +249,17 @@ TEST_F(OrderTypePanelsTest, IfdChecksInTheirOrder)
         auto *page = open<IfDoneOrderTypeViewCtrl>(QStringLiteral("2"), QString::number(c.side));
         choose(page->radioExecutionCondition(), c.ifCondition);
         if (!c.ifRate.isNull())
-            type(page->orderRateViewCtrl()->tfRate(), c.ifRate);
+            type(page->orderRateViewCtrl()->rows().tfRate, c.ifRate);
         choose(page->radioExecutionCondition2(), c.done);
         OrderRateView2Ctrl *done = page->orderRateDone();
         ASSERT_TRUE(done);
-        choose(done->radioRate(), OrderRateView2Ctrl::kRadioRate);
-        type(done->tfRate(), c.doneRate);
+        choose(done->rows().radioRate, OrderRateView2Ctrl::kRadioRate);
+        type(done->rows().tfRate, c.doneRate);
         EXPECT_EQ(check(page), c.message);
     }
     // A trailing DONE leg needs its width.
     auto *page = open<IfDoneOrderTypeViewCtrl>();
-    type(page->orderRateViewCtrl()->tfRate(), "110.000");
+    type(page->orderRateViewCtrl()->rows().tfRate, "110.000");
     choose(page->radioExecutionCondition2(), 9);
     type(page->rateTrailDone()->tfRateTrail(), "");
     EXPECT_EQ(check(page), text("ERR_IFOCO_TRAIL_EMPTY"));
@@ -270,12 +270,12 @@ TEST_F(OrderTypePanelsTest, IfdChecksInTheirOrder)
 TEST_F(OrderTypePanelsTest, IfoChecksInTheirOrder)
 {
     auto *page = open<IfOcoOrderTypeViewCtrl>();
-    type(page->orderRateViewCtrl()->tfRate(), "110.000");
+    type(page->orderRateViewCtrl()->rows().tfRate, "110.000");
     EXPECT_EQ(check(page), QString());
-    type(page->orderRateOCO1()->tfRate(), "");
+    type(page->orderRateOCO1()->rows().tfRate, "");
     EXPECT_EQ(check(page), text("ERR_IFOCO_RATE_OCO2_LIMIT_EMPTY"));
-    type(page->orderRateOCO1()->tfRate(), "110.500");
-    type(page->orderRateOCO2()->tfRate(), "");
+    type(page->orderRateOCO1()->rows().tfRate, "110.500");
+    type(page->orderRateOCO2()->rows().tfRate, "");
     EXPECT_EQ(check(page), text("ERR_IFOCO_RATE_OCO2_STOPLOSS_EMPTY"));
     choose(page->rb_StoplossTrail_OCO2(), 9);
     type(page->rateTrailOco2()->tfRateTrail(), "");
@@ -322,7 +322,7 @@ TEST_F(OrderTypePanelsTest, TimeSpecifiedChecksInTheirOrder)
          [moment](TimeSpecifyOrderTypeViewCtrl *p) {
              moment(p);
              choose(p->radioExecutionCondition(), 11);
-             type(p->orderRateViewCtrl()->tfRate(), "0");
+             type(p->orderRateViewCtrl()->rows().tfRate, "0");
          },
          text("ERR_RATE_INPUT")},
         {"settlement limit without a distance",
@@ -472,17 +472,17 @@ TEST_F(OrderTypePanelsTest, EachPageKeepsItsInputsInTheDialogMemory)
         SCOPED_TRACE("OCO");
         auto *from = open<OcoOrderTypeViewCtrl>();
         choose(from->radioExecutionCondition(), 3);
-        choose(from->orderRateViewCtrl()->radioRate(), OrderRateViewCtrl::kRadioRateDiff);
-        type(from->orderRateViewCtrl()->tfRateSpace(), "70");
+        choose(from->orderRateViewCtrl()->rows().radioRate, OrderRateViewCtrl::kRadioRateDiff);
+        type(from->orderRateViewCtrl()->rows().tfRateSpace, "70");
         choose(from->expirationOrderViewCtrl()->radioExpiration(), ExpirationOrderViewCtrl::kExpireDate);
         from->expirationOrderViewCtrl()->datePicker()->setDateValue(QDateTime(QDate(2026, 3, 20), QTime(0, 0)));
         choose(from->radioSellBuy2(), 1);
         EXPECT_EQ(from->selectedExecutionCondition2(), 2);
-        type(from->orderRate2ViewCtrl()->tfRate(), "109.000");
+        type(from->orderRate2ViewCtrl()->rows().tfRate, "109.000");
         auto *to = open<OcoOrderTypeViewCtrl>();
         roundTrip(from, to);
         EXPECT_EQ(to->selectedExecutionCondition(), 3);
-        EXPECT_EQ(to->orderRateViewCtrl()->radioRate()->selectedTag(), OrderRateViewCtrl::kRadioRateDiff);
+        EXPECT_EQ(to->orderRateViewCtrl()->rows().radioRate->selectedTag(), OrderRateViewCtrl::kRadioRateDiff);
         EXPECT_EQ(to->orderRateViewCtrl()->stepperValue()->rateDiffIntValue1(), 70);
         EXPECT_EQ(orderpage::expiryTag(to->expirationOrderViewCtrl()), ExpirationOrderViewCtrl::kExpireDate);
         EXPECT_EQ(to->expirationOrderViewCtrl()->datePicker()->dateValue()->date(), QDate(2026, 3, 20));
@@ -493,32 +493,32 @@ TEST_F(OrderTypePanelsTest, EachPageKeepsItsInputsInTheDialogMemory)
     {
         SCOPED_TRACE("IFD");
         auto *from = open<IfDoneOrderTypeViewCtrl>();
-        type(from->orderRateViewCtrl()->tfRate(), "110.000");
+        type(from->orderRateViewCtrl()->rows().tfRate, "110.000");
         choose(from->radioExecutionCondition2(), 3);
-        choose(from->orderRateDone()->radioRate(), OrderRateView2Ctrl::kRadioRateDiff);
-        type(from->orderRateDone()->tfRateSpace(), "40");
+        choose(from->orderRateDone()->rows().radioRate, OrderRateView2Ctrl::kRadioRateDiff);
+        type(from->orderRateDone()->rows().tfRateSpace, "40");
         auto *to = open<IfDoneOrderTypeViewCtrl>();
         const auto record = roundTrip(from, to);
         EXPECT_EQ(record->executeCondition2, 3);
         EXPECT_EQ(record->radioRateTagDONE, OrderRateView2Ctrl::kRadioRateDiff);
         EXPECT_EQ(to->selectedExecutionCondition2(), 3);
-        EXPECT_EQ(to->orderRateDone()->radioRate()->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
+        EXPECT_EQ(to->orderRateDone()->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
         EXPECT_EQ(textOrEmpty(to->orderRateDone()->rateDiffStr()), u"40");
     }
     {
         SCOPED_TRACE("IFO");
         auto *from = open<IfOcoOrderTypeViewCtrl>();
-        type(from->orderRateViewCtrl()->tfRate(), "110.000");
-        choose(from->orderRateOCO1()->radioRate(), OrderRateView2Ctrl::kRadioRateDiff);
-        type(from->orderRateOCO1()->tfRateSpace(), "30");
+        type(from->orderRateViewCtrl()->rows().tfRate, "110.000");
+        choose(from->orderRateOCO1()->rows().radioRate, OrderRateView2Ctrl::kRadioRateDiff);
+        type(from->orderRateOCO1()->rows().tfRateSpace, "30");
         choose(from->rb_StoplossTrail_OCO2(), 9);
         type(from->rateTrailOco2()->tfRateTrail(), "0.300");
         auto *to = open<IfOcoOrderTypeViewCtrl>();
         const auto record = roundTrip(from, to);
         EXPECT_EQ(record->exeConditionOCO2, 9);
         EXPECT_EQ(to->selectedOco2Condition(), 9);
-        EXPECT_EQ(to->orderRateOCO1()->radioRate()->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
-        EXPECT_EQ(to->orderRateOCO2()->radioRate()->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
+        EXPECT_EQ(to->orderRateOCO1()->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
+        EXPECT_EQ(to->orderRateOCO2()->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
         EXPECT_EQ(textOrEmpty(to->orderRateOCO1()->rateDiffStr()), u"30");
         EXPECT_EQ(textOrEmpty(to->rateTrailOco2()->rateTrailStr()), u"0.300");
         EXPECT_FALSE(to->orderRateTrailView()->isHidden());
@@ -527,7 +527,7 @@ TEST_F(OrderTypePanelsTest, EachPageKeepsItsInputsInTheDialogMemory)
         SCOPED_TRACE("time-specified");
         auto *from = open<TimeSpecifyOrderTypeViewCtrl>(QStringLiteral("10"));
         choose(from->radioExecutionCondition(), 12);
-        type(from->orderRateViewCtrl()->tfRate(), "111.000");
+        type(from->orderRateViewCtrl()->rows().tfRate, "111.000");
         from->timePicker()->setDateValue(QDateTime(QDate(2026, 3, 18), QTime(0, 0)));
         type(from->tfHour(), "14");
         type(from->tfMinute(), "30");
