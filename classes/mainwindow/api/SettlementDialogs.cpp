@@ -6,6 +6,8 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 #include "ui/dialogs/WarningSmallBox.h"
 #include "ui/kit/ModalWindow.h"
 
@@ -92,6 +94,7 @@ void SettlementDialogs::warnShowing(QWidget *window)
 
 void SettlementDialogs::showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (isVisible(m_closeOrderDialog)) {
         warnShowing(sender);
         return;
@@ -106,6 +109,7 @@ void SettlementDialogs::showCloseOrderFromPosition(const PositionList &positions
 
 void SettlementDialogs::openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (isVisible(m_closeOrderFromPosDlg)) {
         warnShowing(window);
         return;
@@ -130,6 +134,7 @@ void SettlementDialogs::showPackageCloseOrderDlg(const QString &symbolCode, cons
                                               const PositionList &posItem, const RateRow &rateItem, int showWith,
                                               QWidget *window, bool callFromPositionList)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (isVisible(m_packCloseOrderDlg)) {
         if (symbolCode == m_packSymbolCode && side == m_packSide)
             bringToFront(m_packCloseOrderDlg);
@@ -149,6 +154,7 @@ void SettlementDialogs::showPackageCloseOrderDlg(const QString &symbolCode, cons
 
 void SettlementDialogs::showAllCloseOrderDlg(QWidget *window)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (isVisible(m_allCloseOrerDlgCtrl))
         return;
     if (SingleDialog *dialog = makeAllCloseOrder(window)) {
