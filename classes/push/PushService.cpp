@@ -401,6 +401,7 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         open = std::make_shared<RecordBatch>();
         open->handler = m_handler;
         open->replay = replay;
+        open->records.swap(m_spareRecords);
         open->records.push_back(std::move(record));
         opened = open;
     }
@@ -415,6 +416,15 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         }
         for (PushRecord &each : records)
             batch->handler(std::move(each), batch->replay);
+        // The room goes back for the next batch (the larger room, up to a
+        // bound, so one long replay keeps no large room for good).
+        constexpr size_t KeptRoom = 4096;
+        records.clear();
+        if (records.capacity() <= KeptRoom) {
+            std::lock_guard l(m_batchMutex);
+            if (m_spareRecords.capacity() < records.capacity())
+                m_spareRecords.swap(records);
+        }
     });
 }
 
