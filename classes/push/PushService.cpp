@@ -321,13 +321,15 @@ void PushService::resultRequestData(const QString &frame)
     bool important = false;
     // A frame that is one "MKT" line of the usual form, with no carry
     // waiting, is that whole line as the splitter would cut it (its braces
-    // balance and it holds no newline): read at once.
-    if (!m_splitter.hasCarry() && !frame.contains(u'\n') && !frame.contains(u'\r')) {
-        PushLine line = readMarketLine(frame);
-        if (line.object) {
+    // balance and it holds no line break; the texts the scan takes hold
+    // none, so a break could only stand between the parts): read at once.
+    if (!m_splitter.hasCarry()) {
+        if (const std::optional<QStringView> r = RatePushData::scanMarketLine(frame, true)) {
             writeLog(kPushResponse, frame, false);
-            for (PushRecord &record : line.records)
+            RatePushData::appendFromText(r->toString(), m_lineRecords);
+            for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
+            m_lineRecords.clear(); // (its room stays for the next frame)
             return;
         }
     }

@@ -171,6 +171,8 @@ private:
 
     // GUI thread only.
     PushLineSplitter m_splitter;
+    // The records of the frame being read (GUI thread).
+    QList<PushRecord> m_lineRecords;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
     PushRecordHandler m_handler;

@@ -144,17 +144,19 @@ namespace {
 class LineScan
 {
 public:
-    explicit LineScan(QStringView line)
+    LineScan(QStringView line, bool withinOneLine)
         : m_at(line.utf16()),
-          m_end(line.utf16() + line.size())
+          m_end(line.utf16() + line.size()),
+          m_breaksAreSpace(!withinOneLine)
     {
     }
 
     bool atEnd() const { return m_at == m_end; }
-    // JSON white space.
+    // JSON white space (without the line breaks when they are not).
     void skipSpace()
     {
-        while (m_at != m_end && (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\n' || *m_at == u'\r'))
+        while (m_at != m_end
+               && (*m_at == u' ' || *m_at == u'\t' || (m_breaksAreSpace && (*m_at == u'\n' || *m_at == u'\r'))))
             ++m_at;
     }
     bool take(char16_t c)
@@ -185,13 +187,14 @@ public:
 private:
     const char16_t *m_at;
     const char16_t *const m_end;
+    const bool m_breaksAreSpace;
 };
 
 } // namespace
 
-std::optional<QStringView> RatePushData::scanMarketLine(QStringView line)
+std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
 {
-    LineScan scan(line);
+    LineScan scan(line, withinOneLine);
     if (!scan.take(u'{'))
         return std::nullopt;
     bool kind = false;

@@ -38,6 +38,7 @@ struct RatePushData : PushData
     // white space between the parts, whose texts hold printable ASCII
     // characters only and no escape. Nothing for any other line, which the
     // JSON reader reads as it reads every other line (and gives the same
-    // records for a line the scan reads).
-    static std::optional<QStringView> scanMarketLine(QStringView line);
+    // records for a line the scan reads). withinOneLine: no line break
+    // counts as white space (a frame that holds one is no single line).
+    static std::optional<QStringView> scanMarketLine(QStringView line, bool withinOneLine = false);
 };
