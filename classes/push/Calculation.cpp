@@ -706,12 +706,9 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
     calc.syncCodeFacts(pairList);
     if (calc.m_positionTextsEpoch != book.epoch() || kept.slotCount() != size_t(positions.size())) {
         kept.apply(positions);
-        kept.reset(book.rowsAtSlots());
+        kept.reset(book);
         calc.m_positionTextsEpoch = book.epoch();
     }
-    // Texts kept for rows long unread are written out now and then.
-    if (kept.textsKept() >= 1024)
-        kept.apply(positions);
     PushedMoves &moves = calc.pushedMovesOf(rate);
     // The pushed texts, shared with the rows while they stay the same.
     if (moves.bidText != textOrNone(rate._bidRate))
@@ -730,11 +727,11 @@ void Calculation::PositionValuation::valueMovedPairs(PositionList &positions, st
             evaluationTexts(c, &facts);
         if (target.begin == target.end)
             continue;
-        // The rows' figures as numbers, in one pass; their texts are kept
+        // The rows' totals as numbers, in one pass; their texts are kept
         // back (PositionTexts).
-        const quint32 texts = kept.addTexts(c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
         const PairValuation prices{c.bid, c.ask, c.conversionBid, c.conversionAsk, c.lotAmount, pow10(c.digits)};
-        book.revalue(target.code, prices, texts, kept.valued(target.begin, target.end));
+        book.revalue(target.code, prices);
+        kept.valued(target.code, prices, c.conversionBidText, c.conversionAskText, c.bidText, c.askText);
         if (positionUpdated) {
             for (size_t j = target.begin; j < target.end; ++j)
                 written.push_back(book.rowAt(qsizetype(j)));
@@ -797,22 +794,46 @@ void Calculation::revaluePositions(const RatePushData &rate, PositionList *posit
     PositionValuation(*this, rate, positionUpdated).run();
 }
 
-void Calculation::PositionTexts::reset(const std::vector<qsizetype> &rowAt)
+void Calculation::PositionTexts::reset(const calc::PositionBook &book)
 {
-    const size_t rows = rowAt.size();
-    m_rowAt = rowAt;
-    m_figures.assign(rows, calc::PositionFigures());
-    m_rangeMarked.assign(rows, 0);
-    m_dirtyRanges.clear();
-    m_texts.clear();
+    const size_t rows = size_t(book.size());
+    m_rowAt = book.rowsAtSlots();
+    m_inputs.resize(rows);
+    for (size_t slot = 0; slot < rows; ++slot) {
+        const PositionFacts &f = book.factsAt(qsizetype(slot));
+        m_inputs[slot] = Input{f.exec, f.qty, f.swap, f.side == Buy};
+    }
+    const qsizetype codes = book.codes().size();
+    m_pairs.assign(size_t(codes), Pair());
+    for (qsizetype c = 0; c < codes; ++c) {
+        m_pairs[size_t(c)].begin = size_t(book.groupBegin(c));
+        m_pairs[size_t(c)].end = size_t(book.groupEnd(c));
+    }
+    m_dirtyPairs.clear();
     m_written.assign(rows, RowWritten());
 }
 
-quint32 Calculation::PositionTexts::addTexts(const QString &conversionBid, const QString &conversionAsk,
-                                             const QString &evaluationBid, const QString &evaluationAsk)
+void Calculation::PositionTexts::valued(qsizetype code, const calc::PairValuation &prices, const QString &conversionBid,
+                                        const QString &conversionAsk, const QString &evaluationBid,
+                                        const QString &evaluationAsk)
 {
-    m_texts.push_back({conversionBid, conversionAsk, evaluationBid, evaluationAsk});
-    return quint32(m_texts.size() - 1);
+    Pair &pair = m_pairs[size_t(code)];
+    if (pair.begin == pair.end)
+        return;
+    pair.prices = prices;
+    // (Mostly the very texts the pair holds already.)
+    auto keep = [](QString &kept, const QString &text) {
+        if (kept.constData() != text.constData() || kept.size() != text.size() || kept.isNull() != text.isNull())
+            kept = text;
+    };
+    keep(pair.texts[0], conversionBid);
+    keep(pair.texts[1], conversionAsk);
+    keep(pair.texts[2], evaluationBid);
+    keep(pair.texts[3], evaluationAsk);
+    if (!pair.dirty) {
+        pair.dirty = true;
+        m_dirtyPairs.push_back(code);
+    }
 }
 
 void Calculation::PositionTexts::apply(PositionList &rows)
@@ -822,12 +843,11 @@ void Calculation::PositionTexts::apply(PositionList &rows)
     constexpr size_t RowsAhead = 12;
     constexpr size_t TextsAhead = 6;
     m_dirty.clear();
-    for (const auto &[begin, end] : m_dirtyRanges) {
-        m_rangeMarked[begin] = 0;
-        for (size_t slot = begin; slot < end; ++slot)
+    for (const qsizetype code : m_dirtyPairs) {
+        const Pair &pair = m_pairs[size_t(code)];
+        for (size_t slot = pair.begin; slot < pair.end; ++slot)
             m_dirty.push_back(qsizetype(slot));
     }
-    m_dirtyRanges.clear();
     const size_t count = m_dirty.size();
     auto rowAt = [&](size_t j) -> const PositionSearchDtos * {
         const qsizetype i = m_rowAt[size_t(m_dirty[j])];
@@ -837,34 +857,40 @@ void Calculation::PositionTexts::apply(PositionList &rows)
         prefetchRow(rowAt(j));
     for (size_t j = 0; j < std::min(TextsAhead, count); ++j)
         prefetchTexts(rowAt(j));
-    for (size_t j = 0; j < count; ++j) {
-        if (j + RowsAhead < count)
-            prefetchRow(rowAt(j + RowsAhead));
-        if (j + TextsAhead < count)
-            prefetchTexts(rowAt(j + TextsAhead));
-        const qsizetype slot = m_dirty[j];
-        const qsizetype i = m_rowAt[size_t(slot)];
-        if (i >= rows.size() || !rows.at(i))
-            continue;
-        const calc::PositionFigures &f = m_figures[size_t(slot)];
-        RowWritten &w = m_written[size_t(slot)];
-        PositionSearchDtos &row = writableRow(rows[i]);
-        if (!w.valid || !sameBits(w.pips, f.pips))
-            setWholeText(row.pipProfitLoss, f.pips);
-        const std::array<QString, 4> &texts = m_texts[f.texts];
-        shareText(row.yenConvertRate, texts[f.gain ? 0 : 1]);
-        row.profitLossUnit = f.unit;
-        if (!w.valid || !sameBits(w.whole, f.whole)) {
-            setWholeText(row.unfixedYenProfitLoss, f.whole);
-            setInt64Text(row.totalProfitLoss, f.total);
+    size_t j = 0;
+    for (const qsizetype code : m_dirtyPairs) {
+        Pair &pair = m_pairs[size_t(code)];
+        pair.dirty = false;
+        const calc::PairValuation &v = pair.prices;
+        for (size_t slot = pair.begin; slot < pair.end; ++slot, ++j) {
+            if (j + RowsAhead < count)
+                prefetchRow(rowAt(j + RowsAhead));
+            if (j + TextsAhead < count)
+                prefetchTexts(rowAt(j + TextsAhead));
+            const qsizetype i = m_rowAt[slot];
+            if (i >= rows.size() || !rows.at(i))
+                continue;
+            const Input &in = m_inputs[slot];
+            const calc::PositionValue value(in.exec, in.qty, in.buy, v);
+            const double pips = value.pips(v);
+            RowWritten &w = m_written[slot];
+            PositionSearchDtos &row = writableRow(rows[i]);
+            if (!w.valid || !sameBits(w.pips, pips))
+                setWholeText(row.pipProfitLoss, pips);
+            shareText(row.yenConvertRate, pair.texts[value.gain ? 0 : 1]);
+            row.profitLossUnit = value.yenUnit(v);
+            if (!w.valid || !sameBits(w.whole, value.whole)) {
+                setWholeText(row.unfixedYenProfitLoss, value.whole);
+                setInt64Text(row.totalProfitLoss, in.swap + wholeValue(value.whole));
+            }
+            shareText(row.evaluationPrice, pair.texts[in.buy ? 2 : 3]);
+            w.pips = pips;
+            w.whole = value.whole;
+            w.valid = true;
         }
-        shareText(row.evaluationPrice, texts[f.buy ? 2 : 3]);
-        w.pips = f.pips;
-        w.whole = f.whole;
-        w.valid = true;
     }
+    m_dirtyPairs.clear();
     m_dirty.clear();
-    m_texts.clear();
 }
 
 void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous) const

@@ -256,43 +256,45 @@ private:
     };
     // The texts of the valued rows, kept back until the position list is
     // next read: a rate valued many times between two reads writes each row
-    // once. Touched only under the position list's lock.
+    // once. Per pair it keeps the prices and texts of the pair's last
+    // valuation, from which its rows' figures are made again when they are
+    // written. Touched only under the position list's lock.
     class PositionTexts final : public DeferredWrites<PositionList>
     {
     public:
-        // Forgets every row (none may be pending). The rows are kept by the
-        // position book's slots; rowAt: the list's row of each slot.
-        void reset(const std::vector<qsizetype> &rowAt);
-        // The conversion and evaluation prices of one pair's valuation; the
-        // number that names them in the figures, until the next apply.
-        quint32 addTexts(const QString &conversionBid, const QString &conversionAsk, const QString &evaluationBid,
-                         const QString &evaluationAsk);
-        size_t textsKept() const { return m_texts.size(); }
-        size_t slotCount() const { return m_figures.size(); }
-        // The figures by slot, for a valuation of the rows of the slots
-        // [begin, end) (one pair's) to fill in: those rows are written out at
-        // the next apply. A row's figures name texts from addTexts: it takes
-        // the conversion's bid when it gains (else its ask), the evaluation's
-        // bid when it is a buy (else its ask).
-        calc::PositionFigures *valued(size_t begin, size_t end)
-        {
-            if (begin < end && !m_rangeMarked[begin]) {
-                m_rangeMarked[begin] = 1;
-                m_dirtyRanges.emplace_back(begin, end);
-            }
-            return m_figures.data();
-        }
+        // Forgets every row (none may be pending) and takes the slots of
+        // the (regular) book: per slot its row and what its figures are made
+        // of, per pair its slots.
+        void reset(const calc::PositionBook &book);
+        size_t slotCount() const { return m_inputs.size(); }
+        // Pair code's rows were valued at the prices: they are written out
+        // at the next apply, taking the conversion's bid when a row gains
+        // (else its ask) and the evaluation's bid for a buy (else its ask).
+        void valued(qsizetype code, const calc::PairValuation &prices, const QString &conversionBid,
+                    const QString &conversionAsk, const QString &evaluationBid, const QString &evaluationAsk);
         void apply(PositionList &rows) override;
-        bool pending() const override { return !m_dirtyRanges.empty(); }
+        bool pending() const override { return !m_dirtyPairs.empty(); }
 
     private:
+        struct Input
+        {
+            double exec = 0;
+            qint64 qty = 0;
+            qint64 swap = 0;
+            bool buy = false;
+        };
+        struct Pair
+        {
+            calc::PairValuation prices;
+            std::array<QString, 4> texts;
+            size_t begin = 0, end = 0; // its slots
+            bool dirty = false;
+        };
         std::vector<qsizetype> m_rowAt;
-        std::vector<calc::PositionFigures> m_figures;
-        // Per slot whether a range beginning there is in m_dirtyRanges.
-        std::vector<char> m_rangeMarked;
-        std::vector<std::pair<size_t, size_t>> m_dirtyRanges;
-        std::vector<qsizetype> m_dirty; // apply's slots, in range order
-        std::vector<std::array<QString, 4>> m_texts;
+        std::vector<Input> m_inputs; // by slot
+        std::vector<Pair> m_pairs;   // by the book's code index
+        std::vector<qsizetype> m_dirtyPairs;
+        std::vector<qsizetype> m_dirty; // apply's slots, in pair order
         // What the row's texts hold.
         std::vector<RowWritten> m_written;
     };

@@ -199,7 +199,7 @@ void PositionBook::finishTotals(qsizetype codeIndex, const TotalMoves &moves)
     m_sumsVersion[size_t(codeIndex)] = ++m_version;
 }
 
-void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v, quint32 texts, PositionFigures *out)
+void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v)
 {
     const size_t begin = size_t(groupBegin(codeIndex));
     const size_t end = size_t(groupEnd(codeIndex));
@@ -210,23 +210,9 @@ void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v, quint32 
     for (size_t j = begin; j < end; ++j) {
         PositionFacts &f = facts[j];
         const bool isBuy = f.side == 1;
-        const double diff = isBuy ? v.bid - f.exec : f.exec - v.ask;
-        const double unit = v.lotAmount * diff;
-        const double amount = double(f.qty) * unit;
-        const bool gain = amount >= 0;
-        const double yen = gain ? amount * v.conversionBid + 1e-8 : amount * v.conversionAsk - 1e-8;
-        const double whole = truncValue(yen);
         // (While the whole yen stays, this is the total the last valuation
         // gave, the one the facts hold.)
-        const qint64 newTotal = f.swap + wholeValue(whole);
-        PositionFigures &o = out[j];
-        o.pips = roundValue(v.scale * diff);
-        o.whole = whole;
-        o.unit = gain ? unit * v.conversionBid : unit * v.conversionAsk;
-        o.total = newTotal;
-        o.texts = texts;
-        o.gain = gain;
-        o.buy = isBuy;
+        const qint64 newTotal = f.swap + wholeValue(PositionValue(f.exec, f.qty, isBuy, v).whole);
         const quint64 delta = quint64(newTotal) - quint64(f.total);
         f.total = newTotal;
         moved |= delta != 0;

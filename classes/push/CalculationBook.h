@@ -15,6 +15,7 @@
 #include <limits>
 #include <unordered_map>
 #include <vector>
+#include "push/CalculationSupport.h"
 #include "push/DataProvider.h"
 
 namespace calc {
@@ -53,21 +54,6 @@ struct PairSums
     void moveTotal(const PositionFacts &f, qint64 delta);
 };
 
-// What the valuation of one position gives, as numbers (its texts are
-// written from them later): the pips, the whole yen and the profit and loss
-// per unit, the new total, which texts of the pair's valuation it takes
-// (PositionTexts), and whether it gains and is a buy.
-struct PositionFigures
-{
-    double pips = 0;
-    double whole = 0;
-    double unit = 0;
-    qint64 total = 0;
-    quint32 texts = 0;
-    bool gain = false;
-    bool buy = false;
-};
-
 // The prices one pair's positions are valued at.
 struct PairValuation
 {
@@ -77,6 +63,31 @@ struct PairValuation
     double conversionAsk = 1;
     double lotAmount = 0;
     double scale = 1; // 10 to the pair's digits
+};
+
+// What the valuation of one position at a pair's prices gives, as numbers:
+// the price difference it is valued at, the profit and loss per unit before
+// the conversion, the whole yen and whether it gains. The totals are made
+// of the whole yen at every rate; the texts of a row are written from the
+// same figures when the list is next read (computed alike both times).
+struct PositionValue
+{
+    double diff = 0;
+    double unit = 0;
+    double whole = 0;
+    bool gain = false;
+
+    PositionValue(double exec, qint64 qty, bool buy, const PairValuation &v)
+    {
+        diff = buy ? v.bid - exec : exec - v.ask;
+        unit = v.lotAmount * diff;
+        const double amount = double(qty) * unit;
+        gain = amount >= 0;
+        whole = truncValue(gain ? amount * v.conversionBid + 1e-8 : amount * v.conversionAsk - 1e-8);
+    }
+    double pips(const PairValuation &v) const { return roundValue(v.scale * diff); }
+    // The profit and loss per unit in yen.
+    double yenUnit(const PairValuation &v) const { return gain ? unit * v.conversionBid : unit * v.conversionAsk; }
 };
 
 class PositionBook
@@ -139,9 +150,9 @@ public:
     // The moves of rows of pair codeIndex (all of whose slots lie in its group).
     void finishTotals(qsizetype codeIndex, const TotalMoves &moves);
     // Values every row of pair codeIndex (of a regular book) at the prices in
-    // one pass over its slots: out[slot] gets each row's figures (taking the
-    // given texts), and the new totals go into the rows' facts and the sums.
-    void revalue(qsizetype codeIndex, const PairValuation &prices, quint32 texts, PositionFigures *out);
+    // one pass over its slots: the new totals go into the rows' facts and the
+    // sums (the rows' other figures follow from the prices, PositionValue).
+    void revalue(qsizetype codeIndex, const PairValuation &prices);
 
     // Pair codes of the positions in text order (regular lists only).
     const QStringList &codes() const { return m_codes; }

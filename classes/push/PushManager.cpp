@@ -262,8 +262,7 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 
 void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
 {
-    const QString code = textOf(rate._symbolCode);
-    rate.marketCondition = getCurrencyPairInformationFromSymbolCode(code);
+    rate.marketCondition = getCurrencyPairInformationFromSymbolCode(textOrNone(rate._symbolCode));
     if (rate.marketCondition) {
         rate._askRate = CommonUtils::makeRate(rate._askRate, rate.marketCondition->decimalEffectiveDigit);
         rate._bidRate = CommonUtils::makeRate(rate._bidRate, rate.marketCondition->decimalEffectiveDigit);
@@ -287,7 +286,7 @@ void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
     fanOutRate(*receivers, newRow);
 
     std::lock_guard lock(m_cachedSymbolCodeMutex);
-    const QString rowCode = textOf(newRow->symbolCode);
+    const QString &rowCode = textOrNone(newRow->symbolCode);
     if (!m_cachedSymbolCodeListed.contains(rowCode)) {
         m_cachedSymbolCodeListed.insert(rowCode);
         m_cachedSymbolCodeUpdate.append(rowCode);

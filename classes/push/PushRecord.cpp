@@ -50,9 +50,6 @@ PushLine readMarketLine(const QString &line)
     PushLine read;
     read.object = true;
     read.kind = PushKind::Market;
-    QList<RatePushData> rates = RatePushData::listFromText(r->toString());
-    read.records.reserve(rates.size());
-    for (RatePushData &rate : rates)
-        read.records.append(PushRecord(std::move(rate)));
+    RatePushData::appendFromText(r->toString(), read.records);
     return read;
 }

@@ -321,13 +321,15 @@ void PushService::resultRequestData(const QString &frame)
     bool important = false;
     // A frame that is one "MKT" line of the usual form, with no carry
     // waiting, is that whole line as the splitter would cut it (its braces
-    // balance and it holds no newline): read at once.
-    if (!m_splitter.hasCarry() && !frame.contains(u'\n') && !frame.contains(u'\r')) {
-        PushLine line = readMarketLine(frame);
-        if (line.object) {
+    // balance and it holds no line break; the texts the scan takes hold
+    // none, so a break could only stand between the parts): read at once.
+    if (!m_splitter.hasCarry()) {
+        if (const std::optional<QStringView> r = RatePushData::scanMarketLine(frame, true)) {
             writeLog(kPushResponse, frame, false);
-            for (PushRecord &record : line.records)
+            RatePushData::appendFromText(r->toString(), m_lineRecords);
+            for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
+            m_lineRecords.clear(); // (its room stays for the next frame)
             return;
         }
     }
@@ -401,6 +403,7 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         open = std::make_shared<RecordBatch>();
         open->handler = m_handler;
         open->replay = replay;
+        open->records.swap(m_spareRecords);
         open->records.push_back(std::move(record));
         opened = open;
     }
@@ -415,6 +418,15 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         }
         for (PushRecord &each : records)
             batch->handler(std::move(each), batch->replay);
+        // The room goes back for the next batch (the larger room, up to a
+        // bound, so one long replay keeps no large room for good).
+        constexpr size_t KeptRoom = 4096;
+        records.clear();
+        if (records.capacity() <= KeptRoom) {
+            std::lock_guard l(m_batchMutex);
+            if (m_spareRecords.capacity() < records.capacity())
+                m_spareRecords.swap(records);
+        }
     });
 }
 

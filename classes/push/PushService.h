@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 #include "platform/Types.h"
 #include "push/PushLineSplitter.h"
 #include "push/PushRecord.h"
@@ -153,6 +154,9 @@ private:
     // taken on the queue's).
     std::mutex m_batchMutex;
     std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
+    // The room of a handled batch, kept for the next one: a burst grows no
+    // new room record by record, and no room made here is freed on a queue.
+    std::vector<PushRecord> m_spareRecords;
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
     // Beacon check state; the generation moves on at every stop, which ends
@@ -167,6 +171,8 @@ private:
 
     // GUI thread only.
     PushLineSplitter m_splitter;
+    // The records of the frame being read (GUI thread).
+    QList<PushRecord> m_lineRecords;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
     PushRecordHandler m_handler;

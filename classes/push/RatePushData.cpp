@@ -1,4 +1,5 @@
 #include "push/RatePushData.h"
+#include "push/PushRecord.h"
 #include "WebService/dto/JsonFields.h"
 #include <algorithm>
 
@@ -56,12 +57,17 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
     return listFromText(std::move(*r));
 }
 
-QList<RatePushData> RatePushData::listFromText(QString r)
+namespace {
+
+// Reads the pieces of an "r" into records, each handed to add(rate) in
+// order; reserve(n) is told the number of pieces first.
+template <class Reserve, class Add>
+void readPieces(QString r, Reserve reserve, Add add)
 {
-    QList<RatePushData> rates;
     if (r.isEmpty()) {
-        rates.append(initWithString(r)); // one piece without fields
-        return rates;
+        reserve(1);
+        add(RatePushData::initWithString(r)); // one piece without fields
+        return;
     }
     // The pieces between the ";" are read in place. The line's own copy of
     // "r" is one block; every field is a text over its part of that block,
@@ -72,6 +78,7 @@ QList<RatePushData> RatePushData::listFromText(QString r)
     QChar *const end = begin + r.size();
     QString::DataPointer &block = r.data_ptr();
     QChar *start = begin;
+    bool first = true;
     for (;;) {
         QChar *cuts[5];
         int found = 0;
@@ -103,14 +110,32 @@ QList<RatePushData> RatePushData::listFromText(QString r)
                     *cut = QChar(u'\0');
             }
         }
-        if (rates.isEmpty())
-            rates.reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
-        rates.append(std::move(rate));
+        if (first)
+            reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
+        first = false;
+        add(std::move(rate));
         if (p == end)
             break;
         start = p + 1;
     }
+}
+
+} // namespace
+
+QList<RatePushData> RatePushData::listFromText(QString r)
+{
+    QList<RatePushData> rates;
+    readPieces(
+        std::move(r), [&](qsizetype n) { rates.reserve(n); },
+        [&](RatePushData &&rate) { rates.append(std::move(rate)); });
     return rates;
+}
+
+void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
+{
+    readPieces(
+        std::move(r), [&](qsizetype n) { records.reserve(records.size() + n); },
+        [&](RatePushData &&rate) { records.append(PushRecord(std::move(rate))); });
 }
 
 namespace {
@@ -119,17 +144,19 @@ namespace {
 class LineScan
 {
 public:
-    explicit LineScan(QStringView line)
+    LineScan(QStringView line, bool withinOneLine)
         : m_at(line.utf16()),
-          m_end(line.utf16() + line.size())
+          m_end(line.utf16() + line.size()),
+          m_breaksAreSpace(!withinOneLine)
     {
     }
 
     bool atEnd() const { return m_at == m_end; }
-    // JSON white space.
+    // JSON white space (without the line breaks when they are not).
     void skipSpace()
     {
-        while (m_at != m_end && (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\n' || *m_at == u'\r'))
+        while (m_at != m_end
+               && (*m_at == u' ' || *m_at == u'\t' || (m_breaksAreSpace && (*m_at == u'\n' || *m_at == u'\r'))))
             ++m_at;
     }
     bool take(char16_t c)
@@ -160,13 +187,14 @@ public:
 private:
     const char16_t *m_at;
     const char16_t *const m_end;
+    const bool m_breaksAreSpace;
 };
 
 } // namespace
 
-std::optional<QStringView> RatePushData::scanMarketLine(QStringView line)
+std::optional<QStringView> RatePushData::scanMarketLine(QStringView line, bool withinOneLine)
 {
-    LineScan scan(line);
+    LineScan scan(line, withinOneLine);
     if (!scan.take(u'{'))
         return std::nullopt;
     bool kind = false;

@@ -7,6 +7,7 @@
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "push/PushData.h"
+#include "push/PushRecordHandler.h"
 
 struct RatePushData : PushData
 {
@@ -28,6 +29,8 @@ struct RatePushData : PushData
     static QList<RatePushData> listFromLine(const QJsonObject &line);
     // The same of the text of an "r".
     static QList<RatePushData> listFromText(QString r);
+    // The same records appended to a list of records.
+    static void appendFromText(QString r, QList<PushRecord> &records);
 
     // The text of "r" of an "MKT" line in the form the service sends, read by
     // a direct scan instead of the JSON reader: one object of the two keys
@@ -35,6 +38,7 @@ struct RatePushData : PushData
     // white space between the parts, whose texts hold printable ASCII
     // characters only and no escape. Nothing for any other line, which the
     // JSON reader reads as it reads every other line (and gives the same
-    // records for a line the scan reads).
-    static std::optional<QStringView> scanMarketLine(QStringView line);
+    // records for a line the scan reads). withinOneLine: no line break
+    // counts as white space (a frame that holds one is no single line).
+    static std::optional<QStringView> scanMarketLine(QStringView line, bool withinOneLine = false);
 };

@@ -44,6 +44,7 @@ const Case kCases[] = {
      "1|2024.01.05.10.00.01|150.123|150.120|77"},
     {R"({"r":"1,t,2,3,4","kind":"MKT"})", true, "1|t|2|3|4"},
     {" \t{ \"kind\" :\t\"MKT\" , \"r\" : \"1,t,2,3,4\" }\t \r", true, "1|t|2|3|4"},
+    {"{\"kind\":\"MKT\",\n\"r\":\"1,t,2,3,4\"}", true, "1|t|2|3|4"},
     {R"({"kind":"MKT","r":"1,t,2,3,4;2,u,5,6,7"})", true, "1|t|2|3|4 2|u|5|6|7"},
     // Pieces as the split at the separators gives them.
     {R"({"kind":"MKT","r":""})", true, "-|-|-|-|-"},
@@ -97,6 +98,9 @@ TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
         const QString line = QString::fromUtf8(c.line);
         SCOPED_TRACE(c.line);
         EXPECT_EQ(RatePushData::scanMarketLine(line).has_value(), c.scanned);
+        // A whole frame is scanned as one line only when it holds no line break.
+        const bool oneLine = !line.contains(u'\n') && !line.contains(u'\r');
+        EXPECT_EQ(RatePushData::scanMarketLine(line, true).has_value(), c.scanned && oneLine);
         const PushLine read = readPushLine(line);
         const PushLine json = readPushLineAsJson(line);
         EXPECT_EQ(testsupport::pushLineDifference(read, json), QString());
@@ -128,7 +132,10 @@ TEST(MarketLineScan, EveryLineOfTheFuzzCorpusReadsAlikeBothWays)
         for (const QString &line : lines) {
             SCOPED_TRACE(name.toStdString() + ": " + line.toStdString());
             EXPECT_EQ(testsupport::pushLineDifference(readPushLine(line), readPushLineAsJson(line)), QString());
-            scanned += RatePushData::scanMarketLine(line) ? 1 : 0;
+            const bool scannedHere = RatePushData::scanMarketLine(line).has_value();
+            const bool oneLine = !line.contains(u'\n') && !line.contains(u'\r');
+            EXPECT_EQ(RatePushData::scanMarketLine(line, true).has_value(), scannedHere && oneLine);
+            scanned += scannedHere ? 1 : 0;
         }
     }
     EXPECT_GT(scanned, 0); // the corpus holds lines the scan reads
