@@ -29,6 +29,8 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -168,6 +170,7 @@ ChartViewCtr::~ChartViewCtr()
 
 QList<ChartViewCtr *> ChartViewCtr::allChartScreens()
 {
+    CVN_ASSERT(platform::isMainThread(), return {});
     return screens();
 }
 
@@ -212,6 +215,7 @@ ChartScreensAnswer &chartScreensAnswer()
 
 void ChartViewCtr::awakeFromNib()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // The saved chart, when the layout holds one.
     if (auto info = std::dynamic_pointer_cast<ChartSettingsInfo>(localSetting())) {
         if (auto saved = std::dynamic_pointer_cast<ChartSettings>(info->settings))
@@ -534,6 +538,7 @@ QWidget *ChartViewCtr::chartWindow()
 
 void ChartViewCtr::saveLocalSetting()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // A chart that never showed keeps the setting it came with.
     if (!isLoaded() || !m_chartView)
         return;
@@ -552,24 +557,28 @@ void ChartViewCtr::saveLocalSetting()
 
 void ChartViewCtr::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->onRateUpdated(rate);
 }
 
 void ChartViewCtr::redrawWithNewData(const QString &symbolCode)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->redrawChartWithNewData(symbolCode);
 }
 
 void ChartViewCtr::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->notificationDataUpdateAndRedraw(true, std::nullopt);
 }
 
 void ChartViewCtr::refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->notificationDataUpdateAndRedraw(true, chartData);
 }

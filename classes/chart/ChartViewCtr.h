@@ -94,6 +94,9 @@ public:
     // The chart screen the user worked in last.
     static ChartViewCtr *lastChartViewCtrlIsSelected();
     static void setLastChartViewCtrlIsSelected(ChartViewCtr *screen);
+    // The pair (its display text) of the first chart of the selected tab in
+    // the pair-link group; empty for group 0 or when no such chart shows.
+    static QString currencyPairOfLinkGroup(int group);
 
     std::shared_ptr<ChartSettings> settings() const { return m_settings; }
     // Before the set-up: the settings the screen starts from (a template).

@@ -14,6 +14,7 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
@@ -21,6 +22,8 @@
 #include "ui/kit/TooltipSetting.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -169,6 +172,7 @@ int ChartViewCtr::tagOf(Popup popup, int index) const
 
 void ChartViewCtr::actMenuPopupButtonsSelectedItem(Popup popup, int index)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     setLastChartViewCtrlIsSelected(this);
     if (popup == Popup::CurrencyPair && m_settings->currencyPairLinkType != 0) {
         // The link reaches this chart too, as it reaches the others.
@@ -277,14 +281,25 @@ void ChartViewCtr::menuPopupButtonsSelectedItem(Popup popup, int index)
             m_chartView->setBidAsk(side->bid, side->ask, side->priType, m_canResetData);
         break;
     case Popup::CurrencyPairLink: {
-        m_settings->currencyPairLinkType = tagOf(popup, index);
-        if (m_settings->currencyPairLinkType != 0)
-            for (ChartViewCtr *other : chartsOfSelectedTab())
-                if (other != this && other->m_settings->currencyPairLinkType == m_settings->currencyPairLinkType) {
-                    if (other->m_currencypairSelected)
-                        setCurrencyPairFromCode(*other->m_currencypairSelected);
-                    break;
-                }
+        const int group = tagOf(popup, index);
+        m_settings->currencyPairLinkType = group;
+        if (group == 0)
+            break;
+        bool matched = false;
+        for (ChartViewCtr *other : chartsOfSelectedTab())
+            if (other != this && other->m_settings->currencyPairLinkType == group) {
+                if (other->m_currencypairSelected)
+                    setCurrencyPairFromCode(*other->m_currencypairSelected);
+                matched = true;
+                break;
+            }
+        // No chart in the group: a quick-order window of the group gives
+        // its pair when they take part in the links.
+        if (!matched && linkSetting() == 2) {
+            const QString pair = quickOrderRequests().currencyPairOfLinkGroup(group);
+            if (!pair.isEmpty())
+                setCurrencyPairFromCodeText(pair);
+        }
         break;
     }
     case Popup::IntervalLink: {
@@ -473,6 +488,18 @@ QList<ChartViewCtr *> ChartViewCtr::chartsOfSelectedTab() const
     return charts;
 }
 
+QString ChartViewCtr::currencyPairOfLinkGroup(int group)
+{
+    CVN_ASSERT(platform::isMainThread(), return QString());
+    if (group == 0)
+        return QString();
+    for (ChartViewCtr *screen : allChartScreens())
+        if (screen->isLoaded() && screen->checkIfChartViewCtrlIsInSelectedTab()
+            && screen->m_settings->currencyPairLinkType == group && screen->m_currencypairSelected)
+            return screen->m_pubCurrencyPair->currentText();
+    return QString();
+}
+
 bool ChartViewCtr::checkIfChartViewCtrlIsInSelectedTab()
 {
     // The tabs that are not selected hide their frames, docked and detached.
@@ -497,6 +524,7 @@ std::optional<std::pair<int, QString>> linkOf(const QVariant &object)
 
 void ChartViewCtr::linkForceChangeCurrencyPair(const QVariant &object)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!checkIfChartViewCtrlIsInSelectedTab())
         return;
     const auto link = linkOf(object);
@@ -506,6 +534,7 @@ void ChartViewCtr::linkForceChangeCurrencyPair(const QVariant &object)
 
 void ChartViewCtr::linkForceChangeInterval(const QVariant &object)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!checkIfChartViewCtrlIsInSelectedTab())
         return;
     const auto link = linkOf(object);
@@ -526,6 +555,7 @@ void ChartViewCtr::changeCurrencyPair()
 
 bool ChartViewCtr::dropCurrencyPair(const QString &currencyPair)
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     if (!isLoaded() || m_pubCurrencyPair->findText(currencyPair) < 0)
         return false;
     if (m_settings->currencyPairLinkType != 0)
@@ -581,6 +611,7 @@ void ChartViewCtr::actChangeDirection()
 
 void ChartViewCtr::actSearchDate()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const std::optional<QDateTime> picked = m_datePicker->dateValue();
     if (!picked || !m_datePicker->isEnabled())
         return;

@@ -21,7 +21,10 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/ChartRequests.h"
+#include "chart/ChartRequestsAnswer.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
@@ -70,6 +73,33 @@ public:
     QList<int> settingsOpened;
     platform::ObjectPtr edited;
     std::function<void(const platform::ObjectPtr &)> applyEdited;
+};
+
+// Quick-order windows as the quick-order family names them: the pair of
+// each link group that has one.
+class LinkedQuickOrders : public QuickOrderRequests
+{
+public:
+    LinkedQuickOrders() { setQuickOrderRequests(this); }
+    ~LinkedQuickOrders() override { setQuickOrderRequests(nullptr); }
+    QString currencyPairOfLinkGroup(int group) const override
+    {
+        asked.append(group);
+        return pairs.value(group);
+    }
+    QHash<int, QString> pairs;
+    mutable QList<int> asked;
+};
+
+class RecordingSettings : public SettingsRequests
+{
+public:
+    RecordingSettings() { setSettingsRequests(this); }
+    ~RecordingSettings() override { setSettingsRequests(nullptr); }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { pages.append(index); }
+    void openOrderSettingScreenOverWindow(QWidget *window) override { overWindows.append(window); }
+    QList<int> pages;
+    QList<QWidget *> overWindows;
 };
 
 class RecordingDialogs : public ChartScreenDialogs
@@ -448,6 +478,70 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
     // The permit is back once: the next hand-over goes through.
     screen->refreshUIWithData(second);
     EXPECT_EQ(shown(), 0);
+}
+
+// The chart area answers the quick-order windows' question for the pair of
+// a link group; a chart joining a group with no chart in it takes a linked
+// quick-order window's pair, but only while quick-order windows take part
+// in the links (link setting 2).
+TEST_F(ChartScreenTest, ChartsAndQuickOrderWindowsOfALinkGroupShareThePair)
+{
+    LinkedQuickOrders quick;
+    quick.pairs = {{3, QStringLiteral("EUR/USD")}};
+    ChartViewCtr *a = makeScreen();
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 2);
+    pickPair(*a, QStringLiteral("EUR/JPY"));
+
+    // What a quick-order window joining a group is told.
+    ChartRequests &answer = chartRequestsAnswer();
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(2), QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(1), QString()); // no chart in it
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(0), QString()); // 0 links nothing
+    a->hide();                                               // another tab
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(2), QString());
+    a->show();
+
+    // A chart joining a group: another chart of the group first, then a
+    // quick-order window of it with the link setting 2 only.
+    const struct
+    {
+        int linkSetting, group;
+        const char *pair;
+        bool asksQuickOrders;
+    } cases[] = {
+        {2, 2, "EUR/JPY", false}, // the chart of group 2 answers
+        {2, 3, "EUR/USD", true},  // no chart: the quick-order window's pair
+        {2, 4, "USD/JPY", true},  // nobody in group 4: the pair stays
+        {1, 3, "USD/JPY", false}, // quick-order windows not linked
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "link setting " << c.linkSetting << ", group " << c.group);
+        setLinkSetting(c.linkSetting);
+        quick.asked.clear();
+        ChartViewCtr *joining = makeScreen();
+        ASSERT_EQ(joining->chartView()->code(), QStringLiteral("1"));
+        pick(*joining, ChartViewCtr::Popup::CurrencyPairLink, joining->pubCurrencyPairLink(), c.group);
+        EXPECT_EQ(joining->pubCurrencyPair()->currentText(), QString::fromLatin1(c.pair));
+        EXPECT_EQ(quick.asked, c.asksQuickOrders ? QList<int>{c.group} : QList<int>());
+        joining->hide(); // out of the way of the next case
+    }
+
+    // A quick-order window's choice reaches the charts of its group as
+    // their own does.
+    platform::NotificationCenter::defaultCenter().postNotificationName(
+        NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, QStringList{QStringLiteral("2"), QStringLiteral("EUR/USD")});
+    EXPECT_EQ(a->chartView()->code(), QStringLiteral("3"));
+}
+
+// The chart's order settings command opens them over the chart's window,
+// where the settings area refuses them while a new-order window is open.
+TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
+{
+    RecordingSettings settingsWindows;
+    ChartViewCtr *screen = makeScreen();
+    screen->chartSelectMenuOrderSettings();
+    EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
+    EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
