@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolButton>
+#include <QWheelEvent>
 #include "chart/ChartScreenDialogs.h"
 #include "chart/ChartSettings.h"
 #include "chart/ChartView.h"
@@ -134,6 +135,12 @@ void SLSlider::mousePressEvent(QMouseEvent *event)
 {
     lastValue = value();
     QSlider::mousePressEvent(event);
+}
+
+void SLSlider::wheelEvent(QWheelEvent *event)
+{
+    // The screen moves the slider by the wheel, in its own steps.
+    event->ignore();
 }
 
 void SLSlider::mouseDoubleClickEvent(QMouseEvent *event)
@@ -347,18 +354,28 @@ void ChartViewCtr::buildViews()
     tool("btnChartDisplaySetting", [this] { openChartDisplaySettingDlg(); });
     tool("btnPrint", [this] { openPrintDlg(); });
     tool("btnExportCSV", [this] { openCSVDlg(); });
-    m_lblS = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_SMALL")), m_leftBar);
+    // The axis view: a click on it (or a move of its slider) gives it the
+    // focus, and while it has the focus the wheel moves the slider.
+    m_customChangeAxisOriginView = new QWidget(m_leftBar);
+    m_customChangeAxisOriginView->setObjectName(QStringLiteral("customChangeAxisOriginView"));
+    m_customChangeAxisOriginView->setFocusPolicy(Qt::ClickFocus);
+    auto *axis = new QVBoxLayout(m_customChangeAxisOriginView);
+    axis->setContentsMargins(0, 0, 0, 0);
+    axis->setSpacing(2);
+    left->addWidget(m_customChangeAxisOriginView);
+    m_lblS = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_SMALL")), m_customChangeAxisOriginView);
     m_lblS->setAlignment(Qt::AlignCenter);
-    left->addWidget(m_lblS);
-    m_sliderPriceAxis = new SLSlider(m_leftBar);
+    axis->addWidget(m_lblS);
+    m_sliderPriceAxis = new SLSlider(m_customChangeAxisOriginView);
+    m_sliderPriceAxis->setFocusPolicy(Qt::NoFocus);
     m_sliderPriceAxis->setObjectName(QStringLiteral("sliderPriceAxis"));
     m_sliderPriceAxis->setRange(0, 20);
     m_sliderPriceAxis->onThumbDoubleClicked = [this] { onThumbDoubleClicked(); };
     connect(m_sliderPriceAxis, &QSlider::valueChanged, this, [this](int value) { actChangePriceAxis(value); });
-    left->addWidget(m_sliderPriceAxis, 0, Qt::AlignHCenter);
-    m_lblL = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_LARGE")), m_leftBar);
+    axis->addWidget(m_sliderPriceAxis, 0, Qt::AlignHCenter);
+    m_lblL = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_LARGE")), m_customChangeAxisOriginView);
     m_lblL->setAlignment(Qt::AlignCenter);
-    left->addWidget(m_lblL);
+    axis->addWidget(m_lblL);
     m_btnChangeDirection = tool("btnChangeDirection", [this] { actChangeDirection(); });
     left->addStretch(1);
     if (const OptionalColor label = ColorDataBases::colorString()) {
@@ -461,6 +478,25 @@ void ChartViewCtr::mainViewResize()
         m_topBar->sizeHint().height() + (isShowTrendLineTool() ? m_trendLineBar->sizeHint().height() : 0);
     const int available = height() - 10 - topHeight - buttons - 2 * m_lblS->sizeHint().height() - 15;
     m_sliderPriceAxis->setFixedHeight(std::clamp(available, 40, 135));
+}
+
+void ChartViewCtr::wheelEvent(QWheelEvent *event)
+{
+    // The wheel moves the price axis only after its view was clicked: two
+    // steps of the slider a notch, never past its ends.
+    if (!m_customChangeAxisOriginView || window()->focusWidget() != m_customChangeAxisOriginView) {
+        NSBaseViewController::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->pixelDelta().y();
+    if (delta == 0)
+        return;
+    const int proposed = m_sliderPriceAxis->value() + (delta > 0 ? -2 : 2);
+    if (proposed < m_sliderPriceAxis->minimum() || proposed > m_sliderPriceAxis->maximum())
+        return;
+    setSlider(proposed);
+    m_chartView->changePriceAxis(proposed, true);
 }
 
 void ChartViewCtr::mousePressEvent(QMouseEvent *event)

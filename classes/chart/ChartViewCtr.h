@@ -67,6 +67,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 class ChartViewCtr : public NSBaseViewController,
@@ -112,6 +113,7 @@ public:
     PopupDatePicker *datePicker() const { return m_datePicker; }
     QPushButton *chartSearchBtn() const { return m_chartSearchBtn; }
     SLSlider *sliderPriceAxis() const { return m_sliderPriceAxis; }
+    QWidget *customChangeAxisOriginView() const { return m_customChangeAxisOriginView; }
     TrendLineToolBarView *trendLineBar() const { return m_trendLineBar; }
     QToolButton *toolButton(const QString &name) const;
 
@@ -236,6 +238,7 @@ protected:
     void awakeFromNib() override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buildViews();
@@ -270,6 +273,7 @@ private:
     QToolButton *m_btnChangeDirection = nullptr;
     QList<QToolButton *> m_toolButtons;
     SLSlider *m_sliderPriceAxis = nullptr;
+    QWidget *m_customChangeAxisOriginView = nullptr;
     QLabel *m_lblS = nullptr;
     QLabel *m_lblL = nullptr;
     TrendLineToolBarView *m_trendLineBar = nullptr;

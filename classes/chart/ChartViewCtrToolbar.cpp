@@ -581,6 +581,7 @@ void ChartViewCtr::setSlider(int value)
 
 void ChartViewCtr::actChangePriceAxis(int value)
 {
+    m_customChangeAxisOriginView->setFocus(Qt::MouseFocusReason);
     if (m_chartView->firstLoaded())
         m_chartView->changePriceAxis(value, true);
 }

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
 #include "chart/ChartPrinting.h"
@@ -542,6 +544,63 @@ TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
     screen->chartSelectMenuOrderSettings();
     EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
     EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
+}
+
+// The wheel moves the price-axis slider two steps a notch once the axis
+// view beside it was clicked, never past the slider's ends, and the
+// container's axis with it; before the click it moves nothing.
+TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
+{
+    ChartViewCtr *screen = makeScreen();
+    ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
+    SLSlider *slider = screen->sliderPriceAxis();
+    ChartView *pane = screen->chartView()->getPrimaryChart();
+    // A notch over the price pane. The window system's wheel goes from the
+    // widget under the pointer to its parents until one takes it: none
+    // between the pane and the screen does.
+    const auto notch = [](int delta) {
+        return QWheelEvent(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+    };
+    for (QWidget *w = pane; w != screen; w = w->parentWidget()) {
+        QWheelEvent event = notch(120);
+        QApplication::sendEvent(w, &event);
+        EXPECT_FALSE(event.isAccepted()) << qPrintable(w->metaObject()->className());
+    }
+    const auto wheel = [&](int delta) {
+        QWheelEvent event = notch(delta);
+        QApplication::sendEvent(screen, &event);
+    };
+    screen->setSlider(10);
+    wheel(120);
+    EXPECT_EQ(slider->value(), 10) << "the axis view was not clicked";
+
+    QTest::mouseClick(screen->customChangeAxisOriginView(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_EQ(screen->window()->focusWidget(), screen->customChangeAxisOriginView());
+    const struct
+    {
+        int from, delta, to;
+    } cases[] = {
+        {10, 120, 8},   {10, -120, 12}, {10, 0, 10},    // up lowers the value, down raises it
+        {1, 120, 1},    {2, 120, 0},    {0, 120, 0},    // not below the minimum
+        {19, -120, 19}, {18, -120, 20}, {20, -120, 20}, // nor above the maximum (20)
+        {10, 15, 8},                                    // a touchpad's small step counts as a notch
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
+        screen->setSlider(c.from);
+        screen->chartView()->changePriceAxis(c.from, false);
+        wheel(c.delta);
+        EXPECT_EQ(slider->value(), c.to);
+        platform::Locker lock(*pane->synchronizedCandleArr());
+        EXPECT_EQ(pane->data()->priceAxisLevel, c.to);
+    }
+
+    // A click elsewhere (the pane takes the focus) ends it.
+    screen->setSlider(10);
+    pane->QWidget::setFocus();
+    wheel(120);
+    EXPECT_EQ(slider->value(), 10);
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
