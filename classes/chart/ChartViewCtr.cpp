@@ -315,6 +315,9 @@ void ChartViewCtr::buildViews()
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
     m_datePicker->setFixedWidth(120);
     m_datePicker->setSundayAndSaturdayAreDisableDays(true);
+    m_datePicker->setMinimumDate(earliestSearchDate());
+    m_datePicker->setMaximumDate(QDateTime::currentDateTime());
+    m_datePicker->setDelegate(this);
     top->addWidget(m_datePicker);
     m_chartSearchBtn = new QPushButton(localizedString(QStringLiteral("CMW_SEARCH")), m_topBar);
     m_chartSearchBtn->setObjectName(QStringLiteral("chartSearchBtn"));

@@ -33,6 +33,7 @@
 #include "chart/ChartScreenServices.h"
 #include "chart/ChartViewContainerDelegate.h"
 #include "chart/TrendLineToolBarViewDelegate.h"
+#include "ui/calendar/PopupDatePickerProtocol.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "core/OpenOrderParam.h"
@@ -73,7 +74,8 @@ protected:
 class ChartViewCtr : public NSBaseViewController,
                      public ChartViewContainerDelegate,
                      public TrendLineToolBarViewDelegate,
-                     public PairDropTarget
+                     public PairDropTarget,
+                     public PopupDatePickerProtocol
 {
     Q_OBJECT
 public:
@@ -183,6 +185,15 @@ public:
 
     // ---- PairDropTarget ----
     bool dropCurrencyPair(const QString &currencyPair) override;
+
+    // ---- PopupDatePickerProtocol (the date of a past search) ----
+    // The search button follows the picker's date: enabled while the picker
+    // is enabled and holds one.
+    void clickPopupDatePicker(const std::optional<QDateTime> &date, int trackId) override;
+    void dateChangedAtPopupDatePicker(PopupDatePicker *picker) override;
+    // The dates the picker offers: from 1998/01/01 to the day the screen
+    // was made.
+    static QDateTime earliestSearchDate();
 
     // ---- ChartViewContainerDelegate ----
     void chartSelectMenuQuick() override;

@@ -10,6 +10,7 @@
 #include "chart/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
 #include "core/PairNotifications.h"
+#include "core/Utils.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
@@ -625,25 +626,49 @@ void ChartViewCtr::actSearchDate()
     m_chartView->changeSearchDate(date);
 }
 
+namespace {
+// A stored "yyyy/MM/dd" date; nothing when the text is missing or unreadable.
+std::optional<QDateTime> storedSearchDate(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy/MM/dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(0, 0));
+}
+} // namespace
+
+QDateTime ChartViewCtr::earliestSearchDate()
+{
+    return dateFromServerText(QStringLiteral("1998.01.01")).value_or(QDateTime(QDate(1998, 1, 1), QTime(0, 0)));
+}
+
+void ChartViewCtr::clickPopupDatePicker(const std::optional<QDateTime> &date, int trackId)
+{
+    Q_UNUSED(trackId)
+    if (m_chartSearchBtn)
+        m_chartSearchBtn->setEnabled(date.has_value() && m_datePicker->isEnabled());
+}
+
+void ChartViewCtr::dateChangedAtPopupDatePicker(PopupDatePicker *picker)
+{
+    // A date the user picked: the picker keeps the focus.
+    picker->setFocus(Qt::OtherFocusReason);
+}
+
 void ChartViewCtr::restoreDateSearch()
 {
-    const OptionalText saved = m_settings->lastDateSearch();
-    const OptionalText ashi = m_settings->ashi();
-    if (ashi && ashi->toInt() >= 1440) {
-        if (const OptionalText current = m_settings->currentDate()) {
-            const QDate date = QDate::fromString(*current, QStringLiteral("yyyy/MM/dd"));
-            if (date.isValid())
-                m_datePicker->setDateValue(QDateTime(date, QTime(0, 0)));
-        }
-        if (saved) {
-            const QDate date = QDate::fromString(*saved, QStringLiteral("yyyy/MM/dd"));
-            if (date.isValid()) {
-                m_datePicker->setDateValue(QDateTime(date, QTime(0, 0)));
-                m_canSearchDate = true;
-                actSearchDate();
-            }
-        }
+    // The last search again where the interval allows one (a day, week or
+    // month chart: the picker is enabled), then the date the picker showed.
+    // A stored date that cannot be read leaves the picker without one.
+    if (const OptionalText saved = m_settings->lastDateSearch()) {
+        m_datePicker->setDateValue(storedSearchDate(saved));
+        if (m_chartSearchBtn->isEnabled())
+            actSearchDate();
     }
+    if (const OptionalText current = m_settings->currentDate())
+        m_datePicker->setDateValue(storedSearchDate(current));
     m_chartSearchBtn->setEnabled(m_datePicker->isEnabled() && m_datePicker->dateValue().has_value());
 }
 

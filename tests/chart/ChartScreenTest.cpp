@@ -603,6 +603,87 @@ TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
     EXPECT_EQ(slider->value(), 10);
 }
 
+// The date of a past search: the picker offers 1998/01/01 to today, only
+// for day, week and month charts; the search button follows its date; the
+// same search is not repeated until the interval or the pair changes.
+TEST_F(ChartScreenTest, APastSearchRunsOnceADateAndFollowsThePicker)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    PopupDatePicker *picker = screen->datePicker();
+    QPushButton *search = screen->chartSearchBtn();
+    EXPECT_EQ(ChartViewCtr::earliestSearchDate().date(), QDate(1998, 1, 1));
+
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    ASSERT_TRUE(picker->isEnabled());
+    EXPECT_FALSE(search->isEnabled()) << "no date yet";
+    const QDateTime day(QDate(2025, 3, 14), QTime(0, 0));
+    picker->setDateValue(day);
+    EXPECT_TRUE(search->isEnabled());
+    picker->setDateValue(std::nullopt);
+    EXPECT_FALSE(search->isEnabled());
+    picker->setDateValue(day);
+
+    search->click();
+    EXPECT_EQ(chart->searchDate(), day.date());
+    EXPECT_EQ(screen->settings()->lastDateSearch(), std::nullopt) << "stored when saved";
+    // The same date again searches nothing: the container keeps what it has.
+    const QDate marker(2024, 1, 5);
+    chart->changeSearchDate(marker);
+    search->click();
+    EXPECT_EQ(chart->searchDate(), marker);
+    // Another interval and back: the same date searches again.
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 10080);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    search->click();
+    EXPECT_EQ(chart->searchDate(), day.date());
+    screen->saveLocalSetting();
+    EXPECT_EQ(screen->settings()->lastDateSearch(), OptionalText(QStringLiteral("2025/03/14")));
+    EXPECT_EQ(screen->settings()->currentDate(), OptionalText(QStringLiteral("2025/03/14")));
+
+    // A minute chart: no picker, no search.
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 60);
+    EXPECT_FALSE(picker->isEnabled());
+    EXPECT_FALSE(search->isEnabled());
+}
+
+// A chart made from its saved setting searches its last date again where
+// its interval allows a search and then shows the date its picker showed;
+// a stored date that cannot be read leaves the picker without one.
+TEST_F(ChartScreenTest, ARestoredChartSearchesItsLastDateWhereItsIntervalAllows)
+{
+    const struct
+    {
+        const char *ashi;
+        std::optional<const char *> lastSearch, current;
+        std::optional<QDate> searched, shown;
+    } cases[] = {
+        {"1440", "2025/03/14", "2025/03/20", QDate(2025, 3, 14), QDate(2025, 3, 20)},
+        {"10080", "2025/03/14", std::nullopt, QDate(2025, 3, 14), QDate(2025, 3, 14)},
+        {"60", "2025/03/14", "2025/03/20", std::nullopt, QDate(2025, 3, 20)}, // a minute chart
+        {"1440", "2025-03-14", std::nullopt, std::nullopt, std::nullopt},     // unreadable
+        {"1440", "2025/03/14", "20/03/2025", QDate(2025, 3, 14), std::nullopt},
+        {"1440", std::nullopt, "2025/03/20", std::nullopt, QDate(2025, 3, 20)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ashi << " " << c.lastSearch.value_or("-") << " "
+                                        << c.current.value_or("-"));
+        auto stored = settings->copyWithZone();
+        stored->setAshi(QString::fromLatin1(c.ashi));
+        if (c.lastSearch)
+            stored->setLastDateSearch(QString::fromLatin1(*c.lastSearch));
+        if (c.current)
+            stored->setCurrentDate(QString::fromLatin1(*c.current));
+        auto info = std::make_shared<ChartSettingsInfo>();
+        info->settings = stored;
+        ChartViewCtr *screen = makeScreen(nullptr, info);
+        EXPECT_EQ(screen->chartView()->searchDate(), c.searched);
+        const std::optional<QDateTime> shown = screen->datePicker()->dateValue();
+        EXPECT_EQ(shown ? std::optional<QDate>(shown->date()) : std::nullopt, c.shown);
+        EXPECT_EQ(screen->chartSearchBtn()->isEnabled(), c.shown.has_value() && screen->datePicker()->isEnabled());
+    }
+}
+
 // The chart screen docked (in a frame of the size of a main window's tab)
 // and detached (a window of its own), in both themes and languages.
 TEST_F(ChartScreenTest, Gallery)
