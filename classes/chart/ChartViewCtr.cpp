@@ -297,6 +297,9 @@ void ChartViewCtr::buildViews()
     auto *top = new QHBoxLayout(m_topBar);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
+    // The bars keep the room their controls need: a small frame cuts them
+    // at its edge rather than the texts of their controls.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
     const auto combo = [this, top](const char *name, Popup popup) {
         auto *box = new QComboBox(m_topBar);
         box->setObjectName(QString::fromLatin1(name));
@@ -329,6 +332,8 @@ void ChartViewCtr::buildViews()
     m_trendLineBar = new TrendLineToolBarView(this);
     m_trendLineBar->setObjectName(QStringLiteral("trendLineBar"));
     m_trendLineBar->setDelegate(this);
+    if (QLayout *bar = m_trendLineBar->layout())
+        bar->setSizeConstraint(QLayout::SetMinimumSize);
     root->addWidget(m_trendLineBar);
 
     auto *body = new QHBoxLayout;
@@ -338,6 +343,7 @@ void ChartViewCtr::buildViews()
     auto *left = new QVBoxLayout(m_leftBar);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(2);
+    left->setSizeConstraint(QLayout::SetMinimumSize);
     const auto tool = [this, left](const char *name, std::function<void()> action) {
         auto *button = new QToolButton(m_leftBar);
         button->setObjectName(QString::fromLatin1(name));
@@ -365,6 +371,7 @@ void ChartViewCtr::buildViews()
     auto *axis = new QVBoxLayout(m_customChangeAxisOriginView);
     axis->setContentsMargins(0, 0, 0, 0);
     axis->setSpacing(2);
+    axis->setSizeConstraint(QLayout::SetMinimumSize);
     left->addWidget(m_customChangeAxisOriginView);
     m_lblS = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_SMALL")), m_customChangeAxisOriginView);
     m_lblS->setAlignment(Qt::AlignCenter);

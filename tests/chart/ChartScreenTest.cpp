@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -693,6 +694,18 @@ TEST_F(ChartScreenTest, Gallery)
     for (int i = 0; i < 120; ++i)
         ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
     const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
+    // Today's values for the value bar.
+    OHLCData today;
+    today.symbolCode = QStringLiteral("1");
+    today.bidOpenPrice = QStringLiteral("150.123");
+    today.bidHighPrice = QStringLiteral("151.715");
+    today.bidLowPrice = QStringLiteral("148.915");
+    today.bidClosePrice = QStringLiteral("151.315");
+    today.askOpenPrice = today.bidOpenPrice;
+    today.askHighPrice = today.bidHighPrice;
+    today.askLowPrice = today.bidLowPrice;
+    today.askClosePrice = today.bidClosePrice;
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(today)});
     for (const char *theme : {"blue", "white"}) {
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(QString::fromLatin1(theme));
@@ -703,33 +716,44 @@ TEST_F(ChartScreenTest, Gallery)
         s->techType1 = ChartSettings::TechRSI;
         for (int language : {0, 1}) {
             store->setLanguageType(language);
-            for (const bool docked : {true, false}) {
-                // Docked: inside a tab-sized area; detached: a window of its own.
+            for (const char *frame : {"docked", "detached", "small"}) {
+                // Docked: inside a tab-sized area; detached: a window of its
+                // own; small: a narrow frame of a tab, where the value bar's
+                // text must still fit.
+                const bool docked = QString::fromLatin1(frame) != QLatin1String("detached");
+                const bool small = QString::fromLatin1(frame) == QLatin1String("small");
+                const QSize size = small ? QSize(520, 470) : QSize(960, 620);
                 QWidget host;
-                host.resize(980, 640);
+                host.resize(size + QSize(20, 20));
                 setBackgroundColour(&host, ColorDataBases::colorTheme());
                 auto owned = std::make_unique<ChartViewCtr>(s->copyWithZone(), docked ? &host : nullptr);
                 ChartViewCtr *screen = owned.get();
                 QWidget *shown = docked ? &host : static_cast<QWidget *>(screen);
-                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, 960, 620);
+                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, size.width(), size.height());
                 shown->show();
                 screen->ensureLoaded();
                 screen->openTrendLine();
                 // The first load (no service: no bars) ends; then the bars.
                 ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
                 ASSERT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+                screen->chartView()->updateOHLCData();
                 screen->chartView()->installBars(bars);
                 screen->chartView()->recalcAndDraw();
                 QCoreApplication::processEvents();
                 const QImage image = shown->grab().toImage();
                 const QString path = testsupport::testOutputDir()
                     + QStringLiteral("/chart-screen-%1-%2-%3.png")
-                          .arg(QString::fromLatin1(theme),
-                               docked ? QStringLiteral("docked") : QStringLiteral("detached"),
+                          .arg(QString::fromLatin1(theme), QString::fromLatin1(frame),
                                language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
                 EXPECT_TRUE(image.save(path)) << qPrintable(path);
-                // The toolbar's texts fit their controls.
-                const auto clipped = testsupport::clippedTexts(screen);
+                // The toolbar's texts fit their controls; in the small frame,
+                // narrower than the toolbar (which its edge cuts), the texts
+                // of the chart and its value bar.
+                if (small) {
+                    EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
+                }
+                const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
+                                                                     : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
                 if (docked)
                     owned.reset(); // before its host
