@@ -87,11 +87,11 @@ public:
     ~LinkedQuickOrders() override { setQuickOrderRequests(nullptr); }
     QString currencyPairOfLinkGroup(int group) const override
     {
-        asked.append(group);
+        asked.push_back(group);
         return pairs.value(group);
     }
     QHash<int, QString> pairs;
-    mutable QList<int> asked;
+    mutable std::vector<int> asked; // not a QList: its == of two empty lists passes memcmp a null pointer
 };
 
 class RecordingSettings : public SettingsRequests
@@ -525,7 +525,7 @@ TEST_F(ChartScreenTest, ChartsAndQuickOrderWindowsOfALinkGroupShareThePair)
         ASSERT_EQ(joining->chartView()->code(), QStringLiteral("1"));
         pick(*joining, ChartViewCtr::Popup::CurrencyPairLink, joining->pubCurrencyPairLink(), c.group);
         EXPECT_EQ(joining->pubCurrencyPair()->currentText(), QString::fromLatin1(c.pair));
-        EXPECT_EQ(quick.asked, c.asksQuickOrders ? QList<int>{c.group} : QList<int>());
+        EXPECT_EQ(quick.asked, c.asksQuickOrders ? std::vector<int>{c.group} : std::vector<int>());
         joining->hide(); // out of the way of the next case
     }
 
