@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <mutex>
+#include <thread>
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
 #include "chart/ChartPrinting.h"
@@ -28,6 +30,7 @@
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
+#include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
@@ -683,6 +686,41 @@ TEST_F(ChartScreenTest, ARestoredChartSearchesItsLastDateWhereItsIntervalAllows)
         EXPECT_EQ(shown ? std::optional<QDate>(shown->date()) : std::nullopt, c.shown);
         EXPECT_EQ(screen->chartSearchBtn()->isEnabled(), c.shown.has_value() && screen->datePicker()->isEnabled());
     }
+}
+
+// The screen's entries are for the GUI thread: from another thread each one
+// reports the broken contract and changes nothing.
+TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 1);
+    QStringList reports;
+    std::mutex lock;
+    const bool wasFatal = platform::assertsAreFatal();
+    platform::setAssertsFatal(false);
+    platform::setAssertSink([&](const QString &message) {
+        std::lock_guard<std::mutex> guard(lock);
+        reports.append(message);
+    });
+    const std::function<void()> calls[] = {
+        [&] { screen->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1); },
+        [&] {
+            screen->linkForceChangeCurrencyPair(QStringList{QStringLiteral("1"), QStringLiteral("EUR/USD")});
+        },
+        [&] { EXPECT_FALSE(screen->dropCurrencyPair(QStringLiteral("EUR/JPY"))); },
+        [&] { EXPECT_EQ(chartRequestsAnswer().currencyPairOfLinkGroup(1), QString()); },
+        [&] { chart->setCurrencyPair(QStringLiteral("2"), true); },
+        [&] { chart->setInterval(QStringLiteral("5"), true); },
+    };
+    for (const auto &call : calls)
+        std::thread(call).join();
+    platform::setAssertSink({});
+    platform::setAssertsFatal(wasFatal);
+    EXPECT_EQ(reports.size(), qsizetype(std::size(calls)));
+    EXPECT_EQ(chart->code(), QStringLiteral("1"));
+    EXPECT_EQ(chart->ashi(), settings->ashi());
+    EXPECT_EQ(screen->pubCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
 }
 
 // The chart screen docked (in a frame of the size of a main window's tab)
