@@ -18,6 +18,7 @@
 //              result that older steps set) and sets every entry it decides,
 //              a value or none: the same steps from the same state give the
 //              same entries.
+// Kernels of the same parameters compare equal.
 // ChartCalc runs a kernel over the whole series (runKernel); a
 // ChartLiveIndicator keeps the state reached just before the newest bar and
 // walks the newest steps again when a live rate moves that bar.
@@ -343,6 +344,7 @@ struct PeriodLineKernel
     };
     int period, start, count;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const PeriodLineKernel &) const = default;
 };
 
 struct EMAKernel
@@ -354,6 +356,7 @@ struct EMAKernel
     };
     int period;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const EMAKernel &) const = default;
 };
 
 struct BollingerKernel
@@ -371,6 +374,7 @@ struct BollingerKernel
     double factors[3];
     bool cover;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const BollingerKernel &) const = default;
     // The walk, also setting each bar's close `lag` slots older in `lagging`
     // when there is one (the super Bollinger's lagging line).
     void walkWithLag(const ChartSlots &series, Result &result, ChartValues *lagging, qsizetype lag, State &state,
@@ -388,6 +392,7 @@ struct SuperBollingerKernel
     BollingerKernel bands;
     int standardRange;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const SuperBollingerKernel &) const = default;
 };
 
 struct EnvelopeKernel
@@ -403,6 +408,7 @@ struct EnvelopeKernel
     int start, count;
     double period, percentA, percentB;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const EnvelopeKernel &) const = default;
 };
 
 // Ichimoku (both forms) and the span model: the high-low midpoints of
@@ -427,6 +433,7 @@ struct CloudKernel
         ChartValues Holder::*lagging;
         ChartValues Holder::*span1;
         ChartValues Holder::*span2;
+        bool operator==(const Lines &) const = default;
     };
     Form form;
     Lines lines;
@@ -435,6 +442,7 @@ struct CloudKernel
     int preceding1st = 0;          // Ichimoku: the forward shift + 1; below 1 no spans
     int startIndex = 0, count = 0; // the windowed form
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const CloudKernel &) const = default;
 };
 
 // The kernels of calcIchimoku (both forms) and calcSpanModel.
@@ -464,6 +472,7 @@ struct HLKernel
     };
     qint64 periodHBand, periodLBand;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const HLKernel &) const = default;
 };
 
 struct ParabolicKernel
@@ -476,6 +485,7 @@ struct ParabolicKernel
     };
     double initial, maximum, acceleration;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const ParabolicKernel &) const = default;
 };
 
 struct HeikenKernel
@@ -488,6 +498,7 @@ struct HeikenKernel
     };
     int decimalDigit;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const HeikenKernel &) const = default;
 };
 
 struct RSIKernel
@@ -499,6 +510,7 @@ struct RSIKernel
     };
     int period;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const RSIKernel &) const = default;
 };
 
 struct WilliamsKernel
@@ -512,6 +524,7 @@ struct WilliamsKernel
     };
     int period, start, count;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const WilliamsKernel &) const = default;
 };
 
 struct UltimateKernel
@@ -534,6 +547,7 @@ struct UltimateKernel
     };
     int periods[3];
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const UltimateKernel &) const = default;
 };
 
 struct StochasticKernel
@@ -552,6 +566,7 @@ struct StochasticKernel
     };
     int kPeriod, dPeriod, sdPeriod;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const StochasticKernel &) const = default;
 };
 
 // RCI carries nothing from step to step: the newest window is ranked
@@ -563,6 +578,7 @@ struct RCIKernel
     {};
     int period;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const RCIKernel &) const = default;
 };
 
 struct PCIKernel
@@ -578,6 +594,7 @@ struct PCIKernel
     };
     int line, average, slowAverage;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const PCIKernel &) const = default;
 };
 
 struct ROCKernel
@@ -590,6 +607,7 @@ struct ROCKernel
     };
     int start, count, value;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const ROCKernel &) const = default;
 };
 
 struct RateDeviationKernel
@@ -604,6 +622,7 @@ struct RateDeviationKernel
     };
     int start, count, value;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const RateDeviationKernel &) const = default;
 };
 
 struct DMIKernel
@@ -629,6 +648,7 @@ struct DMIKernel
     };
     int trValue, pdiValue, mdiValue, adxValue, adxrValue;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const DMIKernel &) const = default;
 };
 
 struct MACDKernel
@@ -640,6 +660,7 @@ struct MACDKernel
     };
     int shortEMA, signal, longEMA;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const MACDKernel &) const = default;
 };
 
 struct RVIKernel
@@ -654,6 +675,7 @@ struct RVIKernel
     };
     int offset;
     CVN_CHART_KERNEL_STEPS
+    bool operator==(const RVIKernel &) const = default;
 };
 
 #undef CVN_CHART_KERNEL_STEPS

@@ -64,6 +64,7 @@ public:
     }
 
     const Result &result() const { return m_result; }
+    const Kernel &kernel() const { return m_kernel; }
     // Whether the last computation kept a state to go on from.
     bool resumable() const { return m_resumable; }
 

@@ -4,6 +4,9 @@
 #include "chart/ChartSettingDelegate.h"
 #include "chart/ChartSettingRootWinCtrl.h"
 #include "chart/ChartSettings.h"
+#include "chart/ChartViewCtr.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ private:
 void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings, int selectedChart, QWidget *parent,
                                             std::function<void(const platform::ObjectPtr &settings)> apply)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const auto chart = std::dynamic_pointer_cast<ChartSettings>(settings);
     if (!chart)
         return;
@@ -39,6 +43,12 @@ void ChartRequestsAnswer::openChartSettings(const platform::ObjectPtr &settings,
     window->setDelegate(&handler);
     window->showModalDialog(chart, parent);
     delete window.data();
+}
+
+QString ChartRequestsAnswer::currencyPairOfLinkGroup(int group) const
+{
+    CVN_ASSERT(platform::isMainThread(), return QString());
+    return ChartViewCtr::currencyPairOfLinkGroup(group);
 }
 
 ChartRequestsAnswer &chartRequestsAnswer()

@@ -15,6 +15,9 @@ public:
     // every Apply, none at Cancel.
     void openChartSettings(const platform::ObjectPtr &settings, int selectedChart, QWidget *parent,
                            std::function<void(const platform::ObjectPtr &settings)> apply) override;
+    // The pair of the first chart of the selected tab in the group
+    // (ChartViewCtr::currencyPairOfLinkGroup).
+    QString currencyPairOfLinkGroup(int group) const override;
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();

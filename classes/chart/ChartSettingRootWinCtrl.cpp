@@ -23,6 +23,8 @@
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 using ChartSettingPages::Page;
 
@@ -99,6 +101,7 @@ ChartSettingRootWinCtrl::~ChartSettingRootWinCtrl()
 
 int ChartSettingRootWinCtrl::showModalDialog(const std::shared_ptr<ChartSettings> &settings, QWidget *parent)
 {
+    CVN_ASSERT(platform::isMainThread(), return 0);
     m_chartSettingData = settings;
     return runModal(parent);
 }

@@ -93,6 +93,10 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     connect(m_splitter2, &CVNSplitView::subviewsResized, this, &ChartViewContainer::splitViewDidResizeSubviews);
 
     // Bar-range controls (the drawing places them, see layoutValueBar).
+    m_valueBar = new QLabel(this);
+    m_valueBar->setObjectName(QStringLiteral("valueBar"));
+    m_valueBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_valueBar->setVisible(!m_printMode);
     m_slider = new SliderCustom(Qt::Horizontal, this);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_slider->setTracking(true);

@@ -188,6 +188,7 @@ public:
     void comboBoxSelectionDidChange(int index);
     void btnUnitCountFakeClicked();
     SliderCustom *slider() const { return m_slider; }
+    QLabel *valueBar() const { return m_valueBar; }
     QComboBox *unitCountCb() const { return m_unitCountCb; }
     QToolButton *incBut() const { return m_incBut; }
     QToolButton *decBut() const { return m_decBut; }
@@ -315,6 +316,7 @@ private:
     friend class ChartLoadState;
     void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings);
     void layoutValueBar();
+    void updateValueBar(const QString &text, const QFont &font, const QRectF &rect);
     QString valueBarText() const;
     void addPaneToLoad(ChartView *pane);
     QList<ChartView *> allTechPanes() const;
@@ -343,6 +345,7 @@ private:
     NSViewWithoutMouseEvent *m_loadingView = nullptr;
     QLabel *m_loadingText = nullptr;
     SliderCustom *m_slider = nullptr;
+    QLabel *m_valueBar = nullptr; // today's open, high, low and close
     QComboBox *m_unitCountCb = nullptr;
     QPushButton *m_unitCountFakeBtn = nullptr;
     QToolButton *m_incBut = nullptr;

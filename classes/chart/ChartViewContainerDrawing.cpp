@@ -60,6 +60,46 @@ QString ChartViewContainer::valueBarText() const
              localizedString(QStringLiteral("CMW_CLOSE_PRICE")), close);
 }
 
+namespace {
+
+// Where the value bar goes: its text at 13 points beside the scroll slider
+// when both fit, else the slider at its smallest (50 wide) by the bar-count
+// controls and the text in the room left of it, drawn smaller (down to 9
+// points) and, should even that not do, cut short with an ellipsis.
+struct ValueBarLayout
+{
+    QString text;
+    QFont font;
+    QRectF textRect, background, slider;
+};
+
+ValueBarLayout valueBarLayout(const QString &text, double W, double m)
+{
+    constexpr double kFullPoints = 13, kLeastPoints = 9, kLeastSlider = 50;
+    ValueBarLayout out{text, UiSettings::appFontWithSize(kFullPoints), {}, {}, {}};
+    const double tw = ChartUtils::stringToSize(text, out.font).width();
+    if (W - m - tw - 105 >= kLeastSlider) {
+        out.textRect = QRectF(m, 8, tw, ChartUtils::stringToSize(text, out.font).height());
+        out.background = QRectF(1, 1, 1.5 * m + tw, 30);
+        out.slider = QRectF(m + tw, 3, W - m - tw - 105, 25);
+        return out;
+    }
+    out.slider = QRectF(W - 155 - m, 3, kLeastSlider, 25);
+    out.background = QRectF(1, 1, std::max(0.0, W - 155 - m), 30);
+    const double room = std::max(0.0, out.slider.x() - m - 2);
+    for (double points = kFullPoints - 1;
+         points >= kLeastPoints && QFontMetricsF(out.font).horizontalAdvance(text) > room; --points)
+        out.font = UiSettings::appFontWithSize(points);
+    out.text = QFontMetricsF(out.font).elidedText(text, Qt::ElideRight, room);
+    const QSizeF size = ChartUtils::stringToSize(out.text, out.font);
+    out.textRect = QRectF(
+        m, 8 + (ChartUtils::stringToSize(text, UiSettings::appFontWithSize(kFullPoints)).height() - size.height()) / 2,
+        std::min(size.width(), room), size.height());
+    return out;
+}
+
+} // namespace
+
 void ChartViewContainer::layoutValueBar()
 {
     if (!m_slider)
@@ -78,17 +118,31 @@ void ChartViewContainer::layoutValueBar()
         m_splitter->setGeometry(0, T, W, std::max(0, H - T));
         return;
     }
-    const double m = m_chart->marginLeft();
-    const QSizeF size = ChartUtils::stringToSize(valueBarText(), UiSettings::appFontWithSize(13));
-    const double tw = size.width();
-    QRectF sliderFrame;
-    if (W - m - tw - 105 < 50)
-        sliderFrame = QRectF(W - 155 - m, 3, 50, 25);
-    else
-        sliderFrame = QRectF(m + tw, 3, W - m - tw - 105, 25);
+    const ValueBarLayout bar = valueBarLayout(valueBarText(), W, m_chart->marginLeft());
     m_splitter->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
-    m_slider->setGeometry(int(sliderFrame.x()), int(H - sliderFrame.y() - sliderFrame.height()),
-                          int(sliderFrame.width()), int(sliderFrame.height()));
+    m_slider->setGeometry(int(bar.slider.x()), int(H - bar.slider.y() - bar.slider.height()), int(bar.slider.width()),
+                          int(bar.slider.height()));
+    updateValueBar(bar.text, bar.font, bar.textRect);
+}
+
+void ChartViewContainer::updateValueBar(const QString &text, const QFont &font, const QRectF &rect)
+{
+    // The text on the bar (the context draws y up from the bottom edge).
+    const auto detail = m_settings ? m_settings->detailSettings() : nullptr;
+    const QColor colour = chartcolors::colorOf(detail ? detail->bottomLeft4ValueTextColor : std::nullopt);
+    if (m_valueBar->text() != text)
+        m_valueBar->setText(text);
+    if (m_valueBar->font() != font)
+        m_valueBar->setFont(font);
+    QPalette palette = m_valueBar->palette();
+    if (palette.color(QPalette::WindowText) != colour) {
+        palette.setColor(QPalette::WindowText, colour);
+        m_valueBar->setPalette(palette);
+    }
+    const QRect frame(int(std::floor(rect.x())), int(std::floor(height() - rect.y() - rect.height())),
+                      int(std::ceil(rect.width())) + 1, int(std::ceil(rect.height())));
+    if (m_valueBar->geometry() != frame)
+        m_valueBar->setGeometry(frame);
 }
 
 void ChartViewContainer::resizeEvent(QResizeEvent *event)
@@ -115,27 +169,14 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
     }
     const auto detail = m_settings ? m_settings->detailSettings() : nullptr;
     if (!m_printMode) {
-        const QString text = valueBarText();
-        const QFont font = UiSettings::appFontWithSize(13);
-        const QSizeF size = ChartUtils::stringToSize(text, font);
-        const double m = m_chart->marginLeft();
-        const double tw = size.width(), th = size.height();
-        QRectF textRect, background;
-        if (W - m - tw - 105 < 50) {
-            textRect = QRectF(m, 8, W - 155 - m, th);
-            background = QRectF(1, 1, W - 155 - m, 30);
-        } else {
-            textRect = QRectF(m, 8, tw, th);
-            background = QRectF(1, 1, 1.5 * m + tw, 30);
-        }
+        const ValueBarLayout bar = valueBarLayout(valueBarText(), W, m_chart->marginLeft());
         {
             ChartContextStateSaver saver(context);
             context.setFillColor(chartcolors::colorOf(detail ? detail->bottomLeft4ValueBackgroundColor : std::nullopt));
-            context.fillRect(background);
+            context.fillRect(bar.background);
         }
-        ChartUtils::drawStringInRectWithContext(
-            context, text, textRect, font,
-            chartcolors::colorOf(detail ? detail->bottomLeft4ValueTextColor : std::nullopt));
+        // Today's values move with every rate: the label follows the paint.
+        updateValueBar(bar.text, bar.font, bar.textRect);
         if (!m_isLoadedFromSetting && m_settings && m_settings->percentArray())
             QTimer::singleShot(0, this, [self = QPointer<ChartViewContainer>(this)] {
                 if (self && !self->m_isLoadedFromSetting && self->m_settings && self->m_settings->percentArray())

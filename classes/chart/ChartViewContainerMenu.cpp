@@ -15,6 +15,8 @@
 #include "core/LocalizedText.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -188,6 +190,7 @@ QMenu *ChartViewContainer::getGearMenu()
 
 void ChartViewContainer::menuSelectedItem(int tag)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     ChartViewContainerDelegate *delegate = m_delegate;
     // The newest bar's close is read under the lock; the command itself runs
     // without it (it may open a modal window, and loads must not wait).

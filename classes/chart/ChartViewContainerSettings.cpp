@@ -12,6 +12,8 @@
 #include "chart/ChartViewContainerDelegate.h"
 #include "chart/ChartViewContainer_p.h"
 #include "core/NumberText.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ void ChartViewContainer::setStdType(int value)
 
 void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needReset)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     {
         platform::Locker l(*m_load->synchronizedCandleArr);
         m_load->searchDate.reset();
@@ -89,6 +92,7 @@ void ChartViewContainer::setBidAsk(bool bid, bool ask, int chartType, bool needR
 
 void ChartViewContainer::setCurrencyPair(const QString &newCode, bool needReset)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     {
         platform::Locker l(*m_load->synchronizedCandleArr);
         m_load->searchDate.reset();
@@ -135,6 +139,7 @@ void ChartViewContainer::setCode(const QString &newCode)
 
 void ChartViewContainer::setInterval(const OptionalText &interval, bool needReset)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     m_dataType = interval ? 0 : 1;
     m_chart->setDataType(m_dataType);
     if (!interval && (m_priType == 0 || m_priType == 3))
@@ -165,6 +170,7 @@ void ChartViewContainer::setInterval(const OptionalText &interval, bool needRese
 
 void ChartViewContainer::changeSearchDate(const QDate &date)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     {
         platform::Locker l(*m_load->synchronizedCandleArr);
         m_load->searchDate = date;
@@ -175,6 +181,7 @@ void ChartViewContainer::changeSearchDate(const QDate &date)
 
 void ChartViewContainer::setCrosslineEnabled(bool enabled, bool needRedraw)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_settings)
         m_settings->crosslineEnable = enabled;
     m_chart->setCrosslineEnable(enabled);
@@ -195,6 +202,7 @@ bool ChartViewContainer::getCrosslineEnabled() const
 
 void ChartViewContainer::setSettingsAxisScale(const std::shared_ptr<ChartSettingsPriceAxisScale> &axis)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!axis)
         return;
     const auto current = m_settings ? m_settings->priceAxisScaleSettings() : nullptr;
@@ -253,6 +261,7 @@ void ChartViewContainer::removeFromTechChartArrayObject(ChartView *pane)
 
 void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &settings)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!settings)
         return;
     m_settings = settings;
@@ -293,6 +302,7 @@ void ChartViewContainer::applySetting(const std::shared_ptr<ChartSettings> &sett
 
 void ChartViewContainer::setSettings(const std::shared_ptr<ChartSettings> &settings)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!settings)
         return;
     m_isLoadedFromSetting = false;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolButton>
+#include <QWheelEvent>
 #include "chart/ChartScreenDialogs.h"
 #include "chart/ChartSettings.h"
 #include "chart/ChartView.h"
@@ -29,6 +30,8 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -134,6 +137,12 @@ void SLSlider::mousePressEvent(QMouseEvent *event)
     QSlider::mousePressEvent(event);
 }
 
+void SLSlider::wheelEvent(QWheelEvent *event)
+{
+    // The screen moves the slider by the wheel, in its own steps.
+    event->ignore();
+}
+
 void SLSlider::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QStyleOptionSlider option;
@@ -168,6 +177,7 @@ ChartViewCtr::~ChartViewCtr()
 
 QList<ChartViewCtr *> ChartViewCtr::allChartScreens()
 {
+    CVN_ASSERT(platform::isMainThread(), return {});
     return screens();
 }
 
@@ -212,6 +222,7 @@ ChartScreensAnswer &chartScreensAnswer()
 
 void ChartViewCtr::awakeFromNib()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // The saved chart, when the layout holds one.
     if (auto info = std::dynamic_pointer_cast<ChartSettingsInfo>(localSetting())) {
         if (auto saved = std::dynamic_pointer_cast<ChartSettings>(info->settings))
@@ -286,6 +297,9 @@ void ChartViewCtr::buildViews()
     auto *top = new QHBoxLayout(m_topBar);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
+    // The bars keep the room their controls need: a small frame cuts them
+    // at its edge rather than the texts of their controls.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
     const auto combo = [this, top](const char *name, Popup popup) {
         auto *box = new QComboBox(m_topBar);
         box->setObjectName(QString::fromLatin1(name));
@@ -304,6 +318,9 @@ void ChartViewCtr::buildViews()
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
     m_datePicker->setFixedWidth(120);
     m_datePicker->setSundayAndSaturdayAreDisableDays(true);
+    m_datePicker->setMinimumDate(earliestSearchDate());
+    m_datePicker->setMaximumDate(QDateTime::currentDateTime());
+    m_datePicker->setDelegate(this);
     top->addWidget(m_datePicker);
     m_chartSearchBtn = new QPushButton(localizedString(QStringLiteral("CMW_SEARCH")), m_topBar);
     m_chartSearchBtn->setObjectName(QStringLiteral("chartSearchBtn"));
@@ -315,6 +332,8 @@ void ChartViewCtr::buildViews()
     m_trendLineBar = new TrendLineToolBarView(this);
     m_trendLineBar->setObjectName(QStringLiteral("trendLineBar"));
     m_trendLineBar->setDelegate(this);
+    if (QLayout *bar = m_trendLineBar->layout())
+        bar->setSizeConstraint(QLayout::SetMinimumSize);
     root->addWidget(m_trendLineBar);
 
     auto *body = new QHBoxLayout;
@@ -324,6 +343,7 @@ void ChartViewCtr::buildViews()
     auto *left = new QVBoxLayout(m_leftBar);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(2);
+    left->setSizeConstraint(QLayout::SetMinimumSize);
     const auto tool = [this, left](const char *name, std::function<void()> action) {
         auto *button = new QToolButton(m_leftBar);
         button->setObjectName(QString::fromLatin1(name));
@@ -343,18 +363,29 @@ void ChartViewCtr::buildViews()
     tool("btnChartDisplaySetting", [this] { openChartDisplaySettingDlg(); });
     tool("btnPrint", [this] { openPrintDlg(); });
     tool("btnExportCSV", [this] { openCSVDlg(); });
-    m_lblS = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_SMALL")), m_leftBar);
+    // The axis view: a click on it (or a move of its slider) gives it the
+    // focus, and while it has the focus the wheel moves the slider.
+    m_customChangeAxisOriginView = new QWidget(m_leftBar);
+    m_customChangeAxisOriginView->setObjectName(QStringLiteral("customChangeAxisOriginView"));
+    m_customChangeAxisOriginView->setFocusPolicy(Qt::ClickFocus);
+    auto *axis = new QVBoxLayout(m_customChangeAxisOriginView);
+    axis->setContentsMargins(0, 0, 0, 0);
+    axis->setSpacing(2);
+    axis->setSizeConstraint(QLayout::SetMinimumSize);
+    left->addWidget(m_customChangeAxisOriginView);
+    m_lblS = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_SMALL")), m_customChangeAxisOriginView);
     m_lblS->setAlignment(Qt::AlignCenter);
-    left->addWidget(m_lblS);
-    m_sliderPriceAxis = new SLSlider(m_leftBar);
+    axis->addWidget(m_lblS);
+    m_sliderPriceAxis = new SLSlider(m_customChangeAxisOriginView);
+    m_sliderPriceAxis->setFocusPolicy(Qt::NoFocus);
     m_sliderPriceAxis->setObjectName(QStringLiteral("sliderPriceAxis"));
     m_sliderPriceAxis->setRange(0, 20);
     m_sliderPriceAxis->onThumbDoubleClicked = [this] { onThumbDoubleClicked(); };
     connect(m_sliderPriceAxis, &QSlider::valueChanged, this, [this](int value) { actChangePriceAxis(value); });
-    left->addWidget(m_sliderPriceAxis, 0, Qt::AlignHCenter);
-    m_lblL = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_LARGE")), m_leftBar);
+    axis->addWidget(m_sliderPriceAxis, 0, Qt::AlignHCenter);
+    m_lblL = new QLabel(localizedString(QStringLiteral("CMW_PRICE_AXIS_LARGE")), m_customChangeAxisOriginView);
     m_lblL->setAlignment(Qt::AlignCenter);
-    left->addWidget(m_lblL);
+    axis->addWidget(m_lblL);
     m_btnChangeDirection = tool("btnChangeDirection", [this] { actChangeDirection(); });
     left->addStretch(1);
     if (const OptionalColor label = ColorDataBases::colorString()) {
@@ -459,6 +490,25 @@ void ChartViewCtr::mainViewResize()
     m_sliderPriceAxis->setFixedHeight(std::clamp(available, 40, 135));
 }
 
+void ChartViewCtr::wheelEvent(QWheelEvent *event)
+{
+    // The wheel moves the price axis only after its view was clicked: two
+    // steps of the slider a notch, never past its ends.
+    if (!m_customChangeAxisOriginView || window()->focusWidget() != m_customChangeAxisOriginView) {
+        NSBaseViewController::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->pixelDelta().y();
+    if (delta == 0)
+        return;
+    const int proposed = m_sliderPriceAxis->value() + (delta > 0 ? -2 : 2);
+    if (proposed < m_sliderPriceAxis->minimum() || proposed > m_sliderPriceAxis->maximum())
+        return;
+    setSlider(proposed);
+    m_chartView->changePriceAxis(proposed, true);
+}
+
 void ChartViewCtr::mousePressEvent(QMouseEvent *event)
 {
     setLastChartViewCtrlIsSelected(this);
@@ -534,6 +584,7 @@ QWidget *ChartViewCtr::chartWindow()
 
 void ChartViewCtr::saveLocalSetting()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     // A chart that never showed keeps the setting it came with.
     if (!isLoaded() || !m_chartView)
         return;
@@ -552,24 +603,28 @@ void ChartViewCtr::saveLocalSetting()
 
 void ChartViewCtr::onRateUpdated(const push::RateRow &rate)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->onRateUpdated(rate);
 }
 
 void ChartViewCtr::redrawWithNewData(const QString &symbolCode)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->redrawChartWithNewData(symbolCode);
 }
 
 void ChartViewCtr::refreshUI()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->notificationDataUpdateAndRedraw(true, std::nullopt);
 }
 
 void ChartViewCtr::refreshUIWithData(const std::optional<push::ChartRefreshData> &chartData)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_chartView)
         m_chartView->notificationDataUpdateAndRedraw(true, chartData);
 }

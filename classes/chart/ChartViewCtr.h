@@ -33,6 +33,7 @@
 #include "chart/ChartScreenServices.h"
 #include "chart/ChartViewContainerDelegate.h"
 #include "chart/TrendLineToolBarViewDelegate.h"
+#include "ui/calendar/PopupDatePickerProtocol.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "core/OpenOrderParam.h"
@@ -67,12 +68,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 class ChartViewCtr : public NSBaseViewController,
                      public ChartViewContainerDelegate,
                      public TrendLineToolBarViewDelegate,
-                     public PairDropTarget
+                     public PairDropTarget,
+                     public PopupDatePickerProtocol
 {
     Q_OBJECT
 public:
@@ -94,6 +97,9 @@ public:
     // The chart screen the user worked in last.
     static ChartViewCtr *lastChartViewCtrlIsSelected();
     static void setLastChartViewCtrlIsSelected(ChartViewCtr *screen);
+    // The pair (its display text) of the first chart of the selected tab in
+    // the pair-link group; empty for group 0 or when no such chart shows.
+    static QString currencyPairOfLinkGroup(int group);
 
     std::shared_ptr<ChartSettings> settings() const { return m_settings; }
     // Before the set-up: the settings the screen starts from (a template).
@@ -109,6 +115,7 @@ public:
     PopupDatePicker *datePicker() const { return m_datePicker; }
     QPushButton *chartSearchBtn() const { return m_chartSearchBtn; }
     SLSlider *sliderPriceAxis() const { return m_sliderPriceAxis; }
+    QWidget *customChangeAxisOriginView() const { return m_customChangeAxisOriginView; }
     TrendLineToolBarView *trendLineBar() const { return m_trendLineBar; }
     QToolButton *toolButton(const QString &name) const;
 
@@ -179,6 +186,15 @@ public:
     // ---- PairDropTarget ----
     bool dropCurrencyPair(const QString &currencyPair) override;
 
+    // ---- PopupDatePickerProtocol (the date of a past search) ----
+    // The search button follows the picker's date: enabled while the picker
+    // is enabled and holds one.
+    void clickPopupDatePicker(const std::optional<QDateTime> &date, int trackId) override;
+    void dateChangedAtPopupDatePicker(PopupDatePicker *picker) override;
+    // The dates the picker offers: from 1998/01/01 to the day the screen
+    // was made.
+    static QDateTime earliestSearchDate();
+
     // ---- ChartViewContainerDelegate ----
     void chartSelectMenuQuick() override;
     void chartSelectMenuBuy() override;
@@ -233,6 +249,7 @@ protected:
     void awakeFromNib() override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buildViews();
@@ -267,6 +284,7 @@ private:
     QToolButton *m_btnChangeDirection = nullptr;
     QList<QToolButton *> m_toolButtons;
     SLSlider *m_sliderPriceAxis = nullptr;
+    QWidget *m_customChangeAxisOriginView = nullptr;
     QLabel *m_lblS = nullptr;
     QLabel *m_lblL = nullptr;
     TrendLineToolBarView *m_trendLineBar = nullptr;

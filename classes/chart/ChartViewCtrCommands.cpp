@@ -25,6 +25,8 @@
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "WebService/dto/OrderSearchDtos.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 // ---------------------------------------------------------------------------
 // Orders
@@ -99,7 +101,9 @@ void ChartViewCtr::chartSelectMenuSellAt(double value, double currentValue)
 
 void ChartViewCtr::chartSelectMenuOrderSettings()
 {
-    settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(0);
+    // Page 0 centred over the chart's window; while a new-order window is
+    // open, the order settings alert over it instead.
+    settingsRequests().openOrderSettingScreenOverWindow(chartWindow());
 }
 
 void ChartViewCtr::chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order, bool isPriceChanged)
@@ -194,6 +198,7 @@ void ChartViewCtr::actApplyTemplate(const std::shared_ptr<ChartSettings> &templa
 
 void ChartViewCtr::applySetting(const std::shared_ptr<ChartSettings> &settings)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!settings)
         return;
     m_settings = settings;

@@ -10,10 +10,12 @@
 #include "chart/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
 #include "core/PairNotifications.h"
+#include "core/Utils.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "ui/calendar/PopupDatePicker.h"
@@ -21,6 +23,8 @@
 #include "ui/kit/TooltipSetting.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -169,6 +173,7 @@ int ChartViewCtr::tagOf(Popup popup, int index) const
 
 void ChartViewCtr::actMenuPopupButtonsSelectedItem(Popup popup, int index)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     setLastChartViewCtrlIsSelected(this);
     if (popup == Popup::CurrencyPair && m_settings->currencyPairLinkType != 0) {
         // The link reaches this chart too, as it reaches the others.
@@ -277,14 +282,25 @@ void ChartViewCtr::menuPopupButtonsSelectedItem(Popup popup, int index)
             m_chartView->setBidAsk(side->bid, side->ask, side->priType, m_canResetData);
         break;
     case Popup::CurrencyPairLink: {
-        m_settings->currencyPairLinkType = tagOf(popup, index);
-        if (m_settings->currencyPairLinkType != 0)
-            for (ChartViewCtr *other : chartsOfSelectedTab())
-                if (other != this && other->m_settings->currencyPairLinkType == m_settings->currencyPairLinkType) {
-                    if (other->m_currencypairSelected)
-                        setCurrencyPairFromCode(*other->m_currencypairSelected);
-                    break;
-                }
+        const int group = tagOf(popup, index);
+        m_settings->currencyPairLinkType = group;
+        if (group == 0)
+            break;
+        bool matched = false;
+        for (ChartViewCtr *other : chartsOfSelectedTab())
+            if (other != this && other->m_settings->currencyPairLinkType == group) {
+                if (other->m_currencypairSelected)
+                    setCurrencyPairFromCode(*other->m_currencypairSelected);
+                matched = true;
+                break;
+            }
+        // No chart in the group: a quick-order window of the group gives
+        // its pair when they take part in the links.
+        if (!matched && linkSetting() == 2) {
+            const QString pair = quickOrderRequests().currencyPairOfLinkGroup(group);
+            if (!pair.isEmpty())
+                setCurrencyPairFromCodeText(pair);
+        }
         break;
     }
     case Popup::IntervalLink: {
@@ -473,6 +489,18 @@ QList<ChartViewCtr *> ChartViewCtr::chartsOfSelectedTab() const
     return charts;
 }
 
+QString ChartViewCtr::currencyPairOfLinkGroup(int group)
+{
+    CVN_ASSERT(platform::isMainThread(), return QString());
+    if (group == 0)
+        return QString();
+    for (ChartViewCtr *screen : allChartScreens())
+        if (screen->isLoaded() && screen->checkIfChartViewCtrlIsInSelectedTab()
+            && screen->m_settings->currencyPairLinkType == group && screen->m_currencypairSelected)
+            return screen->m_pubCurrencyPair->currentText();
+    return QString();
+}
+
 bool ChartViewCtr::checkIfChartViewCtrlIsInSelectedTab()
 {
     // The tabs that are not selected hide their frames, docked and detached.
@@ -497,6 +525,7 @@ std::optional<std::pair<int, QString>> linkOf(const QVariant &object)
 
 void ChartViewCtr::linkForceChangeCurrencyPair(const QVariant &object)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!checkIfChartViewCtrlIsInSelectedTab())
         return;
     const auto link = linkOf(object);
@@ -506,6 +535,7 @@ void ChartViewCtr::linkForceChangeCurrencyPair(const QVariant &object)
 
 void ChartViewCtr::linkForceChangeInterval(const QVariant &object)
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     if (!checkIfChartViewCtrlIsInSelectedTab())
         return;
     const auto link = linkOf(object);
@@ -526,6 +556,7 @@ void ChartViewCtr::changeCurrencyPair()
 
 bool ChartViewCtr::dropCurrencyPair(const QString &currencyPair)
 {
+    CVN_ASSERT(platform::isMainThread(), return false);
     if (!isLoaded() || m_pubCurrencyPair->findText(currencyPair) < 0)
         return false;
     if (m_settings->currencyPairLinkType != 0)
@@ -551,6 +582,7 @@ void ChartViewCtr::setSlider(int value)
 
 void ChartViewCtr::actChangePriceAxis(int value)
 {
+    m_customChangeAxisOriginView->setFocus(Qt::MouseFocusReason);
     if (m_chartView->firstLoaded())
         m_chartView->changePriceAxis(value, true);
 }
@@ -581,6 +613,7 @@ void ChartViewCtr::actChangeDirection()
 
 void ChartViewCtr::actSearchDate()
 {
+    CVN_ASSERT(platform::isMainThread(), return );
     const std::optional<QDateTime> picked = m_datePicker->dateValue();
     if (!picked || !m_datePicker->isEnabled())
         return;
@@ -593,25 +626,49 @@ void ChartViewCtr::actSearchDate()
     m_chartView->changeSearchDate(date);
 }
 
+namespace {
+// A stored "yyyy/MM/dd" date; nothing when the text is missing or unreadable.
+std::optional<QDateTime> storedSearchDate(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QDate date = QDate::fromString(*text, QStringLiteral("yyyy/MM/dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, QTime(0, 0));
+}
+} // namespace
+
+QDateTime ChartViewCtr::earliestSearchDate()
+{
+    return dateFromServerText(QStringLiteral("1998.01.01")).value_or(QDateTime(QDate(1998, 1, 1), QTime(0, 0)));
+}
+
+void ChartViewCtr::clickPopupDatePicker(const std::optional<QDateTime> &date, int trackId)
+{
+    Q_UNUSED(trackId)
+    if (m_chartSearchBtn)
+        m_chartSearchBtn->setEnabled(date.has_value() && m_datePicker->isEnabled());
+}
+
+void ChartViewCtr::dateChangedAtPopupDatePicker(PopupDatePicker *picker)
+{
+    // A date the user picked: the picker keeps the focus.
+    picker->setFocus(Qt::OtherFocusReason);
+}
+
 void ChartViewCtr::restoreDateSearch()
 {
-    const OptionalText saved = m_settings->lastDateSearch();
-    const OptionalText ashi = m_settings->ashi();
-    if (ashi && ashi->toInt() >= 1440) {
-        if (const OptionalText current = m_settings->currentDate()) {
-            const QDate date = QDate::fromString(*current, QStringLiteral("yyyy/MM/dd"));
-            if (date.isValid())
-                m_datePicker->setDateValue(QDateTime(date, QTime(0, 0)));
-        }
-        if (saved) {
-            const QDate date = QDate::fromString(*saved, QStringLiteral("yyyy/MM/dd"));
-            if (date.isValid()) {
-                m_datePicker->setDateValue(QDateTime(date, QTime(0, 0)));
-                m_canSearchDate = true;
-                actSearchDate();
-            }
-        }
+    // The last search again where the interval allows one (a day, week or
+    // month chart: the picker is enabled), then the date the picker showed.
+    // A stored date that cannot be read leaves the picker without one.
+    if (const OptionalText saved = m_settings->lastDateSearch()) {
+        m_datePicker->setDateValue(storedSearchDate(saved));
+        if (m_chartSearchBtn->isEnabled())
+            actSearchDate();
     }
+    if (const OptionalText current = m_settings->currentDate())
+        m_datePicker->setDateValue(storedSearchDate(current));
     m_chartSearchBtn->setEnabled(m_datePicker->isEnabled() && m_datePicker->dateValue().has_value());
 }
 

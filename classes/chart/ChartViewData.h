@@ -120,9 +120,9 @@ public:
 
     // ---- Live refresh ----
     // The next recalc is a live refresh: where the bars differ from those of
-    // the last recalc in the newest bar alone, the moving averages and the
-    // RSI lines go on from their state before that bar
-    // (ChartLiveIndicator) instead of being computed over every bar.
+    // the last recalc in the newest bar alone, every indicator line goes on
+    // from its state before that bar (ChartLiveLines) instead of being
+    // computed over every bar.
     bool liveRefresh = false;
     std::shared_ptr<ChartLiveLines> liveLines;
     // The last recalc carried the live lines on.

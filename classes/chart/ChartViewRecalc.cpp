@@ -2,28 +2,39 @@
 // whole bar array, then the range of the visible window from the bars and
 // the shown series, widened, zoomed and replaced by a fixed or pip-based
 // price axis.
-#include <array>
 #include <cmath>
-#include "chart/ChartLiveIndicator.h"
+#include "chart/ChartLiveLines.h"
 #include "chart/ChartViewData.h"
 
-// The lines a live refresh keeps current, with the parameters they were
-// computed with, and the bars of the last recalc.
-struct ChartLiveLines
-{
-    template <class Kernel>
-    struct Line
-    {
-        std::optional<ChartLiveIndicator<Kernel>> indicator;
-        std::array<int, 3> key{-1, -1, -1};
-    };
-    Line<PeriodLineKernel> sma[3];
-    Line<EMAKernel> ema[3];
-    Line<RSIKernel> rsi[3];
-    ChartSlots previous;
-};
-
 namespace {
+
+// The places of a pane's live lines (ChartLiveLines), three for the
+// three-line indicators, six for each GMMA group.
+enum LivePlace : int {
+    LiveSMA = 0,
+    LiveEMA = LiveSMA + 3,
+    LiveGMMAShort = LiveEMA + 3,
+    LiveGMMALong = LiveGMMAShort + 6,
+    LiveSpan = LiveGMMALong + 6,
+    LiveSuperBollinger,
+    LiveHL,
+    LiveIchimoku,
+    LiveBollinger,
+    LiveParabolic,
+    LiveEnvelope,
+    LiveHeiken,
+    LiveStochastic,
+    LiveRSI,
+    LiveRateDeviation = LiveRSI + 3,
+    LivePsychological = LiveRateDeviation + 3,
+    LiveDMI,
+    LiveRCI,
+    LiveROC = LiveRCI + 3,
+    LiveMACD = LiveROC + 3,
+    LiveRVI,
+    LiveWilliams,
+    LiveUltimate = LiveWilliams + 3,
+};
 
 bool sameBar(const CandleData &a, const CandleData &b)
 {
@@ -45,20 +56,6 @@ bool onlyNewestChanged(const ChartSlots &previous, const ChartSlots &bars)
             return false;
     }
     return true;
-}
-
-// A line of the kernel: carried on from the newest bar on a live refresh
-// with the same parameters, computed over every bar otherwise.
-template <class Kernel>
-ChartValues liveLine(ChartLiveLines::Line<Kernel> &line, const Kernel &kernel, const std::array<int, 3> &key,
-                     const ChartSlots &bars, bool live)
-{
-    if (!line.indicator || line.key != key) {
-        line.indicator.emplace(kernel);
-        line.key = key;
-        return line.indicator->compute(bars);
-    }
-    return live ? line.indicator->updateNewest(bars) : line.indicator->compute(bars);
 }
 
 // Extending the range by a series over the visible window.
@@ -93,20 +90,8 @@ void extendByBars(MinMax &range, const ChartSlots &bars, int start, int end, Low
     }
 }
 
-// The lines of the three-line records, shown ones only.
-template <class Record, class Compute>
-void computeThree(const Record &s, ChartValues &shortLine, ChartValues &mediumLine, ChartValues &longLine,
-                  Compute compute)
-{
-    if (s.showShort)
-        shortLine = compute(s.shortPeriod);
-    if (s.showMedium)
-        mediumLine = compute(s.mediumPeriod);
-    if (s.showLong)
-        longLine = compute(s.longPeriod);
-}
-
-// The same, the compute function told which of the three lines (0 to 2).
+// The lines of the three-line records, shown ones only, the compute
+// function told which of the three lines (0 to 2).
 template <class Record, class Compute>
 void computeThreeLive(const Record &s, ChartValues &shortLine, ChartValues &mediumLine, ChartValues &longLine,
                       Compute compute)
@@ -157,18 +142,20 @@ int gmmaLongPeriod(const ChartSettingsGMMA &g, int i)
 // than stdPeriod empty entries ahead of the newest bar, the bands are
 // computed on a copy lengthened at its newest end and brought back to the
 // pane's indexing, so value i still belongs to entry i.
-BollingerData bollingerOf(const ChartSlots &bars, int validDataCount, const ChartSettingsBoll &s)
+// `compute` gives the bands of a series with the kernel.
+template <class Compute>
+BollingerData bollingerOf(const ChartSlots &bars, int validDataCount, const ChartSettingsBoll &s, Compute compute)
 {
+    const BollingerKernel kernel{s.stdPeriod, {s.PreAPeriod, s.PreBPeriod, s.PreCPeriod}, s.showCoverFill};
     const qsizetype k = qsizetype(validDataCount) + s.stdPeriod - bars.size();
     if (!s.showCoverFill || k <= 0)
-        return ChartCalc::calcBollinger(bars, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
+        return compute(kernel, bars);
     ChartSlots longer;
     longer.reserve(bars.size() + k);
     for (qsizetype i = 0; i < k; ++i)
         longer.append(std::nullopt);
     longer.append(bars);
-    const BollingerData wide =
-        ChartCalc::calcBollinger(longer, s.stdPeriod, s.PreAPeriod, s.PreBPeriod, s.PreCPeriod, s.showCoverFill);
+    const BollingerData wide = compute(kernel, longer);
     const auto back = [&](const ChartValues &line) {
         ChartValues out(size_t(bars.size()), kChartNoValue);
         for (qsizetype i = 0; i < bars.size(); ++i)
@@ -229,7 +216,7 @@ void ChartViewData::recalc()
     else
         computeTechnicalSeries();
     if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-        heikenData = ChartCalc::calcHeiken(candleArr, decimalDigit + 1);
+        heikenData = liveLines->line(LiveHeiken, HeikenKernel{decimalDigit + 1}, candleArr, m_liveNow);
     computeRange();
 }
 
@@ -255,59 +242,68 @@ void ChartViewData::computeTechnicalSeries()
 {
     const ChartSlots &bars = candleArr;
     const int n = countPoint;
+    // Every line goes on from the newest bar on a live refresh.
+    const auto live = [this, &bars](int place, const auto &kernel) -> decltype(auto) {
+        return liveLines->line(place, kernel, bars, m_liveNow);
+    };
     switch (techType) {
     case 1:
         if (stoSettings)
-            stoData =
-                ChartCalc::calcStochastic(bars, stoSettings->kPeriod, stoSettings->dPeriod, stoSettings->sdPeriod);
+            stoData = live(LiveStochastic,
+                           StochasticKernel{stoSettings->kPeriod, stoSettings->dPeriod, stoSettings->sdPeriod});
         break;
     case 2:
         if (rsiSettings)
-            computeThreeLive(*rsiSettings, rsiShortData, rsiMediumData, rsiLongData, [&](int i, int p) {
-                return liveLine(liveLines->rsi[i], RSIKernel{p}, {p, 0, 0}, bars, m_liveNow);
-            });
+            computeThreeLive(*rsiSettings, rsiShortData, rsiMediumData, rsiLongData,
+                             [&](int i, int p) { return live(LiveRSI + i, RSIKernel{p}); });
         break;
     case 4:
         if (rateDeviationSettings)
-            computeThree(*rateDeviationSettings, rodDataShort, rodDataMedium, rodDataLong,
-                         [&](int p) { return ChartCalc::calcROD(bars, startPoint, n, p); });
+            computeThreeLive(*rateDeviationSettings, rodDataShort, rodDataMedium, rodDataLong, [&](int i, int p) {
+                return live(LiveRateDeviation + i, RateDeviationKernel{startPoint, n, p});
+            });
         break;
     case 8:
         if (pciSettings)
-            pciData = ChartCalc::calcPCI(bars, pciSettings->PCI, pciSettings->percentPCI, pciSettings->slowPCI);
+            pciData =
+                live(LivePsychological, PCIKernel{pciSettings->PCI, pciSettings->percentPCI, pciSettings->slowPCI});
         break;
     case 16:
         if (dmiSettings)
-            dmiData = ChartCalc::calcDMI(bars, dmiSettings->tr, dmiSettings->pdi, dmiSettings->mdi, dmiSettings->adx,
-                                         dmiSettings->adxr);
+            dmiData = live(
+                LiveDMI,
+                DMIKernel{dmiSettings->tr, dmiSettings->pdi, dmiSettings->mdi, dmiSettings->adx, dmiSettings->adxr});
         break;
     case 32:
         if (rciSettings)
-            computeThree(*rciSettings, rciDataShort, rciDataMedium, rciDataLong,
-                         [&](int p) { return ChartCalc::calcRCI(bars, p); });
+            computeThreeLive(*rciSettings, rciDataShort, rciDataMedium, rciDataLong,
+                             [&](int i, int p) { return live(LiveRCI + i, RCIKernel{p}); });
         break;
     case 64:
         if (rocSettings)
-            computeThree(*rocSettings, rocDataShort, rocDataMedium, rocDataLong,
-                         [&](int p) { return ChartCalc::calcROC(bars, startPoint, n, p); });
+            computeThreeLive(*rocSettings, rocDataShort, rocDataMedium, rocDataLong, [&](int i, int p) {
+                return live(LiveROC + i, ROCKernel{startPoint, n, p});
+            });
         break;
     case 128:
         if (macdSettings)
-            macdData = ChartCalc::calcMACD(bars, macdSettings->shortEMA, macdSettings->signal, macdSettings->longEMA);
+            macdData = live(LiveMACD, MACDKernel{macdSettings->shortEMA, macdSettings->signal, macdSettings->longEMA});
         break;
     case 129:
         if (rviSettings)
-            rviData = ChartCalc::calcRVI(bars, rviSettings->offset);
+            rviData = live(LiveRVI, RVIKernel{rviSettings->offset});
         break;
     case 512:
         if (willamSettings)
-            computeThree(*willamSettings, willamShortData, willamMediumData, willamLongData,
-                         [&](int p) { return ChartCalc::calcWillam(bars, p, startPoint, n); });
+            computeThreeLive(*willamSettings, willamShortData, willamMediumData, willamLongData, [&](int i, int p) {
+                return live(LiveWilliams + i, WilliamsKernel{p, startPoint, n});
+            });
         break;
     case 1024:
         if (uosiSettings && uosiSettings->showUOSI)
             uosiData =
-                ChartCalc::calcUosi(bars, uosiSettings->uosiValue1, uosiSettings->uosiValue2, uosiSettings->uosiValue3);
+                live(LiveUltimate,
+                     UltimateKernel{{uosiSettings->uosiValue1, uosiSettings->uosiValue2, uosiSettings->uosiValue3}});
         break;
     default:
         break;
@@ -322,43 +318,54 @@ void ChartViewData::computePriceSeries()
     for (qsizetype i = 0; i < bars.size(); ++i)
         if (bars[i])
             priLine[size_t(i)] = bars[i]->close;
+    // Every line goes on from the newest bar on a live refresh.
+    const auto live = [this, &bars](int place, const auto &kernel) -> decltype(auto) {
+        return liveLines->line(place, kernel, bars, m_liveNow);
+    };
 
     if ((stdType & 1) && smaSettings)
         computeThreeLive(*smaSettings, smaShortData, smaMediumData, smaLongData, [&](int i, int p) {
-            return liveLine(liveLines->sma[i], PeriodLineKernel{p, startPoint, n}, {p, startPoint, n}, bars, m_liveNow);
+            return live(LiveSMA + i, PeriodLineKernel{p, startPoint, n});
         });
     if ((stdType & 2) && emaSettings)
-        computeThreeLive(*emaSettings, emaShortData, emaMediumData, emaLongData, [&](int i, int p) {
-            return liveLine(liveLines->ema[i], EMAKernel{p}, {p, 0, 0}, bars, m_liveNow);
-        });
+        computeThreeLive(*emaSettings, emaShortData, emaMediumData, emaLongData,
+                         [&](int i, int p) { return live(LiveEMA + i, EMAKernel{p}); });
     if ((stdType & 64) && gmmaSettings) {
+        // Each line of a group is an exponential average of its period.
         for (int i = 0; i < 6; ++i) {
             if (showsGmmaShort(*gmmaSettings, i))
-                gmmaShortData[i] = ChartCalc::calcGMMA(bars, gmmaShortPeriod(*gmmaSettings, i), startPoint, n);
+                gmmaShortData[i] = live(LiveGMMAShort + i, EMAKernel{gmmaShortPeriod(*gmmaSettings, i)});
             if (showsGmmaLong(*gmmaSettings, i))
-                gmmaLongData[i] = ChartCalc::calcGMMA(bars, gmmaLongPeriod(*gmmaSettings, i), startPoint, n);
+                gmmaLongData[i] = live(LiveGMMALong + i, EMAKernel{gmmaLongPeriod(*gmmaSettings, i)});
         }
     }
     if ((stdType & 128) && spanSettings)
-        spanData = ChartCalc::calcSpanModel(bars, spanSettings->spanAPeriod, spanSettings->spanBPeriod,
-                                            spanSettings->spanChikouPeriod);
+        spanData =
+            live(LiveSpan,
+                 spanModelKernel(spanSettings->spanAPeriod, spanSettings->spanBPeriod, spanSettings->spanChikouPeriod));
     if ((stdType & 256) && sbollSettings)
-        sbollData =
-            ChartCalc::calcSuperBollingerData(bars, sbollSettings->sbollTPPeriod, sbollSettings->sbollChikouLinePeriod);
+        sbollData = live(LiveSuperBollinger,
+                         SuperBollingerKernel{BollingerKernel{sbollSettings->sbollTPPeriod, {1.0, 2.0, 3.0}, false},
+                                              sbollSettings->sbollChikouLinePeriod});
     if ((stdType & 512) && hlSettings)
-        hlData = ChartCalc::calcHL(bars, hlSettings->periodHBand, hlSettings->periodLBand);
+        hlData = live(LiveHL, HLKernel{hlSettings->periodHBand, hlSettings->periodLBand});
     if ((stdType & 4) && ichiSettings)
-        ichiData =
-            ChartCalc::calcIchimoku(bars, ichiSettings->stdLine, ichiSettings->turnLine, ichiSettings->precedind1stLine,
-                                    ichiSettings->precedind2ndLine, ichiSettings->delayLine);
+        ichiData = live(LiveIchimoku,
+                        ichimokuKernel(ichiSettings->stdLine, ichiSettings->turnLine, ichiSettings->precedind1stLine,
+                                       ichiSettings->precedind2ndLine, ichiSettings->delayLine));
     if ((stdType & 8) && bollSettings)
-        bollData = bollingerOf(bars, validDataCount, *bollSettings);
+        bollData = bollingerOf(bars, validDataCount, *bollSettings,
+                               [this](const BollingerKernel &kernel, const ChartSlots &series) {
+                                   return liveLines->line(LiveBollinger, kernel, series, m_liveNow);
+                               });
     if ((stdType & 16) && parabolicSettings)
-        parabolicData = ChartCalc::calcPARABOLIC(bars, parabolicSettings->initPeriod, parabolicSettings->maxPeriod,
-                                                 parabolicSettings->accelerationPeriod);
+        parabolicData = live(LiveParabolic,
+                             ParabolicKernel{parabolicSettings->initPeriod, parabolicSettings->maxPeriod,
+                                             parabolicSettings->accelerationPeriod});
     if ((stdType & 32) && envelopSettings)
-        envelopData = ChartCalc::calcENVELOP(bars, startPoint, n, double(envelopSettings->stdPeriod),
-                                             envelopSettings->PreAPeriod, envelopSettings->PreBPeriod);
+        envelopData = live(LiveEnvelope,
+                           EnvelopeKernel{startPoint, n, double(envelopSettings->stdPeriod),
+                                          envelopSettings->PreAPeriod, envelopSettings->PreBPeriod});
 }
 
 void ChartViewData::computeRange()

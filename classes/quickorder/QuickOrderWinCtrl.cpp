@@ -135,6 +135,13 @@ public:
     }
     bool canOpenQuickOrder() const override { return true; }
     bool canOpenQuickOrder(int layout) const override { return layout == 1 || layout == 2; }
+    QString currencyPairOfLinkGroup(int group) const override
+    {
+        for (const QPointer<QuickOrderWindow> &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
+            if (w && group != 0 && w->linkGroup() == group)
+                return w->currencyPair();
+        return QString();
+    }
 };
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/TabContentView.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 #include "orders/OrderWinCtrl.h"
+#include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RatePairDrag.h"
 #include "support/TestOutput.h"
 #include "support/Wait.h"
@@ -125,6 +127,62 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     expected.sort();
     EXPECT_EQ(pairs, expected);
     EXPECT_EQ(intervals, (QStringList{QStringLiteral("15"), QStringLiteral("15")}));
+}
+
+// With the link setting 2 a quick-order window takes part in the pair link:
+// joining a group it takes the pair of the group's chart, a chart joining a
+// group takes the window's pair, and a choice in either moves the other.
+TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOther)
+{
+    MainWinCtr *window = logIn(1, 0);
+    ASSERT_NE(window, nullptr);
+    OrderSettings::getOrderSettings()->orderOperation()->linkSetting = 2;
+    window->answers().addChartNormal();
+    QList<ChartViewCtr *> charts;
+    ASSERT_TRUE(waitFor([&] { return (charts = chartsOf(window)).size() == 1; }, 10000));
+    ChartViewCtr *chart = charts.at(0);
+    ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
+    ASSERT_GE(chart->pubCurrencyPair()->count(), 3);
+    const QString chartPair = chart->pubCurrencyPair()->itemText(1);
+    const QString quickPair = chart->pubCurrencyPair()->itemText(2);
+    chart->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 2);
+
+    quickOrderRequests().showQuickOrder(1, window, quickPair, false, 1);
+    QuickOrderWindow *quick = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto open = QuickOrderWinCtrl::getListOfOrderListWindowController();
+            quick = open.isEmpty() ? nullptr : open.first().data();
+            return quick && quick->isVisible();
+        },
+        10000));
+    EXPECT_EQ(quick->currencyPair(), quickPair);
+    ASSERT_TRUE(quick->pubCurrencyPairLink()->isVisibleTo(quick));
+
+    // The window joins group 2: the chart's pair.
+    quick->setLinkGroup(2);
+    quick->actCurrencyPairLinkChange();
+    EXPECT_EQ(quick->currencyPair(), chartPair);
+    // A pair chosen in the window moves the chart, and back.
+    quick->actSelectCurrencyPair(quickPair);
+    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), quickPair);
+    chart->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1);
+    EXPECT_EQ(quick->currencyPair(), chartPair);
+
+    // A chart joining group 3, where only the window is, takes its pair.
+    quick->setLinkGroup(3);
+    quick->actSelectCurrencyPair(quickPair);
+    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), chartPair) << "another group";
+    pick(chart, ChartViewCtr::Popup::CurrencyPairLink, chart->pubCurrencyPairLink(), 3);
+    EXPECT_EQ(chart->pubCurrencyPair()->currentText(), quickPair);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().toImage().save(testsupport::testOutputDir()
+                                              + QStringLiteral("/chart-screen-quick-order-link.png")));
+    quick->close();
+    // The session ends with the test: the chart's last load first (a load
+    // still asking the service then would outlive its client).
+    EXPECT_TRUE(waitFor([chart] { return !chart->chartView()->isResetData(); }, 30000));
 }
 
 } // namespace

@@ -1,13 +1,22 @@
-// A live refresh of a pane: when only the newest bar moved, the moving
-// averages and the RSI go on from the newest bar and still equal a
-// computation over every bar, bit for bit; any other change of the bars
-// (an older bar, a new bar, other bars of the same count) is computed anew.
+// A live refresh of a pane: when only the newest bar moved, every indicator
+// the pane shows goes on from the newest bar and still equals a computation
+// over every bar, bit for bit; any other change of the bars (an older bar, a
+// new bar, other bars of the same count) is computed anew.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include "ChartViewTestSupport.h"
+#include "IndicatorSeries.h"
 #include "chart/ChartCalc.h"
 #include "chart/ChartCalcKernels.h"
+#include "chart/ChartSettingRCI.h"
+#include "chart/ChartSettingROC.h"
+#include "chart/ChartSettingUOSI.h"
+#include "chart/ChartSettingWillam.h"
+#include "chart/ChartSettingsBoll.h"
 #include "chart/ChartSettingsEMA.h"
+#include "chart/ChartSettingsGMMA.h"
 #include "chart/ChartSettingsRSI.h"
 #include "chart/ChartSettingsSMA.h"
 #include "chart/ChartViewData.h"
@@ -112,6 +121,131 @@ TEST_F(ChartLiveRefreshTest, OnlyTheNewestBarMovedGivesTheSameLinesAsAFullComput
     settings->smaSettings()->shortPeriod = 7;
     install(*price, other, true);
     expectFullComputation(*price->data(), *rsi->data(), other);
+}
+
+// Every line a pane holds, in one order.
+charttest::Lines linesOfPane(const ChartViewData &d)
+{
+    using charttest::linesOf;
+    charttest::Lines out;
+    const auto add = [&out](const charttest::Lines &lines) { out.insert(out.end(), lines.begin(), lines.end()); };
+    for (const ChartValues *line :
+         {&d.smaShortData,    &d.smaMediumData,    &d.smaLongData,    &d.emaShortData, &d.emaMediumData, &d.emaLongData,
+          &d.rsiShortData,    &d.rsiMediumData,    &d.rsiLongData,    &d.rciDataShort, &d.rciDataMedium, &d.rciDataLong,
+          &d.rocDataShort,    &d.rocDataMedium,    &d.rocDataLong,    &d.rodDataShort, &d.rodDataMedium, &d.rodDataLong,
+          &d.willamShortData, &d.willamMediumData, &d.willamLongData, &d.uosiData})
+        out.push_back(*line);
+    for (int i = 0; i < 6; ++i) {
+        out.push_back(d.gmmaShortData[i]);
+        out.push_back(d.gmmaLongData[i]);
+    }
+    const auto addHolder = [&add](const auto &holder) {
+        if (holder)
+            add(linesOf(*holder));
+    };
+    addHolder(d.ichiData);
+    addHolder(d.bollData);
+    addHolder(d.stoData);
+    addHolder(d.parabolicData);
+    addHolder(d.envelopData);
+    addHolder(d.spanData);
+    addHolder(d.sbollData);
+    addHolder(d.hlData);
+    addHolder(d.dmiData);
+    addHolder(d.pciData);
+    addHolder(d.macdData);
+    addHolder(d.rviData);
+    if (d.heikenData)
+        add(linesOf(d.heikenData));
+    return out;
+}
+
+// Each line's bits, for a failure that names the line.
+std::vector<std::uint64_t> digestsOf(const charttest::Lines &lines)
+{
+    std::vector<std::uint64_t> out;
+    for (const ChartValues &line : lines) {
+        charttest::Digest digest;
+        digest.add(line);
+        out.push_back(digest.value());
+    }
+    return out;
+}
+
+// Every indicator of the price pane and of a technical pane, every line of
+// it shown: a live refresh gives what a pane that computes all bars gives.
+TEST_F(ChartLiveRefreshTest, EveryIndicatorGoesOnFromTheNewestBarAsAWholeComputationWould)
+{
+    using S = ChartSettings;
+    const struct
+    {
+        const char *name;
+        int stdType, techType, priType;
+        bool cover = false;
+    } cases[] = {
+        {"SMA", S::StdSMA, 0, 0},
+        {"EMA", S::StdEMA, 0, 0},
+        {"GMMA", S::StdGMMA, 0, 0},
+        {"Ichimoku", S::StdIchimoku, 0, 0},
+        {"Bollinger", S::StdBoll, 0, 0},
+        {"Bollinger with the cover", S::StdBoll, 0, 0, true},
+        {"parabolic SAR", S::StdParabolic, 0, 0},
+        {"envelope", S::StdEnvelope, 0, 0},
+        {"span model", S::StdSpan, 0, 0},
+        {"super Bollinger", S::StdSBoll, 0, 0},
+        {"HL band", S::StdHL, 0, 0},
+        {"Heikin-Ashi bars", 0, 0, S::PriHeikinAshi},
+        {"stochastics", 0, S::TechStochastics, 0},
+        {"RSI", 0, S::TechRSI, 0},
+        {"rate deviation", 0, S::TechRateDeviation, 0},
+        {"psychological line", 0, S::TechPsychological, 0},
+        {"DMI", 0, S::TechDMI, 0},
+        {"RCI", 0, S::TechRCI, 0},
+        {"ROC", 0, S::TechROC, 0},
+        {"MACD", 0, S::TechMACD, 0},
+        {"RVI", 0, S::TechRVI, 0},
+        {"Williams %R", 0, S::TechWilliams, 0},
+        {"ultimate oscillator", 0, S::TechUltimateOscillator, 0},
+        {"Heikin-Ashi pane", 0, S::TechHeikinAshi, 0},
+    };
+    const auto showAll = [](ChartViewData &d, bool cover) {
+        for (auto *three : std::initializer_list<ChartSettingsSMA *>{
+                 d.smaSettings.get(), d.emaSettings.get(), d.rsiSettings.get(), d.rciSettings.get(),
+                 d.rocSettings.get(), d.rateDeviationSettings.get(), d.willamSettings.get()})
+            if (three)
+                three->showShort = three->showMedium = three->showLong = true;
+        if (auto g = d.gmmaSettings) {
+            g->showShort1 = g->showShort2 = g->showShort3 = g->showShort4 = g->showShort5 = g->showShort6 = true;
+            g->showLong1 = g->showLong2 = g->showLong3 = g->showLong4 = g->showLong5 = g->showLong6 = true;
+        }
+        if (d.uosiSettings)
+            d.uosiSettings->showUOSI = true;
+        if (d.bollSettings)
+            d.bollSettings->showCoverFill = cover;
+    };
+    const ChartSlots loaded = walk(400, 150.3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->stdType = c.stdType;
+        settings->priType = c.priType;
+        auto pane = makePane(c.techType);
+        showAll(*pane->data(), c.cover);
+        install(*pane, loaded, false);
+        for (double close : {150.9, 149.7, 150.05, 151.2}) {
+            SCOPED_TRACE(close);
+            const ChartSlots bars = walk(400, close);
+            install(*pane, bars, true);
+            EXPECT_TRUE(pane->data()->lastRecalcWasLive());
+            auto whole = makePane(c.techType);
+            install(*whole, bars, false);
+            const charttest::Lines got = linesOfPane(*pane->data()), want = linesOfPane(*whole->data());
+            EXPECT_EQ(digestsOf(got), digestsOf(want));
+            // The case shows something.
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](const ChartValues &line) {
+                return std::any_of(line.begin(), line.end(), [](double v) { return std::isfinite(v); });
+            })) << "no values";
+        }
+    }
 }
 
 } // namespace

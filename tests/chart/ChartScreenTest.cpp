@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <mutex>
+#include <thread>
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
 #include "chart/ChartPrinting.h"
@@ -21,7 +26,11 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/ChartRequests.h"
+#include "chart/ChartRequestsAnswer.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
+#include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
@@ -70,6 +79,33 @@ public:
     QList<int> settingsOpened;
     platform::ObjectPtr edited;
     std::function<void(const platform::ObjectPtr &)> applyEdited;
+};
+
+// Quick-order windows as the quick-order family names them: the pair of
+// each link group that has one.
+class LinkedQuickOrders : public QuickOrderRequests
+{
+public:
+    LinkedQuickOrders() { setQuickOrderRequests(this); }
+    ~LinkedQuickOrders() override { setQuickOrderRequests(nullptr); }
+    QString currencyPairOfLinkGroup(int group) const override
+    {
+        asked.push_back(group);
+        return pairs.value(group);
+    }
+    QHash<int, QString> pairs;
+    mutable std::vector<int> asked; // not a QList: its == of two empty lists passes memcmp a null pointer
+};
+
+class RecordingSettings : public SettingsRequests
+{
+public:
+    RecordingSettings() { setSettingsRequests(this); }
+    ~RecordingSettings() override { setSettingsRequests(nullptr); }
+    void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { pages.append(index); }
+    void openOrderSettingScreenOverWindow(QWidget *window) override { overWindows.append(window); }
+    QList<int> pages;
+    QList<QWidget *> overWindows;
 };
 
 class RecordingDialogs : public ChartScreenDialogs
@@ -450,6 +486,243 @@ TEST_F(ChartScreenTest, AHandOverThatWaitedTooLongLeavesThePaneAsItWas)
     EXPECT_EQ(shown(), 0);
 }
 
+// The chart area answers the quick-order windows' question for the pair of
+// a link group; a chart joining a group with no chart in it takes a linked
+// quick-order window's pair, but only while quick-order windows take part
+// in the links (link setting 2).
+TEST_F(ChartScreenTest, ChartsAndQuickOrderWindowsOfALinkGroupShareThePair)
+{
+    LinkedQuickOrders quick;
+    quick.pairs = {{3, QStringLiteral("EUR/USD")}};
+    ChartViewCtr *a = makeScreen();
+    pick(*a, ChartViewCtr::Popup::CurrencyPairLink, a->pubCurrencyPairLink(), 2);
+    pickPair(*a, QStringLiteral("EUR/JPY"));
+
+    // What a quick-order window joining a group is told.
+    ChartRequests &answer = chartRequestsAnswer();
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(2), QStringLiteral("EUR/JPY"));
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(1), QString()); // no chart in it
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(0), QString()); // 0 links nothing
+    a->hide();                                               // another tab
+    EXPECT_EQ(answer.currencyPairOfLinkGroup(2), QString());
+    a->show();
+
+    // A chart joining a group: another chart of the group first, then a
+    // quick-order window of it with the link setting 2 only.
+    const struct
+    {
+        int linkSetting, group;
+        const char *pair;
+        bool asksQuickOrders;
+    } cases[] = {
+        {2, 2, "EUR/JPY", false}, // the chart of group 2 answers
+        {2, 3, "EUR/USD", true},  // no chart: the quick-order window's pair
+        {2, 4, "USD/JPY", true},  // nobody in group 4: the pair stays
+        {1, 3, "USD/JPY", false}, // quick-order windows not linked
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "link setting " << c.linkSetting << ", group " << c.group);
+        setLinkSetting(c.linkSetting);
+        quick.asked.clear();
+        ChartViewCtr *joining = makeScreen();
+        ASSERT_EQ(joining->chartView()->code(), QStringLiteral("1"));
+        pick(*joining, ChartViewCtr::Popup::CurrencyPairLink, joining->pubCurrencyPairLink(), c.group);
+        EXPECT_EQ(joining->pubCurrencyPair()->currentText(), QString::fromLatin1(c.pair));
+        EXPECT_EQ(quick.asked, c.asksQuickOrders ? std::vector<int>{c.group} : std::vector<int>());
+        joining->hide(); // out of the way of the next case
+    }
+
+    // A quick-order window's choice reaches the charts of its group as
+    // their own does.
+    platform::NotificationCenter::defaultCenter().postNotificationName(
+        NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, QStringList{QStringLiteral("2"), QStringLiteral("EUR/USD")});
+    EXPECT_EQ(a->chartView()->code(), QStringLiteral("3"));
+}
+
+// The chart's order settings command opens them over the chart's window,
+// where the settings area refuses them while a new-order window is open.
+TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
+{
+    RecordingSettings settingsWindows;
+    ChartViewCtr *screen = makeScreen();
+    screen->chartSelectMenuOrderSettings();
+    EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
+    EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
+}
+
+// The wheel moves the price-axis slider two steps a notch once the axis
+// view beside it was clicked, never past the slider's ends, and the
+// container's axis with it; before the click it moves nothing.
+TEST_F(ChartScreenTest, TheWheelMovesThePriceAxisOnceItsViewWasClicked)
+{
+    ChartViewCtr *screen = makeScreen();
+    ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
+    SLSlider *slider = screen->sliderPriceAxis();
+    ChartView *pane = screen->chartView()->getPrimaryChart();
+    // A notch over the price pane. The window system's wheel goes from the
+    // widget under the pointer to its parents until one takes it: none
+    // between the pane and the screen does.
+    const auto notch = [](int delta) {
+        return QWheelEvent(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+    };
+    for (QWidget *w = pane; w != screen; w = w->parentWidget()) {
+        QWheelEvent event = notch(120);
+        QApplication::sendEvent(w, &event);
+        EXPECT_FALSE(event.isAccepted()) << qPrintable(w->metaObject()->className());
+    }
+    const auto wheel = [&](int delta) {
+        QWheelEvent event = notch(delta);
+        QApplication::sendEvent(screen, &event);
+    };
+    screen->setSlider(10);
+    wheel(120);
+    EXPECT_EQ(slider->value(), 10) << "the axis view was not clicked";
+
+    QTest::mouseClick(screen->customChangeAxisOriginView(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_EQ(screen->window()->focusWidget(), screen->customChangeAxisOriginView());
+    const struct
+    {
+        int from, delta, to;
+    } cases[] = {
+        {10, 120, 8},   {10, -120, 12}, {10, 0, 10},    // up lowers the value, down raises it
+        {1, 120, 1},    {2, 120, 0},    {0, 120, 0},    // not below the minimum
+        {19, -120, 19}, {18, -120, 20}, {20, -120, 20}, // nor above the maximum (20)
+        {10, 15, 8},                                    // a touchpad's small step counts as a notch
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
+        screen->setSlider(c.from);
+        screen->chartView()->changePriceAxis(c.from, false);
+        wheel(c.delta);
+        EXPECT_EQ(slider->value(), c.to);
+        platform::Locker lock(*pane->synchronizedCandleArr());
+        EXPECT_EQ(pane->data()->priceAxisLevel, c.to);
+    }
+
+    // A click elsewhere (the pane takes the focus) ends it.
+    screen->setSlider(10);
+    pane->QWidget::setFocus();
+    wheel(120);
+    EXPECT_EQ(slider->value(), 10);
+}
+
+// The date of a past search: the picker offers 1998/01/01 to today, only
+// for day, week and month charts; the search button follows its date; the
+// same search is not repeated until the interval or the pair changes.
+TEST_F(ChartScreenTest, APastSearchRunsOnceADateAndFollowsThePicker)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    PopupDatePicker *picker = screen->datePicker();
+    QPushButton *search = screen->chartSearchBtn();
+    EXPECT_EQ(ChartViewCtr::earliestSearchDate().date(), QDate(1998, 1, 1));
+
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    ASSERT_TRUE(picker->isEnabled());
+    EXPECT_FALSE(search->isEnabled()) << "no date yet";
+    const QDateTime day(QDate(2025, 3, 14), QTime(0, 0));
+    picker->setDateValue(day);
+    EXPECT_TRUE(search->isEnabled());
+    picker->setDateValue(std::nullopt);
+    EXPECT_FALSE(search->isEnabled());
+    picker->setDateValue(day);
+
+    search->click();
+    EXPECT_EQ(chart->searchDate(), day.date());
+    EXPECT_EQ(screen->settings()->lastDateSearch(), std::nullopt) << "stored when saved";
+    // The same date again searches nothing: the container keeps what it has.
+    const QDate marker(2024, 1, 5);
+    chart->changeSearchDate(marker);
+    search->click();
+    EXPECT_EQ(chart->searchDate(), marker);
+    // Another interval and back: the same date searches again.
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 10080);
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 1440);
+    search->click();
+    EXPECT_EQ(chart->searchDate(), day.date());
+    screen->saveLocalSetting();
+    EXPECT_EQ(screen->settings()->lastDateSearch(), OptionalText(QStringLiteral("2025/03/14")));
+    EXPECT_EQ(screen->settings()->currentDate(), OptionalText(QStringLiteral("2025/03/14")));
+
+    // A minute chart: no picker, no search.
+    pick(*screen, ChartViewCtr::Popup::Interval, screen->pubInterval(), 60);
+    EXPECT_FALSE(picker->isEnabled());
+    EXPECT_FALSE(search->isEnabled());
+}
+
+// A chart made from its saved setting searches its last date again where
+// its interval allows a search and then shows the date its picker showed;
+// a stored date that cannot be read leaves the picker without one.
+TEST_F(ChartScreenTest, ARestoredChartSearchesItsLastDateWhereItsIntervalAllows)
+{
+    const struct
+    {
+        const char *ashi;
+        std::optional<const char *> lastSearch, current;
+        std::optional<QDate> searched, shown;
+    } cases[] = {
+        {"1440", "2025/03/14", "2025/03/20", QDate(2025, 3, 14), QDate(2025, 3, 20)},
+        {"10080", "2025/03/14", std::nullopt, QDate(2025, 3, 14), QDate(2025, 3, 14)},
+        {"60", "2025/03/14", "2025/03/20", std::nullopt, QDate(2025, 3, 20)}, // a minute chart
+        {"1440", "2025-03-14", std::nullopt, std::nullopt, std::nullopt},     // unreadable
+        {"1440", "2025/03/14", "20/03/2025", QDate(2025, 3, 14), std::nullopt},
+        {"1440", std::nullopt, "2025/03/20", std::nullopt, QDate(2025, 3, 20)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ashi << " " << c.lastSearch.value_or("-") << " "
+                                        << c.current.value_or("-"));
+        auto stored = settings->copyWithZone();
+        stored->setAshi(QString::fromLatin1(c.ashi));
+        if (c.lastSearch)
+            stored->setLastDateSearch(QString::fromLatin1(*c.lastSearch));
+        if (c.current)
+            stored->setCurrentDate(QString::fromLatin1(*c.current));
+        auto info = std::make_shared<ChartSettingsInfo>();
+        info->settings = stored;
+        ChartViewCtr *screen = makeScreen(nullptr, info);
+        EXPECT_EQ(screen->chartView()->searchDate(), c.searched);
+        const std::optional<QDateTime> shown = screen->datePicker()->dateValue();
+        EXPECT_EQ(shown ? std::optional<QDate>(shown->date()) : std::nullopt, c.shown);
+        EXPECT_EQ(screen->chartSearchBtn()->isEnabled(), c.shown.has_value() && screen->datePicker()->isEnabled());
+    }
+}
+
+// The screen's entries are for the GUI thread: from another thread each one
+// reports the broken contract and changes nothing.
+TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *chart = screen->chartView();
+    pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 1);
+    QStringList reports;
+    std::mutex lock;
+    const bool wasFatal = platform::assertsAreFatal();
+    platform::setAssertsFatal(false);
+    platform::setAssertSink([&](const QString &message) {
+        std::lock_guard<std::mutex> guard(lock);
+        reports.append(message);
+    });
+    const std::function<void()> calls[] = {
+        [&] { screen->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1); },
+        [&] {
+            screen->linkForceChangeCurrencyPair(QStringList{QStringLiteral("1"), QStringLiteral("EUR/USD")});
+        },
+        [&] { EXPECT_FALSE(screen->dropCurrencyPair(QStringLiteral("EUR/JPY"))); },
+        [&] { EXPECT_EQ(chartRequestsAnswer().currencyPairOfLinkGroup(1), QString()); },
+        [&] { chart->setCurrencyPair(QStringLiteral("2"), true); },
+        [&] { chart->setInterval(QStringLiteral("5"), true); },
+    };
+    for (const auto &call : calls)
+        std::thread(call).join();
+    platform::setAssertSink({});
+    platform::setAssertsFatal(wasFatal);
+    EXPECT_EQ(reports.size(), qsizetype(std::size(calls)));
+    EXPECT_EQ(chart->code(), QStringLiteral("1"));
+    EXPECT_EQ(chart->ashi(), settings->ashi());
+    EXPECT_EQ(screen->pubCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
+}
+
 // The chart screen docked (in a frame of the size of a main window's tab)
 // and detached (a window of its own), in both themes and languages.
 TEST_F(ChartScreenTest, Gallery)
@@ -459,6 +732,18 @@ TEST_F(ChartScreenTest, Gallery)
     for (int i = 0; i < 120; ++i)
         ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
     const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
+    // Today's values for the value bar.
+    OHLCData today;
+    today.symbolCode = QStringLiteral("1");
+    today.bidOpenPrice = QStringLiteral("150.123");
+    today.bidHighPrice = QStringLiteral("151.715");
+    today.bidLowPrice = QStringLiteral("148.915");
+    today.bidClosePrice = QStringLiteral("151.315");
+    today.askOpenPrice = today.bidOpenPrice;
+    today.askHighPrice = today.bidHighPrice;
+    today.askLowPrice = today.bidLowPrice;
+    today.askClosePrice = today.bidClosePrice;
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(today)});
     for (const char *theme : {"blue", "white"}) {
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(QString::fromLatin1(theme));
@@ -469,33 +754,44 @@ TEST_F(ChartScreenTest, Gallery)
         s->techType1 = ChartSettings::TechRSI;
         for (int language : {0, 1}) {
             store->setLanguageType(language);
-            for (const bool docked : {true, false}) {
-                // Docked: inside a tab-sized area; detached: a window of its own.
+            for (const char *frame : {"docked", "detached", "small"}) {
+                // Docked: inside a tab-sized area; detached: a window of its
+                // own; small: a narrow frame of a tab, where the value bar's
+                // text must still fit.
+                const bool docked = QString::fromLatin1(frame) != QLatin1String("detached");
+                const bool small = QString::fromLatin1(frame) == QLatin1String("small");
+                const QSize size = small ? QSize(520, 470) : QSize(960, 620);
                 QWidget host;
-                host.resize(980, 640);
+                host.resize(size + QSize(20, 20));
                 setBackgroundColour(&host, ColorDataBases::colorTheme());
                 auto owned = std::make_unique<ChartViewCtr>(s->copyWithZone(), docked ? &host : nullptr);
                 ChartViewCtr *screen = owned.get();
                 QWidget *shown = docked ? &host : static_cast<QWidget *>(screen);
-                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, 960, 620);
+                screen->setGeometry(docked ? 10 : 0, docked ? 10 : 0, size.width(), size.height());
                 shown->show();
                 screen->ensureLoaded();
                 screen->openTrendLine();
                 // The first load (no service: no bars) ends; then the bars.
                 ASSERT_TRUE(waitFor([&] { return screen->chartView()->firstLoaded(); }));
                 ASSERT_TRUE(waitFor([&] { return screen->pubCurrencyPair()->isVisible(); }));
+                screen->chartView()->updateOHLCData();
                 screen->chartView()->installBars(bars);
                 screen->chartView()->recalcAndDraw();
                 QCoreApplication::processEvents();
                 const QImage image = shown->grab().toImage();
                 const QString path = testsupport::testOutputDir()
                     + QStringLiteral("/chart-screen-%1-%2-%3.png")
-                          .arg(QString::fromLatin1(theme),
-                               docked ? QStringLiteral("docked") : QStringLiteral("detached"),
+                          .arg(QString::fromLatin1(theme), QString::fromLatin1(frame),
                                language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
                 EXPECT_TRUE(image.save(path)) << qPrintable(path);
-                // The toolbar's texts fit their controls.
-                const auto clipped = testsupport::clippedTexts(screen);
+                // The toolbar's texts fit their controls; in the small frame,
+                // narrower than the toolbar (which its edge cuts), the texts
+                // of the chart and its value bar.
+                if (small) {
+                    EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
+                }
+                const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
+                                                                     : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
                 if (docked)
                     owned.reset(); // before its host

@@ -456,6 +456,10 @@ TEST_F(QuickOrderWindowSimTest, APairChosenInALinkGroupMovesTheWholeGroup)
     EXPECT_EQ(a->currencyPair(), u"AUD/JPY");
     EXPECT_EQ(b->currencyPair(), u"AUD/JPY");
     EXPECT_EQ(c->currencyPair(), u"GBP/JPY"); // no group
+    // A chart joining a group asks the family for the group's pair.
+    EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(1), u"AUD/JPY");
+    EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(2), QString());
+    EXPECT_EQ(quickOrderRequests().currencyPairOfLinkGroup(0), QString());
     EXPECT_EQ(b->btnCurrencyPair()->text(), u"  AUD/JPY");
     // The new pair's rate shows at once; its defaults replace the inputs.
     EXPECT_GT(b->core().mBIDValue(), 0);

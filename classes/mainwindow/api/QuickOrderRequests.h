@@ -29,6 +29,13 @@ public:
         (void)layout;
         return canOpenQuickOrder();
     }
+    // The pair (its display text) of the first quick-order window in the
+    // pair-link group (a chart joining the group takes it); empty when none.
+    virtual QString currencyPairOfLinkGroup(int group) const
+    {
+        (void)group;
+        return QString();
+    }
 };
 
 QuickOrderRequests &quickOrderRequests();
