@@ -1,6 +1,7 @@
 #include "chart/ChartDataProvider.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <chrono>
 #include <thread>
 #include "WebService/WebService.h"
@@ -8,6 +9,7 @@
 #include "chart/ChartTime.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
+#include "platform/Cancellation.h"
 
 namespace {
 
@@ -313,9 +315,25 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadClaimed(ChartDataDtos &in
 
 std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &attempt) const
 {
-    WebService *service = m_service.load();
-    if (!service)
-        return nullptr;
+    WebService *service = nullptr;
+    std::stop_token stop;
+    {
+        std::lock_guard<std::mutex> locker(m_serviceLock);
+        if (!m_service)
+            return nullptr;
+        service = m_service;
+        stop = m_serviceStop.get_token();
+        ++m_serviceUsers;
+    }
+    // The client stays while this load uses it: setService waits for the
+    // count to drop, and stops the token first so that a request under way
+    // ends at once.
+    const auto release = qScopeGuard([this] {
+        std::lock_guard<std::mutex> locker(m_serviceLock);
+        if (--m_serviceUsers == 0)
+            m_serviceIdle.notify_all();
+    });
+    const platform::CancelScope scope(stop);
     const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
     QElapsedTimer started;
     started.start();
@@ -324,7 +342,7 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
         NSCustomResult errorMsg;
         if (std::shared_ptr<ChartSavedData> series = attempt(*service, errorMsg))
             return series;
-        if (started.elapsed() > limitMs)
+        if (stop.stop_requested() || started.elapsed() > limitMs)
             return nullptr;
         std::this_thread::sleep_for(kRetryPause);
     }
@@ -464,7 +482,13 @@ void ChartDataProvider::store(const QString &key, const std::shared_ptr<ChartSav
 
 void ChartDataProvider::setService(WebService *service)
 {
-    m_service.store(service);
+    std::unique_lock<std::mutex> locker(m_serviceLock);
+    if (service == m_service)
+        return;
+    m_serviceStop.request_stop();
+    m_serviceIdle.wait(locker, [this] { return m_serviceUsers == 0; });
+    m_service = service;
+    m_serviceStop = std::stop_source();
 }
 
 void ChartDataProvider::setLoadTimeLimit(double seconds)

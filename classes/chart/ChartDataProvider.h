@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include "WebService/dto/ChartDtos.h"
 #include "WebService/dto/TickDtos.h"
 #include "platform/Lock.h"
@@ -94,7 +95,9 @@ public:
     bool isHighestInRangeStart(int start, int end, double value, const QList<CandleData> &array) const;
 
     // ---- Set-up ----
-    // The service client the loads use (not owned; nullptr: loads give nothing).
+    // The service client the loads use (not owned; nullptr: loads give
+    // nothing). A load asking the one it replaces is cut short, and this
+    // returns once no load uses it any more, so the caller may then destroy it.
     void setService(WebService *service);
     // How long a load keeps asking before it gives up (15 s).
     void setLoadTimeLimit(double seconds);
@@ -136,6 +139,12 @@ private:
     QStringList _processingKeys;
     QHash<QString, QList<ChartRateRow>> _dicRateUpdated;
 
-    std::atomic<WebService *> m_service{nullptr};
+    // The service client, the loads asking it and the source that cuts them
+    // short when it is replaced; all under m_serviceLock.
+    mutable std::mutex m_serviceLock;
+    mutable std::condition_variable m_serviceIdle;
+    WebService *m_service = nullptr;
+    mutable int m_serviceUsers = 0;
+    std::stop_source m_serviceStop;
     std::atomic<double> m_loadTimeLimit{15.0};
 };

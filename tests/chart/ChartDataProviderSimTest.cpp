@@ -400,3 +400,25 @@ TEST_F(ChartDataProviderSimTest, PastSearchIsLoadedForItsChartAndNeverCached)
     EXPECT_FALSE(ChartDataProvider::getDataStorage().contains(QStringLiteral("9 7 9")));
     EXPECT_TRUE(provider->chartDataPocketsWithSymbolCode(QStringLiteral("9")).isEmpty());
 }
+
+// The session ends while a chart waits for its series: the client is taken
+// back only once nothing asks it any more, so it can be destroyed after.
+TEST_F(ChartDataProviderSimTest, TakingTheServiceBackCutsARunningLoadShortAndWaitsForIt)
+{
+    arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 60000}});
+    FakeChart chart(QStringLiteral("5 4 4"));
+    std::atomic<bool> ended{false};
+    std::shared_ptr<ChartSavedData> series;
+    std::thread loader([&] {
+        ChartDataDtos info = request("5", "4", "4");
+        series = provider->chartDataWithInfo(info, &chart);
+        ended = true;
+    });
+    ASSERT_TRUE(testsupport::waitFor([&] { return requestsTo(kChartLog) >= 1; }));
+
+    installChartModel(nullptr);
+    EXPECT_TRUE(ended.load());
+    loader.join();
+    EXPECT_FALSE(series);
+    EXPECT_FALSE(provider->checkDataIsLoading(QStringLiteral("5 4 4")));
+}
