@@ -16,7 +16,8 @@
 // Before the runs it says what the default layout shows: the screens, and
 // how many pairs the rate panel and the rate list hold and show. With
 // --paints it also prints the paint events per second of each kind of
-// widget (a label by its screen too).
+// widget (a label by its screen too); --no-ticker hides the news ticker's
+// strip as the menu's item does (its share of the figure).
 // See --help for the options.
 #include <QApplication>
 #include <QDir>
@@ -240,6 +241,7 @@ int main(int argc, char **argv)
     int runs = 3;
     int settle = 5;
     bool paints = false;
+    bool noTicker = false;
     BenchOptions options("client_stream_bench",
                          "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
                          "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
@@ -250,6 +252,7 @@ int main(int argc, char **argv)
     options.count("--runs", &runs, 1, 100, "windows measured one after the other");
     options.count("--settle", &settle, 0, 600, "seconds between the main window's showing and the first window");
     options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
+    options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
     options.note("Goal (a figure, not a test): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core.\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
     if (const std::optional<int> exit = options.parse(argc, argv))
@@ -318,10 +321,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "client_stream_bench: no main window after the login\n");
         return 1;
     }
+    MainWinCtr &window = *delegate->mainWinCtr();
+    if (noTicker)
+        window.hideNewsMarquee(true);
     runEventLoopFor(settle * 1000 + 500);
 
-    MainWinCtr &window = *delegate->mainWinCtr();
-    std::printf("client under a stream: every pair moves each %d ms, %d s per window\n", tickMs, seconds);
+    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s\n", tickMs, seconds,
+                noTicker ? ", no news ticker" : "");
     describeLayout(window);
     std::printf("%6s %9s %9s %9s %9s | %s\n", "window", "rates/s", "process", "GUI", "service", "threads (% of one core)");
     for (int run = 1; run <= runs; ++run) {
