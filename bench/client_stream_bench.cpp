@@ -238,7 +238,7 @@ int main(int argc, char **argv)
     bool shortRun = false;
     int tickMs = 10;
     int seconds = 0;
-    int runs = 3;
+    int runs = 0;
     int settle = 5;
     bool paints = false;
     bool noTicker = false;
@@ -246,10 +246,10 @@ int main(int argc, char **argv)
                          "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
                          "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
                          "share of one core (the whole process and the GUI thread) and the rates a second it took.");
-    options.flag("--short", &shortRun, "5 s windows instead of 20, one settling second");
+    options.flag("--short", &shortRun, "one window of 5 s instead of three of 20, one settling second");
     options.count("--tick-ms", &tickMs, 1, 10000, "milliseconds between moves of every pair (14 pairs)");
     options.count("--seconds", &seconds, 1, 3600, "seconds per window (default: 20, or 5 with --short)");
-    options.count("--runs", &runs, 1, 100, "windows measured one after the other");
+    options.count("--runs", &runs, 1, 100, "windows measured one after the other (default: 3, or 1 with --short)");
     options.count("--settle", &settle, 0, 600, "seconds between the main window's showing and the first window");
     options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
     options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
@@ -259,6 +259,8 @@ int main(int argc, char **argv)
         return *exit;
     if (seconds == 0)
         seconds = shortRun ? 5 : 20;
+    if (runs == 0)
+        runs = shortRun ? 1 : 3;
     if (shortRun)
         settle = std::min(settle, 1);
 
