@@ -120,8 +120,9 @@ public:
     bool start(const QString &program, int tickMs)
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--tick-ms"),
-                                  QString::number(tickMs)});
+        m_process.start(
+            program,
+            {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--tick-ms"), QString::number(tickMs)});
         if (!m_process.waitForStarted(15000))
             return false;
         static const QRegularExpression listening(
@@ -331,7 +332,8 @@ int main(int argc, char **argv)
     std::printf("client under a stream: every pair moves each %d ms, %d s per window%s\n", tickMs, seconds,
                 noTicker ? ", no news ticker" : "");
     describeLayout(window);
-    std::printf("%6s %9s %9s %9s %9s | %s\n", "window", "rates/s", "process", "GUI", "service", "threads (% of one core)");
+    std::printf("%6s %9s %9s %9s %9s | %s\n", "window", "rates/s", "process", "GUI", "service",
+                "threads (% of one core)");
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.countPaints = paints;
@@ -371,8 +373,8 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
         if (run == runs)
-            std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process,
-                        rates, process < 6.0 ? "met" : "not met");
+            std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
+                        process < 6.0 ? "met" : "not met");
         std::fflush(stdout);
     }
 

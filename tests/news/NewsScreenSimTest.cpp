@@ -265,7 +265,10 @@ namespace {
 // The region each watched widget was asked to draw, in the strip's coordinates.
 struct PaintedInStrip : QObject
 {
-    explicit PaintedInStrip(QWidget *into) : strip(into) {}
+    explicit PaintedInStrip(QWidget *into)
+        : strip(into)
+    {
+    }
     QWidget *strip;
     QRegion region;
     int paints = 0;

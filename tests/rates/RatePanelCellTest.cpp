@@ -698,8 +698,8 @@ TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRe
          Yes, No},
         {"both rose, the spread kept", "110.120", "110.125", "110.121", "110.126", "0.12", false, false, Yes, Yes, No,
          No},
-        {"a flashing bid gets the same figure", "110.119", "110.125", "110.119", "110.125", "0.12", true, false, Yes, No,
-         No, No},
+        {"a flashing bid gets the same figure", "110.119", "110.125", "110.119", "110.125", "0.12", true, false, Yes,
+         No, No, No},
         // The line's band alone.
         {"only the day's change", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false, No, No, No, Yes},
         {"only the day's change, the line hidden", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false,
