@@ -11,11 +11,17 @@
 //     p50, p99 and max;
 //   - wire to pixel: the time from a rate's line arriving (the moment it is
 //     handed to the receive queue, as the socket's reader does) to the end of
-//     the paint that first shows its bid in the rate list, p50 and p99, over
+//     the first paint after the rate list's row shows it, p50 and p99, over
 //     the rates that were shown (a rate overtaken by the next one of its pair
-//     before a paint is never shown: "shown" counts the others).
+//     before a paint is never shown: "shown" counts the others). Each rate
+//     carries a time of its own (a second later than the one before), which
+//     the row's time column shows, so a rate is told from the others of its
+//     pair even when its bid is the same.
+// With --paints it also prints the paint events per second of each kind of
+// widget (what a rate costs in repaints).
 // See --help for the options.
 #include <QApplication>
+#include <QPaintEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +36,9 @@
 #include <functional>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <time.h>
 
@@ -70,14 +78,19 @@ qint64 steadyNs()
 }
 
 // Calls `afterPaint` once a window has painted and flushed what changed
-// (the end of the update request that paints it).
+// (the end of the update request that paints it); counts the paint events
+// by the widget's class when asked.
 class BenchApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
     std::function<void()> afterPaint;
+    bool countPaints = false;
+    std::map<std::string, int> paintsByClass;
     bool notify(QObject *receiver, QEvent *event) override
     {
+        if (countPaints && event->type() == QEvent::Paint)
+            ++paintsByClass[receiver->metaObject()->className()];
         const bool paints = event->type() == QEvent::UpdateRequest && receiver->isWidgetType()
             && static_cast<QWidget *>(receiver)->isWindow();
         const bool done = QApplication::notify(receiver, event);
@@ -88,7 +101,7 @@ public:
 };
 
 // Rates handed to the receive queue and not yet seen on screen, per pair:
-// the bid's text and the moment its line arrived.
+// the time text the row shows for it and the moment its line arrived.
 class WireToPixel
 {
 public:
@@ -96,13 +109,13 @@ public:
         : m_pending(size_t(pairs))
     {
     }
-    void arrived(int pair, const QString &bid, qint64 at)
+    void arrived(int pair, const QString &time, qint64 at)
     {
         std::lock_guard lock(m_mutex);
-        m_pending[size_t(pair)].push_back({bid, at});
+        m_pending[size_t(pair)].push_back({time, at});
     }
-    // After a paint: the pairs whose pending bid the list now shows.
-    void painted(const std::function<QString(int pair)> &shownBid)
+    // After a paint: the pairs whose pending rate the list now shows.
+    void painted(const std::function<QString(int pair)> &shownTime)
     {
         const qint64 now = steadyNs();
         std::lock_guard lock(m_mutex);
@@ -110,11 +123,10 @@ public:
             auto &pending = m_pending[pair];
             if (pending.empty())
                 continue;
-            const QString shown = shownBid(int(pair));
-            // The newest pending rate with that bid is the one shown; the
-            // older ones were overtaken.
+            const QString shown = shownTime(int(pair));
+            // The rate shown; the older ones were overtaken.
             for (size_t i = pending.size(); i-- > 0;) {
-                if (pending[i].bid == shown) {
+                if (pending[i].time == shown) {
                     m_latency.push_back(now - pending[i].at);
                     pending.erase(pending.begin(), pending.begin() + qsizetype(i) + 1);
                     break;
@@ -133,7 +145,7 @@ public:
 private:
     struct Arrival
     {
-        QString bid;
+        QString time;
         qint64 at;
     };
     std::mutex m_mutex;
@@ -166,6 +178,8 @@ int main(int argc, char **argv)
     options.count("--pairs", &pairCount, 1, 400, "currency pairs, half of them quoted in yen");
     options.count("--rate", &onlyRate, 1, 100000, "this many rates per second only (default: 50, 200, 1000)");
     options.count("--seconds", &seconds, 1, 3600, "seconds per rate (default: 10, or 2 with --short)");
+    bool paints = false;
+    options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
     options.note("Goals (figures, not tests): at 200 rates/s the GUI thread under 15 % busy, the flash ticks'\n"
                  "p99 lateness at most 6 ms, and wire to pixel p99 under 70 ms.");
     if (const std::optional<int> exit = options.parse(argc, argv))
@@ -292,17 +306,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "rate_screens_bench: the rate list and the rate panel are not both on screen\n");
         return 1;
     }
-    int bidColumn = -1;
+    int timeColumn = -1;
     for (int c = 0; c < model->columnCount(); ++c)
-        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("bidRate"))
-            bidColumn = c;
+        if (model->headerData(c, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("strTimeCal"))
+            timeColumn = c;
     WireToPixel wire(pairCount);
     app.afterPaint = [&] {
         wire.painted([&](int pair) {
             const int row = model->rowOfKey(QString::number(pair + 1));
-            return row < 0 ? QString() : model->data(model->index(row, bidColumn)).toString();
+            return row < 0 ? QString() : model->data(model->index(row, timeColumn)).toString();
         });
     };
+    app.countPaints = paints;
+    // Each rate a second after the one before, from 10:00:00 on through all
+    // the runs (40,000 rates stay within the trading day).
+    const QTime firstTime(10, 0, 0);
+    int rateNumber = 0;
 
     std::printf("rate screens: %d pairs, rate list and rate panel, %d s per rate\n", pairCount, seconds);
     std::printf("%8s %8s %9s %9s %7s %9s %9s %9s %7s %9s %9s\n", "rates/s", "pushed", "gui busy", "proc cpu", "ticks",
@@ -313,6 +332,7 @@ int main(int argc, char **argv)
     for (int perSecond : perSecondList) {
         lateness.clear();
         wire.take();
+        app.paintsByClass.clear();
         std::atomic<bool> stop{false};
         std::atomic<int> pushed{0};
         std::thread feeder([&] {
@@ -329,11 +349,13 @@ int main(int argc, char **argv)
                 const int digits = yen ? 3 : 5;
                 const QString bid = QString::number(m[i], 'f', digits);
                 const QString ask = QString::number(m[i] + (yen ? 0.003 : 0.00003), 'f', digits);
+                const QTime time = firstTime.addSecs(rateNumber++ % 40000);
                 const qint64 arrived = steadyNs();
                 RatePushData r = RatePushData::initWithString(
-                    QStringLiteral("%1,2024.01.05.10.00.01,%2,%3,1").arg(QString::number(i + 1), ask, bid));
+                    QStringLiteral("%1,2024.01.05.%2,%3,%4,1")
+                        .arg(QString::number(i + 1), time.toString(QStringLiteral("HH.mm.ss")), ask, bid));
                 r.marketCondition = lookup.byCode.value(QString::number(i + 1));
-                wire.arrived(i, bid, arrived);
+                wire.arrived(i, time.toString(QStringLiteral("HH:mm:ss")), arrived);
                 receive.async([&manager, r]() mutable { manager.pushHandler(PushRecord(std::move(r)), false); });
                 pushed.fetch_add(1);
             }
@@ -357,6 +379,16 @@ int main(int argc, char **argv)
                     pushed.load(), share * 100.0, processShare * 100.0, lateness.size(), percentile(lateness, 0.5),
                     percentile(lateness, 0.99), percentile(lateness, 1.0), shown.size(), percentile(shown, 0.5),
                     percentile(shown, 0.99));
+        if (paints) {
+            std::vector<std::pair<int, std::string>> byCount;
+            for (const auto &[name, count] : app.paintsByClass)
+                byCount.emplace_back(count, name);
+            std::sort(byCount.rbegin(), byCount.rend());
+            std::printf("%8s paints per second:", "");
+            for (const auto &[count, name] : byCount)
+                std::printf(" %s %.0f", name.c_str(), count / (wallNs / 1e9));
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
     app.afterPaint = nullptr;

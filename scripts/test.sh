@@ -27,6 +27,7 @@ cmake --build "$build" --parallel "${CVN_JOBS:-$(nproc)}" --target headers-compi
     "$build/bin/chart_model_bench" --short
     "$build/bin/rate_screens_bench" --short
     "$build/bin/history_screens_bench" --short
+    "$build/bin/client_stream_bench" --short
     for zone in UTC Asia/Tokyo America/New_York; do
         echo "== The suite with TZ=$zone"
         TZ=$zone ctest --output-on-failure --parallel "${CVN_JOBS:-$(nproc)}" --timeout 300

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QThread>
 #include <QVariantAnimation>
@@ -20,6 +22,8 @@
 #include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
+#include "ui/kit/TextLineCache.h"
+#include "ui/widgets/CustomColorsNSView.h"
 
 namespace {
 
@@ -27,9 +31,29 @@ namespace {
 // long so the GUI thread stays free.
 constexpr int kEmptyPassPauseMs = 1000;
 
+// A label whose line is laid out once: the strip moves 50 times a second and
+// a step redraws the label it uncovers.
+class TickerLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        m_line.draw(painter, contentsRect(), alignment(), text());
+    }
+
+private:
+    TextLineCache m_line{4};
+};
+
 QLabel *itemLabel(const QString &text, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TickerLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     // 13 pixels: the strip's slot in the main window is 22 pixels high, and
@@ -58,7 +82,7 @@ NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
     m_animation = new QVariantAnimation(this);
     m_animation->setEasingCurve(QEasingCurve::Linear);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { m_contentView->move(int(value.toDouble()), m_contentView->y()); });
+            [this](const QVariant &value) { moveContentTo(int(value.toDouble())); });
     connect(m_animation, &QVariantAnimation::finished, this, &NewsMarqueeViewCtrl::setupAnimateView);
     requestServiceNewsList();
     m_timer60s.setInterval(kRefreshIntervalMs);
@@ -122,6 +146,37 @@ void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)
     ++m_repliesTaken;
     if (!list.isEmpty())
         m_arrayTempNewsList = list;
+}
+
+std::optional<QColor> NewsMarqueeViewCtrl::stripColour() const
+{
+    const auto *strip = qobject_cast<const CustomColorsNSView *>(parentWidget());
+    if (!strip || !strip->enabledFillColor || strip->fillColor.alpha() != 255 || strip->enabledRectStrokeColor
+        || strip->enabledLeftStrokeColor || strip->enabledRightStrokeColor || strip->enabledBottomStrokeColor
+        || strip->enabledTopStrokeColor)
+        return std::nullopt;
+    return strip->fillColor;
+}
+
+void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
+{
+    if (const std::optional<QColor> colour = stripColour())
+        QPainter(this).fillRect(event->rect(), *colour);
+}
+
+void NewsMarqueeViewCtrl::moveContentTo(int x)
+{
+    const int dx = x - m_contentView->x();
+    if (dx == 0)
+        return;
+    // Drawing the strip itself makes the ticker opaque, which lets a scroll
+    // move the pixels drawn before.
+    const bool drawsStrip = stripColour().has_value();
+    setAttribute(Qt::WA_OpaquePaintEvent, drawsStrip);
+    if (drawsStrip)
+        scroll(dx, 0);
+    else
+        m_contentView->move(x, m_contentView->y());
 }
 
 void NewsMarqueeViewCtrl::setupAnimateView()

@@ -7,12 +7,18 @@
 // empty reply changes nothing. A click on a headline opens it in the article
 // window (reused while it shows). Headlines are shown as plain text.
 //
+// On a strip of one colour (the main window's) the ticker draws that colour
+// itself and scrolls by moving what it drew: a step redraws the column it
+// uncovers alone, not the strip and every headline on it (50 steps a second).
+//
 // Threads: the requests on their own threads; everything else on the GUI
 // thread.
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsDetailWinCtrl.h"
 
@@ -65,8 +71,13 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The strip's colour when the strip beneath is filled with it alone.
+    std::optional<QColor> stripColour() const;
+    // The content moved to x: scrolled where the ticker draws the strip itself.
+    void moveContentTo(int x);
     void setupItem();
     void addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag);
 

@@ -115,9 +115,13 @@ void MyAnimateBevelView::stopFlash()
 
 bool MyAnimateBevelView::doAnimation()
 {
+    const double alpha = m_animation->getAlphaOfColor();
     if (!m_animation->processAnimation())
         return false;
-    update();
+    // A frame of the alpha the button shows already looks the same (the
+    // sequences begin with several frames of full colour): nothing to redraw.
+    if (!isFlashing() || m_animation->getAlphaOfColor() != alpha)
+        update();
     return true;
 }
 

@@ -91,7 +91,8 @@ public:
     void doFlash();
     void stopFlash();
     bool isFlashing() const { return m_animation && m_animation->isAnimating(); }
-    // One tick of the flash: the next frame; false once it has ended.
+    // One tick of the flash: the next frame, redrawn when its alpha differs
+    // from the frame before; false once it has ended.
     bool doAnimation();
     // Tells the delegate of a left click.
     void processLeftMouse();

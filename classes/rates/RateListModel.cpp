@@ -75,9 +75,13 @@ void RateListModel::doFlash(RateListFlashDelegate &delegate) const
 
 bool RateListModel::doAnimation(RateListFlashDelegate &delegate) const
 {
+    const double alpha = animation ? animation->getAlphaOfColor() : 0.0;
     if (!animation || !animation->processAnimation())
         return false;
-    delegate.refreshRowWithModel(*this);
+    // A frame of the alpha the row shows already looks the same: the cells
+    // are not redrawn for it.
+    if (!animation->isAnimating() || animation->getAlphaOfColor() != alpha)
+        delegate.refreshRowWithModel(*this);
     // After the last frame the row has had its redraw in the plain colours.
     return animation->isAnimating();
 }

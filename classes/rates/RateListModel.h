@@ -62,8 +62,9 @@ public:
     QString flashKey() const { return symbolCode.value_or(QString()); }
     // Starts the flash: frame 0 now, the next one tick later.
     void doFlash(RateListFlashDelegate &delegate) const;
-    // One tick: the next frame (after the last, one redraw in the plain
-    // colours). False once the flash has ended.
+    // One tick: the next frame, redrawn when its alpha differs from the
+    // frame before (after the last, one redraw in the plain colours). False
+    // once the flash has ended.
     bool doAnimation(RateListFlashDelegate &delegate) const;
     // Ends the flash and cancels its pending frame.
     void stopFlash(RateListFlashDelegate &delegate) const;

@@ -3,12 +3,14 @@
 // buttons and the lot field, on which it draws the lot label, the
 // trade-unit text and the high/low/change line in the rectangles the cell's
 // layout gives (origin bottom-left, y up; a zero rectangle hides its text).
-// GUI thread.
+// Each text is laid out once and kept until it changes (ui/kit/
+// TextLineCache.h). GUI thread.
 #include <QFont>
 #include <QRectF>
 #include <QWidget>
 #include <optional>
 #include "platform/Types.h"
+#include "ui/kit/TextLineCache.h"
 
 class RatePanelBackgroundView : public QWidget
 {
@@ -32,6 +34,11 @@ public:
     QRectF highLowChangeFrame() const { return m_highLowChangeFrame; }
     void setHighLowChangeFrame(const QRectF &rect) { m_highLowChangeFrame = rect; }
 
+    // Redraws the band of the high/low/change line alone (its line's height
+    // across the face: a new text may be wider than the frame it was laid
+    // out in); nothing while the line is hidden.
+    void redrawHighLowChange();
+
     // How many texts the last drawing drew (tests).
     int drawnTextCount() const { return m_drawnTexts; }
 
@@ -46,5 +53,6 @@ private:
     QRectF m_lotLabelFrame;
     QRectF m_lotUnitFrame;
     QRectF m_highLowChangeFrame;
+    CachedTextLine m_lotLabelLine, m_lotUnitLine, m_highLowChangeLine;
     int m_drawnTexts = 0;
 };

@@ -33,11 +33,6 @@ void drawBevel(QPainter &painter, const QRectF &inner, double h, bool splitShado
     painter.drawPolyline(QPolygonF({at(x, y + 2), at(x, top), at(right - 1, top)}));
 }
 
-void drawTextIn(QPainter &painter, const QRectF &layoutRect, double h, const QString &text)
-{
-    painter.drawText(flipped(layoutRect, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-}
-
 QColor headerBackground()
 {
     return colorOr(DesignSettingData::getDesignSettingData()->rate_headerBgColor(), QColor(20, 40, 70));
@@ -93,13 +88,23 @@ void RatePanelBackgroundView::paintEvent(QPaintEvent *)
         return;
     painter.setFont(*m_textFont);
     painter.setPen(colorOr(DesignSettingData::getDesignSettingData()->rate_headerTextColor(), QColor(255, 255, 255)));
-    auto draw = [&](const QRectF &frame, const OptionalText &text) {
+    // Each text from its frame's top-left corner, unclipped.
+    auto draw = [&](const QRectF &frame, const OptionalText &text, CachedTextLine &line) {
         if (isZeroRect(frame) || !text)
             return;
-        drawTextIn(painter, frame, h, *text);
+        line.draw(painter, flipped(frame, h).topLeft(), *text);
         ++m_drawnTexts;
     };
-    draw(m_lotLabelFrame, m_lotLabel);
-    draw(m_lotUnitFrame, m_lotUnit);
-    draw(m_highLowChangeFrame, m_highLowChangeText);
+    draw(m_lotLabelFrame, m_lotLabel, m_lotLabelLine);
+    draw(m_lotUnitFrame, m_lotUnit, m_lotUnitLine);
+    draw(m_highLowChangeFrame, m_highLowChangeText, m_highLowChangeLine);
+}
+
+void RatePanelBackgroundView::redrawHighLowChange()
+{
+    if (isZeroRect(m_highLowChangeFrame) || !m_textFont)
+        return;
+    // One point more above and below, for glyphs that reach past the line.
+    const QRectF line = flipped(m_highLowChangeFrame, height());
+    update(QRectF(0, line.top() - 1, width(), line.height() + 2).toAlignedRect());
 }

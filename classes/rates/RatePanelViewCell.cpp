@@ -222,10 +222,15 @@ void RatePanelViewCell::initCellWithData()
                                  rate->lowPrice.value_or(QString()),
                                  localizedString(QStringLiteral("RatePanelViewCtrl_Change")), change);
     }
-    if (m_bgView->lotUnit() != lotUnit || m_bgView->highLowChangeText() != highLowChange) {
+    // The face redraws whole for a new lot unit (seldom), and only the band
+    // of the high/low/change line for a new line (nearly every rate).
+    if (m_bgView->lotUnit() != lotUnit) {
         m_bgView->setLotUnit(lotUnit);
         m_bgView->setHighLowChangeText(highLowChange);
         m_bgView->update();
+    } else if (m_bgView->highLowChangeText() != highLowChange) {
+        m_bgView->setHighLowChangeText(highLowChange);
+        m_bgView->redrawHighLowChange();
     }
     if (headerChanged)
         m_headerView->update();

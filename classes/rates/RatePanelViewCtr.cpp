@@ -113,10 +113,15 @@ std::optional<QSizeF> minimumCellSize(int mode)
 
 // The panel's edge over its scroll view: two points of the theme's inner
 // background with one point of its outer background outside them. It takes
-// no mouse events.
+// no mouse events. Its mask is the ring it draws: a widget under a sibling
+// that may show through is redrawn from the window down, so without the mask
+// every flash frame of a price button redrew the tab's whole background, the
+// panel and its edge.
 class PanelEdge : public QWidget
 {
 public:
+    static constexpr int kRing = 3;
+
     explicit PanelEdge(QWidget *parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,6 +129,12 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const QRect all = rect();
+        setMask(QRegion(all).subtracted(QRegion(all.adjusted(kRing, kRing, -kRing, -kRing))));
+    }
     void paintEvent(QPaintEvent *) override
     {
         const std::optional<QVariantMap> general = ColorDataBases::getGeneralColorDatabase();

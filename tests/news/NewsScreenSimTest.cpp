@@ -2,12 +2,14 @@
 // headlines of five vendors): what the screen asks for each vendor choice
 // (the all-vendors order, never NV24), the page choices and paging, a day
 // without news, a refusal, the article below the list fetched once; the
-// ticker's request, its items and their rotation on a fixed clock, and a
-// click that opens the article window.
+// ticker's request, its items and their rotation on a fixed clock, a click
+// that opens the article window, and its steps on the main window's strip.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "news/NewsMarqueeViewCtrl.h"
 #include "core/LocalizedText.h"
 #include "news/NewsVendors.h"
+#include "ui/widgets/CustomColorsNSView.h"
 
 namespace {
 
@@ -257,3 +260,74 @@ TEST(NewsTicker, APassLastsTheTruncatedDistanceAtFiftyPointsASecond)
 }
 
 } // namespace
+
+namespace {
+// The region each watched widget was asked to draw, in the strip's coordinates.
+struct PaintedInStrip : QObject
+{
+    explicit PaintedInStrip(QWidget *into)
+        : strip(into)
+    {
+    }
+    QWidget *strip;
+    QRegion region;
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *w = static_cast<QWidget *>(watched);
+            region += static_cast<QPaintEvent *>(event)->region().translated(w->mapTo(strip, QPoint(0, 0)));
+            ++paints;
+        }
+        return false;
+    }
+};
+} // namespace
+
+// On a strip of one colour (the main window's) a step of the ticker draws the
+// column it uncovers and nothing else: the strip beneath is not drawn again,
+// and what the window shows afterwards is what drawing it afresh shows.
+TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers)
+{
+    CustomColorsNSView strip;
+    strip.fillColor = QColor(0x16, 0x22, 0x34);
+    strip.enabledFillColor = true;
+    strip.resize(900, NewsMarqueeViewCtrl::kStripHeight);
+    auto *ticker = new NewsMarqueeViewCtrl(&strip);
+    ticker->setGeometry(strip.rect());
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !ticker->arrayTempNewsList().isEmpty(); }));
+    ticker->runAnimation(true);
+    QVariantAnimation *pass = ticker->animation();
+    pass->pause();
+    pass->setCurrentTime(pass->duration() / 3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ticker->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    PaintedInStrip painted(&strip);
+    strip.installEventFilter(&painted);
+    for (QWidget *w : ticker->findChildren<QWidget *>())
+        w->installEventFilter(&painted);
+    ticker->installEventFilter(&painted);
+    const int before = ticker->contentView()->x();
+    // 50 points a second: 100 ms moves the headlines 5 points to the left.
+    pass->setCurrentTime(pass->currentTime() + 100);
+    const int dx = before - ticker->contentView()->x();
+    ASSERT_GE(dx, 4);
+    ASSERT_LE(dx, 6);
+    ASSERT_TRUE(testsupport::waitFor([&] { return painted.paints > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.region.boundingRect(), QRect(strip.width() - dx, 0, dx, strip.height()));
+
+    // The window's pixels after the steps, against the strip drawn afresh.
+    for (int step = 0; step < 10; ++step) {
+        pass->setCurrentTime(pass->currentTime() + 37);
+        QCoreApplication::processEvents();
+    }
+    const QImage shown = strip.screen()->grabWindow(strip.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage afresh = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), afresh.size());
+    EXPECT_TRUE(shown == afresh);
+    ticker->cancelUpdate();
+}

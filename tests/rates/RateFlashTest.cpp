@@ -1,7 +1,8 @@
 // The flashes of the rate list's rows: the row record built from a rate row,
-// the 12 frames of the flash and the plain redraw after them, a new flash
-// cancelling the pending frame, the one clock (one pending tick) of a view,
-// and flashes going on while a modal dialog or a menu runs its own loop.
+// the 12 frames of the flash and the plain redraw after them (a frame of the
+// alpha shown already is not redrawn), a new flash cancelling the pending
+// frame, the one clock (one pending tick) of a view, and flashes going on
+// while a modal dialog or a menu runs its own loop.
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -17,25 +18,46 @@ namespace {
 
 constexpr qint64 kMs = 1'000'000;
 
-// A screen that writes down the alpha of each redraw of its row.
+float alphaOf(const RateListModel &row)
+{
+    return row.isFlashing() ? float(row.animation->getAlphaOfColor()) : -1.0f;
+}
+
+// A screen that writes down the alpha of each redraw of its row, and the
+// alpha each tick of the clock leaves the row at.
 class FlashLog : public RateListFlashDelegate
 {
 public:
     explicit FlashLog(RateListModel::Ptr row) : m_row(std::move(row)) {}
     void refreshRowWithModel(const RateListModel &row) override
     {
-        alphas.append(row.isFlashing() ? float(row.animation->getAlphaOfColor()) : -1.0f);
+        alphas.append(alphaOf(row));
         duringModal.append(QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget());
     }
     RateFlashClock &flashClock() override { return m_clock; }
 
-    QList<float> alphas; // -1: drawn in the plain colours
+    QList<float> alphas; // redraws; -1: drawn in the plain colours
+    QList<float> ticks;  // frames shown, one a tick
     QList<bool> duringModal;
 
 private:
     RateListModel::Ptr m_row;
-    RateFlashClock m_clock{[this](const QString &) { return m_row->doAnimation(*this); }};
+    RateFlashClock m_clock{[this](const QString &) {
+        const bool goesOn = m_row->doAnimation(*this);
+        ticks.append(alphaOf(*m_row));
+        return goesOn;
+    }};
 };
+
+// The redraws of frame 0 and the ticks after it: each change of alpha.
+QList<float> redrawsOf(const QList<float> &frames)
+{
+    QList<float> out;
+    for (float alpha : frames)
+        if (out.isEmpty() || out.last() != alpha)
+            out.append(alpha);
+    return out;
+}
 
 PriceAndQuotationDtos rateRow()
 {
@@ -101,7 +123,8 @@ TEST(RateListModelTest, TheRowsTextsComeFromTheRateRowAndThePairRecord)
 }
 
 // Frame 0 at once, one frame a tick, the plain redraw after the twelfth:
-// 13 redraws; then nothing is pending.
+// 13 frames, of which the ones of the alpha before (frames 1 to 3 of full
+// colour) are not redrawn; then nothing is pending.
 TEST(RateListModelTest, AFlashShowsTheTwelveAlphasThenOnePlainRedraw)
 {
     ratestest::loadTheme(0);
@@ -118,12 +141,15 @@ TEST(RateListModelTest, AFlashShowsTheTwelveAlphasThenOnePlainRedraw)
     }
     QList<float> expected = kFrames;
     expected.append(-1);
-    EXPECT_EQ(log.alphas, expected);
+    EXPECT_EQ(log.ticks, expected.mid(1));
+    EXPECT_EQ(log.alphas, redrawsOf(expected));
+    EXPECT_EQ(log.alphas.size(), 10);
     EXPECT_FALSE(log.flashClock().isPending(row->flashKey()));
     EXPECT_FALSE(log.flashClock().isTimerActive());
     now += RateFlashClock::kTickNs;
     log.flashClock().tick();
-    EXPECT_EQ(log.alphas.size(), 13);
+    EXPECT_EQ(log.alphas.size(), 10);
+    EXPECT_EQ(log.ticks.size(), 12);
 }
 
 TEST(RateListModelTest, ANewFlashCancelsThePendingFrameAndStartsOverStopEndsIt)
@@ -146,13 +172,21 @@ TEST(RateListModelTest, ANewFlashCancelsThePendingFrameAndStartsOverStopEndsIt)
     EXPECT_EQ(log.alphas.last(), 1.0f);
     EXPECT_EQ(log.flashClock().nextDueNs(), now + RateFlashClock::kTickNs);
     const int drawn = int(log.alphas.size());
+    const int ticked = int(log.ticks.size());
     now = 6 * RateFlashClock::kTickNs; // when the old frame was due
     log.flashClock().tick();
-    EXPECT_EQ(log.alphas.size(), drawn);
+    EXPECT_EQ(log.ticks.size(), ticked);
     now = 5 * RateFlashClock::kTickNs + 20 * kMs + RateFlashClock::kTickNs;
     log.flashClock().tick();
+    EXPECT_EQ(log.ticks.size(), ticked + 1);
+    EXPECT_EQ(log.ticks.last(), 1.0f);   // frame 1 of the new flash
+    EXPECT_EQ(log.alphas.size(), drawn); // full colour still: not redrawn
+    for (int frame = 2; frame <= 4; ++frame) {
+        now += RateFlashClock::kTickNs;
+        log.flashClock().tick();
+    }
     EXPECT_EQ(log.alphas.size(), drawn + 1);
-    EXPECT_EQ(log.alphas.last(), 1.0f); // frame 1 of the new flash
+    EXPECT_EQ(log.alphas.last(), 0.7f); // frame 4 of the new flash
 
     row->stopFlash(log);
     EXPECT_FALSE(row->isFlashing());
@@ -160,6 +194,7 @@ TEST(RateListModelTest, ANewFlashCancelsThePendingFrameAndStartsOverStopEndsIt)
     now += 10 * RateFlashClock::kTickNs;
     log.flashClock().tick();
     EXPECT_EQ(log.alphas.size(), drawn + 1);
+    EXPECT_EQ(log.ticks.size(), ticked + 4);
 }
 
 // One timer for the view: items due within the same moment share a tick;
@@ -221,7 +256,7 @@ TEST(RateFlashClockTest, FlashesGoOnWhileAModalDialogOrAMenuRuns)
             ++polls;
             if (polls == 1)
                 row->doFlash(log); // started inside the loop
-            if (log.alphas.size() >= 13 || polls > 400) {
+            if (log.ticks.size() >= 12 || polls > 400) {
                 dialog.done(0);
                 menu.close();
             }
@@ -234,7 +269,8 @@ TEST(RateFlashClockTest, FlashesGoOnWhileAModalDialogOrAMenuRuns)
         watch.stop();
         QList<float> expected = kFrames;
         expected.append(-1);
-        EXPECT_EQ(log.alphas, expected);
-        EXPECT_EQ(log.duringModal, QList<bool>(13, true));
+        EXPECT_EQ(log.ticks, expected.mid(1));
+        EXPECT_EQ(log.alphas, redrawsOf(expected));
+        EXPECT_EQ(log.duringModal, QList<bool>(10, true));
     }
 }

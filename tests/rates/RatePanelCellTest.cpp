@@ -676,7 +676,7 @@ struct PaintCounter : QObject
 
 TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRedrawsAll)
 {
-    enum Redraw { No, Yes, Any };
+    enum Redraw { No, Yes };
     struct Case
     {
         const char *name;
@@ -689,6 +689,8 @@ TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRe
         bool bidFlashing;
         bool designChange;
         Redraw bid, ask, header, background;
+        // The display mode (3: the high/low/change line under the prices).
+        int mode = 3;
     };
     const Case cases[] = {
         {"the same figures", "110.120", "110.125", "110.120", "110.125", "0.12", false, false, No, No, No, No},
@@ -696,16 +698,19 @@ TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRe
          Yes, No},
         {"both rose, the spread kept", "110.120", "110.125", "110.121", "110.126", "0.12", false, false, Yes, Yes, No,
          No},
-        {"a flashing bid gets the same figure", "110.119", "110.125", "110.119", "110.125", "0.12", true, false, Yes, No,
-         No, No},
-        {"only the day's change", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false, Any, Any, Any, Yes},
+        {"a flashing bid gets the same figure", "110.119", "110.125", "110.119", "110.125", "0.12", true, false, Yes,
+         No, No, No},
+        // The line's band alone.
+        {"only the day's change", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false, No, No, No, Yes},
+        {"only the day's change, the line hidden", "110.120", "110.125", "110.120", "110.125", "-0.30", false, false,
+         No, No, No, No, 2},
         {"only the design", "110.120", "110.125", "110.120", "110.125", "0.12", false, true, Yes, Yes, Yes, Yes},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RateCache cache;
         cache.setRates({rateRow("USDJPY", c.bid0, c.ask0)});
-        HostedCell host(3);
+        HostedCell host(c.mode);
         RatePanelViewCell *cell = host.cell();
         const auto before = modelOf("USDJPY", "3", c.bidFlashing ? "110.100" : c.bid0, c.ask0);
         host.frame->updateCell(modelOf("USDJPY", "3", c.bid0, c.ask0, before));
@@ -746,7 +751,7 @@ TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRe
             SCOPED_TRACE(names[i++]);
             if (redraw == Yes) {
                 EXPECT_GT(counter.paints.value(w), 0);
-            } else if (redraw == No) {
+            } else {
                 EXPECT_EQ(counter.paints.value(w), 0);
             }
         }

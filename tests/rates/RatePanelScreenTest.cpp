@@ -22,12 +22,14 @@
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
 #include "rates/RateFlashClock.h"
+#include "rates/RatePanelBackgroundView.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelGeometry.h"
+#include "rates/RatePanelHeaderView.h"
 #include "rates/RatePanelViewCtr.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
@@ -191,6 +193,63 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     panel->onRateUpdated(rateRow("AUDJPY", "80.000", "80.010"));
     panel->onRateUpdated(nullptr);
     EXPECT_EQ(panel->listOfCells(), after);
+}
+
+namespace {
+// Counts the paint events of the views it watches.
+struct PaintCounter : QObject
+{
+    QHash<QObject *, int> paints;
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+} // namespace
+
+// A flash frame redraws its price button alone (the panel's edge over the
+// grid does not make the window draw everything beneath the button again),
+// and only when the frame's alpha differs from the one before.
+TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaChanges)
+{
+    auto panel = makePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    MyCellView *usd = panel->cellViews()[0];
+    MyAnimateBevelView *bid = usd->cell()->bidView();
+    MyAnimateBevelView *ask = usd->cell()->askView();
+    panel->onRateUpdated(rateRow("USDJPY", "110.118", "110.131"));
+    ASSERT_TRUE(bid->isFlashing() && ask->isFlashing());
+    // The frames are stepped by hand.
+    panel->container()->flashClock().stopAll();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    QList<QWidget *> others = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : std::initializer_list<QWidget *>{panel.get(), panel->container(), usd, usd->cell()->view(),
+                                                       usd->cell()->headerView(), usd->cell()->getLotView()})
+        others.append(w);
+    for (QWidget *w : std::as_const(others))
+        counter.watch(w);
+    counter.watch(bid);
+    counter.watch(ask);
+    const QList<double> frames = ask->animation()->frames();
+    ASSERT_GE(frames.size(), 5);
+    for (int step = 1; step <= frames.size(); ++step) {
+        SCOPED_TRACE(step);
+        counter.paints.clear();
+        for (MyAnimateBevelView *button : {bid, ask})
+            ASSERT_TRUE(button->doAnimation());
+        QCoreApplication::processEvents();
+        // After the last frame: the plain face.
+        const bool changed = step == frames.size() || frames[step] != frames[step - 1];
+        for (MyAnimateBevelView *button : {bid, ask})
+            EXPECT_EQ(counter.paints.value(button), changed ? 1 : 0) << (button == bid ? "bid" : "ask");
+        for (QWidget *w : std::as_const(others))
+            EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(ask->isFlashing());
 }
 
 // ---- Menus ----

@@ -1,0 +1,387 @@
+// The whole client under a stream of pushed rates, as a trader runs it after
+// a fresh login. It starts the local trading service (corvane-sim, beside
+// this program) with every pair moving each --tick-ms milliseconds (its 14
+// pairs: 1,400 rates a second at 10 ms, in one "MKT" line a move), logs in
+// as demo01 through the login window into a home of its own (no settings
+// yet: the firm's default layout in the main window's default size),
+// offscreen on a 1920 x 1080 screen, lets the start settle, and then, for
+// each of --runs windows of --seconds, prints:
+//   - the process's processor time (every thread) over the wall time, as a
+//     share of one core, and the GUI thread's;
+//   - the rates a second the client took (the service numbers its rates:
+//     the highest number in the data cache's rate rows, at the start and the
+//     end of the window);
+//   - the threads that took most (by name: the queues name theirs), and the
+//     service's own share, which is not the client's.
+// Before the runs it says what the default layout shows: the screens, and
+// how many pairs the rate panel and the rate list hold and show. With
+// --paints it also prints the paint events per second of each kind of
+// widget (a label by its screen too); --no-ticker hides the news ticker's
+// strip as the menu's item does (its share of the figure).
+// See --help for the options.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+#include "BenchFixtures.h"
+#include "BenchOptions.h"
+#include "app/AppDelegate.h"
+#include "app/CVNApplication.h"
+#include "core/AppDelegateInterface.h"
+#include "core/Log.h"
+#include "mainwindow/MainWinCtr.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "platform/SerialQueue.h"
+#include "push/DataProvider.h"
+#include "rates/MyCellView.h"
+#include "rates/RateListViewCtr.h"
+#include "rates/RatePanelViewCtr.h"
+#include "rates/TableCustom.h"
+#include "session/LoginWinCtrl.h"
+#include "session/Relauncher.h"
+
+namespace {
+
+// Counts the paint events by the widget's class when asked; a label's count
+// names the screen it is on.
+class BenchApplication : public CVNApplication
+{
+public:
+    using CVNApplication::CVNApplication;
+    bool countPaints = false;
+    std::map<QString, int> paintsByClass;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (countPaints && event->type() == QEvent::Paint) {
+            QString name = QString::fromLatin1(receiver->metaObject()->className());
+            if (qobject_cast<QLabel *>(receiver))
+                for (QObject *o = receiver->parent(); o; o = o->parent())
+                    if (qobject_cast<NSBaseViewController *>(o) || o->parent() == nullptr) {
+                        name += QStringLiteral("@") + QString::fromLatin1(o->metaObject()->className());
+                        break;
+                    }
+            ++paintsByClass[name];
+        }
+        return CVNApplication::notify(receiver, event);
+    }
+};
+
+// A session that ends relaunches nothing and ends nothing: the bench says so.
+class NoRelaunch : public Relauncher
+{
+public:
+    void waitBeforeRelaunch() override {}
+    bool startRelaunchProgram(const QString &, const QStringList &) override { return true; }
+    void terminateApplication() override { std::fprintf(stderr, "client_stream_bench: the session ended\n"); }
+};
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The local trading service as a child process on a port of its own.
+class Service
+{
+public:
+    ~Service() { stop(); }
+    bool start(const QString &program, int tickMs)
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(
+            program,
+            {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--tick-ms"), QString::number(tickMs)});
+        if (!m_process.waitForStarted(15000))
+            return false;
+        static const QRegularExpression listening(
+            QStringLiteral("^corvane-sim listening on https://127\\.0\\.0\\.1:(\\d+)/\\s*$"));
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+            if (!m_process.canReadLine()) {
+                m_process.waitForReadyRead(100);
+                continue;
+            }
+            const auto match = listening.match(QString::fromUtf8(m_process.readLine()));
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toUShort();
+                return true;
+            }
+        }
+        return false;
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString url(const char *path) const { return QStringLiteral("https://127.0.0.1:%1/%2").arg(m_port).arg(path); }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// Processor time from /proc: a process's (every thread, in clock ticks) and
+// this process's threads by name (nanoseconds on the processor).
+qint64 processTicksNs(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = file.readAll();
+    // The fields after the name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong(); // utime, stime
+    return ticks * (1000000000 / sysconf(_SC_CLK_TCK));
+}
+
+std::map<QString, qint64> threadTimesNs()
+{
+    std::map<QString, qint64> byName;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile sched(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+        byName[name] += sched.readAll().split(' ').value(0).toLongLong();
+    }
+    return byName;
+}
+
+// The highest rate number the data cache holds (the service counts every
+// move of every pair).
+qint64 newestRateNumber()
+{
+    qint64 newest = 0;
+    if (DataProvider *cache = dataProvider())
+        for (const DataProvider::RateRow &row : cache->getSoftArrRateListForUpdatingUI())
+            if (row && row->seq)
+                newest = std::max(newest, row->seq->toLongLong());
+    return newest;
+}
+
+int visibleRows(const TableCustom *table)
+{
+    int shown = 0;
+    const QRect port = table->viewport()->rect();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (port.intersects(table->visualRect(table->model()->index(r, 0))))
+            ++shown;
+    return shown;
+}
+
+// What the main window's selected tab shows.
+void describeLayout(MainWinCtr &window)
+{
+    std::printf("main window %d x %d; screens:", window.width(), window.height());
+    for (NSBaseViewController *screen : window.findChildren<NSBaseViewController *>())
+        if (screen->isVisible())
+            std::printf(" %s (%d x %d)", screen->metaObject()->className(), screen->width(), screen->height());
+    std::printf("\n");
+    for (RatePanelViewCtr *panel : window.findChildren<RatePanelViewCtr *>()) {
+        int shown = 0;
+        const QList<MyCellView *> cells = panel->cellViews();
+        for (MyCellView *cell : cells)
+            shown += cell->visibleRegion().isEmpty() ? 0 : 1;
+        std::printf("rate panel: %lld pairs, %d of them on screen\n", qlonglong(cells.size()), shown);
+    }
+    for (RateListViewCtr *list : window.findChildren<RateListViewCtr *>())
+        std::printf("rate list: %lld pairs, %d of them on screen\n", qlonglong(list->dataList().size()),
+                    visibleRows(list->idTableView()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool shortRun = false;
+    int tickMs = 10;
+    int seconds = 0;
+    int runs = 0;
+    int settle = 5;
+    bool paints = false;
+    bool noTicker = false;
+    BenchOptions options("client_stream_bench",
+                         "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
+                         "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
+                         "share of one core (the whole process and the GUI thread) and the rates a second it took.");
+    options.flag("--short", &shortRun, "one window of 5 s instead of three of 20, one settling second");
+    options.count("--tick-ms", &tickMs, 1, 10000, "milliseconds between moves of every pair (14 pairs)");
+    options.count("--seconds", &seconds, 1, 3600, "seconds per window (default: 20, or 5 with --short)");
+    options.count("--runs", &runs, 1, 100, "windows measured one after the other (default: 3, or 1 with --short)");
+    options.count("--settle", &settle, 0, 600, "seconds between the main window's showing and the first window");
+    options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
+    options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
+    options.note("Goal (a figure, not a test): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core.\n"
+                 "The service runs on the same machine; its share is printed beside and is not the client's.");
+    if (const std::optional<int> exit = options.parse(argc, argv))
+        return *exit;
+    if (seconds == 0)
+        seconds = shortRun ? 5 : 20;
+    if (runs == 0)
+        runs = shortRun ? 1 : 3;
+    if (shortRun)
+        settle = std::min(settle, 1);
+
+    // A home of its own: a fresh login finds no settings.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "client_stream_bench: no temporary folder\n");
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+    // An offscreen screen of a common desktop size.
+    const QString screens = home.filePath(QStringLiteral("screens.json"));
+    {
+        QFile file(screens);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080}]})") < 0) {
+            std::fprintf(stderr, "client_stream_bench: cannot write %s\n", qPrintable(screens));
+            return 1;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    BenchApplication app(argc, argv);
+    CVNApplication::setQuitOnLastWindowClosed(false);
+
+    QFile certificate(QStringLiteral(CVN_SIM_CERTIFICATE));
+    if (!certificate.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "client_stream_bench: cannot read %s\n", CVN_SIM_CERTIFICATE);
+        return 1;
+    }
+    const QString simProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-sim");
+    Service service;
+    if (!service.start(simProgram, tickMs)) {
+        std::fprintf(stderr, "client_stream_bench: the local trading service (%s) did not start\n",
+                     qPrintable(simProgram));
+        return 1;
+    }
+
+    NoRelaunch relauncher;
+    AppSession::Options o;
+    o.serviceUrl = QUrl(service.url("fx/"));
+    o.freeUrl = QUrl(service.url("free/"));
+    o.pushUrl = QUrl(service.url("push/"));
+    o.trustedCertificatePem = certificate.readAll();
+    o.relauncher = &relauncher;
+    o.bannerUrl = QUrl(); // no banner page
+    auto delegate = std::make_unique<AppDelegate>(std::move(o));
+    setAppDelegate(delegate.get());
+    delegate->applicationWillFinishLaunching();
+    LoginWinCtrl *login = delegate->loginWinCrl();
+    if (!login) {
+        std::fprintf(stderr, "client_stream_bench: no login window\n");
+        return 1;
+    }
+    login->usernameTF->setText(QStringLiteral("demo01"));
+    login->passwordSTF->setText(QStringLiteral("demo-pass"));
+    login->loginClick();
+    if (!waitFor([&] { return delegate->mainWinCtr() && delegate->mainWinCtr()->isVisible(); }, 60000)) {
+        std::fprintf(stderr, "client_stream_bench: no main window after the login\n");
+        return 1;
+    }
+    MainWinCtr &window = *delegate->mainWinCtr();
+    if (noTicker)
+        window.hideNewsMarquee(true);
+    runEventLoopFor(settle * 1000 + 500);
+
+    std::printf("client under a stream: every pair moves each %d ms, %d s per window%s\n", tickMs, seconds,
+                noTicker ? ", no news ticker" : "");
+    describeLayout(window);
+    std::printf("%6s %9s %9s %9s %9s | %s\n", "window", "rates/s", "process", "GUI", "service",
+                "threads (% of one core)");
+    for (int run = 1; run <= runs; ++run) {
+        app.paintsByClass.clear();
+        app.countPaints = paints;
+        const qint64 firstRate = newestRateNumber();
+        const std::map<QString, qint64> threadsBefore = threadTimesNs();
+        const qint64 serviceBefore = processTicksNs(service.pid());
+        const qint64 processBefore = processCpuNs();
+        const qint64 guiBefore = guiThreadCpuNs();
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoopFor(seconds * 1000);
+        const double wallNs = double(wall.nsecsElapsed());
+        const double process = double(processCpuNs() - processBefore) / wallNs * 100;
+        const double gui = double(guiThreadCpuNs() - guiBefore) / wallNs * 100;
+        const double serviceShare = double(processTicksNs(service.pid()) - serviceBefore) / wallNs * 100;
+        const double rates = double(newestRateNumber() - firstRate) / (wallNs / 1e9);
+        std::vector<std::pair<double, QString>> threads;
+        for (const auto &[name, ns] : threadTimesNs()) {
+            const auto before = threadsBefore.find(name);
+            const double share = double(ns - (before == threadsBefore.end() ? 0 : before->second)) / wallNs * 100;
+            if (share >= 0.1)
+                threads.emplace_back(share, name);
+        }
+        std::sort(threads.rbegin(), threads.rend());
+        std::printf("%6d %9.0f %8.2f%% %8.2f%% %8.2f%% |", run, rates, process, gui, serviceShare);
+        for (const auto &[share, name] : threads)
+            std::printf(" %s %.2f", qPrintable(name), share);
+        std::printf("\n");
+        if (paints) {
+            std::vector<std::pair<int, QString>> byCount;
+            for (const auto &[name, count] : app.paintsByClass)
+                byCount.emplace_back(count, name);
+            std::sort(byCount.rbegin(), byCount.rend());
+            std::printf("%6s paints per second:", "");
+            for (const auto &[count, name] : byCount)
+                std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
+            std::printf("\n");
+        }
+        if (run == runs)
+            std::printf("goal: under 6 %% of one core at 1,400 rates/s: %.2f %% at %.0f rates/s (%s)\n", process, rates,
+                        process < 6.0 ? "met" : "not met");
+        std::fflush(stdout);
+    }
+
+    setAppDelegate(nullptr);
+    delegate.reset();
+    flushLogQueue();
+    platform::SerialQueue::shutdownAll();
+    service.stop();
+    return 0;
+}
