@@ -326,7 +326,7 @@ int main(int argc, char **argv)
     }
     MainWinCtr &window = *delegate->mainWinCtr();
     if (noTicker)
-        window.hideNewsMarquee(true);
+        window.bars().hideNewsMarquee(true);
     runEventLoopFor(settle * 1000 + 500);
 
     std::printf("client under a stream: every pair moves each %d ms, %d s per window%s\n", tickMs, seconds,
