@@ -73,6 +73,11 @@ public:
     void applyToPainter() const;
 
 private:
+    // Horizontal and vertical segments (a path of move-line pairs) drawn
+    // without antialiasing by a solid one-unit pen, filled as pixel rows and
+    // columns; false, drawing nothing, for any other path or state.
+    bool fillThinStraightLines(const QPainterPath &path);
+
     struct State
     {
         double lineWidth = 1.0;
