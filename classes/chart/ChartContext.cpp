@@ -64,6 +64,12 @@ void ChartContext::strokeLine(const QPointF &a, const QPointF &b)
     strokePath(path);
 }
 
+bool ChartContext::strokesAsHairlines() const
+{
+    return m_state.dash.isEmpty() && m_state.lineWidth >= 0 && m_state.lineWidth <= 1
+        && m_painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 bool ChartContext::fillThinStraightLines(const QPainterPath &path)
 {
     // Only where the painter would take its one-pixel path: no antialiasing,

@@ -66,6 +66,11 @@ public:
     // The image scaled into the rectangle, under the context's alpha.
     void drawImage(const QRectF &rect, const QImage &image);
 
+    // Whether the painter strokes with the state as one-pixel lines drawn
+    // segment by segment (a solid pen at most one unit wide, no scaling):
+    // then the subpaths of one path are drawn as each would be alone.
+    bool strokesAsHairlines() const;
+
     // The pen of the current state: width, dashes in pen-width units, flat
     // caps and mitred joins as the chart's lines have them.
     QPen pen() const;
