@@ -147,6 +147,17 @@ void ChartContext::fillRect(const QRectF &rect)
     m_painter.restore();
 }
 
+void ChartContext::fillRects(const QList<QRectF> &rects)
+{
+    if (rects.isEmpty())
+        return;
+    m_painter.save();
+    applyToPainter();
+    for (const QRectF &rect : rects)
+        m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    m_painter.restore();
+}
+
 void ChartContext::strokeRect(const QRectF &rect)
 {
     QPainterPath path;

@@ -61,6 +61,8 @@ public:
     void strokePath(const QPainterPath &path);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
+    // Each rectangle filled as fillRect would, in one painter state.
+    void fillRects(const QList<QRectF> &rects);
     void strokeRect(const QRectF &rect);
     void fillEllipse(const QRectF &rect);
     // The image scaled into the rectangle, under the context's alpha.

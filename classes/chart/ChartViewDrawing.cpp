@@ -278,11 +278,9 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
     context.setFillColor(upFillColor);
-    for (const QRectF &body : upFill)
-        context.fillRect(body);
+    context.fillRects(upFill);
     context.setFillColor(downFillColor);
-    for (const QRectF &body : downFill)
-        context.fillRect(body);
+    context.fillRects(downFill);
     context.setStrokeColor(upBorderColor);
     context.strokePath(upStroke);
     context.setStrokeColor(downBorderColor);
@@ -631,13 +629,11 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
         (value < 0 ? down : up).addRect(rect);
     }
     context.setFillColor(fillUpColor);
-    for (const QRectF &rect : upBars)
-        context.fillRect(rect);
+    context.fillRects(upBars);
     context.setStrokeColor(borderUpColor);
     context.strokePath(up);
     context.setFillColor(fillDownColor);
-    for (const QRectF &rect : downBars)
-        context.fillRect(rect);
+    context.fillRects(downBars);
     context.setStrokeColor(borderDownColor);
     context.strokePath(down);
 }
