@@ -64,6 +64,12 @@ void ChartContext::strokeLine(const QPointF &a, const QPointF &b)
     strokePath(path);
 }
 
+bool ChartContext::shiftsByWholePixels(const QPainter &painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 bool ChartContext::strokesAsHairlines() const
 {
     return m_state.dash.isEmpty() && m_state.lineWidth >= 0 && m_state.lineWidth <= 1
@@ -76,8 +82,7 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
     // a solid opaque pen exactly one unit wide, no scaling of the device.
     if (shouldAntialias() || !m_state.dash.isEmpty() || m_state.lineWidth != 1.0 || m_state.stroke.alpha() != 255
         || !(m_state.alpha >= 1.0) || m_painter.opacity() < 1.0
-        || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || m_painter.deviceTransform().type() != QTransform::TxNone)
+        || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || !shiftsByWholePixels(m_painter))
         return false;
     const int count = path.elementCount();
     if (count == 0 || count % 2 != 0)

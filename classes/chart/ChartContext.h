@@ -78,6 +78,10 @@ public:
     QPen pen() const;
     // Applies alpha and antialiasing of the state to the painter.
     void applyToPainter() const;
+    // Whether the painter maps pane points to device pixels by a shift of
+    // whole pixels alone (a widget drawn into its window's backing store),
+    // which moves every pixel drawn without changing it.
+    static bool shiftsByWholePixels(const QPainter &painter);
 
 private:
     // Horizontal and vertical segments (a path of move-line pairs) drawn

@@ -68,11 +68,11 @@ void putRecord(QByteArray &key, const Record *record)
 }
 
 // Whether the picture, drawn on an image of the device's format, is what
-// drawing on the device itself gives: no scaling or transform, plain
-// painting over, 32-bit pixels.
+// drawing on the device itself gives: no scaling or transform but a shift
+// of whole pixels, plain painting over, 32-bit pixels.
 std::optional<QImage::Format> layerFormatFor(const QPainter &painter)
 {
-    if (painter.deviceTransform().type() != QTransform::TxNone || painter.opacity() < 1.0
+    if (!ChartContext::shiftsByWholePixels(painter) || painter.opacity() < 1.0
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device())
         return std::nullopt;
     QPaintDevice *device = painter.device();

@@ -169,6 +169,35 @@ TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
     }
 }
 
+// Drawn where the painter shifts the pane by whole pixels (as a widget is
+// drawn into its window), the copied picture lands where the pane's own
+// drawing would.
+TEST_F(ChartPaneLayerTest, ShiftedPassesCopyThePictureInPlace)
+{
+    const ChartSlots bars = makeBars(200, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    const auto shifted = [](ChartView &pane) {
+        QImage image(pane.width() + 40, pane.height() + 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        painter.translate(17, 9);
+        pane.drawWithPainter(painter);
+        painter.end();
+        return image;
+    };
+    auto copying = makePane();
+    auto direct = makePane();
+    direct->setGridLayerAllowed(false);
+    for (ChartView *pane : {copying.get(), direct.get()})
+        loadPane(*pane, bars, 0, 60);
+    const int before = copying->gridLayerDraws();
+    const QImage first = shifted(*copying);
+    const QImage second = shifted(*copying);
+    EXPECT_EQ(copying->gridLayerDraws(), before + 1);
+    const QImage reference = shifted(*direct);
+    EXPECT_EQ(differingPixels(first, reference), 0);
+    EXPECT_EQ(differingPixels(second, reference), 0);
+}
+
 // A pane drawn on a device the picture cannot stand for (scaled, or while
 // its texts are recorded) draws everything itself.
 TEST_F(ChartPaneLayerTest, ScaledOrRecordingPassesDrawTheGridThemselves)
