@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
 
 ChartContext::ChartContext(QPainter &painter, double paneHeight) : m_painter(painter), m_height(paneHeight) {}
 
@@ -62,8 +64,70 @@ void ChartContext::strokeLine(const QPointF &a, const QPointF &b)
     strokePath(path);
 }
 
+bool ChartContext::shiftsByWholePixels(const QPainter &painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+bool ChartContext::strokesAsHairlines() const
+{
+    return m_state.dash.isEmpty() && m_state.lineWidth >= 0 && m_state.lineWidth <= 1
+        && m_painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+bool ChartContext::fillThinStraightLines(const QPainterPath &path)
+{
+    // Only where the painter would take its one-pixel path: no antialiasing,
+    // a solid opaque pen exactly one unit wide, no scaling of the device.
+    if (shouldAntialias() || !m_state.dash.isEmpty() || m_state.lineWidth != 1.0 || m_state.stroke.alpha() != 255
+        || !(m_state.alpha >= 1.0) || m_painter.opacity() < 1.0
+        || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || !shiftsByWholePixels(m_painter))
+        return false;
+    const int count = path.elementCount();
+    if (count == 0 || count % 2 != 0)
+        return false;
+    for (int i = 0; i < count; i += 2) {
+        const QPainterPath::Element a = path.elementAt(i), b = path.elementAt(i + 1);
+        if (!a.isMoveTo() || !b.isLineTo() || (a.x != b.x && a.y != b.y))
+            return false;
+    }
+    // A horizontal segment sets the pixels of its row (the row holding its
+    // y) whose columns start from the x ends rounded, the last one left out;
+    // a vertical one likewise. This is what the painter draws, pixel for
+    // pixel, at a fraction of its cost.
+    const auto along = [](double from, double to) {
+        const int first = int(std::floor(std::min(from, to) + 0.5));
+        const int end = int(std::floor(std::max(from, to) + 0.5));
+        return std::pair{first, end - first};
+    };
+    for (int i = 0; i < count; i += 2) {
+        const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
+        const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
+        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())
+            || std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > 1e6)
+            return false;
+    }
+    for (int i = 0; i < count; i += 2) {
+        const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
+        const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
+        if (a.y() == b.y()) {
+            const auto [first, length] = along(a.x(), b.x());
+            if (length > 0)
+                m_painter.fillRect(QRect(first, int(std::floor(a.y())), length, 1), m_state.stroke);
+        } else {
+            const auto [first, length] = along(a.y(), b.y());
+            if (length > 0)
+                m_painter.fillRect(QRect(int(std::floor(a.x())), first, 1, length), m_state.stroke);
+        }
+    }
+    return true;
+}
+
 void ChartContext::strokePath(const QPainterPath &path)
 {
+    if (fillThinStraightLines(path))
+        return;
     m_painter.save();
     applyToPainter();
     m_painter.strokePath(toDevice(path), pen());
@@ -85,6 +149,17 @@ void ChartContext::fillRect(const QRectF &rect)
     m_painter.save();
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    m_painter.restore();
+}
+
+void ChartContext::fillRects(const QList<QRectF> &rects)
+{
+    if (rects.isEmpty())
+        return;
+    m_painter.save();
+    applyToPainter();
+    for (const QRectF &rect : rects)
+        m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
     m_painter.restore();
 }
 

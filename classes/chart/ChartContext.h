@@ -61,18 +61,34 @@ public:
     void strokePath(const QPainterPath &path);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
+    // Each rectangle filled as fillRect would, in one painter state.
+    void fillRects(const QList<QRectF> &rects);
     void strokeRect(const QRectF &rect);
     void fillEllipse(const QRectF &rect);
     // The image scaled into the rectangle, under the context's alpha.
     void drawImage(const QRectF &rect, const QImage &image);
+
+    // Whether the painter strokes with the state as one-pixel lines drawn
+    // segment by segment (a solid pen at most one unit wide, no scaling):
+    // then the subpaths of one path are drawn as each would be alone.
+    bool strokesAsHairlines() const;
 
     // The pen of the current state: width, dashes in pen-width units, flat
     // caps and mitred joins as the chart's lines have them.
     QPen pen() const;
     // Applies alpha and antialiasing of the state to the painter.
     void applyToPainter() const;
+    // Whether the painter maps pane points to device pixels by a shift of
+    // whole pixels alone (a widget drawn into its window's backing store),
+    // which moves every pixel drawn without changing it.
+    static bool shiftsByWholePixels(const QPainter &painter);
 
 private:
+    // Horizontal and vertical segments (a path of move-line pairs) drawn
+    // without antialiasing by a solid one-unit pen, filled as pixel rows and
+    // columns; false, drawing nothing, for any other path or state.
+    bool fillThinStraightLines(const QPainterPath &path);
+
     struct State
     {
         double lineWidth = 1.0;

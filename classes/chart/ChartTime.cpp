@@ -61,20 +61,45 @@ std::optional<ChartTime> chartTimeFromServerText(QStringView text)
     return chartTimeFromWallClock(day, hour, minute, second);
 }
 
+qint64 chartTokyoDayNumber(ChartTime time)
+{
+    return floorDiv(qint64(std::floor(time)) + kTokyoOffsetSeconds, kDaySeconds);
+}
+
 ChartWallClock chartWallClock(ChartTime time)
 {
     const qint64 local = qint64(std::floor(time)) + kTokyoOffsetSeconds;
     const qint64 days = floorDiv(local, kDaySeconds);
     const qint64 secondOfDay = local - days * kDaySeconds;
-    const QDate day = QDate::fromJulianDay(days + kEpochJulianDay);
     ChartWallClock wall;
-    wall.year = day.year();
-    wall.month = day.month();
-    wall.day = day.day();
+    // The civil date of a day count by arithmetic (the proleptic Gregorian
+    // calendar, eras of 400 years from 1 March 0000): the chart asks for it
+    // for every bar it draws, and QDate's conversion costs many times as
+    // much. Before the year 1 QDate has no year 0, so it answers there.
+    const qint64 z = days + 719468;
+    const qint64 era = floorDiv(z, 146097);
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 March ... 11 February
+    const qint64 month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year >= 1 && year <= 999999) {
+        wall.year = int(year);
+        wall.month = int(month);
+        wall.day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    } else {
+        const QDate day = QDate::fromJulianDay(days + kEpochJulianDay);
+        wall.year = day.year();
+        wall.month = day.month();
+        wall.day = day.day();
+    }
     wall.hour = int(secondOfDay / 3600);
     wall.minute = int(secondOfDay / 60 % 60);
     wall.second = int(secondOfDay % 60);
-    wall.weekday = day.dayOfWeek() % 7 + 1; // Qt: Monday 1 ... Sunday 7
+    // 0 Sunday ... 6 Saturday; 1 January 1970 was a Thursday.
+    const qint64 dayOfWeek = days + 4 - floorDiv(days + 4, 7) * 7;
+    wall.weekday = int(dayOfWeek) + 1;
     return wall;
 }
 

@@ -35,6 +35,9 @@ std::optional<ChartTime> chartTimeFromServerText(QStringView text);
 
 // The Tokyo wall clock of a time (fractions of a second dropped).
 ChartWallClock chartWallClock(ChartTime time);
+// The Tokyo calendar day of a time as a day count from 1 January 1970: two
+// times share a Tokyo day when their numbers are equal.
+qint64 chartTokyoDayNumber(ChartTime time);
 // The time of a Tokyo wall-clock day and time of day. The hour, minute and
 // second may lie outside their ranges and carry into the days, as calendar
 // arithmetic does (hour -7 of a day is 17:00 of the day before).

@@ -29,11 +29,6 @@ double pointDate(double barTimeValue)
     return barTimeValue - kChartPointEpochOffset;
 }
 
-bool sameTokyoDay(double a, double b)
-{
-    return chartWallClock(a).date() == chartWallClock(b).date();
-}
-
 } // namespace
 
 ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platform::LockObject> lock, QWidget *parent)
@@ -440,6 +435,7 @@ QPointF ChartView::getLocationFromMyPoint(const MyPointStruct &point) const
     const double p = barTime(point.date);
     const double newestDate = d->candleArr[newest]->date;
     const bool wholeDays = d->ashi == 1440 || d->ashi == 10080 || d->ashi == 43200;
+    const qint64 pDay = chartTokyoDayNumber(p);
     qsizetype index = -1;
     qsizetype sameDay = -1;
     qsizetype oldest = -1;
@@ -452,7 +448,7 @@ QPointF ChartView::getLocationFromMyPoint(const MyPointStruct &point) const
             index = j;
             break;
         }
-        if (!wholeDays && std::abs(bar.date - p) <= 86400 && sameTokyoDay(bar.date, p))
+        if (!wholeDays && std::abs(bar.date - p) <= 86400 && chartTokyoDayNumber(bar.date) == pDay)
             sameDay = j;
         if (p <= newestDate && p > bar.date) {
             index = sameDay >= 0 ? sameDay : j;

@@ -14,7 +14,9 @@
 // thread touches (mouse, trend-line editing, cursor, colours). Everything
 // here runs on the GUI thread unless an operation says otherwise.
 #include <QColor>
+#include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -188,6 +190,12 @@ public:
         m_drawnTexts.clear();
     }
     QStringList drawnTexts() const { return m_drawnTexts; }
+    // How often the fills, frames and grid were drawn anew rather than
+    // copied from the last pass (tests).
+    int gridLayerDraws() const { return m_gridLayerDraws; }
+    // Off: every pass draws them on the device itself (the reference the
+    // tests compare the copied picture with).
+    void setGridLayerAllowed(bool allowed) { m_gridLayerAllowed = allowed; }
     void recordText(const QString &text) const
     {
         if (m_recordsTexts)
@@ -335,7 +343,23 @@ private:
     // The drawing pass and its steps (ChartViewDrawing.cpp and friends).
     void drawRect(ChartContext &context);
     void drawPageToPrint(ChartContext &context);
-    void drawChartWithContext(ChartContext &context);
+    // The bars and series clipped to the plot, after the grid unless told
+    // the grid is drawn.
+    void drawChartWithContext(ChartContext &context, bool withGrid = true);
+    void drawGridWithContext(ChartContext &context);
+    // The fills and frames of the pane as the pass's start measured them.
+    struct FrameFills
+    {
+        double width = 0, height = 0, legendHeight = 0;
+        QRectF band, plot;
+        bool pricePane = false;
+        QColor paneColor, axisColor, valuesColor, bandColor, plotColor;
+    };
+    void drawFrameWithContext(ChartContext &context, const FrameFills &fills);
+    // The fills, frames and grid (ChartViewGridLayer.cpp): drawn once into a
+    // picture and copied while nothing they show has changed.
+    void drawFrameAndGridLayer(ChartContext &context, const FrameFills &fills);
+    QByteArray frameAndGridKey(const FrameFills &fills) const;
     void drawHorizontalLineWithContext(ChartContext &context);
     void drawDateLineWithContext(ChartContext &context);
     void drawVerMiniScaleWithContext(ChartContext &context);
@@ -420,6 +444,12 @@ private:
 
     // Legend.
     QRectF m_infoAreaRect;
+
+    // The fills, frames and grid of the last pass and what they showed.
+    QImage m_gridLayer;
+    QByteArray m_gridLayerKey;
+    int m_gridLayerDraws = 0;
+    bool m_gridLayerAllowed = true;
 
     // Trend lines.
     TrendlineData::TrendLines m_trendline;

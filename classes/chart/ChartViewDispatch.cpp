@@ -10,7 +10,7 @@
 using chartcolors::colorOf;
 using chartcolors::withAlpha;
 
-void ChartView::drawChartWithContext(ChartContext &context)
+void ChartView::drawGridWithContext(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -20,6 +20,16 @@ void ChartView::drawChartWithContext(ChartContext &context)
         drawVerMiniScaleWithContext(context);
     drawHorizontalLineWithContext(context);
     drawDateLineWithContext(context);
+}
+
+void ChartView::drawChartWithContext(ChartContext &context, bool withGrid)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    if (v.hChart <= 0)
+        return;
+    if (withGrid)
+        drawGridWithContext(context);
     QPainter &painter = context.painter();
     painter.save();
     painter.setClipRect(context.toDevice(QRectF(v.xChart, v.yChart, v.wChart, v.hChart)), Qt::IntersectClip);

@@ -90,33 +90,24 @@ void ChartView::drawRect(ChartContext &context)
     v.hChart = H - v.marginTop - v.marginBottom - v.heightInfo;
 
     const auto detail = v.detailSettings;
-    {
-        ChartContextStateSaver saver(context);
-        context.setFillColor(m_bgChartViewColor);
-        context.fillRect(QRectF(0, 0, W, H));
-        context.setShouldAntialias(false);
-        context.setLineWidth(1);
-        context.clearLineDash();
-        context.setStrokeColor(QColor(0, 0, 0));
-        context.strokeRect(QRectF(0.5, 0.5, W - 1, H - 1));
-        context.setFillColor(colorOf(detail ? detail->priceAxisAndTimeAxisBackgroundColor : std::nullopt));
-        context.fillRect(QRectF(1, 1, W - 2, H - 2));
-        if (v.chartView == ChartViewData::PricePane) {
-            context.setFillColor(colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt));
-            context.fillRect(QRectF(1, H - P, W - 2, P - 1));
-        }
-        if (!band.isEmpty()) {
-            context.setFillColor(colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt));
-            context.fillRect(band);
-        }
-        if (v.hChart > 0) {
-            context.setFillColor(colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt));
-            context.fillRect(QRectF(v.xChart, v.yChart, v.wChart, v.hChart));
-            context.setStrokeColor(QColor(0, 0, 0));
-            context.strokeRect(QRectF(v.xChart + 0.5, v.yChart + 0.5, v.wChart - 1, v.hChart - 1));
-        }
-    }
-    if (!(v.validDataCount > 0) || H < 0 || v.candleArr.size() < v.unitCount || v.unitCount <= 0)
+    // The fills and frames take the plot rectangle as it stands now (the
+    // range's recomputation below may move it; the grid takes it after).
+    FrameFills fills;
+    fills.width = W;
+    fills.height = H;
+    fills.legendHeight = P;
+    fills.band = band;
+    fills.plot = QRectF(v.xChart, v.yChart, v.wChart, v.hChart);
+    fills.pricePane = v.chartView == ChartViewData::PricePane;
+    fills.paneColor = m_bgChartViewColor;
+    fills.axisColor = colorOf(detail ? detail->priceAxisAndTimeAxisBackgroundColor : std::nullopt);
+    fills.valuesColor = colorOf(detail ? detail->topLeft4ValueBackgroundColor : std::nullopt);
+    fills.bandColor = colorOf(detail ? detail->displayTechnicalDetailBackgroundColor : std::nullopt);
+    fills.plotColor = colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt);
+    const bool noBars = !(v.validDataCount > 0) || H < 0 || v.candleArr.size() < v.unitCount || v.unitCount <= 0;
+    if (noBars || m_isPrintMode)
+        drawFrameWithContext(context, fills);
+    if (noBars)
         return;
 
     // The bar under the mouse.
@@ -152,7 +143,8 @@ void ChartView::drawRect(ChartContext &context)
             m_needRenotifyTrendlineChange = false;
             handleTrendlineChange(false);
         }
-        drawChartWithContext(context);
+        drawFrameAndGridLayer(context, fills);
+        drawChartWithContext(context, false);
         drawTrendLinesWithContext(context);
         drawChartInfoWithContext(context);
         drawContractPriceLineWithContext(context);
@@ -160,6 +152,35 @@ void ChartView::drawRect(ChartContext &context)
         if (m_crosslineEnable)
             drawCrossLineWithContext(context);
         drawShapeObjectWithContext(context, m_isMouseDragged);
+    }
+}
+
+void ChartView::drawFrameWithContext(ChartContext &context, const FrameFills &f)
+{
+    const double W = f.width, H = f.height, P = f.legendHeight;
+    ChartContextStateSaver saver(context);
+    context.setFillColor(f.paneColor);
+    context.fillRect(QRectF(0, 0, W, H));
+    context.setShouldAntialias(false);
+    context.setLineWidth(1);
+    context.clearLineDash();
+    context.setStrokeColor(QColor(0, 0, 0));
+    context.strokeRect(QRectF(0.5, 0.5, W - 1, H - 1));
+    context.setFillColor(f.axisColor);
+    context.fillRect(QRectF(1, 1, W - 2, H - 2));
+    if (f.pricePane) {
+        context.setFillColor(f.valuesColor);
+        context.fillRect(QRectF(1, H - P, W - 2, P - 1));
+    }
+    if (!f.band.isEmpty()) {
+        context.setFillColor(f.bandColor);
+        context.fillRect(f.band);
+    }
+    if (f.plot.height() > 0) {
+        context.setFillColor(f.plotColor);
+        context.fillRect(f.plot);
+        context.setStrokeColor(QColor(0, 0, 0));
+        context.strokeRect(QRectF(f.plot.x() + 0.5, f.plot.y() + 0.5, f.plot.width() - 1, f.plot.height() - 1));
     }
 }
 
@@ -257,11 +278,9 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
             marks.append({wick, v.yOfValue(bar.high), false, bar.high});
     }
     context.setFillColor(upFillColor);
-    for (const QRectF &body : upFill)
-        context.fillRect(body);
+    context.fillRects(upFill);
     context.setFillColor(downFillColor);
-    for (const QRectF &body : downFill)
-        context.fillRect(body);
+    context.fillRects(downFill);
     context.setStrokeColor(upBorderColor);
     context.strokePath(upStroke);
     context.setStrokeColor(downBorderColor);
@@ -391,17 +410,30 @@ void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context,
         ++i;
     if (i >= end - 1)
         return;
+    // Thin solid pieces go to the painter as one path: each piece is drawn
+    // as it would be alone, without the cost of a stroke per piece (the
+    // parabolic's runs are many and short).
+    const bool together = context.strokesAsHairlines();
+    QPainterPath all;
     QPolygonF piece;
+    const auto flush = [&] {
+        if (!together)
+            strokePolyline(context, piece);
+        else if (piece.size() >= 2)
+            all.addPolygon(piece);
+        piece.clear();
+    };
     for (qsizetype j = i; j < end; ++j) {
         const double value = valueAt(data, j);
         if (!isNumber(value)) {
-            strokePolyline(context, piece);
-            piece.clear();
+            flush();
             continue;
         }
         piece.append(QPointF(v.slotCenter(j), v.yOfValue(value)));
     }
-    strokePolyline(context, piece);
+    flush();
+    if (!all.isEmpty())
+        context.strokePath(all);
 }
 
 // ---- The area between two lines ---------------------------------------------------
@@ -597,13 +629,11 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
         (value < 0 ? down : up).addRect(rect);
     }
     context.setFillColor(fillUpColor);
-    for (const QRectF &rect : upBars)
-        context.fillRect(rect);
+    context.fillRects(upBars);
     context.setStrokeColor(borderUpColor);
     context.strokePath(up);
     context.setFillColor(fillDownColor);
-    for (const QRectF &rect : downBars)
-        context.fillRect(rect);
+    context.fillRects(downBars);
     context.setStrokeColor(borderDownColor);
     context.strokePath(down);
 }

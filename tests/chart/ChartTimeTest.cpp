@@ -60,3 +60,31 @@ TEST(ChartTimeTest, TradingDayStartsAtSevenOrSixInUsSummerTime)
     for (const Case &c : cases)
         EXPECT_EQ(chartTradingDay(*chartTimeFromServerText(QString::fromLatin1(c.time))), c.tradingDay) << c.time;
 }
+
+// The wall clock is worked out by arithmetic; every day from 1600 to 2400
+// (leap centuries, 29 February, the days before 1970) and times on both
+// sides of Tokyo midnight agree with QDate's calendar, and so does the day
+// number of the times.
+TEST(ChartTimeTest, WallClockAgreesWithTheCalendarOnEveryDay)
+{
+    const QDate first(1600, 1, 1), last(2400, 12, 31);
+    const qint64 epochDay = QDate(1970, 1, 1).toJulianDay();
+    int wrong = 0;
+    for (qint64 j = first.toJulianDay(); j <= last.toJulianDay() && wrong < 5; ++j) {
+        const QDate day = QDate::fromJulianDay(j);
+        for (const int second : {0, 59, 32400 - 1, 32400, 86399}) {
+            const ChartTime t = chartTimeFromWallClock(day, 0, 0, second) + (second == 59 ? 0.75 : 0.0);
+            const ChartWallClock wall = chartWallClock(t);
+            const bool right = wall.date() == day.addDays(second / 86400) && wall.hour == second / 3600
+                && wall.minute == second / 60 % 60 && wall.second == second % 60
+                && wall.weekday == day.dayOfWeek() % 7 + 1 && chartTokyoDayNumber(t) == j - epochDay;
+            if (!right) {
+                ++wrong;
+                ADD_FAILURE() << day.toString(Qt::ISODate).toStdString() << " second " << second << ": " << wall.year
+                              << "-" << wall.month << "-" << wall.day << " weekday " << wall.weekday;
+            }
+        }
+    }
+    EXPECT_EQ(chartWallClock(-0.5).date(), QDate(1970, 1, 1)); // 08:59:59 in Tokyo
+    EXPECT_EQ(chartWallClock(-32400.5).date(), QDate(1969, 12, 31));
+}

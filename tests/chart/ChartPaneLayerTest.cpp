@@ -1,0 +1,228 @@
+// The pane keeps its fills, frames and grid as a picture and copies it while
+// nothing they show has changed. After every kind of change a pane that
+// copies the picture draws exactly what a pane drawing everything on the
+// device draws, and the picture is drawn anew exactly when it must be.
+#include <gtest/gtest.h>
+#include <functional>
+#include "ChartViewTestSupport.h"
+
+namespace {
+
+struct Change
+{
+    const char *name;
+    std::function<void(ChartView &, ChartSettings &)> apply;
+    bool gridChanges; // the picture must be drawn anew
+};
+
+QImage drawn(ChartView &pane)
+{
+    QImage image(pane.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    pane.drawWithPainter(painter);
+    painter.end();
+    return image;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The bars again with the newest bar's close (and high or low) at a price.
+ChartSlots withNewestClose(ChartSlots bars, double close)
+{
+    for (ChartSlot &slot : bars) {
+        if (!slot)
+            continue;
+        slot->close = close;
+        slot->high = std::max(slot->high, close);
+        slot->low = std::min(slot->low, close);
+        break;
+    }
+    return bars;
+}
+
+} // namespace
+
+class ChartPaneLayerTest : public ChartPaneTest
+{};
+
+TEST_F(ChartPaneLayerTest, CopiedGridIsNeverStale)
+{
+    const ChartTime newest = tokyo("2026.01.13.10.00.00");
+    const ChartSlots bars = makeBars(300, 150.0, 60, newest);
+    const double lastClose = bars.first()->close;
+    const Change changes[] = {
+        {"nothing", [](ChartView &, ChartSettings &) {}, false},
+        {"pushed rate inside the range",
+         [&](ChartView &p, ChartSettings &) {
+             p.setCandleArr(withNewestClose(bars, lastClose + 0.001));
+             p.recalc();
+         },
+         false},
+        {"pushed rate beyond the range",
+         [&](ChartView &p, ChartSettings &) {
+             p.setCandleArr(withNewestClose(bars, lastClose + 5));
+             p.recalc();
+         },
+         true},
+        {"a new bar",
+         [&](ChartView &p, ChartSettings &) {
+             ChartSlots more = bars;
+             CandleData next = *bars.first();
+             next.date += 3600;
+             next.dateMax += 3600;
+             more.prepend(next);
+             more.removeLast();
+             p.setCandleArr(more);
+             p.recalc();
+         },
+         true},
+        {"scroll",
+         [](ChartView &p, ChartSettings &) {
+             p.setUnitStart(7);
+             p.recalcMinMax();
+         },
+         true},
+        {"zoom",
+         [](ChartView &p, ChartSettings &) {
+             p.setUnitCount(90);
+             p.recalcMinMax();
+         },
+         true},
+        {"price axis zoom", [](ChartView &p, ChartSettings &) { p.changePriceAxisOfChart(0.5, true); }, true},
+        {"resize", [](ChartView &p, ChartSettings &) { p.resize(700, 430); }, true},
+        {"grid colour edited in place",
+         [](ChartView &, ChartSettings &s) { s.generalSettings()->horScaleColor = QColor(0, 200, 90); }, true},
+        {"grid line type edited in place",
+         [](ChartView &, ChartSettings &s) { s.generalSettings()->horScaleLineType = 4; }, true},
+        {"axis background edited in place",
+         [](ChartView &, ChartSettings &s) {
+             s.detailSettings()->priceAxisAndTimeAxisBackgroundColor = QColor(90, 0, 0);
+         },
+         true},
+        {"axis text size edited in place",
+         [](ChartView &, ChartSettings &s) { s.detailSettings()->priceAxisTextSize = 14; }, true},
+        {"other theme",
+         [](ChartView &p, ChartSettings &) {
+             auto white = ChartSettings::initDefautValueWithWhiteBG();
+             applySettings(p, *white);
+         },
+         true},
+        {"pane colour", [](ChartView &p, ChartSettings &) { p.setBgChartViewColor(QColor(10, 20, 30)); }, true},
+        {"antialiasing off", [](ChartView &p, ChartSettings &) { p.setAntialiasingAllowed(false); }, true},
+        {"interval", [](ChartView &p, ChartSettings &) { p.setAshi(240); }, true},
+        {"legend hidden",
+         [](ChartView &p, ChartSettings &) {
+             p.setIsInfoHidden(true);
+             p.recalcMinMax();
+         },
+         true},
+        {"overlay added",
+         [](ChartView &p, ChartSettings &) {
+             p.setStdType(1 | 4);
+             p.recalc();
+         },
+         true},
+        {"trend line moved",
+         [&](ChartView &p, ChartSettings &) {
+             auto line = TrendLine::initWithStart(chartPoint(bars[40]->date, 150), QColor(255, 200, 0), 1,
+                                                  QStringLiteral("1"), 0, 1.0, 0, 60);
+             line->pEnd = chartPoint(bars[10]->date, 151);
+             line->showAllInterval = true;
+             p.setTrendline({line});
+             drawn(p);
+             line->pEnd.price = 149.5;
+         },
+         false},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        settings = ChartSettings::initDefautValueWithBlackBG();
+        settings->stdType = 1;
+        settings->generalSettings()->showVerMiniScale = true;
+        settings->generalSettings()->showHorMiniScale = true;
+        auto copying = makePane();
+        auto direct = makePane();
+        direct->setGridLayerAllowed(false);
+        for (ChartView *pane : {copying.get(), direct.get()}) {
+            loadPane(*pane, bars, 0, 60);
+            drawn(*pane);
+        }
+        ASSERT_EQ(differingPixels(drawn(*copying), drawn(*direct)), 0);
+        const int before = copying->gridLayerDraws();
+        for (ChartView *pane : {copying.get(), direct.get()})
+            change.apply(*pane, *settings);
+        const QImage copied = drawn(*copying);
+        const QImage reference = drawn(*direct);
+        EXPECT_EQ(differingPixels(copied, reference), 0);
+        EXPECT_EQ(copying->gridLayerDraws() - before, change.gridChanges ? 1 : 0);
+        EXPECT_EQ(direct->gridLayerDraws(), 0);
+    }
+}
+
+// Drawn where the painter shifts the pane by whole pixels (as a widget is
+// drawn into its window), the copied picture lands where the pane's own
+// drawing would.
+TEST_F(ChartPaneLayerTest, ShiftedPassesCopyThePictureInPlace)
+{
+    const ChartSlots bars = makeBars(200, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    const auto shifted = [](ChartView &pane) {
+        QImage image(pane.width() + 40, pane.height() + 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        painter.translate(17, 9);
+        pane.drawWithPainter(painter);
+        painter.end();
+        return image;
+    };
+    auto copying = makePane();
+    auto direct = makePane();
+    direct->setGridLayerAllowed(false);
+    for (ChartView *pane : {copying.get(), direct.get()})
+        loadPane(*pane, bars, 0, 60);
+    const int before = copying->gridLayerDraws();
+    const QImage first = shifted(*copying);
+    const QImage second = shifted(*copying);
+    EXPECT_EQ(copying->gridLayerDraws(), before + 1);
+    const QImage reference = shifted(*direct);
+    EXPECT_EQ(differingPixels(first, reference), 0);
+    EXPECT_EQ(differingPixels(second, reference), 0);
+}
+
+// A pane drawn on a device the picture cannot stand for (scaled, or while
+// its texts are recorded) draws everything itself.
+TEST_F(ChartPaneLayerTest, ScaledOrRecordingPassesDrawTheGridThemselves)
+{
+    const ChartSlots bars = makeBars(200, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    auto pane = makePane();
+    loadPane(*pane, bars, 0, 60);
+    drawn(*pane);
+    const int before = pane->gridLayerDraws();
+    QImage doubled(pane->width() * 2, pane->height() * 2, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&doubled);
+        painter.scale(2, 2);
+        pane->drawWithPainter(painter);
+    }
+    pane->setRecordsTexts(true);
+    drawn(*pane);
+    EXPECT_FALSE(pane->drawnTexts().isEmpty());
+    EXPECT_EQ(pane->gridLayerDraws(), before);
+    pane->setRecordsTexts(false);
+    // The next plain pass draws the picture again rather than trusting one
+    // made before those passes.
+    const QImage copied = drawn(*pane);
+    auto direct = makePane();
+    direct->setGridLayerAllowed(false);
+    loadPane(*direct, bars, 0, 60);
+    EXPECT_EQ(differingPixels(copied, drawn(*direct)), 0);
+}
