@@ -38,6 +38,7 @@
 #include "support/TextFit.h"
 #include "core/SettingInfo.h"
 #include "ui/theme/WidgetColors.h"
+#include "support/SoftAsserts.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
@@ -695,14 +696,7 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
     ChartViewCtr *screen = makeScreen();
     ChartViewContainer *chart = screen->chartView();
     pick(*screen, ChartViewCtr::Popup::CurrencyPairLink, screen->pubCurrencyPairLink(), 1);
-    QStringList reports;
-    std::mutex lock;
-    const bool wasFatal = platform::assertsAreFatal();
-    platform::setAssertsFatal(false);
-    platform::setAssertSink([&](const QString &message) {
-        std::lock_guard<std::mutex> guard(lock);
-        reports.append(message);
-    });
+    auto soft = std::make_unique<testsupport::SoftAssertScope>();
     const std::function<void()> calls[] = {
         [&] { screen->actMenuPopupButtonsSelectedItem(ChartViewCtr::Popup::CurrencyPair, 1); },
         [&] {
@@ -715,8 +709,8 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
     };
     for (const auto &call : calls)
         std::thread(call).join();
-    platform::setAssertSink({});
-    platform::setAssertsFatal(wasFatal);
+    const QStringList reports = soft->messages();
+    soft.reset();
     EXPECT_EQ(reports.size(), qsizetype(std::size(calls)));
     EXPECT_EQ(chart->code(), QStringLiteral("1"));
     EXPECT_EQ(chart->ashi(), settings->ashi());

@@ -9,6 +9,7 @@
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsMarqueeViewCtrl.h"
 #include "platform/Assert.h"
+#include "support/SoftAsserts.h"
 #include "support/Wait.h"
 
 namespace {
@@ -16,20 +17,8 @@ namespace {
 class SoftThreadContract : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_wasFatal = platform::assertsAreFatal();
-        platform::setAssertsFatal(false);
-        // Written on the worker; read once it has been joined.
-        platform::setAssertSink([this](const QString &message) { m_messages.append(message); });
-    }
-    void TearDown() override
-    {
-        platform::setAssertSink({});
-        platform::setAssertsFatal(m_wasFatal);
-    }
-    QStringList m_messages;
-    bool m_wasFatal = false;
+    QStringList messages() const { return m_soft.messages(); }
+    testsupport::SoftAssertScope m_soft;
 };
 
 } // namespace
@@ -45,8 +34,8 @@ TEST_F(SoftThreadContract, AReplyOnAWorkerIsReportedAndShownOnTheGuiThread)
     std::thread worker([&] { ticker.responseNewsList({headline}); });
     worker.join();
     EXPECT_EQ(ticker.repliesTaken(), 0) << "the worker touched the ticker";
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("isMainThread")));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("isMainThread")));
 
     ASSERT_TRUE(testsupport::waitFor([&] { return ticker.repliesTaken() == 1; }));
     ASSERT_EQ(ticker.arrayTempNewsList().size(), 1);

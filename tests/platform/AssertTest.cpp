@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include "platform/Assert.h"
+#include "support/SoftAsserts.h"
 
 namespace {
 
@@ -16,19 +17,8 @@ int checkedIndex(int index)
 class SoftAsserts : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_wasFatal = platform::assertsAreFatal();
-        platform::setAssertsFatal(false);
-        platform::setAssertSink([this](const QString &message) { m_messages.append(message); });
-    }
-    void TearDown() override
-    {
-        platform::setAssertSink({});
-        platform::setAssertsFatal(m_wasFatal);
-    }
-    QStringList m_messages;
-    bool m_wasFatal = false;
+    QStringList messages() const { return m_soft.messages(); }
+    testsupport::SoftAssertScope m_soft;
 };
 
 } // namespace
@@ -36,19 +26,19 @@ protected:
 TEST_F(SoftAsserts, ReportOnceASiteAndTakeTheActionEachTime)
 {
     EXPECT_EQ(checkedIndex(3), 3);
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 
     EXPECT_EQ(checkedIndex(-2), -1);
     EXPECT_EQ(checkedIndex(-5), -1);
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("index >= 0")));
-    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("AssertTest.cpp:")));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("index >= 0")));
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("AssertTest.cpp:")));
 
     // Another site is reported on its own.
     int fallback = 7;
     CVN_ASSERT(fallback == 0, fallback = 0);
     EXPECT_EQ(fallback, 0);
-    EXPECT_EQ(m_messages.size(), 2);
+    EXPECT_EQ(messages().size(), 2);
 }
 
 TEST(FatalAssertsDeathTest, EndTheProgramWithTheCondition)

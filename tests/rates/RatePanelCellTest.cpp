@@ -25,6 +25,7 @@
 #include "rates/RatePanelViewCtrSetting.h"
 #include "ui/theme/RatePanelThemeManager.h"
 #include "ui/widgets/TextStepperViewDelegate.h"
+#include "support/PaintCounter.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;
@@ -659,21 +660,6 @@ TEST_F(RatePanelCellTest, OnlyAPressOffTheControlsStartsADragAndEveryReleaseIsRe
 
 // ---- Redrawing ----
 
-namespace {
-// Counts the paint events of a few views.
-struct PaintCounter : QObject
-{
-    QHash<QObject *, int> paints;
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-};
-} // namespace
-
 TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRedrawsAll)
 {
     enum Redraw { No, Yes };
@@ -717,7 +703,7 @@ TEST_F(RatePanelCellTest, ARateRedrawsTheViewsWhoseFaceChangedAndADesignChangeRe
         ASSERT_EQ(cell->bidView()->isFlashing(), c.bidFlashing);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.root));
         QCoreApplication::processEvents();
-        PaintCounter counter;
+        testsupport::PaintCounter counter;
         for (QWidget *w : std::initializer_list<QWidget *>{cell->bidView(), cell->askView(), cell->headerView(),
                                                            cell->view()})
             counter.watch(w);

@@ -33,6 +33,7 @@
 #include "rates/RatePanelViewCtr.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
+#include "support/PaintCounter.h"
 
 using namespace ratepaneltest;
 using ratestest::RecordingRequests;
@@ -195,21 +196,6 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     EXPECT_EQ(panel->listOfCells(), after);
 }
 
-namespace {
-// Counts the paint events of the views it watches.
-struct PaintCounter : QObject
-{
-    QHash<QObject *, int> paints;
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched];
-        return false;
-    }
-};
-} // namespace
-
 // A flash frame redraws its price button alone (the panel's edge over the
 // grid does not make the window draw everything beneath the button again),
 // and only when the frame's alpha differs from the one before.
@@ -225,7 +211,7 @@ TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaCha
     // The frames are stepped by hand.
     panel->container()->flashClock().stopAll();
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    testsupport::PaintCounter counter;
     QList<QWidget *> others = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *w : std::initializer_list<QWidget *>{panel.get(), panel->container(), usd, usd->cell()->view(),
                                                        usd->cell()->headerView(), usd->cell()->getLotView()})
