@@ -106,14 +106,7 @@ protected:
         installChartModel(service.get());
     }
 
-    int requestsTo(const QString &path) const
-    {
-        int count = 0;
-        for (const QJsonValue &r : sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray())
-            if (r.toObject().value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + path)
-                ++count;
-        return count;
-    }
+    int requestsTo(const QString &path) const { return sim->countOf(path); }
     void arm(const QJsonObject &fault) { ASSERT_EQ(sim->post(QStringLiteral("sim/fault"), fault).status, 200); }
     std::shared_ptr<ChartSavedData> load(ChartDataDtos info, FakeChart &chart)
     {

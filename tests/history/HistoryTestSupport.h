@@ -195,38 +195,16 @@ public:
         platform::StandardFolders::setTestRoot(QString());
     }
 
-    // The bodies of the requests to the service path, in order.
-    QList<QJsonObject> requestsTo(const QString &servicePath) const
-    {
-        QList<QJsonObject> out;
-        const QJsonArray all =
-            m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
-        for (const QJsonValue &v : all) {
-            const QJsonObject r = v.toObject();
-            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
-                out.append(r.value(QStringLiteral("json")).toObject());
-        }
-        return out;
-    }
-    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
     // A fault for the next `count` requests of the path (see sim/README.md).
     void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
                int delayMs = 0, const QString &message = QString()) const
     {
-        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}, {QStringLiteral("count"), count}};
-        if (!result.isEmpty())
-            f.insert(QStringLiteral("result"), result);
-        if (!message.isEmpty())
-            f.insert(QStringLiteral("message"), message);
-        if (delayMs > 0)
-            f.insert(QStringLiteral("delayMs"), delayMs);
-        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count, delayMs}));
     }
-    void setExecutions(const QString &mode) const
-    {
-        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
-    }
-    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
+    void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
+    void releaseHeld() const { m_sim->releaseHeldExecutions(); }
 
     RecordingDelegate delegate;
     DataProvider cache;

@@ -35,6 +35,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "support/OrderSettingsEdit.h"
 #include "support/SimProcess.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -263,51 +264,25 @@ public:
     }
 
     // ---- What the service saw ----
-    // The bodies (JSON) of the requests to the service path, in order.
-    QList<QJsonObject> requestsTo(const QString &servicePath) const
-    {
-        QList<QJsonObject> out;
-        const QJsonArray all = m_sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
-        for (const QJsonValue &v : all) {
-            const QJsonObject r = v.toObject();
-            if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
-                out.append(r.value(QStringLiteral("json")).toObject());
-        }
-        return out;
-    }
-    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
 
-    void setExecutions(const QString &mode) const
-    {
-        ASSERT_EQ(m_sim->post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status, 200);
-    }
-    void releaseHeld() const { m_sim->post(QStringLiteral("sim/executions/release"), {}); }
-    int heldReplies() const
-    {
-        return m_sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt();
-    }
+    void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
+    void releaseHeld() const { m_sim->releaseHeldExecutions(); }
+    int heldReplies() const { return m_sim->heldReplies(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString()) const
     {
-        QJsonObject f{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
-        if (!result.isEmpty())
-            f.insert(QStringLiteral("result"), result);
-        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+        ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString()}));
     }
 
     // ---- Order settings ----
     static void setOperation(const std::function<void(OrderOperationSettings &)> &edit)
     {
-        auto settings = OrderSettings::getOrderSettings();
-        auto op = std::make_shared<OrderOperationSettings>(*settings->orderOperation());
-        edit(*op);
-        settings->setOrderOperation(op);
+        testsupport::editOrderOperation(edit);
     }
     static void setInitial(const std::function<void(OrderInitialSettings &)> &edit)
     {
-        auto settings = OrderSettings::getOrderSettings();
-        auto in = std::make_shared<OrderInitialSettings>(*settings->orderInitial());
-        edit(*in);
-        settings->setOrderInitial(in);
+        testsupport::editOrderInitial(edit);
     }
 
     RecordingDelegate delegate;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -210,4 +211,44 @@ QString SimProcess::login(const QString &userId, const QString &password) const
     if (r.json.value(QStringLiteral("result")).toString() != u"OK")
         return {};
     return r.json.value(QStringLiteral("userInfoDto")).toObject().value(QStringLiteral("sessionId")).toString();
+}
+
+QList<QJsonObject> SimProcess::requestsTo(const QString &servicePath) const
+{
+    QList<QJsonObject> out;
+    const QJsonArray all = get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray();
+    for (const QJsonValue &v : all) {
+        const QJsonObject r = v.toObject();
+        if (r.value(QStringLiteral("path")).toString() == QStringLiteral("/fx/") + servicePath)
+            out.append(r.value(QStringLiteral("json")).toObject());
+    }
+    return out;
+}
+
+bool SimProcess::setExecutions(const QString &mode) const
+{
+    return post(QStringLiteral("sim/executions"), {{QStringLiteral("mode"), mode}}).status == 200;
+}
+
+void SimProcess::releaseHeldExecutions() const
+{
+    post(QStringLiteral("sim/executions/release"), {});
+}
+
+int SimProcess::heldReplies() const
+{
+    return get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt();
+}
+
+bool SimProcess::armFault(const QString &path, const QString &mode, const FaultSpec &spec) const
+{
+    QJsonObject f{
+        {QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}, {QStringLiteral("count"), spec.count}};
+    if (!spec.result.isEmpty())
+        f.insert(QStringLiteral("result"), spec.result);
+    if (!spec.message.isEmpty())
+        f.insert(QStringLiteral("message"), spec.message);
+    if (spec.delayMs > 0)
+        f.insert(QStringLiteral("delayMs"), spec.delayMs);
+    return post(QStringLiteral("sim/fault"), f).status == 200;
 }

@@ -70,6 +70,25 @@ public:
                          const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 30000) const;
     SimHttpReply get(const QString &path, int timeoutMs = 30000) const;
 
+    // ---- The service's test controls (see sim/README.md) ----
+    // The bodies (JSON) of the requests to a service path
+    // ("orderService/..."), in the order they came.
+    QList<QJsonObject> requestsTo(const QString &servicePath) const;
+    int countOf(const QString &servicePath) const { return int(requestsTo(servicePath).size()); }
+    // How the service answers orders with executions ("mode"); false when refused.
+    bool setExecutions(const QString &mode) const;
+    void releaseHeldExecutions() const;
+    int heldReplies() const;
+    // A fault for the next `count` requests of the path; false when refused.
+    struct FaultSpec
+    {
+        QString result;
+        QString message;
+        int count = 1;
+        int delayMs = 0;
+    };
+    bool armFault(const QString &path, const QString &mode, const FaultSpec &spec) const;
+
     // Convenience for service tests: logs in and returns the session id (empty on failure).
     QString login(const QString &userId = QStringLiteral("demo01"),
                   const QString &password = QStringLiteral("demo-pass")) const;
