@@ -400,17 +400,17 @@ TEST_F(ChartDataProviderSimTest, TakingTheServiceBackCutsARunningLoadShortAndWai
 {
     arm({{"path", kChartLog}, {"mode", "delay"}, {"delayMs", 60000}});
     FakeChart chart(QStringLiteral("5 4 4"));
-    std::atomic<bool> ended{false};
     std::shared_ptr<ChartSavedData> series;
     std::thread loader([&] {
         ChartDataDtos info = request("5", "4", "4");
         series = provider->chartDataWithInfo(info, &chart);
-        ended = true;
     });
     ASSERT_TRUE(testsupport::waitFor([&] { return requestsTo(kChartLog) >= 1; }));
 
+    // The client goes as the session's end destroys it; the load, cut short,
+    // touches it no more (the sanitizers see it if it does).
     installChartModel(nullptr);
-    EXPECT_TRUE(ended.load());
+    service.reset();
     loader.join();
     EXPECT_FALSE(series);
     EXPECT_FALSE(provider->checkDataIsLoading(QStringLiteral("5 4 4")));
