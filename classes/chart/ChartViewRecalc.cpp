@@ -180,7 +180,9 @@ void ChartViewData::recalcHeightInfo()
 {
     platform::Locker lock(*synchronizedCandleArr);
     if (chartView != PricePane) {
-        heightInfo = isInfoHidden ? 5 : hFirstInfoLineTechChart;
+        // As the drawing pass gives it, so that the pass after a resize and
+        // the ones after it lay the plot out alike.
+        heightInfo = isInfoHidden ? 5 : hFirstInfoLineTechChart + 2;
         return;
     }
     const double p = hFirstInfoLinePrimaryChart;

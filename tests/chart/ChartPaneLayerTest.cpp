@@ -226,3 +226,20 @@ TEST_F(ChartPaneLayerTest, ScaledOrRecordingPassesDrawTheGridThemselves)
     loadPane(*direct, bars, 0, 60);
     EXPECT_EQ(differingPixels(copied, drawn(*direct)), 0);
 }
+
+// The pass that follows a resize recomputes the range and lays the plot out
+// as every later pass does: drawing twice gives the same picture.
+TEST_F(ChartPaneLayerTest, ThePassAfterAResizeDrawsWhatTheNextOneDraws)
+{
+    const ChartSlots bars = makeBars(300, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    for (const int techType : {0, int(ChartSettings::TechRSI)}) {
+        SCOPED_TRACE(techType);
+        auto pane = makePane(techType);
+        loadPane(*pane, bars, 0, 60);
+        const QImage first = drawn(*pane);
+        EXPECT_EQ(differingPixels(first, drawn(*pane)), 0);
+        pane->resize(700, 430);
+        const QImage afterResize = drawn(*pane);
+        EXPECT_EQ(differingPixels(afterResize, drawn(*pane)), 0);
+    }
+}
