@@ -3,6 +3,7 @@
 // otherwise), and on the price pane the bar's date, open, high, low and
 // close. It records where each underlined title stands and where the legend
 // band lies, for the mouse.
+#include <QFontMetricsF>
 #include <QLocale>
 #include <cmath>
 #include "chart/ChartTime.h"
@@ -327,6 +328,12 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
         const QFont font = UiSettings::appFontWithSize(size);
         const QColor color = colorOf(detail ? detail->topLeft4ValueTextColor : std::nullopt);
         const int dd = v.decimalDigit;
+        // A line wider than the pane ends in an ellipsis rather than at the
+        // pane's edge.
+        const QFontMetricsF metrics(font);
+        const auto fitted = [&](const QString &text, double x) {
+            return metrics.elidedText(text, Qt::ElideRight, std::max(0.0, W - x - 2));
+        };
         if (v.makingType == 9) {
             const QString bid =
                 platform::format(QStringLiteral("%@ BID %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date, k("CMW_OPEN_PRICE"),
@@ -336,15 +343,15 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
                 platform::format(QStringLiteral("ASK %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), k("CMW_OPEN_PRICE"), dd,
                                  bar->askOpen, k("CMW_HIGH_PRICE"), dd, bar->askHigh, k("CMW_LOW_PRICE"), dd,
                                  bar->askLow, k("CMW_CLOSE_PRICE"), dd, bar->askClose);
-            drawStringAtPointWithContext(context, bid, v.xChart, H - P / 2, font, color);
-            drawStringAtPointWithContext(context, ask, v.xChart + ChartUtils::getTextSize(date, size).width(), H - P,
-                                         font, color);
+            const double askX = v.xChart + ChartUtils::getTextSize(date, size).width();
+            drawStringAtPointWithContext(context, fitted(bid, v.xChart), v.xChart, H - P / 2, font, color);
+            drawStringAtPointWithContext(context, fitted(ask, askX), askX, H - P, font, color);
         } else {
             const QString line =
                 platform::format(QStringLiteral("%@ %@:%.*f %@:%.*f %@:%.*f %@:%.*f"), date, k("CMW_OPEN_PRICE"), dd,
                                  bar->open, k("CMW_HIGH_PRICE"), dd, bar->high, k("CMW_LOW_PRICE"), dd, bar->low,
                                  k("CMW_CLOSE_PRICE"), dd, bar->close);
-            drawStringAtPointWithContext(context, line, v.xChart, H - P, font, color);
+            drawStringAtPointWithContext(context, fitted(line, v.xChart), v.xChart, H - P, font, color);
         }
     }
     const auto blackLine = [&](double y) {

@@ -1,11 +1,13 @@
 // The vertical range of the panes (with and without zoom and fixed axes),
 // the grid steps and labels, and the legend texts.
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
 #include "chart/ChartSettingsPriceAxisScale.h"
 #include "chart/ChartTexts.h"
 #include "core/LocalizedText.h"
+#include "ui/kit/UiSettingsHooks.h"
 
 namespace {
 
@@ -268,4 +270,27 @@ TEST_F(ChartPaneRangeTest, LegendTexts)
     // The title is a clickable rectangle of the pane's type.
     ASSERT_EQ(r->data()->arrChartTypeInfoRect.size(), 1);
     EXPECT_EQ(r->data()->arrChartTypeInfoRect[0].chartType, 129);
+}
+
+// The price pane's value line (date and the four prices) is whole in a wide
+// pane; in a narrow one it ends in an ellipsis within the pane.
+TEST_F(ChartPaneRangeTest, ThePriceLegendLineEndsInAnEllipsisInANarrowPane)
+{
+    const QString open = localizedString(QStringLiteral("CMW_OPEN_PRICE")) + QStringLiteral(":");
+    const auto legendLine = [&](const QStringList &texts) {
+        for (const QString &t : texts)
+            if (t.contains(open) || t.startsWith(QStringLiteral("2026/")))
+                return t;
+        return QString();
+    };
+    for (const int width : {800, 220}) {
+        SCOPED_TRACE(width);
+        auto pane = makePane(0, 60, QSize(width, 300));
+        loadPane(*pane, makeBars(100, 150, 60, kNewest), 0, 50);
+        const QString line = legendLine(textsOf(*pane));
+        ASSERT_FALSE(line.isEmpty());
+        const QFont font = UiSettings::appFontWithSize(settings->detailSettings()->topLeft4ValueTextSize);
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), width - pane->data()->xChart);
+        EXPECT_EQ(line.endsWith(QChar(0x2026)), width < 800) << line.toStdString();
+    }
 }
