@@ -7,6 +7,7 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/OrderPageParts.h"
 #include "orders/OrderRateViewCtrl.h"
+#include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/calendar/PopupDatePicker.h"
@@ -108,8 +109,23 @@ bool BaseOrderTypeViewCtrl::isHiddenLblInfoOnTop()
     return true;
 }
 
-void BaseOrderTypeViewCtrl::saveLSTCompositData() {}
-void BaseOrderTypeViewCtrl::loadLSTCompositData() {}
+void BaseOrderTypeViewCtrl::saveLSTCompositData()
+{
+    SettlementLegsBox *legs = settlementBox();
+    if (!m_delegate || !legs)
+        return;
+    if (!m_delegate->lstCompositData())
+        m_delegate->setLstCompositData(OrderParamSetting::initWithDefaultValue());
+    legs->saveLSTCompositData(*m_delegate->lstCompositData());
+}
+
+void BaseOrderTypeViewCtrl::loadLSTCompositData()
+{
+    SettlementLegsBox *legs = settlementBox();
+    if (!m_delegate || !legs || !m_delegate->lstCompositData())
+        return;
+    legs->loadLSTCompositData(*m_delegate->lstCompositData());
+}
 
 // ---- Operations every page uses ------------------------------------------------
 
@@ -195,8 +211,10 @@ bool BaseOrderTypeViewCtrl::isEnablingActivatePriceView() const
 
 void BaseOrderTypeViewCtrl::updateLblPipInfo()
 {
-    if (m_delegate)
-        m_delegate->updateLblPipInfo(QString());
+    if (!m_delegate)
+        return;
+    const SettlementLegsBox *legs = settlementBox();
+    m_delegate->updateLblPipInfo(legs ? legs->pipInfo(format()) : QString());
 }
 
 // ---- Sub-views' questions ---------------------------------------------------------

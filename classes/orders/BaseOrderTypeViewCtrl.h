@@ -46,6 +46,7 @@ class OrderSettings;
 class QComboBox;
 class RadioMatrix;
 class RateTrailOpenOrderVC;
+class SettlementLegsBox;
 struct PriceAndQuotationDtos;
 
 class BaseOrderTypeViewCtrl : public ViewController,
@@ -124,8 +125,13 @@ public:
     virtual bool isNeedLoadActivePriceVCSetting();
     // True in the base: the window's pip line above the page is hidden.
     virtual bool isHiddenLblInfoOnTop();
-    virtual void saveLSTCompositData();
-    virtual void loadLSTCompositData();
+    // The settlement legs' choices kept in (read from) the window's memory,
+    // for a page with settlement legs; nothing on the others.
+    void saveLSTCompositData();
+    void loadLSTCompositData();
+    // The page's settlement legs (the time-specified and streaming pages);
+    // none in the base.
+    virtual SettlementLegsBox *settlementBox() const { return nullptr; }
 
     // ---- Operations every page uses ----
     // Empty texts in the leg's fields (acceptSpread only in the first leg).
@@ -145,9 +151,9 @@ public:
     // The window's switch is on, its activation sub-view's box is ticked and
     // the execution condition is 2 or 3.
     bool isEnablingActivatePriceView() const;
-    // The window's pip line: the empty text in the base; the pages with
-    // settlement legs write their summary.
-    virtual void updateLblPipInfo();
+    // The window's pip line: the settlement legs' summary on a page with
+    // them, the empty text on the others.
+    void updateLblPipInfo();
 
     // ---- Sub-views' questions, answered from the window ----
     OptionalText getCurrencyPairIsSelected() override;

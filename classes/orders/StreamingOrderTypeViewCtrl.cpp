@@ -570,28 +570,6 @@ void StreamingOrderTypeViewCtrl::saveInputMultiOrderDto()
 
 // ---- The pip line and the memories ------------------------------------------------------
 
-void StreamingOrderTypeViewCtrl::updateLblPipInfo()
-{
-    if (delegate() && m_settlement)
-        delegate()->updateLblPipInfo(m_settlement->pipInfo(format()));
-}
-
-void StreamingOrderTypeViewCtrl::saveLSTCompositData()
-{
-    if (!delegate())
-        return;
-    if (!delegate()->lstCompositData())
-        delegate()->setLstCompositData(OrderParamSetting::initWithDefaultValue());
-    m_settlement->saveLSTCompositData(*delegate()->lstCompositData());
-}
-
-void StreamingOrderTypeViewCtrl::loadLSTCompositData()
-{
-    if (!delegate() || !delegate()->lstCompositData())
-        return;
-    m_settlement->loadLSTCompositData(*delegate()->lstCompositData());
-}
-
 void StreamingOrderTypeViewCtrl::saveOrderParamSetting()
 {
     view();

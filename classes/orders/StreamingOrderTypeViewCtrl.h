@@ -51,7 +51,7 @@ public:
     // The three parts of each price (big figure, pips, last digit).
     const QList<QLabel *> &bidNumberLabels() const { return m_bidNumbers; }
     const QList<QLabel *> &askNumberLabels() const { return m_askNumbers; }
-    SettlementLegsBox *settlementBox() const { return m_settlement; }
+    SettlementLegsBox *settlementBox() const override { return m_settlement; }
     StepperValue *stepperValue() const { return m_values; }
     OrderNumberField *slipField() const { return m_slip.get(); }
     OrderNumberField *spreadField() const { return m_spread.get(); }
@@ -73,9 +73,6 @@ public:
     void disableComponents() override {}
     void refreshStreaming(bool isBid, bool isIncrease, const QString &newNumberString, bool needFlash) override;
     bool isHiddenLblInfoOnTop() override { return false; }
-    void updateLblPipInfo() override;
-    void saveLSTCompositData() override;
-    void loadLSTCompositData() override;
 
     // ---- What the window asks of this page ----
     // The order goes out as a composite order (a settlement leg is on).

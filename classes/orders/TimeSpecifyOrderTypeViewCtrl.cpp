@@ -308,28 +308,6 @@ void TimeSpecifyOrderTypeViewCtrl::selectCbHideDlg()
     updateLblPipInfo();
 }
 
-void TimeSpecifyOrderTypeViewCtrl::updateLblPipInfo()
-{
-    if (delegate() && m_settlement)
-        delegate()->updateLblPipInfo(m_settlement->pipInfo(format()));
-}
-
-void TimeSpecifyOrderTypeViewCtrl::saveLSTCompositData()
-{
-    if (!delegate())
-        return;
-    if (!delegate()->lstCompositData())
-        delegate()->setLstCompositData(OrderParamSetting::initWithDefaultValue());
-    m_settlement->saveLSTCompositData(*delegate()->lstCompositData());
-}
-
-void TimeSpecifyOrderTypeViewCtrl::loadLSTCompositData()
-{
-    if (!delegate() || !delegate()->lstCompositData())
-        return;
-    m_settlement->loadLSTCompositData(*delegate()->lstCompositData());
-}
-
 // ---- Loading and writing the legs ----------------------------------------------------
 
 void TimeSpecifyOrderTypeViewCtrl::buildTimeExpiration()

@@ -46,7 +46,7 @@ public:
     CustomFocusTextField *tfMinute() const { return m_tfMinute; }
     QLabel *lblHour() const { return m_lblHour; }
     QLabel *lblMinute() const { return m_lblMinute; }
-    SettlementLegsBox *settlementBox() const { return m_settlement; }
+    SettlementLegsBox *settlementBox() const override { return m_settlement; }
 
     // ---- Template operations ----
     void saveInputMultiOrderDto() override;
@@ -62,8 +62,6 @@ public:
     void updateDataOrderRateViewCtrlWithIsSelectionCPair(bool isSelectionCPair, bool isRefresh) override;
     void doSelectionExecutionCondition(RadioMatrix *matrix) override;
     bool isHiddenLblInfoOnTop() override { return false; }
-    void saveLSTCompositData() override;
-    void loadLSTCompositData() override;
     void makeFirstResponderWithObject(QWidget *object) override;
 
     // ---- What the window asks of this page ----
@@ -78,7 +76,6 @@ public:
     // ---- Own operations ----
     void selectRadioExecutionConditionByTag(int tag);
     void selectCbHideDlg();
-    void updateLblPipInfo() override;
     void updateLayout();
     void changeToolTip();
     int selectedExecutionCondition() const;
