@@ -693,12 +693,7 @@ void OcoOrderTypeViewCtrl::saveOrderParamSetting()
     const int first = selectedExecutionCondition();
     setting->executeCondition1 = first;
     if (isRateCondition(first) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
-        setting->radioRateType = radio;
-        if (radio == OrderRateViewCtrl::kRadioRateDiff)
-            setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
-        else
-            setting->rate1 = m_orderRateViewCtrl->stepperValue()->rateStrValue1();
+        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
     } else if (first == kTrail && delegate()) {
         if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
             setting->rateTrail = trail->rateTrailStr();
@@ -708,12 +703,7 @@ void OcoOrderTypeViewCtrl::saveOrderParamSetting()
     setting->executeCondition2 = second;
     if (isRateCondition(second) && m_orderRate2ViewCtrl) {
         setting->sellBuy2 = sellBuy2();
-        const int radio = m_orderRate2ViewCtrl->rows().radioRate->selectedTag();
-        setting->radioRateType2 = radio;
-        if (radio == OrderRateViewCtrl::kRadioRateDiff)
-            setting->rateDiff2 = m_orderRate2ViewCtrl->stepperValue()->rateDiffStrValue1();
-        else
-            setting->rate2 = m_orderRate2ViewCtrl->stepperValue()->rateStrValue1();
+        orderpage::saveRate(*m_orderRate2ViewCtrl, setting->radioRateType2, setting->rate2, setting->rateDiff2);
     } else if (second == kTrail && delegate()) {
         if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrail2OpenOrderVC())
             setting->rateTrail2 = trail->rateTrailStr();

@@ -608,12 +608,7 @@ void OpeningOrderTypeViewCtrl::saveOrderParamSetting()
     setting->orderMethod = orderType();
     setting->executeCondition1 = condition;
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
-        setting->radioRateType = radio;
-        if (radio == OrderRateViewCtrl::kRadioRateDiff)
-            setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
-        else
-            setting->rate1 = m_orderRateViewCtrl->stepperValue()->rateStrValue1();
+        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
     } else if (condition == kConditionTrail && delegate()) {
         if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
             setting->rateTrail = trail->rateTrailStr();

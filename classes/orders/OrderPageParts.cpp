@@ -345,4 +345,13 @@ bool restoreRate(OrderRateViewCtrl *view, int radioRateType, const OptionalText 
     return true;
 }
 
+void saveRate(const OrderRateViewCtrl &view, qint32 &radioRateType, OptionalText &rate, OptionalText &rateDiff)
+{
+    radioRateType = view.rows().radioRate->selectedTag();
+    if (radioRateType == OrderRateViewCtrl::kRadioRateDiff)
+        rateDiff = view.stepperValue()->rateDiffStrValue1();
+    else
+        rate = view.stepperValue()->rateStrValue1();
+}
+
 } // namespace orderpage

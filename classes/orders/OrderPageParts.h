@@ -119,5 +119,8 @@ double referencePrice(int condition, int side, double bid, double ask);
 // the mode has no cell.
 bool restoreRate(OrderRateViewCtrl *view, int radioRateType, const OptionalText &rate, const OptionalText &rateDiff,
                  int side, bool isLimit, double reference, int digits, const QString &format);
+// What restoreRate reads back, kept from a rate sub-view: its entry mode,
+// then the rate (mode 10) or the distance (11) as shown.
+void saveRate(const OrderRateViewCtrl &view, qint32 &radioRateType, OptionalText &rate, OptionalText &rateDiff);
 
 } // namespace orderpage

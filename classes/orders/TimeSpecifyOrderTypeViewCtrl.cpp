@@ -573,12 +573,7 @@ void TimeSpecifyOrderTypeViewCtrl::saveOrderParamSetting()
     setting->orderMethod = orderType();
     setting->executeCondition1 = condition;
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        const int radio = m_orderRateViewCtrl->rows().radioRate->selectedTag();
-        setting->radioRateType = radio;
-        if (radio == OrderRateViewCtrl::kRadioRateDiff)
-            setting->rateDiff1 = m_orderRateViewCtrl->stepperValue()->rateDiffStrValue1();
-        else
-            setting->rate1 = m_orderRateViewCtrl->stepperValue()->rateStrValue1();
+        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
     }
     setting->orderExpireDate = m_timePicker->dateValue();
     setting->orderExpireHour = m_tfHour->text();
