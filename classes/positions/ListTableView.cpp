@@ -97,6 +97,10 @@ ListTableView::ListTableView(KeyedTableModelBase *model, const QStringList &iden
     m_checkboxTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_checkboxTable->horizontalHeader()->setSectionsMovable(false);
     m_checkboxTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The left columns take the widths given them: the style's minimum for
+    // a header with texts would make the check column wider than its table,
+    // its boxes cut off at the table's edge.
+    m_checkboxTable->horizontalHeader()->setMinimumSectionSize(1);
     m_checkboxTable->viewport()->installEventFilter(this);
     m_contentTable->viewport()->installEventFilter(this);
     for (const QString &id : leftColumns)

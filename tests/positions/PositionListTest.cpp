@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "PositionsTestSupport.h"
@@ -301,4 +303,31 @@ TEST_F(PositionListTest, TheScreensOrderTableFollowsTheSelectedPositionsAndTheDi
     const QImage image = screen.printImage();
     EXPECT_FALSE(image.isNull());
     EXPECT_GT(image.height(), positions->getCaptureImage().height() + screen.orderList()->getCaptureImage().height());
+}
+
+TEST_F(PositionListTest, TheCheckColumnKeepsItsWidthAndTheHeaderBoxSitsOverTheRowsBoxes)
+{
+    list.resize(600, 200);
+    list.show();
+    ListTableView *table = list.listTable();
+    const auto leftTables = table->findChildren<QTableView *>();
+    QTableView *left = nullptr;
+    for (QTableView *view : leftTables)
+        if (view->property("tag").toInt() == ListTableView::kCheckboxTableTag)
+            left = view;
+    ASSERT_TRUE(left);
+    QHeaderView *header = left->horizontalHeader();
+    int shown = -1;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            shown = c;
+    ASSERT_GE(shown, 0);
+    // The one left column shown is the check column, as wide as the table.
+    EXPECT_EQ(header->sectionSize(shown), table->leftTableWidth());
+    EXPECT_EQ(left->width(), table->leftTableWidth());
+    // The box for all rows lies within the left table, centred on the column.
+    const QRect box = table->checkboxAll()->geometry();
+    EXPECT_TRUE(table->checkboxAll()->isVisibleTo(table));
+    EXPECT_LE(box.right(), left->geometry().right());
+    EXPECT_LE(std::abs(box.center().x() - header->sectionViewportPosition(shown) - header->sectionSize(shown) / 2), 1);
 }
