@@ -161,7 +161,7 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAn
             ASSERT_NE(margin, nullptr);
             ASSERT_NE(toolbar, nullptr);
             QMenuBar *bar = app->mainMenuCtr()->menuBar();
-            for (QWidget *part : {margin, toolbar, static_cast<QWidget *>(bar)}) {
+            for (QWidget *part : {margin, toolbar, static_cast<QWidget *>(bar), static_cast<QWidget *>(window)}) {
                 const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(part);
                 EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
             }
