@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <chrono>
-#include <thread>
+#include <condition_variable>
 #include "WebService/WebService.h"
 #include "chart/ChartDataRequester.h"
 #include "chart/ChartTime.h"
@@ -14,8 +14,12 @@
 namespace {
 
 const QString kClassName = QStringLiteral("ChartDataProvider");
-// The pause between two attempts of a load; the synchronous request paces them.
-constexpr auto kRetryPause = std::chrono::microseconds(5);
+// The pause after a failed or empty answer doubles from the first to the
+// longest, so that a request the service has no data for is asked a few
+// times a second at first and once a second later, not as fast as the
+// replies come back.
+constexpr auto kFirstRetryPause = std::chrono::milliseconds(50);
+constexpr auto kLongestRetryPause = std::chrono::milliseconds(1000);
 
 enum class LabelFormat { YearMonth, MonthDay, Hour };
 
@@ -262,7 +266,10 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::chartDataWithInfo(ChartDataDt
         // charts asking at once share one load.
         std::unique_lock<std::mutex> locker(m_loadingLock);
         if (_processingKeys.contains(key)) {
+            ++m_waiters[key];
             m_loadEnded.wait(locker, [&] { return !_processingKeys.contains(key); });
+            if (--m_waiters[key] == 0)
+                m_waiters.remove(key);
             locker.unlock();
             deliveredTo(chart);
             return copyOfStored(key);
@@ -313,7 +320,8 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadClaimed(ChartDataDtos &in
     return loadSeries(info, chart, key, textOrEmpty(info.chartType) == u"1" ? LogKind::Tick : LogKind::Chart);
 }
 
-std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &attempt) const
+std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &attempt,
+                                                              const std::function<bool()> &stillWanted) const
 {
     WebService *service = nullptr;
     std::stop_token stop;
@@ -337,14 +345,23 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::askService(const Attempt &att
     const qint64 limitMs = qint64(m_loadTimeLimit.load() * 1000.0);
     QElapsedTimer started;
     started.start();
+    auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(kFirstRetryPause);
+    std::mutex pauseLock;
+    std::condition_variable_any pauseEnded;
     for (;;) {
         // Each attempt starts afresh: nothing of a failed one is kept.
         NSCustomResult errorMsg;
         if (std::shared_ptr<ChartSavedData> series = attempt(*service, errorMsg))
             return series;
-        if (stop.stop_requested() || started.elapsed() > limitMs)
+        const qint64 left = limitMs - started.elapsed();
+        if (stop.stop_requested() || left <= 0 || (stillWanted && !stillWanted()))
             return nullptr;
-        std::this_thread::sleep_for(kRetryPause);
+        // The pause ends early when the service client is taken back.
+        std::unique_lock<std::mutex> locker(pauseLock);
+        pauseEnded.wait_for(locker, stop, std::min(pause, std::chrono::milliseconds(left)), [] { return false; });
+        if (stop.stop_requested())
+            return nullptr;
+        pause = std::min(pause * 2, std::chrono::duration_cast<std::chrono::milliseconds>(kLongestRetryPause));
     }
 }
 
@@ -376,14 +393,21 @@ std::shared_ptr<ChartSavedData> ChartDataProvider::loadSeries(ChartDataDtos &inf
         methodTag(kClassName, kind == LogKind::Tick ? QStringLiteral("getTickLog:forChart:")
                                                     : QStringLiteral("getChartLog:forChart:"));
     const QString none = QStringLiteral("");
-    const std::shared_ptr<ChartSavedData> series = askService([&](WebService &service, NSCustomResult &errorMsg) {
-        if (kind == LogKind::Tick) {
-            info.cacheSeq = QStringLiteral("");
-            return seriesFromTickLog(service.getTickLog({info}, none, none, none, errorMsg, screenId), rules.makingType);
-        }
-        info.cacheTime = QStringLiteral("");
-        return seriesFromChartLog(service.getChartLog({info}, none, none, none, errorMsg, screenId), rules);
-    });
+    // A chart that moved on to another series wants this one no more; the
+    // load still ends with the answer in hand, for the cache, but asks no
+    // more once no chart waits for it.
+    const auto stillWanted = [&] { return !chart || chart->chartKey() == key || waitersFor(key) > 0; };
+    const std::shared_ptr<ChartSavedData> series = askService(
+        [&](WebService &service, NSCustomResult &errorMsg) {
+            if (kind == LogKind::Tick) {
+                info.cacheSeq = QStringLiteral("");
+                return seriesFromTickLog(service.getTickLog({info}, none, none, none, errorMsg, screenId),
+                                         rules.makingType);
+            }
+            info.cacheTime = QStringLiteral("");
+            return seriesFromChartLog(service.getChartLog({info}, none, none, none, errorMsg, screenId), rules);
+        },
+        stillWanted);
     if (!series) {
         endLoading(key);
         return nullptr;
@@ -439,6 +463,12 @@ void ChartDataProvider::cacheRateUpdated(const ChartRateRow &rate)
         if (isLater(rate, kept->last()))
             kept->append(rate);
     }
+}
+
+int ChartDataProvider::waitersFor(const QString &key) const
+{
+    std::lock_guard<std::mutex> locker(m_loadingLock);
+    return m_waiters.value(key);
 }
 
 void ChartDataProvider::addLoadingKey(const QString &key)

@@ -101,15 +101,20 @@ public:
     void setService(WebService *service);
     // How long a load keeps asking before it gives up (15 s).
     void setLoadTimeLimit(double seconds);
+    // How many charts wait for the running load of the key.
+    int waitersFor(const QString &key) const;
 
 private:
     ChartDataProvider() = default;
 
     enum class LogKind { Chart, Tick };
     using Attempt = std::function<std::shared_ptr<ChartSavedData>(WebService &, NSCustomResult &)>;
-    // Asks again and again until an attempt gives a series or the time limit
-    // has passed (nothing without a service client).
-    std::shared_ptr<ChartSavedData> askService(const Attempt &attempt) const;
+    // Asks again, after a growing pause, until an attempt gives a series, the
+    // time limit has passed or stillWanted (when given) says no (nothing
+    // without a service client).
+    std::shared_ptr<ChartSavedData> askService(const Attempt &attempt,
+                                               const std::function<bool()> &stillWanted = {}) const;
+
     // The series for a chart whose key still is the request's, nothing otherwise.
     static std::shared_ptr<ChartSavedData> forChart(const std::shared_ptr<ChartSavedData> &series,
                                                     ChartDataRequester *chart, const QString &key);
@@ -133,10 +138,11 @@ private:
     // The pockets of the storage by symbol code (kept with it).
     QHash<QString, QList<ChartPocket>> m_pocketsBySymbol;
 
-    // The loading lock guards both; m_loadEnded wakes the charts waiting.
+    // The loading lock guards these; m_loadEnded wakes the charts waiting.
     mutable std::mutex m_loadingLock;
     std::condition_variable m_loadEnded;
     QStringList _processingKeys;
+    QHash<QString, int> m_waiters;
     QHash<QString, QList<ChartRateRow>> _dicRateUpdated;
 
     // The service client, the loads asking it and the source that cuts them

@@ -339,6 +339,55 @@ TEST_F(ChartDataProviderSimTest, FailedLoadGivesNothingAndTheNextRequestLoadsAga
     EXPECT_FALSE(chart.needCachingRate);
 }
 
+// An empty answer is asked again after a pause that grows: a second of
+// empty answers is a handful of requests, not one per reply.
+TEST_F(ChartDataProviderSimTest, EmptyAnswersAreAskedAgainAfterAGrowingPause)
+{
+    provider->setLoadTimeLimit(1.0);
+    arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
+    FakeChart chart(QStringLiteral("9 4 4"));
+    EXPECT_FALSE(load(request("9", "4", "4"), chart));
+    // 0, 50, 150, 350, 750 and 1,000 ms at the most.
+    EXPECT_GE(requestsTo(kChartLog), 2);
+    EXPECT_LE(requestsTo(kChartLog), 6);
+}
+
+// A chart that moves on to another series while its load gets empty answers
+// ends the load; one that another chart waits for goes on and serves it.
+TEST_F(ChartDataProviderSimTest, ALoadNoChartWantsAnyMoreStopsAskingOneAChartWaitsForGoesOn)
+{
+    arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 0}});
+    FakeChart moving(QStringLiteral("10 4 4"));
+    ChartDataDtos aloneInfo = request("10", "4", "4");
+    auto alone = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(aloneInfo, &moving); });
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kChartLog) >= 1; }, 10000));
+    moving.setChartKey(QStringLiteral("10 5 4"));
+    // Within one pause, far sooner than the 15 s of asking.
+    ASSERT_EQ(alone.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(alone.get());
+    EXPECT_FALSE(provider->checkDataIsLoading(QStringLiteral("10 4 4")));
+
+    // Three empty answers, then the series; the second chart waits for the
+    // first one's load, and the first moves on meanwhile.
+    ASSERT_EQ(sim->post(QStringLiteral("sim/reset"), {}).status, 200);
+    startSession();
+    arm({{"path", kChartLog}, {"mode", "empty"}, {"count", 3}});
+    const QString key = QStringLiteral("10 6 4");
+    FakeChart first(key), second(key);
+    ChartDataDtos firstInfo = request("10", "6", "4"), secondInfo = request("10", "6", "4");
+    auto firstLoad = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(firstInfo, &first); });
+    ASSERT_TRUE(waitFor([&] { return provider->checkDataIsLoading(key); }, 10000));
+    auto secondLoad = std::async(std::launch::async, [&] { return provider->chartDataWithInfo(secondInfo, &second); });
+    ASSERT_TRUE(waitFor([&] { return provider->waitersFor(key) == 1; }, 10000));
+    first.setChartKey(QStringLiteral("10 7 4"));
+    ASSERT_EQ(secondLoad.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const auto series = secondLoad.get();
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->dataArrayChart.size(), 1000);
+    EXPECT_FALSE(firstLoad.get()); // its chart moved on
+    EXPECT_EQ(requestsTo(kChartLog), 4);
+}
+
 TEST_F(ChartDataProviderSimTest, ChartWhoseKeyChangedGetsNothingButTheSeriesServesTheNextRequest)
 {
     FakeChart moved(QStringLiteral("8 6 4"));
