@@ -78,10 +78,13 @@ ValueBarLayout valueBarLayout(const QString &text, double W, double m)
     constexpr double kFullPoints = 13, kLeastPoints = 9, kLeastSlider = 50;
     ValueBarLayout out{text, UiSettings::appFontWithSize(kFullPoints), {}, {}, {}};
     const double tw = ChartUtils::stringToSize(text, out.font).width();
-    if (W - m - tw - 105 >= kLeastSlider) {
+    // The label takes whole points and one more (updateValueBar): the slider
+    // starts after that.
+    const double textEnd = m + std::ceil(tw) + 2;
+    if (W - textEnd - 105 >= kLeastSlider) {
         out.textRect = QRectF(m, 8, tw, ChartUtils::stringToSize(text, out.font).height());
         out.background = QRectF(1, 1, 1.5 * m + tw, 30);
-        out.slider = QRectF(m + tw, 3, W - m - tw - 105, 25);
+        out.slider = QRectF(textEnd, 3, W - textEnd - 105, 25);
         return out;
     }
     out.slider = QRectF(W - 155 - m, 3, kLeastSlider, 25);
@@ -96,6 +99,14 @@ ValueBarLayout valueBarLayout(const QString &text, double W, double m)
         m, 8 + (ChartUtils::stringToSize(text, UiSettings::appFontWithSize(kFullPoints)).height() - size.height()) / 2,
         std::min(size.width(), room), size.height());
     return out;
+}
+
+// The slider's frame in widget coordinates (the layout's y runs up from the
+// bottom edge of a container H high).
+QRect sliderFrame(const ValueBarLayout &bar, int H)
+{
+    return QRect(int(bar.slider.x()), int(H - bar.slider.y() - bar.slider.height()), int(bar.slider.width()),
+                 int(bar.slider.height()));
 }
 
 } // namespace
@@ -120,8 +131,9 @@ void ChartViewContainer::layoutValueBar()
     }
     const ValueBarLayout bar = valueBarLayout(valueBarText(), W, m_chart->marginLeft());
     m_splitter->setGeometry(0, 0, W, std::max(0, H - int(kValueBarHeight)));
-    m_slider->setGeometry(int(bar.slider.x()), int(H - bar.slider.y() - bar.slider.height()), int(bar.slider.width()),
-                          int(bar.slider.height()));
+    const QRect slider = sliderFrame(bar, H);
+    if (m_slider->geometry() != slider)
+        m_slider->setGeometry(slider);
     updateValueBar(bar.text, bar.font, bar.textRect);
 }
 
@@ -175,8 +187,14 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
             context.setFillColor(chartcolors::colorOf(detail ? detail->bottomLeft4ValueBackgroundColor : std::nullopt));
             context.fillRect(bar.background);
         }
-        // Today's values move with every rate: the label follows the paint.
+        // Today's values move with every rate: the label follows the paint,
+        // the slider (laid out with the text as it was) once the paint is done.
         updateValueBar(bar.text, bar.font, bar.textRect);
+        if (sliderFrame(bar, int(H)) != m_slider->geometry())
+            QTimer::singleShot(0, this, [self = QPointer<ChartViewContainer>(this)] {
+                if (self)
+                    self->layoutValueBar();
+            });
         if (!m_isLoadedFromSetting && m_settings && m_settings->percentArray())
             QTimer::singleShot(0, this, [self = QPointer<ChartViewContainer>(this)] {
                 if (self && !self->m_isLoadedFromSetting && self->m_settings && self->m_settings->percentArray())

@@ -43,6 +43,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/widgets/SliderCustom.h"
 #include "WebService/dto/OrderSearchDtos.h"
 
 namespace {
@@ -717,6 +718,38 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
     EXPECT_EQ(screen->pubCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
 }
 
+// Today's values arrive after the value bar was laid out with none: the
+// slider moves aside for the longer text, with no resize.
+TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive)
+{
+    cache.setSoftChartOHLCDataForCalculating({});
+    auto s = ChartSettings::initDefautValueWithBlackBG();
+    s->setCode(QStringLiteral("1"));
+    s->setAshi(QStringLiteral("60"));
+    ChartViewCtr screen(s);
+    screen.resize(960, 620);
+    screen.show();
+    screen.ensureLoaded();
+    ASSERT_TRUE(waitFor([&] { return screen.chartView()->firstLoaded(); }));
+    QCoreApplication::processEvents();
+    const QLabel *values = screen.chartView()->valueBar();
+    const QString before = values->text();
+
+    OHLCData today;
+    today.symbolCode = QStringLiteral("1");
+    today.bidOpenPrice = QStringLiteral("150.123");
+    today.bidHighPrice = QStringLiteral("151.715");
+    today.bidLowPrice = QStringLiteral("148.915");
+    today.bidClosePrice = QStringLiteral("151.315");
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(today)});
+    screen.chartView()->updateOHLCData();
+    screen.chartView()->update();
+    ASSERT_TRUE(waitFor([&] { return values->text() != before; }));
+    EXPECT_GT(values->width(), QFontMetrics(values->font()).horizontalAdvance(before));
+    EXPECT_TRUE(waitFor([&] { return values->geometry().right() < screen.chartView()->slider()->geometry().left(); }))
+        << values->geometry().right() << " " << screen.chartView()->slider()->geometry().left();
+}
+
 // The chart screen docked (in a frame of the size of a main window's tab)
 // and detached (a window of its own), in both themes and languages.
 TEST_F(ChartScreenTest, Gallery)
@@ -784,6 +817,9 @@ TEST_F(ChartScreenTest, Gallery)
                 if (small) {
                     EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
                 }
+                // The slider stands beside the values, as long as they are now.
+                EXPECT_LE(screen->chartView()->valueBar()->geometry().right(),
+                          screen->chartView()->slider()->geometry().left());
                 const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
                                                                      : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));
