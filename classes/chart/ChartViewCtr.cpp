@@ -480,14 +480,27 @@ void ChartViewCtr::mainViewResize()
     if (!m_sliderPriceAxis || !m_leftBar)
         return;
     // The slider takes what the buttons leave of the chart's height, 40 to
-    // 135 points.
-    int buttons = 0;
-    for (QToolButton *button : m_toolButtons)
-        buttons += button->sizeHint().height() + 2;
+    // 135 points. In a frame too low for that the buttons' icons get
+    // smaller (down to 14 points) so that the bar's foot stays in the frame.
     const int topHeight =
         m_topBar->sizeHint().height() + (isShowTrendLineTool() ? m_trendLineBar->sizeHint().height() : 0);
-    const int available = height() - 10 - topHeight - buttons - 2 * m_lblS->sizeHint().height() - 15;
-    m_sliderPriceAxis->setFixedHeight(std::clamp(available, 40, 135));
+    const auto available = [&] {
+        int buttons = 0;
+        for (QToolButton *button : m_toolButtons)
+            buttons += button->sizeHint().height() + 2;
+        return height() - 10 - topHeight - buttons - 2 * m_lblS->sizeHint().height() - 15;
+    };
+    constexpr int kFullIcon = 22, kLeastIcon = 14, kLeastSlider = 40;
+    int room = 0;
+    for (int icon = kFullIcon; icon >= kLeastIcon; icon -= 2) {
+        for (QToolButton *button : m_toolButtons)
+            if (button->iconSize() != QSize(icon, icon))
+                button->setIconSize(QSize(icon, icon));
+        room = available();
+        if (room >= kLeastSlider)
+            break;
+    }
+    m_sliderPriceAxis->setFixedHeight(std::clamp(room, kLeastSlider, 135));
 }
 
 void ChartViewCtr::wheelEvent(QWheelEvent *event)

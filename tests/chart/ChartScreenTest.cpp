@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <mutex>
 #include <thread>
@@ -550,6 +551,44 @@ TEST_F(ChartScreenTest, OrderSettingsOpenOverTheChartsWindow)
     screen->chartSelectMenuOrderSettings();
     EXPECT_EQ(settingsWindows.overWindows, QList<QWidget *>{screen->window()});
     EXPECT_TRUE(settingsWindows.pages.isEmpty()) << "not the menu's opener, which knows no chart";
+}
+
+// The left bar's buttons, the price-axis slider and its labels stay within
+// the screen at a new chart's size (616 x 392 with its frame), their icons
+// smaller there;
+// a tall screen keeps the full icons.
+TEST_F(ChartScreenTest, TheLeftBarFitsTheScreenAtItsDefaultSize)
+{
+    // In a frame, as in a tab: a window of its own would not get lower than
+    // its layout's minimum.
+    QWidget host;
+    host.resize(920, 580);
+    ChartViewCtr chart(settings->copyWithZone(), &host);
+    ChartViewCtr *screen = &chart;
+    host.show();
+    screen->ensureLoaded();
+    QWidget *bar = screen->findChild<QWidget *>(QStringLiteral("leftBar"));
+    ASSERT_TRUE(bar);
+    for (const QSize size : {QSize(616, 360), QSize(900, 560)}) {
+        SCOPED_TRACE(size.height());
+        screen->setGeometry(QRect(QPoint(0, 0), size));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(screen->size(), size);
+        for (QWidget *w : bar->findChildren<QWidget *>()) {
+            const bool control =
+                qobject_cast<QAbstractButton *>(w) || qobject_cast<QSlider *>(w) || qobject_cast<QLabel *>(w);
+            if (!control || !w->isVisibleTo(screen))
+                continue;
+            const QRect on = QRect(w->mapTo(screen, QPoint(0, 0)), w->size());
+            EXPECT_LE(on.bottom(), screen->height() - 1) << qPrintable(w->objectName());
+        }
+        const auto *cross = screen->findChild<QToolButton *>(QStringLiteral("btnCrossline"));
+        ASSERT_TRUE(cross);
+        if (size.height() > 500)
+            EXPECT_EQ(cross->iconSize(), QSize(22, 22));
+        else
+            EXPECT_LT(cross->iconSize().height(), 22);
+    }
 }
 
 // The wheel moves the price-axis slider two steps a notch once the axis
