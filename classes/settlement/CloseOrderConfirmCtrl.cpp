@@ -364,11 +364,27 @@ void CloseOrderConfirmCtrl::changeToolTip()
 
 void CloseOrderConfirmCtrl::reLocateWindow(const QRect &frame, QWidget *window)
 {
-    move(frame.topLeft());
+    // The frames' origins meet at their bottom-left corners: the confirmation
+    // covers the foot of the owner's window, its buttons where the owner's
+    // order button was, the owner's rates left in view above it.
+    m_anchor = frame.bottomLeft();
+    moveToAnchor();
     if (window) {
         window->raise();
         window->activateWindow();
     }
+}
+
+void CloseOrderConfirmCtrl::moveToAnchor()
+{
+    if (m_anchor)
+        move(m_anchor->x(), m_anchor->y() + 1 - frameGeometry().height());
+}
+
+void CloseOrderConfirmCtrl::showEvent(QShowEvent *event)
+{
+    DynamicWindow::showEvent(event);
+    moveToAnchor();
 }
 
 void CloseOrderConfirmCtrl::showModalWindowWithParentWindow(QWidget *parent)

@@ -43,7 +43,8 @@ public:
     // lots; without a position nothing happens.
     void setUpViewWithOrderType(qint64 orderType, qint64 excutionType, qint64 timeLimitValue, qint64 excutionOCO,
                                 const QString &lotNumber);
-    // Over the owner: the window's origin at the rectangle's.
+    // Over the owner: the window's origin at the rectangle's, their
+    // bottom-left corners (again when the window shows, its frame known).
     void reLocateWindow(const QRect &frame, QWidget *window);
     // Runs modally above the parent; returns when it has closed.
     void showModalWindowWithParentWindow(QWidget *parent);
@@ -86,9 +87,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
 private:
+    void moveToAnchor();
     void buildRows();
     void displayView();
     void doChangeExcution();
@@ -121,6 +124,8 @@ private:
     int m_buttonResult = 0;
     bool m_built = false;
     bool m_inModalRun = false;
+    // The owner's bottom-left corner the frame's is put at.
+    std::optional<QPoint> m_anchor;
     bool m_confirmPending = false;
 
     CloseOrderListCtrl *m_closeOrderListCtrl = nullptr;

@@ -523,6 +523,8 @@ TEST_F(CloseOrderDlgSimTest, TheConfirmationComesFirstAndBackSendsNothing)
         ConfirmAnswer back(ConfirmAnswer::Back);
         w->btnOrder()->click();
         EXPECT_EQ(back.seen(), 1);
+        // Over the settlement window's foot: its buttons where the window's own are.
+        EXPECT_EQ(back.lastFrame().bottomLeft(), w->frameGeometry().bottomLeft());
         EXPECT_EQ(session.countOf(kExit), 0);
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(w->isBusy());

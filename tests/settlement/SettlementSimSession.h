@@ -112,6 +112,8 @@ public:
     }
     int seen() const { return m_seen; }
     QPointer<CloseOrderConfirmCtrl> last() const { return m_last; }
+    // Where the last confirmation stood when it showed.
+    QRect lastFrame() const { return m_lastFrame; }
 
 private:
     void poll()
@@ -122,6 +124,7 @@ private:
                 continue;
             ++m_seen;
             m_last = c;
+            m_lastFrame = c->frameGeometry();
             if (m_answer == Keep)
                 return;
             m_handled = c;
@@ -135,6 +138,7 @@ private:
     QTimer m_timer;
     int m_seen = 0;
     QPointer<CloseOrderConfirmCtrl> m_last;
+    QRect m_lastFrame;
     QPointer<CloseOrderConfirmCtrl> m_handled;
 };
 
