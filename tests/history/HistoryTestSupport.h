@@ -30,51 +30,15 @@
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "support/SimProcess.h"
+#include "support/BoxWatcher.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/WarningSmallBox.h"
 
 namespace historytest {
 
-// A box a watcher saw: its title and text.
-struct SeenBox
-{
-    QString title;
-    QString message;
-};
-
-// Closes every alert and warning box as soon as it shows, keeping what it
-// said. Runs from the event loop, so it answers boxes run modally too.
-class BoxWatcher
-{
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    const QList<SeenBox> &boxes() const { return m_boxes; }
-    void clear() { m_boxes.clear(); }
-
-private:
-    void poll()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
-                a->actOk();
-            } else if (auto *warning = qobject_cast<WarningSmallBox *>(w)) {
-                m_boxes.append({textOrEmpty(warning->title()), textOrEmpty(warning->warning())});
-                warning->actBtnOkClick();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    QList<SeenBox> m_boxes;
-};
+using testsupport::BoxWatcher;
+using testsupport::SeenBox;
 
 // The session services, shell and menu families the screens use, faked:
 // the session's client and push dispatch, a main window to parent boxes,

@@ -23,6 +23,7 @@
 #include "platform/Bundle.h"
 #include "push/DataProvider.h"
 #include "support/SimProcess.h"
+#include "support/BoxWatcher.h"
 #include "support/Wait.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -33,38 +34,8 @@
 
 namespace newstest {
 
-struct SeenBox
-{
-    QString title;
-    QString message;
-};
-
-// Closes every alert box as soon as it shows, keeping what it said.
-class BoxWatcher
-{
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    const QList<SeenBox> &boxes() const { return m_boxes; }
-
-private:
-    void poll()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
-                a->actOk();
-            }
-        }
-    }
-    QTimer m_timer;
-    QList<SeenBox> m_boxes;
-};
+using testsupport::BoxWatcher;
+using testsupport::SeenBox;
 
 // Where the browser would have been sent (any thread).
 class RecordingBrowser

@@ -39,73 +39,13 @@
 #include "support/SimProcess.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "support/BoxWatcher.h"
 #include "support/Wait.h"
 
 namespace ordertest {
 
-// A box the watcher saw: its title and message, and whether it showed the
-// information icon (a success) rather than the warning icon.
-struct SeenBox
-{
-    QString title;
-    QString message;
-    bool withCheckBox = false;
-    bool informationIcon = false;
-};
-
-// Closes every alert box as soon as it is visible (clicking OK), keeping
-// what it showed. Runs from the event loop, so it also answers boxes that
-// run modally. A hold keeps the boxes up until released.
-class BoxWatcher
-{
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    const QList<SeenBox> &boxes() const { return m_boxes; }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const SeenBox &b : m_boxes)
-            out.append(b.message);
-        return out;
-    }
-    void clear() { m_boxes.clear(); }
-    void setHolding(bool hold) { m_holding = hold; }
-    // An alert box is on show now.
-    static bool anyVisible()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (qobject_cast<AlertDlgCtrl *>(w) || qobject_cast<AlertCbDlgCtrl *>(w)))
-                return true;
-        return false;
-    }
-
-private:
-    void poll()
-    {
-        if (m_holding)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *a = qobject_cast<AlertDlgCtrl *>(w)) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage(), false,
-                                a->imgIcon().toImage() == AlertDlgCtrl::informationIcon().toImage()});
-                a->actOk();
-            } else if (auto *c = qobject_cast<AlertCbDlgCtrl *>(w)) {
-                m_boxes.append({c->lcAlertTitle(), c->lcAlertMesage(), true});
-                c->actOk();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    QList<SeenBox> m_boxes;
-    bool m_holding = false;
-};
+using testsupport::BoxWatcher;
+using testsupport::SeenBox;
 
 // What the order windows use of the rest of the program, faked: the
 // session services (the session's client; the re-reading of orders and

@@ -45,6 +45,7 @@
 #include "settlement/SettlementWindows.h"
 #include "support/OrderSettingsEdit.h"
 #include "support/SimProcess.h"
+#include "support/BoxWatcher.h"
 #include "support/Wait.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/design/DesignSettingData.h"
@@ -54,49 +55,8 @@
 
 namespace settlementtest {
 
-struct SeenBox
-{
-    QString title;
-    QString message;
-};
-
-// Closes every alert box once it is visible (OK), keeping what it showed.
-class BoxWatcher
-{
-public:
-    BoxWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    const QList<SeenBox> &boxes() const { return m_boxes; }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const SeenBox &b : m_boxes)
-            out.append(b.message);
-        return out;
-    }
-    void clear() { m_boxes.clear(); }
-    void setHolding(bool hold) { m_holding = hold; }
-
-private:
-    void poll()
-    {
-        if (m_holding)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible()) {
-                m_boxes.append({a->lcAlertTitle(), a->lcAlertMesage()});
-                a->actOk();
-            }
-        }
-    }
-
-    QTimer m_timer;
-    QList<SeenBox> m_boxes;
-    bool m_holding = false;
-};
+using testsupport::BoxWatcher;
+using testsupport::SeenBox;
 
 // Answers the settlement confirmation when it comes up: OK, Back, or keeps
 // it up (for a picture); counts it.
