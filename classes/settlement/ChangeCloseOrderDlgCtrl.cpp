@@ -431,7 +431,8 @@ void ChangeCloseOrderDlgCtrl::closeOrder()
         setApiStatus(ApiClose);
         const auto operation = OrderSettings::getOrderSettings()->orderOperation();
         if (operation && operation->dealAcceptance)
-            showWarningBox(text("RESULT_ORDER_SUCCESSFUL"), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+            showWarningBox(text("RESULT_ORDER_SUCCESSFUL"), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
+                           Outcome::Succeeded);
         else
             actOkClickedOnAlertDlgCtrl();
         return;

@@ -721,12 +721,14 @@ void CloseOrderDlgBase::hideForRequest()
 
 // ---------------------------------------------------------------- the box
 
-void CloseOrderDlgBase::showWarningBox(const QString &message, const QString &titleKey)
+void CloseOrderDlgBase::showWarningBox(const QString &message, const QString &titleKey, Outcome outcome)
 {
     if (m_errorBox && m_errorBox->isVisible())
         m_errorBox->close();
     const int serial = ++m_boxSerial;
     auto *box = new AlertDlgCtrl(localizedString(titleKey), message, QStringLiteral("OK"));
+    if (outcome == Outcome::Succeeded)
+        box->setImageIcon(AlertDlgCtrl::informationIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_errorBox = box;
     QPointer<CloseOrderDlgBase> self(this);

@@ -92,7 +92,10 @@ public:
     int apiStatus() const { return m_apiStatus; }
     // The window's one box (a box on show is closed first), run modally
     // over the window; what its dismissal does follows (apiStatus).
-    void showWarningBox(const QString &message, const QString &titleKey);
+    // The result box; a success (an order accepted, dealt or changed) shows
+    // the information icon, anything else the warning icon.
+    enum class Outcome { Refused, Succeeded };
+    void showWarningBox(const QString &message, const QString &titleKey, Outcome outcome = Outcome::Refused);
     void actOkClickedOnAlertDlgCtrl();
     // Attached to the parent again and shown, key and in front.
     void reshowWindow();

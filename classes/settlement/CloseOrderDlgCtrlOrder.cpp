@@ -151,7 +151,7 @@ void CloseOrderDlgCtrl::showOutcome(const QString &message)
     }
     if (apiStatus() == ApiClose) {
         if (liveDealAcceptance())
-            showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+            showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
         else
             actOkClickedOnAlertDlgCtrl();
     }
@@ -193,7 +193,7 @@ void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
         this,
         [self, message] {
             if (self && !self->isClosed())
-                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
         },
         Qt::QueuedConnection);
 }

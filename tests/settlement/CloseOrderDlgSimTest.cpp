@@ -382,6 +382,7 @@ TEST_F(CloseOrderDlgSimTest, RefusalsBringTheWindowBackWithAMessage)
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].title, text("ORDER_RESULT_BOX_TITLE"));
     EXPECT_EQ(boxes.boxes()[0].message, QStringLiteral("Too many lots"));
+    EXPECT_FALSE(boxes.boxes()[0].informationIcon) << "a refusal keeps the warning icon";
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
 
     // Without a reply (no text at all): never left hidden, a generic text.
@@ -435,6 +436,7 @@ TEST_F(CloseOrderDlgSimTest, AnExecutionPushedBeforeTheReplyShowsItsPriceAtOnce)
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_TRUE(isDealtMessage(boxes.boxes()[0].message, bidText)) << boxes.boxes()[0].message.toStdString();
     EXPECT_EQ(boxes.boxes()[0].title, text("ORDER_RESULT_BOX_TITLE"));
+    EXPECT_TRUE(boxes.boxes()[0].informationIcon) << "a deal is a success";
     // The OK of the box closes the window; the position leaves the list.
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     ASSERT_TRUE(testsupport::waitFor([&] { return !session.position(kUsdJpy, "1"); }));
@@ -467,6 +469,7 @@ TEST_F(CloseOrderDlgSimTest, WithoutAnExecutionTheSettlementIsReportedAcceptedAt
     ASSERT_TRUE(w && w->executionWait().isWaittingToShowPriceDlg());
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }, ExecutionWait::kWaitMs + 3000));
     EXPECT_EQ(boxes.boxes()[0].message, text("RESULT_ORDER_SUCCESSFUL"));
+    EXPECT_TRUE(boxes.boxes()[0].informationIcon) << "accepted is a success";
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     // A late execution shows nothing more.
     session.releaseHeld();
@@ -484,6 +487,7 @@ TEST_F(CloseOrderDlgSimTest, WithoutAnImmediateExecutionThereIsNoWait)
         w->btnOrder()->click();
         ASSERT_EQ(boxes.boxes().size(), 1);
         EXPECT_EQ(boxes.boxes()[0].message, text("RESULT_ORDER_SUCCESSFUL"));
+        EXPECT_TRUE(boxes.boxes()[0].informationIcon);
         EXPECT_FALSE(w && w->executionWait().isWaittingToShowPriceDlg());
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
