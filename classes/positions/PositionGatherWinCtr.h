@@ -127,7 +127,8 @@ private:
     void loadSetting();
     void refreshSummaryTable();
     void showDealOnMainThread(const DealWait::Note &note);
-    void showWarningBox(const QString &message, const QString &titleKey);
+    // The box of a deal note (shown only with deal acceptance on).
+    void showWarningBox(const DealWait::Note &note);
     QWidget *dialogParent() const;
 
     Model *m_model = nullptr;

@@ -193,7 +193,8 @@ private:
     PositionListModel::Ptr rowAt(int row) const;
     QList<std::shared_ptr<const PositionSearchDtos>> recordsOf(const Rows &rows) const;
     void showWarningBoxWithoutCond(const QString &message, const QString &titleKey);
-    void showWarningBox(const QString &message, const QString &titleKey);
+    // The box of a deal note (shown only with deal acceptance on).
+    void showWarningBox(const DealWait::Note &note);
 
     // One click.
     bool execExitOrder(const PositionListModel::Ptr &row, const QString &selector, QStringList *orderIds);

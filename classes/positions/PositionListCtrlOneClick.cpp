@@ -163,7 +163,7 @@ void PositionListCtrl::showDealOnMainThread(const DealWait::Note &note)
 
 void PositionListCtrl::doAfterOneClickClose(const DealWait::Note &note)
 {
-    showWarningBox(note.msg, note.title);
+    showWarningBox(note);
     m_orderIDNeedOpenAfterClose.reset();
     m_positionNeedOpenAfterClose.reset();
     endOneClick();
@@ -232,7 +232,7 @@ void PositionListCtrl::placeReverseOrder(const DealWait::Note &note)
     const QString side = row->side == u"2" ? QStringLiteral("1") : QStringLiteral("2");
     orderRequests().oneClickDotenOrderWithSymbolCode(row->symbolCode, side, row->exitPossibleQty, QString(),
                                                      dialogParent(), this, kCloseAndReverseMethod);
-    showWarningBox(note.msg, note.title);
+    showWarningBox(note);
 }
 
 void PositionListCtrl::doAfterHaveResultOpen()
@@ -243,14 +243,16 @@ void PositionListCtrl::doAfterHaveResultOpen()
     endOneClick();
 }
 
-void PositionListCtrl::showWarningBox(const QString &message, const QString &titleKey)
+void PositionListCtrl::showWarningBox(const DealWait::Note &note)
 {
     const auto operation = OrderSettings::getOrderSettings()->orderOperation();
     if (!operation || !operation->dealAcceptance)
         return;
     if (m_warningBox && m_warningBox->isVisible())
         m_warningBox->close();
-    auto *box = new AlertDlgCtrl(localizedString(titleKey), message, QStringLiteral("OK"));
+    auto *box = new AlertDlgCtrl(localizedString(note.title), note.msg, QStringLiteral("OK"));
+    // Every note tells of an order dealt or accepted: a success.
+    box->setImageIcon(AlertDlgCtrl::informationIcon());
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_warningBox = box;
     box->showAlertWindow(dialogParent());

@@ -278,6 +278,8 @@ TEST_F(CloseAndReverseTest, TheReverseOrderFollowsOnlyASettlementKnownToBeDone)
         ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.messages.isEmpty(); }));
         EXPECT_EQ(orders.reverses, c.reverses);
         EXPECT_TRUE(boxes.messages.last().contains(c.box)) << boxes.messages.last().toStdString();
+        // Dealt or accepted is a success; a settlement not known to be done is not.
+        EXPECT_EQ(boxes.informationIcons.last(), c.box != notConfirmed);
         EXPECT_EQ(requestsTo(kSearchPath) > searchesBefore, c.searched);
         EXPECT_FALSE(list->orderIDNeedOpenAfterClose().has_value());
         // A late execution of the settled order opens nothing more.

@@ -205,6 +205,8 @@ public:
     void setAction(Action action) { m_action = std::move(action); }
     QStringList messages;
     QStringList titles;
+    // Whether each alert showed the information icon (a success).
+    QList<bool> informationIcons;
     int seen = 0;
 
 private:
@@ -218,6 +220,7 @@ private:
         if (auto *alert = qobject_cast<AlertDlgCtrl *>(dialog)) {
             messages.append(alert->lcAlertMesage());
             titles.append(alert->lcAlertTitle());
+            informationIcons.append(alert->imgIcon().toImage() == AlertDlgCtrl::informationIcon().toImage());
         }
         if (m_action)
             m_action(dialog);
