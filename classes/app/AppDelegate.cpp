@@ -56,6 +56,7 @@
 #include "session/LoginInitialDataLoading.h"
 #include "settings/SettingsWindows.h"
 #include "settings/SoundSettingDlg.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/sound/SoundEffectBackend.h"
 #include "ui/kit/WindowOrderedModal.h"
 
@@ -127,6 +128,12 @@ AppSession::Options withAreas(AppSession::Options options)
         setChartRequests(service ? &chartRequestsAnswer() : nullptr);
         // The news area: the notices window of the notice button.
         setNewsRequests(service ? &NewsWindows::newsRequestsAnswer() : nullptr);
+        // The lists' "as of" times: the signed-in user's clock offset.
+        setServerTimeOffsetSource(service ? std::function<double()>([service] {
+            const std::optional<UserInfoDto> user = service->mUserInfo();
+            return user ? user->deltaClientServerTime : 0.0;
+        })
+                                          : std::function<double()>());
     };
     options.setInitialToolTipDelay = [](int milliseconds) {
         if (auto *app = qobject_cast<CVNApplication *>(QCoreApplication::instance()))

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/ServerTime.h"
 #include "UiTestDoubles.h"
 #include "core/LocalizedText.h"
 #include "ui/widgets/ButtonCell.h"
@@ -115,8 +116,10 @@ TEST(ListWindowUtils, ServerTimeTextAddsTheWholeSecondsOfTheOffset)
     setServerTimeOffsetSource([] { return 3600.9; });
     const QString text = serverNowText();
     setServerTimeOffsetSource({});
-    const QDateTime read = QDateTime::fromString(text, QStringLiteral("yy/MM/dd HH:mm:ss")).addYears(100);
+    // Read as the service's wall time, whatever the machine's zone.
+    QDateTime read = QDateTime::fromString(text, QStringLiteral("yy/MM/dd HH:mm:ss")).addYears(100);
     ASSERT_TRUE(read.isValid()) << text.toStdString();
+    read = QDateTime(read.date(), read.time(), serverTimeZone());
     EXPECT_NEAR(double(QDateTime::currentDateTime().secsTo(read)), 3600.0, 2.0);
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include <QScroller>
 #include <QTableView>
 #include <cmath>
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "ui/widgets/CVNTableHeaderView.h"
 #include "ui/theme/ColorDataBases.h"
@@ -418,7 +420,10 @@ QString serverNowText()
 {
     const double delta = offsetSource() ? offsetSource()() : 0.0;
     const qint64 seconds = std::isfinite(delta) ? qint64(std::trunc(delta)) : 0;
-    return dateTextWithFormat(QDateTime::currentDateTime().addSecs(seconds), QStringLiteral("yy/MM/dd HH:mm:ss"));
+    // On the service's clock, as the times of the lists beside it read,
+    // whatever the machine's zone.
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(seconds).toTimeZone(serverTimeZone());
+    return QLocale::c().toString(now, QStringLiteral("yy/MM/dd HH:mm:ss"));
 }
 
 bool isHandledServerError(const OptionalText &code)

@@ -78,9 +78,9 @@ void setColumnDataFont(QTableView *table, int column, const QFont &font);
 TransparentView *newTransparentView(QWidget *parent = nullptr);
 
 // Where serverNowText finds the signed-in user's server offset in seconds
-// (the service client installs it; 0 until then).
+// (the application installs it while a session lives; 0 otherwise).
 void setServerTimeOffsetSource(std::function<double()> source);
-// The server's current time as "yy/MM/dd HH:mm:ss".
+// The server's current time as "yy/MM/dd HH:mm:ss", in the service's zone.
 QString serverNowText();
 // true for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
 // every code beginning with "E" or "F", "WCDA_COMMON_0003" and "WRMA_SORRY_0001".
