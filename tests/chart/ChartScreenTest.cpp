@@ -757,6 +757,18 @@ TEST_F(ChartScreenTest, EntriesCalledOffTheGuiThreadReportAndChangeNothing)
     EXPECT_EQ(screen->pubCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
 }
 
+// Today's values of USD/JPY for the value bar, the same on both sides.
+OHLCData todaysValues()
+{
+    OHLCData today;
+    today.symbolCode = QStringLiteral("1");
+    today.bidOpenPrice = today.askOpenPrice = QStringLiteral("150.123");
+    today.bidHighPrice = today.askHighPrice = QStringLiteral("151.715");
+    today.bidLowPrice = today.askLowPrice = QStringLiteral("148.915");
+    today.bidClosePrice = today.askClosePrice = QStringLiteral("151.315");
+    return today;
+}
+
 // Today's values arrive after the value bar was laid out with none: the
 // slider moves aside for the longer text, with no resize.
 TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive)
@@ -774,13 +786,7 @@ TEST_F(ChartScreenTest, TheValueBarsSliderMakesRoomForTodaysValuesWhenTheyArrive
     const QLabel *values = screen.chartView()->valueBar();
     const QString before = values->text();
 
-    OHLCData today;
-    today.symbolCode = QStringLiteral("1");
-    today.bidOpenPrice = QStringLiteral("150.123");
-    today.bidHighPrice = QStringLiteral("151.715");
-    today.bidLowPrice = QStringLiteral("148.915");
-    today.bidClosePrice = QStringLiteral("151.315");
-    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(today)});
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
     screen.chartView()->updateOHLCData();
     screen.chartView()->update();
     ASSERT_TRUE(waitFor([&] { return values->text() != before; }));
@@ -798,18 +804,7 @@ TEST_F(ChartScreenTest, Gallery)
     for (int i = 0; i < 120; ++i)
         ranges.append({150 + std::sin(i / 9.0) * 1.5, 150.6 + std::sin(i / 9.0) * 1.5 + (i % 5) * 0.05});
     const ChartSlots bars = barsOfRanges(ranges, tokyo("2026.01.13.10.00.00"), 60, 20);
-    // Today's values for the value bar.
-    OHLCData today;
-    today.symbolCode = QStringLiteral("1");
-    today.bidOpenPrice = QStringLiteral("150.123");
-    today.bidHighPrice = QStringLiteral("151.715");
-    today.bidLowPrice = QStringLiteral("148.915");
-    today.bidClosePrice = QStringLiteral("151.315");
-    today.askOpenPrice = today.bidOpenPrice;
-    today.askHighPrice = today.bidHighPrice;
-    today.askLowPrice = today.bidLowPrice;
-    today.askClosePrice = today.bidClosePrice;
-    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(today)});
+    cache.setSoftChartOHLCDataForCalculating({std::make_shared<const OHLCData>(todaysValues())});
     for (const char *theme : {"blue", "white"}) {
         ColorDataBases::reset();
         ColorDataBases::loadColorDatabasesWithThemeName(QString::fromLatin1(theme));
