@@ -335,7 +335,11 @@ void PositionGatherWinCtr::buildViews()
     m_amountSpecifiedButton->setText(localizedString(QStringLiteral("PSU_Amount_Specified_Button")));
     m_hidedButton->setText(localizedString(QStringLiteral("PSU_hideOneClick")));
     m_buttonSummaryCheck->setText(localizedString(QStringLiteral("PSU_Summary_Check")));
-    // The box keeps the bar's own text colour, as the bar's buttons do.
+    // The box's caption stands on the screen's frame, in the theme's colour
+    // (the buttons draw their own faces).
+    QPalette p = m_buttonSummaryCheck->palette();
+    p.setColor(QPalette::WindowText, ColorDataBases::colorString().value_or(QColor(Qt::black)));
+    m_buttonSummaryCheck->setPalette(p);
     disableButton();
 }
 

@@ -7,6 +7,8 @@
 // a position settled at market through the settlement window the position
 // list opens, the list following; and the gallery: every screen and the
 // dialogs with the service's demo data in both themes and languages.
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -31,6 +33,9 @@
 #include "push/OrdersAndPositionsSearch.h"
 #include "settlement/CloseOrderDlgCtrl.h"
 #include "settlement/SettlementWindows.h"
+#include "ui/theme/WidgetColors.h"
+#include "ui/theme/ColorDataBases.h"
+#include "support/Contrast.h"
 #include "support/TextFit.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 
@@ -111,6 +116,8 @@ protected:
     {
         auto *screen = new Screen();
         screens.emplace_back(screen);
+        // On the theme's background, as the main window's frames draw it.
+        setBackgroundColour(screen, ColorDataBases::colorTheme());
         screen->ensureLoaded();
         screen->resize(1000, 500);
         screen->show();
@@ -465,6 +472,18 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         rendercheck::saveAndCheck(margin, QStringLiteral("MarginStatusViewCtrl-") + name);
         for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
             expectTextsFit(w);
+        // The summary box's caption reads on the frame's background.
+        {
+            QCheckBox *box = summary->buttonSummaryCheck();
+            const QImage picture = summary->grab().toImage();
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const testsupport::TextColours seen =
+                testsupport::textColoursIn(picture, caption.translated(box->mapTo(summary, QPoint(0, 0))));
+            EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+        }
 
         // The cancel confirmation of the OCO's two legs.
         {
