@@ -31,7 +31,9 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 
@@ -107,17 +109,31 @@ void NewsListViewCtr::awakeFromNib()
     m_cbAutoUpdate = new QCheckBox(localizedString(QStringLiteral("NW_CB_Auto_Update")), this);
     m_cbDateSpecific = new QCheckBox(localizedString(QStringLiteral("NW_CB_Date_Specific")), this);
     m_cbAutoUpdate->setChecked(true);
-    auto *strip = new QHBoxLayout;
-    strip->addWidget(m_cbAutoUpdate);
-    strip->addWidget(m_cbDateSpecific);
-    strip->addWidget(m_datePicker);
-    strip->addWidget(m_deliveryLbl);
-    strip->addWidget(m_buttonEditDistribution);
-    strip->addWidget(m_searchBtn);
-    strip->addStretch();
-    strip->addWidget(m_currentInfoLbl);
-    strip->addWidget(m_currentDateLbl);
-    strip->addWidget(m_popupQuantity);
+    // Two rows, so that every control keeps its text at the screen's
+    // default width: the search conditions, then the time of the list and
+    // its pages.
+    auto *conditions = new QHBoxLayout;
+    conditions->addWidget(m_cbAutoUpdate);
+    conditions->addWidget(m_cbDateSpecific);
+    conditions->addWidget(m_datePicker);
+    conditions->addWidget(m_deliveryLbl);
+    conditions->addWidget(m_buttonEditDistribution);
+    conditions->addWidget(m_searchBtn);
+    conditions->addStretch();
+    auto *pages = new QHBoxLayout;
+    pages->addStretch();
+    pages->addWidget(m_currentInfoLbl);
+    pages->addWidget(m_currentDateLbl);
+    pages->addWidget(m_popupQuantity);
+    auto *strip = new QVBoxLayout;
+    strip->setSpacing(2);
+    strip->addLayout(conditions);
+    strip->addLayout(pages);
+    // The labels and the check boxes' captions stand on the screen's frame,
+    // in the theme's label colour.
+    for (QWidget *onFrame : std::initializer_list<QWidget *>{m_deliveryLbl, m_currentInfoLbl, m_currentDateLbl,
+                                                             m_cbAutoUpdate, m_cbDateSpecific})
+        setTextColour(onFrame, ColorDataBases::colorString());
 
     m_idTableView = new QTableWidget(0, 3, this);
     m_idTableView->setHorizontalHeaderLabels({localizedString(QStringLiteral("NW_Label_Date")),
@@ -144,7 +160,10 @@ void NewsListViewCtr::awakeFromNib()
     auto *lower = new QWidget(this);
     auto *lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(new QLabel(localizedString(QStringLiteral("NW_Groupbox_NewsDetail")), lower));
+    auto *detailTitle = new QLabel(localizedString(QStringLiteral("NW_Groupbox_NewsDetail")), lower);
+    detailTitle->setObjectName(QStringLiteral("newsDetailTitle"));
+    setTextColour(detailTitle, ColorDataBases::colorString());
+    lowerLayout->addWidget(detailTitle);
     lowerLayout->addWidget(m_newsDetailTxtView, 1);
     m_splitView = new QSplitter(Qt::Vertical, this);
     m_splitView->addWidget(upper);

@@ -4,8 +4,6 @@
 // back at the next start, and the gallery of the main window in both themes;
 // the rate screens there show live rates and their clicks reach the order
 // window and the service.
-#include <QStyleOptionButton>
-#include <QRadioButton>
 #include <QCheckBox>
 #include <QApplication>
 #include <QDir>
@@ -195,20 +193,12 @@ TEST_F(MainWindowSimTest, GalleryTheMainWindowWithTheDefaultLayoutInBothThemesAn
             // on what is behind them.
             const QImage whole = window->grab().toImage();
             for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-                if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button))
+                if (!button->isVisibleTo(window) || !button->isEnabled())
                     continue;
-                if (!button->isVisibleTo(window) || button->text().isEmpty() || !button->isEnabled())
-                    continue;
-                QStyleOptionButton option;
-                option.initFrom(button);
-                const QStyle::SubElement contents =
-                    qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-                const QRect caption = button->style()->subElementRect(contents, &option, button);
-                const testsupport::TextColours seen =
-                    testsupport::textColoursIn(whole, caption.translated(button->mapTo(window, QPoint(0, 0))));
-                EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
-                    << button->objectName().toStdString() << " " << button->text().toStdString() << ": "
-                    << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+                if (const auto seen = testsupport::captionColours(whole, window, button)) {
+                    EXPECT_GE(seen->contrast(), testsupport::kReadableContrast)
+                        << button->objectName().toStdString() << " " << seen->describe();
+                }
             }
             endSession();
         }

@@ -3,6 +3,8 @@
 // their order, the day's limits, a refusal, saving and restoring the day,
 // and printing to PDF; and the gallery of every window of the area in both
 // themes.
+#include <QCheckBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QFile>
 #include <QPrinter>
@@ -26,6 +28,10 @@
 #include "news/MarketListSupport.h"
 #include "WebService/dto/TableResultConditionDto.h"
 #include <QVariantAnimation>
+#include "ui/theme/WidgetColors.h"
+#include "ui/theme/ColorDataBases.h"
+#include "support/Contrast.h"
+#include "support/TextFit.h"
 #include "support/TestOutput.h"
 #include "ui/kit/ListPrinter.h"
 
@@ -193,13 +199,27 @@ TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
         store->setLanguageType(language);
         newstest::loadTheme(theme);
         {
+            // At a new screen's size, on the frame's background as in a tab.
             NewsListViewCtr news;
-            news.resize(700, 460);
+            setBackgroundColour(&news, ColorDataBases::colorTheme());
+            news.resize(584, 414);
             news.show();
             ASSERT_TRUE(testsupport::waitFor([&] { return news.loadsCompleted() == 1; }));
             news.idTableView()->selectRow(0);
             ASSERT_TRUE(testsupport::waitFor([&] { return news.articlesShown() == 1; }));
             save(news, QStringLiteral("screen"), theme);
+            const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(&news);
+            EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+            // The labels and check boxes on the frame read on it (while
+            // enabled: a search under way dims them on purpose).
+            const QImage picture = news.grab().toImage();
+            for (QWidget *w : news.findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(&news) || !w->isEnabled())
+                    continue;
+                if (const auto seen = testsupport::captionColours(picture, &news, w)) {
+                    EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
+                }
+            }
             news.closeScreen();
         }
         {

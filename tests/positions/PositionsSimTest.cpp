@@ -8,7 +8,6 @@
 // list opens, the list following; and the gallery: every screen and the
 // dialogs with the service's demo data in both themes and languages.
 #include <QCheckBox>
-#include <QStyleOptionButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -474,15 +473,10 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
             expectTextsFit(w);
         // The summary box's caption reads on the frame's background.
         {
-            QCheckBox *box = summary->buttonSummaryCheck();
-            const QImage picture = summary->grab().toImage();
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const QRect caption = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            const testsupport::TextColours seen =
-                testsupport::textColoursIn(picture, caption.translated(box->mapTo(summary, QPoint(0, 0))));
-            EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
-                << seen.text.name().toStdString() << " on " << seen.background.name().toStdString();
+            const auto seen =
+                testsupport::captionColours(summary->grab().toImage(), summary, summary->buttonSummaryCheck());
+            ASSERT_TRUE(seen);
+            EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
         }
 
         // The cancel confirmation of the OCO's two legs.

@@ -1,6 +1,12 @@
 #include "support/Contrast.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QHash>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -54,6 +60,37 @@ TextColours textColoursIn(const QImage &image, const QRect &rect)
             best = it.value();
             out.text = QColor(it.key());
         }
+    return out;
+}
+
+std::string CaptionColours::describe() const
+{
+    return (text + QStringLiteral(": ") + ink.name() + QStringLiteral(" on ") + background.name()).toStdString();
+}
+
+std::optional<CaptionColours> captionColours(const QImage &rootPicture, const QWidget *root, const QWidget *widget)
+{
+    QRect caption;
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        caption = label->contentsRect();
+        text = label->text();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+               button && (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button))) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::SubElement contents =
+            qobject_cast<const QCheckBox *>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        caption = button->style()->subElementRect(contents, &option, button);
+        text = button->text();
+    }
+    if (text.isEmpty() || caption.isEmpty())
+        return std::nullopt;
+    CaptionColours out;
+    out.text = text;
+    out.ink =
+        widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, widget->foregroundRole());
+    out.background = textColoursIn(rootPicture, caption.translated(widget->mapTo(root, QPoint()))).background;
     return out;
 }
 

@@ -6,6 +6,11 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QWidget;
 
 namespace testsupport {
 
@@ -26,5 +31,21 @@ struct TextColours
     double contrast() const { return text.isValid() ? contrastRatio(text, background) : 0.0; }
 };
 TextColours textColoursIn(const QImage &image, const QRect &rect);
+
+// A caption on what is behind it: a label's text, or a check box's or radio
+// button's beside its indicator. The text's colour is the widget's own (its
+// palette's foreground, as it draws it: thin glyphs leave too few
+// full-strength pixels to read it off a picture); the background is read off
+// the picture of root, which holds the widget.
+struct CaptionColours
+{
+    QString text;
+    QColor ink;
+    QColor background;
+    double contrast() const { return contrastRatio(ink, background); }
+    std::string describe() const;
+};
+// Nothing for other widgets and captions without text.
+std::optional<CaptionColours> captionColours(const QImage &rootPicture, const QWidget *root, const QWidget *widget);
 
 } // namespace testsupport
