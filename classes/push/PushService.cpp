@@ -319,12 +319,14 @@ void PushService::resultRequestData(const QString &frame)
     // Most frames carry one line.
     QVarLengthArray<PushLine, 2> lines;
     bool important = false;
-    // A frame that is one "MKT" line of the usual form, with no carry
-    // waiting, is that whole line as the splitter would cut it (its braces
-    // balance and it holds no line break; the texts the scan takes hold
-    // none, so a break could only stand between the parts): read at once.
+    // A frame that is one "MKT" line of the usual form, alone or with the
+    // line break the service ends its lines with, and no carry waiting, is
+    // that whole line as the splitter would cut it (its braces balance and
+    // it holds no line break; the texts the scan takes hold none, so a break
+    // could only stand between the parts): read at once.
     if (!m_splitter.hasCarry()) {
-        if (const std::optional<QStringView> r = RatePushData::scanMarketLine(frame, true)) {
+        if (const std::optional<QStringView> r =
+                RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
             RatePushData::appendFromText(r->toString(), m_lineRecords);
             for (PushRecord &record : m_lineRecords)
