@@ -298,6 +298,31 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
     setAppDelegate(nullptr);
 }
 
+// A long burst while the receive queue hands earlier batches on: batches
+// open, fill and go while others are handled, their rooms passing between
+// the threads; every record arrives once, in order, the last one included.
+TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
+{
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    Collector collector;
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource(collector.handler());
+    constexpr int Count = 20000;
+    QStringList expected;
+    for (int i = 0; i < Count; ++i) {
+        const QString n = QString::number(i);
+        service.receiveFrame(mktLine(QStringLiteral("P,t,%1,%1,%1").arg(n)) + u'\n');
+        expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+    }
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= Count; }));
+    service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+    ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+    expected.append(QStringLiteral("EVE:end"));
+    EXPECT_EQ(collector.whats(), expected);
+    setAppDelegate(nullptr);
+}
+
 TEST_F(PushServiceSimTest, ControlCallsCarryKeyCookieAndPairsInOrder)
 {
     makeService();
