@@ -4,12 +4,6 @@
 
 namespace {
 
-bool isNewline(char16_t u)
-{
-    // "\n", vertical tab, form feed, "\r"; next line; line and paragraph separator.
-    return char16_t(u - u'\n') <= 3 || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
-
 // A piece that stands as a pushed message on its own: balanced and a JSON
 // object with a "kind".
 bool isWholeMessage(const QString &piece)
@@ -56,7 +50,7 @@ QStringList PushLineSplitter::split(const QString &frame)
     const qsizetype size = frame.size();
     qsizetype start = 0;
     for (qsizetype end = 0; end <= size; ++end) {
-        if (end < size && !isNewline(text[end].unicode()))
+        if (end < size && !isLineBreak(text[end].unicode()))
             continue;
         const bool first = start == 0;
         const qsizetype length = end - start;

@@ -32,6 +32,19 @@ public:
     bool hasCarry() const { return !m_carry.isEmpty(); }
     void clear() { m_carry.clear(); }
 
+    // The characters that end a line: "\n", vertical tab, form feed, "\r",
+    // next line, line and paragraph separator.
+    static bool isLineBreak(char16_t u) { return char16_t(u - u'\n') <= 3 || u == 0x85 || u == 0x2028 || u == 0x2029; }
+    // The frame without the line breaks that end it (a line sent with its
+    // break): with no carry waiting, a frame that is one line and its break
+    // is that line, as split would cut it.
+    static QStringView withoutTrailingBreaks(QStringView frame)
+    {
+        while (!frame.isEmpty() && isLineBreak(frame.back().unicode()))
+            frame.chop(1);
+        return frame;
+    }
+
     // Brace balance of a text outside JSON strings: 0 balanced, a positive
     // count of unclosed braces, or -1 when a "}" closes more than was opened.
     static int braceBalance(QStringView text);

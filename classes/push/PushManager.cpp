@@ -185,10 +185,10 @@ void PushManagerPrivate::setServices(Services services)
 
 PushRecordHandler PushManagerPrivate::handler()
 {
-    return [this](PushRecord record, bool temporaryData) { pushHandler(std::move(record), temporaryData); };
+    return [this](PushRecord &&record, bool temporaryData) { pushHandler(std::move(record), temporaryData); };
 }
 
-void PushManagerPrivate::pushHandler(PushRecord record, bool temporaryData)
+void PushManagerPrivate::pushHandler(PushRecord &&record, bool temporaryData)
 {
     if (auto *rate = std::get_if<RatePushData>(&record))
         handleRate(std::move(*rate), temporaryData);
@@ -260,7 +260,7 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 // ---------------------------------------------------------------------------
 // Rates
 
-void PushManagerPrivate::handleRate(RatePushData rate, bool replay)
+void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 {
     rate.marketCondition = getCurrencyPairInformationFromSymbolCode(textOrNone(rate._symbolCode));
     if (rate.marketCondition) {

@@ -44,7 +44,7 @@ public:
     PushReceiverRegistry &receivers() { return *m_receivers; }
 
     // Handles one record (on a receive queue of the push connection).
-    void pushHandler(PushRecord record, bool temporaryData);
+    void pushHandler(PushRecord &&record, bool temporaryData);
     // pushHandler bound to this dispatcher, for PushService::startWithHandler.
     PushRecordHandler handler();
 
@@ -152,7 +152,7 @@ private:
         return &key;
     }
 
-    void handleRate(RatePushData rate, bool replay);
+    void handleRate(RatePushData &&rate, bool replay);
     void handleEvent(const EventNotificationPushData &event, bool replay);
     void handleExecution(DealtingNotificationData execution, bool replay);
 

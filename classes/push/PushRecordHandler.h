@@ -13,4 +13,5 @@ using PushRecord = std::variant<RatePushData, EventNotificationPushData, Dealtin
 
 // Receives one record and whether it was held back during the initial load
 // (then it is replayed). Called on one of the connection's two receive queues.
-using PushRecordHandler = std::function<void(PushRecord record, bool temporaryData)>;
+// The record is the handler's to take (a handler may also take it by value).
+using PushRecordHandler = std::function<void(PushRecord &&record, bool temporaryData)>;

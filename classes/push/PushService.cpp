@@ -319,12 +319,14 @@ void PushService::resultRequestData(const QString &frame)
     // Most frames carry one line.
     QVarLengthArray<PushLine, 2> lines;
     bool important = false;
-    // A frame that is one "MKT" line of the usual form, with no carry
-    // waiting, is that whole line as the splitter would cut it (its braces
-    // balance and it holds no line break; the texts the scan takes hold
-    // none, so a break could only stand between the parts): read at once.
+    // A frame that is one "MKT" line of the usual form, alone or with the
+    // line break the service ends its lines with, and no carry waiting, is
+    // that whole line as the splitter would cut it (its braces balance and
+    // it holds no line break; the texts the scan takes hold none, so a break
+    // could only stand between the parts): read at once.
     if (!m_splitter.hasCarry()) {
-        if (const std::optional<QStringView> r = RatePushData::scanMarketLine(frame, true)) {
+        if (const std::optional<QStringView> r =
+                RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
             RatePushData::appendFromText(r->toString(), m_lineRecords);
             for (PushRecord &record : m_lineRecords)
@@ -403,7 +405,10 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         open = std::make_shared<RecordBatch>();
         open->handler = m_handler;
         open->replay = replay;
-        open->records.swap(m_spareRecords);
+        if (!m_spareRooms.empty()) {
+            open->records.swap(m_spareRooms.back());
+            m_spareRooms.pop_back();
+        }
         open->records.push_back(std::move(record));
         opened = open;
     }
@@ -418,14 +423,21 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         }
         for (PushRecord &each : records)
             batch->handler(std::move(each), batch->replay);
-        // The room goes back for the next batch (the larger room, up to a
+        // The room goes back for the next batches (the larger rooms, up to a
         // bound, so one long replay keeps no large room for good).
         constexpr size_t KeptRoom = 4096;
         records.clear();
-        if (records.capacity() <= KeptRoom) {
+        if (records.capacity() > 0 && records.capacity() <= KeptRoom) {
             std::lock_guard l(m_batchMutex);
-            if (m_spareRecords.capacity() < records.capacity())
-                m_spareRecords.swap(records);
+            if (m_spareRooms.size() < SpareRooms) {
+                m_spareRooms.push_back(std::move(records));
+            } else {
+                auto smallest =
+                    std::min_element(m_spareRooms.begin(), m_spareRooms.end(),
+                                     [](const auto &a, const auto &b) { return a.capacity() < b.capacity(); });
+                if (smallest->capacity() < records.capacity())
+                    smallest->swap(records);
+            }
         }
     });
 }

@@ -154,9 +154,12 @@ private:
     // taken on the queue's).
     std::mutex m_batchMutex;
     std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
-    // The room of a handled batch, kept for the next one: a burst grows no
-    // new room record by record, and no room made here is freed on a queue.
-    std::vector<PushRecord> m_spareRecords;
+    // The rooms of handled batches, kept for the next ones (the larger
+    // ones, SpareRooms of them): a burst grows no new room record by
+    // record. Two, since while a queue hands one batch's records on, the
+    // next batch fills a room of its own.
+    static constexpr size_t SpareRooms = 2;
+    std::vector<std::vector<PushRecord>> m_spareRooms;
     std::unique_ptr<platform::OperationQueue> m_timerQueue;
 
     // Beacon check state; the generation moves on at every stop, which ends

@@ -256,6 +256,73 @@ TEST(PushServiceKeyTest, StreamEndpointIsOnThePushHost)
                   QString::fromLatin1(expected));
 }
 
+// Frames handed over as the WebSocket hands them: every line gives its
+// records once and in order, whether it comes alone, with the break that
+// ends it, beside other lines or cut across frames.
+TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList frames;
+        QStringList records;
+    };
+    const QString a = mktLine(QStringLiteral("A,t,1.1,1.2,1"));
+    const QString b = mktLine(QStringLiteral("B,t,2.1,2.2,2;C,t,3.1,3.2,3"));
+    const QString aRec = QStringLiteral("MKT:A:1.1:1.2");
+    const QStringList bRecs{QStringLiteral("MKT:B:2.1:2.2"), QStringLiteral("MKT:C:3.1:3.2")};
+    const QString beacon = QStringLiteral("{\"kind\":\"BCN\"}");
+    const Case cases[] = {
+        {"alone", {a, b}, QStringList{aRec} + bRecs},
+        {"with their breaks", {a + u'\n', b + QStringLiteral("\r\n")}, QStringList{aRec} + bRecs},
+        {"two lines in one frame", {a + u'\n' + b + u'\n'}, QStringList{aRec} + bRecs},
+        {"beside a beacon", {beacon + u'\n' + a + u'\n', b + u'\n' + beacon + u'\n'}, QStringList{aRec} + bRecs},
+        {"cut across frames", {a.left(9), a.mid(9) + u'\n', b + u'\n'}, QStringList{aRec} + bRecs},
+        {"the cut between the line and its break", {a, QStringLiteral("\n") + b + u'\n'}, QStringList{aRec} + bRecs},
+    };
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Collector collector;
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource(collector.handler());
+        for (const QString &frame : c.frames)
+            service.receiveFrame(frame);
+        // An event behind them on the same queue: once it is in, so is
+        // everything the frames gave.
+        service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+        ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+        EXPECT_EQ(collector.whats(), c.records + QStringList{QStringLiteral("EVE:end")});
+    }
+    setAppDelegate(nullptr);
+}
+
+// A long burst while the receive queue hands earlier batches on: batches
+// open, fill and go while others are handled, their rooms passing between
+// the threads; every record arrives once, in order, the last one included.
+TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
+{
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    Collector collector;
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource(collector.handler());
+    constexpr int Count = 20000;
+    QStringList expected;
+    for (int i = 0; i < Count; ++i) {
+        const QString n = QString::number(i);
+        service.receiveFrame(mktLine(QStringLiteral("P,t,%1,%1,%1").arg(n)) + u'\n');
+        expected.append(QStringLiteral("MKT:P:%1:%1").arg(n));
+    }
+    ASSERT_TRUE(waitFor([&] { return collector.size() >= Count; }));
+    service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+    ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+    expected.append(QStringLiteral("EVE:end"));
+    EXPECT_EQ(collector.whats(), expected);
+    setAppDelegate(nullptr);
+}
+
 TEST_F(PushServiceSimTest, ControlCallsCarryKeyCookieAndPairsInOrder)
 {
     makeService();
