@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,48 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     panel->onRateUpdated(rateRow("AUDJPY", "80.000", "80.010"));
     panel->onRateUpdated(nullptr);
     EXPECT_EQ(panel->listOfCells(), after);
+}
+
+// A cell out of sight takes no rate; it shows its pair's newest prices, without
+// a flash, as soon as it comes into view, whether scrolled in or shown again.
+TEST_F(RatePanelScreenTest, ACellComingIntoViewShowsItsPairsNewestPrices)
+{
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135")});
+    // One column of three cells, one of them in view.
+    auto panel = makePanel(QSize(300, 108));
+    const QList<MyCellView *> cells = panel->cellViews();
+    ASSERT_EQ(cells.size(), 3);
+    QScrollBar *bar = panel->scrollView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    MyCellView *gbp = cells[2];
+    ASSERT_EQ(gbp->data()->symbolText, "GBP/JPY");
+    ASSERT_FALSE(panel->isCellOnScreen(gbp));
+    ASSERT_TRUE(panel->isCellOnScreen(cells[0]));
+
+    panel->onRateUpdated(rateRow("GBPJPY", "150.118", "150.131"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "13");
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(panel->isCellOnScreen(gbp));
+    EXPECT_EQ(gbp->data(), panel->listOfCells()[2]);
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "13");
+    EXPECT_EQ(gbp->cell()->askView()->eRate(), "1");
+    EXPECT_EQ(gbp->cell()->bidView()->eRate(), "8");
+    EXPECT_FALSE(gbp->cell()->askView()->isFlashing());
+
+    // Seen again, a cell flashes for the next rate as before.
+    panel->onRateUpdated(rateRow("GBPJPY", "150.128", "150.141"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "14");
+    EXPECT_TRUE(gbp->cell()->askView()->isFlashing());
+
+    // A panel hidden (its tab not selected) shows the newest prices when shown.
+    panel->hide();
+    panel->onRateUpdated(rateRow("GBPJPY", "150.200", "150.215"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "14");
+    panel->show();
+    EXPECT_EQ(gbp->cell()->askView()->wRate(), "150.");
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "21");
+    EXPECT_EQ(gbp->cell()->askView()->eRate(), "5");
 }
 
 // A flash frame redraws its price button alone (the panel's edge over the
