@@ -25,7 +25,6 @@
 #include "news/TradeConditionListViewCtr.h"
 #include "news/MarketListSupport.h"
 #include "WebService/dto/TableResultConditionDto.h"
-#include <QVariantAnimation>
 #include "support/TestOutput.h"
 #include "ui/kit/ListPrinter.h"
 
