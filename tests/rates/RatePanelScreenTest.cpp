@@ -6,6 +6,8 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -271,14 +273,79 @@ TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaCha
         for (MyAnimateBevelView *button : {bid, ask})
             ASSERT_TRUE(button->doAnimation());
         QCoreApplication::processEvents();
-        // After the last frame: the plain face.
-        const bool changed = step == frames.size() || frames[step] != frames[step - 1];
+        // After the last frame the plain face, which a last frame of no
+        // colour shows already.
+        const bool changed = step == frames.size() ? frames.constLast() != 0.0 : frames[step] != frames[step - 1];
         for (MyAnimateBevelView *button : {bid, ask})
             EXPECT_EQ(counter.paints.value(button), changed ? 1 : 0) << (button == bid ? "bid" : "ask");
         for (QWidget *w : std::as_const(others))
             EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
     }
     EXPECT_FALSE(ask->isFlashing());
+}
+
+// A price that moves on the way it moved keeps its button's face: the button
+// redraws the places of its changed texts alone, and the window then shows
+// what drawing the button afresh shows. A price that turns redraws it whole.
+TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
+{
+    auto panel = makePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    MyCellView *usd = panel->cellViews()[0];
+    MyAnimateBevelView *bid = usd->cell()->bidView();
+    MyAnimateBevelView *ask = usd->cell()->askView();
+    struct Regions : QObject
+    {
+        QHash<QObject *, QRegion> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted[watched] += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } regions;
+    bid->installEventFilter(&regions);
+    ask->installEventFilter(&regions);
+    const auto shownEqualsAfresh = [&](MyAnimateBevelView *button) {
+        const QImage window = panel->screen()->grabWindow(panel->winId()).toImage();
+        const QRect at(button->mapTo(panel.get(), QPoint(0, 0)), button->size());
+        const qreal ratio = window.devicePixelRatio();
+        const QImage shown =
+            window.copy(QRect((at.topLeft() * ratio), at.size() * ratio)).convertToFormat(QImage::Format_RGB32);
+        const QImage afresh = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.size() == afresh.size() && shown == afresh;
+    };
+
+    struct Step
+    {
+        const char *bid, *ask;
+        bool whole; // the face changed
+    };
+    // From 110.120 / 110.125: the bid falls and the ask rises, then both
+    // go on the same way (the fractions change), then both turn.
+    const Step steps[] = {{"110.118", "110.131", true},
+                          {"110.117", "110.132", false},
+                          {"110.107", "110.142", false},
+                          {"110.109", "110.140", true}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.bid);
+        regions.painted.clear();
+        panel->onRateUpdated(rateRow("USDJPY", step.bid, step.ask));
+        // The frames wait: the flash stays at its first.
+        panel->container()->flashClock().stopAll();
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return regions.painted.contains(bid) && regions.painted.contains(ask); }));
+        QCoreApplication::processEvents();
+        // (Drawing a button afresh paints it too: the regions first.)
+        const QHash<QObject *, QRegion> painted = regions.painted;
+        for (MyAnimateBevelView *button : {bid, ask}) {
+            const bool whole = QRegion(button->rect()).subtracted(painted.value(button)).isEmpty();
+            EXPECT_EQ(whole, step.whole) << (button == bid ? "bid" : "ask");
+            EXPECT_TRUE(shownEqualsAfresh(button)) << (button == bid ? "bid" : "ask");
+        }
+    }
+    EXPECT_EQ(ask->eRate(), "0");
+    EXPECT_EQ(ask->cRate(), "14");
 }
 
 // ---- Menus ----
