@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QThread>
-#include <QVariantAnimation>
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/TableResultConditionDto.h"
@@ -79,11 +78,10 @@ NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
     m_contentView = new QWidget(this);
     m_contentView->setGeometry(0, 0, 0, kStripHeight);
     m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_animation = new QVariantAnimation(this);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { moveContentTo(int(value.toDouble())); });
-    connect(m_animation, &QVariantAnimation::finished, this, &NewsMarqueeViewCtrl::setupAnimateView);
+    m_animation = new TickerPass(this);
+    m_animation->setStepping(false); // until the strip is shown
+    connect(m_animation, &TickerPass::moved, this, &NewsMarqueeViewCtrl::moveContentTo);
+    connect(m_animation, &TickerPass::finished, this, &NewsMarqueeViewCtrl::setupAnimateView);
     requestServiceNewsList();
     m_timer60s.setInterval(kRefreshIntervalMs);
     connect(&m_timer60s, &QTimer::timeout, this, &NewsMarqueeViewCtrl::requestServiceNewsList);
@@ -164,6 +162,18 @@ void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
         QPainter(this).fillRect(event->rect(), *colour);
 }
 
+void NewsMarqueeViewCtrl::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_animation->setStepping(true);
+}
+
+void NewsMarqueeViewCtrl::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_animation->setStepping(false);
+}
+
 void NewsMarqueeViewCtrl::moveContentTo(int x)
 {
     const int dx = x - m_contentView->x();
@@ -191,11 +201,8 @@ void NewsMarqueeViewCtrl::setupAnimateView()
     m_contentView->move(int(-m_newsContentWidth), m_contentView->y());
     const int seconds = passDurationSeconds(m_newsContentWidth, width());
     m_animation->stop();
-    m_animation->setStartValue(double(width()));
-    m_animation->setEndValue(-m_newsContentWidth);
     // A pass of no whole second still ends (after a moment) before the next.
-    m_animation->setDuration(qMax(1, seconds) * 1000);
-    m_animation->start();
+    m_animation->start(double(width()), -m_newsContentWidth, qMax(1, seconds) * 1000);
 }
 
 void NewsMarqueeViewCtrl::setupItem()

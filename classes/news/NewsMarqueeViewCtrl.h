@@ -10,6 +10,8 @@
 // On a strip of one colour (the main window's) the ticker draws that colour
 // itself and scrolls by moving what it drew: a step redraws the column it
 // uncovers alone, not the strip and every headline on it (50 steps a second).
+// A pass wakes the ticker once for each point it moves, and not at all while
+// the strip is hidden (the pass keeps its time and ends when due).
 //
 // Threads: the requests on their own threads; everything else on the GUI
 // thread.
@@ -21,9 +23,9 @@
 #include <optional>
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsDetailWinCtrl.h"
+#include "news/TickerPass.h"
 
 class QLabel;
-class QVariantAnimation;
 
 class NewsMarqueeViewCtrl : public QWidget
 {
@@ -64,7 +66,7 @@ public:
     const QList<QWidget *> &arrayButtons() const { return m_arrayButtons; }
     const QList<HeadLineDtos> &arrayNewsList() const { return m_arrayNewsList; }
     const QList<HeadLineDtos> &arrayTempNewsList() const { return m_arrayTempNewsList; }
-    QVariantAnimation *animation() const { return m_animation; }
+    TickerPass *animation() const { return m_animation; }
     NewsDetailWinCtrl *newsDetailCtrl() const { return m_newsDetailCtrl; }
     int passesRun() const { return m_passesRun; }
     int repliesTaken() const { return m_repliesTaken; }
@@ -72,6 +74,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The strip's colour when the strip beneath is filled with it alone.
@@ -82,7 +86,7 @@ private:
     void addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag);
 
     QWidget *m_contentView = nullptr;
-    QVariantAnimation *m_animation = nullptr;
+    TickerPass *m_animation = nullptr;
     double m_newsContentWidth = 0;
     bool m_isAnimationStarted = false;
     QTimer m_timer60s;

@@ -1,10 +1,13 @@
 #include "rates/MyAnimateBevelView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "mainwindow/api/ShellRequests.h"
 #include "rates/RateFlashClock.h"
@@ -75,7 +78,7 @@ void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &ani
     m_animation = animation ? animation : std::make_shared<AlphaAnimation>();
     m_upOrDown = status;
     if (wasFlashing)
-        update();
+        redrawChanges();
 }
 
 void MyAnimateBevelView::setAnimateMethod(int method)
@@ -88,6 +91,7 @@ void MyAnimateBevelView::setAnimateMethod(int method)
 
 void MyAnimateBevelView::doFlash()
 {
+    holdRedraws();
     stopFlash();
     m_animation->blink();
     if (m_rootView) {
@@ -97,7 +101,10 @@ void MyAnimateBevelView::doFlash()
             m_ownClock = std::make_unique<RateFlashClock>([this](const QString &) { return doAnimation(); });
         m_ownClock->start(flashKey());
     }
-    update();
+    // A flash started over on the face it shows (a price that moves on
+    // the same way) redraws nothing but its new texts.
+    m_redrawPending = true;
+    releaseRedraws();
 }
 
 void MyAnimateBevelView::stopFlash()
@@ -110,7 +117,7 @@ void MyAnimateBevelView::stopFlash()
     if (!isFlashing())
         return;
     m_animation->stop();
-    update();
+    redrawChanges();
 }
 
 bool MyAnimateBevelView::doAnimation()
@@ -121,7 +128,7 @@ bool MyAnimateBevelView::doAnimation()
     // A frame of the alpha the button shows already looks the same (the
     // sequences begin with several frames of full colour): nothing to redraw.
     if (!isFlashing() || m_animation->getAlphaOfColor() != alpha)
-        update();
+        redrawChanges();
     return true;
 }
 
@@ -132,6 +139,75 @@ void MyAnimateBevelView::processLeftMouse()
 }
 
 // ---- Colours and drawing ----
+
+MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
+{
+    Face face;
+    face.background = currentFaceColor();
+    face.text = currentTextColor();
+    face.mouseStatus = m_mouseStatus;
+    face.animateMethod = m_animateMethod;
+    if (m_animateMethod == 2) {
+        face.arrow = currentArrowColor();
+        face.upOrDown = m_upOrDown;
+    }
+    face.size = size();
+    face.sideRect = m_sideRect;
+    face.wRateRect = m_wRateRect;
+    face.cRateRect = m_cRateRect;
+    face.eRateRect = m_eRateRect;
+    face.arrowRect = m_arrowRect;
+    face.sideFont = m_sideFont;
+    face.wRateFont = m_wRateFont;
+    face.cRateFont = m_cRateFont;
+    face.eRateFont = m_eRateFont;
+    return face;
+}
+
+QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text,
+                                  const CachedTextLine &line) const
+{
+    if (text.isEmpty())
+        return QRect();
+    const QPointF topLeft = flipped(layoutRect, height()).topLeft();
+    const QFontMetricsF metrics(font, const_cast<MyAnimateBevelView *>(this));
+    const double width = line.holds(text, font) ? line.size().width() : metrics.horizontalAdvance(text);
+    // A glyph's ink may reach past its advance and the line's height (and
+    // antialiasing a point beyond the outline): a quarter of the line on
+    // every side.
+    const double margin = std::ceil(metrics.height() / 4) + 1;
+    return QRectF(topLeft, QSizeF(width, metrics.height())).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+void MyAnimateBevelView::releaseRedraws()
+{
+    if (m_redrawsHeld > 0 && --m_redrawsHeld == 0 && std::exchange(m_redrawPending, false))
+        redrawChanges();
+}
+
+void MyAnimateBevelView::redrawChanges()
+{
+    if (m_redrawsHeld > 0) {
+        m_redrawPending = true;
+        return;
+    }
+    if (!m_paintedFace || !(currentFace() == *m_paintedFace)) {
+        update();
+        return;
+    }
+    QRegion changed;
+    const auto text = [&](const QRectF &rect, const QFont &font, const QString &painted, const QString &now,
+                          const CachedTextLine &line) {
+        if (painted != now)
+            changed += inkRect(rect, font, painted, line) | inkRect(rect, font, now, line);
+    };
+    text(m_sideRect, m_sideFont, m_paintedSide, m_sideString, m_sideLine);
+    text(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, m_wRateLine);
+    text(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, m_cRateLine);
+    text(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, m_eRateLine);
+    if (!changed.isEmpty())
+        update(changed);
+}
 
 QColor MyAnimateBevelView::currentTextColor() const
 {
@@ -195,8 +271,21 @@ void MyAnimateBevelView::drawArrow(QPainter &painter, const QRectF &rect)
     painter.restore();
 }
 
-void MyAnimateBevelView::paintEvent(QPaintEvent *)
+void MyAnimateBevelView::paintEvent(QPaintEvent *event)
 {
+    const bool whole = event->rect().contains(rect());
+    const Face face = currentFace();
+    if (!whole && m_paintedFace != face) {
+        // A face drawn anew in part only (an exposed corner): the rest follows.
+        update();
+        m_paintedFace.reset();
+    } else {
+        m_paintedFace = face;
+    }
+    m_paintedSide = m_sideString;
+    m_paintedW = m_wRate;
+    m_paintedC = m_cRate;
+    m_paintedE = m_eRate;
     QPainter painter(this);
     const double h = height();
     const QColor text = currentTextColor();
@@ -225,15 +314,18 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *)
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
     // Each text from its top-left corner, unclipped; laid out again only
-    // when it changes.
-    painter.setFont(m_sideFont);
-    m_sideLine.draw(painter, flipped(m_sideRect, h).topLeft(), m_sideString);
-    painter.setFont(m_cRateFont);
-    m_cRateLine.draw(painter, flipped(m_cRateRect, h).topLeft(), m_cRate);
-    painter.setFont(m_wRateFont);
-    m_wRateLine.draw(painter, flipped(m_wRateRect, h).topLeft(), m_wRate);
-    painter.setFont(m_eRateFont);
-    m_eRateLine.draw(painter, flipped(m_eRateRect, h).topLeft(), m_eRate);
+    // when it changes. A repaint of some texts' places draws those alone.
+    const auto draw = [&](CachedTextLine &line, const QRectF &layoutRect, const QFont &font, const QString &s) {
+        // A text drawn before as it is now, outside the places asked for.
+        if (!whole && line.holds(s, font) && !event->region().intersects(inkRect(layoutRect, font, s, line)))
+            return;
+        painter.setFont(font);
+        line.draw(painter, flipped(layoutRect, h).topLeft(), s);
+    };
+    draw(m_sideLine, m_sideRect, m_sideFont, m_sideString);
+    draw(m_cRateLine, m_cRateRect, m_cRateFont, m_cRate);
+    draw(m_wRateLine, m_wRateRect, m_wRateFont, m_wRate);
+    draw(m_eRateLine, m_eRateRect, m_eRateFont, m_eRate);
 }
 
 // ---- Pointer and clicks ----

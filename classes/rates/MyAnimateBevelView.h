@@ -16,12 +16,18 @@
 // tick of 0.0625 s, then one tick of the plain face (12 frames: 0.75 s). The
 // ticks run on the root view's flash clock, the panel's one pending tick
 // (a button without a root view keeps a clock of its own). A new flash on a
-// flashing button starts over; stopFlash ends it at once. GUI thread.
+// flashing button starts over; stopFlash ends it at once.
+//
+// Redrawing: a change of the prices alone (the face, its colours, the
+// rectangles and fonts as the last paint drew them) redraws the changed
+// texts' places only (redrawChanges); anything else redraws the button.
+// GUI thread.
 #include <QFont>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "rates/RateOrderMethod.h"
 #include "ui/kit/TextLineCache.h"
@@ -96,6 +102,14 @@ public:
     bool doAnimation();
     // Tells the delegate of a left click.
     void processLeftMouse();
+    // Asks for the repaint of what changed since the last paint: the whole
+    // button when its face did, else the places of the texts that changed.
+    void redrawChanges();
+    // Between the two, redrawChanges waits for the end (a new rate sets a
+    // new flash and new texts, which are compared with the last paint
+    // together). They nest.
+    void holdRedraws() { ++m_redrawsHeld; }
+    void releaseRedraws();
 
     int mouseStatus() const { return m_mouseStatus; }
     bool mouseIsPressing() const { return m_mouseIsPressing; }
@@ -127,6 +141,23 @@ private:
     QString flashKey() const;
     void drawArrow(QPainter &painter, const QRectF &rect);
 
+    // Everything a paint draws but the texts.
+    struct Face
+    {
+        QColor background, text, arrow;
+        int mouseStatus = Normal;
+        int animateMethod = 1;
+        int upOrDown = 0;
+        QSize size;
+        QRectF sideRect, wRateRect, cRateRect, eRateRect, arrowRect;
+        QFont sideFont, wRateFont, cRateFont, eRateFont;
+        bool operator==(const Face &) const = default;
+    };
+    Face currentFace() const;
+    // Where a text drawn from a layout rectangle's corner may leave ink
+    // (widget coordinates), the line laid out for it when it holds the text.
+    QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, const CachedTextLine &line) const;
+
     int m_upOrDown = 0;
     int m_mouseStatus = Normal;
     bool m_mouseIsPressing = false;
@@ -145,4 +176,9 @@ private:
     QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
     QRectF m_sideRect, m_wRateRect, m_cRateRect, m_eRateRect, m_arrowRect;
     CachedTextLine m_sideLine, m_wRateLine, m_cRateLine, m_eRateLine;
+    // What the last paint drew.
+    std::optional<Face> m_paintedFace;
+    int m_redrawsHeld = 0;
+    bool m_redrawPending = false;
+    QString m_paintedSide, m_paintedW, m_paintedC, m_paintedE;
 };

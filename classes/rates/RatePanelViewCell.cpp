@@ -170,11 +170,34 @@ void RatePanelViewCell::setRootView(RatePanelFlippedView *root)
     m_askView->setRootView(root);
 }
 
+namespace {
+
+// The price buttons compare what a new model changed with their last paint
+// once it has all been set (the flash and the texts).
+struct HeldRedraws
+{
+    HeldRedraws(MyAnimateBevelView *a, MyAnimateBevelView *b)
+        : buttons{a, b}
+    {
+        for (MyAnimateBevelView *button : buttons)
+            button->holdRedraws();
+    }
+    ~HeldRedraws()
+    {
+        for (MyAnimateBevelView *button : buttons)
+            button->releaseRedraws();
+    }
+    MyAnimateBevelView *buttons[2];
+};
+
+} // namespace
+
 void RatePanelViewCell::setData(const std::shared_ptr<RatePanelViewCellModel> &data)
 {
     if (!data)
         return;
     if (data == m_data) {
+        const HeldRedraws held(m_bidView, m_askView);
         prepareAnimation();
         return;
     }
@@ -184,6 +207,7 @@ void RatePanelViewCell::setData(const std::shared_ptr<RatePanelViewCellModel> &d
 
 void RatePanelViewCell::initCellWithData()
 {
+    const HeldRedraws held(m_bidView, m_askView);
     prepareAnimation();
     // A rate changes a few texts of the cell: only the views whose texts
     // changed are redrawn (the flashes redraw their buttons themselves).
@@ -197,7 +221,7 @@ void RatePanelViewCell::initCellWithData()
         button->setERate(e);
         button->setCRate(c);
         button->setWRate(w);
-        button->update();
+        button->redrawChanges();
     };
     setPrices(m_bidView, m_data->bidWRate, m_data->bidCRate, m_data->bidERate);
     setPrices(m_askView, m_data->askWRate, m_data->askCRate, m_data->askERate);

@@ -168,6 +168,11 @@ RatePanelViewCtr::RatePanelViewCtr(QWidget *parent)
     m_scrollView->setWidget(m_container);
     m_scrollView->viewport()->setAutoFillBackground(false);
     m_scrollView->installEventFilter(this);
+    for (QScrollBar *bar : {m_scrollView->horizontalScrollBar(), m_scrollView->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (isLoaded())
+                showCurrentRatesOfShownCells();
+        });
     layout->addWidget(m_scrollView);
     m_edge = new PanelEdge(this);
     m_edge->raise();
@@ -568,10 +573,42 @@ void RatePanelViewCtr::updateRateOnMeanThead(const push::RateRow &rate)
     }
     for (MyCellView *cell : cellViews())
         if (cell->data() && cell->data()->symbolText == model->symbolText) {
-            if (!cell->visibleRegion().isEmpty())
+            // A cell out of sight takes its pair's newest model when it
+            // comes into view (showCurrentRatesOfShownCells).
+            if (isCellOnScreen(cell))
                 cell->updateCell(model);
             break;
         }
+}
+
+bool RatePanelViewCtr::isCellOnScreen(const MyCellView *cell) const
+{
+    if (!cell || !cell->isVisible())
+        return false;
+    const QWidget *viewport = m_scrollView->viewport();
+    const QRect shown(m_container->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    return shown.intersects(cell->geometry());
+}
+
+void RatePanelViewCtr::showCurrentRatesOfShownCells()
+{
+    for (MyCellView *cell : cellViews()) {
+        const std::shared_ptr<RatePanelViewCellModel> shown = cell->data();
+        if (!shown || !isCellOnScreen(cell))
+            continue;
+        for (std::shared_ptr<RatePanelViewCellModel> &model : m_listOfCells) {
+            if (!model || model->symbolText != shown->symbolText || model == shown)
+                continue;
+            // The rates it missed changed the prices out of sight: the
+            // current ones are shown without a flash.
+            auto quiet = std::make_shared<RatePanelViewCellModel>(*model);
+            quiet->bidStatus = RatePanelViewCellModel::Unchanged;
+            quiet->askStatus = RatePanelViewCellModel::Unchanged;
+            model = quiet;
+            cell->updateCell(quiet);
+            break;
+        }
+    }
 }
 
 // ---- Answers ----
@@ -670,5 +707,7 @@ bool RatePanelViewCtr::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_scrollView && event->type() == QEvent::Resize && isLoaded())
         windowResized();
+    if (watched == m_scrollView && (event->type() == QEvent::Show || event->type() == QEvent::Resize) && isLoaded())
+        showCurrentRatesOfShownCells();
     return NSBaseViewController::eventFilter(watched, event);
 }

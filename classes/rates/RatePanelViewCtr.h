@@ -140,7 +140,12 @@ public:
         const QString &symbolText, const QList<std::shared_ptr<RatePanelViewCellModel>> &list);
     std::shared_ptr<MarketCondition> getCurrencyPairInformationFromSymbolCode(const QString &symbolCode) const;
     static bool myCurrencyPairSettingContainsSymbolText(const QString &symbolText);
+    // A pushed rate reaches the cell of its pair while the cell is on
+    // screen; a cell out of sight (scrolled away, the panel hidden) shows
+    // the pair's newest prices when it comes into view.
     void updateRateOnMeanThead(const push::RateRow &rate);
+    bool isCellOnScreen(const MyCellView *cell) const;
+    void showCurrentRatesOfShownCells();
     // A copy of the model list (under its lock).
     QList<std::shared_ptr<RatePanelViewCellModel>> listOfCells() const;
 

@@ -27,7 +27,6 @@
 #include "news/TradeConditionListViewCtr.h"
 #include "news/MarketListSupport.h"
 #include "WebService/dto/TableResultConditionDto.h"
-#include <QVariantAnimation>
 #include "ui/theme/WidgetColors.h"
 #include "ui/theme/ColorDataBases.h"
 #include "support/Contrast.h"

@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 #include "NewsTestSupport.h"
@@ -218,7 +217,7 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
         content += item->width() + 30;
     }
     EXPECT_DOUBLE_EQ(ticker.newsContentWidth(), content);
-    QVariantAnimation *pass = ticker.animation();
+    TickerPass *pass = ticker.animation();
     const int seconds = NewsMarqueeViewCtrl::passDurationSeconds(content, 1000);
     EXPECT_EQ(pass->duration(), seconds * 1000);
     // On a fixed clock: the strip enters at the right edge and leaves at the left.
@@ -247,6 +246,12 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
     article->close();
     EXPECT_FALSE(NewsDetailsSetting::getNewsDetailsSetting()->frame.isEmpty());
     NewsDetailsSetting::reset();
+    // Hidden, the ticker is woken by nothing but the pass's end; shown, it
+    // steps again.
+    ticker.hide();
+    EXPECT_FALSE(pass->isStepping());
+    ticker.show();
+    EXPECT_TRUE(pass->isStepping());
     ticker.cancelUpdate();
     EXPECT_TRUE(ticker.arrayButtons().isEmpty());
 }
@@ -299,7 +304,7 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
     ASSERT_TRUE(testsupport::waitFor([&] { return !ticker->arrayTempNewsList().isEmpty(); }));
     ticker->runAnimation(true);
-    QVariantAnimation *pass = ticker->animation();
+    TickerPass *pass = ticker->animation();
     pass->pause();
     pass->setCurrentTime(pass->duration() / 3);
     QCoreApplication::processEvents();

@@ -6,8 +6,11 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -196,6 +199,48 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     EXPECT_EQ(panel->listOfCells(), after);
 }
 
+// A cell out of sight takes no rate; it shows its pair's newest prices, without
+// a flash, as soon as it comes into view, whether scrolled in or shown again.
+TEST_F(RatePanelScreenTest, ACellComingIntoViewShowsItsPairsNewestPrices)
+{
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466"),
+                    rateRow("GBPJPY", "150.120", "150.135")});
+    // One column of three cells, one of them in view.
+    auto panel = makePanel(QSize(300, 108));
+    const QList<MyCellView *> cells = panel->cellViews();
+    ASSERT_EQ(cells.size(), 3);
+    QScrollBar *bar = panel->scrollView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    MyCellView *gbp = cells[2];
+    ASSERT_EQ(gbp->data()->symbolText, "GBP/JPY");
+    ASSERT_FALSE(panel->isCellOnScreen(gbp));
+    ASSERT_TRUE(panel->isCellOnScreen(cells[0]));
+
+    panel->onRateUpdated(rateRow("GBPJPY", "150.118", "150.131"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "13");
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(panel->isCellOnScreen(gbp));
+    EXPECT_EQ(gbp->data(), panel->listOfCells()[2]);
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "13");
+    EXPECT_EQ(gbp->cell()->askView()->eRate(), "1");
+    EXPECT_EQ(gbp->cell()->bidView()->eRate(), "8");
+    EXPECT_FALSE(gbp->cell()->askView()->isFlashing());
+
+    // Seen again, a cell flashes for the next rate as before.
+    panel->onRateUpdated(rateRow("GBPJPY", "150.128", "150.141"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "14");
+    EXPECT_TRUE(gbp->cell()->askView()->isFlashing());
+
+    // A panel hidden (its tab not selected) shows the newest prices when shown.
+    panel->hide();
+    panel->onRateUpdated(rateRow("GBPJPY", "150.200", "150.215"));
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "14");
+    panel->show();
+    EXPECT_EQ(gbp->cell()->askView()->wRate(), "150.");
+    EXPECT_EQ(gbp->cell()->askView()->cRate(), "21");
+    EXPECT_EQ(gbp->cell()->askView()->eRate(), "5");
+}
+
 // A flash frame redraws its price button alone (the panel's edge over the
 // grid does not make the window draw everything beneath the button again),
 // and only when the frame's alpha differs from the one before.
@@ -228,14 +273,79 @@ TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaCha
         for (MyAnimateBevelView *button : {bid, ask})
             ASSERT_TRUE(button->doAnimation());
         QCoreApplication::processEvents();
-        // After the last frame: the plain face.
-        const bool changed = step == frames.size() || frames[step] != frames[step - 1];
+        // After the last frame the plain face, which a last frame of no
+        // colour shows already.
+        const bool changed = step == frames.size() ? frames.constLast() != 0.0 : frames[step] != frames[step - 1];
         for (MyAnimateBevelView *button : {bid, ask})
             EXPECT_EQ(counter.paints.value(button), changed ? 1 : 0) << (button == bid ? "bid" : "ask");
         for (QWidget *w : std::as_const(others))
             EXPECT_EQ(counter.paints.value(w), 0) << w->metaObject()->className();
     }
     EXPECT_FALSE(ask->isFlashing());
+}
+
+// A price that moves on the way it moved keeps its button's face: the button
+// redraws the places of its changed texts alone, and the window then shows
+// what drawing the button afresh shows. A price that turns redraws it whole.
+TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
+{
+    auto panel = makePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    MyCellView *usd = panel->cellViews()[0];
+    MyAnimateBevelView *bid = usd->cell()->bidView();
+    MyAnimateBevelView *ask = usd->cell()->askView();
+    struct Regions : QObject
+    {
+        QHash<QObject *, QRegion> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted[watched] += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } regions;
+    bid->installEventFilter(&regions);
+    ask->installEventFilter(&regions);
+    const auto shownEqualsAfresh = [&](MyAnimateBevelView *button) {
+        const QImage window = panel->screen()->grabWindow(panel->winId()).toImage();
+        const QRect at(button->mapTo(panel.get(), QPoint(0, 0)), button->size());
+        const qreal ratio = window.devicePixelRatio();
+        const QImage shown =
+            window.copy(QRect((at.topLeft() * ratio), at.size() * ratio)).convertToFormat(QImage::Format_RGB32);
+        const QImage afresh = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.size() == afresh.size() && shown == afresh;
+    };
+
+    struct Step
+    {
+        const char *bid, *ask;
+        bool whole; // the face changed
+    };
+    // From 110.120 / 110.125: the bid falls and the ask rises, then both
+    // go on the same way (the fractions change), then both turn.
+    const Step steps[] = {{"110.118", "110.131", true},
+                          {"110.117", "110.132", false},
+                          {"110.107", "110.142", false},
+                          {"110.109", "110.140", true}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.bid);
+        regions.painted.clear();
+        panel->onRateUpdated(rateRow("USDJPY", step.bid, step.ask));
+        // The frames wait: the flash stays at its first.
+        panel->container()->flashClock().stopAll();
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return regions.painted.contains(bid) && regions.painted.contains(ask); }));
+        QCoreApplication::processEvents();
+        // (Drawing a button afresh paints it too: the regions first.)
+        const QHash<QObject *, QRegion> painted = regions.painted;
+        for (MyAnimateBevelView *button : {bid, ask}) {
+            const bool whole = QRegion(button->rect()).subtracted(painted.value(button)).isEmpty();
+            EXPECT_EQ(whole, step.whole) << (button == bid ? "bid" : "ask");
+            EXPECT_TRUE(shownEqualsAfresh(button)) << (button == bid ? "bid" : "ask");
+        }
+    }
+    EXPECT_EQ(ask->eRate(), "0");
+    EXPECT_EQ(ask->cRate(), "14");
 }
 
 // ---- Menus ----

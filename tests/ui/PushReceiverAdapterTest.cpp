@@ -378,6 +378,46 @@ TEST(PushReceiverAdapter, TheStateThePushThreadsAskComesFromTheCopyTheWindowKeep
     EXPECT_TRUE(order.isVisible());
 }
 
+// One tick serves every window: a screen whose first rate comes while the
+// tick of another runs gets its rates in that tick, with the other, not a
+// tick of its own later (so the screens of a tab repaint together).
+TEST(PushReceiverAdapter, ScreensWithRatesWaitingShareOneTick)
+{
+    WindowRegistry windows;
+    Faults faults;
+    TestWindow list(&faults), panel(&faults);
+    list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
+    panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
+    const auto snapshot = windows.snapshot();
+    const auto toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
+    const auto toPanel = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false).first();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 listAt = -1, panelAt = -1;
+    toList->onRateUpdated(rateRow("1", QStringLiteral("100")));
+    QCoreApplication::sendPostedEvents(); // the list's tick begins
+    // 30 ms later, timers not served meanwhile, the panel's first rate.
+    while (clock.elapsed() < 30) {}
+    toPanel->onRateUpdated(rateRow("2", QStringLiteral("200")));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (listAt < 0 && list.rateTicks == 1)
+                listAt = now;
+            if (panelAt < 0 && panel.rateTicks == 1)
+                panelAt = now;
+            return listAt >= 0 && panelAt >= 0;
+        },
+        2000));
+    EXPECT_EQ(listAt, panelAt); // seen at the same look: one tick
+    EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"100");
+    EXPECT_EQ(panel.lastRate.value(QStringLiteral("2")), u"200");
+    EXPECT_EQ(faults.offGuiThread.load(), 0);
+    list.push->close();
+    panel.push->close();
+}
+
 TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
 {
     WindowRegistry windows;

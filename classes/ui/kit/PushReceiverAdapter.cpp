@@ -1,6 +1,8 @@
 #include "ui/kit/PushReceiverAdapter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include "platform/Assert.h"
@@ -12,21 +14,42 @@ void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
         onRateUpdated(rate);
 }
 
+// The rate tick of every window and screen: one timer on the GUI thread,
+// armed by the first window with rates waiting, hands each waiting window its
+// rates in one go. The screens of a tab therefore take their rates, and
+// repaint, together once a tick instead of each at a moment of its own.
+class RateTicks : public QObject
+{
+public:
+    static RateTicks &shared()
+    {
+        static QPointer<RateTicks> ticks;
+        if (!ticks)
+            ticks = new RateTicks(QCoreApplication::instance());
+        return *ticks;
+    }
+    void arm(PushReceiverAdapterWatch *watch)
+    {
+        m_waiting.append(watch);
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+
+private:
+    explicit RateTicks(QObject *parent);
+    QTimer m_timer;
+    QList<QPointer<PushReceiverAdapterWatch>> m_waiting;
+};
+
 // The adapter's part that lives with the widget, on the GUI thread: it
-// follows whether the widget is shown, runs the rate tick, and closes the
-// adapter when the widget is destroyed.
+// follows whether the widget is shown, waits for the rate tick, and closes
+// the adapter when the widget is destroyed.
 class PushReceiverAdapterWatch : public QObject
 {
 public:
     PushReceiverAdapterWatch(QWidget *window, const std::shared_ptr<PushReceiverAdapter> &adapter)
         : QObject(window), m_adapter(adapter)
     {
-        m_tick.setSingleShot(true);
-        m_tick.setInterval(PushReceiverAdapter::rateTickMs);
-        QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
-            if (const auto a = m_adapter.lock())
-                a->deliverRates();
-        });
         window->installEventFilter(this);
     }
     ~PushReceiverAdapterWatch() override
@@ -34,10 +57,11 @@ public:
         if (const auto a = m_adapter.lock())
             a->close();
     }
-    void armTick()
+    void armTick() { RateTicks::shared().arm(this); }
+    void deliver()
     {
-        if (!m_tick.isActive())
-            m_tick.start();
+        if (const auto a = m_adapter.lock())
+            a->deliverRates();
     }
 
 protected:
@@ -54,8 +78,20 @@ protected:
 
 private:
     std::weak_ptr<PushReceiverAdapter> m_adapter;
-    QTimer m_tick;
 };
+
+RateTicks::RateTicks(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(PushReceiverAdapter::rateTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        const QList<QPointer<PushReceiverAdapterWatch>> waiting = std::exchange(m_waiting, {});
+        for (const QPointer<PushReceiverAdapterWatch> &watch : waiting)
+            if (watch)
+                watch->deliver();
+    });
+}
 
 namespace {
 

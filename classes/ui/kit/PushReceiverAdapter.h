@@ -74,7 +74,9 @@ class PushReceiverAdapter final
     , public MainWindowPushReceiver
 {
 public:
-    // How long the rates of a burst are gathered before the window gets them.
+    // How long the rates of a burst are gathered before the window gets them
+    // (at most: one tick serves every window, so a window whose first rate
+    // came while the tick ran gets its rates with the others).
     static constexpr int rateTickMs = 50;
 
     // Opens the window in the registry under its class (GUI thread). The

@@ -55,6 +55,9 @@ class CachedTextLine
 {
 public:
     void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
+    // Whether the line laid out is this text in this font, and its size.
+    bool holds(const QString &text, const QFont &font) const { return m_ready && text == m_source && font == m_font; }
+    QSizeF size() const { return m_ready ? m_text.size() : QSizeF(); }
 
 private:
     QStaticText m_text;
