@@ -28,13 +28,6 @@ namespace {
 
 const QString kSettingDate = QStringLiteral("yyyy/MM/dd");
 
-QDate serverDate()
-{
-    WebService *service = sessionServices().service();
-    const OptionalDate date = service ? dateFromServerText(service->serverDateTime()) : std::nullopt;
-    return date ? date->date() : QDate::currentDate();
-}
-
 } // namespace
 
 OperationCalendarViewCtrl::OperationCalendarViewCtrl(QWidget *parent)
@@ -69,7 +62,7 @@ void OperationCalendarViewCtrl::awakeFromNib()
     m_datePicker = new QDateEdit(this);
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    const QDate latest = serverDate();
+    const QDate latest = marketlist::serverDay();
     m_datePicker->setDateRange(QDate(1998, 1, 1), latest);
     m_datePicker->setDate(latest);
     m_btnSearch = new QPushButton(localizedString(QStringLiteral("OCVC_search")), this);

@@ -18,6 +18,7 @@
 
 #include "NewsTestSupport.h"
 #include "news/NewsDetailWinCtrl.h"
+#include "core/Utils.h"
 #include "news/NewsListViewCtr.h"
 #include "news/NewsMarqueeViewCtrl.h"
 #include "core/LocalizedText.h"
@@ -75,6 +76,11 @@ TEST_F(NewsScreenSimTest, VendorChoicePagingAndAnEmptyDayAsTheServiceIsAsked)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     ASSERT_TRUE(testsupport::waitFor([&] { return screen.loadsCompleted() == 1; }));
     EXPECT_TRUE(screen.isTimerRunning());
+    // The day to search by is the service's, whatever the machine's zone.
+    const OptionalDate serverNow = dateFromServerText(session.client->serverDateTime());
+    ASSERT_TRUE(serverNow);
+    EXPECT_EQ(screen.datePicker()->date(), serverNow->date());
+    EXPECT_EQ(screen.datePicker()->maximumDate(), serverNow->date());
     auto asked = session.requestsTo(kSearch);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(vendorIds(asked.constLast()), (QStringList{"1", "7", "8", "2"}));
