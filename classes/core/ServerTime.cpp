@@ -54,6 +54,13 @@ void setServerDateTimeProvider(std::function<OptionalText()> provider)
     providerSlot() = std::move(provider);
 }
 
+QDate serverToday()
+{
+    if (const std::optional<QDateTime> stated = serverDateTimeFromText(serverDateTimeText()))
+        return stated->date();
+    return QDateTime::currentDateTimeUtc().toTimeZone(serverTimeZone()).date();
+}
+
 OptionalText serverDateTimeText()
 {
     std::function<OptionalText()> provider;

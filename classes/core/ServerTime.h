@@ -25,6 +25,9 @@ std::optional<QDateTime> serverDateTimeFromText(const OptionalText &text);
 // The server date-time text of the signed-in user, as the provider gives it
 // (nothing when none is installed or it has none).
 OptionalText serverDateTimeText();
+// Today on the service's clock: the day of the signed-in user's server
+// date-time, or, with none, the machine's clock in the service's zone.
+QDate serverToday();
 
 // The latest date a date picker may offer: the server date-time plus
 // 8,640,000 seconds (100 days); nothing when it is missing or unreadable.

@@ -1,14 +1,9 @@
 #include "news/MarketListSupport.h"
 
-#include <QDateTime>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <variant>
-#include "WebService/WebService.h"
-#include "core/ServerTime.h"
-#include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"
-#include "mainwindow/api/SessionServices.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/theme/ColorDataBases.h"
@@ -49,13 +44,6 @@ QColor commonTextColor()
 QColor pairTextColor()
 {
     return designColor(&DesignSettingData::list_currencyPairTextColor, QColor(Qt::black));
-}
-
-QDate serverDay()
-{
-    WebService *service = sessionServices().service();
-    const OptionalDate date = service ? dateFromServerText(service->serverDateTime()) : std::nullopt;
-    return date ? date->date() : QDateTime::currentDateTimeUtc().toTimeZone(serverTimeZone()).date();
 }
 
 QColor signColor(const QString &value)

@@ -4,7 +4,6 @@
 // column widths kept in the saved record, and printing the visible table.
 // GUI thread.
 #include <QColor>
-#include <QDate>
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
@@ -21,9 +20,6 @@ QTableWidget *makeTable(const QStringList &headerTitles, QWidget *parent);
 // The text colour of a swap figure: plus, minus, or zero (any text that
 // reads as no number counts as zero).
 QColor signColor(const QString &value);
-// Today on the service's clock: the day of its last stated time, or, with
-// no session, the machine's clock in the service's zone.
-QDate serverDay();
 QColor commonTextColor();
 QColor pairTextColor();
 // Puts the texts in row `row` (the table has its rows); `colors` per column.

@@ -18,10 +18,10 @@
 #include "WebService/WebService.h"
 #include "WebService/dto/TableResultConditionDto.h"
 #include "core/LocalizedText.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/SessionServices.h"
-#include "news/MarketListSupport.h"
 #include "news/NewsListDistributionsDlg.h"
 #include "news/NewsLocalSetting.h"
 #include "news/NewsVendors.h"
@@ -97,8 +97,8 @@ void NewsListViewCtr::awakeFromNib()
     m_datePicker = new QDateEdit(this);
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    m_datePicker->setDateRange(QDate(1998, 1, 1), marketlist::serverDay());
-    m_datePicker->setDate(marketlist::serverDay());
+    m_datePicker->setDateRange(QDate(1998, 1, 1), serverToday());
+    m_datePicker->setDate(serverToday());
     m_datePicker->setEnabled(false);
     m_deliveryLbl = new QLabel(localizedString(QStringLiteral("NW_GridData_Delivery")), this);
     m_buttonEditDistribution = new QPushButton(this);

@@ -12,6 +12,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"
 #include "mainwindow/api/MDIDelegate.h"
@@ -62,7 +63,7 @@ void OperationCalendarViewCtrl::awakeFromNib()
     m_datePicker = new QDateEdit(this);
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    const QDate latest = marketlist::serverDay();
+    const QDate latest = serverToday();
     m_datePicker->setDateRange(QDate(1998, 1, 1), latest);
     m_datePicker->setDate(latest);
     m_btnSearch = new QPushButton(localizedString(QStringLiteral("OCVC_search")), this);

@@ -2,6 +2,7 @@
 // chart and history screens.
 #include <gtest/gtest.h>
 #include <QDate>
+#include "core/ServerTime.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/DealingHistorySetting.h"
 #include "core/settings/OrderHistorySetting.h"
@@ -138,7 +139,8 @@ TEST(HistorySettings, SortKeysFallBackAndSearchConditionsDiffer)
     EXPECT_TRUE(OrderHistorySetting::initWithDefault()->historySearchModel);
     EXPECT_TRUE(DealingHistorySetting::initWithDefault()->historySearchModel);
 
-    const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+    // Today on the service's clock (Tokyo, with no session), whatever the machine's zone.
+    const QString today = QDateTime::currentDateTimeUtc().toTimeZone(serverTimeZone()).date().toString("yyyy/MM/dd");
     const auto dealing = DealingHistorySetting::initWithDefault();
     EXPECT_EQ(dealing->lastDateSearch, today);
     EXPECT_EQ(dealing->currentDate, today);

@@ -1,6 +1,7 @@
 #include "core/settings/DealingHistorySetting.h"
 
 #include <QDate>
+#include "core/ServerTime.h"
 
 namespace {
 const QString kSearchModel = QStringLiteral("DEALING_HISTORY_SETTING_OBJECT_SEARCH_MODEL");
@@ -94,7 +95,7 @@ std::shared_ptr<DealingHistorySetting> DealingHistorySetting::initDealingHistory
     auto s = std::make_shared<DealingHistorySetting>();
     s->historySearchModel = std::make_shared<HistorySearchModel>();
     s->sortingState = 2;
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString today = serverToday().toString(QStringLiteral("yyyy/MM/dd"));
     s->lastDateSearch = today;
     s->currentDate = today;
     return s;
