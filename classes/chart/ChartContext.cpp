@@ -126,11 +126,108 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
 
 void ChartContext::strokePath(const QPainterPath &path)
 {
-    if (fillThinStraightLines(path))
+    const QList<double> pattern = dashPairs();
+    if (pattern.isEmpty()) {
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    QPainterPath dashes;
+    for (const QPolygonF &subpath : path.toSubpathPolygons())
+        dashes.addPath(dashesOf(subpath, pattern, 0, subpath.size() - 2));
+    strokeSolid(dashes);
+}
+
+void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, points.size() - 2);
+    if (first > last)
+        return;
+    const QList<double> pattern = dashPairs();
+    if (!pattern.isEmpty()) {
+        strokeSolid(dashesOf(points, pattern, first, last));
+        return;
+    }
+    QPainterPath path(points[first]);
+    for (qsizetype j = first + 1; j <= last + 1; ++j)
+        path.lineTo(points[j]);
+    if (!fillThinStraightLines(path))
+        strokeSolid(path);
+}
+
+QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                    qsizetype last)
+{
+    // The walk always starts at the first point, whatever segments are
+    // wanted, so that a dash's ends are the same numbers in every call.
+    QPainterPath dashes;
+    if (pattern.isEmpty() || points.size() < 2)
+        return dashes;
+    qsizetype index = 0;      // the pattern entry the walk is in (even: on)
+    double left = pattern[0]; // what is left of that entry
+    last = std::min<qsizetype>(last, points.size() - 2);
+    bool open = false; // a dash of the wanted segments is being drawn
+    for (qsizetype k = 0; k <= last; ++k) {
+        const QPointF a = points[k], b = points[k + 1];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const bool wanted = k >= first;
+        if (wanted && index % 2 == 0 && !open) {
+            dashes.moveTo(a);
+            open = true;
+        }
+        double at = 0;
+        while (length - at > left) {
+            at += left;
+            const QPointF p = a + (b - a) * (at / length);
+            if (wanted) {
+                if (index % 2 == 0) {
+                    dashes.lineTo(p);
+                    open = false;
+                } else {
+                    dashes.moveTo(p);
+                    open = true;
+                }
+            }
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+        }
+        left -= length - at;
+        if (wanted && open)
+            dashes.lineTo(b);
+    }
+    return dashes;
+}
+
+QList<double> ChartContext::dashPairs() const
+{
+    if (m_state.dash.isEmpty())
+        return {};
+    QList<double> pattern;
+    double total = 0;
+    for (double length : m_state.dash) {
+        const double l = std::isfinite(length) ? std::max(0.0, length) : 0.0;
+        pattern.append(l);
+        total += l;
+    }
+    if (pattern.size() % 2 == 1)
+        pattern.append(QList<double>(pattern)); // an odd list repeats to make on-off pairs
+    // A pattern too short to walk (nothing or a fraction of a pixel)
+    // draws solid, as the painter does.
+    if (!(total >= 0.05))
+        return {};
+    return pattern;
+}
+
+void ChartContext::strokeSolid(const QPainterPath &path)
+{
+    if (path.isEmpty())
         return;
     m_painter.save();
     applyToPainter();
-    m_painter.strokePath(toDevice(path), pen());
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    m_painter.strokePath(toDevice(path), solid);
     m_painter.restore();
 }
 
