@@ -341,7 +341,7 @@ public:
                                        bool showFill, const QPointF &point) const;
     // Strokes an open polyline with the context's line settings (while a
     // patch is drawn, only the parts that reach it).
-    void strokePolyline(ChartContext &context, const QPolygonF &points) const;
+    void strokePolyline(ChartContext &context, const QPolygonF &line) const;
     static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                   double y4);
 

@@ -404,8 +404,14 @@ void ChartView::drawPolylineRangeWithContext(ChartContext &context, const ChartV
         strokePolyline(context, points);
 }
 
-void ChartView::strokePolyline(ChartContext &context, const QPolygonF &points) const
+void ChartView::strokePolyline(ChartContext &context, const QPolygonF &line) const
 {
+    // Lines are stroked from their left end: a dash pattern and the pieces
+    // below start at the oldest point, so that new values at the newest end
+    // move no dash or piece before them.
+    QPolygonF points = line;
+    if (points.size() >= 2 && points.first().x() > points.last().x())
+        std::reverse(points.begin(), points.end());
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).

@@ -285,14 +285,17 @@ std::optional<QList<QPair<double, double>>> ChartView::changedSpans(const ShownV
             }
             // A line's value moves the segments to the values drawn each
             // side of it (a line joins across slots without a value), the
-            // area fills between them and their crossings.
-            int older = k + 1, newer = k - 1;
+            // area fills between them and their crossings; and the dashes of
+            // a dashed line, which run from its oldest point, up to its
+            // newest (nearly always this one: lines end at their newest value).
+            int older = k + 1, newest = k;
             while (older < is.count && !drawnAt(older))
                 ++older;
-            while (newer >= 0 && !drawnAt(newer))
-                --newer;
-            const double x0 = older < is.count ? v.slotCenter(is.start + older) : v.xChart;
-            const double x1 = newer >= 0 ? v.slotCenter(is.start + newer) : v.xChart + v.wChart;
+            for (int j = k - 1; j >= 0; --j)
+                if (drawnAt(j))
+                    newest = j;
+            const double x0 = v.slotCenter(is.start + std::min(older, is.count - 1));
+            const double x1 = v.slotCenter(is.start + newest);
             spans.append({x0 - kStrokeReach, x1 + kStrokeReach});
         }
     }
