@@ -183,6 +183,7 @@ void runCase(const char *title, int held, int shown, int rounds)
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
+    double regionShare = 0;
     for (int r = 0; r < rounds; ++r) {
         full.push_back(measure([&] {
             pane.recalc();
@@ -202,6 +203,8 @@ void runCase(const char *title, int held, int shown, int rounds)
         const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
         pushedPaint.push_back(measure([&] {
             const QRegion region = pane.liveUpdateRegion();
+            for (const QRect &part : region)
+                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
             QPainter painter(&image);
             painter.setClipRegion(region);
             pane.drawWithPainter(painter);
@@ -218,7 +221,8 @@ void runCase(const char *title, int held, int shown, int rounds)
     report("  recompute", pushed);
     report("  redraw", pushedPaint);
     report("paint only", paintOnly);
-    std::printf("  pushed rates: %d patched the series picture, %d made it anew\n", patches, wholes);
+    std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
+                patches, wholes, 100 * regionShare);
     std::fflush(stdout);
 }
 

@@ -386,9 +386,8 @@ private:
     // changed and otherwise patched in the bar columns whose values did.
     void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
     void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
-    void drawSeriesIntoLayer(ChartContext &layerContext, const FrameFills &fills);
     bool hasTrendLinesToDraw() const;
-    QByteArray trendLayerKey() const;
+    QByteArray trendLinesKey() const;
     QByteArray seriesLayerKey(const FrameFills &fills) const;
     QByteArray seriesGeometry() const;
     // The values the series draw, slot by slot, one block a drawing
@@ -515,8 +514,6 @@ private:
     QImage m_seriesLayer;
     QByteArray m_seriesLayerKey;
     QByteArray m_seriesLayerGeometry;
-    QImage m_trendLayer;
-    QByteArray m_trendLayerKey;
     ShownValues m_shownValues;
     bool m_seriesLayerAllowed = true;
     int m_seriesLayerDraws = 0;

@@ -9,7 +9,8 @@
 // the bars that reach them; anything else (size, range, window, dates,
 // settings, trend lines, fonts, device) makes the picture in full. The
 // legend, the price and cross lines and the icons are drawn over it in
-// every pass.
+// every pass. The trend lines, which no value moves, are drawn again in a
+// patch too (clipped to it: their strokes and the texts that reach it).
 #include <QPainter>
 #include <QPaintEvent>
 #include <bit>
@@ -148,7 +149,7 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, trendLayerKey());
+    put(key, trendLinesKey());
     // The texts' font (turning-point prices).
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
@@ -159,7 +160,7 @@ bool ChartView::hasTrendLinesToDraw() const
     return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
 }
 
-QByteArray ChartView::trendLayerKey() const
+QByteArray ChartView::trendLinesKey() const
 {
     const ChartViewData &v = *d;
     QByteArray key;
@@ -336,18 +337,11 @@ void ChartView::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
     drawTrendLinesWithContext(context);
 }
 
-void ChartView::drawSeriesIntoLayer(ChartContext &layerContext, const FrameFills &fills)
-{
-    drawFrameAndGridLayer(layerContext, fills);
-    drawChartWithContext(layerContext, false);
-    if (!m_trendLayer.isNull())
-        layerContext.painter().drawImage(QPoint(0, 0), m_trendLayer);
-}
+
 
 void ChartView::dropSeriesLayer()
 {
     m_seriesLayerKey.clear();
-    m_trendLayerKey.clear();
 }
 
 void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
@@ -363,7 +357,6 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     if (!format || !m_seriesLayerAllowed || m_recordsTexts || fills.paneColor.alpha() != 255 || w <= 0 || h <= 0
         || w != fills.width || h != fills.height) {
         m_seriesLayer = QImage();
-        m_trendLayer = QImage();
         dropSeriesLayer();
         m_shownValues = ShownValues();
         drawSeriesDirect(context, fills);
@@ -394,29 +387,6 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
         p.setFont(painter.font());
         p.setLayoutDirection(painter.layoutDirection());
     };
-    if (whole) {
-        // The trend lines, which nothing of the series moves, on a clear
-        // picture of their own laid over the series: a patch lays the same
-        // pixels over the columns it draws again.
-        const QByteArray trendKey = trendLayerKey();
-        if (!hasTrendLinesToDraw()) {
-            m_trendLayer = QImage();
-            m_trendLayerKey.clear();
-        } else if (m_trendLayer.isNull() || trendKey != m_trendLayerKey || m_trendLayer.size() != QSize(w, h)) {
-            if (m_trendLayer.size() != QSize(w, h))
-                m_trendLayer = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-            m_trendLayer.setDotsPerMeterX(m_seriesLayer.dotsPerMeterX());
-            m_trendLayer.setDotsPerMeterY(m_seriesLayer.dotsPerMeterY());
-            m_trendLayer.fill(Qt::transparent);
-            QPainter trendPainter(&m_trendLayer);
-            preparePainter(trendPainter);
-            ChartContext trendContext(trendPainter, context.paneHeight());
-            trendContext.setAntialiasingAllowed(context.antialiasingAllowed());
-            drawTrendLinesWithContext(trendContext);
-            trendPainter.end();
-            m_trendLayerKey = trendKey;
-        }
-    }
     QPainter layerPainter(&m_seriesLayer);
     preparePainter(layerPainter);
     ChartContext layerContext(layerPainter, context.paneHeight());
@@ -424,11 +394,11 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     ShownValues shown = collectShownValues(layerContext);
     QRegion changed;
     if (whole) {
-        drawSeriesIntoLayer(layerContext, fills);
+        drawSeriesDirect(layerContext, fills);
         ++m_seriesLayerDraws;
         changed = QRegion(0, 0, w, h);
     } else if (const auto spans = changedSpans(m_shownValues, shown); !spans) {
-        drawSeriesIntoLayer(layerContext, fills);
+        drawSeriesDirect(layerContext, fills);
         ++m_seriesLayerDraws;
         changed = QRegion(0, 0, w, h);
     } else if (!spans->isEmpty()) {
@@ -445,7 +415,7 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
         for (const QRect &r : changed)
             m_patchReach.append({r.left() - kStrokeReach, r.right() + 1 + kStrokeReach});
         layerPainter.setClipRegion(changed);
-        drawSeriesIntoLayer(layerContext, fills);
+        drawSeriesDirect(layerContext, fills);
         m_patchReach.clear();
         ++m_seriesLayerPatches;
     }
