@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 class QPen;
@@ -69,9 +70,10 @@ public:
     // ends, a stroke's join or dash may differ within one line width.
     void strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last);
     // The dashes of an open polyline's segments first..last under the
-    // pattern (on-off lengths), the pattern started at the first point.
+    // pattern (on-off lengths), the pattern started at the first point;
+    // with `keep`, the parts of dashes wholly outside it left out.
     static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                 qsizetype last);
+                                 qsizetype last, const QRectF *keep = nullptr);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
     // Each rectangle filled as fillRect would, in one painter state.
@@ -106,6 +108,7 @@ private:
     // without length.
     QList<double> dashPairs() const;
     void strokeSolid(const QPainterPath &path);
+    std::optional<QRectF> dashKeep() const;
 
     struct State
     {
