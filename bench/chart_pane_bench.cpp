@@ -5,11 +5,15 @@
 // For each case it prints the median and the 90th percentile of the wall
 // time and, beside them, of the processor time of the process:
 // - "full redraw": every indicator recomputed over the bars held, then one
-//   drawing pass;
-// - "pushed rate": the newest bar moved by one rate, the indicators
-//   recomputed (the work of a live refresh, off the GUI thread in the
-//   client) and the pane drawn again (the GUI thread's share);
-// - "paint only": a drawing pass with nothing recomputed.
+//   drawing pass that makes the pane's kept series picture anew;
+// - "pushed rate": the newest bar moved by one rate, then what the client's
+//   live refresh does: the indicators' newest values carried on from the
+//   last recalc ("recompute", on the chart refresh queue in the client, off
+//   the GUI thread) and the repaint the pane asks for (the GUI thread's
+//   share: the region of the columns, legend and price line that changed,
+//   the series picture patched in those columns and the region painted);
+// - "paint only": a drawing pass of the whole pane with nothing recomputed
+//   (the kept series picture copied, the legend and lines drawn over it).
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown (the cost of a pass follows the bars shown).
 //
@@ -18,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -177,9 +182,12 @@ void runCase(const char *title, int held, int shown, int rounds)
     std::vector<Sample> full, pushed, pushedPaint, paintOnly;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
+    int patches = 0, wholes = 0;
+    double regionShare = 0;
     for (int r = 0; r < rounds; ++r) {
         full.push_back(measure([&] {
             pane.recalc();
+            pane.dropSeriesLayer();
             paint();
         }));
         // One pushed rate: the newest bar takes it.
@@ -189,9 +197,20 @@ void runCase(const char *title, int held, int shown, int rounds)
         newest->low = std::min(newest->low, newest->close);
         pushed.push_back(measure([&] {
             pane.setCandleArr(bars);
+            pane.data()->liveRefresh = true;
             pane.recalc();
         }));
-        pushedPaint.push_back(measure(paint));
+        const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
+        pushedPaint.push_back(measure([&] {
+            const QRegion region = pane.liveUpdateRegion();
+            for (const QRect &part : region)
+                regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
+            QPainter painter(&image);
+            painter.setClipRegion(region);
+            pane.drawWithPainter(painter);
+        }));
+        patches += pane.seriesLayerPatches() - patchesBefore;
+        wholes += pane.seriesLayerDraws() - wholesBefore;
         paintOnly.push_back(measure(paint));
     }
     report("full redraw", full);
@@ -202,6 +221,8 @@ void runCase(const char *title, int held, int shown, int rounds)
     report("  recompute", pushed);
     report("  redraw", pushedPaint);
     report("paint only", paintOnly);
+    std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
+                patches, wholes, 100 * regionShare);
     std::fflush(stdout);
 }
 

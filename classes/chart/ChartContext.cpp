@@ -126,11 +126,133 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
 
 void ChartContext::strokePath(const QPainterPath &path)
 {
-    if (fillThinStraightLines(path))
+    const QList<double> pattern = dashPairs();
+    if (pattern.isEmpty()) {
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    // Dashes of a thin line that fall wholly outside what the painter can
+    // draw on are left out (a long line under a narrow clip has thousands).
+    const std::optional<QRectF> keep = dashKeep();
+    QPainterPath dashes;
+    for (const QPolygonF &subpath : path.toSubpathPolygons())
+        dashes.addPath(dashesOf(subpath, pattern, 0, subpath.size() - 2, keep ? &*keep : nullptr));
+    strokeSolid(dashes);
+}
+
+void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last)
+{
+    first = std::max<qsizetype>(first, 0);
+    last = std::min<qsizetype>(last, points.size() - 2);
+    if (first > last)
+        return;
+    const QList<double> pattern = dashPairs();
+    if (!pattern.isEmpty()) {
+        const std::optional<QRectF> keep = dashKeep();
+        strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
+        return;
+    }
+    QPainterPath path(points[first]);
+    for (qsizetype j = first + 1; j <= last + 1; ++j)
+        path.lineTo(points[j]);
+    if (!fillThinStraightLines(path))
+        strokeSolid(path);
+}
+
+QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                    qsizetype last, const QRectF *keep)
+{
+    // The walk always starts at the first point, whatever segments are
+    // wanted, so that a dash's ends are the same numbers in every call.
+    QPainterPath dashes;
+    if (pattern.isEmpty() || points.size() < 2)
+        return dashes;
+    qsizetype index = 0;      // the pattern entry the walk is in (even: on)
+    double left = pattern[0]; // what is left of that entry
+    last = std::min<qsizetype>(last, points.size() - 2);
+    bool open = false; // the path's last subpath ends where the next piece starts
+    for (qsizetype k = 0; k <= last; ++k) {
+        const QPointF a = points[k], b = points[k + 1];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const bool wanted = k >= first;
+        QPointF from = a; // where the dash being walked starts in this segment
+        const auto piece = [&](const QPointF &to) {
+            if (!wanted)
+                return;
+            if (keep
+                && (std::max(from.x(), to.x()) < keep->left() || std::min(from.x(), to.x()) > keep->right()
+                    || std::max(from.y(), to.y()) < keep->top() || std::min(from.y(), to.y()) > keep->bottom())) {
+                open = false;
+                return;
+            }
+            if (!open)
+                dashes.moveTo(from);
+            dashes.lineTo(to);
+            open = true;
+        };
+        double at = 0;
+        while (length - at > left) {
+            at += left;
+            const QPointF p = a + (b - a) * (at / length);
+            if (index % 2 == 0) {
+                piece(p);
+                open = false;
+            } else {
+                from = p;
+            }
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+        }
+        left -= length - at;
+        if (index % 2 == 0)
+            piece(b);
+    }
+    return dashes;
+}
+
+std::optional<QRectF> ChartContext::dashKeep() const
+{
+    // Only for lines one pixel wide, which the painter draws segment by
+    // segment: the outline of a wider stroke is filled as one shape, whose
+    // antialiased pixels may change with the dashes it is made of.
+    if (m_state.lineWidth > 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
+        return std::nullopt;
+    // What the painter can still draw on (its clip, or its window), in pane
+    // coordinates, with a stroke's reach and a pixel to spare.
+    const QRectF drawable = m_painter.hasClipping() ? m_painter.clipBoundingRect() : QRectF(m_painter.window());
+    return toDevice(drawable).adjusted(-3, -3, 3, 3);
+}
+
+QList<double> ChartContext::dashPairs() const
+{
+    if (m_state.dash.isEmpty())
+        return {};
+    QList<double> pattern;
+    double total = 0;
+    for (double length : m_state.dash) {
+        const double l = std::isfinite(length) ? std::max(0.0, length) : 0.0;
+        pattern.append(l);
+        total += l;
+    }
+    if (pattern.size() % 2 == 1)
+        pattern.append(QList<double>(pattern)); // an odd list repeats to make on-off pairs
+    // A pattern too short to walk (nothing or a fraction of a pixel)
+    // draws solid, as the painter does.
+    if (!(total >= 0.05))
+        return {};
+    return pattern;
+}
+
+void ChartContext::strokeSolid(const QPainterPath &path)
+{
+    if (path.isEmpty())
         return;
     m_painter.save();
     applyToPainter();
-    m_painter.strokePath(toDevice(path), pen());
+    QPen solid = pen();
+    solid.setStyle(Qt::SolidLine);
+    m_painter.strokePath(toDevice(path), solid);
     m_painter.restore();
 }
 

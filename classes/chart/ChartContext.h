@@ -6,9 +6,13 @@
 //
 // Like the graphics state of the drawing it stands for, the context keeps its
 // own line width, dash lengths (in points), stroke and fill colours, alpha and
-// antialiasing, saved and restored as a whole. Dash lengths are absolute; the
-// pen handed to Qt expresses them in its pen-width units at stroke time, so a
-// width set after the dash keeps the dash lengths.
+// antialiasing, saved and restored as a whole. Dash lengths are absolute
+// (a width set after the dash keeps them). A dashed stroke is cut into its
+// dashes here, each subpath from the pattern's start, and the dashes are
+// stroked solid: where a dash falls depends on the path alone, never on the
+// clip (the painter's own dashing of a thin line restarts at the clip), so a
+// stroke clipped to a part of the pane draws there what the whole stroke
+// draws.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -16,6 +20,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 class QPen;
@@ -59,6 +64,16 @@ public:
     // Drawing with the current state (paths and rectangles in pane coordinates).
     void strokeLine(const QPointF &a, const QPointF &b);
     void strokePath(const QPainterPath &path);
+    // The segments first..last (segment k joins points k and k + 1) of the
+    // open polyline as a stroke of the whole polyline draws them: the dash
+    // pattern is carried from the first point. Outside the segments'
+    // ends, a stroke's join or dash may differ within one line width.
+    void strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last);
+    // The dashes of an open polyline's segments first..last under the
+    // pattern (on-off lengths), the pattern started at the first point;
+    // with `keep`, the parts of dashes wholly outside it left out.
+    static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
+                                 qsizetype last, const QRectF *keep = nullptr);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
     // Each rectangle filled as fillRect would, in one painter state.
@@ -74,7 +89,8 @@ public:
     bool strokesAsHairlines() const;
 
     // The pen of the current state: width, dashes in pen-width units, flat
-    // caps and mitred joins as the chart's lines have them.
+    // caps and mitred joins as the chart's lines have them (strokes take it
+    // solid and cut the dashes themselves).
     QPen pen() const;
     // Applies alpha and antialiasing of the state to the painter.
     void applyToPainter() const;
@@ -88,6 +104,11 @@ private:
     // without antialiasing by a solid one-unit pen, filled as pixel rows and
     // columns; false, drawing nothing, for any other path or state.
     bool fillThinStraightLines(const QPainterPath &path);
+    // The dash lengths as on-off pairs; empty for a solid line or a pattern
+    // without length.
+    QList<double> dashPairs() const;
+    void strokeSolid(const QPainterPath &path);
+    std::optional<QRectF> dashKeep() const;
 
     struct State
     {

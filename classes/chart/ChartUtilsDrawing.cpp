@@ -65,14 +65,23 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         else if (alignment & Qt::AlignRight)
             offset = frame.width() - advance;
         QPainter &painter = context.painter();
+        const QPointF origin = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
+        // A text wholly outside the clip (a repaint of a part of a pane) is
+        // not laid out at all; its ink stays within a line's height of the
+        // advance and the line.
+        if (painter.hasClipping()) {
+            const double h = metrics.height();
+            const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
+            if (!painter.clipBoundingRect().intersects(ink))
+                return;
+        }
         painter.save();
         painter.setOpacity(qBound(0.0, alpha, 1.0));
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
         painter.setRenderHint(QPainter::TextAntialiasing, context.antialiasingAllowed());
         painter.setFont(font);
         painter.setPen(color);
-        const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
-        painter.drawText(QPointF(topLeft.x() + offset, topLeft.y() + metrics.ascent()), text);
+        painter.drawText(QPointF(origin.x() + offset, origin.y() + metrics.ascent()), text);
         painter.restore();
         return;
     }

@@ -18,10 +18,13 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include "chart/CSVData.h"
 #include "chart/ChartContext.h"
 #include "chart/ChartViewData.h"
@@ -174,6 +177,13 @@ public:
     // ---- Drawing ----
     // Marks the pane for display.
     void redraw();
+    // Marks for display what a live refresh (new values of the bars and
+    // series, nothing else) changed: the bar columns whose drawn values
+    // moved, the legend and the old and new current-price line; the whole
+    // pane when the range, window or geometry moved or nothing is kept.
+    void redrawLive();
+    // The region redrawLive marks, in the pane's coordinates (y down).
+    QRegion liveUpdateRegion();
     void redrawAfterSettingDisplay();
     // One drawing pass into a painter on a device of the pane's size.
     void drawWithPainter(QPainter &painter);
@@ -196,6 +206,16 @@ public:
     // Off: every pass draws them on the device itself (the reference the
     // tests compare the copied picture with).
     void setGridLayerAllowed(bool allowed) { m_gridLayerAllowed = allowed; }
+    // How often the series picture (fills, grid, bars, series and trend
+    // lines) was made in full, and how often patched in the columns that
+    // changed (tests).
+    int seriesLayerDraws() const { return m_seriesLayerDraws; }
+    int seriesLayerPatches() const { return m_seriesLayerPatches; }
+    // Off: every pass draws the series on the device itself.
+    void setSeriesLayerAllowed(bool allowed) { m_seriesLayerAllowed = allowed; }
+    // The next pass makes the series picture in full (the benchmark's full
+    // redraw).
+    void dropSeriesLayer();
     void recordText(const QString &text) const
     {
         if (m_recordsTexts)
@@ -319,8 +339,9 @@ public:
                              bool showLine1, bool showLine2, const QPointF &point) const;
     bool isEnvelopPreLineContainsPoint(const ChartValues &data, const ChartValues &downLine, int start, int count,
                                        bool showFill, const QPointF &point) const;
-    // Strokes an open polyline with the context's line settings.
-    static void strokePolyline(ChartContext &context, const QPolygonF &points);
+    // Strokes an open polyline with the context's line settings (while a
+    // patch is drawn, only the parts that reach it).
+    void strokePolyline(ChartContext &context, const QPolygonF &line) const;
     static QPointF intersectPoint(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                   double y4);
 
@@ -360,6 +381,43 @@ private:
     // picture and copied while nothing they show has changed.
     void drawFrameAndGridLayer(ChartContext &context, const FrameFills &fills);
     QByteArray frameAndGridKey(const FrameFills &fills) const;
+    // The fills, grid, bars, series and trend lines (ChartViewSeriesLayer.cpp):
+    // drawn into a picture, made in full when anything but the shown values
+    // changed and otherwise patched in the bar columns whose values did.
+    void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
+    void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
+    bool hasTrendLinesToDraw() const;
+    QByteArray trendLinesKey() const;
+    QByteArray seriesLayerKey(const FrameFills &fills) const;
+    QByteArray seriesGeometry() const;
+    // The values the series draw, slot by slot, one block a drawing
+    // operation (gathered by a pass that draws nothing).
+    struct ShownBlock
+    {
+        int kind = 0; // ShownKind
+        qsizetype start = 0;
+        int count = 0;
+        int perSlot = 0;
+        size_t offset = 0;
+    };
+    struct ShownValues
+    {
+        std::vector<double> values;
+        std::vector<ShownBlock> blocks;
+    };
+    enum ShownKind { ShownBars, ShownColumns, ShownLine };
+    ShownValues collectShownValues(ChartContext &context);
+    void collectShown(ShownKind kind, int start, int count, std::initializer_list<const ChartValues *> series) const;
+    void collectShownBars(const ChartSlots &bars, int start, int count, bool bidAsk) const;
+    // The pane x ranges whose drawing changed between two gatherings;
+    // nothing when they cannot be compared.
+    std::optional<QList<QPair<double, double>>> changedSpans(const ShownValues &before, const ShownValues &now) const;
+    double turningMarkReach() const;
+    // Whether something drawn over the pane x range reaches the patch being
+    // drawn (always when none is).
+    bool reachesPatch(double x0, double x1) const;
+    bool isPatching() const { return !m_patchReach.isEmpty(); }
+    QRect plotDeviceRect() const;
     void drawHorizontalLineWithContext(ChartContext &context);
     void drawDateLineWithContext(ChartContext &context);
     void drawVerMiniScaleWithContext(ChartContext &context);
@@ -450,6 +508,23 @@ private:
     QByteArray m_gridLayerKey;
     int m_gridLayerDraws = 0;
     bool m_gridLayerAllowed = true;
+
+    // The series picture of the last pass, its key, the values it shows and
+    // the geometry it was drawn with; what the last pass changed in it.
+    QImage m_seriesLayer;
+    QByteArray m_seriesLayerKey;
+    QByteArray m_seriesLayerGeometry;
+    ShownValues m_shownValues;
+    bool m_seriesLayerAllowed = true;
+    int m_seriesLayerDraws = 0;
+    int m_seriesLayerPatches = 0;
+    QRegion m_seriesLayerChanged;
+    // While a patch is drawn: the pane x ranges it reaches.
+    QList<QPair<double, double>> m_patchReach;
+    // While the shown values are gathered instead of drawn.
+    mutable ShownValues *m_collecting = nullptr;
+    // The current-price lines of the last pass (pane widget coordinates).
+    QList<QRect> m_currentLineRects;
 
     // Trend lines.
     TrendlineData::TrendLines m_trendline;

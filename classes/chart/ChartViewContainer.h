@@ -322,6 +322,10 @@ private:
     QList<ChartView *> allTechPanes() const;
     // The GUI side of an installed series.
     void afterBarsInstalled(bool printModeNow, const ChartSlots &bars);
+    // The slider's range and place from the bar window.
+    void syncSlider();
+    // The value bar repainted (a live refresh; the panes ask for their own).
+    void redrawValueBar();
     void endOfLoading();
     // 13.103 steps under the lock.
     void setStartCountAndReDrawChart();

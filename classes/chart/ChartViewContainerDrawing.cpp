@@ -230,6 +230,17 @@ void ChartViewContainer::paintEvent(QPaintEvent *event)
     }
 }
 
+void ChartViewContainer::redrawValueBar()
+{
+    syncSlider();
+    // The container draws the value bar alone (the panes draw themselves);
+    // a whole update would repaint the panes under it too.
+    if (m_printMode)
+        update();
+    else
+        update(QRect(0, height() - int(kValueBarHeight), width(), int(kValueBarHeight)));
+}
+
 // ---- Printing ---------------------------------------------------------------------------
 
 void ChartViewContainer::setPrintMode(bool printMode)

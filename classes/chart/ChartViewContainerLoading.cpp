@@ -367,6 +367,7 @@ void ChartViewContainer::endOfLoading()
 
 void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots &bars)
 {
+    bool live = false;
     m_chart->checkAndShowTurningPointAlert(bars);
     QList<ChartView *> panes = stackedTechCharts();
     panes.prepend(m_chart);
@@ -374,12 +375,29 @@ void ChartViewContainer::afterBarsInstalled(bool printModeNow, const ChartSlots 
         for (ChartView *pane : panes)
             pane->setIsPrintMode(true);
     } else {
+        // A live refresh that moved only the newest values repaints what it
+        // changed (each pane's columns, legend and price line, and the value
+        // bar); anything else the whole chart.
+        live = true;
         for (ChartView *pane : panes) {
             pane->setNeedReDrawing(true);
-            pane->redraw();
+            bool paneLive;
+            {
+                platform::Locker lock(*pane->synchronizedCandleArr());
+                paneLive = pane->data()->lastRecalcWasLive();
+            }
+            if (paneLive) {
+                pane->redrawLive();
+            } else {
+                live = false;
+                pane->redraw();
+            }
         }
     }
-    redraw();
+    if (live)
+        redrawValueBar();
+    else
+        redraw();
     emit barsInstalled();
 }
 
@@ -472,17 +490,20 @@ void ChartViewContainer::recalcMinMaxAndDraw()
     }
 }
 
+void ChartViewContainer::syncSlider()
+{
+    platform::Locker lock(*m_load->synchronizedCandleArr);
+    const int maximum = int(m_load->slotCount()) - m_load->unitCount;
+    if (m_slider->maximum() != maximum) {
+        QSignalBlocker blocker(m_slider);
+        m_slider->setMaximum(std::max(0, maximum));
+        m_slider->setValue(maximum - m_load->unitStart);
+    }
+}
+
 void ChartViewContainer::redraw()
 {
-    {
-        platform::Locker lock(*m_load->synchronizedCandleArr);
-        const int maximum = int(m_load->slotCount()) - m_load->unitCount;
-        if (m_slider->maximum() != maximum) {
-            QSignalBlocker blocker(m_slider);
-            m_slider->setMaximum(std::max(0, maximum));
-            m_slider->setValue(maximum - m_load->unitStart);
-        }
-    }
+    syncSlider();
     if (m_printMode) {
         m_chart->redraw();
         for (ChartView *pane : stackedTechCharts())

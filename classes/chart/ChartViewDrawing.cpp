@@ -36,15 +36,28 @@ bool polygonHolds(const QPolygonF &polygon, const QPointF &p)
 
 void ChartView::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
-    QPainter painter(this);
-    drawWithPainter(painter);
+    {
+        QPainter painter(this);
+        // The region as the painter's clip, so that what lies wholly
+        // outside it is skipped, not only clipped.
+        painter.setClipRegion(event->region());
+        drawWithPainter(painter);
+    }
+    // What the pass changed in the series picture and the region painted
+    // did not cover (values that moved after the region was asked for)
+    // is painted next.
+    const QRegion missing = m_seriesLayerChanged.subtracted(event->region());
+    m_seriesLayerChanged = QRegion();
+    if (!missing.isEmpty())
+        update(missing);
 }
 
 void ChartView::drawWithPainter(QPainter &painter)
 {
     ChartContext context(painter, height());
     context.setAntialiasingAllowed(m_antialiasingAllowed);
+    m_seriesLayerChanged = QRegion();
+    m_currentLineRects.clear();
     drawRect(context);
     emit drawn();
 }
@@ -143,9 +156,7 @@ void ChartView::drawRect(ChartContext &context)
             m_needRenotifyTrendlineChange = false;
             handleTrendlineChange(false);
         }
-        drawFrameAndGridLayer(context, fills);
-        drawChartWithContext(context, false);
-        drawTrendLinesWithContext(context);
+        drawSeriesLayer(context, fills);
         drawChartInfoWithContext(context);
         drawContractPriceLineWithContext(context);
         drawCurrentLineWithContext(context);
@@ -220,6 +231,10 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
                                       const QColor &downFillColor, const QColor &noChangeColor, bool showUpFillColor,
                                       bool showDownFillColor, int start, int count) const
 {
+    if (m_collecting) {
+        collectShownBars(data, start, count, false);
+        return;
+    }
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(true);
@@ -239,12 +254,15 @@ void ChartView::drawCandleWithContext(ChartContext &context, const ChartSlots &d
     QList<Mark> marks;
     const bool showTurning = v.displaySettings && v.displaySettings->displayPriceAtTurningPoint;
     const double w = v.unitWidth;
+    const double reach = isPatching() ? turningMarkReach() : 0;
     for (int k = 0; k < count; ++k) {
         const qsizetype i = qsizetype(start) + k;
         if (i < 0 || i >= data.size() || !data[i])
             continue;
         const CandleData &bar = *data[i];
         const double left = v.xChart + v.wChart - (k + 1) * w;
+        if (!reachesPatch(left - reach, left + w + reach))
+            continue;
         const double boxLeft = left + 0.1 * w;
         const double boxWidth = 0.8 * w;
         const double wick = boxLeft + 0.4 * w;
@@ -311,6 +329,10 @@ void ChartView::drawBidAskLineWithContext(ChartContext &context, const QColor &d
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     const ChartViewData &v = *d;
+    if (m_collecting) {
+        collectShownBars(v.candleArr, start, count, true);
+        return;
+    }
     ChartContextStateSaver saver(context);
     const qsizetype e = qsizetype(start) + count;
     if (start >= e - 1)
@@ -355,6 +377,10 @@ void ChartView::drawPolylineRangeWithContext(ChartContext &context, const ChartV
 {
     if (data.empty())
         return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data});
+        return;
+    }
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(true);
@@ -378,15 +404,43 @@ void ChartView::drawPolylineRangeWithContext(ChartContext &context, const ChartV
         strokePolyline(context, points);
 }
 
-void ChartView::strokePolyline(ChartContext &context, const QPolygonF &points)
+void ChartView::strokePolyline(ChartContext &context, const QPolygonF &line) const
 {
+    // Lines are stroked from their left end: a dash pattern and the pieces
+    // below start at the oldest point, so that new values at the newest end
+    // move no dash or piece before them.
+    QPolygonF points = line;
+    if (points.size() >= 2 && points.first().x() > points.last().x())
+        std::reverse(points.begin(), points.end());
     // Lines wider than a point are stroked in pieces of 32 segments: the
     // outline of a long wide line makes the rasteriser several times slower
     // than the same line in pieces (which share their end points).
     const qsizetype piece = context.lineWidth() > 1 ? 32 : points.size();
+    const auto segmentReaches = [&](qsizetype k) {
+        return reachesPatch(std::min(points[k].x(), points[k + 1].x()), std::max(points[k].x(), points[k + 1].x()));
+    };
     for (qsizetype s = 0; s + 1 < points.size(); s += piece) {
-        QPainterPath path(points[s]);
         const qsizetype last = std::min(points.size() - 1, s + piece);
+        if (isPatching()) {
+            // A patch strokes the pieces that reach it as they are, and of a
+            // line in one piece the segments that reach it and one more each
+            // side (a join, a dash carried on from the line's start).
+            qsizetype first = -1, final = -1;
+            for (qsizetype k = s; k < last; ++k) {
+                if (segmentReaches(k)) {
+                    if (first < 0)
+                        first = k;
+                    final = k;
+                }
+            }
+            if (first < 0)
+                continue;
+            if (piece == points.size()) {
+                context.strokePolylineSegments(points, first - 1, final + 1);
+                continue;
+            }
+        }
+        QPainterPath path(points[s]);
         for (qsizetype j = s + 1; j <= last; ++j)
             path.lineTo(points[j]);
         context.strokePath(path);
@@ -399,6 +453,10 @@ void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context,
 {
     if (data.empty())
         return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data});
+        return;
+    }
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
     context.setShouldAntialias(true);
@@ -419,7 +477,7 @@ void ChartView::drawPolylineRangeIncludeBrokenWithContext(ChartContext &context,
     const auto flush = [&] {
         if (!together)
             strokePolyline(context, piece);
-        else if (piece.size() >= 2)
+        else if (piece.size() >= 2 && reachesPatch(piece.boundingRect().left(), piece.boundingRect().right()))
             all.addPolygon(piece);
         piece.clear();
     };
@@ -505,6 +563,10 @@ void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &da
 {
     if (data.empty() || line2.empty())
         return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data, &line2});
+        return;
+    }
     ChartContextStateSaver saver(context);
     if (showFill) {
         // The fills without antialiasing (the lines over their edges are
@@ -513,6 +575,11 @@ void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &da
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
+            // A patch fills the regions that reach it whole (a region's
+            // outline elsewhere decides its pixels there too).
+            const QRectF bounds = region.outline.boundingRect();
+            if (!reachesPatch(bounds.left(), bounds.right()))
+                continue;
             QPainterPath path;
             path.addPolygon(region.outline);
             path.closeSubpath();
@@ -586,6 +653,10 @@ void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const Chart
 {
     if (data.empty() || downLine.empty())
         return;
+    if (m_collecting) {
+        collectShown(ShownLine, start, count, {&data, &downLine});
+        return;
+    }
     ChartContextStateSaver saver(context);
     const BandShape shape = bandShape(*d, data, downLine, start, count);
     if (!shape.valid)
@@ -613,6 +684,10 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
 {
     if (data.empty())
         return;
+    if (m_collecting) {
+        collectShown(ShownColumns, start, count, {&data});
+        return;
+    }
     const ChartViewData &v = *d;
     ChartContextStateSaver saver(context);
     QList<QRectF> upBars, downBars;
@@ -623,6 +698,8 @@ void ChartView::drawMACDBarWithContext(ChartContext &context, const ChartValues 
         if (!isNumber(value))
             continue;
         const double left = v.xChart + v.wChart - (k + 1) * v.unitWidth;
+        if (!reachesPatch(left, left + v.unitWidth))
+            continue;
         const double h = value * v.scale;
         const QRectF rect(left, std::min(zero, zero + h), v.unitWidth, std::abs(h));
         (value < 0 ? downBars : upBars).append(rect);

@@ -7,85 +7,16 @@
 // input it was drawn from, compared byte for byte before it is used.
 #include <QPaintDevice>
 #include <QPainter>
+#include "chart/ChartLayerKey.h"
 #include "chart/ChartSettingsDetail.h"
 #include "chart/ChartSettingsGeneral.h"
 #include "chart/ChartSettingsPriceAxisScale.h"
 #include "chart/ChartView.h"
 #include "ui/kit/UiSettingsHooks.h"
 
-namespace {
-
-template <class T>
-void put(QByteArray &key, const T &value)
-{
-    static_assert(std::is_trivially_copyable_v<T>);
-    key.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
-
-void put(QByteArray &key, const QColor &color)
-{
-    put(key, color.isValid());
-    put(key, int(color.spec()));
-    put(key, color.rgba64());
-}
-
-void put(QByteArray &key, const QRectF &r)
-{
-    put(key, r.x());
-    put(key, r.y());
-    put(key, r.width());
-    put(key, r.height());
-}
-
-void put(QByteArray &key, const QString &text)
-{
-    put(key, text.size());
-    key.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
-}
-
-// Every field of a settings record as its layout lists them.
-template <class Record>
-void putRecord(QByteArray &key, const Record *record)
-{
-    put(key, record != nullptr);
-    if (!record)
-        return;
-    for (const auto &field : Record::layout().fields) {
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(record->*member)>;
-                if constexpr (std::is_same_v<T, OptionalColor>) {
-                    const OptionalColor &c = record->*member;
-                    put(key, c.has_value());
-                    if (c)
-                        put(key, *c);
-                } else {
-                    put(key, record->*member);
-                }
-            },
-            field.member);
-    }
-}
-
-// Whether the picture, drawn on an image of the device's format, is what
-// drawing on the device itself gives: no scaling or transform but a shift
-// of whole pixels, plain painting over, 32-bit pixels.
-std::optional<QImage::Format> layerFormatFor(const QPainter &painter)
-{
-    if (!ChartContext::shiftsByWholePixels(painter) || painter.opacity() < 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device())
-        return std::nullopt;
-    QPaintDevice *device = painter.device();
-    if (device->devType() != QInternal::Image)
-        return QImage::Format_ARGB32_Premultiplied;
-    const QImage::Format format = static_cast<const QImage *>(device)->format();
-    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied)
-        return format;
-    return std::nullopt;
-}
-
-} // namespace
+using chartlayerkey::layerFormatFor;
+using chartlayerkey::put;
+using chartlayerkey::putRecord;
 
 QByteArray ChartView::frameAndGridKey(const FrameFills &f) const
 {

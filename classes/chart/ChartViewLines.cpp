@@ -75,6 +75,9 @@ void ChartView::drawCurrentLineWithContext(ChartContext &context)
             context.strokeRect(box);
         }
         centredText(*this, context, text, box, font, colorOf(detail ? detail->currentRateTextColor : std::nullopt));
+        // The rows of the line and its box, for the next live refresh.
+        const QRect rows = context.toDevice(box).toAlignedRect();
+        m_currentLineRects.append(QRect(0, rows.top() - 2, int(v.wChartView), rows.height() + 4));
         if (v.displaySettings && v.displaySettings->displayCurrentRate && m_willDrawCurrentLine) {
             ChartContextStateSaver lineSaver(context);
             context.setShouldAntialias(true);

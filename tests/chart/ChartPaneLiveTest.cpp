@@ -1,0 +1,293 @@
+// A live refresh repaints only what it changed: the pane keeps its series
+// picture, patches the bar columns whose values moved and asks for those
+// columns, the legend and the price line. After a sequence of live refreshes
+// (each painted only in the region the pane asked for, over what the screen
+// showed before) the screen shows exactly what a fresh pane with the same
+// bars draws, and so it does after a change of settings, scroll or zoom.
+#include <gtest/gtest.h>
+#include <functional>
+#include "ChartViewTestSupport.h"
+#include "chart/ChartSettingsEMA.h"
+#include "chart/ChartSettingsIchimoku.h"
+#include "chart/ChartSettingsSMA.h"
+
+namespace {
+
+QImage drawnInto(ChartView &pane, QImage image, const QRegion &region)
+{
+    QPainter painter(&image);
+    painter.setClipRegion(region);
+    pane.drawWithPainter(painter);
+    painter.end();
+    return image;
+}
+
+QImage drawnWhole(ChartView &pane)
+{
+    QImage image(pane.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    return drawnInto(pane, image, QRegion(pane.rect()));
+}
+
+// The pixels that differ and the bounding box of them.
+struct Difference
+{
+    int count = 0;
+    QRect box;
+};
+
+Difference difference(const QImage &a, const QImage &b)
+{
+    Difference d;
+    if (a.size() != b.size())
+        return {-1, {}};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++d.count;
+                d.box |= QRect(x, y, 1, 1);
+            }
+    return d;
+}
+
+void setNewest(ChartSlots &bars, const std::function<void(CandleData &)> &change)
+{
+    for (ChartSlot &slot : bars)
+        if (slot) {
+            change(*slot);
+            return;
+        }
+}
+
+} // namespace
+
+class ChartPaneLiveTest : public ChartPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartPaneTest::SetUp();
+        configure();
+    }
+
+    void configure()
+    {
+        settings = ChartSettings::initDefautValueWithBlackBG();
+        settings->setCode(QStringLiteral("1"));
+        // SMA, EMA, Ichimoku, Bollinger and the parabolic, dashed and dotted
+        // lines of both widths among them, the turning-point prices shown.
+        settings->stdType = 1 | 2 | 4 | 8 | 16;
+        settings->smaSettings()->shortLineType = 2;
+        settings->emaSettings()->shortLineType = 5;
+        settings->emaSettings()->mediumLineType = 4;
+        settings->ichiSettings()->delayLineType = 1;
+        settings->ichiSettings()->precedind1stLineType = 2;
+        settings->displayDlgSettings()->displayPriceAtTurningPoint = true;
+        bars = makeBars(240, 150.0, 60, newest);
+        // Slots right of the newest bar, where the leading spans go.
+        for (int i = 0; i < 12; ++i)
+            bars.prepend(std::nullopt);
+        for (qsizetype i = 30; i < bars.size(); i += 37)
+            if (bars[i])
+                bars[i]->highTurningPoint = true;
+    }
+
+    std::unique_ptr<ChartView> pane(const ChartSlots &series, bool antialiased, int unitStart = 0, int unitCount = 150)
+    {
+        auto p = makePane(0, 60, QSize(800, 500));
+        p->setAntialiasingAllowed(antialiased);
+        p->setMarginRight(64);
+        auto line = TrendLine::initWithStart(chartPoint(newest - 40 * 3600, 150.2), QColor(255, 200, 0), 1,
+                                             QStringLiteral("1"), 0, 1.0, 2, 60);
+        line->pEnd = chartPoint(newest - 2 * 3600, 150.0);
+        line->showAllInterval = true;
+        line->showEndExtendLine = true;
+        p->setTrendline({line});
+        loadPane(*p, series, unitStart, unitCount);
+        p->setCrosslineEnable(true);
+        // The cross line over the newest bar: the legend shows its values.
+        p->setMouseX(800 - 64 - 12 * (800 - 64) / double(unitCount) - 2);
+        p->setMouseY(250);
+        return p;
+    }
+
+    // What the client does on a live refresh: the newest values carried on,
+    // then only the region the pane asks for painted over the screen.
+    void liveRefresh(ChartView &p, const ChartSlots &series)
+    {
+        p.setCandleArr(series);
+        {
+            platform::Locker lock(*p.synchronizedCandleArr());
+            p.data()->liveRefresh = true;
+        }
+        p.recalc();
+        screen = drawnInto(p, screen, p.liveUpdateRegion());
+    }
+
+    const ChartTime newest = tokyo("2026.01.13.10.00.00");
+    ChartSlots bars;
+    QImage screen;
+};
+
+TEST_F(ChartPaneLiveTest, PatchedScreenEqualsAFreshPaneAfterEveryRefresh)
+{
+    struct Step
+    {
+        const char *name;
+        std::function<void(ChartSlots &)> change;
+        bool patched; // the series picture patched, not made anew
+    };
+    const Step steps[] = {
+        {"newest close up inside the range",
+         [](ChartSlots &b) { setNewest(b, [](CandleData &c) { c.close += 0.004; }); }, true},
+        {"newest close down, a new high",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) {
+                 c.close -= 0.011;
+                 c.high += 0.003;
+             });
+         },
+         true},
+        {"a turning point moves to the newest bar",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) { c.highTurningPoint = true; });
+             b[30]->highTurningPoint = false;
+         },
+         true},
+        {"a new bar at the interval's edge",
+         [](ChartSlots &b) {
+             qsizetype i = 0;
+             while (!b[i])
+                 ++i;
+             CandleData next = *b[i];
+             next.date += 3600;
+             next.dateMax += 3600;
+             next.open = next.high = next.low = next.close;
+             next.highTurningPoint = next.lowTurningPoint = false;
+             b[i - 1] = next;
+             b.removeLast();
+             b.prepend(std::nullopt);
+         },
+         false},
+        {"the new bar moves",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) {
+                 c.close += 0.006;
+                 c.high = std::max(c.high, c.close);
+             });
+         },
+         true},
+        {"a price beyond the range",
+         [](ChartSlots &b) {
+             setNewest(b, [](CandleData &c) {
+                 c.close += 4;
+                 c.high = c.close;
+             });
+         },
+         false},
+    };
+    for (const bool antialiased : {false, true}) {
+        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
+        ChartSlots series = bars;
+        auto live = pane(series, antialiased);
+        screen = drawnWhole(*live);
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            step.change(series);
+            const int patches = live->seriesLayerPatches(), draws = live->seriesLayerDraws();
+            liveRefresh(*live, series);
+            EXPECT_EQ(live->seriesLayerPatches() - patches, step.patched ? 1 : 0);
+            EXPECT_EQ(live->seriesLayerDraws() - draws, step.patched ? 0 : 1);
+            auto fresh = pane(series, antialiased);
+            const QImage freshImage = drawnWhole(*fresh);
+            const Difference d = difference(screen, freshImage);
+            EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                                  << d.box.top() << ".." << d.box.bottom();
+        }
+    }
+}
+
+// A live refresh asks for a part of the pane: the columns that changed, the
+// legend and the price line, not the whole pane.
+TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheChangedColumnsOnly)
+{
+    ChartSlots series = bars;
+    auto live = pane(series, false);
+    screen = drawnWhole(*live);
+    setNewest(series, [](CandleData &c) { c.close += 0.003; });
+    live->setCandleArr(series);
+    live->recalc();
+    const QRegion region = live->liveUpdateRegion();
+    ASSERT_FALSE(region.isEmpty());
+    EXPECT_NE(region, QRegion(live->rect()));
+    // Of the plot, far less than all: the columns of the newest bar at the
+    // right and of the lagging line 26 bars back, the price line's rows.
+    const QRectF bounds = live->getBoundsChart();
+    const QRect plot =
+        QRectF(bounds.x(), live->height() - bounds.y() - bounds.height(), bounds.width(), bounds.height())
+            .toAlignedRect();
+    qint64 area = 0;
+    for (const QRect &r : region.intersected(plot))
+        area += qint64(r.width()) * r.height();
+    EXPECT_LT(area, qint64(plot.width()) * plot.height() / 4);
+    const double unit = plot.width() / 150.0;
+    const double newestX = plot.right() - 12.5 * unit;
+    const double laggingX = newestX - 26 * unit;
+    const double middleY = live->height() / 2.0;
+    EXPECT_TRUE(region.contains(QPoint(int(newestX), int(middleY))));
+    EXPECT_TRUE(region.contains(QPoint(int(laggingX), int(middleY))));
+    EXPECT_FALSE(region.contains(QPoint(plot.left() + 20, int(middleY))));
+    // Nothing changed: nothing but the legend and the price line asked for
+    // (the price line's rows cross the column).
+    screen = drawnInto(*live, screen, region);
+    const QRegion again = live->liveUpdateRegion().intersected(QRect(int(laggingX), plot.top(), 1, plot.height()));
+    qint64 rows = 0;
+    for (const QRect &r : again)
+        rows += r.height();
+    EXPECT_LT(rows, plot.height() / 4);
+}
+
+// After live refreshes, a change of settings, scroll or zoom (the client
+// repaints the whole pane) makes the series picture anew: it shows what a
+// full pass shows, no stale column.
+TEST_F(ChartPaneLiveTest, ChangesAfterLiveRefreshesLeaveNoStaleColumn)
+{
+    struct Change
+    {
+        const char *name;
+        std::function<void(ChartView &)> apply;
+    };
+    const Change changes[] = {
+        {"a line colour edited in place",
+         [this](ChartView &) { settings->smaSettings()->shortColor = QColor(0, 255, 0); }},
+        {"a line type edited in place", [this](ChartView &) { settings->ichiSettings()->delayLineType = 5; }},
+        {"scroll",
+         [](ChartView &p) {
+             p.setUnitStart(3);
+             p.recalcMinMax();
+         }},
+        {"zoom",
+         [](ChartView &p) {
+             p.setUnitCount(120);
+             p.recalcMinMax();
+         }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        configure();
+        ChartSlots series = bars;
+        auto live = pane(series, false);
+        screen = drawnWhole(*live);
+        for (const double move : {0.004, -0.007}) {
+            setNewest(series, [move](CandleData &c) { c.close += move; });
+            liveRefresh(*live, series);
+        }
+        change.apply(*live);
+        const int draws = live->seriesLayerDraws();
+        screen = drawnWhole(*live);
+        EXPECT_EQ(live->seriesLayerDraws(), draws + 1);
+        live->dropSeriesLayer();
+        const Difference d = difference(screen, drawnWhole(*live));
+        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
+    }
+}
