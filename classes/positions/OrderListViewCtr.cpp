@@ -15,6 +15,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
+#include "positions/FilterPopup.h"
 #include "positions/ListTableView.h"
 #include "push/DataProvider.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
@@ -53,9 +54,8 @@ bool OrderListViewCtr::checkOrderCancelIsShowing()
 void OrderListViewCtr::buildFilters()
 {
     const auto combo = [this](const char *name) {
-        auto *box = new QComboBox(topView());
+        auto *box = new FilterPopup(topView());
         box->setObjectName(QLatin1String(name));
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(box, &QComboBox::activated, this, [this] { filterChanged(); });
         return box;
     };
