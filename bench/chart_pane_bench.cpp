@@ -17,7 +17,7 @@
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown (the cost of a pass follows the bars shown).
 //
-//   chart_pane_bench [--short] [--rounds N] [--help]
+//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--help]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -236,6 +236,10 @@ int main(int argc, char **argv)
                          "Times the chart pane's drawing: a full repaint, a pushed rate, a paint alone.");
     options.flag("--short", &shortRun, "8 rounds per case (as the test script runs it)");
     options.count("--rounds", &rounds, 1, 100000, "rounds per case");
+    int held = 0;
+    int shown = 0;
+    options.count("--held", &held, 1, 1000000, "one case only: the bars held (with --shown)");
+    options.count("--shown", &shown, 1, 1000000, "one case only: the bars shown (with --held)");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (shortRun)
@@ -246,6 +250,12 @@ int main(int argc, char **argv)
     installChartRecords();
     ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("blue"));
     BenchPairs pairs;
+    if (held > 0 || shown > 0) {
+        const int h = held > 0 ? held : 2000;
+        const QByteArray title = QByteArray::number(h) + " bars";
+        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds);
+        return 0;
+    }
     runCase("2,000 bars", 2000, 2000, rounds);
     runCase("20,000 bars", 20000, 2000, rounds);
     runCase("20,000 bars, 200 shown", 20000, 200, rounds);
