@@ -1,6 +1,11 @@
-// Which addresses may be handed to the browser.
+// Which addresses may be handed to the browser, and a browser that cannot
+// be opened.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include "core/LocalizedText.h"
+#include "support/Wait.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/BrowserUrl.h"
 
 TEST(BrowserUrlTest, WebPagesOnlyWithHttpUpgraded)
@@ -49,4 +54,20 @@ TEST(BrowserUrlTest, RefusedAddressesNeverReachTheOpener)
     BrowserUrl::setOpenerForTesting({});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().scheme(), QStringLiteral("https"));
+}
+
+TEST(BrowserUrlTest, ABrowserThatCannotBeOpenedIsSaidSo)
+{
+    BrowserUrl::setOpenerForTesting([](const QUrl &) { return false; });
+    EXPECT_FALSE(BrowserUrl::openInBrowser(QStringLiteral("https://example.com/")));
+    BrowserUrl::setOpenerForTesting({});
+    AlertDlgCtrl *alert = nullptr;
+    ASSERT_TRUE(testsupport::waitFor([&alert] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
+                alert = a;
+        return alert != nullptr;
+    }));
+    EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
+    alert->actOk();
 }

@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QMutex>
+#include "core/LocalizedText.h"
 #include "core/Log.h"
+#include "ui/kit/DialogRequests.h"
 #include "platform/MainThread.h"
 
 namespace BrowserUrl {
@@ -57,10 +59,16 @@ bool openInBrowser(const QUrl &url)
         QMutexLocker lock(&g_openerMutex);
         opener = g_opener;
     }
-    if (opener)
-        return opener(*allowed);
     bool opened = false;
-    platform::runOnMainAndWait([&opened, target = *allowed] { opened = QDesktopServices::openUrl(target); });
+    if (opener)
+        opened = opener(*allowed);
+    else
+        platform::runOnMainAndWait([&opened, target = *allowed] { opened = QDesktopServices::openUrl(target); });
+    if (!opened) {
+        // A desktop without a browser: the click must not pass unanswered.
+        DialogRequests::postLessModelAlert(std::nullopt, localizedString(QStringLiteral("BrowserUrl_NotOpened")),
+                                           nullptr);
+    }
     return opened;
 }
 
