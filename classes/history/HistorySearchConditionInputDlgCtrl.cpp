@@ -253,7 +253,9 @@ void HistorySearchConditionInputDlgCtrl::windowDidLoad()
     m_dateTo->setIdTrack(2);
     // While the dialog fills its controls, their values are not remembered
     // for a kind: the memory is set up below.
-    const QFont font = ApplicationFont::shared().appFontWithSize(12);
+    // The application's family at the size of the dialog's other controls:
+    // a larger size here made the first two pop-ups stand out from the rest.
+    const QFont font = ApplicationFont::shared().appFontWithSize(m_popCurrencyPair->font().pointSizeF());
     fillPopup(m_popDuration, durationTitles());
     m_popDuration->setFont(font);
     buildCurrencyPairs();

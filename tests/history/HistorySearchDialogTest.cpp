@@ -317,3 +317,14 @@ TEST_F(HistorySearchDialogTest, AReSearchStartsFromACopyAndKeepsAPairNoLongerSho
 }
 
 } // namespace
+
+// Every pop-up of the dialog reads in one size, the kind and the period
+// included (they once took a larger one of their own).
+TEST_F(HistorySearchDialogTest, EveryPopupTakesTheSameFontSize)
+{
+    auto dialog = newSearch(0);
+    const double size = dialog->popCurrencyPair()->font().pointSizeF();
+    for (QComboBox *popup :
+         {dialog->popSearchingHistory(), dialog->popDurationBox(), dialog->popDealingType(), dialog->popSellBuyType()})
+        EXPECT_DOUBLE_EQ(popup->font().pointSizeF(), size) << popup->currentText().toStdString();
+}
