@@ -50,10 +50,14 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
     if (replay)
         return row;
     calculatingRatePushForChart(row);
+    // The steps below read one pair list, taken here once.
+    m_chainPairs = m_cache->getSoftArrMarketConditionServerForCalculating();
+    m_chainPairsTaken = true;
     calculatingRatePushForOrderList(rate);
     calculatingRatePushForPositionList(rate);
     calculatingRatePushForPositionSummary(rate);
     calculatingRatePushForMargin(&rate);
+    m_chainPairsTaken = false;
     return row;
 }
 
@@ -503,7 +507,8 @@ struct Calculation::PositionValuation
     Calculation &calc;
     const RatePushData &rate;
     PositionList *positionUpdated;
-    const DataProvider::MarketConditionList pairList;
+    const StepPairs stepPairs;
+    const DataProvider::MarketConditionList &pairList;
     const QString &pushedText;
     const double pushedBid;
     const double pushedAsk;
@@ -522,7 +527,8 @@ Calculation::PositionValuation::PositionValuation(Calculation &calculation, cons
     : calc(calculation),
       rate(pushed),
       positionUpdated(updated),
-      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      stepPairs(calculation),
+      pairList(stepPairs.list),
       pushedText(pushedPairTextOf(pushed)),
       pushedBid(readPrice(calculation.m_pushedBid, pushed._bidRate)),
       pushedAsk(readPrice(calculation.m_pushedAsk, pushed._askRate))

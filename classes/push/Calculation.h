@@ -162,6 +162,23 @@ private:
     // own rate row, written right before), or possibly any.
     enum class RateMoves { None, Pushed, All };
     RateMoves rateMoves(quint64 &lastSeen, const RatePushData *rate);
+    // The pair list the steps of a rate chain read, taken once for the chain
+    // (m_chainPairsTaken while it runs); a step called alone takes its own.
+    DataProvider::MarketConditionList m_chainPairs;
+    bool m_chainPairsTaken = false;
+    struct StepPairs
+    {
+        explicit StepPairs(const Calculation &calculation)
+            : own(calculation.m_chainPairsTaken ? DataProvider::MarketConditionList()
+                                                : calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+              list(calculation.m_chainPairsTaken ? calculation.m_chainPairs : own)
+        {
+        }
+        StepPairs(const StepPairs &) = delete;
+        StepPairs &operator=(const StepPairs &) = delete;
+        const DataProvider::MarketConditionList own;
+        const DataProvider::MarketConditionList &list;
+    };
     // Set by the position step of a chain: the rate list's change count
     // after the chain's rate row, and the pushed code.
     bool m_chainStep = false;

@@ -112,6 +112,7 @@ void PositionBook::rebuild(const DataProvider::PositionList &list)
     m_codeOf.clear();
     m_codeOfSlot.clear();
     m_groupBegin.clear();
+    m_sellBegin.clear();
     m_sums.clear();
     m_sumsVersion.clear();
     m_slotOf.resize(n);
@@ -152,9 +153,13 @@ void PositionBook::rebuild(const DataProvider::PositionList &list)
     m_facts.reserve(n);
     m_codeOfSlot.reserve(n);
     m_groupBegin.reserve(m_groups.size() + 1);
+    m_sellBegin.reserve(m_groups.size());
     for (size_t c = 0; c < m_groups.size(); ++c) {
         m_groupBegin.push_back(qsizetype(m_facts.size()));
+        m_sellBegin.push_back(m_groupBegin.back());
         for (const qsizetype i : m_groups[c]) {
+            if (byRow[size_t(i)].side == 1)
+                ++m_sellBegin.back();
             m_slotOf[size_t(i)] = qsizetype(m_facts.size());
             m_rowAt[m_facts.size()] = i;
             m_codeOfSlot.push_back(qsizetype(c));
@@ -199,43 +204,85 @@ void PositionBook::finishTotals(qsizetype codeIndex, const TotalMoves &moves)
     m_sumsVersion[size_t(codeIndex)] = ++m_version;
 }
 
-void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v)
+namespace {
+
+// The whole yen of an amount beyond the usual ones, as PositionValue and
+// wholeValue give it.
+[[gnu::noinline, gnu::cold]] qint64 wholeYenBeyond(double yen)
 {
-    const size_t begin = size_t(groupBegin(codeIndex));
-    const size_t end = size_t(groupEnd(codeIndex));
-    PositionFacts *facts = m_facts.data();
-    // The moves of the totals, in wrapping arithmetic as the sums are kept.
-    quint64 total = 0, totalWithoutLock = 0, buy = 0, buyWithoutLock = 0, sell = 0, sellWithoutLock = 0;
-    bool moved = false;
+    return wholeValue(truncValue(yen));
+}
+
+// What a side's run reads of the prices: the conversion and the nudge of a
+// loss (index 0) and of a gain (index 1).
+struct RunPrices
+{
+    double bid, ask, lotAmount;
+    double conversion[2];
+    double nudge[2];
+    explicit RunPrices(const PairValuation &v)
+        : bid(v.bid),
+          ask(v.ask),
+          lotAmount(v.lotAmount),
+          conversion{v.conversionAsk, v.conversionBid},
+          nudge{-1e-8, 1e-8}
+    {
+    }
+};
+
+// The whole yen of one position as PositionValue gives it, as an integer:
+// wholeValue(PositionValue(exec, qty, buy, v).whole) (the same operations in
+// the same order), without branches for the usual amounts.
+template <bool Buy>
+inline qint64 wholeYen(const PositionFacts &f, const RunPrices &v)
+{
+    const double diff = Buy ? v.bid - f.exec : f.exec - v.ask;
+    const double amount = double(f.qty) * (v.lotAmount * diff);
+    const size_t gain = amount >= 0;
+    const double yen = amount * v.conversion[gain] + v.nudge[gain];
+    // Below 9e15 the truncated double's integer is the truncated integer
+    // (a double of 2^52 or more is whole already).
+    if (Q_LIKELY(std::fabs(yen) < 9.0e15))
+        return qint64(yen);
+    return wholeYenBeyond(yen);
+}
+
+// New totals of one side's run of slots; the moves of the totals added (in
+// wrapping arithmetic) to all and unlocked.
+template <bool Buy>
+inline bool revalueRun(PositionFacts *facts, size_t begin, size_t end, const RunPrices &v, quint64 &all,
+                       quint64 &unlocked)
+{
+    quint64 moves = 0, movesUnlocked = 0, changed = 0;
     for (size_t j = begin; j < end; ++j) {
         PositionFacts &f = facts[j];
-        const bool isBuy = f.side == 1;
-        // (While the whole yen stays, this is the total the last valuation
-        // gave, the one the facts hold.)
-        const qint64 newTotal = f.swap + wholeValue(PositionValue(f.exec, f.qty, isBuy, v).whole);
-        const quint64 delta = quint64(newTotal) - quint64(f.total);
-        f.total = newTotal;
-        moved |= delta != 0;
-        const quint64 unlocked = f.locked ? 0 : delta;
-        total += delta;
-        totalWithoutLock += unlocked;
-        // (A regular book's sides are 1 and 2.)
-        if (isBuy) {
-            buy += delta;
-            buyWithoutLock += unlocked;
-        } else {
-            sell += delta;
-            sellWithoutLock += unlocked;
-        }
+        const quint64 newTotal = quint64(f.swap) + quint64(wholeYen<Buy>(f, v));
+        const quint64 delta = newTotal - quint64(f.total);
+        f.total = qint64(newTotal);
+        changed |= delta;
+        moves += delta;
+        movesUnlocked += delta & (quint64(f.locked) - 1); // nothing of a locked one
     }
+    all = moves;
+    unlocked = movesUnlocked;
+    return changed != 0;
+}
+
+} // namespace
+
+void PositionBook::revalue(qsizetype codeIndex, const PairValuation &v)
+{
+    // A regular book holds a pair's buys, then its sells.
+    const size_t begin = size_t(groupBegin(codeIndex));
+    const size_t sells = size_t(m_sellBegin[size_t(codeIndex)]);
+    const size_t end = size_t(groupEnd(codeIndex));
+    PositionFacts *facts = m_facts.data();
+    const RunPrices prices(v);
     TotalMoves moves;
-    moves.moved = moved;
-    moves.total = total;
-    moves.totalWithoutLock = totalWithoutLock;
-    moves.buy = buy;
-    moves.buyWithoutLock = buyWithoutLock;
-    moves.sell = sell;
-    moves.sellWithoutLock = sellWithoutLock;
+    moves.moved = revalueRun<true>(facts, begin, sells, prices, moves.buy, moves.buyWithoutLock);
+    moves.moved |= revalueRun<false>(facts, sells, end, prices, moves.sell, moves.sellWithoutLock);
+    moves.total = moves.buy + moves.sell;
+    moves.totalWithoutLock = moves.buyWithoutLock + moves.sellWithoutLock;
     finishTotals(codeIndex, moves);
 }
 

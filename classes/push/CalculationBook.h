@@ -184,6 +184,7 @@ private:
     std::vector<qsizetype> m_rowAt;
     std::vector<qsizetype> m_codeOfSlot;
     std::vector<qsizetype> m_groupBegin; // one more than the codes
+    std::vector<qsizetype> m_sellBegin;  // per code the first slot of its sells
     std::vector<char> m_present;
     bool m_regular = false;
     quint64 m_epoch = 0;

@@ -395,7 +395,8 @@ struct Calculation::OrderMarginRefresh
     Calculation &calc;
     const RatePushData &rate;
     OrderMarginBook &book;
-    const DataProvider::MarketConditionList pairList;
+    const StepPairs stepPairs;
+    const DataProvider::MarketConditionList &pairList;
     const OptionalText &pushedPairText;
     const void *walkHint;
     // The rate list is read before the order list's edit (which must not
@@ -420,7 +421,8 @@ Calculation::OrderMarginRefresh::OrderMarginRefresh(Calculation &calculation, co
     : calc(calculation),
       rate(pushed),
       book(calculation.m_orderMarginBook),
-      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      stepPairs(calculation),
+      pairList(stepPairs.list),
       pushedPairText(pairTextOf(pushed)),
       walkHint(pushed.marketCondition.get())
 {
@@ -920,7 +922,8 @@ struct Calculation::AccountRefresh
 
     Calculation &calc;
     const RatePushData *rate;
-    const DataProvider::MarketConditionList pairList;
+    const StepPairs stepPairs;
+    const DataProvider::MarketConditionList &pairList;
     const QString &pushedText;
     RateMoves moves = RateMoves::All;
     // The leverage's notional total, and whether every rate it needs is known.
@@ -947,7 +950,8 @@ const QString &pushedTextOf(const RatePushData *rate)
 Calculation::AccountRefresh::AccountRefresh(Calculation &calculation, const RatePushData *pushed)
     : calc(calculation),
       rate(pushed),
-      pairList(calculation.m_cache->getSoftArrMarketConditionServerForCalculating()),
+      stepPairs(calculation),
+      pairList(stepPairs.list),
       pushedText(pushedTextOf(pushed))
 {
 }

@@ -288,7 +288,8 @@ void Calculation::syncSummaryFacts()
 void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
 {
     platform::Locker locker(m_calculationLock);
-    const auto pairList = m_cache->getSoftArrMarketConditionServerForCalculating();
+    const StepPairs stepPairs(*this);
+    const DataProvider::MarketConditionList &pairList = stepPairs.list;
     syncPositionBook();
     syncPairEntries(pairList);
 

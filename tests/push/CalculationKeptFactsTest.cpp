@@ -3,8 +3,10 @@
 // after a loader replaced a data set, the chain gives what a calculation
 // that kept nothing gives; a copy a screen holds keeps its figures; the
 // in-place decimal texts equal the general ones.
+#include <limits>
 #include <random>
 #include "core/NumberText.h"
+#include "push/CalculationBook.h"
 #include "push/CalculationFixture.h"
 #include "push/CalculationSupport.h"
 #include "push/CalculationText.h"
@@ -236,6 +238,72 @@ TEST(CalculationText, WholeAndIntegerTextsWrittenInPlace)
     EXPECT_FALSE(calc::setInt64Text(field, 42));
     EXPECT_TRUE(calc::setInt64Text(field, std::numeric_limits<qint64>::min()));
     EXPECT_EQ(field, QString::number(std::numeric_limits<qint64>::min()));
+}
+
+// The book's pass over a pair's rows gives each row the total its own
+// valuation gives (the swap plus the whole yen of PositionValue) and moves the
+// pair sums and the account totals to what the rows now hold: for usual
+// prices, for amounts past the range of the fast integer cut (9e15 and
+// beyond, not a number), for locked rows and for both sides.
+TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
+{
+    DataProvider::PositionList list;
+    const char *execs[] = {"150.123", "149.9", "0.001", "150.5", "0", "151"};
+    for (int i = 0; i < 24; ++i) {
+        const QByteArray id = "P" + QByteArray::number(i);
+        const QByteArray qty = QByteArray::number(1 + i % 5);
+        auto row = MarketFixture::position(id.constData(), i % 3 ? "1" : "2", i % 2 ? "1" : "2", qty.constData(),
+                                           execs[i % 6], i % 4 ? "17" : "-3", i % 5 ? 2 : 1);
+        list.append(row);
+    }
+    calc::PositionBook book;
+    book.rebuild(list);
+    ASSERT_TRUE(book.regular());
+    struct Prices
+    {
+        double bid, ask, conversionBid, conversionAsk, lotAmount;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // (A lot of 1e15 takes the rows bought near zero past 9e15 yen, both ways.)
+    const Prices cases[] = {
+        {150.2, 150.203, 1, 1, 10000}, {149.001, 149.004, 1, 1, 10000}, {1.10005, 1.10008, 150.1, 150.12, 10000},
+        {150.2, 150.2, 1, 1, 1e12},    {150.2, 150.203, 1, 1, 1e15},    {150.2, 150.203, nan, nan, 10000},
+        {150.2, 150.203, 1, 1, 0},     {-0.0, 0.0, 1, 1, 10000},        {150.2, 150.203, 1e3, 1e3, 1e10},
+    };
+    for (const Prices &p : cases) {
+        for (qsizetype c = 0; c < book.codes().size(); ++c) {
+            const calc::PairValuation v{p.bid, p.ask, p.conversionBid, p.conversionAsk, p.lotAmount, 1000};
+            book.revalue(c, v);
+            // The sums as the rows give them (wrapping, as the book keeps them).
+            quint64 all = 0, unlocked = 0, buy = 0, buyUnlocked = 0, sell = 0, sellUnlocked = 0;
+            for (const qsizetype i : book.rowsOf(c)) {
+                const calc::PositionFacts &f = book.facts(i);
+                const qint64 total =
+                    f.swap + calc::wholeValue(calc::PositionValue(f.exec, f.qty, f.side == 1, v).whole);
+                ASSERT_EQ(f.total, total) << "row " << i << " bid " << p.bid << " lot " << p.lotAmount;
+                const quint64 t = quint64(total), u = f.locked ? 0 : t;
+                all += t;
+                unlocked += u;
+                (f.side == 1 ? buy : sell) += t;
+                (f.side == 1 ? buyUnlocked : sellUnlocked) += u;
+            }
+            const calc::PairSums &sums = book.sums(c);
+            EXPECT_EQ(quint64(sums.total), all);
+            EXPECT_EQ(quint64(sums.totalWithoutLock), unlocked);
+            EXPECT_EQ(quint64(sums.buy.profitLoss), buy);
+            EXPECT_EQ(quint64(sums.buy.profitLossWithoutLock), buyUnlocked);
+            EXPECT_EQ(quint64(sums.sell.profitLoss), sell);
+            EXPECT_EQ(quint64(sums.sell.profitLossWithoutLock), sellUnlocked);
+        }
+        qint64 total = 0, totalWithoutLock = 0;
+        for (qsizetype i = 0; i < book.size(); ++i) {
+            total = qint64(quint64(total) + quint64(book.facts(i).total));
+            if (!book.facts(i).locked)
+                totalWithoutLock = qint64(quint64(totalWithoutLock) + quint64(book.facts(i).total));
+        }
+        EXPECT_EQ(book.totals().total, total);
+        EXPECT_EQ(book.totals().totalWithoutLock, totalWithoutLock);
+    }
 }
 
 } // namespace
