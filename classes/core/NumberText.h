@@ -9,6 +9,7 @@
 // wrapping.
 #include <QString>
 #include <QtGlobal>
+#include <limits>
 #include "platform/Types.h"
 
 double leadingDouble(const QString &text);
@@ -37,6 +38,15 @@ qint64 truncYen(double value);
 
 // Cuts toward zero and saturates at the 64-bit limits (NaN gives 0).
 qint64 saturatingTrunc(double value);
+
+// The sum, held at the 64-bit limits instead of overflowing.
+inline qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
 
 // The rate text with exactly that many decimals: shorter fractions are
 // padded with zeros (a "." added when there is none), longer ones are cut

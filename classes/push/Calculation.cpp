@@ -646,7 +646,7 @@ qint64 Calculation::PositionValuation::revalueKnown(DataProvider::PositionRow &s
     qint64 total = f.total;
     if (!w.valid || !sameBits(w.whole, whole)) {
         setWholeText(row.unfixedYenProfitLoss, whole);
-        total = f.swap + wholeValue(whole, *row.unfixedYenProfitLoss);
+        total = saturatingAdd(f.swap, wholeValue(whole, *row.unfixedYenProfitLoss));
         setInt64Text(row.totalProfitLoss, total);
     }
     shareText(row.evaluationPrice, buy ? c.bidText : c.askText);
@@ -887,7 +887,7 @@ void Calculation::PositionTexts::apply(PositionList &rows)
             row.profitLossUnit = value.yenUnit(v);
             if (!w.valid || !sameBits(w.whole, value.whole)) {
                 setWholeText(row.unfixedYenProfitLoss, value.whole);
-                setInt64Text(row.totalProfitLoss, in.swap + wholeValue(value.whole));
+                setInt64Text(row.totalProfitLoss, saturatingAdd(in.swap, wholeValue(value.whole)));
             }
             shareText(row.evaluationPrice, pair.texts[in.buy ? 2 : 3]);
             w.pips = pips;

@@ -99,7 +99,7 @@ void PositionBook::rebuild(const DataProvider::PositionList &list)
         const PositionFacts f = positionFacts(*row);
         m_facts[i] = f;
         m_present[i] = 1;
-        m_totals.swap += f.swap;
+        addTo(m_totals.swap, f.swap);
         m_totals.total += f.total;
         if (!f.locked) {
             m_totals.swapWithoutLock += f.swap;
@@ -247,8 +247,9 @@ inline qint64 wholeYen(const PositionFacts &f, const RunPrices &v)
     return wholeYenBeyond(yen);
 }
 
-// New totals of one side's run of slots; the moves of the totals added (in
-// wrapping arithmetic) to all and unlocked.
+// New totals of one side's run of slots (each the swap plus the whole yen,
+// held at the 64-bit limits); the moves of the totals added (in wrapping
+// arithmetic) to all and unlocked.
 template <bool Buy>
 inline bool revalueRun(PositionFacts *facts, size_t begin, size_t end, const RunPrices &v, quint64 &all,
                        quint64 &unlocked)
@@ -256,7 +257,7 @@ inline bool revalueRun(PositionFacts *facts, size_t begin, size_t end, const Run
     quint64 moves = 0, movesUnlocked = 0, changed = 0;
     for (size_t j = begin; j < end; ++j) {
         PositionFacts &f = facts[j];
-        const quint64 newTotal = quint64(f.swap) + quint64(wholeYen<Buy>(f, v));
+        const quint64 newTotal = quint64(saturatingAdd(f.swap, wholeYen<Buy>(f, v)));
         const quint64 delta = newTotal - quint64(f.total);
         f.total = qint64(newTotal);
         changed |= delta;

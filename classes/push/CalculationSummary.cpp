@@ -747,7 +747,7 @@ void Calculation::SummaryRefresh::positionMargins(SummaryRowFacts &k, qsizetype 
             qint64 sum = 0;
             for (const double product : products) {
                 const double margin = std::ceil(product * conversion - 1e-8);
-                sum += std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin);
+                sum = saturatingAdd(sum, std::fabs(margin) < 9.0e15 ? qint64(margin) : saturatingTrunc(margin));
             }
             return sum;
         };
@@ -897,9 +897,9 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, 
             const double lots = double(p.qty);
             const double margin = std::ceil(lots * (p.exec * marginRate) * double(lotAmount) * conversion - 1e-8);
             if (p.side == Buy)
-                buyMargin += saturatingTrunc(margin);
+                buyMargin = saturatingAdd(buyMargin, saturatingTrunc(margin));
             else
-                sellMargin += saturatingTrunc(margin);
+                sellMargin = saturatingAdd(sellMargin, saturatingTrunc(margin));
         }
 
         const auto it = index.constFind(code);

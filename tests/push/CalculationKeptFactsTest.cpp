@@ -244,7 +244,8 @@ TEST(CalculationText, WholeAndIntegerTextsWrittenInPlace)
 // valuation gives (the swap plus the whole yen of PositionValue) and moves the
 // pair sums and the account totals to what the rows now hold: for usual
 // prices, for amounts past the range of the fast integer cut (9e15 and
-// beyond, not a number), for locked rows and for both sides.
+// beyond, past the 64-bit range, not a number), for locked rows and for both
+// sides.
 TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
 {
     DataProvider::PositionList list;
@@ -269,6 +270,8 @@ TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
         {150.2, 150.203, 1, 1, 10000}, {149.001, 149.004, 1, 1, 10000}, {1.10005, 1.10008, 150.1, 150.12, 10000},
         {150.2, 150.2, 1, 1, 1e12},    {150.2, 150.203, 1, 1, 1e15},    {150.2, 150.203, nan, nan, 10000},
         {150.2, 150.203, 1, 1, 0},     {-0.0, 0.0, 1, 1, 10000},        {150.2, 150.203, 1e3, 1e3, 1e10},
+        // Past the 64-bit range both ways: the swap added holds at the limit.
+        {150.2, 150.203, 1, 1, 1e17},
     };
     for (const Prices &p : cases) {
         for (qsizetype c = 0; c < book.codes().size(); ++c) {
@@ -279,7 +282,7 @@ TEST(PositionBookRevalue, TotalsAreEachRowsOwnValuation)
             for (const qsizetype i : book.rowsOf(c)) {
                 const calc::PositionFacts &f = book.facts(i);
                 const qint64 total =
-                    f.swap + calc::wholeValue(calc::PositionValue(f.exec, f.qty, f.side == 1, v).whole);
+                    saturatingAdd(f.swap, calc::wholeValue(calc::PositionValue(f.exec, f.qty, f.side == 1, v).whole));
                 ASSERT_EQ(f.total, total) << "row " << i << " bid " << p.bid << " lot " << p.lotAmount;
                 const quint64 t = quint64(total), u = f.locked ? 0 : t;
                 all += t;

@@ -74,6 +74,17 @@ TEST_F(CalculationTest, YenPairRateMovesTheWholeChain)
     EXPECT_EQ(account.lossCutBaseAmount, txt("153128")); // the half rounds up
 }
 
+// A valuation past the 64-bit range plus its swap is held at the limit (it
+// once overflowed, and a gain that large read as a loss).
+TEST_F(CalculationTest, TotalsPastTheIntegerRangeHoldAtItsLimits)
+{
+    cache.setSoftArrPositionListForCalculating({position("P1", "1", "1", "1000000000000000000", "150.000", "10"),
+                                               position("P2", "1", "2", "1000000000000000000", "150.000", "-5")});
+    ASSERT_TRUE(calc->calculatingRateChain(rate("1", "150.123", "150.126"), false));
+    EXPECT_EQ(storedPosition("P1")->totalProfitLoss, txt("9223372036854775807"));
+    EXPECT_EQ(storedPosition("P2")->totalProfitLoss, txt("-9223372036854775808"));
+}
+
 TEST_F(CalculationTest, RateOfPairWithoutRateRowChangesNothing)
 {
     const auto before = cache.getSoftArrPositionListForUpdatingUI();

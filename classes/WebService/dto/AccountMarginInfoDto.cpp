@@ -25,14 +25,6 @@ constexpr F kFields[] = {
     {&AccountMarginInfoDto::positionProfitLossWithoutLockPosition, "positionProfitLossWithoutLockPosition"},
     {&AccountMarginInfoDto::openSwapProfitLossWithoutLockPosition, "openSwapProfitLossWithoutLockPosition"},
 };
-
-qint64 saturatingAdd(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return sum;
-}
 } // namespace
 
 AccountMarginInfoDto AccountMarginInfoDto::fromJson(const QJsonObject &object)
