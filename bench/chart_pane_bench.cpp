@@ -4,8 +4,12 @@
 //
 // For each case it prints the median and the 90th percentile of the wall
 // time and, beside them, of the processor time of the process:
-// - "full redraw": every indicator recomputed over the bars held, then one
-//   drawing pass that makes the pane's kept series picture anew;
+// - "full redraw": a recalc with the bars unchanged (which keeps the series
+//   and works out the vertical range), then one drawing pass that makes the
+//   pane's kept series picture anew;
+// - "new bars": a recalc of other bars of the same count (an older bar
+//   changed), which computes every indicator over the bars held, as a load
+//   or a new bar does (off the GUI thread in the client);
 // - "pushed rate": the newest bar moved by one rate, then what the client's
 //   live refresh does: the indicators' newest values carried on from the
 //   last recalc ("recompute", on the chart refresh queue in the client, off
@@ -145,7 +149,7 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return lines;
 }
 
-void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false)
+void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, const char *save = nullptr)
 {
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
@@ -159,8 +163,11 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.setEmaSettings(settings->emaSettings());
     pane.setBollSettings(settings->bollSettings());
     pane.setIchiSettings(settings->ichiSettings());
+    if (!qEnvironmentVariable("PLT").isEmpty())
+        settings->paraSettings()->buyLineType = settings->paraSettings()->sellLineType =
+            qEnvironmentVariableIntValue("PLT");
     pane.setParabolicSettings(settings->paraSettings());
-    pane.setStdType(1 | 2 | 8 | 4 | 16);
+    pane.setStdType(qEnvironmentVariableIsSet("STD") ? qEnvironmentVariableIntValue("STD") : (1 | 2 | 8 | 4 | 16));
     pane.setCode(QStringLiteral("1"));
     pane.setAshi(1);
     pane.setMarginRight(64);
@@ -168,7 +175,8 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.setMouseX(800);
     pane.setMouseY(450);
     ChartSlots bars = randomWalk(held);
-    pane.setTrendline(trendLines(bars, shown));
+    if (!qEnvironmentVariableIsSet("NOTL"))
+        pane.setTrendline(trendLines(bars, shown));
     pane.setCandleArr(bars);
     pane.setValidDataCount(held);
     pane.setUnitStart(0);
@@ -183,7 +191,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.recalc();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
-    std::vector<Sample> full, pushed, pushedPaint, paintOnly;
+    std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
@@ -194,6 +202,16 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
             pane.dropSeriesLayer();
             paint();
         }));
+        if (save && r == 0)
+            image.save(QString::fromLocal8Bit(save));
+        ChartSlots other = bars;
+        other[held / 2]->close += 1e-6;
+        newBars.push_back(measure([&] {
+            pane.setCandleArr(other);
+            pane.recalc();
+        }));
+        pane.setCandleArr(bars);
+        pane.recalc();
         if (fullOnly)
             continue;
         // One pushed rate: the newest bar takes it.
@@ -220,6 +238,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         paintOnly.push_back(measure(paint));
     }
     report("full redraw", full);
+    report("new bars", newBars);
     if (fullOnly)
         return;
     std::vector<Sample> live;
@@ -250,6 +269,17 @@ int main(int argc, char **argv)
     int shown = 0;
     options.count("--held", &held, 1, 1000000, "one case only: the bars held (with --shown)");
     options.count("--shown", &shown, 1, 1000000, "one case only: the bars shown (with --held)");
+    const char *save = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--save") == 0) {
+            save = argv[i + 1];
+            for (int j = i; j + 2 < argc; ++j)
+                argv[j] = argv[j + 2];
+            argc -= 2;
+            break;
+        }
+    }
+    options.note("--save FILE: one case only, the first full redraw written to FILE (a PNG)");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (shortRun)
@@ -263,7 +293,7 @@ int main(int argc, char **argv)
     if (held > 0 || shown > 0) {
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
-        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly);
+        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly, save);
         return 0;
     }
     runCase("2,000 bars", 2000, 2000, rounds);
