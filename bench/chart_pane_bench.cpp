@@ -163,11 +163,8 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.setEmaSettings(settings->emaSettings());
     pane.setBollSettings(settings->bollSettings());
     pane.setIchiSettings(settings->ichiSettings());
-    if (!qEnvironmentVariable("PLT").isEmpty())
-        settings->paraSettings()->buyLineType = settings->paraSettings()->sellLineType =
-            qEnvironmentVariableIntValue("PLT");
     pane.setParabolicSettings(settings->paraSettings());
-    pane.setStdType(qEnvironmentVariableIsSet("STD") ? qEnvironmentVariableIntValue("STD") : (1 | 2 | 8 | 4 | 16));
+    pane.setStdType(1 | 2 | 8 | 4 | 16);
     pane.setCode(QStringLiteral("1"));
     pane.setAshi(1);
     pane.setMarginRight(64);
@@ -175,8 +172,7 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     pane.setMouseX(800);
     pane.setMouseY(450);
     ChartSlots bars = randomWalk(held);
-    if (!qEnvironmentVariableIsSet("NOTL"))
-        pane.setTrendline(trendLines(bars, shown));
+    pane.setTrendline(trendLines(bars, shown));
     pane.setCandleArr(bars);
     pane.setValidDataCount(held);
     pane.setUnitStart(0);
