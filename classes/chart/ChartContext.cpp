@@ -175,6 +175,7 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
         device.append(toDevice(previous));
     }
     QPainterPath path;
+    path.reserve(int(device.size()) + 1);
     path.addPolygon(device);
     strokeSolidOnDevice(path);
 }
