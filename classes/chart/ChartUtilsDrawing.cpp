@@ -255,19 +255,21 @@ QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {
     // A pass measures the same few texts (labels, levels, legend entries)
     // again and again, and laying one out costs far more than looking it up.
+    // The table is never destroyed: its fonts must not outlive the
+    // application's font database at exit.
     static std::mutex lock;
-    static QHash<std::pair<QFont, QString>, QSizeF> sizes;
+    static auto *const sizes = new QHash<std::pair<QFont, QString>, QSizeF>;
     std::pair<QFont, QString> key{font, text};
     {
         const std::lock_guard<std::mutex> guard(lock);
-        if (const auto found = sizes.constFind(key); found != sizes.cend())
+        if (const auto found = sizes->constFind(key); found != sizes->cend())
             return *found;
     }
     const QSizeF size = QFontMetricsF(font).size(0, text);
     const std::lock_guard<std::mutex> guard(lock);
-    if (sizes.size() >= 4096)
-        sizes.clear();
-    sizes.insert(std::move(key), size);
+    if (sizes->size() >= 4096)
+        sizes->clear();
+    sizes->insert(std::move(key), size);
     return size;
 }
 
