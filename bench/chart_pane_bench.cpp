@@ -4,8 +4,12 @@
 //
 // For each case it prints the median and the 90th percentile of the wall
 // time and, beside them, of the processor time of the process:
-// - "full redraw": every indicator recomputed over the bars held, then one
-//   drawing pass that makes the pane's kept series picture anew;
+// - "full redraw": a recalc with the bars unchanged (which keeps the series
+//   and works out the vertical range), then one drawing pass that makes the
+//   pane's kept series picture anew;
+// - "new bars": a recalc of other bars of the same count (an older bar
+//   changed), which computes every indicator over the bars held, as a load
+//   or a new bar does (off the GUI thread in the client);
 // - "pushed rate": the newest bar moved by one rate, then what the client's
 //   live refresh does: the indicators' newest values carried on from the
 //   last recalc ("recompute", on the chart refresh queue in the client, off
@@ -17,7 +21,9 @@
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown (the cost of a pass follows the bars shown).
 //
-//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--help]
+// "--full-only" times the full redraw alone (to profile it).
+//
+//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--full-only] [--help]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -106,22 +112,24 @@ void report(const char *what, const std::vector<Sample> &samples)
                 percentile(wall, 0.5), percentile(wall, 0.9), percentile(cpu, 0.5), percentile(cpu, 0.9));
 }
 
+// A random walk walked back from the newest bar, so that the newest bars
+// (those shown) are the same whatever the count held.
 ChartSlots randomWalk(int count)
 {
     std::mt19937 random(11);
     std::normal_distribution<double> step(0.0, 0.04);
-    QList<CandleData> oldestFirst;
-    double close = 150.0;
+    QList<CandleData> newestFirst;
+    double open = 150.0;
     const double newest = 1.77e9;
     for (int i = 0; i < count; ++i) {
-        const double open = close;
-        close = open + step(random);
+        const double close = open;
+        open = close - step(random);
         CandleData bar(std::min(open, close) - 0.02, std::max(open, close) + 0.02, open, close,
-                       newest - double(count - 1 - i) * 60);
+                       newest - double(i) * 60);
         bar.dateMax = bar.date + 60;
-        oldestFirst.prepend(bar);
+        newestFirst.append(bar);
     }
-    return chartSlotsFromBars(oldestFirst, 10);
+    return chartSlotsFromBars(newestFirst, 10);
 }
 
 TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
@@ -141,7 +149,7 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return lines;
 }
 
-void runCase(const char *title, int held, int shown, int rounds)
+void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, const char *save = nullptr)
 {
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
@@ -179,7 +187,7 @@ void runCase(const char *title, int held, int shown, int rounds)
     pane.recalc();
 
     std::printf("%s: %d bars held, %d shown\n", title, held, shown);
-    std::vector<Sample> full, pushed, pushedPaint, paintOnly;
+    std::vector<Sample> full, newBars, pushed, pushedPaint, paintOnly;
     std::mt19937 random(3);
     std::uniform_real_distribution<double> move(-0.01, 0.01);
     int patches = 0, wholes = 0;
@@ -190,6 +198,18 @@ void runCase(const char *title, int held, int shown, int rounds)
             pane.dropSeriesLayer();
             paint();
         }));
+        if (save && r == 0)
+            image.save(QString::fromLocal8Bit(save));
+        ChartSlots other = bars;
+        other[held / 2]->close += 1e-6;
+        newBars.push_back(measure([&] {
+            pane.setCandleArr(other);
+            pane.recalc();
+        }));
+        pane.setCandleArr(bars);
+        pane.recalc();
+        if (fullOnly)
+            continue;
         // One pushed rate: the newest bar takes it.
         ChartSlot &newest = bars[10];
         newest->close += move(random);
@@ -214,6 +234,9 @@ void runCase(const char *title, int held, int shown, int rounds)
         paintOnly.push_back(measure(paint));
     }
     report("full redraw", full);
+    report("new bars", newBars);
+    if (fullOnly)
+        return;
     std::vector<Sample> live;
     for (size_t i = 0; i < pushed.size(); ++i)
         live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
@@ -236,10 +259,23 @@ int main(int argc, char **argv)
                          "Times the chart pane's drawing: a full repaint, a pushed rate, a paint alone.");
     options.flag("--short", &shortRun, "8 rounds per case (as the test script runs it)");
     options.count("--rounds", &rounds, 1, 100000, "rounds per case");
+    bool fullOnly = false;
+    options.flag("--full-only", &fullOnly, "time the full redraw alone");
     int held = 0;
     int shown = 0;
     options.count("--held", &held, 1, 1000000, "one case only: the bars held (with --shown)");
     options.count("--shown", &shown, 1, 1000000, "one case only: the bars shown (with --held)");
+    const char *save = nullptr;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--save") == 0) {
+            save = argv[i + 1];
+            for (int j = i; j + 2 < argc; ++j)
+                argv[j] = argv[j + 2];
+            argc -= 2;
+            break;
+        }
+    }
+    options.note("--save FILE: one case only, the first full redraw written to FILE (a PNG)");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (shortRun)
@@ -253,7 +289,7 @@ int main(int argc, char **argv)
     if (held > 0 || shown > 0) {
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
-        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds);
+        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly, save);
         return 0;
     }
     runCase("2,000 bars", 2000, 2000, rounds);

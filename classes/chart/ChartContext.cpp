@@ -153,11 +153,31 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
         strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
         return;
     }
-    QPainterPath path(points[first]);
-    for (qsizetype j = first + 1; j <= last + 1; ++j)
-        path.lineTo(points[j]);
-    if (!fillThinStraightLines(path))
-        strokeSolid(path);
+    if (!shouldAntialias()) {
+        QPainterPath path(points[first]);
+        for (qsizetype j = first + 1; j <= last + 1; ++j)
+            path.lineTo(points[j]);
+        if (!fillThinStraightLines(path))
+            strokeSolid(path);
+        return;
+    }
+    // The path the stroke of the pane's path would take, made on the
+    // device at once: its points flipped as toDevice() flips them, a point
+    // equal to the one before left out as QPainterPath::lineTo() leaves it.
+    QPolygonF device;
+    device.reserve(last - first + 2);
+    device.append(toDevice(points[first]));
+    QPointF previous = points[first];
+    for (qsizetype j = first + 1; j <= last + 1; ++j) {
+        if (points[j] == previous)
+            continue;
+        previous = points[j];
+        device.append(toDevice(previous));
+    }
+    QPainterPath path;
+    path.reserve(int(device.size()) + 1);
+    path.addPolygon(device);
+    strokeSolidOnDevice(path);
 }
 
 QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
@@ -248,11 +268,18 @@ void ChartContext::strokeSolid(const QPainterPath &path)
 {
     if (path.isEmpty())
         return;
+    strokeSolidOnDevice(toDevice(path));
+}
+
+void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
+{
+    if (path.isEmpty())
+        return;
     m_painter.save();
     applyToPainter();
     QPen solid = pen();
     solid.setStyle(Qt::SolidLine);
-    m_painter.strokePath(toDevice(path), solid);
+    m_painter.strokePath(path, solid);
     m_painter.restore();
 }
 

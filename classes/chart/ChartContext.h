@@ -108,6 +108,8 @@ private:
     // without length.
     QList<double> dashPairs() const;
     void strokeSolid(const QPainterPath &path);
+    // A solid stroke of a path in the painter's coordinates.
+    void strokeSolidOnDevice(const QPainterPath &path);
     std::optional<QRectF> dashKeep() const;
 
     struct State

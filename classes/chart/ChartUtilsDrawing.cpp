@@ -3,11 +3,13 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <unistd.h>
 #include "chart/ChartContext.h"
 #include "core/LocalizedText.h"
@@ -251,7 +253,24 @@ QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
 
 QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {
-    return QFontMetricsF(font).size(0, text);
+    // A pass measures the same few texts (labels, levels, legend entries)
+    // again and again, and laying one out costs far more than looking it up.
+    // The table is never destroyed: its fonts must not outlive the
+    // application's font database at exit.
+    static std::mutex lock;
+    static auto *const sizes = new QHash<std::pair<QFont, QString>, QSizeF>;
+    std::pair<QFont, QString> key{font, text};
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (const auto found = sizes->constFind(key); found != sizes->cend())
+            return *found;
+    }
+    const QSizeF size = QFontMetricsF(font).size(0, text);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (sizes->size() >= 4096)
+        sizes->clear();
+    sizes->insert(std::move(key), size);
+    return size;
 }
 
 qsizetype ChartUtils::underlinedLength(const QString &text)

@@ -12,6 +12,7 @@
 // whoever reads or writes a field holds it for the whole operation. The
 // settings records are the chart's own objects (shared, not copied), so a
 // settings window that edits them changes what the pane draws.
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -247,6 +248,10 @@ private:
     // This recalc carries the live lines on (liveRefresh and only the
     // newest bar changed).
     bool m_liveNow = false;
+    // What the series were last computed from besides the bars (kinds,
+    // counts, the indicator records field by field); empty: none computed.
+    QByteArray m_seriesInputs;
+    QByteArray seriesInputs() const;
     void computeTechnicalSeries();
     void computePriceSeries();
     // Steps 1 to 10 of the range (the series as they are).

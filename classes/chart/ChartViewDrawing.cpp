@@ -440,10 +440,13 @@ void ChartView::strokePolyline(ChartContext &context, const QPolygonF &line) con
                 continue;
             }
         }
-        QPainterPath path(points[s]);
-        for (qsizetype j = s + 1; j <= last; ++j)
-            path.lineTo(points[j]);
-        context.strokePath(path);
+        if (piece == points.size()) {
+            context.strokePolylineSegments(points, 0, points.size() - 2);
+            continue;
+        }
+        // A piece is stroked as a line of its own (its dashes start at
+        // its first point).
+        context.strokePolylineSegments(points.mid(s, last - s + 1), 0, last - s - 1);
     }
 }
 

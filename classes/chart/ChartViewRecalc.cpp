@@ -3,6 +3,8 @@
 // the shown series, widened, zoomed and replaced by a fixed or pip-based
 // price axis.
 #include <cmath>
+#include <utility>
+#include "chart/ChartLayerKey.h"
 #include "chart/ChartLiveLines.h"
 #include "chart/ChartViewData.h"
 
@@ -53,6 +55,28 @@ bool onlyNewestChanged(const ChartSlots &previous, const ChartSlots &bars)
         if (i == newest)
             continue;
         if (bool(previous[i]) != bool(bars[i]) || (bars[i] && !sameBar(*previous[i], *bars[i])))
+            return false;
+    }
+    return true;
+}
+
+// The same bars, every value a series reads the same (the one list shared,
+// or equal slot by slot).
+bool sameSlots(const ChartSlots &previous, const ChartSlots &bars)
+{
+    if (previous.size() != bars.size())
+        return false;
+    if (previous.constData() == bars.constData())
+        return true;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const ChartSlot &a = previous[i], &b = bars[i];
+        if (bool(a) != bool(b))
+            return false;
+        if (!a)
+            continue;
+        if (!sameBar(*a, *b) || a->dateMax != b->dateMax || a->bidLow != b->bidLow || a->bidHigh != b->bidHigh
+            || a->bidOpen != b->bidOpen || a->bidClose != b->bidClose || a->askLow != b->askLow
+            || a->askHigh != b->askHigh || a->askOpen != b->askOpen || a->askClose != b->askClose)
             return false;
     }
     return true;
@@ -210,16 +234,56 @@ void ChartViewData::recalc()
     countPoint = int(candleArr.size());
     if (!liveLines)
         liveLines = std::make_shared<ChartLiveLines>();
-    m_liveNow = liveRefresh && onlyNewestChanged(liveLines->previous, candleArr);
+    const bool sameBars = sameSlots(liveLines->previous, candleArr);
+    m_liveNow = liveRefresh && (sameBars ? !candleArr.isEmpty() : onlyNewestChanged(liveLines->previous, candleArr));
     liveRefresh = false;
     liveLines->previous = candleArr;
-    if (chartView == PricePane)
-        computePriceSeries();
-    else
-        computeTechnicalSeries();
-    if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
-        heikenData = liveLines->line(LiveHeiken, HeikenKernel{decimalDigit + 1}, candleArr, m_liveNow);
+    // The series walk every bar held: only new bars or other settings
+    // compute them again (a redraw, a resize or a scroll leaves them).
+    QByteArray inputs = seriesInputs();
+    if (!sameBars || inputs != m_seriesInputs) {
+        m_seriesInputs.clear();
+        if (chartView == PricePane)
+            computePriceSeries();
+        else
+            computeTechnicalSeries();
+        if ((chartView == PricePane && priType == 3) || (chartView != PricePane && (techType & 2048)))
+            heikenData =
+                liveLines->line(LiveHeiken, HeikenKernel{decimalDigit + 1}, std::as_const(candleArr), m_liveNow);
+        m_seriesInputs = std::move(inputs);
+    }
     computeRange();
+}
+
+QByteArray ChartViewData::seriesInputs() const
+{
+    using chartlayerkey::put;
+    using chartlayerkey::putRecord;
+    QByteArray key;
+    for (int value : {chartView, techType, stdType, priType, decimalDigit, validDataCount, startPoint, countPoint})
+        put(key, value);
+    putRecord(key, smaSettings.get());
+    putRecord(key, emaSettings.get());
+    putRecord(key, gmmaSettings.get());
+    putRecord(key, spanSettings.get());
+    putRecord(key, sbollSettings.get());
+    putRecord(key, hlSettings.get());
+    putRecord(key, ichiSettings.get());
+    putRecord(key, bollSettings.get());
+    putRecord(key, parabolicSettings.get());
+    putRecord(key, envelopSettings.get());
+    putRecord(key, stoSettings.get());
+    putRecord(key, rsiSettings.get());
+    putRecord(key, rateDeviationSettings.get());
+    putRecord(key, pciSettings.get());
+    putRecord(key, dmiSettings.get());
+    putRecord(key, rciSettings.get());
+    putRecord(key, macdSettings.get());
+    putRecord(key, rviSettings.get());
+    putRecord(key, rocSettings.get());
+    putRecord(key, willamSettings.get());
+    putRecord(key, uosiSettings.get());
+    return key;
 }
 
 void ChartViewData::recalcPrimaryChart()
@@ -228,9 +292,10 @@ void ChartViewData::recalcPrimaryChart()
     if (chartView != PricePane || validDataCount <= 0)
         return;
     priLine.assign(size_t(candleArr.size()), kChartNoValue);
-    for (qsizetype i = 0; i < candleArr.size(); ++i)
-        if (candleArr[i])
-            priLine[size_t(i)] = candleArr[i]->close;
+    const ChartSlots &bars = candleArr;
+    for (qsizetype i = 0; i < bars.size(); ++i)
+        if (bars[i])
+            priLine[size_t(i)] = bars[i]->close;
     recalcMinMax();
 }
 
@@ -590,7 +655,7 @@ void ChartViewData::computeRange()
             min = axis.minVal + priceAxisLevel * step;
             fixed = true;
         } else if (axis.scaleType == 2 && validDataCount > 0 && isBar(newestIndex())) {
-            const double reference = candleArr[newestIndex()]->close;
+            const double reference = std::as_const(candleArr)[newestIndex()]->close;
             const double unit = std::pow(10.0, decimalDigit);
             max = reference + axis.upPip / unit;
             min = reference - axis.downPip / unit;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
+#include <utility>
 #include "chart/ChartScreenServices.h"
 #include "chart/ChartToolDialogServices.h"
 #include "chart/ChartView.h"
@@ -80,9 +81,9 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
         double oldest;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            if (d->candleArr.isEmpty() || !d->candleArr.last())
+            if (d->candleArr.isEmpty() || !d->candleArr.constLast())
                 return;
-            oldest = d->candleArr.last()->date - kChartPointEpochOffset;
+            oldest = d->candleArr.constLast()->date - kChartPointEpochOffset;
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
@@ -356,8 +357,8 @@ int ChartView::findTrendLineAt(const QPointF &p, bool fullTest) const
     std::optional<double> oldest;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        if (!d->candleArr.isEmpty() && d->candleArr.last())
-            oldest = d->candleArr.last()->date - kChartPointEpochOffset;
+        if (!d->candleArr.isEmpty() && d->candleArr.constLast())
+            oldest = d->candleArr.constLast()->date - kChartPointEpochOffset;
     }
     for (qsizetype i = 0; i < m_trendline.size(); ++i) {
         const auto &line = m_trendline[i];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include "ChartViewTestSupport.h"
 #include "IndicatorSeries.h"
 #include "chart/ChartCalc.h"
@@ -245,6 +246,65 @@ TEST_F(ChartLiveRefreshTest, EveryIndicatorGoesOnFromTheNewestBarAsAWholeComputa
                 return std::any_of(line.begin(), line.end(), [](double v) { return std::isfinite(v); });
             })) << "no values";
         }
+    }
+}
+
+// A recalc with the bars and the settings it read unchanged keeps the lines
+// it has; whatever changed in place since (a record's field, the overlays
+// shown, an older bar of a list of the same count) computes them anew, so
+// the pane holds what a fresh pane computes.
+TEST_F(ChartLiveRefreshTest, LinesAreKeptOnlyWhileTheirBarsAndRecordsAreTheSame)
+{
+    using S = ChartSettings;
+    settings->stdType = S::StdSMA | S::StdBoll;
+    settings->smaSettings()->showShort = true;
+    settings->smaSettings()->showMedium = false;
+    const ChartSlots loaded = walk(300, 150.3);
+    const struct
+    {
+        const char *name;
+        std::function<ChartSlots(ChartView &)> change; // the bars to install after it
+    } cases[] = {
+        {"nothing", [&](ChartView &) { return loaded; }},
+        {"a line shown",
+         [&](ChartView &) {
+             settings->smaSettings()->showMedium = true;
+             return loaded;
+         }},
+        {"a period",
+         [&](ChartView &) {
+             settings->bollSettings()->stdPeriod = 13;
+             return loaded;
+         }},
+        {"an overlay added",
+         [&](ChartView &pane) {
+             settings->stdType |= S::StdIchimoku;
+             pane.setStdType(settings->stdType);
+             return loaded;
+         }},
+        {"an older bar",
+         [&](ChartView &) {
+             ChartSlots bars = loaded;
+             bars[150]->close += 0.5;
+             return bars;
+         }},
+        {"an older bar's end",
+         [&](ChartView &) {
+             ChartSlots bars = loaded;
+             bars[150]->dateMax += 60;
+             return bars;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pane = makePane();
+        install(*pane, loaded, false);
+        install(*pane, loaded, false);
+        const ChartSlots bars = c.change(*pane);
+        install(*pane, bars, false);
+        auto fresh = makePane();
+        install(*fresh, bars, false);
+        EXPECT_EQ(digestsOf(linesOfPane(*pane->data())), digestsOf(linesOfPane(*fresh->data())));
     }
 }
 

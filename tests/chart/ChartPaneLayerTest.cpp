@@ -243,3 +243,37 @@ TEST_F(ChartPaneLayerTest, ThePassAfterAResizeDrawsWhatTheNextOneDraws)
         EXPECT_EQ(differingPixels(afterResize, drawn(*pane)), 0);
     }
 }
+
+// A pass reads the bars it shows: it never copies the list of every bar the
+// pane holds (the list stays shared with the one handed over), whatever it
+// draws: overlays, turning-point prices, trend lines and Fibonacci tools,
+// the legend and the cross line.
+TEST_F(ChartPaneLayerTest, APassNeverCopiesTheBarsHeld)
+{
+    settings->stdType = 1 | 4 | 8 | 16;
+    settings->displayDlgSettings()->displayPriceAtTurningPoint = true;
+    ChartSlots held = makeBars(300, 150.0, 60, tokyo("2026.01.13.10.00.00"));
+    for (qsizetype i = 5; i < held.size(); i += 9)
+        if (held[i])
+            held[i]->lowTurningPoint = true;
+    auto pane = makePane();
+    TrendlineData::TrendLines lines;
+    for (int type : {1, 2, 3, 6, 7, 11}) {
+        auto line = TrendLine::initWithStart(chartPoint(held[40]->date, 150), QColor(255, 200, 0), type,
+                                             QStringLiteral("1"), 0, 1.0, 0, 60);
+        line->pEnd = chartPoint(held[10]->date, 151);
+        line->pExpan = chartPoint(held[5]->date, 150.5);
+        line->showAllInterval = true;
+        lines.append(line);
+    }
+    pane->setTrendline(lines);
+    loadPane(*pane, held, 0, 60);
+    pane->setCrosslineEnable(true);
+    pane->setMouseX(400);
+    pane->setMouseY(250);
+    drawn(*pane);
+    pane->dropSeriesLayer();
+    drawn(*pane);
+    platform::Locker lock(*pane->synchronizedCandleArr());
+    EXPECT_TRUE(pane->data()->candleArr.isSharedWith(held));
+}
