@@ -62,6 +62,11 @@ public:
     // hands over a burst of operations wakes each queue once per burst, not
     // once per operation. Adding with addOperation or waiting for the queue
     // wakes it at once too. Elsewhere the same as addOperation.
+    // When the producer's burst fed several serial queues whose threads
+    // sleep, only the first of them is woken: its thread runs its own
+    // operations, then the others' (each queue still one operation at a
+    // time and in order, the thread carrying that queue's name meanwhile),
+    // so one wake serves the whole burst.
     void addOperationWithoutWaking(std::function<void()> task);
     static constexpr int HeldWakeLimit = 64;
     void cancelAllOperations();              // drop tasks not yet started
