@@ -474,7 +474,8 @@ public:
     // sleep, only the first is woken: its thread runs its own operations,
     // then those of the others (each still one at a time and in order, under
     // its queue's name), so a burst handed to several queues costs one wake
-    // instead of one per queue. Without any lock held.
+    // instead of one per queue; of a wider queue one thread is woken, which
+    // runs what waits there. Without any lock held.
     static void releaseHeldWakes()
     {
         std::vector<std::shared_ptr<OperationQueueState>> held;
@@ -489,7 +490,9 @@ public:
                     asleep.push_back(queue);
                     continue;
                 }
-                n = queue->toWake();
+                // Of a wider queue one thread: it runs one waiting
+                // operation after the other, as the burst's are short.
+                n = std::min<size_t>(queue->toWake(), 1);
             }
             for (; n > 0; --n)
                 queue->wake.notify_one();

@@ -66,7 +66,8 @@ public:
     // sleep, only the first of them is woken: its thread runs its own
     // operations, then the others' (each queue still one operation at a
     // time and in order, the thread carrying that queue's name meanwhile),
-    // so one wake serves the whole burst.
+    // so one wake serves the whole burst. Of a queue wider than one, one
+    // thread is woken for what the burst left there.
     void addOperationWithoutWaking(std::function<void()> task);
     static constexpr int HeldWakeLimit = 64;
     void cancelAllOperations();              // drop tasks not yet started

@@ -630,3 +630,36 @@ TEST(OperationQueue, AQueueGoingRunsWhatAnotherQueuesThreadWasToRunForIt)
     gate.open();
     leader.waitUntilAllOperationsAreFinished();
 }
+
+// A burst that left several operations on a wider queue wakes one of its
+// threads, which runs them all.
+TEST(OperationQueue, ABurstToAWiderQueueWakesOneOfItsThreads)
+{
+    constexpr int Width = 3;
+    OperationQueue target(QStringLiteral("Test.WideTarget"), Width);
+    // Every thread of the queue made, then asleep.
+    Countdown started(Width);
+    Gate gate;
+    for (int i = 0; i < Width; ++i)
+        target.addOperation([&] {
+            started.arrive();
+            gate.wait();
+        });
+    ASSERT_TRUE(started.wait());
+    gate.open();
+    target.waitUntilAllOperationsAreFinished();
+
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::vector<std::thread::id> ranOn(Width);
+    Countdown done(Width);
+    producer.addOperation([&] {
+        for (int i = 0; i < Width; ++i)
+            target.addOperationWithoutWaking([&, i] {
+                ranOn[i] = std::this_thread::get_id();
+                done.arrive();
+            });
+    });
+    ASSERT_TRUE(done.wait());
+    EXPECT_EQ(ranOn[1], ranOn[0]);
+    EXPECT_EQ(ranOn[2], ranOn[0]);
+}
