@@ -471,9 +471,9 @@ public:
 
     // Wakes the queues the calling thread's operations handed work to
     // without waking them. Of the serial queues among them whose threads
-    // sleep, only the first is woken: its thread runs its own operations,
-    // then those of the others (each still one at a time and in order, under
-    // its queue's name), so a burst handed to several queues costs one wake
+    // sleep, only the first is woken: its thread runs the others'
+    // operations (each queue still one at a time and in order, under its
+    // name), then its own, so a burst handed to several queues costs one wake
     // instead of one per queue; of a wider queue one thread is woken, which
     // runs what waits there. Without any lock held.
     static void releaseHeldWakes()
@@ -568,22 +568,22 @@ public:
             ++idleWorkers;
             wake.wait(lock, [this] { return stopping || canTake() || !companions.empty(); });
             --idleWorkers;
-            if (!canTake()) {
-                if (!companions.empty()) {
-                    std::vector<std::shared_ptr<OperationQueueState>> others;
-                    others.swap(companions);
-                    lock.unlock();
-                    for (const auto &other : others)
-                        other->runAsCompanion();
-                    others.clear();
-                    releaseHeldWakes(); // what their operations handed on
-                    lock.lock();
-                    continue;
-                }
-                // Stopping; an operation another queue's thread runs here
-                // is followed by the rest of what it found.
-                break;
+            // The other queues first: they were handed over while this
+            // thread slept, so they wait for no more than one wake's work,
+            // and a busy queue of its own cannot hold them back.
+            if (!companions.empty()) {
+                std::vector<std::shared_ptr<OperationQueueState>> others;
+                others.swap(companions);
+                lock.unlock();
+                for (const auto &other : others)
+                    other->runAsCompanion();
+                others.clear();
+                releaseHeldWakes(); // what their operations handed on
+                lock.lock();
+                continue;
             }
+            if (!canTake())
+                break; // stopping; what another queue's thread runs here it runs to the end
             std::function<void()> task = std::move(pending.front());
             pending.pop_front();
             ++running;
