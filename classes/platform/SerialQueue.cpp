@@ -415,11 +415,25 @@ public:
     std::condition_variable wake;
     std::condition_variable progress;
     std::deque<std::function<void()>> pending;
+    // Operations under way: on the queue's own threads, or on the thread of
+    // another queue that runs them as a companion (runAsCompanion).
     int running = 0;
     int idleWorkers = 0;
     int startingWorkers = 0; // made, not yet in their loop
     bool stopping = false;
     std::vector<std::thread> workers;
+    // Queues whose held operations this queue's next woken thread runs once
+    // it has run its own (releaseHeldWakes).
+    std::vector<std::shared_ptr<OperationQueueState>> companions;
+
+    // An operation may start on one of the queue's threads; with the mutex held.
+    bool canTake() const { return !pending.empty() && running < maxConcurrent; }
+    // A serial queue whose sleeping thread its waiting operations would
+    // wake; with the mutex held.
+    bool isSerialAndAsleep() const
+    {
+        return maxConcurrent == 1 && idleWorkers > 0 && running == 0 && !pending.empty() && !stopping;
+    }
 
     void add(const std::shared_ptr<OperationQueueState> &self, std::function<void()> task, bool wakeNow)
     {
@@ -456,21 +470,91 @@ public:
     }
 
     // Wakes the queues the calling thread's operations handed work to
-    // without waking them. Without any lock held.
+    // without waking them. Of the serial queues among them whose threads
+    // sleep, only the first is woken: its thread runs the others'
+    // operations (each queue still one at a time and in order, under its
+    // name), then its own, so a burst handed to several queues costs one wake
+    // instead of one per queue; of a wider queue one thread is woken, which
+    // runs what waits there. Without any lock held.
     static void releaseHeldWakes()
     {
         std::vector<std::shared_ptr<OperationQueueState>> held;
         held.swap(t_heldWakes.queues);
         t_heldWakes.operationsSince = 0;
+        std::vector<std::shared_ptr<OperationQueueState>> asleep;
         for (const auto &queue : held) {
             size_t n;
             {
                 std::lock_guard lock(queue->mutex);
-                n = queue->toWake();
+                if (queue->isSerialAndAsleep()) {
+                    asleep.push_back(queue);
+                    continue;
+                }
+                // Of a wider queue one thread: it runs one waiting
+                // operation after the other, as the burst's are short.
+                n = std::min<size_t>(queue->toWake(), 1);
             }
             for (; n > 0; --n)
                 queue->wake.notify_one();
         }
+        if (asleep.empty())
+            return;
+        const std::shared_ptr<OperationQueueState> &leader = asleep.front();
+        bool handedOver = false;
+        {
+            std::lock_guard lock(leader->mutex);
+            // Still asleep and not stopping: its thread will take them.
+            if (asleep.size() > 1 && leader->idleWorkers > 0 && !leader->stopping) {
+                leader->companions.insert(leader->companions.end(), asleep.begin() + 1, asleep.end());
+                handedOver = true;
+            }
+        }
+        leader->wake.notify_one();
+        if (handedOver)
+            return;
+        for (auto it = asleep.begin() + 1; it != asleep.end(); ++it)
+            (*it)->wake.notify_one();
+    }
+
+    // Runs, on the calling thread of another queue, the operations this
+    // queue holds now, unless one of its own runs (that thread then runs
+    // them). The queue counts as running meanwhile, so none of its own
+    // threads starts another operation; what is queued after they were
+    // counted is left to the queue's own thread, woken for it (or run here
+    // too once the queue is stopping).
+    void runAsCompanion()
+    {
+        std::unique_lock lock(mutex);
+        if (stopping || running >= maxConcurrent || pending.empty())
+            return;
+        ++running;
+        const QString callerName = QThread::currentThread()->objectName();
+        const void *const callerQueue = t_currentQueue;
+        OperationQueueState *const callerOperationQueue = t_currentOperationQueue;
+        nameCurrentThread(name);
+        t_currentQueue = this;
+        t_currentOperationQueue = this;
+        // A queue that stops meanwhile has no thread left to run the rest.
+        for (size_t counted = pending.size(); !pending.empty() && (counted > 0 || stopping);) {
+            if (counted > 0)
+                --counted;
+            std::function<void()> task = std::move(pending.front());
+            pending.pop_front();
+            lock.unlock();
+            runTask(task, name);
+            task = nullptr;
+            lock.lock();
+            progress.notify_all();
+        }
+        --running;
+        progress.notify_all();
+        const bool more = !pending.empty();
+        lock.unlock();
+        nameCurrentThread(callerName);
+        t_currentQueue = callerQueue;
+        t_currentOperationQueue = callerOperationQueue;
+        if (more)
+            wake.notify_one();
     }
 
     void loop()
@@ -482,10 +566,24 @@ public:
         --startingWorkers;
         for (;;) {
             ++idleWorkers;
-            wake.wait(lock, [this] { return stopping || !pending.empty(); });
+            wake.wait(lock, [this] { return stopping || canTake() || !companions.empty(); });
             --idleWorkers;
-            if (pending.empty())
-                break; // stopping
+            // The other queues first: they were handed over while this
+            // thread slept, so they wait for no more than one wake's work,
+            // and a busy queue of its own cannot hold them back.
+            if (!companions.empty()) {
+                std::vector<std::shared_ptr<OperationQueueState>> others;
+                others.swap(companions);
+                lock.unlock();
+                for (const auto &other : others)
+                    other->runAsCompanion();
+                others.clear();
+                releaseHeldWakes(); // what their operations handed on
+                lock.lock();
+                continue;
+            }
+            if (!canTake())
+                break; // stopping; what another queue's thread runs here it runs to the end
             std::function<void()> task = std::move(pending.front());
             pending.pop_front();
             ++running;

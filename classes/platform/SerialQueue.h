@@ -62,6 +62,11 @@ public:
     // hands over a burst of operations wakes each queue once per burst, not
     // once per operation. Adding with addOperation or waiting for the queue
     // wakes it at once too. Elsewhere the same as addOperation.
+    // When the producer's burst fed several serial queues whose threads
+    // sleep, only the first of them is woken: its thread runs the others'
+    // operations (each queue still one operation at a time and in order,
+    // the thread carrying that queue's name meanwhile), then its own, so one wake serves the whole burst. Of a queue wider than one, one
+    // thread is woken for what the burst left there.
     void addOperationWithoutWaking(std::function<void()> task);
     static constexpr int HeldWakeLimit = 64;
     void cancelAllOperations();              // drop tasks not yet started

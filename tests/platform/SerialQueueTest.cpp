@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <chrono>
 #include <mutex>
+#include <numeric>
 #include <pthread.h>
 #include <stdexcept>
 #include <thread>
@@ -459,4 +460,206 @@ TEST(OperationQueue, WaitingForAQueueRunsWhatWasHandedOverWithoutWaking)
     // The producer's task still returns from the gate's wait: the gate is
     // not to go before it has.
     producer.waitUntilAllOperationsAreFinished();
+}
+
+namespace {
+
+// What an operation saw of the thread it ran on.
+struct RanOn
+{
+    std::thread::id thread;
+    ThreadNames names;
+};
+
+// Counts down to zero; waited for with a time limit.
+class Countdown
+{
+public:
+    explicit Countdown(int count)
+        : m_count(count)
+    {
+    }
+    void arrive()
+    {
+        std::lock_guard lock(m_mutex);
+        if (--m_count == 0)
+            m_cv.notify_all();
+    }
+    bool wait(std::chrono::milliseconds limit = 5000ms)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, limit, [this] { return m_count <= 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    int m_count;
+};
+
+} // namespace
+
+// A producer's burst handed to several sleeping serial queues wakes one
+// thread, which runs every queue's operation under that queue's name; each
+// queue's own thread works as before afterwards.
+TEST(OperationQueue, ABurstToSeveralSleepingQueuesWakesOneThreadForAll)
+{
+    const QStringList names{QStringLiteral("Corvane.RatePanel.Push"), QStringLiteral("Corvane.RateList.Push"),
+                            QStringLiteral("Corvane.Chart.Push.UpdateRate")};
+    std::vector<std::unique_ptr<OperationQueue>> targets;
+    for (const QString &name : names) {
+        targets.push_back(std::make_unique<OperationQueue>(name, 1));
+        warmUp(*targets.back());
+    }
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::vector<RanOn> ran(names.size());
+    Countdown done(int(names.size()));
+    producer.addOperation([&] {
+        for (size_t i = 0; i < targets.size(); ++i)
+            targets[i]->addOperationWithoutWaking([&, i] {
+                ran[i] = {std::this_thread::get_id(), currentThreadNames()};
+                done.arrive();
+            });
+    });
+    ASSERT_TRUE(done.wait());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(names.at(i).toStdString());
+        EXPECT_EQ(ran[i].thread, ran[0].thread);
+        EXPECT_EQ(ran[i].names.qt, names.at(i));
+        EXPECT_EQ(ran[i].names.os, names.at(i).left(15));
+    }
+
+    // Afterwards every queue runs on its own thread again, under its name.
+    std::vector<RanOn> own(names.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        targets[i]->addOperation([&, i] { own[i] = {std::this_thread::get_id(), currentThreadNames()}; });
+        targets[i]->waitUntilAllOperationsAreFinished();
+    }
+    EXPECT_EQ(own[0].thread, ran[0].thread);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(names.at(i).toStdString());
+        EXPECT_EQ(own[i].names.qt, names.at(i));
+        if (i > 0) {
+            EXPECT_NE(own[i].thread, ran[0].thread);
+        }
+    }
+}
+
+// While one queue's thread runs another queue's operations, that queue
+// still runs one operation at a time and keeps each producer's order, also
+// with work added straight to it from elsewhere at the same time; nothing
+// handed over is lost.
+TEST(OperationQueue, QueuesRunByAnotherQueuesThreadStaySerialAndInOrder)
+{
+    constexpr int Bursts = 400;
+    struct Target
+    {
+        std::unique_ptr<OperationQueue> queue;
+        std::atomic<int> inside{0};
+        std::atomic<bool> overlapped{false};
+        std::mutex mutex;
+        std::vector<int> fromProducer, fromDirect;
+    };
+    std::vector<std::unique_ptr<Target>> targets;
+    for (int i = 0; i < 3; ++i) {
+        targets.push_back(std::make_unique<Target>());
+        targets.back()->queue = std::make_unique<OperationQueue>(QStringLiteral("Test.Companion%1").arg(i), 1);
+        warmUp(*targets.back()->queue);
+    }
+    auto record = [](Target &t, std::vector<int> Target::*list, int seq) {
+        if (t.inside.fetch_add(1) != 0)
+            t.overlapped = true;
+        {
+            std::lock_guard lock(t.mutex);
+            (t.*list).push_back(seq);
+        }
+        t.inside.fetch_sub(1);
+    };
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::thread direct([&] {
+        for (int seq = 0; seq < Bursts; ++seq)
+            for (size_t i = 1; i < targets.size(); ++i) {
+                Target &t = *targets[i];
+                t.queue->addOperation([&t, &record, seq] { record(t, &Target::fromDirect, seq); });
+            }
+    });
+    for (int seq = 0; seq < Bursts; ++seq)
+        producer.addOperation([&, seq] {
+            for (const auto &target : targets) {
+                Target &t = *target;
+                t.queue->addOperationWithoutWaking([&t, &record, seq] { record(t, &Target::fromProducer, seq); });
+            }
+        });
+    direct.join();
+    producer.waitUntilAllOperationsAreFinished();
+    std::vector<int> all(Bursts);
+    std::iota(all.begin(), all.end(), 0);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        SCOPED_TRACE(i);
+        Target &t = *targets[i];
+        t.queue->waitUntilAllOperationsAreFinished();
+        EXPECT_FALSE(t.overlapped);
+        std::lock_guard lock(t.mutex);
+        EXPECT_EQ(t.fromProducer, all);
+        EXPECT_EQ(t.fromDirect, i == 0 ? std::vector<int>() : all);
+    }
+}
+
+// A queue destroyed while its held operation waits for another queue's
+// thread, busy with its own, runs that operation before it has gone.
+TEST(OperationQueue, AQueueGoingRunsWhatAnotherQueuesThreadWasToRunForIt)
+{
+    OperationQueue leader(QStringLiteral("Test.Leader"), 1);
+    warmUp(leader);
+    auto follower = std::make_unique<OperationQueue>(QStringLiteral("Test.Follower"), 1);
+    warmUp(*follower);
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    Gate gate;
+    Flag leaderBusy;
+    std::atomic<bool> followerRan{false};
+    producer.addOperation([&] {
+        leader.addOperationWithoutWaking([&] {
+            leaderBusy.set();
+            gate.wait();
+        });
+        follower->addOperationWithoutWaking([&] { followerRan = true; });
+    });
+    ASSERT_TRUE(leaderBusy.wait());
+    follower.reset();
+    EXPECT_TRUE(followerRan);
+    gate.open();
+    leader.waitUntilAllOperationsAreFinished();
+}
+
+// A burst that left several operations on a wider queue wakes one of its
+// threads, which runs them all.
+TEST(OperationQueue, ABurstToAWiderQueueWakesOneOfItsThreads)
+{
+    constexpr int Width = 3;
+    OperationQueue target(QStringLiteral("Test.WideTarget"), Width);
+    // Every thread of the queue made, then asleep.
+    Countdown started(Width);
+    Gate gate;
+    for (int i = 0; i < Width; ++i)
+        target.addOperation([&] {
+            started.arrive();
+            gate.wait();
+        });
+    ASSERT_TRUE(started.wait());
+    gate.open();
+    target.waitUntilAllOperationsAreFinished();
+
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::vector<std::thread::id> ranOn(Width);
+    Countdown done(Width);
+    producer.addOperation([&] {
+        for (int i = 0; i < Width; ++i)
+            target.addOperationWithoutWaking([&, i] {
+                ranOn[i] = std::this_thread::get_id();
+                done.arrive();
+            });
+    });
+    ASSERT_TRUE(done.wait());
+    EXPECT_EQ(ranOn[1], ranOn[0]);
+    EXPECT_EQ(ranOn[2], ranOn[0]);
 }
