@@ -165,18 +165,20 @@ MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
 }
 
 QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text,
-                                  const CachedTextLine &line) const
+                                  CachedTextLine &line)
 {
     if (text.isEmpty())
         return QRect();
     const QPointF topLeft = flipped(layoutRect, height()).topLeft();
-    const QFontMetricsF metrics(font, const_cast<MyAnimateBevelView *>(this));
-    const double width = line.holds(text, font) ? line.size().width() : metrics.horizontalAdvance(text);
+    // The line keeps the layout it measures: the paint that follows draws it.
+    const CachedTextLine::Extent extent = line.extentOf(text, font, this);
     // A glyph's ink may reach past its advance and the line's height (and
     // antialiasing a point beyond the outline): a quarter of the line on
     // every side.
-    const double margin = std::ceil(metrics.height() / 4) + 1;
-    return QRectF(topLeft, QSizeF(width, metrics.height())).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const double margin = std::ceil(extent.height / 4) + 1;
+    return QRectF(topLeft, QSizeF(extent.width, extent.height))
+        .adjusted(-margin, -margin, margin, margin)
+        .toAlignedRect();
 }
 
 void MyAnimateBevelView::releaseRedraws()
@@ -197,7 +199,7 @@ void MyAnimateBevelView::redrawChanges()
     }
     QRegion changed;
     const auto text = [&](const QRectF &rect, const QFont &font, const QString &painted, const QString &now,
-                          const CachedTextLine &line) {
+                          CachedTextLine &line) {
         if (painted != now)
             changed += inkRect(rect, font, painted, line) | inkRect(rect, font, now, line);
     };

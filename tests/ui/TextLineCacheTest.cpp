@@ -4,6 +4,7 @@
 #include "ui/kit/TextLineCache.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -101,4 +102,50 @@ TEST(TextLineCache, ANarrowRectElidesAndTheLayoutIsKeptUntilSomethingChanges)
             small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
     });
     EXPECT_EQ(small.size(), 1);
+}
+
+TEST(CachedTextLine, TextsShownBeforeKeepTheirLayoutsAndAFontChangeDropsThem)
+{
+    CachedTextLine line;
+    QImage first, again;
+    // A price that moves away and back: the same pixels, from a kept layout.
+    first = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("105")); });
+    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("106")); });
+    again = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("105")); });
+    EXPECT_EQ(line.keptCount(), 2);
+    EXPECT_EQ(first, again);
+    const QImage other = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("106")); });
+    EXPECT_NE(first, other) << "the line drawn is the text asked for, not the one kept first";
+
+    // Measured before it is drawn: the advance as drawn, and the draw that
+    // follows uses that layout.
+    QImage probe(10, 10, QImage::Format_RGB32);
+    QFont font = QPainter(&probe).font();
+    font.setPixelSize(16);
+    const CachedTextLine::Extent extent = line.extentOf(QStringLiteral("107"), font, &probe);
+    EXPECT_NEAR(extent.width, QFontMetricsF(font, &probe).horizontalAdvance(QStringLiteral("107")), 1.0);
+    EXPECT_NEAR(extent.height, QFontMetricsF(font, &probe).height(), 0.5);
+    EXPECT_EQ(line.keptCount(), 3);
+    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("107")); });
+    EXPECT_EQ(line.keptCount(), 3);
+    EXPECT_TRUE(line.holds(QStringLiteral("107"), font));
+
+    // Another font: every layout goes, and the text is drawn in the new font.
+    QFont bigger = font;
+    bigger.setPixelSize(24);
+    const QImage big = drawn([&](QPainter &p) {
+        p.setFont(bigger);
+        line.draw(p, QPointF(4, 4), QStringLiteral("105"));
+    });
+    EXPECT_EQ(line.keptCount(), 1);
+    EXPECT_FALSE(line.holds(QStringLiteral("105"), font));
+    EXPECT_GT(inkBox(big).height(), inkBox(first).height());
+
+    // A full line starts over.
+    CachedTextLine small(2);
+    drawn([&](QPainter &p) {
+        for (const char *t : {"1", "2", "3"})
+            small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
+    });
+    EXPECT_EQ(small.keptCount(), 1);
 }

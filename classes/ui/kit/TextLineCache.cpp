@@ -61,16 +61,42 @@ void TextLineCache::draw(QPainter &painter, const QPointF &topLeft, const QStrin
         painter.drawStaticText(topLeft, lineFor(painter, text, -1).text);
 }
 
+const QStaticText &CachedTextLine::layoutFor(const QString &text, const QFont &font)
+{
+    if (!m_hasFont || font != m_font) {
+        m_layouts.clear();
+        m_ready = false;
+        m_font = font;
+        m_hasFont = true;
+        m_lineHeight = QFontMetricsF(font).height();
+    }
+    auto it = m_layouts.constFind(text);
+    if (it != m_layouts.constEnd())
+        return *it;
+    if (m_layouts.size() >= m_capacity)
+        m_layouts.clear();
+    QStaticText line = plainLine(text);
+    line.prepare(QTransform(), font);
+    return *m_layouts.insert(text, std::move(line));
+}
+
+CachedTextLine::Extent CachedTextLine::extentOf(const QString &text, const QFont &font, const QPaintDevice *device)
+{
+    // Laid out in the font as a painter on the device resolves it, so the
+    // draw finds the layout as it needs it.
+    const QFont onDevice = device ? QFont(font, device) : font;
+    const QStaticText &line = layoutFor(text, onDevice);
+    return {line.size().width(), m_lineHeight};
+}
+
 void CachedTextLine::draw(QPainter &painter, const QPointF &topLeft, const QString &text)
 {
     if (text.isEmpty())
         return;
     if (!m_ready || text != m_source || painter.font() != m_font) {
+        m_last = layoutFor(text, painter.font());
         m_source = text;
-        m_font = painter.font();
-        m_text = plainLine(text);
-        m_text.prepare(QTransform(), m_font);
         m_ready = true;
     }
-    painter.drawStaticText(topLeft, m_text);
+    painter.drawStaticText(topLeft, m_last);
 }
