@@ -165,12 +165,11 @@ MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
 }
 
 QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text,
-                                  CachedTextLine &line)
+                                  const CachedTextLine &line) const
 {
     if (text.isEmpty())
         return QRect();
     const QPointF topLeft = flipped(layoutRect, height()).topLeft();
-    // The line keeps the layout it measures: the paint that follows draws it.
     const CachedTextLine::Extent extent = line.extentOf(text, font, this);
     // A glyph's ink may reach past its advance and the line's height (and
     // antialiasing a point beyond the outline): a quarter of the line on
@@ -199,7 +198,7 @@ void MyAnimateBevelView::redrawChanges()
     }
     QRegion changed;
     const auto text = [&](const QRectF &rect, const QFont &font, const QString &painted, const QString &now,
-                          CachedTextLine &line) {
+                          const CachedTextLine &line) {
         if (painted != now)
             changed += inkRect(rect, font, painted, line) | inkRect(rect, font, now, line);
     };

@@ -156,7 +156,7 @@ private:
     Face currentFace() const;
     // Where a text drawn from a layout rectangle's corner may leave ink
     // (widget coordinates), measured by the line that draws it.
-    QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, CachedTextLine &line);
+    QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, const CachedTextLine &line) const;
 
     int m_upOrDown = 0;
     int m_mouseStatus = Normal;

@@ -117,18 +117,21 @@ TEST(CachedTextLine, TextsShownBeforeKeepTheirLayoutsAndAFontChangeDropsThem)
     const QImage other = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("106")); });
     EXPECT_NE(first, other) << "the line drawn is the text asked for, not the one kept first";
 
-    // Measured before it is drawn: the advance as drawn, and the draw that
-    // follows uses that layout.
+    // Measured as drawn: from the kept layout once drawn, from the font's
+    // metrics before; the same advance either way.
     QImage probe(10, 10, QImage::Format_RGB32);
     QFont font = QPainter(&probe).font();
     font.setPixelSize(16);
-    const CachedTextLine::Extent extent = line.extentOf(QStringLiteral("107"), font, &probe);
-    EXPECT_NEAR(extent.width, QFontMetricsF(font, &probe).horizontalAdvance(QStringLiteral("107")), 1.0);
-    EXPECT_NEAR(extent.height, QFontMetricsF(font, &probe).height(), 0.5);
+    const QString text = QStringLiteral("107");
+    const CachedTextLine::Extent before = line.extentOf(text, font, &probe);
+    EXPECT_EQ(line.keptCount(), 2);
+    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), text); });
     EXPECT_EQ(line.keptCount(), 3);
-    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("107")); });
-    EXPECT_EQ(line.keptCount(), 3);
-    EXPECT_TRUE(line.holds(QStringLiteral("107"), font));
+    EXPECT_TRUE(line.holds(text, font));
+    const CachedTextLine::Extent after = line.extentOf(text, font, &probe);
+    EXPECT_NEAR(before.width, QFontMetricsF(font, &probe).horizontalAdvance(text), 0.01);
+    EXPECT_NEAR(after.width, before.width, 1.0);
+    EXPECT_NEAR(after.height, before.height, 0.01);
 
     // Another font: every layout goes, and the text is drawn in the new font.
     QFont bigger = font;

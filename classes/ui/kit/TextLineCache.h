@@ -57,7 +57,7 @@ private:
 class CachedTextLine
 {
 public:
-    explicit CachedTextLine(int capacity = 32)
+    explicit CachedTextLine(int capacity = 64)
         : m_capacity(capacity)
     {
     }
@@ -68,14 +68,14 @@ public:
     QSizeF size() const { return m_ready ? m_last.size() : QSizeF(); }
 
     // The advance of a text in a font on a device (as drawn there), and the
-    // font's line height: from a kept layout, else laid out now and kept for
-    // the draw that follows.
+    // font's line height: from a kept layout when the text was drawn before
+    // in that font, else measured.
     struct Extent
     {
         double width = 0;
         double height = 0;
     };
-    Extent extentOf(const QString &text, const QFont &font, const QPaintDevice *device);
+    Extent extentOf(const QString &text, const QFont &font, const QPaintDevice *device) const;
 
     // Layouts kept (tests).
     int keptCount() const { return int(m_layouts.size()); }
