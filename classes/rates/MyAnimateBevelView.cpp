@@ -289,8 +289,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     m_paintedE = m_eRate;
     QPainter painter(this);
     const double h = height();
-    const QColor text = currentTextColor();
-    QColor background = currentFaceColor(), highlight = background, shadow = background;
+    const QColor text = face.text;
+    QColor background = face.background, highlight = background, shadow = background;
     if (m_mouseStatus == Pressed) {
         highlight = colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
         shadow = colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));
