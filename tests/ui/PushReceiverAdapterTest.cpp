@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <future>
@@ -458,46 +457,6 @@ TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
     EXPECT_EQ(w.rateTicks, 2);
     EXPECT_EQ(faults.afterClose.load(), 0);
     EXPECT_EQ(faults.offGuiThread.load(), 0);
-}
-
-// Under a stream the tick keeps its beat without the push thread asking for
-// each one; when the stream ends the tick stops, and the next rate starts it
-// again. No rate is lost on the way and no tick comes empty.
-TEST(PushReceiverAdapter, TheTickKeepsItsBeatUnderAStreamStopsAfterItAndStartsAgain)
-{
-    WindowRegistry windows;
-    Faults faults;
-    TestWindow w(&faults);
-    w.push = PushReceiverAdapter::openScreen(&w, &w, ScreenKind::RateList, 0, windows);
-    const auto receiver = windows.snapshot()->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
-
-    // A stream that outlasts several ticks: it goes on until four ticks have
-    // been seen, one rate at a time.
-    std::atomic<bool> done{false};
-    std::atomic<int> sent{0};
-    std::thread stream([&] {
-        while (!done.load()) {
-            receiver->onRateUpdated(rateRow("1", QString::number(sent.fetch_add(1) + 1)));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
-    const bool ticked = waitFor([&] { return w.rateTicks >= 4; }, 5000);
-    done = true;
-    stream.join();
-    ASSERT_TRUE(ticked);
-    // The last rate sent reaches the window, and then the tick stops.
-    ASSERT_TRUE(waitFor([&] { return w.lastRate.value(QStringLiteral("1")) == QString::number(sent.load()); }, 2000));
-    EXPECT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    EXPECT_EQ(w.rateRows, w.rateTicks); // one pair: one row a tick, never none
-    const int ticks = w.rateTicks;
-
-    // The next rate starts the tick again.
-    receiver->onRateUpdated(rateRow("2", QStringLiteral("again")));
-    ASSERT_TRUE(waitFor([&] { return w.lastRate.value(QStringLiteral("2")) == u"again"; }, 2000));
-    EXPECT_EQ(w.rateTicks, ticks + 1);
-    EXPECT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    EXPECT_EQ(faults.offGuiThread.load(), 0);
-    w.push->close();
 }
 
 TEST(PushReceiverAdapter, AClassThatIsFullOpensNoMoreWindowsUntilOneCloses)

@@ -15,15 +15,9 @@ void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
 }
 
 // The rate tick of every window and screen: one timer on the GUI thread,
-// started by the first window with rates waiting, hands each waiting window its
+// armed by the first window with rates waiting, hands each waiting window its
 // rates in one go. The screens of a tab therefore take their rates, and
 // repaint, together once a tick instead of each at a moment of its own.
-//
-// While rates keep coming the tick keeps its beat: a window that had rates
-// in a tick is looked at again in the next, so its push thread need not ask
-// the GUI thread for each tick; a window found with nothing waiting leaves
-// the tick (its next rate asks again), and the timer stops when no window
-// is left.
 class RateTicks : public QObject
 {
 public:
@@ -36,16 +30,13 @@ public:
     }
     void arm(PushReceiverAdapterWatch *watch)
     {
-        if (!m_waiting.contains(watch))
-            m_waiting.append(watch);
+        m_waiting.append(watch);
         if (!m_timer.isActive())
             m_timer.start();
     }
-    bool isRunning() const { return m_timer.isActive(); }
 
 private:
     explicit RateTicks(QObject *parent);
-    void tick();
     QTimer m_timer;
     QList<QPointer<PushReceiverAdapterWatch>> m_waiting;
 };
@@ -67,11 +58,10 @@ public:
             a->close();
     }
     void armTick() { RateTicks::shared().arm(this); }
-    // Whether rates were waiting (and were handed on).
-    bool deliver()
+    void deliver()
     {
-        const auto a = m_adapter.lock();
-        return a && a->deliverRates();
+        if (const auto a = m_adapter.lock())
+            a->deliverRates();
     }
 
 protected:
@@ -93,23 +83,14 @@ private:
 RateTicks::RateTicks(QObject *parent)
     : QObject(parent)
 {
+    m_timer.setSingleShot(true);
     m_timer.setInterval(PushReceiverAdapter::rateTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, &RateTicks::tick);
-}
-
-void RateTicks::tick()
-{
-    const QList<QPointer<PushReceiverAdapterWatch>> waiting = std::exchange(m_waiting, {});
-    for (const QPointer<PushReceiverAdapterWatch> &watch : waiting)
-        if (watch && watch->deliver() && watch && !m_waiting.contains(watch))
-            m_waiting.append(watch);
-    if (m_waiting.isEmpty())
-        m_timer.stop();
-}
-
-bool PushReceiverAdapter::isRateTickRunning()
-{
-    return RateTicks::shared().isRunning();
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        const QList<QPointer<PushReceiverAdapterWatch>> waiting = std::exchange(m_waiting, {});
+        for (const QPointer<PushReceiverAdapterWatch> &watch : waiting)
+            if (watch)
+                watch->deliver();
+    });
 }
 
 namespace {
@@ -304,33 +285,23 @@ void PushReceiverAdapter::armRateTick()
         watch->armTick();
         return;
     }
-    // The window has gone: its rates are dropped.
-    QMutexLocker l(&m_rateMutex);
-    m_rateOrder.clear();
-    m_rates.clear();
-    m_rateTickArmed = false;
+    deliverRates(); // drops them: the window has gone
 }
 
-bool PushReceiverAdapter::deliverRates()
+void PushReceiverAdapter::deliverRates()
 {
     QList<push::RateRow> rates;
     {
         QMutexLocker l(&m_rateMutex);
-        if (m_rateOrder.isEmpty()) {
-            // Out of the tick: the next rate asks for it again.
-            m_rateTickArmed = false;
-            return false;
-        }
         rates.reserve(m_rateOrder.size());
         for (const QString &code : std::as_const(m_rateOrder))
             rates.append(m_rates.value(code));
         m_rateOrder.clear();
         m_rates.clear();
-        // Still in the tick: the next one looks for rates again.
+        m_rateTickArmed = false;
     }
-    if (isOpenOnGuiThread())
+    if (!rates.isEmpty() && isOpenOnGuiThread())
         m_hooks->onRatesUpdated(rates);
-    return true;
 }
 
 void PushReceiverAdapter::setShown(bool shown)

@@ -78,9 +78,6 @@ public:
     // (at most: one tick serves every window, so a window whose first rate
     // came while the tick ran gets its rates with the others).
     static constexpr int rateTickMs = 50;
-    // Whether the shared tick runs (GUI thread; tests): it stops once a tick
-    // finds no window with rates waiting.
-    static bool isRateTickRunning();
 
     // Opens the window in the registry under its class (GUI thread). The
     // hooks are the window's own (usually the widget itself). Nothing when
@@ -182,10 +179,9 @@ private:
     void post(F call);
     // Any thread: notes the row; the first of a tick arms the tick.
     void queueRate(const push::RateRow &rate);
-    // GUI thread: joins the tick; hands on the rates waiting, false when
-    // there were none (the adapter then leaves the tick).
+    // GUI thread.
     void armRateTick();
-    bool deliverRates();
+    void deliverRates();
     bool isOpenOnGuiThread() const;
     void setShown(bool shown);
 
