@@ -170,13 +170,14 @@ QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, c
     if (text.isEmpty())
         return QRect();
     const QPointF topLeft = flipped(layoutRect, height()).topLeft();
-    const QFontMetricsF metrics(font, const_cast<MyAnimateBevelView *>(this));
-    const double width = line.holds(text, font) ? line.size().width() : metrics.horizontalAdvance(text);
+    const CachedTextLine::Extent extent = line.extentOf(text, font, this);
     // A glyph's ink may reach past its advance and the line's height (and
     // antialiasing a point beyond the outline): a quarter of the line on
     // every side.
-    const double margin = std::ceil(metrics.height() / 4) + 1;
-    return QRectF(topLeft, QSizeF(width, metrics.height())).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const double margin = std::ceil(extent.height / 4) + 1;
+    return QRectF(topLeft, QSizeF(extent.width, extent.height))
+        .adjusted(-margin, -margin, margin, margin)
+        .toAlignedRect();
 }
 
 void MyAnimateBevelView::releaseRedraws()
@@ -288,8 +289,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     m_paintedE = m_eRate;
     QPainter painter(this);
     const double h = height();
-    const QColor text = currentTextColor();
-    QColor background = currentFaceColor(), highlight = background, shadow = background;
+    const QColor text = face.text;
+    QColor background = face.background, highlight = background, shadow = background;
     if (m_mouseStatus == Pressed) {
         highlight = colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
         shadow = colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));

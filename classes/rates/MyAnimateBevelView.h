@@ -155,7 +155,7 @@ private:
     };
     Face currentFace() const;
     // Where a text drawn from a layout rectangle's corner may leave ink
-    // (widget coordinates), the line laid out for it when it holds the text.
+    // (widget coordinates), measured by the line that draws it.
     QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, const CachedTextLine &line) const;
 
     int m_upOrDown = 0;

@@ -1,7 +1,5 @@
 #include "rates/RateListTableModel.h"
 
-#include <functional>
-
 namespace {
 const QString kCurrPair = QStringLiteral("currpairText");
 const QString kLot = QStringLiteral("lot");
@@ -11,18 +9,36 @@ QString textOf(const OptionalText &text)
     return text.value_or(QString());
 }
 
+// The row's field each column shows (none for the lot column).
+using Field = OptionalText PriceAndQuotationDtos::*;
+
+Field fieldNamed(const QString &identifier)
+{
+    static const QHash<QString, Field> fields{
+        {kCurrPair, &PriceAndQuotationDtos::currpairText},
+        {QStringLiteral("bidRate"), &PriceAndQuotationDtos::bidRate},
+        {QStringLiteral("askRate"), &PriceAndQuotationDtos::askRate},
+        {QStringLiteral("strUnit"), &PriceAndQuotationDtos::strUnit},
+        {QStringLiteral("openPrice"), &PriceAndQuotationDtos::openPrice},
+        {QStringLiteral("strRateTimeHigh"), &PriceAndQuotationDtos::strRateTimeHigh},
+        {QStringLiteral("strRateTimeLow"), &PriceAndQuotationDtos::strRateTimeLow},
+        {QStringLiteral("changeRatio"), &PriceAndQuotationDtos::changeRatio},
+        {QStringLiteral("previousClosePrice"), &PriceAndQuotationDtos::previousClosePrice},
+        {QStringLiteral("strTimeCal"), &PriceAndQuotationDtos::strTimeCal},
+    };
+    return fields.value(identifier, nullptr);
+}
+
+// The columns show their fields' texts; the alignment, the same for every
+// row, is told by the model itself (data()), so a new row is compared by
+// its texts alone.
 KeyedTableModel<RateListModel>::Columns modelColumns()
 {
     KeyedTableModel<RateListModel>::Columns out;
     for (const QString &id : RateListTableModel::columnIdentifiers()) {
-        const bool rightAligned = id != kCurrPair && id != kLot;
+        const Field field = fieldNamed(id);
         out.append(KeyedTableModel<RateListModel>::Column(
-            id, [id](const RateListModel &r) -> QVariant { return RateListTableModel::fieldOf(r, id); },
-            [rightAligned](const RateListModel &, int role) -> QVariant {
-                if (role == Qt::TextAlignmentRole)
-                    return int((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-                return {};
-            }));
+            id, [field](const RateListModel &r) -> QVariant { return field ? textOf(r.*field) : QString(); }));
     }
     return out;
 }
@@ -46,21 +62,20 @@ const QStringList &RateListTableModel::columnIdentifiers()
 
 QString RateListTableModel::fieldOf(const RateListModel &row, const QString &identifier)
 {
-    using Field = std::function<QString(const RateListModel &)>;
-    static const QHash<QString, Field> fields{
-        {kCurrPair, [](const RateListModel &r) { return textOf(r.currpairText); }},
-        {QStringLiteral("bidRate"), [](const RateListModel &r) { return textOf(r.bidRate); }},
-        {QStringLiteral("askRate"), [](const RateListModel &r) { return textOf(r.askRate); }},
-        {QStringLiteral("strUnit"), [](const RateListModel &r) { return textOf(r.strUnit); }},
-        {QStringLiteral("openPrice"), [](const RateListModel &r) { return textOf(r.openPrice); }},
-        {QStringLiteral("strRateTimeHigh"), [](const RateListModel &r) { return textOf(r.strRateTimeHigh); }},
-        {QStringLiteral("strRateTimeLow"), [](const RateListModel &r) { return textOf(r.strRateTimeLow); }},
-        {QStringLiteral("changeRatio"), [](const RateListModel &r) { return textOf(r.changeRatio); }},
-        {QStringLiteral("previousClosePrice"), [](const RateListModel &r) { return textOf(r.previousClosePrice); }},
-        {QStringLiteral("strTimeCal"), [](const RateListModel &r) { return textOf(r.strTimeCal); }},
-    };
-    const auto it = fields.constFind(identifier);
-    return it == fields.constEnd() ? QString() : (*it)(row);
+    const Field field = fieldNamed(identifier);
+    return field ? textOf(row.*field) : QString();
+}
+
+QVariant RateListTableModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::TextAlignmentRole) {
+        if (!rowAt(index.row()) || index.column() < 0 || index.column() >= columnIdentifiers().size())
+            return {};
+        const QString &id = columnIdentifiers().at(index.column());
+        const bool rightAligned = id != kCurrPair && id != kLot;
+        return int((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    return KeyedTableModel<RateListModel>::data(index, role);
 }
 
 RateListTableModel::RateListTableModel(QObject *parent)

@@ -21,6 +21,10 @@ public:
     // stepper draws itself).
     static QString fieldOf(const RateListModel &row, const QString &identifier);
 
+    // The texts as the rows' columns; the alignment (right but for the pair
+    // and the lot) from the column alone.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
     void setTitles(const QHash<QString, QString> &titles);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 

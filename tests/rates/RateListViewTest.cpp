@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
 #include "rates/RateListViewCtr.h"
+#include "rates/RateListTableModel.h"
 #include "rates/RatePairDrag.h"
 #include "rates/TableCustom.h"
 #include "support/Contrast.h"
@@ -763,4 +765,59 @@ TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
             EXPECT_FALSE(painted.region.intersects(rowRect(r).adjusted(0, 1, 0, -1))) << "row " << r;
         table.viewport()->removeEventFilter(&painted);
     }
+}
+
+TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignment)
+{
+    const auto row = [](const char *code, const char *bid, const char *ask, const char *time) {
+        auto r = std::make_shared<RateListModel>();
+        r->symbolCode = QString::fromLatin1(code);
+        r->currpairText = QString::fromLatin1(code);
+        r->bidRate = QString::fromLatin1(bid);
+        r->askRate = QString::fromLatin1(ask);
+        r->strTimeCal = QString::fromLatin1(time);
+        return RateListModel::Ptr(r);
+    };
+    RateListTableModel model;
+    model.setRows({row("USDJPY", "150.101", "150.105", "10:00:00"), row("EURJPY", "160.201", "160.205", "10:00:00")});
+    const QStringList &ids = RateListTableModel::columnIdentifiers();
+    const int bid = int(ids.indexOf(QStringLiteral("bidRate")));
+    const int time = int(ids.indexOf(QStringLiteral("strTimeCal")));
+    const int pair = int(ids.indexOf(QStringLiteral("currpairText")));
+
+    struct Case
+    {
+        const char *name;
+        RateListModel::Ptr eurjpy;
+        QList<int> columns; // the changed cells of row 1
+    };
+    const Case cases[] = {
+        {"the bid", row("EURJPY", "160.202", "160.205", "10:00:00"), {bid}},
+        {"the bid and the time", row("EURJPY", "160.203", "160.205", "10:00:01"), {bid, time}},
+        {"nothing", row("EURJPY", "160.203", "160.205", "10:00:01"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setRows({model.rowAt(0), c.eurjpy});
+        QList<int> columns;
+        for (const QList<QVariant> &args : changed) {
+            const QModelIndex from = args.at(0).toModelIndex(), to = args.at(1).toModelIndex();
+            EXPECT_EQ(from.row(), 1);
+            EXPECT_EQ(to.row(), 1);
+            for (int col = from.column(); col <= to.column(); ++col)
+                columns.append(col);
+        }
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_EQ(model.data(model.index(1, bid)).toString(), c.eurjpy->bidRate.value());
+        EXPECT_EQ(RateListTableModel::fieldOf(*c.eurjpy, QStringLiteral("strTimeCal")), c.eurjpy->strTimeCal.value());
+    }
+    for (int col = 0; col < ids.size(); ++col) {
+        SCOPED_TRACE(ids.at(col).toStdString());
+        const bool left = ids.at(col) == QStringLiteral("currpairText") || ids.at(col) == QStringLiteral("lot");
+        EXPECT_EQ(model.data(model.index(0, col), Qt::TextAlignmentRole).toInt(),
+                  int((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+    }
+    EXPECT_EQ(model.data(model.index(0, pair)).toString(), QStringLiteral("USDJPY"));
+    EXPECT_FALSE(model.data(model.index(5, bid), Qt::TextAlignmentRole).isValid());
 }

@@ -4,6 +4,7 @@
 #include "ui/kit/TextLineCache.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -101,4 +102,53 @@ TEST(TextLineCache, ANarrowRectElidesAndTheLayoutIsKeptUntilSomethingChanges)
             small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
     });
     EXPECT_EQ(small.size(), 1);
+}
+
+TEST(CachedTextLine, TextsShownBeforeKeepTheirLayoutsAndAFontChangeDropsThem)
+{
+    CachedTextLine line;
+    QImage first, again;
+    // A price that moves away and back: the same pixels, from a kept layout.
+    first = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("105")); });
+    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("106")); });
+    again = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("105")); });
+    EXPECT_EQ(line.keptCount(), 2);
+    EXPECT_EQ(first, again);
+    const QImage other = drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), QStringLiteral("106")); });
+    EXPECT_NE(first, other) << "the line drawn is the text asked for, not the one kept first";
+
+    // Measured as drawn: from the kept layout once drawn, from the font's
+    // metrics before; the same advance either way.
+    QImage probe(10, 10, QImage::Format_RGB32);
+    QFont font = QPainter(&probe).font();
+    font.setPixelSize(16);
+    const QString text = QStringLiteral("107");
+    const CachedTextLine::Extent before = line.extentOf(text, font, &probe);
+    EXPECT_EQ(line.keptCount(), 2);
+    drawn([&](QPainter &p) { line.draw(p, QPointF(4, 4), text); });
+    EXPECT_EQ(line.keptCount(), 3);
+    EXPECT_TRUE(line.holds(text, font));
+    const CachedTextLine::Extent after = line.extentOf(text, font, &probe);
+    EXPECT_NEAR(before.width, QFontMetricsF(font, &probe).horizontalAdvance(text), 0.01);
+    EXPECT_NEAR(after.width, before.width, 1.0);
+    EXPECT_NEAR(after.height, before.height, 0.01);
+
+    // Another font: every layout goes, and the text is drawn in the new font.
+    QFont bigger = font;
+    bigger.setPixelSize(24);
+    const QImage big = drawn([&](QPainter &p) {
+        p.setFont(bigger);
+        line.draw(p, QPointF(4, 4), QStringLiteral("105"));
+    });
+    EXPECT_EQ(line.keptCount(), 1);
+    EXPECT_FALSE(line.holds(QStringLiteral("105"), font));
+    EXPECT_GT(inkBox(big).height(), inkBox(first).height());
+
+    // A full line starts over.
+    CachedTextLine small(2);
+    drawn([&](QPainter &p) {
+        for (const char *t : {"1", "2", "3"})
+            small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
+    });
+    EXPECT_EQ(small.keptCount(), 1);
 }

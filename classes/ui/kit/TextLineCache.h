@@ -49,19 +49,47 @@ private:
     QHash<QPair<QString, int>, Line> m_lines;
 };
 
-// One line that a widget draws at one place (a price button's digits): the
-// cache of a single entry.
+// One line that a widget draws at one place (a price button's digits). The
+// line drawn last is "the" line; the layouts of the last few texts it showed
+// are kept with it (a price moves back and forth over a few values), so a
+// text shown before is neither shaped nor laid out again. All of them go
+// when the font changes.
 class CachedTextLine
 {
 public:
+    explicit CachedTextLine(int capacity = 64)
+        : m_capacity(capacity)
+    {
+    }
+
     void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
-    // Whether the line laid out is this text in this font, and its size.
+    // Whether the line drawn last is this text in this font, and its size.
     bool holds(const QString &text, const QFont &font) const { return m_ready && text == m_source && font == m_font; }
-    QSizeF size() const { return m_ready ? m_text.size() : QSizeF(); }
+    QSizeF size() const { return m_ready ? m_last.size() : QSizeF(); }
+
+    // The advance of a text in a font on a device (as drawn there), and the
+    // font's line height: from a kept layout when the text was drawn before
+    // in that font, else measured.
+    struct Extent
+    {
+        double width = 0;
+        double height = 0;
+    };
+    Extent extentOf(const QString &text, const QFont &font, const QPaintDevice *device) const;
+
+    // Layouts kept (tests).
+    int keptCount() const { return int(m_layouts.size()); }
 
 private:
-    QStaticText m_text;
+    const QStaticText &layoutFor(const QString &text, const QFont &font);
+
+    int m_capacity;
+    QStaticText m_last;
     QString m_source;
-    QFont m_font;
     bool m_ready = false;
+    // The font every kept layout is made in, and its line height.
+    QFont m_font;
+    bool m_hasFont = false;
+    double m_lineHeight = 0;
+    QHash<QString, QStaticText> m_layouts;
 };
