@@ -17,7 +17,9 @@
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown (the cost of a pass follows the bars shown).
 //
-//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--help]
+// With --live only the pushed rates run (for a profile of the live path).
+//
+//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--live] [--help]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -141,7 +143,7 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return lines;
 }
 
-void runCase(const char *title, int held, int shown, int rounds)
+void runCase(const char *title, int held, int shown, int rounds, bool liveOnly)
 {
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
@@ -185,11 +187,12 @@ void runCase(const char *title, int held, int shown, int rounds)
     int patches = 0, wholes = 0;
     double regionShare = 0;
     for (int r = 0; r < rounds; ++r) {
-        full.push_back(measure([&] {
-            pane.recalc();
-            pane.dropSeriesLayer();
-            paint();
-        }));
+        if (!liveOnly)
+            full.push_back(measure([&] {
+                pane.recalc();
+                pane.dropSeriesLayer();
+                paint();
+            }));
         // One pushed rate: the newest bar takes it.
         ChartSlot &newest = bars[10];
         newest->close += move(random);
@@ -211,16 +214,19 @@ void runCase(const char *title, int held, int shown, int rounds)
         }));
         patches += pane.seriesLayerPatches() - patchesBefore;
         wholes += pane.seriesLayerDraws() - wholesBefore;
-        paintOnly.push_back(measure(paint));
+        if (!liveOnly)
+            paintOnly.push_back(measure(paint));
     }
-    report("full redraw", full);
+    if (!liveOnly)
+        report("full redraw", full);
     std::vector<Sample> live;
     for (size_t i = 0; i < pushed.size(); ++i)
         live.push_back({pushed[i].wallMs + pushedPaint[i].wallMs, pushed[i].cpuMs + pushedPaint[i].cpuMs});
     report("pushed rate", live);
     report("  recompute", pushed);
     report("  redraw", pushedPaint);
-    report("paint only", paintOnly);
+    if (!liveOnly)
+        report("paint only", paintOnly);
     std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
                 patches, wholes, 100 * regionShare);
     std::fflush(stdout);
@@ -240,6 +246,8 @@ int main(int argc, char **argv)
     int shown = 0;
     options.count("--held", &held, 1, 1000000, "one case only: the bars held (with --shown)");
     options.count("--shown", &shown, 1, 1000000, "one case only: the bars shown (with --held)");
+    bool liveOnly = false;
+    options.flag("--live", &liveOnly, "the pushed rates alone, no full redraw or paint (for a profile)");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (shortRun)
@@ -253,12 +261,12 @@ int main(int argc, char **argv)
     if (held > 0 || shown > 0) {
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
-        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds);
+        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, liveOnly);
         return 0;
     }
-    runCase("2,000 bars", 2000, 2000, rounds);
-    runCase("20,000 bars", 20000, 2000, rounds);
-    runCase("20,000 bars, 200 shown", 20000, 200, rounds);
-    runCase("2,000 bars, 200 shown", 2000, 200, rounds);
+    runCase("2,000 bars", 2000, 2000, rounds, liveOnly);
+    runCase("20,000 bars", 20000, 2000, rounds, liveOnly);
+    runCase("20,000 bars, 200 shown", 20000, 200, rounds, liveOnly);
+    runCase("2,000 bars, 200 shown", 2000, 200, rounds, liveOnly);
     return 0;
 }

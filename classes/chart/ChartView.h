@@ -474,6 +474,10 @@ private:
     double placementRatio(double x) const;
     QString priceChangedBy(const OptionalText &price, double pointerY) const;
 
+    // The bars read without copying them (the list is shared with the
+    // container's; a non-const access would copy it).
+    const ChartSlots &bars() const { return d->candleArr; }
+
     std::shared_ptr<ChartViewData> d;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;

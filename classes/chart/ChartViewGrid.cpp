@@ -261,7 +261,7 @@ void ChartView::drawDateLineWithContext(ChartContext &context)
         return s;
     };
 
-    std::optional<CandleData> previous = v.candleArr[leftmost];
+    std::optional<CandleData> previous = std::as_const(v.candleArr)[leftmost];
     std::optional<ChartWallClock> previousClock;
     if (previous)
         previousClock = chartWallClock(previous->date);
@@ -269,9 +269,9 @@ void ChartView::drawDateLineWithContext(ChartContext &context)
     bool anyLabel = false;
     for (int k = 0; k < v.unitCount; ++k) {
         const qsizetype e = leftmost - k;
-        if (e < 0 || e >= v.candleArr.size() || !v.candleArr[e])
+        if (e < 0 || e >= v.candleArr.size() || !std::as_const(v.candleArr)[e])
             continue;
-        const CandleData &bar = *v.candleArr[e];
+        const CandleData &bar = *std::as_const(v.candleArr)[e];
         const ChartWallClock b = chartWallClock(bar.date);
         if (!previous) {
             previous = bar;

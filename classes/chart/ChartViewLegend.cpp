@@ -309,14 +309,14 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
     const qsizetype j = qsizetype(v.isInfoHidden ? v.lastValidUnitMoving
                                                  : (m_crosslineEnable ? v.lastUnitMouseDown : v.lastValidUnitMoving));
     const auto firstBar = [&]() -> std::optional<CandleData> {
-        for (const ChartSlot &slot : v.candleArr)
+        for (const ChartSlot &slot : std::as_const(v.candleArr))
             if (slot)
                 return slot;
         return std::nullopt;
     };
     std::optional<CandleData> bar;
     if (j >= 0 && j < v.countPoint && j < v.candleArr.size())
-        bar = v.candleArr[j] ? v.candleArr[j] : firstBar();
+        bar = std::as_const(v.candleArr)[j] ? std::as_const(v.candleArr)[j] : firstBar();
     else
         bar = firstBar();
     if (bar) {

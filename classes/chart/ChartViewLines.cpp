@@ -46,7 +46,7 @@ void ChartView::drawCurrentLineWithContext(ChartContext &context)
     if (v.hChart <= 0 || v.chartView != ChartViewData::PricePane || v.validDataCount <= 0
         || v.candleArr.size() < v.validDataCount || !v.isBar(v.newestIndex()))
         return;
-    const CandleData &bar = *v.candleArr[v.newestIndex()];
+    const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
     ChartContextStateSaver saver(context);
     QList<double> prices;
     if (v.priType == 2)
@@ -177,7 +177,7 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
     if (v.chartView == ChartViewData::PricePane && !std::isnan(x)) {
         const qsizetype index = qsizetype(m_crosslineEnable ? v.lastUnitMouseDown : v.lastValidUnitMoving);
         if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
-            const CandleData &bar = *v.candleArr[index];
+            const CandleData &bar = *std::as_const(v.candleArr)[index];
             const QLocale enUS(QLocale::English, QLocale::UnitedStates);
             const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
                 : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")

@@ -109,7 +109,7 @@ QByteArray ChartView::seriesGeometry() const
         const bool bar = v.isBar(i);
         put(g, bar);
         if (bar)
-            put(g, v.candleArr[i]->date);
+            put(g, std::as_const(v.candleArr)[i]->date);
     }
     return g;
 }
@@ -425,10 +425,7 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     m_shownValues = std::move(shown);
     m_seriesLayerChanged = changed;
 
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_seriesLayer);
-    painter.restore();
+    chartlayerkey::copyLayer(painter, m_seriesLayer);
 }
 
 // ---- A live refresh --------------------------------------------------------------------
@@ -464,7 +461,7 @@ QRegion ChartView::liveUpdateRegion()
     for (const QRect &r : m_currentLineRects)
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
-        const CandleData &bar = *v.candleArr[v.newestIndex()];
+        const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
         const auto detail = v.detailSettings;
         const double textHeight =
             ChartUtils::stringToSize(QStringLiteral("8"),

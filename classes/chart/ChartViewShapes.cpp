@@ -67,9 +67,10 @@ void ChartView::drawShapeObjectWithContext(ChartContext &context, bool over)
             break;
         }
     }
-    const double newestShown = startIndex >= 0 ? v.candleArr[startIndex]->dateMax : 0;
-    const double oldestShown =
-        v.isBar(oldestSlot) ? v.candleArr[oldestSlot]->date : (startIndex >= 0 ? v.candleArr[startIndex]->date : 0);
+    const double newestShown = startIndex >= 0 ? std::as_const(v.candleArr)[startIndex]->dateMax : 0;
+    const double oldestShown = v.isBar(oldestSlot)
+        ? std::as_const(v.candleArr)[oldestSlot]->date
+        : (startIndex >= 0 ? std::as_const(v.candleArr)[startIndex]->date : 0);
     const double defaultX = v.xChart + v.wChart - 16;
     const auto yOf = [&](const OptionalText &price) { return v.yOfValue(number(price)); };
     const auto slotX = [&](qsizetype i) {
@@ -99,7 +100,7 @@ void ChartView::drawShapeObjectWithContext(ChartContext &context, bool over)
                         for (qsizetype i = startIndex; i <= oldestSlot; ++i) {
                             if (!v.isBar(i))
                                 continue;
-                            const CandleData &bar = *v.candleArr[i];
+                            const CandleData &bar = *std::as_const(v.candleArr)[i];
                             if (bar.date <= *when && *when <= bar.dateMax) {
                                 x = slotX(i);
                                 break;
@@ -224,7 +225,7 @@ void ChartView::drawShapeObjectWithContext(ChartContext &context, bool over)
             for (qsizetype i = oldestSlot; i >= startIndex; --i) {
                 if (!v.isBar(i))
                     continue;
-                const CandleData &bar = *v.candleArr[i];
+                const CandleData &bar = *std::as_const(v.candleArr)[i];
                 for (qsizetype k = 0; k < v.arrCommentShapeObject.size(); ++k) {
                     const auto &shape = v.arrCommentShapeObject[k];
                     if (!shape->commentData || text(shape->commentData->code) != v.code || !shape->commentData->date)

@@ -80,9 +80,9 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
         double oldest;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            if (d->candleArr.isEmpty() || !d->candleArr.last())
+            if (d->candleArr.isEmpty() || !bars().last())
                 return;
-            oldest = d->candleArr.last()->date - kChartPointEpochOffset;
+            oldest = bars().last()->date - kChartPointEpochOffset;
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
@@ -356,8 +356,8 @@ int ChartView::findTrendLineAt(const QPointF &p, bool fullTest) const
     std::optional<double> oldest;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        if (!d->candleArr.isEmpty() && d->candleArr.last())
-            oldest = d->candleArr.last()->date - kChartPointEpochOffset;
+        if (!d->candleArr.isEmpty() && bars().last())
+            oldest = bars().last()->date - kChartPointEpochOffset;
     }
     for (qsizetype i = 0; i < m_trendline.size(); ++i) {
         const auto &line = m_trendline[i];

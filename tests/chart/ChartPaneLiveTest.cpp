@@ -291,3 +291,20 @@ TEST_F(ChartPaneLiveTest, ChangesAfterLiveRefreshesLeaveNoStaleColumn)
         EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
     }
 }
+
+// The pane reads the bars it is given without copying them: the list stays
+// shared with the container's through a full pass, a live refresh and its
+// repaint (a copy of every bar held, in every pass, cost more than the
+// repaint itself with many bars).
+TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
+{
+    ChartSlots series = bars;
+    auto live = pane(series, true);
+    screen = drawnWhole(*live);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    setNewest(series, [](CandleData &c) { c.close += 0.004; });
+    liveRefresh(*live, series);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    screen = drawnWhole(*live);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+}
