@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <optional>
 
 class QPainter;
@@ -83,6 +84,21 @@ public:
     // The image scaled into the rectangle, under the context's alpha.
     void drawImage(const QRectF &rect, const QImage &image);
 
+    // The part of the device the pass draws on (the painter's clip, when it
+    // is one), in the painter's coordinates: a text wholly outside it is
+    // left out, not laid out and clipped away.
+    void setDrawnRegion(const QRegion &region)
+    {
+        m_drawnRegion = region;
+        m_hasDrawnRegion = true;
+    }
+    // Whether a rectangle of the painter's coordinates reaches that part
+    // (always without one).
+    bool reachesDrawnRegion(const QRectF &deviceRect) const
+    {
+        return !m_hasDrawnRegion || m_drawnRegion.intersects(deviceRect.toAlignedRect());
+    }
+
     // Whether the painter strokes with the state as one-pixel lines drawn
     // segment by segment (a solid pen at most one unit wide, no scaling):
     // then the subpaths of one path are drawn as each would be alone.
@@ -125,6 +141,8 @@ private:
     State m_state;
     QList<State> m_saved;
     bool m_antialiasingAllowed = true;
+    QRegion m_drawnRegion;
+    bool m_hasDrawnRegion = false;
 };
 
 // Saves the context's state for a scope and restores it on every way out.

@@ -3,11 +3,13 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 #include "chart/ChartContext.h"
 #include "core/LocalizedText.h"
@@ -56,7 +58,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
     // One line that fits, not underlined (nearly every chart text): the
     // painter draws it as the layout would place it, at a fraction of the cost.
     const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(text);
+    const double advance = ChartUtils::stringAdvance(text, font);
     if (underlined <= 0 && advance <= std::max(0.0, frame.width()) && !text.contains(u'\n')
         && !text.contains(QChar::LineSeparator) && alignment != Qt::AlignJustify) {
         double offset = 0;
@@ -72,7 +74,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         if (painter.hasClipping()) {
             const double h = metrics.height();
             const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
-            if (!painter.clipBoundingRect().intersects(ink))
+            if (!painter.clipBoundingRect().intersects(ink) || !context.reachesDrawnRegion(ink))
                 return;
         }
         painter.save();
@@ -84,6 +86,16 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         painter.drawText(QPointF(origin.x() + offset, origin.y() + metrics.ascent()), text);
         painter.restore();
         return;
+    }
+    {
+        // Likewise a text laid out in lines: its ink stays within a line's
+        // height of the frame, or of its advance where a word overflows.
+        const double h = metrics.height();
+        const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
+        const QRectF ink(topLeft.x() - h, topLeft.y() - h, std::max(frame.width(), advance) + 2 * h,
+                         std::max(0.0, frame.height()) + 3 * h);
+        if (!context.reachesDrawnRegion(ink))
+            return;
     }
     QTextLayout layout(text, font);
     QTextOption option(alignment);
@@ -249,9 +261,52 @@ QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
     return stringToSize(text, UiSettings::appFontWithSize(fontSize));
 }
 
+namespace {
+
+struct TextKey
+{
+    QString text;
+    QFont font;
+    bool operator==(const TextKey &other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const TextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font);
+}
+
+struct TextExtents
+{
+    std::optional<QSizeF> size;
+    std::optional<double> advance;
+};
+
+// Laying a text out costs far more than looking it up; a pass asks for the
+// sizes of the same legend, label and level texts again and again.
+TextExtents &textExtents(const QString &text, const QFont &font)
+{
+    thread_local QHash<TextKey, TextExtents> known;
+    if (known.size() > 4096)
+        known.clear();
+    return known[TextKey{text, font}];
+}
+
+} // namespace
+
 QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {
-    return QFontMetricsF(font).size(0, text);
+    TextExtents &extents = textExtents(text, font);
+    if (!extents.size)
+        extents.size = QFontMetricsF(font).size(0, text);
+    return *extents.size;
+}
+
+double ChartUtils::stringAdvance(const QString &text, const QFont &font)
+{
+    TextExtents &extents = textExtents(text, font);
+    if (!extents.advance)
+        extents.advance = QFontMetricsF(font).horizontalAdvance(text);
+    return *extents.advance;
 }
 
 qsizetype ChartUtils::underlinedLength(const QString &text)

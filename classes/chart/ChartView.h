@@ -14,6 +14,7 @@
 // thread touches (mouse, trend-line editing, cursor, colours). Everything
 // here runs on the GUI thread unless an operation says otherwise.
 #include <QColor>
+#include <QFont>
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -425,6 +426,7 @@ private:
     void drawContractPriceLineWithContext(ChartContext &context);
     void drawCrossLineWithContext(ChartContext &context);
     void drawChartInfoWithContext(ChartContext &context);
+    void drawLegendWithContext(ChartContext &context);
     void drawPriceChartInfo(ChartContext &context, int index);
     void drawInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType);
     void draw4digitInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType,
@@ -506,6 +508,32 @@ private:
 
     // Legend.
     QRectF m_infoAreaRect;
+    // One text or rule of the legend as a pass drew it (pane coordinates;
+    // a rule has no text).
+    struct LegendItem
+    {
+        QString text;
+        QRectF rect;
+        QFont font;
+        QColor color;
+        bool underline = false;
+        bool operator==(const LegendItem &other) const;
+    };
+    using LegendItems = QList<LegendItem>;
+    // The legend the screen shows (as the last pass drew it), and the part
+    // of it the last pass changed (pane widget coordinates).
+    LegendItems m_legendItems;
+    QRegion m_legendChanged;
+    // While a legend is laid out: where its items go; with m_legendLayoutOnly
+    // nothing is drawn.
+    LegendItems *m_legendRecording = nullptr;
+    bool m_legendLayoutOnly = false;
+    void recordLegendItem(const QString &text, const QRectF &rect, const QFont &font, const QColor &color,
+                          bool underline) const;
+    // The legend's items as the pass would draw them now, nothing drawn.
+    LegendItems layOutLegend(ChartContext &context);
+    // The rows where two legends differ (pane widget coordinates).
+    QRegion legendDifference(const LegendItems &before, const LegendItems &now) const;
 
     // The fills, frames and grid of the last pass and what they showed.
     QImage m_gridLayer;

@@ -415,6 +415,7 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
         for (const QRect &r : changed)
             m_patchReach.append({r.left() - kStrokeReach, r.right() + 1 + kStrokeReach});
         layerPainter.setClipRegion(changed);
+        layerContext.setDrawnRegion(changed);
         drawSeriesDirect(layerContext, fills);
         m_patchReach.clear();
         ++m_seriesLayerPatches;
@@ -456,8 +457,9 @@ QRegion ChartView::liveUpdateRegion()
     }
     if (changedWidth > v.wChart / 2)
         return all;
-    // The legend over the plot, the old current-price lines and the new.
-    region += QRect(0, 0, width(), plot.top() + 1);
+    // The legend's texts that changed, the old current-price lines and the
+    // new.
+    region += legendDifference(m_legendItems, layOutLegend(scratchContext));
     for (const QRect &r : m_currentLineRects)
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {

@@ -308,3 +308,49 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
     screen = drawnWhole(*live);
     EXPECT_TRUE(live->candleArr().isSharedWith(series));
 }
+
+// The legend is asked for only where its texts changed: with the cross line
+// over an older bar a pushed rate changes none of them; over the newest bar
+// the values that moved, never the titles before them.
+TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
+{
+    for (const bool overNewest : {false, true}) {
+        SCOPED_TRACE(overNewest ? "cross line over the newest bar" : "cross line over an older bar");
+        ChartSlots series = bars;
+        auto live = pane(series, false);
+        if (!overNewest)
+            live->setMouseX(300);
+        screen = drawnWhole(*live);
+        setNewest(series, [](CandleData &c) {
+            c.close += 0.013;
+            c.high = std::max(c.high, c.close);
+        });
+        live->setCandleArr(series);
+        {
+            platform::Locker lock(*live->synchronizedCandleArr());
+            live->data()->liveRefresh = true;
+        }
+        live->recalc();
+        const QRegion region = live->liveUpdateRegion();
+        const QRectF bounds = live->getBoundsChart();
+        const int plotTop = int(live->height() - bounds.y() - bounds.height());
+        const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
+        if (!overNewest) {
+            EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
+        } else {
+            EXPECT_FALSE(legend.isEmpty());
+            // The titles at the legend's left edge stay.
+            // The title of the legend's last line (the parabolic's, above
+            // the date axis) stays.
+            EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+        }
+        // What it shows after the repaint is what a fresh pane shows.
+        screen = drawnInto(*live, screen, region);
+        auto fresh = pane(series, false);
+        if (!overNewest)
+            fresh->setMouseX(300);
+        const Difference d = difference(screen, drawnWhole(*fresh));
+        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                              << d.box.top() << ".." << d.box.bottom();
+    }
+}
