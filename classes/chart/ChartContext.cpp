@@ -108,6 +108,8 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
             || std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > 1e6)
             return false;
     }
+    if (m_touched)
+        noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     for (int i = 0; i < count; i += 2) {
         const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
         const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
@@ -248,6 +250,11 @@ void ChartContext::strokeSolid(const QPainterPath &path)
 {
     if (path.isEmpty())
         return;
+    if (m_touched) {
+        // A mitred join reaches two widths out, antialiasing a pixel more.
+        const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+        noteTouched(toDevice(path.boundingRect()).adjusted(-reach, -reach, reach, reach));
+    }
     m_painter.save();
     applyToPainter();
     QPen solid = pen();
@@ -258,6 +265,7 @@ void ChartContext::strokeSolid(const QPainterPath &path)
 
 void ChartContext::fillPath(const QPainterPath &path)
 {
+    noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.fillPath(toDevice(path), m_state.fill);
@@ -268,6 +276,7 @@ void ChartContext::fillRect(const QRectF &rect)
 {
     // The painter's own rectangle fill: far cheaper than a path of one
     // rectangle, which the rasteriser treats as any outline.
+    noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
@@ -280,8 +289,10 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
         return;
     m_painter.save();
     applyToPainter();
-    for (const QRectF &rect : rects)
+    for (const QRectF &rect : rects) {
+        noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
         m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    }
     m_painter.restore();
 }
 
@@ -301,6 +312,7 @@ void ChartContext::fillEllipse(const QRectF &rect)
 
 void ChartContext::drawImage(const QRectF &rect, const QImage &image)
 {
+    noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.drawImage(toDevice(rect), image);

@@ -99,6 +99,16 @@ public:
         return !m_hasDrawnRegion || m_drawnRegion.intersects(deviceRect.toAlignedRect());
     }
 
+    // While a rectangle is given: every drawing adds to it the painter
+    // coordinates it may have touched (a stroke with its joins and
+    // antialiasing, a text with its ink).
+    void setTouchedBounds(QRectF *bounds) { m_touched = bounds; }
+    void noteTouched(const QRectF &deviceRect)
+    {
+        if (m_touched)
+            *m_touched |= deviceRect;
+    }
+
     // Whether the painter strokes with the state as one-pixel lines drawn
     // segment by segment (a solid pen at most one unit wide, no scaling):
     // then the subpaths of one path are drawn as each would be alone.
@@ -143,6 +153,7 @@ private:
     bool m_antialiasingAllowed = true;
     QRegion m_drawnRegion;
     bool m_hasDrawnRegion = false;
+    QRectF *m_touched = nullptr;
 };
 
 // Saves the context's state for a scope and restores it on every way out.

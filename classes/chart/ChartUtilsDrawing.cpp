@@ -71,12 +71,11 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         // A text wholly outside the clip (a repaint of a part of a pane) is
         // not laid out at all; its ink stays within a line's height of the
         // advance and the line.
-        if (painter.hasClipping()) {
-            const double h = metrics.height();
-            const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
-            if (!painter.clipBoundingRect().intersects(ink) || !context.reachesDrawnRegion(ink))
-                return;
-        }
+        const double h = metrics.height();
+        const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
+        context.noteTouched(ink);
+        if (painter.hasClipping() && (!painter.clipBoundingRect().intersects(ink) || !context.reachesDrawnRegion(ink)))
+            return;
         painter.save();
         painter.setOpacity(qBound(0.0, alpha, 1.0));
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
@@ -94,6 +93,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
         const QRectF ink(topLeft.x() - h, topLeft.y() - h, std::max(frame.width(), advance) + 2 * h,
                          std::max(0.0, frame.height()) + 3 * h);
+        context.noteTouched(ink);
         if (!context.reachesDrawnRegion(ink))
             return;
     }

@@ -551,8 +551,15 @@ private:
     int m_seriesLayerDraws = 0;
     int m_seriesLayerPatches = 0;
     QRegion m_seriesLayerChanged;
-    // While a patch is drawn: the pane x ranges it reaches.
+    // While a patch is drawn: the pane x ranges it reaches, and the patch
+    // (device coordinates).
     QList<QPair<double, double>> m_patchReach;
+    QRegion m_patchRegion;
+    // What each trend line drawn into the series picture touched (device
+    // coordinates, in drawing order), recorded while the picture is made in
+    // full; a patch leaves out the lines that touch none of it.
+    QList<QRectF> m_trendLineBounds;
+    bool m_recordsTrendLineBounds = false;
     // While the shown values are gathered instead of drawn.
     mutable ShownValues *m_collecting = nullptr;
     // The current-price lines of the last pass (pane widget coordinates).

@@ -393,14 +393,17 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
     ShownValues shown = collectShownValues(layerContext);
     QRegion changed;
+    const auto drawWhole = [&] {
+        m_recordsTrendLineBounds = true;
+        drawSeriesDirect(layerContext, fills);
+        m_recordsTrendLineBounds = false;
+        ++m_seriesLayerDraws;
+        changed = QRegion(0, 0, w, h);
+    };
     if (whole) {
-        drawSeriesDirect(layerContext, fills);
-        ++m_seriesLayerDraws;
-        changed = QRegion(0, 0, w, h);
+        drawWhole();
     } else if (const auto spans = changedSpans(m_shownValues, shown); !spans) {
-        drawSeriesDirect(layerContext, fills);
-        ++m_seriesLayerDraws;
-        changed = QRegion(0, 0, w, h);
+        drawWhole();
     } else if (!spans->isEmpty()) {
         // The columns that changed, in the plot: the grid's picture copied
         // into them, then the series and trend lines drawn over it, each
@@ -416,8 +419,10 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
             m_patchReach.append({r.left() - kStrokeReach, r.right() + 1 + kStrokeReach});
         layerPainter.setClipRegion(changed);
         layerContext.setDrawnRegion(changed);
+        m_patchRegion = changed;
         drawSeriesDirect(layerContext, fills);
         m_patchReach.clear();
+        m_patchRegion = QRegion();
         ++m_seriesLayerPatches;
     }
     layerPainter.end();

@@ -48,14 +48,36 @@ void ChartView::drawTrendLinesWithContext(ChartContext &context)
 {
     if (d->chartView != ChartViewData::PricePane || d->hChart <= 0)
         return;
+    // The picture made in full records what each line touches; a patch of
+    // it (nothing the lines are drawn from changed) draws only the lines
+    // that touch the patch.
+    const bool recording = m_recordsTrendLineBounds;
+    if (recording)
+        m_trendLineBounds.clear();
+    const bool skipping = isPatching() && !recording;
+    qsizetype index = 0;
+    const auto draw = [&](TrendLine &line, int lineType) {
+        const qsizetype at = index++;
+        if (skipping && at < m_trendLineBounds.size()
+            && !m_patchRegion.intersects(m_trendLineBounds[at].toAlignedRect()))
+            return;
+        QRectF touched;
+        if (recording)
+            context.setTouchedBounds(&touched);
+        drawTrendLineWithContext(context, line, lineType);
+        if (recording) {
+            context.setTouchedBounds(nullptr);
+            m_trendLineBounds.append(touched);
+        }
+    };
     for (const auto &line : m_trendline)
         if (line)
-            drawTrendLineWithContext(context, *line, line->lineStyle);
+            draw(*line, line->lineStyle);
     if (m_selectLine)
-        drawTrendLineWithContext(context, *m_selectLine, 0);
+        draw(*m_selectLine, 0);
     if (m_currentLine) {
         const bool dotted = m_currentAction == 2 || (m_currentAction == 4 && !m_isPastingLine);
-        drawTrendLineWithContext(context, *m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
+        draw(*m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
     }
 }
 

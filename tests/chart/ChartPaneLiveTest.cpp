@@ -102,7 +102,17 @@ protected:
         line->pEnd = chartPoint(newest - 2 * 3600, 150.0);
         line->showAllInterval = true;
         line->showEndExtendLine = true;
-        p->setTrendline({line});
+        // A retracement whose levels and their texts reach the newest bars,
+        // and a line far left of them (a patch leaves it out).
+        auto levels = TrendLine::initWithStart(chartPoint(newest - 70 * 3600, 149.9), QColor(0, 200, 255),
+                                               TrendLine::TypeFiboRetracement, QStringLiteral("1"), 0, 1.0, 0, 60);
+        levels->pEnd = chartPoint(newest - 50 * 3600, 150.3);
+        levels->showAllInterval = true;
+        auto left = TrendLine::initWithStart(chartPoint(newest - 140 * 3600, 149.8), QColor(255, 255, 255), 1,
+                                             QStringLiteral("1"), 0, 1.0, 0, 60);
+        left->pEnd = chartPoint(newest - 120 * 3600, 150.1);
+        left->showAllInterval = true;
+        p->setTrendline({line, levels, left});
         loadPane(*p, series, unitStart, unitCount);
         p->setCrosslineEnable(true);
         // The cross line over the newest bar: the legend shows its values.
