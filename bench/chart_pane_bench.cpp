@@ -206,6 +206,9 @@ void runCase(const char *title, int held, int shown, int rounds, bool liveOnly)
         const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
         pushedPaint.push_back(measure([&] {
             const QRegion region = pane.liveUpdateRegion();
+            if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
+                for (const QRect &part : region)
+                    std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
             QPainter painter(&image);

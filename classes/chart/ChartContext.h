@@ -72,9 +72,10 @@ public:
     void strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last);
     // The dashes of an open polyline's segments first..last under the
     // pattern (on-off lengths), the pattern started at the first point;
-    // with `keep`, the parts of dashes wholly outside it left out.
-    static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                 qsizetype last, const QRectF *keep = nullptr);
+    // with `keep`, the parts of dashes that meet none of its rectangles left
+    // out.
+    static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first, qsizetype last,
+                                 const QList<QRectF> *keep = nullptr);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
     // Each rectangle filled as fillRect would, in one painter state.
@@ -134,7 +135,7 @@ private:
     // without length.
     QList<double> dashPairs() const;
     void strokeSolid(const QPainterPath &path);
-    std::optional<QRectF> dashKeep() const;
+    std::optional<QList<QRectF>> dashKeep() const;
 
     struct State
     {
