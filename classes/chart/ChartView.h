@@ -418,6 +418,10 @@ private:
     // drawn (always when none is).
     bool reachesPatch(double x0, double x1) const;
     bool isPatching() const { return !m_patchReach.isEmpty(); }
+    // The closed outline of a fill (without antialiasing) as a patch needs
+    // it: the runs of edges that reach no patched column, all on one side
+    // of them, joined by one edge there; the outline itself otherwise.
+    QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
     QRect plotDeviceRect() const;
     void drawHorizontalLineWithContext(ChartContext &context);
     void drawDateLineWithContext(ChartContext &context);

@@ -588,13 +588,13 @@ void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &da
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
-            // A patch fills the regions that reach it whole (a region's
-            // outline elsewhere decides its pixels there too).
+            // A patch fills the regions that reach it, each outline cut
+            // to its edges near the patch.
             const QRectF bounds = region.outline.boundingRect();
             if (!reachesPatch(bounds.left(), bounds.right()))
                 continue;
             QPainterPath path;
-            path.addPolygon(region.outline);
+            path.addPolygon(patchedFillOutline(context, region.outline));
             path.closeSubpath();
             context.setFillColor(region.line1Above ? fillColor2 : fillColor1);
             context.fillPath(path);
@@ -678,7 +678,7 @@ void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const Chart
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         QPainterPath path;
-        path.addPolygon(shape.outline);
+        path.addPolygon(patchedFillOutline(context, shape.outline));
         path.closeSubpath();
         context.setFillColor(fillColor);
         context.fillPath(path);

@@ -321,6 +321,33 @@ bool ChartView::reachesPatch(double x0, double x1) const
     return false;
 }
 
+QPolygonF ChartView::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const
+{
+    // A fill without antialiasing sets a pixel by the edges crossing its
+    // row to the left of it: a run of edges wholly beside the columns
+    // crosses each row as often as one edge from its first point to its
+    // last does, so the pixels in the columns stay what the whole outline
+    // gives them, at the cost of the edges that reach the columns.
+    if (!isPatching() || context.shouldAntialias() || outline.size() < 4)
+        return outline;
+    double left = m_patchReach.first().first, right = m_patchReach.first().second;
+    for (const auto &span : m_patchReach) {
+        left = std::min(left, span.first);
+        right = std::max(right, span.second);
+    }
+    const qsizetype n = outline.size();
+    const auto reaches = [&](qsizetype k) {
+        const QPointF &a = outline[k], &b = outline[(k + 1) % n];
+        return std::max(a.x(), b.x()) >= left && std::min(a.x(), b.x()) <= right;
+    };
+    QPolygonF cut;
+    cut.reserve(n);
+    for (qsizetype k = 0; k < n; ++k)
+        if (reaches(k) || reaches((k + n - 1) % n))
+            cut.append(outline[k]);
+    return cut.size() >= 3 ? cut : QPolygonF();
+}
+
 QRect ChartView::plotDeviceRect() const
 {
     const ChartViewData &v = *d;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "ChartViewTestSupport.h"
+#include "chart/ChartSettingsBoll.h"
 #include "chart/ChartSettingsEMA.h"
 #include "chart/ChartSettingsIchimoku.h"
 #include "chart/ChartSettingsSMA.h"
@@ -83,6 +84,9 @@ protected:
         settings->ichiSettings()->delayLineType = 1;
         settings->ichiSettings()->precedind1stLineType = 2;
         settings->displayDlgSettings()->displayPriceAtTurningPoint = true;
+        // A filled band beside the Ichimoku cloud: a patch fills both only
+        // near its columns.
+        settings->bollSettings()->showPreBFill = true;
         bars = makeBars(240, 150.0, 60, newest);
         // Slots right of the newest bar, where the leading spans go.
         for (int i = 0; i < 12; ++i)
