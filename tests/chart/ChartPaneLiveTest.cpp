@@ -321,6 +321,11 @@ TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
     EXPECT_TRUE(live->candleArr().isSharedWith(series));
     screen = drawnWhole(*live);
     EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    // A full recomputation reads them likewise.
+    setNewest(series, [](CandleData &c) { c.close -= 0.002; });
+    live->setCandleArr(series);
+    live->recalc();
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
 }
 
 // The legend is asked for only where its texts changed: with the cross line
