@@ -263,10 +263,12 @@ QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
 
 namespace {
 
+// The font by its key: a kept QFont would hold on to the font engines past
+// the application's end.
 struct TextKey
 {
     QString text;
-    QFont font;
+    QString font;
     bool operator==(const TextKey &other) const { return text == other.text && font == other.font; }
 };
 
@@ -288,7 +290,7 @@ TextExtents &textExtents(const QString &text, const QFont &font)
     thread_local QHash<TextKey, TextExtents> known;
     if (known.size() > 4096)
         known.clear();
-    return known[TextKey{text, font}];
+    return known[TextKey{text, font.key()}];
 }
 
 } // namespace
