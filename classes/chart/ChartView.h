@@ -388,7 +388,8 @@ private:
     void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
     void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
     bool hasTrendLinesToDraw() const;
-    QByteArray trendLinesKey() const;
+    // The trend lines as drawn over the series picture of that geometry.
+    QByteArray trendLinesKey(const QByteArray &geometry) const;
     QByteArray seriesLayerKey(const FrameFills &fills) const;
     QByteArray seriesGeometry() const;
     // The values the series draw, slot by slot, one block a drawing

@@ -118,7 +118,8 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
 {
     const ChartViewData &v = *d;
     QByteArray key = frameAndGridKey(fills);
-    put(key, seriesGeometry());
+    const QByteArray geometry = seriesGeometry();
+    put(key, geometry);
     for (int value : {v.stdType, v.priType, v.makingType, v.ashi, v.chartView, v.techType})
         put(key, value);
     put(key, v.code);
@@ -149,7 +150,7 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, trendLinesKey());
+    put(key, trendLinesKey(geometry));
     // The texts' font (turning-point prices).
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
@@ -160,14 +161,14 @@ bool ChartView::hasTrendLinesToDraw() const
     return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
 }
 
-QByteArray ChartView::trendLinesKey() const
+QByteArray ChartView::trendLinesKey(const QByteArray &geometry) const
 {
     const ChartViewData &v = *d;
     QByteArray key;
     put(key, hasTrendLinesToDraw());
     if (!hasTrendLinesToDraw())
         return key;
-    put(key, seriesGeometry());
+    put(key, geometry);
     put(key, m_antialiasingAllowed);
     put(key, v.ashi);
     put(key, v.code);
