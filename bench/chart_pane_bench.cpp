@@ -21,9 +21,10 @@
 // Cases: 2,000 bars held and shown; 20,000 held and 2,000 shown; 20,000 and
 // 2,000 held with 200 shown (the cost of a pass follows the bars shown).
 //
-// "--full-only" times the full redraw alone (to profile it).
+// "--full-only" times the full redraw alone (to profile it); "--live" only
+// the pushed rates (for a profile of the live path).
 //
-//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--full-only] [--help]
+//   chart_pane_bench [--short] [--rounds N] [--held N] [--shown N] [--full-only] [--live] [--help]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -149,7 +150,8 @@ TrendlineData::TrendLines trendLines(const ChartSlots &bars, int shown)
     return lines;
 }
 
-void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, const char *save = nullptr)
+void runCase(const char *title, int held, int shown, int rounds, bool fullOnly = false, bool liveOnly = false,
+             const char *save = nullptr)
 {
     auto settings = ChartSettings::initDefautValueWithBlackBG();
     ChartView pane(QRectF(0, 0, 1600, 900), 0);
@@ -193,21 +195,23 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     int patches = 0, wholes = 0;
     double regionShare = 0;
     for (int r = 0; r < rounds; ++r) {
-        full.push_back(measure([&] {
+        if (!liveOnly) {
+            full.push_back(measure([&] {
+                pane.recalc();
+                pane.dropSeriesLayer();
+                paint();
+            }));
+            if (save && r == 0)
+                image.save(QString::fromLocal8Bit(save));
+            ChartSlots other = bars;
+            other[held / 2]->close += 1e-6;
+            newBars.push_back(measure([&] {
+                pane.setCandleArr(other);
+                pane.recalc();
+            }));
+            pane.setCandleArr(bars);
             pane.recalc();
-            pane.dropSeriesLayer();
-            paint();
-        }));
-        if (save && r == 0)
-            image.save(QString::fromLocal8Bit(save));
-        ChartSlots other = bars;
-        other[held / 2]->close += 1e-6;
-        newBars.push_back(measure([&] {
-            pane.setCandleArr(other);
-            pane.recalc();
-        }));
-        pane.setCandleArr(bars);
-        pane.recalc();
+        }
         if (fullOnly)
             continue;
         // One pushed rate: the newest bar takes it.
@@ -223,6 +227,9 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         const int patchesBefore = pane.seriesLayerPatches(), wholesBefore = pane.seriesLayerDraws();
         pushedPaint.push_back(measure([&] {
             const QRegion region = pane.liveUpdateRegion();
+            if (r == rounds - 1 && qEnvironmentVariableIsSet("CVN_BENCH_REGION"))
+                for (const QRect &part : region)
+                    std::printf("    region %d %d %d %d\n", part.x(), part.y(), part.width(), part.height());
             for (const QRect &part : region)
                 regionShare += double(part.width()) * part.height() / (1600.0 * 900.0) / rounds;
             QPainter painter(&image);
@@ -231,10 +238,13 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
         }));
         patches += pane.seriesLayerPatches() - patchesBefore;
         wholes += pane.seriesLayerDraws() - wholesBefore;
-        paintOnly.push_back(measure(paint));
+        if (!liveOnly)
+            paintOnly.push_back(measure(paint));
     }
-    report("full redraw", full);
-    report("new bars", newBars);
+    if (!liveOnly) {
+        report("full redraw", full);
+        report("new bars", newBars);
+    }
     if (fullOnly)
         return;
     std::vector<Sample> live;
@@ -243,7 +253,8 @@ void runCase(const char *title, int held, int shown, int rounds, bool fullOnly =
     report("pushed rate", live);
     report("  recompute", pushed);
     report("  redraw", pushedPaint);
-    report("paint only", paintOnly);
+    if (!liveOnly)
+        report("paint only", paintOnly);
     std::printf("  pushed rates: %d patched the series picture, %d made it anew; the region asked for %.1f %% of the pane\n",
                 patches, wholes, 100 * regionShare);
     std::fflush(stdout);
@@ -276,6 +287,8 @@ int main(int argc, char **argv)
         }
     }
     options.note("--save FILE: one case only, the first full redraw written to FILE (a PNG)");
+    bool liveOnly = false;
+    options.flag("--live", &liveOnly, "the pushed rates alone, no full redraw or paint (for a profile)");
     if (const std::optional<int> exit = options.parse(argc, argv))
         return *exit;
     if (shortRun)
@@ -289,12 +302,13 @@ int main(int argc, char **argv)
     if (held > 0 || shown > 0) {
         const int h = held > 0 ? held : 2000;
         const QByteArray title = QByteArray::number(h) + " bars";
-        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly, save);
+        runCase(title.constData(), h, shown > 0 ? std::min(shown, h) : std::min(2000, h), rounds, fullOnly, liveOnly,
+                save);
         return 0;
     }
-    runCase("2,000 bars", 2000, 2000, rounds);
-    runCase("20,000 bars", 20000, 2000, rounds);
-    runCase("20,000 bars, 200 shown", 20000, 200, rounds);
-    runCase("2,000 bars, 200 shown", 2000, 200, rounds);
+    runCase("2,000 bars", 2000, 2000, rounds, fullOnly, liveOnly);
+    runCase("20,000 bars", 20000, 2000, rounds, fullOnly, liveOnly);
+    runCase("20,000 bars, 200 shown", 20000, 200, rounds, fullOnly, liveOnly);
+    runCase("2,000 bars, 200 shown", 2000, 200, rounds, fullOnly, liveOnly);
     return 0;
 }

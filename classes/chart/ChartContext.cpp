@@ -108,6 +108,8 @@ bool ChartContext::fillThinStraightLines(const QPainterPath &path)
             || std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > 1e6)
             return false;
     }
+    if (m_touched)
+        noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     for (int i = 0; i < count; i += 2) {
         const QPointF a = toDevice(QPointF(path.elementAt(i).x, path.elementAt(i).y));
         const QPointF b = toDevice(QPointF(path.elementAt(i + 1).x, path.elementAt(i + 1).y));
@@ -134,7 +136,7 @@ void ChartContext::strokePath(const QPainterPath &path)
     }
     // Dashes of a thin line that fall wholly outside what the painter can
     // draw on are left out (a long line under a narrow clip has thousands).
-    const std::optional<QRectF> keep = dashKeep();
+    const std::optional<QList<QRectF>> keep = dashKeep();
     QPainterPath dashes;
     for (const QPolygonF &subpath : path.toSubpathPolygons())
         dashes.addPath(dashesOf(subpath, pattern, 0, subpath.size() - 2, keep ? &*keep : nullptr));
@@ -149,7 +151,7 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
         return;
     const QList<double> pattern = dashPairs();
     if (!pattern.isEmpty()) {
-        const std::optional<QRectF> keep = dashKeep();
+        const std::optional<QList<QRectF>> keep = dashKeep();
         strokeSolid(dashesOf(points, pattern, first, last, keep ? &*keep : nullptr));
         return;
     }
@@ -181,7 +183,7 @@ void ChartContext::strokePolylineSegments(const QPolygonF &points, qsizetype fir
 }
 
 QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                    qsizetype last, const QRectF *keep)
+                                    qsizetype last, const QList<QRectF> *keep)
 {
     // The walk always starts at the first point, whatever segments are
     // wanted, so that a dash's ends are the same numbers in every call.
@@ -200,9 +202,11 @@ QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double>
         const auto piece = [&](const QPointF &to) {
             if (!wanted)
                 return;
-            if (keep
-                && (std::max(from.x(), to.x()) < keep->left() || std::min(from.x(), to.x()) > keep->right()
-                    || std::max(from.y(), to.y()) < keep->top() || std::min(from.y(), to.y()) > keep->bottom())) {
+            const auto meets = [&](const QRectF &r) {
+                return std::max(from.x(), to.x()) >= r.left() && std::min(from.x(), to.x()) <= r.right()
+                    && std::max(from.y(), to.y()) >= r.top() && std::min(from.y(), to.y()) <= r.bottom();
+            };
+            if (keep && std::none_of(keep->begin(), keep->end(), meets)) {
                 open = false;
                 return;
             }
@@ -231,17 +235,28 @@ QPainterPath ChartContext::dashesOf(const QPolygonF &points, const QList<double>
     return dashes;
 }
 
-std::optional<QRectF> ChartContext::dashKeep() const
+std::optional<QList<QRectF>> ChartContext::dashKeep() const
 {
     // Only for lines one pixel wide, which the painter draws segment by
     // segment: the outline of a wider stroke is filled as one shape, whose
     // antialiased pixels may change with the dashes it is made of.
     if (m_state.lineWidth > 1 || m_painter.deviceTransform().type() > QTransform::TxTranslate)
         return std::nullopt;
-    // What the painter can still draw on (its clip, or its window), in pane
-    // coordinates, with a stroke's reach and a pixel to spare.
+    // What the painter can still draw on (its clip, or its window, and the
+    // region the pass draws on), in pane coordinates, with a stroke's reach
+    // and a pixel to spare.
     const QRectF drawable = m_painter.hasClipping() ? m_painter.clipBoundingRect() : QRectF(m_painter.window());
-    return toDevice(drawable).adjusted(-3, -3, 3, 3);
+    QList<QRectF> keep;
+    if (m_hasDrawnRegion) {
+        for (const QRect &r : m_drawnRegion) {
+            const QRectF part = QRectF(r).intersected(drawable);
+            if (!part.isEmpty())
+                keep.append(toDevice(part).adjusted(-3, -3, 3, 3));
+        }
+    } else {
+        keep.append(toDevice(drawable).adjusted(-3, -3, 3, 3));
+    }
+    return keep;
 }
 
 QList<double> ChartContext::dashPairs() const
@@ -275,6 +290,11 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
 {
     if (path.isEmpty())
         return;
+    if (m_touched) {
+        // A mitred join reaches two widths out, antialiasing a pixel more.
+        const double reach = 2 * std::max(1.0, m_state.lineWidth) + 2;
+        noteTouched(path.boundingRect().adjusted(-reach, -reach, reach, reach));
+    }
     m_painter.save();
     applyToPainter();
     QPen solid = pen();
@@ -285,6 +305,7 @@ void ChartContext::strokeSolidOnDevice(const QPainterPath &path)
 
 void ChartContext::fillPath(const QPainterPath &path)
 {
+    noteTouched(toDevice(path.boundingRect()).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.fillPath(toDevice(path), m_state.fill);
@@ -295,6 +316,7 @@ void ChartContext::fillRect(const QRectF &rect)
 {
     // The painter's own rectangle fill: far cheaper than a path of one
     // rectangle, which the rasteriser treats as any outline.
+    noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
@@ -307,8 +329,10 @@ void ChartContext::fillRects(const QList<QRectF> &rects)
         return;
     m_painter.save();
     applyToPainter();
-    for (const QRectF &rect : rects)
+    for (const QRectF &rect : rects) {
+        noteTouched(toDevice(rect.normalized()).adjusted(-2, -2, 2, 2));
         m_painter.fillRect(toDevice(rect.normalized()), m_state.fill);
+    }
     m_painter.restore();
 }
 
@@ -328,6 +352,7 @@ void ChartContext::fillEllipse(const QRectF &rect)
 
 void ChartContext::drawImage(const QRectF &rect, const QImage &image)
 {
+    noteTouched(toDevice(rect).adjusted(-2, -2, 2, 2));
     m_painter.save();
     applyToPainter();
     m_painter.drawImage(toDevice(rect), image);

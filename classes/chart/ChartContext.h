@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <optional>
 
 class QPainter;
@@ -71,9 +72,10 @@ public:
     void strokePolylineSegments(const QPolygonF &points, qsizetype first, qsizetype last);
     // The dashes of an open polyline's segments first..last under the
     // pattern (on-off lengths), the pattern started at the first point;
-    // with `keep`, the parts of dashes wholly outside it left out.
-    static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first,
-                                 qsizetype last, const QRectF *keep = nullptr);
+    // with `keep`, the parts of dashes that meet none of its rectangles left
+    // out.
+    static QPainterPath dashesOf(const QPolygonF &points, const QList<double> &pattern, qsizetype first, qsizetype last,
+                                 const QList<QRectF> *keep = nullptr);
     void fillPath(const QPainterPath &path);
     void fillRect(const QRectF &rect);
     // Each rectangle filled as fillRect would, in one painter state.
@@ -82,6 +84,31 @@ public:
     void fillEllipse(const QRectF &rect);
     // The image scaled into the rectangle, under the context's alpha.
     void drawImage(const QRectF &rect, const QImage &image);
+
+    // The part of the device the pass draws on (the painter's clip, when it
+    // is one), in the painter's coordinates: a text wholly outside it is
+    // left out, not laid out and clipped away.
+    void setDrawnRegion(const QRegion &region)
+    {
+        m_drawnRegion = region;
+        m_hasDrawnRegion = true;
+    }
+    // Whether a rectangle of the painter's coordinates reaches that part
+    // (always without one).
+    bool reachesDrawnRegion(const QRectF &deviceRect) const
+    {
+        return !m_hasDrawnRegion || m_drawnRegion.intersects(deviceRect.toAlignedRect());
+    }
+
+    // While a rectangle is given: every drawing adds to it the painter
+    // coordinates it may have touched (a stroke with its joins and
+    // antialiasing, a text with its ink).
+    void setTouchedBounds(QRectF *bounds) { m_touched = bounds; }
+    void noteTouched(const QRectF &deviceRect)
+    {
+        if (m_touched)
+            *m_touched |= deviceRect;
+    }
 
     // Whether the painter strokes with the state as one-pixel lines drawn
     // segment by segment (a solid pen at most one unit wide, no scaling):
@@ -110,7 +137,7 @@ private:
     void strokeSolid(const QPainterPath &path);
     // A solid stroke of a path in the painter's coordinates.
     void strokeSolidOnDevice(const QPainterPath &path);
-    std::optional<QRectF> dashKeep() const;
+    std::optional<QList<QRectF>> dashKeep() const;
 
     struct State
     {
@@ -127,6 +154,9 @@ private:
     State m_state;
     QList<State> m_saved;
     bool m_antialiasingAllowed = true;
+    QRegion m_drawnRegion;
+    bool m_hasDrawnRegion = false;
+    QRectF *m_touched = nullptr;
 };
 
 // Saves the context's state for a scope and restores it on every way out.

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <optional>
 #include <type_traits>
@@ -83,7 +85,12 @@ inline std::optional<QImage::Format> layerFormatFor(const QPainter &painter)
     if (!ChartContext::shiftsByWholePixels(painter) || painter.opacity() < 1.0
         || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.device())
         return std::nullopt;
-    QPaintDevice *device = painter.device();
+    // A widget is drawn into its window's backing image: a picture of the
+    // same format is copied into it as it is, one of another format would
+    // be converted pixel by pixel.
+    QPaintDevice *device = painter.paintEngine() && painter.paintEngine()->paintDevice()
+        ? painter.paintEngine()->paintDevice()
+        : painter.device();
     if (device->devType() != QInternal::Image)
         return QImage::Format_ARGB32_Premultiplied;
     const QImage::Format format = static_cast<const QImage *>(device)->format();
@@ -91,6 +98,27 @@ inline std::optional<QImage::Format> layerFormatFor(const QPainter &painter)
         || format == QImage::Format_ARGB32_Premultiplied)
         return format;
     return std::nullopt;
+}
+
+// Copies a kept picture (of the device's size and format, from the origin)
+// onto the device within the painter's clip. A clip of many rectangles is
+// copied one rectangle at a time: the painter copies the rows of a
+// rectangle as they are, but fills a region of many through its span
+// blending (and hands large ones to its worker threads).
+inline void copyLayer(QPainter &painter, const QImage &layer)
+{
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion();
+    if (clip.rectCount() <= 1) {
+        painter.drawImage(QPoint(0, 0), layer);
+    } else {
+        for (const QRect &r : clip) {
+            painter.setClipRect(r);
+            painter.drawImage(QPoint(0, 0), layer);
+        }
+    }
+    painter.restore();
 }
 
 } // namespace chartlayerkey

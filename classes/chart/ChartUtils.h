@@ -91,6 +91,10 @@ public:
     // --- texts -----------------------------------------------------------
     static QSizeF getTextSize(const QString &text, int fontSize);
     static QSizeF stringToSize(const QString &text, const QFont &font);
+    // The advance of a one-line text in the font (as QFontMetricsF gives it).
+    // Both are kept for the texts last asked for on the calling thread: a
+    // pane asks for the same few texts in every pass.
+    static double stringAdvance(const QString &text, const QFont &font);
     // One text in a rectangle (pane coordinates, y up, rect.y its lower
     // edge), vertically centred, laid out 10 points wider than the rectangle.
     static void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,

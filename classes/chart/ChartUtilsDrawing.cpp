@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
-#include <mutex>
+#include <optional>
 #include <unistd.h>
 #include "chart/ChartContext.h"
 #include "core/LocalizedText.h"
@@ -58,7 +58,7 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
     // One line that fits, not underlined (nearly every chart text): the
     // painter draws it as the layout would place it, at a fraction of the cost.
     const QFontMetricsF metrics(font);
-    const double advance = metrics.horizontalAdvance(text);
+    const double advance = ChartUtils::stringAdvance(text, font);
     if (underlined <= 0 && advance <= std::max(0.0, frame.width()) && !text.contains(u'\n')
         && !text.contains(QChar::LineSeparator) && alignment != Qt::AlignJustify) {
         double offset = 0;
@@ -71,12 +71,11 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         // A text wholly outside the clip (a repaint of a part of a pane) is
         // not laid out at all; its ink stays within a line's height of the
         // advance and the line.
-        if (painter.hasClipping()) {
-            const double h = metrics.height();
-            const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
-            if (!painter.clipBoundingRect().intersects(ink))
-                return;
-        }
+        const double h = metrics.height();
+        const QRectF ink(origin.x() + offset - h, origin.y() - h, advance + 2 * h, 3 * h);
+        context.noteTouched(ink);
+        if (painter.hasClipping() && (!painter.clipBoundingRect().intersects(ink) || !context.reachesDrawnRegion(ink)))
+            return;
         painter.save();
         painter.setOpacity(qBound(0.0, alpha, 1.0));
         painter.setRenderHint(QPainter::Antialiasing, context.antialiasingAllowed());
@@ -86,6 +85,17 @@ void drawTextInFrame(ChartContext &context, const QString &text, const QRectF &f
         painter.drawText(QPointF(origin.x() + offset, origin.y() + metrics.ascent()), text);
         painter.restore();
         return;
+    }
+    {
+        // Likewise a text laid out in lines: its ink stays within a line's
+        // height of the frame, or of its advance where a word overflows.
+        const double h = metrics.height();
+        const QPointF topLeft = context.toDevice(QPointF(frame.x(), frame.y() + frame.height()));
+        const QRectF ink(topLeft.x() - h, topLeft.y() - h, std::max(frame.width(), advance) + 2 * h,
+                         std::max(0.0, frame.height()) + 3 * h);
+        context.noteTouched(ink);
+        if (!context.reachesDrawnRegion(ink))
+            return;
     }
     QTextLayout layout(text, font);
     QTextOption option(alignment);
@@ -251,26 +261,54 @@ QSizeF ChartUtils::getTextSize(const QString &text, int fontSize)
     return stringToSize(text, UiSettings::appFontWithSize(fontSize));
 }
 
+namespace {
+
+// The font by its key: a kept QFont would hold on to the font engines past
+// the application's end.
+struct TextKey
+{
+    QString text;
+    QString font;
+    bool operator==(const TextKey &other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const TextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font);
+}
+
+struct TextExtents
+{
+    std::optional<QSizeF> size;
+    std::optional<double> advance;
+};
+
+// Laying a text out costs far more than looking it up; a pass asks for the
+// sizes of the same legend, label and level texts again and again.
+TextExtents &textExtents(const QString &text, const QFont &font)
+{
+    thread_local QHash<TextKey, TextExtents> known;
+    if (known.size() > 4096)
+        known.clear();
+    return known[TextKey{text, font.key()}];
+}
+
+} // namespace
+
 QSizeF ChartUtils::stringToSize(const QString &text, const QFont &font)
 {
-    // A pass measures the same few texts (labels, levels, legend entries)
-    // again and again, and laying one out costs far more than looking it up.
-    // The table is never destroyed: its fonts must not outlive the
-    // application's font database at exit.
-    static std::mutex lock;
-    static auto *const sizes = new QHash<std::pair<QFont, QString>, QSizeF>;
-    std::pair<QFont, QString> key{font, text};
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (const auto found = sizes->constFind(key); found != sizes->cend())
-            return *found;
-    }
-    const QSizeF size = QFontMetricsF(font).size(0, text);
-    const std::lock_guard<std::mutex> guard(lock);
-    if (sizes->size() >= 4096)
-        sizes->clear();
-    sizes->insert(std::move(key), size);
-    return size;
+    TextExtents &extents = textExtents(text, font);
+    if (!extents.size)
+        extents.size = QFontMetricsF(font).size(0, text);
+    return *extents.size;
+}
+
+double ChartUtils::stringAdvance(const QString &text, const QFont &font)
+{
+    TextExtents &extents = textExtents(text, font);
+    if (!extents.advance)
+        extents.advance = QFontMetricsF(font).horizontalAdvance(text);
+    return *extents.advance;
 }
 
 qsizetype ChartUtils::underlinedLength(const QString &text)

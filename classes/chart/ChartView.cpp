@@ -348,7 +348,7 @@ ChartSlot ChartView::getUnitAt(double x) const
     const qsizetype e = qsizetype(d->unitStart) + d->unitCount - 1 - qsizetype(u);
     if (e < 0 || e >= d->candleArr.size())
         return std::nullopt;
-    return std::as_const(d->candleArr)[e];
+    return bars()[e];
 }
 
 // ---- Chart points -------------------------------------------------------------
@@ -373,17 +373,16 @@ MyPointStruct ChartView::getMyPointInTimeAxisFromPoint(const QPointF &plotPoint)
     const double step = d->ashi == 0 ? 1.0 : interval;
     if (e < newest) {
         const qsizetype r = newest - e;
-        result.date = pointDate(std::as_const(d->candleArr)[newest]->date + double(r) * step);
-        result.relateDate = pointDate(std::as_const(d->candleArr)[newest]->date);
+        result.date = pointDate(bars()[newest]->date + double(r) * step);
+        result.relateDate = pointDate(bars()[newest]->date);
         result.range = qint32(r);
         result.ashi = d->ashi;
     } else if (e < n) {
         const qsizetype at = d->isBar(e) ? e : newest;
-        result.date = pointDate(std::as_const(d->candleArr)[at]->date);
+        result.date = pointDate(bars()[at]->date);
     } else {
         const qsizetype oldest = n - 1;
-        const double oldestDate =
-            d->isBar(oldest) ? std::as_const(d->candleArr)[oldest]->date : std::as_const(d->candleArr)[newest]->date;
+        const double oldestDate = d->isBar(oldest) ? bars()[oldest]->date : bars()[newest]->date;
         result.date = pointDate(oldestDate - double(e + 1 - n) * step);
     }
     return result;
@@ -406,7 +405,7 @@ MyPointStruct ChartView::getMyPointInMagnetFromPoint(const QPointF &plotPoint) c
     qsizetype at = e >= n ? n - 1 : e;
     if (!d->isBar(at))
         at = newest;
-    const CandleData &bar = *std::as_const(d->candleArr)[at];
+    const CandleData &bar = *bars()[at];
     MyPointStruct result{pointDate(bar.date), 0, 0, 0, 0, -1};
     const double m = plotPoint.y() / d->scale + d->min;
     switch (d->priType) {
@@ -435,16 +434,16 @@ QPointF ChartView::getLocationFromMyPoint(const MyPointStruct &point) const
     if (d->validDataCount <= 0 || n == 0 || !d->isBar(newest))
         return QPointF(d->xChart, y);
     const double p = barTime(point.date);
-    const double newestDate = std::as_const(d->candleArr)[newest]->date;
+    const double newestDate = bars()[newest]->date;
     const bool wholeDays = d->ashi == 1440 || d->ashi == 10080 || d->ashi == 43200;
     const qint64 pDay = chartTokyoDayNumber(p);
     qsizetype index = -1;
     qsizetype sameDay = -1;
     qsizetype oldest = -1;
     for (qsizetype j = 0; j < n; ++j) {
-        if (!std::as_const(d->candleArr)[j] || std::as_const(d->candleArr)[j]->date == 0)
+        if (!bars()[j] || bars()[j]->date == 0)
             continue;
-        const CandleData &bar = *std::as_const(d->candleArr)[j];
+        const CandleData &bar = *bars()[j];
         oldest = j;
         if (bar.date <= p && p < bar.dateMax) {
             index = j;
@@ -459,7 +458,7 @@ QPointF ChartView::getLocationFromMyPoint(const MyPointStruct &point) const
     }
     if (index < 0) {
         const double step = d->ashi == 0 ? 1.0 : d->ashi * 60.0;
-        const double oldestDate = oldest >= 0 ? std::as_const(d->candleArr)[oldest]->date : newestDate;
+        const double oldestDate = oldest >= 0 ? bars()[oldest]->date : newestDate;
         if (oldestDate >= p)
             index = (n - 1) + qsizetype(std::ceil((oldestDate - p) / step));
         else
@@ -481,7 +480,7 @@ MyPointStruct ChartView::reCalcMyPointFromMyPoint(const MyPointStruct &point) co
     const double relate = barTime(point.relateDate);
     qsizetype behind = -1;
     for (qsizetype j = newest; j < n; ++j) {
-        if (std::as_const(d->candleArr)[j] && std::as_const(d->candleArr)[j]->date == relate) {
+        if (bars()[j] && bars()[j]->date == relate) {
             behind = j - newest;
             break;
         }
@@ -495,11 +494,11 @@ MyPointStruct ChartView::reCalcMyPointFromMyPoint(const MyPointStruct &point) co
         const qsizetype at = newest + behind - point.range;
         if (!d->isBar(at))
             return point;
-        result.date = pointDate(std::as_const(d->candleArr)[at]->date + point.offset * step);
+        result.date = pointDate(bars()[at]->date + point.offset * step);
         result.relateDate = 0;
         result.range = 0;
     } else {
-        const double newestDate = std::as_const(d->candleArr)[newest]->date;
+        const double newestDate = bars()[newest]->date;
         result.relateDate = pointDate(newestDate);
         result.range = qint32(r);
         result.date = pointDate(newestDate + double(r) * step + point.offset * step);
@@ -512,12 +511,12 @@ double ChartView::getDateOfNextCandleFromDate(double date) const
     platform::Locker l(*d->synchronizedCandleArr);
     const double t = barTime(date);
     for (qsizetype j = 0; j < d->candleArr.size(); ++j) {
-        if (!std::as_const(d->candleArr)[j] || std::as_const(d->candleArr)[j]->date == 0)
+        if (!bars()[j] || bars()[j]->date == 0)
             continue;
-        const CandleData &bar = *std::as_const(d->candleArr)[j];
+        const CandleData &bar = *bars()[j];
         if (bar.date <= t && t < bar.dateMax) {
             if (j > 0 && d->isBar(j - 1))
-                return pointDate(std::as_const(d->candleArr)[j - 1]->date);
+                return pointDate(bars()[j - 1]->date);
             break;
         }
     }
@@ -529,12 +528,12 @@ double ChartView::getDateOfPreviousCandleFromDate(double date) const
     platform::Locker l(*d->synchronizedCandleArr);
     const double t = barTime(date);
     for (qsizetype j = 0; j < d->candleArr.size(); ++j) {
-        if (!std::as_const(d->candleArr)[j] || std::as_const(d->candleArr)[j]->date == 0)
+        if (!bars()[j] || bars()[j]->date == 0)
             continue;
-        const CandleData &bar = *std::as_const(d->candleArr)[j];
+        const CandleData &bar = *bars()[j];
         if (bar.date <= t && t < bar.dateMax) {
             if (j + 1 < d->candleArr.size() && d->isBar(j + 1))
-                return pointDate(std::as_const(d->candleArr)[j + 1]->date);
+                return pointDate(bars()[j + 1]->date);
             break;
         }
     }

@@ -14,6 +14,7 @@
 // thread touches (mouse, trend-line editing, cursor, colours). Everything
 // here runs on the GUI thread unless an operation says otherwise.
 #include <QColor>
+#include <QFont>
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -387,7 +388,8 @@ private:
     void drawSeriesLayer(ChartContext &context, const FrameFills &fills);
     void drawSeriesDirect(ChartContext &context, const FrameFills &fills);
     bool hasTrendLinesToDraw() const;
-    QByteArray trendLinesKey() const;
+    // The trend lines as drawn over the series picture of that geometry.
+    QByteArray trendLinesKey(const QByteArray &geometry) const;
     QByteArray seriesLayerKey(const FrameFills &fills) const;
     QByteArray seriesGeometry() const;
     // The values the series draw, slot by slot, one block a drawing
@@ -417,6 +419,10 @@ private:
     // drawn (always when none is).
     bool reachesPatch(double x0, double x1) const;
     bool isPatching() const { return !m_patchReach.isEmpty(); }
+    // The closed outline of a fill (without antialiasing) as a patch needs
+    // it: the runs of edges that reach no patched column, all on one side
+    // of them, joined by one edge there; the outline itself otherwise.
+    QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
     QRect plotDeviceRect() const;
     void drawHorizontalLineWithContext(ChartContext &context);
     void drawDateLineWithContext(ChartContext &context);
@@ -425,6 +431,7 @@ private:
     void drawContractPriceLineWithContext(ChartContext &context);
     void drawCrossLineWithContext(ChartContext &context);
     void drawChartInfoWithContext(ChartContext &context);
+    void drawLegendWithContext(ChartContext &context);
     void drawPriceChartInfo(ChartContext &context, int index);
     void drawInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType);
     void draw4digitInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType,
@@ -474,6 +481,10 @@ private:
     double placementRatio(double x) const;
     QString priceChangedBy(const OptionalText &price, double pointerY) const;
 
+    // The bars read without copying them (the list is shared with the
+    // container's; a non-const access would copy it).
+    const ChartSlots &bars() const { return d->candleArr; }
+
     std::shared_ptr<ChartViewData> d;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
@@ -502,6 +513,32 @@ private:
 
     // Legend.
     QRectF m_infoAreaRect;
+    // One text or rule of the legend as a pass drew it (pane coordinates;
+    // a rule has no text).
+    struct LegendItem
+    {
+        QString text;
+        QRectF rect;
+        QFont font;
+        QColor color;
+        bool underline = false;
+        bool operator==(const LegendItem &other) const;
+    };
+    using LegendItems = QList<LegendItem>;
+    // The legend the screen shows (as the last pass drew it), and the part
+    // of it the last pass changed (pane widget coordinates).
+    LegendItems m_legendItems;
+    QRegion m_legendChanged;
+    // While a legend is laid out: where its items go; with m_legendLayoutOnly
+    // nothing is drawn.
+    LegendItems *m_legendRecording = nullptr;
+    bool m_legendLayoutOnly = false;
+    void recordLegendItem(const QString &text, const QRectF &rect, const QFont &font, const QColor &color,
+                          bool underline) const;
+    // The legend's items as the pass would draw them now, nothing drawn.
+    LegendItems layOutLegend(ChartContext &context);
+    // The rows where two legends differ (pane widget coordinates).
+    QRegion legendDifference(const LegendItems &before, const LegendItems &now) const;
 
     // The fills, frames and grid of the last pass and what they showed.
     QImage m_gridLayer;
@@ -519,8 +556,15 @@ private:
     int m_seriesLayerDraws = 0;
     int m_seriesLayerPatches = 0;
     QRegion m_seriesLayerChanged;
-    // While a patch is drawn: the pane x ranges it reaches.
+    // While a patch is drawn: the pane x ranges it reaches, and the patch
+    // (device coordinates).
     QList<QPair<double, double>> m_patchReach;
+    QRegion m_patchRegion;
+    // What each trend line drawn into the series picture touched (device
+    // coordinates, in drawing order), recorded while the picture is made in
+    // full; a patch leaves out the lines that touch none of it.
+    QList<QRectF> m_trendLineBounds;
+    bool m_recordsTrendLineBounds = false;
     // While the shown values are gathered instead of drawn.
     mutable ShownValues *m_collecting = nullptr;
     // The current-price lines of the last pass (pane widget coordinates).

@@ -43,11 +43,12 @@ void ChartView::paintEvent(QPaintEvent *event)
         painter.setClipRegion(event->region());
         drawWithPainter(painter);
     }
-    // What the pass changed in the series picture and the region painted
-    // did not cover (values that moved after the region was asked for)
-    // is painted next.
-    const QRegion missing = m_seriesLayerChanged.subtracted(event->region());
+    // What the pass changed in the series picture or the legend and the
+    // region painted did not cover (values that moved after the region was
+    // asked for) is painted next.
+    const QRegion missing = m_seriesLayerChanged.united(m_legendChanged).subtracted(event->region());
     m_seriesLayerChanged = QRegion();
+    m_legendChanged = QRegion();
     if (!missing.isEmpty())
         update(missing);
 }
@@ -56,7 +57,10 @@ void ChartView::drawWithPainter(QPainter &painter)
 {
     ChartContext context(painter, height());
     context.setAntialiasingAllowed(m_antialiasingAllowed);
+    if (painter.hasClipping())
+        context.setDrawnRegion(painter.clipRegion());
     m_seriesLayerChanged = QRegion();
+    m_legendChanged = QRegion();
     m_currentLineRects.clear();
     drawRect(context);
     emit drawn();
@@ -211,6 +215,9 @@ void ChartView::drawPageToPrint(ChartContext &context)
 void ChartView::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                             const QFont &font, const QColor &color, bool underline) const
 {
+    recordLegendItem(string, rect, font, color, underline);
+    if (m_legendLayoutOnly)
+        return;
     recordText(string);
     ChartUtils::drawStringInRectWithContext(context, string, rect, font, color,
                                             underline ? ChartUtils::UnderlineStyle::Single
@@ -220,6 +227,12 @@ void ChartView::drawStringInRectWithContext(ChartContext &context, const QString
 void ChartView::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                              const QFont &font, const QColor &color) const
 {
+    if (m_legendRecording) {
+        const QSizeF size = ChartUtils::stringToSize(string, font);
+        recordLegendItem(string, QRectF(x, y, std::ceil(size.width()), std::ceil(size.height())), font, color, false);
+        if (m_legendLayoutOnly)
+            return;
+    }
     recordText(string);
     ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
 }
@@ -578,13 +591,13 @@ void ChartView::drawAreaWithContext(ChartContext &context, const ChartValues &da
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         for (const AreaRegion &region : areaRegions(*d, data, line2, start, count)) {
-            // A patch fills the regions that reach it whole (a region's
-            // outline elsewhere decides its pixels there too).
+            // A patch fills the regions that reach it, each outline cut
+            // to its edges near the patch.
             const QRectF bounds = region.outline.boundingRect();
             if (!reachesPatch(bounds.left(), bounds.right()))
                 continue;
             QPainterPath path;
-            path.addPolygon(region.outline);
+            path.addPolygon(patchedFillOutline(context, region.outline));
             path.closeSubpath();
             context.setFillColor(region.line1Above ? fillColor2 : fillColor1);
             context.fillPath(path);
@@ -668,7 +681,7 @@ void ChartView::drawEnvelopPreLineWithContext(ChartContext &context, const Chart
         ChartContextStateSaver fillSaver(context);
         context.setShouldAntialias(false);
         QPainterPath path;
-        path.addPolygon(shape.outline);
+        path.addPolygon(patchedFillOutline(context, shape.outline));
         path.closeSubpath();
         context.setFillColor(fillColor);
         context.fillPath(path);

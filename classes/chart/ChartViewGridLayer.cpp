@@ -107,8 +107,5 @@ void ChartView::drawFrameAndGridLayer(ChartContext &context, const FrameFills &f
         m_gridLayerKey = key;
         ++m_gridLayerDraws;
     }
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_gridLayer);
-    painter.restore();
+    chartlayerkey::copyLayer(painter, m_gridLayer);
 }

@@ -66,7 +66,82 @@ void threeEntries(Entries &out, const Record &s, const ChartValues &shortLine, c
 // (GUI thread, one drawing pass at a time).
 static Entries g_entries;
 
+bool ChartView::LegendItem::operator==(const LegendItem &other) const
+{
+    return text == other.text && rect.x() == other.rect.x() && rect.y() == other.rect.y()
+        && rect.width() == other.rect.width() && rect.height() == other.rect.height() && font == other.font
+        && color == other.color && underline == other.underline;
+}
+
+void ChartView::recordLegendItem(const QString &text, const QRectF &rect, const QFont &font, const QColor &color,
+                                 bool underline) const
+{
+    if (m_legendRecording)
+        m_legendRecording->append({text, rect, font, color, underline});
+}
+
 void ChartView::drawChartInfoWithContext(ChartContext &context)
+{
+    LegendItems items;
+    m_legendRecording = &items;
+    drawLegendWithContext(context);
+    m_legendRecording = nullptr;
+    m_legendChanged = legendDifference(m_legendItems, items);
+    m_legendItems = std::move(items);
+}
+
+ChartView::LegendItems ChartView::layOutLegend(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    // What the pass itself records of its legend is left as it was.
+    const double lastUnitMouseDown = v.lastUnitMouseDown, lastValidUnitMoving = v.lastValidUnitMoving;
+    const QList<ChartTypeInfoRect> typeRects = v.arrChartTypeInfoRect;
+    const QRectF infoArea = m_infoAreaRect;
+    LegendItems items;
+    m_legendRecording = &items;
+    m_legendLayoutOnly = true;
+    drawLegendWithContext(context);
+    m_legendLayoutOnly = false;
+    m_legendRecording = nullptr;
+    v.lastUnitMouseDown = lastUnitMouseDown;
+    v.lastValidUnitMoving = lastValidUnitMoving;
+    v.arrChartTypeInfoRect = typeRects;
+    m_infoAreaRect = infoArea;
+    return items;
+}
+
+QRegion ChartView::legendDifference(const LegendItems &before, const LegendItems &now) const
+{
+    // A text is laid out from its rectangle's left, in a frame 10 points
+    // wider, its line centred in the rectangle's height: its ink stays within
+    // half a line's height of that. A rule is a line of one pixel.
+    const double paneHeight = height();
+    const auto ink = [&](const LegendItem &item) {
+        const QRectF r(item.rect.x(), paneHeight - item.rect.y() - item.rect.height(), item.rect.width(),
+                       item.rect.height());
+        if (item.text.isEmpty())
+            return r.adjusted(-2, -2, 2, 2).toAlignedRect();
+        const double h = QFontMetricsF(item.font).height() / 2;
+        return r.adjusted(-h, -h, 10 + h, h).toAlignedRect();
+    };
+    QRegion region;
+    if (before.size() != now.size()) {
+        for (const LegendItems *items : {&before, &now})
+            for (const LegendItem &item : *items)
+                region += ink(item);
+        return region;
+    }
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (before[i] == now[i])
+            continue;
+        region += ink(before[i]);
+        region += ink(now[i]);
+    }
+    return region;
+}
+
+void ChartView::drawLegendWithContext(ChartContext &context)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -356,6 +431,9 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
         }
     }
     const auto blackLine = [&](double y) {
+        recordLegendItem(QString(), QRectF(0, y - 1, W, 1), QFont(), QColor(0, 0, 0), false);
+        if (m_legendLayoutOnly)
+            return;
         ChartContextStateSaver saver(context);
         context.setShouldAntialias(false);
         context.setStrokeColor(QColor(0, 0, 0));

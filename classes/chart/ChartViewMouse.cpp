@@ -707,7 +707,7 @@ void ChartView::dragIcons(const QPointF &p)
             const qsizetype at = qsizetype(d->curCommentUnitMoving);
             const auto &comment = d->arrCommentShapeObject[m_selectedCommentId];
             if (d->isBar(at) && comment->commentData) {
-                comment->commentData->date = chartDateTime(d->candleArr[at]->date);
+                comment->commentData->date = chartDateTime(bars()[at]->date);
                 redrawShapes();
             }
         }

@@ -109,7 +109,7 @@ QByteArray ChartView::seriesGeometry() const
         const bool bar = v.isBar(i);
         put(g, bar);
         if (bar)
-            put(g, v.candleArr[i]->date);
+            put(g, std::as_const(v.candleArr)[i]->date);
     }
     return g;
 }
@@ -118,7 +118,8 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
 {
     const ChartViewData &v = *d;
     QByteArray key = frameAndGridKey(fills);
-    put(key, seriesGeometry());
+    const QByteArray geometry = seriesGeometry();
+    put(key, geometry);
     for (int value : {v.stdType, v.priType, v.makingType, v.ashi, v.chartView, v.techType})
         put(key, value);
     put(key, v.code);
@@ -149,7 +150,7 @@ QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
     put(key, v.displaySettings != nullptr);
     if (v.displaySettings)
         put(key, v.displaySettings->displayPriceAtTurningPoint);
-    put(key, trendLinesKey());
+    put(key, trendLinesKey(geometry));
     // The texts' font (turning-point prices).
     put(key, UiSettings::appFontWithSize(11).key());
     return key;
@@ -160,14 +161,14 @@ bool ChartView::hasTrendLinesToDraw() const
     return d->chartView == ChartViewData::PricePane && (!m_trendline.isEmpty() || m_selectLine || m_currentLine);
 }
 
-QByteArray ChartView::trendLinesKey() const
+QByteArray ChartView::trendLinesKey(const QByteArray &geometry) const
 {
     const ChartViewData &v = *d;
     QByteArray key;
     put(key, hasTrendLinesToDraw());
     if (!hasTrendLinesToDraw())
         return key;
-    put(key, seriesGeometry());
+    put(key, geometry);
     put(key, m_antialiasingAllowed);
     put(key, v.ashi);
     put(key, v.code);
@@ -321,6 +322,33 @@ bool ChartView::reachesPatch(double x0, double x1) const
     return false;
 }
 
+QPolygonF ChartView::patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const
+{
+    // A fill without antialiasing sets a pixel by the edges crossing its
+    // row to the left of it: a run of edges wholly beside the columns
+    // crosses each row as often as one edge from its first point to its
+    // last does, so the pixels in the columns stay what the whole outline
+    // gives them, at the cost of the edges that reach the columns.
+    if (!isPatching() || context.shouldAntialias() || outline.size() < 4)
+        return outline;
+    double left = m_patchReach.first().first, right = m_patchReach.first().second;
+    for (const auto &span : m_patchReach) {
+        left = std::min(left, span.first);
+        right = std::max(right, span.second);
+    }
+    const qsizetype n = outline.size();
+    const auto reaches = [&](qsizetype k) {
+        const QPointF &a = outline[k], &b = outline[(k + 1) % n];
+        return std::max(a.x(), b.x()) >= left && std::min(a.x(), b.x()) <= right;
+    };
+    QPolygonF cut;
+    cut.reserve(n);
+    for (qsizetype k = 0; k < n; ++k)
+        if (reaches(k) || reaches((k + n - 1) % n))
+            cut.append(outline[k]);
+    return cut.size() >= 3 ? cut : QPolygonF();
+}
+
 QRect ChartView::plotDeviceRect() const
 {
     const ChartViewData &v = *d;
@@ -393,14 +421,17 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
     ShownValues shown = collectShownValues(layerContext);
     QRegion changed;
+    const auto drawWhole = [&] {
+        m_recordsTrendLineBounds = true;
+        drawSeriesDirect(layerContext, fills);
+        m_recordsTrendLineBounds = false;
+        ++m_seriesLayerDraws;
+        changed = QRegion(0, 0, w, h);
+    };
     if (whole) {
-        drawSeriesDirect(layerContext, fills);
-        ++m_seriesLayerDraws;
-        changed = QRegion(0, 0, w, h);
+        drawWhole();
     } else if (const auto spans = changedSpans(m_shownValues, shown); !spans) {
-        drawSeriesDirect(layerContext, fills);
-        ++m_seriesLayerDraws;
-        changed = QRegion(0, 0, w, h);
+        drawWhole();
     } else if (!spans->isEmpty()) {
         // The columns that changed, in the plot: the grid's picture copied
         // into them, then the series and trend lines drawn over it, each
@@ -415,8 +446,11 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
         for (const QRect &r : changed)
             m_patchReach.append({r.left() - kStrokeReach, r.right() + 1 + kStrokeReach});
         layerPainter.setClipRegion(changed);
+        layerContext.setDrawnRegion(changed);
+        m_patchRegion = changed;
         drawSeriesDirect(layerContext, fills);
         m_patchReach.clear();
+        m_patchRegion = QRegion();
         ++m_seriesLayerPatches;
     }
     layerPainter.end();
@@ -425,10 +459,7 @@ void ChartView::drawSeriesLayer(ChartContext &context, const FrameFills &fills)
     m_shownValues = std::move(shown);
     m_seriesLayerChanged = changed;
 
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), m_seriesLayer);
-    painter.restore();
+    chartlayerkey::copyLayer(painter, m_seriesLayer);
 }
 
 // ---- A live refresh --------------------------------------------------------------------
@@ -459,12 +490,13 @@ QRegion ChartView::liveUpdateRegion()
     }
     if (changedWidth > v.wChart / 2)
         return all;
-    // The legend over the plot, the old current-price lines and the new.
-    region += QRect(0, 0, width(), plot.top() + 1);
+    // The legend's texts that changed, the old current-price lines and the
+    // new.
+    region += legendDifference(m_legendItems, layOutLegend(scratchContext));
     for (const QRect &r : m_currentLineRects)
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
-        const CandleData &bar = *v.candleArr[v.newestIndex()];
+        const CandleData &bar = *std::as_const(v.candleArr)[v.newestIndex()];
         const auto detail = v.detailSettings;
         const double textHeight =
             ChartUtils::stringToSize(QStringLiteral("8"),

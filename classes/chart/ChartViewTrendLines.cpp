@@ -49,14 +49,36 @@ void ChartView::drawTrendLinesWithContext(ChartContext &context)
 {
     if (d->chartView != ChartViewData::PricePane || d->hChart <= 0)
         return;
+    // The picture made in full records what each line touches; a patch of
+    // it (nothing the lines are drawn from changed) draws only the lines
+    // that touch the patch.
+    const bool recording = m_recordsTrendLineBounds;
+    if (recording)
+        m_trendLineBounds.clear();
+    const bool skipping = isPatching() && !recording;
+    qsizetype index = 0;
+    const auto draw = [&](TrendLine &line, int lineType) {
+        const qsizetype at = index++;
+        if (skipping && at < m_trendLineBounds.size()
+            && !m_patchRegion.intersects(m_trendLineBounds[at].toAlignedRect()))
+            return;
+        QRectF touched;
+        if (recording)
+            context.setTouchedBounds(&touched);
+        drawTrendLineWithContext(context, line, lineType);
+        if (recording) {
+            context.setTouchedBounds(nullptr);
+            m_trendLineBounds.append(touched);
+        }
+    };
     for (const auto &line : m_trendline)
         if (line)
-            drawTrendLineWithContext(context, *line, line->lineStyle);
+            draw(*line, line->lineStyle);
     if (m_selectLine)
-        drawTrendLineWithContext(context, *m_selectLine, 0);
+        draw(*m_selectLine, 0);
     if (m_currentLine) {
         const bool dotted = m_currentAction == 2 || (m_currentAction == 4 && !m_isPastingLine);
-        drawTrendLineWithContext(context, *m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
+        draw(*m_currentLine, dotted ? 1 : m_currentLine->lineStyle);
     }
 }
 
@@ -81,9 +103,9 @@ void ChartView::drawTrendLineWithContext(ChartContext &context, TrendLine &line,
         double oldest;
         {
             platform::Locker lock(*d->synchronizedCandleArr);
-            if (d->candleArr.isEmpty() || !d->candleArr.constLast())
+            if (d->candleArr.isEmpty() || !bars().last())
                 return;
-            oldest = d->candleArr.constLast()->date - kChartPointEpochOffset;
+            oldest = bars().last()->date - kChartPointEpochOffset;
         }
         if (line.pStart.date > oldest || line.pEnd.date > oldest) {
             if (line.type == TrendLine::TypeFiboRetracement)
@@ -357,8 +379,8 @@ int ChartView::findTrendLineAt(const QPointF &p, bool fullTest) const
     std::optional<double> oldest;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
-        if (!d->candleArr.isEmpty() && d->candleArr.constLast())
-            oldest = d->candleArr.constLast()->date - kChartPointEpochOffset;
+        if (!d->candleArr.isEmpty() && bars().last())
+            oldest = bars().last()->date - kChartPointEpochOffset;
     }
     for (qsizetype i = 0; i < m_trendline.size(); ++i) {
         const auto &line = m_trendline[i];

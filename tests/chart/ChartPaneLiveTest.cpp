@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include "ChartViewTestSupport.h"
+#include "chart/ChartSettingsBoll.h"
 #include "chart/ChartSettingsEMA.h"
 #include "chart/ChartSettingsIchimoku.h"
 #include "chart/ChartSettingsSMA.h"
@@ -83,6 +84,9 @@ protected:
         settings->ichiSettings()->delayLineType = 1;
         settings->ichiSettings()->precedind1stLineType = 2;
         settings->displayDlgSettings()->displayPriceAtTurningPoint = true;
+        // A filled band beside the Ichimoku cloud: a patch fills both only
+        // near its columns.
+        settings->bollSettings()->showPreBFill = true;
         bars = makeBars(240, 150.0, 60, newest);
         // Slots right of the newest bar, where the leading spans go.
         for (int i = 0; i < 12; ++i)
@@ -102,7 +106,17 @@ protected:
         line->pEnd = chartPoint(newest - 2 * 3600, 150.0);
         line->showAllInterval = true;
         line->showEndExtendLine = true;
-        p->setTrendline({line});
+        // A retracement whose levels and their texts reach the newest bars,
+        // and a line far left of them (a patch leaves it out).
+        auto levels = TrendLine::initWithStart(chartPoint(newest - 70 * 3600, 149.9), QColor(0, 200, 255),
+                                               TrendLine::TypeFiboRetracement, QStringLiteral("1"), 0, 1.0, 0, 60);
+        levels->pEnd = chartPoint(newest - 50 * 3600, 150.3);
+        levels->showAllInterval = true;
+        auto left = TrendLine::initWithStart(chartPoint(newest - 140 * 3600, 149.8), QColor(255, 255, 255), 1,
+                                             QStringLiteral("1"), 0, 1.0, 0, 60);
+        left->pEnd = chartPoint(newest - 120 * 3600, 150.1);
+        left->showAllInterval = true;
+        p->setTrendline({line, levels, left});
         loadPane(*p, series, unitStart, unitCount);
         p->setCrosslineEnable(true);
         // The cross line over the newest bar: the legend shows its values.
@@ -289,5 +303,73 @@ TEST_F(ChartPaneLiveTest, ChangesAfterLiveRefreshesLeaveNoStaleColumn)
         live->dropSeriesLayer();
         const Difference d = difference(screen, drawnWhole(*live));
         EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right();
+    }
+}
+
+// The pane reads the bars it is given without copying them: the list stays
+// shared with the container's through a full pass, a live refresh and its
+// repaint (a copy of every bar held, in every pass, cost more than the
+// repaint itself with many bars).
+TEST_F(ChartPaneLiveTest, DrawingLeavesTheBarsShared)
+{
+    ChartSlots series = bars;
+    auto live = pane(series, true);
+    screen = drawnWhole(*live);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    setNewest(series, [](CandleData &c) { c.close += 0.004; });
+    liveRefresh(*live, series);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    screen = drawnWhole(*live);
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+    // A full recomputation reads them likewise.
+    setNewest(series, [](CandleData &c) { c.close -= 0.002; });
+    live->setCandleArr(series);
+    live->recalc();
+    EXPECT_TRUE(live->candleArr().isSharedWith(series));
+}
+
+// The legend is asked for only where its texts changed: with the cross line
+// over an older bar a pushed rate changes none of them; over the newest bar
+// the values that moved, never the titles before them.
+TEST_F(ChartPaneLiveTest, LiveRefreshAsksForTheLegendTextsThatChanged)
+{
+    for (const bool overNewest : {false, true}) {
+        SCOPED_TRACE(overNewest ? "cross line over the newest bar" : "cross line over an older bar");
+        ChartSlots series = bars;
+        auto live = pane(series, false);
+        if (!overNewest)
+            live->setMouseX(300);
+        screen = drawnWhole(*live);
+        setNewest(series, [](CandleData &c) {
+            c.close += 0.013;
+            c.high = std::max(c.high, c.close);
+        });
+        live->setCandleArr(series);
+        {
+            platform::Locker lock(*live->synchronizedCandleArr());
+            live->data()->liveRefresh = true;
+        }
+        live->recalc();
+        const QRegion region = live->liveUpdateRegion();
+        const QRectF bounds = live->getBoundsChart();
+        const int plotTop = int(live->height() - bounds.y() - bounds.height());
+        const QRegion legend = region.intersected(QRect(0, 0, live->width(), plotTop - 4));
+        if (!overNewest) {
+            EXPECT_TRUE(legend.isEmpty()) << legend.boundingRect().x() << "," << legend.boundingRect().y();
+        } else {
+            EXPECT_FALSE(legend.isEmpty());
+            // The titles at the legend's left edge stay.
+            // The title of the legend's last line (the parabolic's, above
+            // the date axis) stays.
+            EXPECT_FALSE(legend.contains(QPoint(int(bounds.x()) + 10, plotTop - 30)));
+        }
+        // What it shows after the repaint is what a fresh pane shows.
+        screen = drawnInto(*live, screen, region);
+        auto fresh = pane(series, false);
+        if (!overNewest)
+            fresh->setMouseX(300);
+        const Difference d = difference(screen, drawnWhole(*fresh));
+        EXPECT_EQ(d.count, 0) << "differing pixels in x " << d.box.left() << ".." << d.box.right() << ", y "
+                              << d.box.top() << ".." << d.box.bottom();
     }
 }
