@@ -294,3 +294,26 @@ TEST_F(ChartPaneRangeTest, ThePriceLegendLineEndsInAnEllipsisInANarrowPane)
         EXPECT_EQ(line.endsWith(QChar(0x2026)), width < 800) << line.toStdString();
     }
 }
+
+TEST_F(ChartPaneRangeTest, PriceLegendShowsTheNewestIndicatorValues)
+{
+    settings->stdType = 1;
+    auto &sma = *settings->smaSettings();
+    sma.showShort = true;
+    sma.showMedium = sma.showLong = false;
+    sma.shortPeriod = 5;
+    auto pane = makePane(0, 60, QSize(800, 400));
+    // Empty slots before the newest bar, as a live chart holds them.
+    ChartSlots bars = makeBars(100, 150, 60, kNewest);
+    for (int i = 0; i < 5; ++i)
+        bars.prepend(std::nullopt);
+    loadPane(*pane, bars, 0, 50);
+    const QStringList texts = textsOf(*pane);
+    const QString shortName = localizedString(QStringLiteral("CSCD_SMAShort"));
+    QStringList sma5;
+    for (const QString &t : texts)
+        if (t.startsWith(shortName + QStringLiteral("[5]")))
+            sma5.append(t);
+    ASSERT_EQ(sma5.size(), 1) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(sma5.first().endsWith(QStringLiteral("----"))) << sma5.first().toStdString();
+}
