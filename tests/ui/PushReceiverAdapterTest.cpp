@@ -418,6 +418,67 @@ TEST(PushReceiverAdapter, ScreensWithRatesWaitingShareOneTick)
     panel.push->close();
 }
 
+// Calls handed to the GUI thread's application object (runOnMain's form).
+class MainCallCounter : public QObject
+{
+public:
+    MainCallCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainCallCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
+// The screens one burst feeds ask the GUI thread once for their tick, not
+// once each; one closed meanwhile is skipped, and the others still get theirs.
+TEST(PushReceiverAdapter, ScreensFedInOneBurstAskTheGuiThreadOnce)
+{
+    WindowRegistry windows;
+    Faults faults;
+    TestWindow list(&faults), panel(&faults), chart(&faults);
+    list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
+    panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
+    chart.push = PushReceiverAdapter::openScreen(&chart, &chart, ScreenKind::RatePanel, 1, windows);
+    const auto snapshot = windows.snapshot();
+    const auto toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
+    const auto panels = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false);
+    ASSERT_EQ(panels.size(), 2);
+    QCoreApplication::sendPostedEvents();
+
+    MainCallCounter counter;
+    std::thread([&] {
+        for (int i = 1; i <= 20; ++i) {
+            toList->onRateUpdated(rateRow("1", QString::number(i)));
+            for (const auto &p : panels)
+                p->onRateUpdated(rateRow("2", QString::number(i)));
+        }
+    }).join();
+    chart.closing = true;
+    chart.push->close();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(counter.calls, 1);
+
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == 1 && panel.rateTicks == 1; }, 2000));
+    EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"20");
+    EXPECT_EQ(panel.lastRate.value(QStringLiteral("2")), u"20");
+    EXPECT_EQ(chart.rateTicks, 0);
+
+    // The request has run: the next burst asks again, and is served.
+    toList->onRateUpdated(rateRow("1", QStringLiteral("21")));
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == 2; }, 2000));
+    EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"21");
+    EXPECT_EQ(faults.afterClose.load(), 0);
+    EXPECT_EQ(faults.offGuiThread.load(), 0);
+    list.push->close();
+    panel.push->close();
+}
+
 TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
 {
     WindowRegistry windows;

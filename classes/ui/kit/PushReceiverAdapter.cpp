@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 
@@ -94,6 +95,21 @@ RateTicks::RateTicks(QObject *parent)
 }
 
 namespace {
+
+// The adapters whose first rate of a tick waits for the GUI thread to arm
+// the tick, and whether a request for them is on its way there.
+struct TickRequests
+{
+    QMutex mutex;
+    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
+    bool posted = false;
+};
+
+TickRequests &tickRequests()
+{
+    static TickRequests requests;
+    return requests;
+}
 
 // What the push layer reaches a window of the class through; nothing for
 // the classes that are no windows of this kind.
@@ -272,11 +288,34 @@ void PushReceiverAdapter::queueRate(const push::RateRow &rate)
         }
         arm = !std::exchange(m_rateTickArmed, true);
     }
-    if (arm)
-        platform::runOnMain([weak = weak_from_this()] {
-            if (const auto a = weak.lock())
-                a->armRateTick();
-        });
+    if (!arm)
+        return;
+    // One request to the GUI thread serves every adapter whose first rate
+    // of a tick comes before the GUI thread has taken it: the screens a
+    // burst feeds cost the GUI thread one wake, not one each.
+    TickRequests &requests = tickRequests();
+    bool post = false;
+    {
+        QMutexLocker l(&requests.mutex);
+        requests.waiting.push_back(weak_from_this());
+        post = !std::exchange(requests.posted, true);
+    }
+    if (post)
+        platform::runOnMain(&PushReceiverAdapter::armRateTicks);
+}
+
+void PushReceiverAdapter::armRateTicks()
+{
+    TickRequests &requests = tickRequests();
+    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
+    {
+        QMutexLocker l(&requests.mutex);
+        waiting.swap(requests.waiting);
+        requests.posted = false;
+    }
+    for (const std::weak_ptr<PushReceiverAdapter> &weak : waiting)
+        if (const auto a = weak.lock())
+            a->armRateTick();
 }
 
 void PushReceiverAdapter::armRateTick()

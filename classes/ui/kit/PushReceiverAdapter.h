@@ -179,6 +179,9 @@ private:
     void post(F call);
     // Any thread: notes the row; the first of a tick arms the tick.
     void queueRate(const push::RateRow &rate);
+    // GUI thread: arms the tick of every adapter that asked since the last
+    // request ran.
+    static void armRateTicks();
     // GUI thread.
     void armRateTick();
     void deliverRates();
