@@ -17,6 +17,7 @@
 #include "news/NewsVendors.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "ui/kit/TextLineCache.h"
 #include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
@@ -148,8 +149,9 @@ QRect NewsMarqueeViewCtrl::contentRect(int x) const
 void NewsMarqueeViewCtrl::makePictures(const std::optional<QColor> &background)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_picturesValid && m_picturesBackground == background && m_picturesRatio == ratio
-        && m_pictures.size() == m_arrayButtons.size())
+    if (m_arrayButtons.isEmpty()
+        || (m_picturesValid && m_picturesBackground == background && m_picturesRatio == ratio
+            && m_pictures.size() == m_arrayButtons.size()))
         return;
     m_picturesValid = true;
     m_picturesBackground = background;
@@ -159,21 +161,26 @@ void NewsMarqueeViewCtrl::makePictures(const std::optional<QColor> &background)
     const QFont bold = itemFont();
     const QColor timeColor = timeColour();
     const QColor headColor = DialogThemeColors::colorString();
+    TextLineCache lines(2 * int(m_arrayButtons.size()));
     for (const Item &item : std::as_const(m_arrayButtons)) {
         // Over the strip's own colour where it has one, so a copy of the
         // picture is what drawing the texts on the strip gives.
-        QPixmap picture(item.frame.size() * ratio);
+        QImage picture(item.frame.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(background.value_or(Qt::transparent));
         QPainter painter(&picture);
         painter.setFont(bold);
+        // Each text kept to its own part, as a label keeps its line.
+        const QRect timeRect(0, 0, item.timeWidth, kStripHeight);
+        const QRect headRect(item.timeWidth, 0, item.frame.width() - item.timeWidth, kStripHeight);
+        painter.setClipRect(timeRect);
         painter.setPen(timeColor);
-        painter.drawText(QRect(0, 0, item.timeWidth, kStripHeight), kTextAlignment, item.time);
+        lines.draw(painter, timeRect, kTextAlignment, item.time);
+        painter.setClipRect(headRect);
         painter.setPen(headColor);
-        painter.drawText(QRect(item.timeWidth, 0, item.frame.width() - item.timeWidth, kStripHeight), kTextAlignment,
-                         item.headLine);
+        lines.draw(painter, headRect, kTextAlignment, item.headLine);
         painter.end();
-        m_pictures.append(picture);
+        m_pictures.append(QPixmap::fromImage(std::move(picture)));
     }
 }
 
