@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -18,10 +17,10 @@
 #include "news/NewsVendors.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "ui/kit/TextLineCache.h"
 #include "ui/theme/ColorCorvane.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
-#include "ui/kit/TextLineCache.h"
 #include "ui/widgets/CustomColorsNSView.h"
 
 namespace {
@@ -30,42 +29,17 @@ namespace {
 // long so the GUI thread stays free.
 constexpr int kEmptyPassPauseMs = 1000;
 
-// A label whose line is laid out once: the strip moves 50 times a second and
-// a step redraws the label it uncovers.
-class TickerLabel : public QLabel
+// Drawn as a label of the strip draws its line: left, centred in height.
+constexpr Qt::Alignment kTextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+// The time in the table's currency colour of the theme.
+QColor timeColour()
 {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        m_line.draw(painter, contentsRect(), alignment(), text());
-    }
-
-private:
-    TextLineCache m_line{4};
-};
-
-QLabel *itemLabel(const QString &text, const QColor &color, QWidget *parent)
-{
-    auto *label = new TickerLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    // 13 pixels: the strip's slot in the main window is 22 pixels high, and
-    // a line of Japanese in a 13-point font needs more.
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    const auto table = ColorDataBases::getTableColorDatabase();
+    const OptionalColor currency = table
+        ? ColorCorvane::initWithHTMLString(table->value(QStringLiteral("Cell.Currency.Foreground")).toString())
+        : std::nullopt;
+    return currency.value_or(DialogThemeColors::colorString());
 }
 
 } // namespace
@@ -75,9 +49,6 @@ NewsMarqueeViewCtrl::NewsMarqueeViewCtrl(QWidget *parent)
 {
     setObjectName(QStringLiteral("NewsMarqueeViewCtrl"));
     setMinimumHeight(kStripHeight);
-    m_contentView = new QWidget(this);
-    m_contentView->setGeometry(0, 0, 0, kStripHeight);
-    m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_animation = new TickerPass(this);
     m_animation->setStepping(false); // until the strip is shown
     connect(m_animation, &TickerPass::moved, this, &NewsMarqueeViewCtrl::moveContentTo);
@@ -109,9 +80,10 @@ void NewsMarqueeViewCtrl::runAnimation(bool run)
 void NewsMarqueeViewCtrl::cancelUpdate()
 {
     m_timer60s.stop();
-    for (QWidget *item : m_arrayButtons)
-        delete item;
     m_arrayButtons.clear();
+    m_pictures.clear();
+    m_picturesValid = false;
+    update();
     m_arrayNewsList.clear();
     m_arrayTempNewsList.clear();
 }
@@ -156,10 +128,89 @@ std::optional<QColor> NewsMarqueeViewCtrl::stripColour() const
     return strip->fillColor;
 }
 
+QFont NewsMarqueeViewCtrl::itemFont() const
+{
+    // 13 pixels: the strip's slot in the main window is 22 pixels high, and
+    // a line of Japanese in a 13-point font needs more.
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(13);
+    return bold;
+}
+
+QRect NewsMarqueeViewCtrl::contentRect(int x) const
+{
+    if (m_arrayButtons.isEmpty())
+        return QRect();
+    const QRect last = m_arrayButtons.constLast().frame;
+    return QRect(x, 0, last.x() + last.width(), kStripHeight);
+}
+
+void NewsMarqueeViewCtrl::makePictures(const std::optional<QColor> &background)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_arrayButtons.isEmpty()
+        || (m_picturesValid && m_picturesBackground == background && m_picturesRatio == ratio
+            && m_pictures.size() == m_arrayButtons.size()))
+        return;
+    m_picturesValid = true;
+    m_picturesBackground = background;
+    m_picturesRatio = ratio;
+    ++m_picturesMade;
+    m_pictures.clear();
+    const QFont bold = itemFont();
+    const QColor timeColor = timeColour();
+    const QColor headColor = DialogThemeColors::colorString();
+    TextLineCache lines(2 * int(m_arrayButtons.size()));
+    for (const Item &item : std::as_const(m_arrayButtons)) {
+        // Over the strip's own colour where it has one, so a copy of the
+        // picture is what drawing the texts on the strip gives.
+        QImage picture(item.frame.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(background.value_or(Qt::transparent));
+        QPainter painter(&picture);
+        painter.setFont(bold);
+        // Each text kept to its own part, as a label keeps its line.
+        const QRect timeRect(0, 0, item.timeWidth, kStripHeight);
+        const QRect headRect(item.timeWidth, 0, item.frame.width() - item.timeWidth, kStripHeight);
+        painter.setClipRect(timeRect);
+        painter.setPen(timeColor);
+        lines.draw(painter, timeRect, kTextAlignment, item.time);
+        painter.setClipRect(headRect);
+        painter.setPen(headColor);
+        lines.draw(painter, headRect, kTextAlignment, item.headLine);
+        painter.end();
+        m_pictures.append(QPixmap::fromImage(std::move(picture)));
+    }
+}
+
 void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
 {
-    if (const std::optional<QColor> colour = stripColour())
-        QPainter(this).fillRect(event->rect(), *colour);
+    const std::optional<QColor> colour = stripColour();
+    QPainter painter(this);
+    if (colour)
+        painter.fillRect(event->rect(), *colour);
+    makePictures(colour);
+    for (int i = 0; i < m_arrayButtons.size() && i < m_pictures.size(); ++i) {
+        const QRect at = m_arrayButtons.at(i).frame.translated(m_contentX, 0);
+        if (event->region().intersects(at))
+            painter.drawPixmap(at.topLeft(), m_pictures.at(i));
+    }
+}
+
+void NewsMarqueeViewCtrl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The texts measured again; the pass goes on at its pace.
+        layoutItems();
+        m_picturesValid = false;
+        update();
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        // The theme's colours read again.
+        m_picturesValid = false;
+        update();
+    }
 }
 
 void NewsMarqueeViewCtrl::showEvent(QShowEvent *event)
@@ -176,9 +227,11 @@ void NewsMarqueeViewCtrl::hideEvent(QHideEvent *event)
 
 void NewsMarqueeViewCtrl::moveContentTo(int x)
 {
-    const int dx = x - m_contentView->x();
+    const int dx = x - m_contentX;
     if (dx == 0)
         return;
+    const QRect before = contentRect(m_contentX);
+    m_contentX = x;
     // Drawing the strip itself makes the ticker opaque, which lets a scroll
     // move the pixels drawn before.
     const bool drawsStrip = stripColour().has_value();
@@ -186,7 +239,7 @@ void NewsMarqueeViewCtrl::moveContentTo(int x)
     if (drawsStrip)
         scroll(dx, 0);
     else
-        m_contentView->move(x, m_contentView->y());
+        update((before | contentRect(x)) & rect());
 }
 
 void NewsMarqueeViewCtrl::setupAnimateView()
@@ -198,7 +251,8 @@ void NewsMarqueeViewCtrl::setupAnimateView()
         return;
     }
     setupItem();
-    m_contentView->move(int(-m_newsContentWidth), m_contentView->y());
+    m_contentX = int(-m_newsContentWidth);
+    update();
     const int seconds = passDurationSeconds(m_newsContentWidth, width());
     m_animation->stop();
     // A pass of no whole second still ends (after a moment) before the next.
@@ -207,51 +261,43 @@ void NewsMarqueeViewCtrl::setupAnimateView()
 
 void NewsMarqueeViewCtrl::setupItem()
 {
-    for (QWidget *item : m_arrayButtons)
-        delete item;
     m_arrayButtons.clear();
     m_arrayNewsList = m_arrayTempNewsList;
-    m_contentView->resize(2560, kStripHeight);
-    m_newsContentWidth = 0;
     for (int i = 0; i < m_arrayNewsList.size(); ++i)
         addButtonToArrayButtonsWithHeadLine(m_arrayNewsList.at(i), i);
+    layoutItems();
+    m_picturesValid = false;
 }
 
 void NewsMarqueeViewCtrl::addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag)
 {
-    auto *item = new QWidget(m_contentView);
-    item->setProperty("tag", tag);
-    // The time in the table's currency colour of the theme.
-    const auto table = ColorDataBases::getTableColorDatabase();
-    const OptionalColor currency =
-        table ? ColorCorvane::initWithHTMLString(table->value(QStringLiteral("Cell.Currency.Foreground")).toString()) : std::nullopt;
-    const QColor timeColor = currency.value_or(DialogThemeColors::colorString());
-    const QString headLine = textOrEmpty(record.headLine);
-    QLabel *time = itemLabel(newsvendors::tickerTimeText(record.announceDate), timeColor, item);
-    // Each text as wide as it is in its own (bold) font.
-    const int timeWidth = std::max(45, QFontMetrics(time->font()).horizontalAdvance(time->text()) + 6);
-    time->setGeometry(0, 0, timeWidth, kStripHeight);
-    QLabel *head = itemLabel(headLine, DialogThemeColors::colorString(), item);
-    const int textWidth = QFontMetrics(head->font()).horizontalAdvance(headLine);
-    head->setGeometry(timeWidth, 0, textWidth + 20, kStripHeight);
-    const int itemWidth = timeWidth + textWidth + 20;
-    int x = 0;
-    if (!m_arrayButtons.isEmpty()) {
-        const QWidget *previous = m_arrayButtons.constLast();
-        x = int(previous->x() + previous->width()) + 20;
-    }
-    item->setGeometry(x, 0, itemWidth, kStripHeight);
-    item->show();
+    Q_UNUSED(tag) // an item's tag is its index in the list
+    Item item;
+    item.time = newsvendors::tickerTimeText(record.announceDate);
+    item.headLine = textOrEmpty(record.headLine);
     m_arrayButtons.append(item);
-    m_newsContentWidth += itemWidth + 30;
-    m_contentView->resize(m_contentView->width() + itemWidth + 30, kStripHeight);
+}
+
+void NewsMarqueeViewCtrl::layoutItems()
+{
+    const QFontMetrics metrics(itemFont());
+    m_newsContentWidth = 0;
+    int x = 0;
+    for (Item &item : m_arrayButtons) {
+        // Each text as wide as it is in its own (bold) font.
+        item.timeWidth = std::max(45, metrics.horizontalAdvance(item.time) + 6);
+        const int itemWidth = item.timeWidth + metrics.horizontalAdvance(item.headLine) + 20;
+        item.frame = QRect(x, 0, itemWidth, kStripHeight);
+        x += itemWidth + 20;
+        m_newsContentWidth += itemWidth + 30;
+    }
 }
 
 int NewsMarqueeViewCtrl::getIndexFromOrigin(double x) const
 {
     for (int i = 0; i < m_arrayButtons.size(); ++i) {
-        const QWidget *item = m_arrayButtons.at(i);
-        if (item->x() <= x && x <= item->x() + item->width())
+        const QRect &item = m_arrayButtons.at(i).frame;
+        if (item.x() <= x && x <= item.x() + item.width())
             return i;
     }
     return -1;
@@ -259,7 +305,7 @@ int NewsMarqueeViewCtrl::getIndexFromOrigin(double x) const
 
 void NewsMarqueeViewCtrl::mouseReleaseEvent(QMouseEvent *event)
 {
-    const double d = event->position().x() - m_contentView->x();
+    const double d = event->position().x() - m_contentX;
     if (d > 0 && d < m_newsContentWidth) {
         const int index = getIndexFromOrigin(d);
         if (index >= 0)

@@ -7,25 +7,30 @@
 // empty reply changes nothing. A click on a headline opens it in the article
 // window (reused while it shows). Headlines are shown as plain text.
 //
-// On a strip of one colour (the main window's) the ticker draws that colour
-// itself and scrolls by moving what it drew: a step redraws the column it
-// uncovers alone, not the strip and every headline on it (50 steps a second).
+// Each headline (its time and its text) is drawn once into a kept picture
+// when a pass lays the strip out, and again only when the font, the theme's
+// colours, the strip's colour or the device pixel ratio change; a step copies
+// the pictures at the new offset and lays out nothing. On a strip of one
+// colour (the main window's) the ticker draws that colour itself and scrolls
+// by moving what it drew: a step is one paint event for the column it
+// uncovers, not the strip and every headline on it (50 steps a second).
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //
 // Threads: the requests on their own threads; everything else on the GUI
 // thread.
 #include <QColor>
+#include <QFont>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/TickerPass.h"
-
-class QLabel;
 
 class NewsMarqueeViewCtrl : public QWidget
 {
@@ -35,6 +40,16 @@ public:
     // The height of the main window's news slot.
     static constexpr int kStripHeight = 22;
     static inline const QString kScreenId = QStringLiteral("NEW_TELOP_REQUEST_ID");
+
+    // One headline on the strip: its frame in the content's coordinates, the
+    // time in the first `timeWidth` points, the headline after it.
+    struct Item
+    {
+        QRect frame;
+        int timeWidth = 0;
+        QString time;
+        QString headLine;
+    };
 
     explicit NewsMarqueeViewCtrl(QWidget *parent = nullptr);
     ~NewsMarqueeViewCtrl() override;
@@ -62,18 +77,24 @@ public:
     // ---- State (tests) ----
     bool isAnimationStarted() const { return m_isAnimationStarted; }
     double newsContentWidth() const { return m_newsContentWidth; }
-    QWidget *contentView() const { return m_contentView; }
-    const QList<QWidget *> &arrayButtons() const { return m_arrayButtons; }
+    // The content's left edge on the strip.
+    int contentX() const { return m_contentX; }
+    const QList<Item> &arrayButtons() const { return m_arrayButtons; }
     const QList<HeadLineDtos> &arrayNewsList() const { return m_arrayNewsList; }
     const QList<HeadLineDtos> &arrayTempNewsList() const { return m_arrayTempNewsList; }
     TickerPass *animation() const { return m_animation; }
     NewsDetailWinCtrl *newsDetailCtrl() const { return m_newsDetailCtrl; }
     int passesRun() const { return m_passesRun; }
     int repliesTaken() const { return m_repliesTaken; }
+    // How often the headlines' pictures were drawn.
+    int picturesMade() const { return m_picturesMade; }
+    // The font the headlines are drawn in.
+    QFont itemFont() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -84,13 +105,26 @@ private:
     void moveContentTo(int x);
     void setupItem();
     void addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag);
+    // The items' frames measured again in the current font.
+    void layoutItems();
+    // The pictures drawn again unless they are of this strip colour, device
+    // pixel ratio and theme.
+    void makePictures(const std::optional<QColor> &background);
+    // The content's extent on the strip at x.
+    QRect contentRect(int x) const;
 
-    QWidget *m_contentView = nullptr;
+    int m_contentX = 0;
     TickerPass *m_animation = nullptr;
     double m_newsContentWidth = 0;
     bool m_isAnimationStarted = false;
     QTimer m_timer60s;
-    QList<QWidget *> m_arrayButtons;
+    QList<Item> m_arrayButtons;
+    QList<QPixmap> m_pictures;
+    // What the pictures were drawn for; false re-makes them at the next paint.
+    bool m_picturesValid = false;
+    std::optional<QColor> m_picturesBackground;
+    qreal m_picturesRatio = 0;
+    int m_picturesMade = 0;
     QList<HeadLineDtos> m_arrayNewsList;
     QList<HeadLineDtos> m_arrayTempNewsList;
     QPointer<NewsDetailWinCtrl> m_newsDetailCtrl;

@@ -206,21 +206,25 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
     ticker.runAnimation(true);
     ASSERT_EQ(ticker.arrayButtons().size(), 5);
     // Every time and headline whole, within the strip's height (the
-    // items scroll, so each label is measured against its own size).
-    for (const QLabel *label : ticker.findChildren<QLabel *>()) {
-        const QFontMetrics metrics(label->font());
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-        EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
-        EXPECT_LE(label->height(), NewsMarqueeViewCtrl::kStripHeight);
+    // items scroll, so each text is measured against its own part).
+    const QFontMetrics metrics(ticker.itemFont());
+    EXPECT_LE(metrics.height(), NewsMarqueeViewCtrl::kStripHeight);
+    for (const NewsMarqueeViewCtrl::Item &item : ticker.arrayButtons()) {
+        EXPECT_FALSE(item.time.isEmpty());
+        EXPECT_FALSE(item.headLine.isEmpty());
+        EXPECT_LE(metrics.horizontalAdvance(item.time), item.timeWidth) << item.time.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(item.headLine), item.frame.width() - item.timeWidth)
+            << item.headLine.toStdString();
+        EXPECT_EQ(item.frame.height(), NewsMarqueeViewCtrl::kStripHeight);
     }
     double content = 0;
     for (int i = 0; i < 5; ++i) {
-        const QWidget *item = ticker.arrayButtons().at(i);
+        const QRect item = ticker.arrayButtons().at(i).frame;
         if (i > 0) {
-            const QWidget *previous = ticker.arrayButtons().at(i - 1);
-            EXPECT_EQ(item->x(), previous->x() + previous->width() + 20) << i;
+            const QRect previous = ticker.arrayButtons().at(i - 1).frame;
+            EXPECT_EQ(item.x(), previous.x() + previous.width() + 20) << i;
         }
-        content += item->width() + 30;
+        content += item.width() + 30;
     }
     EXPECT_DOUBLE_EQ(ticker.newsContentWidth(), content);
     TickerPass *pass = ticker.animation();
@@ -229,12 +233,12 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
     // On a fixed clock: the strip enters at the right edge and leaves at the left.
     pass->pause();
     pass->setCurrentTime(0);
-    EXPECT_EQ(ticker.contentView()->x(), 1000);
+    EXPECT_EQ(ticker.contentX(), 1000);
     pass->setCurrentTime(pass->duration() / 2);
-    EXPECT_NEAR(ticker.contentView()->x(), 1000 - (1000 + content) / 2, 1.5);
+    EXPECT_NEAR(ticker.contentX(), 1000 - (1000 + content) / 2, 1.5);
     // A click on the second item (in strip coordinates) opens its article.
-    const QWidget *second = ticker.arrayButtons().at(1);
-    const int x = ticker.contentView()->x() + second->x() + second->width() / 2;
+    const QRect second = ticker.arrayButtons().at(1).frame;
+    const int x = ticker.contentX() + second.x() + second.width() / 2;
     ASSERT_GT(x, 0);
     ASSERT_LT(x, 1000);
     QTest::mouseClick(&ticker, Qt::LeftButton, {}, QPoint(x, 10));
@@ -244,10 +248,10 @@ TEST_F(NewsScreenSimTest, TheTickerRotatesTheFiveLatestAndOpensTheClickedOne)
     ASSERT_TRUE(testsupport::waitFor([&] { return article->articlesShown() == 1; }));
     EXPECT_TRUE(article->newsDetailsTextView()->toPlainText().contains(QString(24, QChar(0x2212))));
     // A click in the gap after the first item opens nothing new.
-    const QWidget *first = ticker.arrayButtons().at(0);
-    EXPECT_EQ(ticker.getIndexFromOrigin(first->x() + first->width() + 10), -1);
-    EXPECT_EQ(ticker.getIndexFromOrigin(first->x() + first->width()), 0);
-    EXPECT_EQ(ticker.getIndexFromOrigin(second->x()), 1);
+    const QRect first = ticker.arrayButtons().at(0).frame;
+    EXPECT_EQ(ticker.getIndexFromOrigin(first.x() + first.width() + 10), -1);
+    EXPECT_EQ(ticker.getIndexFromOrigin(first.x() + first.width()), 0);
+    EXPECT_EQ(ticker.getIndexFromOrigin(second.x()), 1);
     // Closing remembers the frame.
     article->close();
     EXPECT_FALSE(NewsDetailsSetting::getNewsDetailsSetting()->frame.isEmpty());
@@ -321,15 +325,18 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers
     for (QWidget *w : ticker->findChildren<QWidget *>())
         w->installEventFilter(&painted);
     ticker->installEventFilter(&painted);
-    const int before = ticker->contentView()->x();
+    const int before = ticker->contentX();
     // 50 points a second: 100 ms moves the headlines 5 points to the left.
     pass->setCurrentTime(pass->currentTime() + 100);
-    const int dx = before - ticker->contentView()->x();
+    const int dx = before - ticker->contentX();
     ASSERT_GE(dx, 4);
     ASSERT_LE(dx, 6);
     ASSERT_TRUE(testsupport::waitFor([&] { return painted.paints > 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(painted.region.boundingRect(), QRect(strip.width() - dx, 0, dx, strip.height()));
+    // One paint event for the step, and nothing drawn afresh into the pictures.
+    EXPECT_EQ(painted.paints, 1);
+    const int made = ticker->picturesMade();
 
     // The window's pixels after the steps, against the strip drawn afresh.
     for (int step = 0; step < 10; ++step) {
@@ -340,5 +347,6 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers
     const QImage afresh = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), afresh.size());
     EXPECT_TRUE(shown == afresh);
+    EXPECT_EQ(ticker->picturesMade(), made);
     ticker->cancelUpdate();
 }
