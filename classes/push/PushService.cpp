@@ -328,7 +328,7 @@ void PushService::resultRequestData(const QString &frame)
         if (const std::optional<QStringView> r =
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
-            RatePushData::appendFromText(*r, m_lineTexts, m_lineRecords);
+            RatePushData::appendFromText(r->toString(), m_lineRecords);
             for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
             m_lineRecords.clear(); // (its room stays for the next frame)

@@ -27,7 +27,6 @@
 #include "platform/Types.h"
 #include "push/PushLineSplitter.h"
 #include "push/PushRecord.h"
-#include "push/ReusedTexts.h"
 
 class ConnectionUtils;
 struct NSCustomResult;
@@ -177,8 +176,6 @@ private:
     PushLineSplitter m_splitter;
     // The records of the frame being read (GUI thread).
     QList<PushRecord> m_lineRecords;
-    // The blocks of their texts, used again once nobody holds them.
-    push::ReusedTexts m_lineTexts;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
     PushRecordHandler m_handler;

@@ -60,10 +60,9 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 namespace {
 
 // Reads the pieces of an "r" into records, each handed to add(rate) in
-// order; reserve(n) is told the number of pieces first. inPlace: r's block
-// is written although shared (its other holder never reads it).
+// order; reserve(n) is told the number of pieces first.
 template <class Reserve, class Add>
-void readPieces(QString r, bool inPlace, Reserve reserve, Add add)
+void readPieces(QString r, Reserve reserve, Add add)
 {
     if (r.isEmpty()) {
         reserve(1);
@@ -75,7 +74,7 @@ void readPieces(QString r, bool inPlace, Reserve reserve, Add add)
     // sharing it as copies of a text do (a text changed while it shares
     // the block is copied out first), and the separator after each field
     // becomes its terminating zero.
-    QChar *const begin = inPlace ? const_cast<QChar *>(r.constData()) : r.data(); // unshared from here on
+    QChar *const begin = r.data(); // unshared from here on
     QChar *const end = begin + r.size();
     QString::DataPointer &block = r.data_ptr();
     QChar *start = begin;
@@ -127,7 +126,7 @@ QList<RatePushData> RatePushData::listFromText(QString r)
 {
     QList<RatePushData> rates;
     readPieces(
-        std::move(r), false, [&](qsizetype n) { rates.reserve(n); },
+        std::move(r), [&](qsizetype n) { rates.reserve(n); },
         [&](RatePushData &&rate) { rates.append(std::move(rate)); });
     return rates;
 }
@@ -135,14 +134,7 @@ QList<RatePushData> RatePushData::listFromText(QString r)
 void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 {
     readPieces(
-        std::move(r), false, [&](qsizetype n) { records.reserve(records.size() + n); },
-        [&](RatePushData &&rate) { records.append(PushRecord(std::move(rate))); });
-}
-
-void RatePushData::appendFromText(QStringView r, push::ReusedTexts &texts, QList<PushRecord> &records)
-{
-    readPieces(
-        texts.textOf(r), true, [&](qsizetype n) { records.reserve(records.size() + n); },
+        std::move(r), [&](qsizetype n) { records.reserve(records.size() + n); },
         [&](RatePushData &&rate) { records.append(PushRecord(std::move(rate))); });
 }
 

@@ -8,7 +8,6 @@
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "push/PushData.h"
 #include "push/PushRecordHandler.h"
-#include "push/ReusedTexts.h"
 
 struct RatePushData : PushData
 {
@@ -32,9 +31,6 @@ struct RatePushData : PushData
     static QList<RatePushData> listFromText(QString r);
     // The same records appended to a list of records.
     static void appendFromText(QString r, QList<PushRecord> &records);
-    // The same, the records' texts in a block of the kept ones (the
-    // connection's, on its thread).
-    static void appendFromText(QStringView r, push::ReusedTexts &texts, QList<PushRecord> &records);
 
     // The text of "r" of an "MKT" line in the form the service sends, read by
     // a direct scan instead of the JSON reader: one object of the two keys
