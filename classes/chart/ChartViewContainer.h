@@ -162,6 +162,8 @@ public:
     // a hand-over held (true: the permit taken; false: given back).
     static void setHandOverWaitForTesting(int milliseconds);
     bool holdHandOverForTesting(bool hold);
+    // Tests: the loads queued or running whose end has not been counted yet.
+    int pendingLoadsForTesting() const;
     void recalcAndDraw();
     void recalcMinMaxAndDraw();
     void redraw();

@@ -332,6 +332,9 @@ void ChartViewContainer::startThread()
 {
     m_loadingView->show();
     m_loadingView->raise();
+    // Bars of an earlier load may still be cleared by this one: the chart is
+    // not loaded again until this load has ended.
+    m_load->firstLoaded = false;
     auto ticket = std::make_shared<ChartLoadState::Ticket>(m_load);
     m_queueGetDataFromServer->addOperation([ticket] {
         ticket->state->resetLocalVariable();
@@ -358,7 +361,9 @@ void ChartViewContainer::resetData()
 
 void ChartViewContainer::endOfLoading()
 {
-    if (m_load->isResetData)
+    // The end of a load reaches the GUI thread later than it happened: a load
+    // queued meanwhile clears the bars again and ends the loading itself.
+    if (m_load->isResetData || m_load->pendingLoads > 0)
         return;
     m_loadingView->hide();
     m_load->firstLoaded = true;
@@ -450,6 +455,11 @@ void ChartViewContainer::redrawChartWithNewData(const QString &symbolCode)
 void ChartViewContainer::setHandOverWaitForTesting(int milliseconds)
 {
     ChartLoadState::handOverWaitMs = milliseconds > 0 ? milliseconds : 30000;
+}
+
+int ChartViewContainer::pendingLoadsForTesting() const
+{
+    return m_load->pendingLoads;
 }
 
 bool ChartViewContainer::holdHandOverForTesting(bool hold)

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <random>
+#include <thread>
 #include "chart/ChartTime.h"
 #include "ChartFrame.h"
 #include "WebService/ConnectionTestSupport.h"
@@ -222,6 +223,44 @@ TEST_F(ChartFrameSimTest, ChartClosedWhileItsLoadRunsIsLeftAloneByTheLoad)
 
     // A chart opened afterwards loads as usual.
     openFrame();
+}
+
+TEST_F(ChartFrameSimTest, AnEndedLoadDoesNotFinishTheLoadQueuedAfterIt)
+{
+    // The series in the cache, so that the next chart's load ends at once.
+    openFrame();
+    frame.reset();
+    // Saved pane fractions: the chart lays its panes out from them once and
+    // loads again (what a chart closed before leaves in shared settings).
+    settings->setPercentArray(QList<double>{0.6, 0.4});
+    auto container = std::make_unique<ChartViewContainer>(QRectF(0, 0, 900, 600), settings);
+    // The GUI thread serves no event until the first load has ended on its
+    // thread: the end is then posted to it, not yet handled.
+    QElapsedTimer spun;
+    spun.start();
+    while (container->pendingLoadsForTesting() > 0 && spun.elapsed() < 10000)
+        std::this_thread::yield();
+    ASSERT_EQ(container->pendingLoadsForTesting(), 0);
+    ASSERT_GT(container->validDataCount(), 100);
+    EXPECT_FALSE(container->firstLoaded());
+
+    // The second load clears the bars and is held before it fetches them.
+    ASSERT_TRUE(container->holdHandOverForTesting(true));
+    container->drawChart();
+    ASSERT_EQ(container->pendingLoadsForTesting(), 1);
+    spun.restart();
+    while (container->validDataCount() > 0 && spun.elapsed() < 10000)
+        std::this_thread::yield();
+    ASSERT_EQ(container->validDataCount(), 0);
+    // The end of the first load arrives now and finishes nothing.
+    processMainEvents(100);
+    EXPECT_FALSE(container->firstLoaded());
+    EXPECT_TRUE(container->isLoadingViewShown());
+
+    container->holdHandOverForTesting(false);
+    ASSERT_TRUE(waitFor([&] { return container->firstLoaded(); }, 20000));
+    EXPECT_GT(container->validDataCount(), 100);
+    EXPECT_FALSE(container->isLoadingViewShown());
 }
 
 TEST_F(ChartFrameSimTest, PrintsTheChartToAPdfFile)
