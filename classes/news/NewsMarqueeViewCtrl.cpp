@@ -164,8 +164,10 @@ void NewsMarqueeViewCtrl::makePictures(const std::optional<QColor> &background)
     TextLineCache lines(2 * int(m_arrayButtons.size()));
     for (const Item &item : std::as_const(m_arrayButtons)) {
         // Over the strip's own colour where it has one, so a copy of the
-        // picture is what drawing the texts on the strip gives.
-        QImage picture(item.frame.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        // picture is what drawing the texts on the strip gives; opaque then,
+        // so that the copy is one of its pixels, not a blend.
+        QImage picture(item.frame.size() * ratio,
+                       background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(background.value_or(Qt::transparent));
         QPainter painter(&picture);
@@ -188,14 +190,28 @@ void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
 {
     const std::optional<QColor> colour = stripColour();
     QPainter painter(this);
-    if (colour)
-        painter.fillRect(event->rect(), *colour);
     makePictures(colour);
+    const QRect area = event->rect();
+    // The strip's colour goes only where no picture lies (the pictures carry
+    // it beneath their texts), so each pixel is written once.
+    int filledTo = area.left();
+    const auto fillTo = [&](int right) {
+        if (colour && right > filledTo)
+            painter.fillRect(QRect(filledTo, area.top(), right - filledTo, area.height()), *colour);
+    };
     for (int i = 0; i < m_arrayButtons.size() && i < m_pictures.size(); ++i) {
         const QRect at = m_arrayButtons.at(i).frame.translated(m_contentX, 0);
-        if (event->region().intersects(at))
-            painter.drawPixmap(at.topLeft(), m_pictures.at(i));
+        if (at.right() < area.left())
+            continue;
+        if (at.left() > area.right())
+            break;
+        fillTo(at.left());
+        painter.drawPixmap(at.topLeft(), m_pictures.at(i));
+        filledTo = std::max(filledTo, at.left() + at.width());
+        if (colour && at.height() < area.bottom() + 1) // a strip taller than its pictures
+            painter.fillRect(QRect(at.left(), at.height(), at.width(), area.bottom() + 1 - at.height()), *colour);
     }
+    fillTo(area.right() + 1);
 }
 
 void NewsMarqueeViewCtrl::changeEvent(QEvent *event)
@@ -232,14 +248,15 @@ void NewsMarqueeViewCtrl::moveContentTo(int x)
         return;
     const QRect before = contentRect(m_contentX);
     m_contentX = x;
-    // Drawing the strip itself makes the ticker opaque, which lets a scroll
-    // move the pixels drawn before.
+    // Drawing the strip itself makes the ticker opaque: painted at once, the
+    // step needs no posted repaint and nothing beneath is drawn.
     const bool drawsStrip = stripColour().has_value();
     setAttribute(Qt::WA_OpaquePaintEvent, drawsStrip);
+    const QRect moved = (before | contentRect(x)) & rect();
     if (drawsStrip)
-        scroll(dx, 0);
+        repaint(moved);
     else
-        update((before | contentRect(x)) & rect());
+        update(moved);
 }
 
 void NewsMarqueeViewCtrl::setupAnimateView()

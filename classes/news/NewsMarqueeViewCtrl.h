@@ -11,9 +11,12 @@
 // when a pass lays the strip out, and again only when the font, the theme's
 // colours, the strip's colour or the device pixel ratio change; a step copies
 // the pictures at the new offset and lays out nothing. On a strip of one
-// colour (the main window's) the ticker draws that colour itself and scrolls
-// by moving what it drew: a step is one paint event for the column it
-// uncovers, not the strip and every headline on it (50 steps a second).
+// colour (the main window's) the ticker draws that colour itself and is
+// opaque (nothing beneath it is drawn again), its pictures are opaque too (a
+// copy, not a blend), and a step paints the moved headlines at once, within
+// the step: one paint event and one round of the event loop a step (50 steps
+// a second), not a scroll of the strip that asks for a second round to paint
+// the column it uncovers.
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //

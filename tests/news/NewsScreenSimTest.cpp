@@ -287,22 +287,25 @@ struct PaintedInStrip : QObject
     QWidget *strip;
     QRegion region;
     int paints = 0;
+    QList<QObject *> painted;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             auto *w = static_cast<QWidget *>(watched);
             region += static_cast<QPaintEvent *>(event)->region().translated(w->mapTo(strip, QPoint(0, 0)));
             ++paints;
+            painted.append(watched);
         }
         return false;
     }
 };
 } // namespace
 
-// On a strip of one colour (the main window's) a step of the ticker draws the
-// column it uncovers and nothing else: the strip beneath is not drawn again,
-// and what the window shows afterwards is what drawing it afresh shows.
-TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers)
+// On a strip of one colour (the main window's) a step of the ticker is one
+// paint of the ticker, done within the step: the strip beneath is not drawn
+// again, no second round of the event loop is needed for it, and what the
+// window shows afterwards is what drawing it afresh shows.
+TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsOnePaintWithinTheStep)
 {
     CustomColorsNSView strip;
     strip.fillColor = QColor(0x16, 0x22, 0x34);
@@ -331,10 +334,15 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepDrawsTheColumnItUncovers
     const int dx = before - ticker->contentX();
     ASSERT_GE(dx, 4);
     ASSERT_LE(dx, 6);
-    ASSERT_TRUE(testsupport::waitFor([&] { return painted.paints > 0; }));
+    // Painted before the step returned, the moved headlines' extent only.
+    ASSERT_EQ(painted.paints, 1);
+    EXPECT_EQ(painted.painted.constFirst(), ticker);
+    const NewsMarqueeViewCtrl::Item &last = ticker->arrayButtons().constLast();
+    const int contentWidth = last.frame.x() + last.frame.width();
+    EXPECT_EQ(painted.region.boundingRect(),
+              QRect(ticker->contentX(), 0, contentWidth + dx, strip.height()) & strip.rect());
+    // Nothing left for the event loop, and nothing drawn afresh into the pictures.
     QCoreApplication::processEvents();
-    EXPECT_EQ(painted.region.boundingRect(), QRect(strip.width() - dx, 0, dx, strip.height()));
-    // One paint event for the step, and nothing drawn afresh into the pictures.
     EXPECT_EQ(painted.paints, 1);
     const int made = ticker->picturesMade();
 

@@ -147,6 +147,17 @@ TEST_F(NewsTickerPictures, EveryStepShowsWhatLabelsAtTheSameOffsetShow)
     EXPECT_EQ(ticker->picturesMade(), 1);
 }
 
+TEST_F(NewsTickerPictures, AStripTallerThanTheHeadlinesShowsItsColourBeneathThem)
+{
+    // The ticker paints opaque: every pixel under its headlines is its own.
+    strip.resize(strip.width(), NewsMarqueeViewCtrl::kStripHeight + 9);
+    ticker->setGeometry(strip.rect());
+    for (const int ms : {ticker->animation()->duration() / 3, ticker->animation()->duration() / 3 + 20}) {
+        at(ms);
+        EXPECT_TRUE(showsAsLabels(strip, *ticker)) << "at " << ms << " ms";
+    }
+}
+
 TEST_F(NewsTickerPictures, NewHeadlinesAFontOrAStripColourDrawThePicturesAgain)
 {
     struct Change
