@@ -184,6 +184,42 @@ TEST_F(RatePanelCellTest, PricesAreCutIntoBigFigurePipsAndFraction)
     }
 }
 
+// The panel reads its prices and spreads as QString::toDouble does (a plain
+// decimal without the general reader): the same value, or no number.
+TEST_F(RatePanelCellTest, PricesReadAsNumbersAsTheGeneralReaderReadsThem)
+{
+    for (const char *text : {"110.123",
+                             "1.23456",
+                             "-0.5",
+                             "0",
+                             "007.50",
+                             "-",
+                             "",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "1..2",
+                             "1e3",
+                             " 1.5",
+                             "1.5 ",
+                             "1,5",
+                             "abc",
+                             "12345678901234567890.5",
+                             "9007199254740993",
+                             "0.1000000000000000055511151231257827",
+                             "123456789.123456789123"}) {
+        SCOPED_TRACE(text);
+        const QString s = QString::fromLatin1(text);
+        bool ok = false;
+        const double expected = s.toDouble(&ok);
+        const std::optional<double> read = RatePanelViewCellModel::numberOf(s);
+        ASSERT_EQ(read.has_value(), ok);
+        if (ok) {
+            EXPECT_EQ(*read, expected);
+        }
+    }
+}
+
 TEST_F(RatePanelCellTest, TheModelGivesTheSpreadInPipsAndTheDirectionOfEachPrice)
 {
     const auto first = modelOf("USDJPY", "3", "110.120", "110.125");
