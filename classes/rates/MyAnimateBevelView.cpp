@@ -419,7 +419,12 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(inner);
     }
-    if (fills) {
+    if (fills && m_mouseStatus == Normal) {
+        // A bevel of the face's own colour (no rollover frame beneath it)
+        // shows only where it reaches into the border.
+        painter.fillRect(QRect(w - 1, 1, 1, 1), highlight);
+        painter.fillRect(QRect(1, ih - 1, 1, 1), highlight);
+    } else if (fills) {
         painter.fillRect(QRect(2, ih - 2, w - 3, 1), shadow);
         painter.fillRect(QRect(w - 2, 2, 1, ih - 3), shadow);
         painter.fillRect(QRect(1, 1, w - 1, 1), highlight);
