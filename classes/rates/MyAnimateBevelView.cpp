@@ -54,8 +54,10 @@ public:
     struct Metrics
     {
         double lineHeight = 0;
-        // Beyond the advance, left and right, for the plain texts.
+        // Beyond the advance, left and right, for the plain texts, and their
+        // ink's top and bottom below the line's top.
         double leftOverhang = 0, rightOverhang = 0;
+        double inkTop = 0, inkBottom = 0;
     };
 
     static constexpr QStringView kPlainCharacters = u"0123456789.,+- ";
@@ -80,13 +82,19 @@ public:
             // The bearings of the plain characters' glyphs (the font's own
             // minimum is a combining mark's); antialiasing and a glyph's
             // fractional place add a point or two.
-            double left = 0, right = 0;
+            double left = 0, right = 0, top = 0, bottom = 0;
             for (const QChar ch : kPlainCharacters) {
                 left = std::max(left, -metrics.leftBearing(ch));
                 right = std::max(right, -metrics.rightBearing(ch));
+                const QRectF box = metrics.boundingRect(ch);
+                top = std::min(top, box.top());
+                bottom = std::max(bottom, box.bottom());
             }
             m_metrics.leftOverhang = left + 2;
             m_metrics.rightOverhang = right + 2;
+            // The glyph boxes are around the baseline.
+            m_metrics.inkTop = metrics.ascent() + top - 2;
+            m_metrics.inkBottom = metrics.ascent() + bottom + 2;
         }
         auto it = m_positions.constFind(text);
         if (it != m_positions.constEnd())
@@ -245,17 +253,18 @@ QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, c
     const QList<double> &positions = edges.positionsOf(text, font, this);
     const TextEdges::Metrics &metrics = edges.metrics();
     // A glyph's ink may reach past its advance and the line's height (and
-    // antialiasing a point beyond the outline): a quarter of the line above
-    // and below, and as much on either side unless the font's bearings
-    // bound it (a plain text).
+    // antialiasing a point beyond the outline): a quarter of the line on
+    // every side, unless the bearings and boxes of the glyphs bound it (a
+    // plain text).
     const double margin = std::ceil(metrics.lineHeight / 4) + 1;
     const bool plain = positions.size() == text.size() + 1;
     const double left = plain ? metrics.leftOverhang : margin;
     const double right = plain ? metrics.rightOverhang : margin;
+    const double top = plain ? metrics.inkTop : -margin;
+    const double bottom = plain ? metrics.inkBottom : metrics.lineHeight + margin;
     const double start = plain && from > 0 && from < positions.size() ? positions[from] : 0;
     const double end = positions.constLast();
-    return QRectF(topLeft.x() + start - left, topLeft.y() - margin, end - start + left + right,
-                  metrics.lineHeight + 2 * margin)
+    return QRectF(topLeft.x() + start - left, topLeft.y() + top, end - start + left + right, bottom - top)
         .toAlignedRect();
 }
 

@@ -84,6 +84,9 @@ protected:
         return panel;
     }
 
+    // The steps of the test below, in the theme loaded.
+    void pricesMoveInTurn();
+
     static constexpr std::pair<const char *, const char *> kPairs[] = {
         {"USDJPY", "3"}, {"EURUSD", "5"}, {"GBPJPY", "3"}, {"AUDJPY", "3"}, {"EURJPY", "3"}, {"NZDJPY", "3"}};
     PairLookup lookup;
@@ -290,6 +293,16 @@ TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaCha
 // changed on), and the window then shows what drawing the button afresh
 // shows. A price that turns redraws it whole.
 TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
+{
+    for (const int theme : {0, 1}) {
+        SCOPED_TRACE(theme == 0 ? "blue" : "white");
+        ratestest::loadTheme(theme);
+        cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
+        pricesMoveInTurn();
+    }
+}
+
+void RatePanelScreenTest::pricesMoveInTurn()
 {
     auto panel = makePanel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
