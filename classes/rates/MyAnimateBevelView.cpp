@@ -120,7 +120,8 @@ private:
 };
 
 MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      m_flashKey(QString::number(quintptr(this), 16))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -147,7 +148,7 @@ void MyAnimateBevelView::setRootView(RatePanelFlippedView *root)
 
 QString MyAnimateBevelView::flashKey() const
 {
-    return QString::number(quintptr(this), 16);
+    return m_flashKey;
 }
 
 void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status)

@@ -183,6 +183,8 @@ private:
     std::unique_ptr<RateFlashClock> m_ownClock;
     QPointer<QMenu> m_menu;
     PriceClickTimer m_clickTimer;
+    // The key of its flash on the clock, made once (every rate uses it).
+    const QString m_flashKey;
 
     QString m_sideString, m_wRate, m_cRate, m_eRate;
     QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
