@@ -161,7 +161,7 @@ private:
     };
     Face currentFace() const;
     // Where a text drawn from a layout rectangle's corner may leave ink
-    // (widget coordinates), from its first `from` characters on.
+    // (widget coordinates), from its character at `from` on.
     class TextEdges;
     QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
                   int from = 0) const;
