@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QList>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -22,33 +24,111 @@ using ratepanel::colorOr;
 using ratepanel::flipped;
 using ratepanel::isZeroRect;
 
-namespace {
-
-struct RateColors
+struct MyAnimateBevelView::RateColors
 {
     QColor generalBg, generalText, increaseBg, increaseText, decreaseBg, decreaseText;
+
+    static RateColors current()
+    {
+        const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData();
+        return {colorOr(d->rate_generalBgColor(), QColor(0, 40, 80)),
+                colorOr(d->rate_generalTextColor(), QColor(255, 255, 255)),
+                colorOr(d->rate_increaseValueBgColor(), QColor(200, 30, 30)),
+                colorOr(d->rate_increaseValueTextColor(), QColor(255, 255, 255)),
+                colorOr(d->rate_decreaseValueBgColor(), QColor(30, 60, 200)),
+                colorOr(d->rate_decreaseValueTextColor(), QColor(255, 255, 255))};
+    }
 };
 
-RateColors rateColors()
+// The places of a line's texts, kept per text until the font changes: the
+// advance of each text's first i characters as the whole text is laid out
+// (i = 0 .. length), the line's height and how far the font's glyphs may
+// reach past their advance. A glyph before the first character two texts
+// differ in sits at the same place in both (a price's digits form no
+// ligatures), so only the rest of the line needs drawing again. Texts of
+// other characters keep their total advance alone and are treated as one
+// piece, with a wide margin.
+class MyAnimateBevelView::TextEdges
 {
-    const std::shared_ptr<DesignSettingData> d = DesignSettingData::getDesignSettingData();
-    return {colorOr(d->rate_generalBgColor(), QColor(0, 40, 80)),
-            colorOr(d->rate_generalTextColor(), QColor(255, 255, 255)),
-            colorOr(d->rate_increaseValueBgColor(), QColor(200, 30, 30)),
-            colorOr(d->rate_increaseValueTextColor(), QColor(255, 255, 255)),
-            colorOr(d->rate_decreaseValueBgColor(), QColor(30, 60, 200)),
-            colorOr(d->rate_decreaseValueTextColor(), QColor(255, 255, 255))};
-}
+public:
+    struct Metrics
+    {
+        double lineHeight = 0;
+        // Beyond the advance, left and right, for the plain texts, and their
+        // ink's top and bottom below the line's top.
+        double leftOverhang = 0, rightOverhang = 0;
+        double inkTop = 0, inkBottom = 0;
+    };
 
-} // namespace
+    static constexpr QStringView kPlainCharacters = u"0123456789.,+- ";
+    static bool isPlain(const QString &text)
+    {
+        for (const QChar ch : text)
+            if (!kPlainCharacters.contains(ch))
+                return false;
+        return true;
+    }
+
+    // The positions of a text's character boundaries (a plain text), or its
+    // start and end (any other text).
+    const QList<double> &positionsOf(const QString &text, const QFont &font, const QPaintDevice *device)
+    {
+        if (!m_hasFont || font != m_font) {
+            m_positions.clear();
+            m_font = font;
+            m_hasFont = true;
+            const QFontMetricsF metrics(font, device);
+            m_metrics.lineHeight = metrics.height();
+            // The bearings of the plain characters' glyphs (the font's own
+            // minimum is a combining mark's); antialiasing and a glyph's
+            // fractional place add a point or two.
+            double left = 0, right = 0, top = 0, bottom = 0;
+            for (const QChar ch : kPlainCharacters) {
+                left = std::max(left, -metrics.leftBearing(ch));
+                right = std::max(right, -metrics.rightBearing(ch));
+                const QRectF box = metrics.boundingRect(ch);
+                top = std::min(top, box.top());
+                bottom = std::max(bottom, box.bottom());
+            }
+            m_metrics.leftOverhang = left + 2;
+            m_metrics.rightOverhang = right + 2;
+            // The glyph boxes are around the baseline.
+            m_metrics.inkTop = metrics.ascent() + top - 2;
+            m_metrics.inkBottom = metrics.ascent() + bottom + 2;
+        }
+        auto it = m_positions.constFind(text);
+        if (it != m_positions.constEnd())
+            return *it;
+        if (m_positions.size() >= kCapacity)
+            m_positions.clear();
+        const QFontMetricsF metrics(font, device);
+        QList<double> positions{0};
+        if (isPlain(text))
+            for (qsizetype i = 1; i < text.size(); ++i)
+                positions.append(metrics.horizontalAdvance(text, int(i)));
+        positions.append(metrics.horizontalAdvance(text));
+        return *m_positions.insert(text, std::move(positions));
+    }
+    const Metrics &metrics() const { return m_metrics; }
+
+private:
+    static constexpr int kCapacity = 256;
+    QFont m_font;
+    bool m_hasFont = false;
+    Metrics m_metrics;
+    QHash<QString, QList<double>> m_positions;
+};
 
 MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      m_flashKey(QString::number(quintptr(this), 16))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     // The face covers the whole button: nothing beneath is redrawn with it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    for (std::unique_ptr<TextEdges> *edges : {&m_sideEdges, &m_wRateEdges, &m_cRateEdges, &m_eRateEdges})
+        *edges = std::make_unique<TextEdges>();
 }
 
 MyAnimateBevelView::~MyAnimateBevelView()
@@ -68,7 +148,7 @@ void MyAnimateBevelView::setRootView(RatePanelFlippedView *root)
 
 QString MyAnimateBevelView::flashKey() const
 {
-    return QString::number(quintptr(this), 16);
+    return m_flashKey;
 }
 
 void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status)
@@ -142,13 +222,14 @@ void MyAnimateBevelView::processLeftMouse()
 
 MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
 {
+    const RateColors colors = RateColors::current();
     Face face;
-    face.background = currentFaceColor();
-    face.text = currentTextColor();
+    face.background = faceColorOf(colors);
+    face.text = textColorOf(colors, face.background);
     face.mouseStatus = m_mouseStatus;
     face.animateMethod = m_animateMethod;
     if (m_animateMethod == 2) {
-        face.arrow = currentArrowColor();
+        face.arrow = arrowColorOf(colors);
         face.upOrDown = m_upOrDown;
     }
     face.size = size();
@@ -164,20 +245,41 @@ MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
     return face;
 }
 
-QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text,
-                                  const CachedTextLine &line) const
+QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
+                                  int from) const
 {
     if (text.isEmpty())
         return QRect();
     const QPointF topLeft = flipped(layoutRect, height()).topLeft();
-    const CachedTextLine::Extent extent = line.extentOf(text, font, this);
+    const QList<double> &positions = edges.positionsOf(text, font, this);
+    const TextEdges::Metrics &metrics = edges.metrics();
     // A glyph's ink may reach past its advance and the line's height (and
     // antialiasing a point beyond the outline): a quarter of the line on
-    // every side.
-    const double margin = std::ceil(extent.height / 4) + 1;
-    return QRectF(topLeft, QSizeF(extent.width, extent.height))
-        .adjusted(-margin, -margin, margin, margin)
+    // every side, unless the bearings and boxes of the glyphs bound it (a
+    // plain text).
+    const double margin = std::ceil(metrics.lineHeight / 4) + 1;
+    const bool plain = positions.size() == text.size() + 1;
+    const double left = plain ? metrics.leftOverhang : margin;
+    const double right = plain ? metrics.rightOverhang : margin;
+    const double top = plain ? metrics.inkTop : -margin;
+    const double bottom = plain ? metrics.inkBottom : metrics.lineHeight + margin;
+    const double start = plain && from > 0 && from < positions.size() ? positions[from] : 0;
+    const double end = positions.constLast();
+    return QRectF(topLeft.x() + start - left, topLeft.y() + top, end - start + left + right, bottom - top)
         .toAlignedRect();
+}
+
+QRect MyAnimateBevelView::changedRect(const QRectF &layoutRect, const QFont &font, const QString &painted,
+                                      const QString &now, TextEdges &edges) const
+{
+    if (painted == now)
+        return QRect();
+    qsizetype same = 0;
+    while (same < painted.size() && same < now.size() && painted[same] == now[same])
+        ++same;
+    if (same > 0 && !(TextEdges::isPlain(painted) && TextEdges::isPlain(now)))
+        same = 0;
+    return inkRect(layoutRect, font, painted, edges, int(same)) | inkRect(layoutRect, font, now, edges, int(same));
 }
 
 void MyAnimateBevelView::releaseRedraws()
@@ -196,23 +298,34 @@ void MyAnimateBevelView::redrawChanges()
         update();
         return;
     }
+    // A text's glyphs up to the first that differs are drawn as they were.
     QRegion changed;
-    const auto text = [&](const QRectF &rect, const QFont &font, const QString &painted, const QString &now,
-                          const CachedTextLine &line) {
-        if (painted != now)
-            changed += inkRect(rect, font, painted, line) | inkRect(rect, font, now, line);
-    };
-    text(m_sideRect, m_sideFont, m_paintedSide, m_sideString, m_sideLine);
-    text(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, m_wRateLine);
-    text(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, m_cRateLine);
-    text(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, m_eRateLine);
+    changed += changedRect(m_sideRect, m_sideFont, m_paintedSide, m_sideString, *m_sideEdges);
+    changed += changedRect(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, *m_wRateEdges);
+    changed += changedRect(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, *m_cRateEdges);
+    changed += changedRect(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, *m_eRateEdges);
     if (!changed.isEmpty())
         update(changed);
 }
 
 QColor MyAnimateBevelView::currentTextColor() const
 {
-    const RateColors c = rateColors();
+    const RateColors colors = RateColors::current();
+    return textColorOf(colors, faceColorOf(colors));
+}
+
+QColor MyAnimateBevelView::currentFaceColor() const
+{
+    return faceColorOf(RateColors::current());
+}
+
+QColor MyAnimateBevelView::currentArrowColor() const
+{
+    return arrowColorOf(RateColors::current());
+}
+
+QColor MyAnimateBevelView::textColorOf(const RateColors &c, const QColor &face) const
+{
     // The rise and fall text colours belong on the rise and fall faces: the
     // arrow animation keeps the plain face, so its text keeps the plain
     // colour (the rise colour is white on the white theme's white face).
@@ -223,23 +336,21 @@ QColor MyAnimateBevelView::currentTextColor() const
     // The face fades frame by frame towards the plain face: the rise or fall
     // text while it reads on the face of this frame, then the plain text (or
     // black or white, should neither read).
-    return readableTextColor(currentFaceColor(), m_upOrDown == 1 ? c.increaseText : c.decreaseText, c.generalText);
+    return readableTextColor(face, m_upOrDown == 1 ? c.increaseText : c.decreaseText, c.generalText);
 }
 
-QColor MyAnimateBevelView::currentFaceColor() const
+QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
 {
     if (m_mouseStatus == Pressed)
         return colorOr(ColorDataBases::ratePanelPricePressBackground(), QColor(60, 60, 60));
-    const RateColors c = rateColors();
     if (m_animateMethod == 1 && isFlashing())
         return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
                                                            m_animation->getAlphaOfColor());
     return c.generalBg;
 }
 
-QColor MyAnimateBevelView::currentArrowColor() const
+QColor MyAnimateBevelView::arrowColorOf(const RateColors &c) const
 {
-    const RateColors c = rateColors();
     const double alpha = isFlashing() ? m_animation->getAlphaOfColor() : 0.0;
     return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
                                                        alpha);
@@ -295,38 +406,65 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         highlight = colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
         shadow = colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));
     }
+    const QColor border = colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0));
     const QRectF bounds = rect();
-    painter.fillRect(bounds, colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)));
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
+    const int w = width(), ih = height();
+    // The one-point border, the face, and the bevel: a highlight along the
+    // top and left of the face (reaching into the border at the top right
+    // and bottom left corners) and a shadow along its bottom and right, one
+    // point inside. Thin fills draw the same points the lines did, at a
+    // fraction of the cost; a button too small for that keeps the lines.
+    const bool fills = w >= 6 && ih >= 6;
+    if (fills) {
+        for (const QRect &edge :
+             {QRect(0, 0, w, 1), QRect(0, ih - 1, w, 1), QRect(0, 1, 1, ih - 2), QRect(w - 1, 1, 1, ih - 2)})
+            painter.fillRect(edge, border);
+    } else {
+        painter.fillRect(bounds, border);
+    }
     painter.fillRect(inner, background);
     if (m_mouseStatus == Rollover) {
         painter.setPen(QPen(colorOr(ColorDataBases::ratePanelPriceRolloverBackground(), QColor(255, 200, 0)), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(inner);
     }
-    auto at = [h](double x, double y) { return QPointF(x, h - y); };
-    // Layout coordinates of the inner rectangle.
-    const double x = 1, y = 1, right = 1 + inner.width(), top = 1 + inner.height();
-    painter.setPen(QPen(shadow, 1));
-    painter.drawPolyline(QPolygonF({at(x, y + 1), at(right - 1, y + 1), at(right - 1, top - 1)}));
-    painter.setPen(QPen(highlight, 1));
-    painter.drawPolyline(QPolygonF({at(x, y), at(x, top), at(right, top)}));
+    if (fills && m_mouseStatus == Normal) {
+        // A bevel of the face's own colour (no rollover frame beneath it)
+        // shows only where it reaches into the border.
+        painter.fillRect(QRect(w - 1, 1, 1, 1), highlight);
+        painter.fillRect(QRect(1, ih - 1, 1, 1), highlight);
+    } else if (fills) {
+        painter.fillRect(QRect(2, ih - 2, w - 3, 1), shadow);
+        painter.fillRect(QRect(w - 2, 2, 1, ih - 3), shadow);
+        painter.fillRect(QRect(1, 1, w - 1, 1), highlight);
+        painter.fillRect(QRect(1, 1, 1, ih - 1), highlight);
+    } else {
+        auto at = [h](double x, double y) { return QPointF(x, h - y); };
+        // Layout coordinates of the inner rectangle.
+        const double x = 1, y = 1, right = 1 + inner.width(), top = 1 + inner.height();
+        painter.setPen(QPen(shadow, 1));
+        painter.drawPolyline(QPolygonF({at(x, y + 1), at(right - 1, y + 1), at(right - 1, top - 1)}));
+        painter.setPen(QPen(highlight, 1));
+        painter.drawPolyline(QPolygonF({at(x, y), at(x, top), at(right, top)}));
+    }
     if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
     // Each text from its top-left corner, unclipped; laid out again only
     // when it changes. A repaint of some texts' places draws those alone.
-    const auto draw = [&](CachedTextLine &line, const QRectF &layoutRect, const QFont &font, const QString &s) {
+    const auto draw = [&](CachedTextLine &line, TextEdges &edges, const QRectF &layoutRect, const QFont &font,
+                          const QString &s) {
         // A text drawn before as it is now, outside the places asked for.
-        if (!whole && line.holds(s, font) && !event->region().intersects(inkRect(layoutRect, font, s, line)))
+        if (!whole && line.holds(s, font) && !event->region().intersects(inkRect(layoutRect, font, s, edges)))
             return;
         painter.setFont(font);
         line.draw(painter, flipped(layoutRect, h).topLeft(), s);
     };
-    draw(m_sideLine, m_sideRect, m_sideFont, m_sideString);
-    draw(m_cRateLine, m_cRateRect, m_cRateFont, m_cRate);
-    draw(m_wRateLine, m_wRateRect, m_wRateFont, m_wRate);
-    draw(m_eRateLine, m_eRateRect, m_eRateFont, m_eRate);
+    draw(m_sideLine, *m_sideEdges, m_sideRect, m_sideFont, m_sideString);
+    draw(m_cRateLine, *m_cRateEdges, m_cRateRect, m_cRateFont, m_cRate);
+    draw(m_wRateLine, *m_wRateEdges, m_wRateRect, m_wRateFont, m_wRate);
+    draw(m_eRateLine, *m_eRateEdges, m_eRateRect, m_eRateFont, m_eRate);
 }
 
 // ---- Pointer and clicks ----

@@ -141,6 +141,12 @@ private:
     QString flashKey() const;
     void drawArrow(QPainter &painter, const QRectF &rect);
 
+    // The design's rate colours, read once per face.
+    struct RateColors;
+    QColor faceColorOf(const RateColors &c) const;
+    QColor textColorOf(const RateColors &c, const QColor &face) const;
+    QColor arrowColorOf(const RateColors &c) const;
+
     // Everything a paint draws but the texts.
     struct Face
     {
@@ -155,8 +161,14 @@ private:
     };
     Face currentFace() const;
     // Where a text drawn from a layout rectangle's corner may leave ink
-    // (widget coordinates), measured by the line that draws it.
-    QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, const CachedTextLine &line) const;
+    // (widget coordinates), from its character at `from` on.
+    class TextEdges;
+    QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
+                  int from = 0) const;
+    // Where a line's ink may differ between two texts: from the first
+    // glyph that differs on (see TextEdges).
+    QRect changedRect(const QRectF &layoutRect, const QFont &font, const QString &painted, const QString &now,
+                      TextEdges &edges) const;
 
     int m_upOrDown = 0;
     int m_mouseStatus = Normal;
@@ -171,11 +183,15 @@ private:
     std::unique_ptr<RateFlashClock> m_ownClock;
     QPointer<QMenu> m_menu;
     PriceClickTimer m_clickTimer;
+    // The key of its flash on the clock, made once (every rate uses it).
+    const QString m_flashKey;
 
     QString m_sideString, m_wRate, m_cRate, m_eRate;
     QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
     QRectF m_sideRect, m_wRateRect, m_cRateRect, m_eRateRect, m_arrowRect;
-    CachedTextLine m_sideLine, m_wRateLine, m_cRateLine, m_eRateLine;
+    // A price walks over more texts than a line's default keeps.
+    CachedTextLine m_sideLine, m_wRateLine{256}, m_cRateLine{256}, m_eRateLine{256};
+    std::unique_ptr<TextEdges> m_sideEdges, m_wRateEdges, m_cRateEdges, m_eRateEdges;
     // What the last paint drew.
     std::optional<Face> m_paintedFace;
     int m_redrawsHeld = 0;

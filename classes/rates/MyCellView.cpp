@@ -33,10 +33,9 @@ void MyCellView::updateCell(const std::shared_ptr<RatePanelViewCellModel> &data)
 {
     const std::shared_ptr<RatePanelViewCellModel> old = m_data;
     setData(data);
-    bool okOld = false, okNew = false;
-    const double oldSpread = old ? old->spreadRate.toDouble(&okOld) : 0;
-    const double newSpread = data ? data->spreadRate.toDouble(&okNew) : 0;
-    if (!okOld || !okNew || oldSpread != newSpread)
+    const std::optional<double> oldSpread = old ? RatePanelViewCellModel::numberOf(old->spreadRate) : std::nullopt;
+    const std::optional<double> newSpread = data ? RatePanelViewCellModel::numberOf(data->spreadRate) : std::nullopt;
+    if (!oldSpread || !newSpread || *oldSpread != *newSpread)
         m_cell->redrawHeaderViewWhenSpreadChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/Configuration.h"
+#include "core/NumberText.h"
 #include "core/settings/MarketCondition.h"
 
 RatePanelViewCellModel::RateParts RatePanelViewCellModel::makeRateParts(const QString &rate)
@@ -20,18 +21,40 @@ RatePanelViewCellModel::RateParts RatePanelViewCellModel::makeRateParts(const QS
     return parts;
 }
 
+std::optional<double> RatePanelViewCellModel::numberOf(const QString &text)
+{
+    // Digits, at most one point between digits, a leading minus: both
+    // readers round such a text correctly, to the same value.
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    qsizetype digits = 0;
+    bool point = false, plain = i < text.size();
+    for (; i < text.size() && plain; ++i) {
+        const QChar ch = text.at(i);
+        if (ch >= u'0' && ch <= u'9')
+            ++digits;
+        else if (ch == u'.' && !point && digits > 0 && i + 1 < text.size())
+            point = true;
+        else
+            plain = false;
+    }
+    if (plain && digits > 0)
+        return leadingDouble(text);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 int RatePanelViewCellModel::priceStatus(const QString &previous, const QString &current)
 {
     if (previous.isEmpty() || current.isEmpty())
         return Unchanged;
-    bool okPrevious = false, okCurrent = false;
-    const double p = previous.toDouble(&okPrevious);
-    const double c = current.toDouble(&okCurrent);
-    if (!okPrevious || !okCurrent)
+    const std::optional<double> p = numberOf(previous);
+    const std::optional<double> c = numberOf(current);
+    if (!p || !c)
         return Unchanged;
-    if (p > c)
+    if (*p > *c)
         return Fell;
-    if (p < c)
+    if (*p < *c)
         return Rose;
     return Unchanged;
 }
@@ -40,11 +63,11 @@ QString RatePanelViewCellModel::spreadText(const QString &ask, const QString &bi
 {
     if (ask.isEmpty() || bid.isEmpty())
         return QString();
-    bool okAsk = false, okBid = false;
-    const double a = ask.toDouble(&okAsk);
-    const double b = bid.toDouble(&okBid);
-    if (!okAsk || !okBid)
+    const std::optional<double> askValue = numberOf(ask);
+    const std::optional<double> bidValue = numberOf(bid);
+    if (!askValue || !bidValue)
         return QString();
+    const double a = *askValue, b = *bidValue;
     const int digits = decimalDigits ? decimalDigits->trimmed().toInt() : 0;
     const double spread = (a - b) * std::pow(10.0, digits) / 10.0;
     // Rounded at the tenth from the nearest decimal, so 0.4999999 (binary

@@ -13,6 +13,7 @@
 // three empty parts.
 #include <QString>
 #include <memory>
+#include <optional>
 #include "platform/Types.h"
 
 struct PriceAndQuotationDtos;
@@ -31,6 +32,9 @@ struct RatePanelViewCellModel
         QString joined() const { return w + c + e; }
     };
     static RateParts makeRateParts(const QString &rate);
+    // The text as QString::toDouble reads it, or nothing when it reads no
+    // number; a plain decimal ("-1.234") is read without the general reader.
+    static std::optional<double> numberOf(const QString &text);
     // 1 when the new price is above the previous one, 2 below, 3 equal or
     // when either text is empty (or not a number).
     static int priceStatus(const QString &previous, const QString &current);

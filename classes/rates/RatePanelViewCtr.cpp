@@ -571,14 +571,17 @@ void RatePanelViewCtr::updateRateOnMeanThead(const push::RateRow &rate)
         model->lot = CommonUtils::getLotNumberFromCurrencyPairCode(*pair->symbolCode);
         m_listOfCells[index] = model;
     }
-    for (MyCellView *cell : cellViews())
-        if (cell->data() && cell->data()->symbolText == model->symbolText) {
+    // The grid's cells, without a list of them made for every rate.
+    for (QObject *child : m_container->children()) {
+        auto *cell = qobject_cast<MyCellView *>(child);
+        if (cell && cell->data() && cell->data()->symbolText == model->symbolText) {
             // A cell out of sight takes its pair's newest model when it
             // comes into view (showCurrentRatesOfShownCells).
             if (isCellOnScreen(cell))
                 cell->updateCell(model);
             break;
         }
+    }
 }
 
 bool RatePanelViewCtr::isCellOnScreen(const MyCellView *cell) const

@@ -3,6 +3,7 @@
 // flashes and clicks, the cell's order methods and lot input.
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,11 +19,13 @@
 #include "rates/RatePanelBackgroundView.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelFlippedView.h"
+#include "rates/RatePanelGeometry.h"
 #include "rates/RatePanelHeaderView.h"
 #include "rates/RatePanelStepper.h"
 #include "rates/RatePanelViewCell.h"
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelViewCtrSetting.h"
+#include "ui/theme/ColorDataBases.h"
 #include "ui/theme/RatePanelThemeManager.h"
 #include "ui/widgets/TextStepperViewDelegate.h"
 #include "support/PaintCounter.h"
@@ -178,6 +181,42 @@ TEST_F(RatePanelCellTest, PricesAreCutIntoBigFigurePipsAndFraction)
         EXPECT_EQ(parts.w, QString::fromLatin1(c.w));
         EXPECT_EQ(parts.c, QString::fromLatin1(c.c));
         EXPECT_EQ(parts.e, QString::fromLatin1(c.e));
+    }
+}
+
+// The panel reads its prices and spreads as QString::toDouble does (a plain
+// decimal without the general reader): the same value, or no number.
+TEST_F(RatePanelCellTest, PricesReadAsNumbersAsTheGeneralReaderReadsThem)
+{
+    for (const char *text : {"110.123",
+                             "1.23456",
+                             "-0.5",
+                             "0",
+                             "007.50",
+                             "-",
+                             "",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "1..2",
+                             "1e3",
+                             " 1.5",
+                             "1.5 ",
+                             "1,5",
+                             "abc",
+                             "12345678901234567890.5",
+                             "9007199254740993",
+                             "0.1000000000000000055511151231257827",
+                             "123456789.123456789123"}) {
+        SCOPED_TRACE(text);
+        const QString s = QString::fromLatin1(text);
+        bool ok = false;
+        const double expected = s.toDouble(&ok);
+        const std::optional<double> read = RatePanelViewCellModel::numberOf(s);
+        ASSERT_EQ(read.has_value(), ok);
+        if (ok) {
+            EXPECT_EQ(*read, expected);
+        }
     }
 }
 
@@ -389,6 +428,69 @@ TEST_F(RatePanelCellTest, TheArrowAnimationFillsTheArrowAndHidesItAtRest)
     EXPECT_EQ(up.first(), QPointF(8.5, 22)); // the tip on top
     const QPolygonF down = MyAnimateBevelView::arrowPolygon(QRectF(0, 0, 17, 22), false);
     EXPECT_EQ(down.first(), QPointF(8.5, 0));
+}
+
+// A price button's border and bevel at every state and at sizes down to the
+// smallest, point for point as the border fill and the bevel's lines draw
+// them (the face without texts).
+TEST_F(RatePanelCellTest, APriceButtonsBorderAndBevelAreThoseOfItsLines)
+{
+    enum State { Normal, Rollover, Pressed };
+    RatePanelFlippedView root;
+    root.setIsKeyView(true);
+    root.resize(400, 200);
+    auto *button = new MyAnimateBevelView(&root);
+    button->setRootView(&root);
+    root.show();
+    const auto reference = [&](State state) {
+        QImage image(button->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        const double h = button->height();
+        const QColor background = button->currentFaceColor();
+        QColor highlight = background, shadow = background;
+        if (state == Pressed) {
+            highlight = ratepanel::colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
+            shadow = ratepanel::colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));
+        }
+        const QRectF bounds = button->rect();
+        painter.fillRect(bounds, ratepanel::colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)));
+        const QRectF inner = bounds.adjusted(1, 1, -1, -1);
+        painter.fillRect(inner, background);
+        if (state == Rollover) {
+            painter.setPen(
+                QPen(ratepanel::colorOr(ColorDataBases::ratePanelPriceRolloverBackground(), QColor(255, 200, 0)), 2));
+            painter.drawRect(inner);
+        }
+        const auto at = [h](double x, double y) { return QPointF(x, h - y); };
+        const double right = 1 + inner.width(), top = 1 + inner.height();
+        painter.setPen(QPen(shadow, 1));
+        painter.drawPolyline(QPolygonF({at(1, 2), at(right - 1, 2), at(right - 1, top - 1)}));
+        painter.setPen(QPen(highlight, 1));
+        painter.drawPolyline(QPolygonF({at(1, 1), at(1, top), at(right, top)}));
+        return image;
+    };
+    for (const QSize size : {QSize(4, 4), QSize(6, 6), QSize(7, 11), QSize(40, 20), QSize(166, 62)}) {
+        for (const State state : {Normal, Rollover, Pressed}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " state " << state);
+            button->resize(size);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(button, &leave);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), button->mapToGlobal(QPointF(-5, -5)),
+                                Qt::LeftButton, Qt::NoButton, {});
+            QApplication::sendEvent(button, &release);
+            const QPointF inside(size.width() / 2.0, size.height() / 2.0);
+            if (state == Rollover) {
+                QEnterEvent enter(inside, inside, button->mapToGlobal(inside));
+                QApplication::sendEvent(button, &enter);
+            } else if (state == Pressed) {
+                QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside), Qt::LeftButton,
+                                  Qt::LeftButton, {});
+                QApplication::sendEvent(button, &press);
+            }
+            ASSERT_EQ(button->mouseStatus(), state == Pressed ? 0 : state == Rollover ? 1 : 2);
+            EXPECT_EQ(button->grab().toImage().convertToFormat(QImage::Format_RGB32), reference(state));
+        }
+    }
 }
 
 // ---- Clicks ----

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
 #include <QPaintEvent>
@@ -82,6 +83,9 @@ protected:
         panel->viewWillAppear();
         return panel;
     }
+
+    // The steps of the test below, in the theme loaded.
+    void pricesMoveInTurn();
 
     static constexpr std::pair<const char *, const char *> kPairs[] = {
         {"USDJPY", "3"}, {"EURUSD", "5"}, {"GBPJPY", "3"}, {"AUDJPY", "3"}, {"EURJPY", "3"}, {"NZDJPY", "3"}};
@@ -285,9 +289,20 @@ TEST_F(RatePanelScreenTest, AFlashFrameRedrawsItsPriceButtonAloneWhenItsAlphaCha
 }
 
 // A price that moves on the way it moved keeps its button's face: the button
-// redraws the places of its changed texts alone, and the window then shows
-// what drawing the button afresh shows. A price that turns redraws it whole.
+// redraws the places of its changed texts alone (from the first digit that
+// changed on), and the window then shows what drawing the button afresh
+// shows. A price that turns redraws it whole.
 TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
+{
+    for (const int theme : {0, 1}) {
+        SCOPED_TRACE(theme == 0 ? "blue" : "white");
+        ratestest::loadTheme(theme);
+        cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
+        pricesMoveInTurn();
+    }
+}
+
+void RatePanelScreenTest::pricesMoveInTurn()
 {
     auto panel = makePanel();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
@@ -316,17 +331,29 @@ TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
         return shown.size() == afresh.size() && shown == afresh;
     };
 
+    // The middle of the first digit of a button's pips (widget coordinates).
+    const auto firstPipDigit = [](MyAnimateBevelView *button) {
+        const QPointF topLeft = ratepanel::flipped(button->cRateRect(), button->height()).topLeft();
+        const QFontMetricsF metrics(button->cRateFont(), button);
+        const double advance = metrics.horizontalAdvance(button->cRate().left(1));
+        return QRectF(topLeft + QPointF(advance / 4, metrics.height() / 4), QSizeF(advance / 4, metrics.height() / 2))
+            .toAlignedRect();
+    };
+
     struct Step
     {
         const char *bid, *ask;
         bool whole; // the face changed
     };
     // From 110.120 / 110.125: the bid falls and the ask rises, then both
-    // go on the same way (the fractions change), then both turn.
+    // go on the same way (the fractions change, then the pips' second
+    // digits, then the pips' first and the big figures), then both turn.
     const Step steps[] = {{"110.118", "110.131", true},
                           {"110.117", "110.132", false},
                           {"110.107", "110.142", false},
-                          {"110.109", "110.140", true}};
+                          {"109.987", "110.253", false},
+                          {"109.989", "110.250", true}};
+    QHash<MyAnimateBevelView *, QString> firstPips{{bid, bid->cRate().left(1)}, {ask, ask->cRate().left(1)}};
     for (const Step &step : steps) {
         SCOPED_TRACE(step.bid);
         regions.painted.clear();
@@ -339,13 +366,20 @@ TEST_F(RatePanelScreenTest, APriceMovingOnTheSameWayRedrawsItsChangedTextsAlone)
         // (Drawing a button afresh paints it too: the regions first.)
         const QHash<QObject *, QRegion> painted = regions.painted;
         for (MyAnimateBevelView *button : {bid, ask}) {
+            SCOPED_TRACE(button == bid ? "bid" : "ask");
             const bool whole = QRegion(button->rect()).subtracted(painted.value(button)).isEmpty();
-            EXPECT_EQ(whole, step.whole) << (button == bid ? "bid" : "ask");
-            EXPECT_TRUE(shownEqualsAfresh(button)) << (button == bid ? "bid" : "ask");
+            EXPECT_EQ(whole, step.whole);
+            // A first digit of the pips that stays is not drawn again.
+            const bool firstStays = firstPips.value(button) == button->cRate().left(1);
+            if (!step.whole) {
+                EXPECT_EQ(painted.value(button).intersects(firstPipDigit(button)), !firstStays);
+            }
+            EXPECT_TRUE(shownEqualsAfresh(button));
+            firstPips[button] = button->cRate().left(1);
         }
     }
     EXPECT_EQ(ask->eRate(), "0");
-    EXPECT_EQ(ask->cRate(), "14");
+    EXPECT_EQ(ask->cRate(), "25");
 }
 
 // ---- Menus ----
