@@ -107,6 +107,14 @@ void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
         }
 }
 
+void TableCustom::paintEvent(QPaintEvent *event)
+{
+    static quint64 passes = 0;
+    m_paintPass = ++passes;
+    QTableView::paintEvent(event);
+    m_paintPass = 0;
+}
+
 void TableCustom::reloadRow(int row)
 {
     if (!model() || row < 0 || row >= model()->rowCount())
