@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -397,6 +398,113 @@ TEST_F(RateListViewTest, RatesForPairsWithoutARowAreIgnored)
     const QList<RateListViewCtr::Row> before = list.dataList();
     list.onRatesUpdated({rate("EURUSD", "1.1", "1.2"), nullptr});
     EXPECT_EQ(list.dataList(), before);
+}
+
+// What the window shows (its painted picture, not a fresh rendering) of a
+// cell's background: the left part of a cell, which the right-aligned
+// prices leave free.
+QColor shownBackground(RateListViewCtr &list, int row, int column)
+{
+    TableCustom *table = list.idTableView();
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    const QPoint at = table->viewport()->mapTo(list.window(), cell.topLeft());
+    const QImage shown = list.screen()->grabWindow(list.window()->winId()).toImage();
+    return testsupport::textColoursIn(shown, QRect(at, QSize(cell.width() / 3, cell.height())).adjusted(1, 1, 0, -1))
+        .background;
+}
+
+// A rate that changes none of the prices stops the flash of the rate before
+// it: the cells lose its colours at once, not at the next repaint that
+// happens to come; and the row colours follow a change of theme.
+TEST_F(RateListViewTest, AStoppedFlashLeavesTheCellsAtOnceAndTheRowsTakeANewTheme)
+{
+    RateListViewCtr &list = open();
+    qint64 now = 0;
+    list.flashClock().setNowForTesting([&now] { return now; });
+    const int bid = column(QStringLiteral("bidRate"));
+    const QColor rise = *DesignSettingData::getDesignSettingData()->list_increaseValueBgColor();
+    const QColor rowBack = *ColorDataBases::colorRowOddEvenList(true);
+    ASSERT_NE(rise, rowBack);
+    push(rate("USDJPY", "150.200", "150.105"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == rise; }));
+    push(rate("USDJPY", "150.200", "150.105"));
+    EXPECT_FALSE(list.dataList().at(0)->isFlashing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == rowBack; }));
+
+    ratestest::loadTheme(1);
+    const QColor otherBack = *ColorDataBases::colorRowOddEvenList(true);
+    ASSERT_NE(otherBack, rowBack);
+    list.idTableView()->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == otherBack; }));
+    ratestest::loadTheme(0);
+}
+
+// A row made with the pair's row before it shares the texts that come out
+// the same, and is in every field the row made without it.
+TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
+{
+    const auto rateRow = [](const char *bid, const char *change, std::optional<const char *> highTime,
+                            const char *high, const char *calcTime) {
+        PriceAndQuotationDtos r;
+        r.symbolCode = QStringLiteral("USDJPY");
+        r.bidRate = QString::fromLatin1(bid);
+        r.askRate = QStringLiteral("150.105");
+        r.changeRatio = change ? OptionalText(QString::fromLatin1(change)) : OptionalText();
+        r.openPrice = QStringLiteral("150.000");
+        r.highPrice = QString::fromLatin1(high);
+        r.lowPrice = QStringLiteral("149.500");
+        if (highTime)
+            r.highTime = QString::fromLatin1(*highTime);
+        r.lowTime = QStringLiteral("2026/12/27 09.00.00");
+        r.calcTime = QString::fromLatin1(calcTime);
+        return r;
+    };
+    const auto pair = MarketCondition::initWithMarketConditionDto(*pairDto(QStringLiteral("USDJPY")));
+    const PriceAndQuotationDtos base = rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00");
+    struct Case
+    {
+        const char *name;
+        PriceAndQuotationDtos next;
+    };
+    const Case cases[] = {
+        {"the same rate", base},
+        {"a new bid", rateRow("150.110", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a new change", rateRow("150.100", "0.11", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a falling change", rateRow("150.100", "-0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"no change text", rateRow("150.100", "", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"no change at all", rateRow("150.100", nullptr, "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a new high at the same time", rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.500", "2026/12/27 10.16.00")},
+        {"the same time of another day", rateRow("150.100", "0.10", "2026/12/28 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a high without a time", rateRow("150.100", "0.10", "", "151.000", "2026/12/27 10.16.00")},
+        {"a high with no time field", rateRow("150.100", "0.10", std::nullopt, "151.000", "2026/12/27 10.16.00")},
+        {"a short time", rateRow("150.100", "0.10", "10.15.31", "151.000", "10.16")},
+        {"the next second", rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.01")},
+    };
+    for (const Case &c : cases) {
+        for (const PriceAndQuotationDtos &before : {base, c.next, rateRow("x", "+", "9", "", "")}) {
+            SCOPED_TRACE(c.name);
+            const auto previous = RateListModel::initFromService(before, *pair);
+            const auto alone = RateListModel::initFromService(c.next, *pair);
+            const auto after = RateListModel::initFromService(c.next, *pair, previous.get());
+            EXPECT_EQ(after->changeRatio, alone->changeRatio);
+            EXPECT_EQ(after->changeValue, alone->changeValue);
+            EXPECT_EQ(after->bidValue, alone->bidValue);
+            EXPECT_EQ(after->askValue, alone->askValue);
+            EXPECT_EQ(after->highTime, alone->highTime);
+            EXPECT_EQ(after->lowTime, alone->lowTime);
+            EXPECT_EQ(after->calcTime, alone->calcTime);
+            EXPECT_EQ(after->strRateTimeHigh, alone->strRateTimeHigh);
+            EXPECT_EQ(after->strRateTimeLow, alone->strRateTimeLow);
+            EXPECT_EQ(after->strTimeCal, alone->strTimeCal);
+        }
+    }
+    // The texts that came out the same are the previous row's own.
+    const auto previous = RateListModel::initFromService(base, *pair);
+    const auto after = RateListModel::initFromService(cases[1].next, *pair, previous.get());
+    for (auto field : {&PriceAndQuotationDtos::changeRatio, &PriceAndQuotationDtos::highTime,
+                       &PriceAndQuotationDtos::strRateTimeHigh, &PriceAndQuotationDtos::strRateTimeLow,
+                       &PriceAndQuotationDtos::strTimeCal})
+        EXPECT_EQ(((*after).*field)->constData(), ((*previous).*field)->constData());
 }
 
 // ---- Clicks ----
@@ -820,4 +928,14 @@ TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignmen
     }
     EXPECT_EQ(model.data(model.index(0, pair)).toString(), QStringLiteral("USDJPY"));
     EXPECT_FALSE(model.data(model.index(5, bid), Qt::TextAlignmentRole).isValid());
+    // The cells' direct reading gives what the roles give.
+    for (int r : {0, 1, 5})
+        for (int col = -1; col <= ids.size(); ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << col);
+            EXPECT_EQ(model.textAt(r, col), model.data(model.index(r, col)).toString());
+            if (r < 2 && col >= 0 && col < ids.size()) {
+                EXPECT_EQ(int(RateListTableModel::alignmentOfColumn(col)),
+                          model.data(model.index(r, col), Qt::TextAlignmentRole).toInt());
+            }
+        }
 }
