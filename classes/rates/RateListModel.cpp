@@ -50,7 +50,7 @@ bool sameSignedChange(const OptionalText &kept, const OptionalText &change)
     if (!change || change->isEmpty() || change->startsWith(QLatin1Char('-')))
         return kept == change;
     return kept && kept->size() == change->size() + 1 && kept->startsWith(QLatin1Char('+'))
-           && QStringView(*kept).mid(1) == QStringView(*change);
+        && QStringView(*kept).mid(1) == QStringView(*change);
 }
 
 // The "price  (time)" text of a high or low from its price and cut time.
@@ -116,17 +116,17 @@ std::shared_ptr<RateListModel> RateListModel::initFromService(const PriceAndQuot
     // The display columns: "price  (time)" when the rate row has a time (a
     // time of no characters cuts to none).
     row->strRateTimeHigh = sameHighTime && previous->highPrice == rate.highPrice
-                               ? previous->strRateTimeHigh
-                               : priceAndTimeText(rate.highPrice, row->highTime);
+        ? previous->strRateTimeHigh
+        : priceAndTimeText(rate.highPrice, row->highTime);
     row->strRateTimeLow = sameLowTime && previous->lowPrice == rate.lowPrice
-                              ? previous->strRateTimeLow
-                              : priceAndTimeText(rate.lowPrice, row->lowTime);
+        ? previous->strRateTimeLow
+        : priceAndTimeText(rate.lowPrice, row->lowTime);
     if (sameCalcTime)
         row->strTimeCal = previous->strTimeCal;
     else
         row->strTimeCal = row->calcTime
-                              ? OptionalText(QString(*row->calcTime).replace(QLatin1Char('.'), QLatin1Char(':')))
-                              : OptionalText();
+            ? OptionalText(QString(*row->calcTime).replace(QLatin1Char('.'), QLatin1Char(':')))
+            : OptionalText();
     // Stopped at frame 0 until the screen flashes the row: a row that is
     // built but not flashed (a rebuild of the list) shows no change colours.
     row->animation = std::make_shared<AlphaAnimation>(RatePanelThemeManager::getThemeManager()->bgAnimationFrame());

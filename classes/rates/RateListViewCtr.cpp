@@ -515,9 +515,8 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         old->stopFlash(*this);
         changed = true;
         const bool differs = !RateListModel::sameNumber(row->bidRate, row->bidValue, old->bidRate, old->bidValue)
-                             || !RateListModel::sameNumber(row->askRate, row->askValue, old->askRate, old->askValue)
-                             || !RateListModel::sameNumber(row->changeRatio, row->changeValue, old->changeRatio,
-                                                           old->changeValue);
+            || !RateListModel::sameNumber(row->askRate, row->askValue, old->askRate, old->askValue)
+            || !RateListModel::sameNumber(row->changeRatio, row->changeValue, old->changeRatio, old->changeValue);
         if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice))
             toFlash.append(row);
         else if (wasFlashing)

@@ -443,8 +443,8 @@ TEST_F(RateListViewTest, AStoppedFlashLeavesTheCellsAtOnceAndTheRowsTakeANewThem
 // the same, and is in every field the row made without it.
 TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
 {
-    const auto rateRow = [](const char *bid, const char *change, std::optional<const char *> highTime,
-                            const char *high, const char *calcTime) {
+    const auto rateRow = [](const char *bid, const char *change, std::optional<const char *> highTime, const char *high,
+                            const char *calcTime) {
         PriceAndQuotationDtos r;
         r.symbolCode = QStringLiteral("USDJPY");
         r.bidRate = QString::fromLatin1(bid);
@@ -460,7 +460,8 @@ TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
         return r;
     };
     const auto pair = MarketCondition::initWithMarketConditionDto(*pairDto(QStringLiteral("USDJPY")));
-    const PriceAndQuotationDtos base = rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00");
+    const PriceAndQuotationDtos base =
+        rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00");
     struct Case
     {
         const char *name;
@@ -473,8 +474,10 @@ TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
         {"a falling change", rateRow("150.100", "-0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
         {"no change text", rateRow("150.100", "", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
         {"no change at all", rateRow("150.100", nullptr, "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
-        {"a new high at the same time", rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.500", "2026/12/27 10.16.00")},
-        {"the same time of another day", rateRow("150.100", "0.10", "2026/12/28 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a new high at the same time",
+         rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.500", "2026/12/27 10.16.00")},
+        {"the same time of another day",
+         rateRow("150.100", "0.10", "2026/12/28 10.15.30", "151.000", "2026/12/27 10.16.00")},
         {"a high without a time", rateRow("150.100", "0.10", "", "151.000", "2026/12/27 10.16.00")},
         {"a high with no time field", rateRow("150.100", "0.10", std::nullopt, "151.000", "2026/12/27 10.16.00")},
         {"a short time", rateRow("150.100", "0.10", "10.15.31", "151.000", "10.16")},

@@ -191,7 +191,8 @@ TEST_F(KeyedSortFilterProxyTest, PricesThatMoveKeepTheSortWhereverTheListIsScrol
         }
         model->setRows(book);
         QList<Order> sorted = book;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Order &a, const Order &b) { return a.price < b.price; });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Order &a, const Order &b) { return a.price < b.price; });
         QStringList expected;
         for (const Order &o : sorted)
             expected.append(o.id);
