@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QPainter>
+#include <bit>
 #include <gtest/gtest.h>
 
 #include "RatesTestSupport.h"
@@ -437,6 +438,63 @@ TEST_F(RateListViewTest, AStoppedFlashLeavesTheCellsAtOnceAndTheRowsTakeANewThem
     list.idTableView()->viewport()->update();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == otherBack; }));
     ratestest::loadTheme(0);
+}
+
+// A text read as a number: the same double the general reading of the text
+// gives, bit for bit, or none where that finds no number.
+TEST(RateListRowTest, TextsReadAsNumbersAsTheGeneralReadingReadsThem)
+{
+    const char *texts[] = {"150.123",
+                           "-0.25",
+                           "+12",
+                           "0",
+                           "-0",
+                           "0.1",
+                           "98.410",
+                           "1.",
+                           ".5",
+                           "1e3",
+                           " 1.5 ",
+                           "abc",
+                           "",
+                           "-",
+                           "+",
+                           "1.2.3",
+                           "12a",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000001",
+                           "99999999999999.9",
+                           "0.30000000000000004",
+                           "+0.10",
+                           "--1"};
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        const QString text = QString::fromLatin1(t);
+        bool ok = false;
+        const double general = text.trimmed().toDouble(&ok);
+        const std::optional<double> read = RateListModel::numberOf(text);
+        ASSERT_EQ(read.has_value(), ok);
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(general));
+        }
+    }
+    EXPECT_FALSE(RateListModel::numberOf(std::nullopt));
+    // Prices of every length and number of decimals.
+    quint64 seed = 42;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int decimals = int((seed >> 33) % 8);
+        const qint64 units = qint64((seed >> 20) % 100000000000ull);
+        QString text = QString::number(units);
+        if (decimals > 0)
+            text = text.rightJustified(decimals + 1, QLatin1Char('0'))
+                       .insert(text.size() > decimals ? text.size() - decimals : 1, QLatin1Char('.'));
+        const double general = text.toDouble();
+        const std::optional<double> read = RateListModel::numberOf(text);
+        ASSERT_TRUE(read) << text.toStdString();
+        ASSERT_EQ(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(general)) << text.toStdString();
+    }
 }
 
 // A row made with the pair's row before it shares the texts that come out
