@@ -96,9 +96,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // A change of several cells redraws only those cells (the base class
-    // redraws the whole viewport for anything but a single cell, and with
-    // it every screen the table lies over).
+    // A change of several cells redraws only those cells that are shown (the
+    // base class redraws the whole viewport for anything but a single cell,
+    // and with it every screen the table lies over).
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
 

@@ -936,6 +936,58 @@ TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
     }
 }
 
+// A change of rows scrolled out of the viewport redraws nothing; scrolled
+// in, they show what the model holds, as a fresh drawing of the table does.
+TEST(RateListTableTest, RowsOutOfViewRedrawNothingAndShowTheirNewTextsWhenScrolledIn)
+{
+    QStandardItemModel model(40, 3);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+    TableCustom table;
+    table.setModel(&model);
+    table.verticalHeader()->setDefaultSectionSize(20);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+    const int lastShown = table.rowAt(table.viewport()->height() - 1);
+    ASSERT_GT(lastShown, 0);
+    ASSERT_LT(lastShown, 30);
+
+    PaintedRegion painted;
+    table.viewport()->installEventFilter(&painted);
+    // The texts change quietly; the changes are told as ranges.
+    model.blockSignals(true);
+    for (int r = 30; r < 36; ++r)
+        model.item(r, 1)->setText(QStringLiteral("new %1").arg(r));
+    model.blockSignals(false);
+    emit model.dataChanged(model.index(30, 0), model.index(35, 2));
+    // A change of shown rows as well: only those are drawn.
+    model.blockSignals(true);
+    model.item(1, 1)->setText(QStringLiteral("new 1"));
+    model.item(lastShown, 1)->setText(QStringLiteral("new last"));
+    model.blockSignals(false);
+    emit model.dataChanged(model.index(0, 1), model.index(35, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+    QCoreApplication::processEvents();
+    table.viewport()->removeEventFilter(&painted);
+    EXPECT_TRUE(painted.region.contains(table.visualRect(model.index(1, 1))));
+    EXPECT_TRUE(
+        painted.region.contains(table.visualRect(model.index(lastShown, 1)).intersected(table.viewport()->rect())));
+    EXPECT_TRUE(painted.region
+                    .subtracted(table.visualRect(model.index(0, 1)).united(table.visualRect(model.index(lastShown, 1))))
+                    .isEmpty());
+
+    table.scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowAt(0) > 20; }));
+    QCoreApplication::processEvents();
+    const QPoint at = table.viewport()->mapTo(&table, QPoint(0, 0));
+    const QImage shown = table.screen()->grabWindow(table.winId()).toImage().copy(QRect(at, table.viewport()->size()));
+    const QImage fresh = table.viewport()->grab().toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignment)
 {
     const auto row = [](const char *code, const char *bid, const char *ask, const char *time) {
