@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "rates/RateListTableModel.h"
 #include "ui/theme/ColorDataBases.h"
 
 CustomTextFieldCell::CustomTextFieldCell(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -37,17 +36,11 @@ void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    // The rate list's texts are read from its rows as they stand; any other
-    // model's through its roles.
-    const auto *rows = dynamic_cast<const RateListTableModel *>(index.model());
-    const QString text = rows ? rows->textAt(index.row(), index.column()) : index.data(Qt::DisplayRole).toString();
+    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (rows) {
-            alignment = RateListTableModel::alignmentOfColumn(index.column());
-        } else if (const QVariant align = index.data(Qt::TextAlignmentRole); align.isValid()) {
-            alignment = Qt::Alignment(align.toInt());
-        }
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment alignment =
+            align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QRect rect = titleRectForBounds(option.rect);
         painter->setFont(option.font);
         painter->setPen(look.text);

@@ -85,28 +85,14 @@ QString RateListTableModel::fieldOf(const RateListModel &row, const QString &ide
     return field ? textOf(row.*field) : QString();
 }
 
-const QString &RateListTableModel::textAt(int row, int column) const
-{
-    static const QString none;
-    const auto *r = static_cast<const RateListModel *>(rowPointer(row));
-    if (!r || column < 0 || size_t(column) >= fieldsByColumn().size() || !fieldsByColumn()[size_t(column)])
-        return none;
-    return shownText(r->*fieldsByColumn()[size_t(column)]);
-}
-
-Qt::Alignment RateListTableModel::alignmentOfColumn(int column)
-{
-    const QString &id = columnIdentifiers().at(column);
-    const bool rightAligned = id != kCurrPair && id != kLot;
-    return (rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
 QVariant RateListTableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::TextAlignmentRole) {
         if (!rowAt(index.row()) || index.column() < 0 || index.column() >= columnIdentifiers().size())
             return {};
-        return int(alignmentOfColumn(index.column()));
+        const QString &id = columnIdentifiers().at(index.column());
+        const bool rightAligned = id != kCurrPair && id != kLot;
+        return int((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     return KeyedTableModel<RateListModel>::data(index, role);
 }

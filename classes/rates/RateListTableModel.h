@@ -24,11 +24,6 @@ public:
     // The texts as the rows' columns; the alignment (right but for the pair
     // and the lot) from the column alone.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // The same, read directly (the cells' paint): the text of a cell (none
-    // outside the rows and columns) and the alignment of a column of the
-    // model.
-    const QString &textAt(int row, int column) const;
-    static Qt::Alignment alignmentOfColumn(int column);
 
     void setTitles(const QHash<QString, QString> &titles);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

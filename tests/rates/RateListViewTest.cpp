@@ -1041,14 +1041,4 @@ TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignmen
     }
     EXPECT_EQ(model.data(model.index(0, pair)).toString(), QStringLiteral("USDJPY"));
     EXPECT_FALSE(model.data(model.index(5, bid), Qt::TextAlignmentRole).isValid());
-    // The cells' direct reading gives what the roles give.
-    for (int r : {0, 1, 5})
-        for (int col = -1; col <= ids.size(); ++col) {
-            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << col);
-            EXPECT_EQ(model.textAt(r, col), model.data(model.index(r, col)).toString());
-            if (r < 2 && col >= 0 && col < ids.size()) {
-                EXPECT_EQ(int(RateListTableModel::alignmentOfColumn(col)),
-                          model.data(model.index(r, col), Qt::TextAlignmentRole).toInt());
-            }
-        }
 }
