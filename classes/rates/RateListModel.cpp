@@ -29,35 +29,142 @@ OptionalText RateListModel::priceWithTime(const OptionalText &price, const Optio
     return p;
 }
 
+namespace {
+
+// The text cutTime makes of a time, without a copy.
+std::optional<QStringView> cutTimeView(const OptionalText &time)
+{
+    if (!time)
+        return std::nullopt;
+    return time->size() <= 11 ? QStringView(*time) : QStringView(*time).mid(11);
+}
+
+bool sameText(const OptionalText &kept, const std::optional<QStringView> &made)
+{
+    return kept.has_value() == made.has_value() && (!kept || QStringView(*kept) == *made);
+}
+
+// The change text signedChange makes equals `kept`.
+bool sameSignedChange(const OptionalText &kept, const OptionalText &change)
+{
+    if (!change || change->isEmpty() || change->startsWith(QLatin1Char('-')))
+        return kept == change;
+    return kept && kept->size() == change->size() + 1 && kept->startsWith(QLatin1Char('+'))
+        && QStringView(*kept).mid(1) == QStringView(*change);
+}
+
+// The "price  (time)" text of a high or low from its price and cut time.
+OptionalText priceAndTimeText(const OptionalText &price, const OptionalText &cut)
+{
+    return cut && !cut->isEmpty() ? RateListModel::priceWithTime(price, cut) : OptionalText(price.value_or(QString()));
+}
+
+// A plain decimal ("150.123", "-0.25", "+12"): digits with at most one
+// point between digits, an optional sign, no blanks, at most 15 digits.
+// Its value is the digits as an integer, exact in a double, divided by an
+// exact power of ten: one correctly rounded operation, so the same double
+// the general reading gives. Anything else is not read here.
+std::optional<double> plainDecimal(QStringView text)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
+        ++i;
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false, digitBefore = false, digitAfter = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c - u'0');
+            (point ? digitAfter : digitBefore) = true;
+            decimals += point ? 1 : 0;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitBefore || (point && !digitAfter))
+        return std::nullopt;
+    const double value = double(digits) / kPowers[decimals];
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<double> RateListModel::numberOf(const OptionalText &text)
+{
+    if (!text)
+        return std::nullopt;
+    if (const std::optional<double> plain = plainDecimal(*text))
+        return plain;
+    bool ok = false;
+    const double v = text->trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+bool RateListModel::sameNumber(const OptionalText &a, const std::optional<double> &aValue, const OptionalText &b,
+                               const std::optional<double> &bValue)
+{
+    if (aValue && bValue)
+        return *aValue == *bValue;
+    return a.value_or(QString()) == b.value_or(QString());
+}
+
 std::shared_ptr<RateListModel> RateListModel::initFromService(const PriceAndQuotationDtos &rate,
-                                                              const MarketCondition &pair)
+                                                              const MarketCondition &pair,
+                                                              const RateListModel *previous)
 {
     auto row = std::make_shared<RateListModel>();
     row->currpairText = pair.symbolText;
     row->symbolCode = rate.symbolCode;
     row->seq = rate.seq;
-    row->changeRatio = signedChange(rate.changeRatio);
+    // The texts made from the rate row's are the previous row's when they
+    // come out the same (a rate moves the prices; the high, the low, their
+    // times and the time of day change far less often).
+    if (previous && sameSignedChange(previous->changeRatio, rate.changeRatio)) {
+        row->changeRatio = previous->changeRatio;
+        row->changeValue = previous->changeValue;
+    } else {
+        row->changeRatio = signedChange(rate.changeRatio);
+        row->changeValue = numberOf(row->changeRatio);
+    }
     row->previousClosePrice = rate.previousClosePrice;
     row->strUnit = rate.strUnit;
     row->lot = rate.lot;
     row->bidRate = rate.bidRate;
     row->askRate = rate.askRate;
+    row->bidValue = previous && previous->bidRate == rate.bidRate ? previous->bidValue : numberOf(rate.bidRate);
+    row->askValue = previous && previous->askRate == rate.askRate ? previous->askValue : numberOf(rate.askRate);
     row->openPrice = rate.openPrice;
     row->highPrice = rate.highPrice;
     row->lowPrice = rate.lowPrice;
     row->closePrice = rate.closePrice;
-    row->highTime = cutTime(rate.highTime);
-    row->lowTime = cutTime(rate.lowTime);
-    row->calcTime = cutTime(rate.calcTime);
-    // The display columns: "price  (time)" when the rate row has a time.
-    row->strRateTimeHigh = rate.highTime && !rate.highTime->isEmpty()
-                               ? priceWithTime(rate.highPrice, row->highTime)
-                               : OptionalText(rate.highPrice.value_or(QString()));
-    row->strRateTimeLow = rate.lowTime && !rate.lowTime->isEmpty()
-                              ? priceWithTime(rate.lowPrice, row->lowTime)
-                              : OptionalText(rate.lowPrice.value_or(QString()));
-    row->strTimeCal = row->calcTime ? OptionalText(QString(*row->calcTime).replace(QLatin1Char('.'), QLatin1Char(':')))
-                                    : OptionalText();
+    const bool sameHighTime = previous && sameText(previous->highTime, cutTimeView(rate.highTime));
+    const bool sameLowTime = previous && sameText(previous->lowTime, cutTimeView(rate.lowTime));
+    const bool sameCalcTime = previous && sameText(previous->calcTime, cutTimeView(rate.calcTime));
+    row->highTime = sameHighTime ? previous->highTime : cutTime(rate.highTime);
+    row->lowTime = sameLowTime ? previous->lowTime : cutTime(rate.lowTime);
+    row->calcTime = sameCalcTime ? previous->calcTime : cutTime(rate.calcTime);
+    // The display columns: "price  (time)" when the rate row has a time (a
+    // time of no characters cuts to none).
+    row->strRateTimeHigh = sameHighTime && previous->highPrice == rate.highPrice
+        ? previous->strRateTimeHigh
+        : priceAndTimeText(rate.highPrice, row->highTime);
+    row->strRateTimeLow = sameLowTime && previous->lowPrice == rate.lowPrice
+        ? previous->strRateTimeLow
+        : priceAndTimeText(rate.lowPrice, row->lowTime);
+    if (sameCalcTime)
+        row->strTimeCal = previous->strTimeCal;
+    else
+        row->strTimeCal = row->calcTime
+            ? OptionalText(QString(*row->calcTime).replace(QLatin1Char('.'), QLatin1Char(':')))
+            : OptionalText();
     // Stopped at frame 0 until the screen flashes the row: a row that is
     // built but not flashed (a rebuild of the list) shows no change colours.
     row->animation = std::make_shared<AlphaAnimation>(RatePanelThemeManager::getThemeManager()->bgAnimationFrame());

@@ -52,11 +52,27 @@ public:
     QPointer<TextStepperViewForOrderSetting> viewCtrl;
     // The row's flash (stopped at frame 0 until doFlash).
     std::shared_ptr<AlphaAnimation> animation;
+    // The bid, the ask and the change (as shown, with its sign) read as
+    // numbers, once, when the row is made; none for a text that is not a
+    // number. The flash decision and the change colours compare these.
+    std::optional<double> bidValue;
+    std::optional<double> askValue;
+    std::optional<double> changeValue;
 
     // A row from the pair's rate row and the pair's record (the entry of the
-    // screen's shown-pair list).
+    // screen's shown-pair list). With `previous` (the pair's row before),
+    // the display texts that come out the same as the previous row's are
+    // that row's texts, shared, instead of being made again.
     static std::shared_ptr<RateListModel> initFromService(const PriceAndQuotationDtos &rate,
-                                                          const MarketCondition &pair);
+                                                          const MarketCondition &pair,
+                                                          const RateListModel *previous = nullptr);
+    // A text read as a number (blanks around it allowed); none when it is
+    // not one.
+    static std::optional<double> numberOf(const OptionalText &text);
+    // Whether two texts show the same number (the same text when either is
+    // not a number), given the numbers read from them.
+    static bool sameNumber(const OptionalText &a, const std::optional<double> &aValue, const OptionalText &b,
+                           const std::optional<double> &bValue);
 
     // The pair code the flash is ticked under.
     QString flashKey() const { return symbolCode.value_or(QString()); }

@@ -9,6 +9,13 @@ QString textOf(const OptionalText &text)
     return text.value_or(QString());
 }
 
+// The text a field shows (none shows as no characters).
+const QString &shownText(const OptionalText &text)
+{
+    static const QString none;
+    return text ? *text : none;
+}
+
 // The row's field each column shows (none for the lot column).
 using Field = OptionalText PriceAndQuotationDtos::*;
 
@@ -27,6 +34,18 @@ Field fieldNamed(const QString &identifier)
         {QStringLiteral("strTimeCal"), &PriceAndQuotationDtos::strTimeCal},
     };
     return fields.value(identifier, nullptr);
+}
+
+// The field of each column, by the model's column.
+const std::vector<Field> &fieldsByColumn()
+{
+    static const std::vector<Field> fields = [] {
+        std::vector<Field> out;
+        for (const QString &id : RateListTableModel::columnIdentifiers())
+            out.push_back(fieldNamed(id));
+        return out;
+    }();
+    return fields;
 }
 
 // The columns show their fields' texts; the alignment, the same for every
@@ -82,6 +101,12 @@ RateListTableModel::RateListTableModel(QObject *parent)
     : KeyedTableModel<RateListModel>([](const RateListModel &r) { return textOf(r.symbolCode); }, modelColumns(),
                                      parent)
 {
+    // A new row is compared field by field, as its cells show them.
+    setChangedCells([](const RateListModel &a, const RateListModel &b, std::vector<char> &changed) {
+        const std::vector<Field> &fields = fieldsByColumn();
+        for (size_t c = 0; c < fields.size() && c < changed.size(); ++c)
+            changed[c] = fields[c] && shownText(a.*fields[c]) != shownText(b.*fields[c]);
+    });
 }
 
 void RateListTableModel::setTitles(const QHash<QString, QString> &titles)

@@ -71,24 +71,6 @@ QColor designColor(const OptionalColor &(DesignSettingData::*getter)() const, co
     return c ? *c : fallback;
 }
 
-std::optional<double> numberOf(const OptionalText &text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double v = text->trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-bool sameNumber(const OptionalText &a, const OptionalText &b)
-{
-    const std::optional<double> x = numberOf(a);
-    const std::optional<double> y = numberOf(b);
-    if (x && y)
-        return *x == *y;
-    return textOf(a) == textOf(b);
-}
-
 bool isEmptyText(const OptionalText &text)
 {
     return text && text->isEmpty();
@@ -499,7 +481,7 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     QList<Row> oldRows = m_oldDataList;
     while (oldRows.size() < rows.size())
         oldRows.append(rows.at(oldRows.size()));
-    QList<std::shared_ptr<const RateListModel>> toFlash;
+    QList<std::shared_ptr<const RateListModel>> toFlash, toRedraw;
     bool changed = false;
     for (const push::RateRow &pushed : rates) {
         if (!pushed)
@@ -522,19 +504,24 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
             }
         if (!pair)
             continue;
-        std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair);
         const Row old = rows.at(index);
+        std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
         row->lot = old->lot;
         oldRows[index] = old;
         rows[index] = row;
+        const bool wasFlashing = old->isFlashing();
         old->stopFlash(*this);
         changed = true;
-        const bool differs = !sameNumber(row->bidRate, old->bidRate) || !sameNumber(row->askRate, old->askRate) ||
-                             !sameNumber(row->changeRatio, old->changeRatio);
+        const bool differs = !RateListModel::sameNumber(row->bidRate, row->bidValue, old->bidRate, old->bidValue)
+            || !RateListModel::sameNumber(row->askRate, row->askValue, old->askRate, old->askValue)
+            || !RateListModel::sameNumber(row->changeRatio, row->changeValue, old->changeRatio, old->changeValue);
         if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice))
             toFlash.append(row);
+        else if (wasFlashing)
+            // The stopped flash's colours go from the cells at once.
+            toRedraw.append(row);
     }
     if (!changed)
         return;
@@ -543,6 +530,8 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     m_model->setRows(m_dataList);
     for (const auto &row : std::as_const(toFlash))
         row->doFlash(*this);
+    for (const auto &row : std::as_const(toRedraw))
+        refreshRowWithModel(*row);
 }
 
 void RateListViewCtr::onRateUpdated(const push::RateRow &rate)
@@ -611,8 +600,11 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     if (index < 0 || index >= m_dataList.size())
         return;
     const Row &current = m_dataList.at(index);
-    const QString id = columnIdentifiers().value(column);
-    const bool isPrice = id == kBid || id == kAsk;
+    static const int bidColumn = int(columnIdentifiers().indexOf(kBid));
+    static const int askColumn = int(columnIdentifiers().indexOf(kAsk));
+    static const int changeColumn = int(columnIdentifiers().indexOf(kChange));
+    static const int pairColumn = int(columnIdentifiers().indexOf(kCurrPair));
+    const bool isPrice = column == bidColumn || column == askColumn;
     const bool hovered = !isDragTable && m_isKeyView && row == table->mouseOverRow() && isPrice &&
                          column == table->mouseOverCol();
     if (hovered && table->mouseIsPressing()) {
@@ -624,7 +616,7 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             background = selectBack;
         return;
     }
-    QColor rowBackground = ColorDataBases::colorRowOddEvenList(index % 2 == 0).value_or(background);
+    QColor rowBackground = rowColour(table, index % 2 == 0).value_or(background);
     const QColor baseText = m_commonTextColor.isValid() ? m_commonTextColor : text;
     if (!isDragTable && index == m_movedIntoRowIndex) {
         const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
@@ -639,15 +631,16 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
         riseText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorUp, baseText, alpha);
         fallText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorDown, baseText, alpha);
     }
-    if (isPrice || id == kChange) {
+    if (isPrice || column == changeColumn) {
         background = rowBackground;
         text = baseText;
         const Row old = index < m_oldDataList.size() ? m_oldDataList.at(index) : Row();
         if (old) {
-            const OptionalText &now = id == kBid ? current->bidRate : id == kAsk ? current->askRate : current->changeRatio;
-            const OptionalText &before = id == kBid ? old->bidRate : id == kAsk ? old->askRate : old->changeRatio;
-            const std::optional<double> a = numberOf(now);
-            const std::optional<double> b = numberOf(before);
+            const auto value = [&](const RateListModel &r) -> const std::optional<double> & {
+                return column == bidColumn ? r.bidValue : column == askColumn ? r.askValue : r.changeValue;
+            };
+            const std::optional<double> &a = value(*current);
+            const std::optional<double> &b = value(*old);
             if (a && b && *a > *b) {
                 background = riseBack;
                 text = riseText;
@@ -658,13 +651,38 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
         }
     } else {
         background = rowBackground;
-        if (id == kCurrPair)
+        if (column == pairColumn)
             text = m_pairTextColor.isValid() ? m_pairTextColor : baseText;
         else
             text = baseText;
     }
-    text = readableTextColor(background, text, baseText); // on every frame of a fading flash
+    text = readableOn(background, text, baseText); // on every frame of a fading flash
     bordered = hovered && table->mouseHoverTrackingEnabled();
+}
+
+OptionalColor RateListViewCtr::rowColour(const TableCustom *table, bool even) const
+{
+    // A pass draws many cells on the same two row colours.
+    const quint64 pass = table ? table->paintPass() : 0;
+    if (pass == 0)
+        return ColorDataBases::colorRowOddEvenList(even);
+    if (m_passColours.pass != pass)
+        m_passColours = {pass, ColorDataBases::colorRowOddEvenList(true), ColorDataBases::colorRowOddEvenList(false)};
+    return even ? m_passColours.even : m_passColours.odd;
+}
+
+QColor RateListViewCtr::readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const
+{
+    // The answer depends on the three colours alone, and the cells use few
+    // of them: the last answers are kept.
+    for (const ReadableText &kept : m_readable)
+        if (kept.result.isValid() && kept.background == background && kept.preferred == preferred
+            && kept.alternative == alternative)
+            return kept.result;
+    const QColor result = readableTextColor(background, preferred, alternative);
+    m_readable[m_nextReadable] = {background, preferred, alternative, result};
+    m_nextReadable = (m_nextReadable + 1) % int(m_readable.size());
+    return result;
 }
 
 void RateListViewCtr::mainViewResize()

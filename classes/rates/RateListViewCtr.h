@@ -43,6 +43,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QSet>
+#include <array>
 #include <memory>
 
 #include "core/settings/OrderListTableSettingModel.h"
@@ -54,6 +55,7 @@
 #include "rates/TableCustom.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 #include "ui/kit/ColumnLayout.h"
+#include "ui/theme/ColorCorvane.h"
 #include "ui/kit/KeyedTableModel.h"
 #include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
 #include "ui/widgets/TextStepperViewDelegate.h"
@@ -236,6 +238,10 @@ private:
     RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
     bool advanceFlash(const QString &symbolCode);
     QWidget *parentWindowForDialogs() const;
+    // The theme's background of an even or odd row (read once a paint pass).
+    OptionalColor rowColour(const TableCustom *table, bool even) const;
+    // readableTextColor, with its last answers kept.
+    QColor readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const;
 
     // Rows: the shown ones, the ones they replaced, the shown pairs.
     QList<Row> m_dataList;
@@ -290,4 +296,19 @@ private:
     // Context-menu texts.
     QStringList m_contextTitles;
     QStringList m_contextToolTips;
+
+    // What the cells of one paint pass share (see rowColour and readableOn).
+    struct PassColours
+    {
+        quint64 pass = 0;
+        OptionalColor even;
+        OptionalColor odd;
+    };
+    mutable PassColours m_passColours;
+    struct ReadableText
+    {
+        QColor background, preferred, alternative, result;
+    };
+    mutable std::array<ReadableText, 8> m_readable;
+    mutable int m_nextReadable = 0;
 };

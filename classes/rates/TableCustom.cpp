@@ -1,8 +1,10 @@
 #include "rates/TableCustom.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 const QString kBid = QStringLiteral("bidRate");
@@ -98,13 +100,30 @@ void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
         return;
     }
     // One cell at a time: the base class then redraws the cell where it
-    // stands and refreshes an editor open on it.
+    // stands. Rows outside the viewport are left alone: they are drawn as
+    // they stand when they scroll in, and the table opens no editor a
+    // change would have to refresh (its lot fields are static index
+    // widgets). An accessibility client is told of every cell.
     const QModelIndex parent = topLeft.parent();
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+    int firstShown = 0, lastShown = model()->rowCount(parent) - 1;
+    if (!QAccessible::isActive()) {
+        firstShown = std::max(rowAt(0), 0);
+        if (const int last = rowAt(viewport()->height() - 1); last >= 0)
+            lastShown = last;
+    }
+    for (int row = std::max(topLeft.row(), firstShown); row <= std::min(bottomRight.row(), lastShown); ++row)
         for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
             const QModelIndex index = model()->index(row, column, parent);
             QTableView::dataChanged(index, index, roles);
         }
+}
+
+void TableCustom::paintEvent(QPaintEvent *event)
+{
+    static quint64 passes = 0;
+    m_paintPass = ++passes;
+    QTableView::paintEvent(event);
+    m_paintPass = 0;
 }
 
 void TableCustom::reloadRow(int row)

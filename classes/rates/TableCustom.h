@@ -85,6 +85,9 @@ public:
     // Redraws one cell / one whole row.
     void reloadCell(int row, int column);
     void reloadRow(int row);
+    // While the table paints: a number no other paint of any table had
+    // (what the cells read of the theme holds for the pass); 0 otherwise.
+    quint64 paintPass() const { return m_paintPass; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -92,9 +95,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // A change of several cells redraws only those cells (the base class
-    // redraws the whole viewport for anything but a single cell, and with
-    // it every screen the table lies over).
+    void paintEvent(QPaintEvent *event) override;
+    // A change of several cells redraws only those cells that are shown (the
+    // base class redraws the whole viewport for anything but a single cell,
+    // and with it every screen the table lies over).
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
 
@@ -118,4 +122,5 @@ private:
     Action m_actionContextMenu;
     TableCustomDelegate *m_mouseEventDelegate = nullptr;
     PriceClickTimer m_lastClick;
+    quint64 m_paintPass = 0;
 };

@@ -5,10 +5,12 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QPainter>
+#include <bit>
 #include <gtest/gtest.h>
 
 #include "RatesTestSupport.h"
@@ -399,6 +401,173 @@ TEST_F(RateListViewTest, RatesForPairsWithoutARowAreIgnored)
     EXPECT_EQ(list.dataList(), before);
 }
 
+// What the window shows (its painted picture, not a fresh rendering) of a
+// cell's background: the left part of a cell, which the right-aligned
+// prices leave free.
+QColor shownBackground(RateListViewCtr &list, int row, int column)
+{
+    TableCustom *table = list.idTableView();
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    const QPoint at = table->viewport()->mapTo(list.window(), cell.topLeft());
+    const QImage shown = list.screen()->grabWindow(list.window()->winId()).toImage();
+    return testsupport::textColoursIn(shown, QRect(at, QSize(cell.width() / 3, cell.height())).adjusted(1, 1, 0, -1))
+        .background;
+}
+
+// A rate that changes none of the prices stops the flash of the rate before
+// it: the cells lose its colours at once, not at the next repaint that
+// happens to come; and the row colours follow a change of theme.
+TEST_F(RateListViewTest, AStoppedFlashLeavesTheCellsAtOnceAndTheRowsTakeANewTheme)
+{
+    RateListViewCtr &list = open();
+    qint64 now = 0;
+    list.flashClock().setNowForTesting([&now] { return now; });
+    const int bid = column(QStringLiteral("bidRate"));
+    const QColor rise = *DesignSettingData::getDesignSettingData()->list_increaseValueBgColor();
+    const QColor rowBack = *ColorDataBases::colorRowOddEvenList(true);
+    ASSERT_NE(rise, rowBack);
+    push(rate("USDJPY", "150.200", "150.105"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == rise; }));
+    push(rate("USDJPY", "150.200", "150.105"));
+    EXPECT_FALSE(list.dataList().at(0)->isFlashing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == rowBack; }));
+
+    ratestest::loadTheme(1);
+    const QColor otherBack = *ColorDataBases::colorRowOddEvenList(true);
+    ASSERT_NE(otherBack, rowBack);
+    list.idTableView()->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == otherBack; }));
+    ratestest::loadTheme(0);
+}
+
+// A text read as a number: the same double the general reading of the text
+// gives, bit for bit, or none where that finds no number.
+TEST(RateListRowTest, TextsReadAsNumbersAsTheGeneralReadingReadsThem)
+{
+    const char *texts[] = {"150.123",
+                           "-0.25",
+                           "+12",
+                           "0",
+                           "-0",
+                           "0.1",
+                           "98.410",
+                           "1.",
+                           ".5",
+                           "1e3",
+                           " 1.5 ",
+                           "abc",
+                           "",
+                           "-",
+                           "+",
+                           "1.2.3",
+                           "12a",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000001",
+                           "99999999999999.9",
+                           "0.30000000000000004",
+                           "+0.10",
+                           "--1"};
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        const QString text = QString::fromLatin1(t);
+        bool ok = false;
+        const double general = text.trimmed().toDouble(&ok);
+        const std::optional<double> read = RateListModel::numberOf(text);
+        ASSERT_EQ(read.has_value(), ok);
+        if (ok) {
+            EXPECT_EQ(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(general));
+        }
+    }
+    EXPECT_FALSE(RateListModel::numberOf(std::nullopt));
+    // Prices of every length and number of decimals.
+    quint64 seed = 42;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const int decimals = int((seed >> 33) % 8);
+        const qint64 units = qint64((seed >> 20) % 100000000000ull);
+        QString text = QString::number(units);
+        if (decimals > 0)
+            text = text.rightJustified(decimals + 1, QLatin1Char('0'))
+                       .insert(text.size() > decimals ? text.size() - decimals : 1, QLatin1Char('.'));
+        const double general = text.toDouble();
+        const std::optional<double> read = RateListModel::numberOf(text);
+        ASSERT_TRUE(read) << text.toStdString();
+        ASSERT_EQ(std::bit_cast<quint64>(*read), std::bit_cast<quint64>(general)) << text.toStdString();
+    }
+}
+
+// A row made with the pair's row before it shares the texts that come out
+// the same, and is in every field the row made without it.
+TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
+{
+    const auto rateRow = [](const char *bid, const char *change, std::optional<const char *> highTime, const char *high,
+                            const char *calcTime) {
+        PriceAndQuotationDtos r;
+        r.symbolCode = QStringLiteral("USDJPY");
+        r.bidRate = QString::fromLatin1(bid);
+        r.askRate = QStringLiteral("150.105");
+        r.changeRatio = change ? OptionalText(QString::fromLatin1(change)) : OptionalText();
+        r.openPrice = QStringLiteral("150.000");
+        r.highPrice = QString::fromLatin1(high);
+        r.lowPrice = QStringLiteral("149.500");
+        if (highTime)
+            r.highTime = QString::fromLatin1(*highTime);
+        r.lowTime = QStringLiteral("2026/12/27 09.00.00");
+        r.calcTime = QString::fromLatin1(calcTime);
+        return r;
+    };
+    const auto pair = MarketCondition::initWithMarketConditionDto(*pairDto(QStringLiteral("USDJPY")));
+    const PriceAndQuotationDtos base =
+        rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00");
+    struct Case
+    {
+        const char *name;
+        PriceAndQuotationDtos next;
+    };
+    const Case cases[] = {
+        {"the same rate", base},
+        {"a new bid", rateRow("150.110", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a new change", rateRow("150.100", "0.11", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a falling change", rateRow("150.100", "-0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"no change text", rateRow("150.100", "", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"no change at all", rateRow("150.100", nullptr, "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a new high at the same time",
+         rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.500", "2026/12/27 10.16.00")},
+        {"the same time of another day",
+         rateRow("150.100", "0.10", "2026/12/28 10.15.30", "151.000", "2026/12/27 10.16.00")},
+        {"a high without a time", rateRow("150.100", "0.10", "", "151.000", "2026/12/27 10.16.00")},
+        {"a high with no time field", rateRow("150.100", "0.10", std::nullopt, "151.000", "2026/12/27 10.16.00")},
+        {"a short time", rateRow("150.100", "0.10", "10.15.31", "151.000", "10.16")},
+        {"the next second", rateRow("150.100", "0.10", "2026/12/27 10.15.30", "151.000", "2026/12/27 10.16.01")},
+    };
+    for (const Case &c : cases) {
+        for (const PriceAndQuotationDtos &before : {base, c.next, rateRow("x", "+", "9", "", "")}) {
+            SCOPED_TRACE(c.name);
+            const auto previous = RateListModel::initFromService(before, *pair);
+            const auto alone = RateListModel::initFromService(c.next, *pair);
+            const auto after = RateListModel::initFromService(c.next, *pair, previous.get());
+            EXPECT_EQ(after->changeRatio, alone->changeRatio);
+            EXPECT_EQ(after->changeValue, alone->changeValue);
+            EXPECT_EQ(after->bidValue, alone->bidValue);
+            EXPECT_EQ(after->askValue, alone->askValue);
+            EXPECT_EQ(after->highTime, alone->highTime);
+            EXPECT_EQ(after->lowTime, alone->lowTime);
+            EXPECT_EQ(after->calcTime, alone->calcTime);
+            EXPECT_EQ(after->strRateTimeHigh, alone->strRateTimeHigh);
+            EXPECT_EQ(after->strRateTimeLow, alone->strRateTimeLow);
+            EXPECT_EQ(after->strTimeCal, alone->strTimeCal);
+        }
+    }
+    // The texts that came out the same are the previous row's own.
+    const auto previous = RateListModel::initFromService(base, *pair);
+    const auto after = RateListModel::initFromService(cases[1].next, *pair, previous.get());
+    for (auto field : {&PriceAndQuotationDtos::changeRatio, &PriceAndQuotationDtos::highTime,
+                       &PriceAndQuotationDtos::strRateTimeHigh, &PriceAndQuotationDtos::strRateTimeLow,
+                       &PriceAndQuotationDtos::strTimeCal})
+        EXPECT_EQ(((*after).*field)->constData(), ((*previous).*field)->constData());
+}
+
 // ---- Clicks ----
 
 TEST_F(RateListViewTest, AClickOnAPriceStartsAnOrderByTheMethod)
@@ -765,6 +934,58 @@ TEST(RateListTableTest, AChangeOfSeveralRowsRedrawsThoseRowsAndNoOthers)
             EXPECT_FALSE(painted.region.intersects(rowRect(r).adjusted(0, 1, 0, -1))) << "row " << r;
         table.viewport()->removeEventFilter(&painted);
     }
+}
+
+// A change of rows scrolled out of the viewport redraws nothing; scrolled
+// in, they show what the model holds, as a fresh drawing of the table does.
+TEST(RateListTableTest, RowsOutOfViewRedrawNothingAndShowTheirNewTextsWhenScrolledIn)
+{
+    QStandardItemModel model(40, 3);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+    TableCustom table;
+    table.setModel(&model);
+    table.verticalHeader()->setDefaultSectionSize(20);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+    const int lastShown = table.rowAt(table.viewport()->height() - 1);
+    ASSERT_GT(lastShown, 0);
+    ASSERT_LT(lastShown, 30);
+
+    PaintedRegion painted;
+    table.viewport()->installEventFilter(&painted);
+    // The texts change quietly; the changes are told as ranges.
+    model.blockSignals(true);
+    for (int r = 30; r < 36; ++r)
+        model.item(r, 1)->setText(QStringLiteral("new %1").arg(r));
+    model.blockSignals(false);
+    emit model.dataChanged(model.index(30, 0), model.index(35, 2));
+    // A change of shown rows as well: only those are drawn.
+    model.blockSignals(true);
+    model.item(1, 1)->setText(QStringLiteral("new 1"));
+    model.item(lastShown, 1)->setText(QStringLiteral("new last"));
+    model.blockSignals(false);
+    emit model.dataChanged(model.index(0, 1), model.index(35, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+    QCoreApplication::processEvents();
+    table.viewport()->removeEventFilter(&painted);
+    EXPECT_TRUE(painted.region.contains(table.visualRect(model.index(1, 1))));
+    EXPECT_TRUE(
+        painted.region.contains(table.visualRect(model.index(lastShown, 1)).intersected(table.viewport()->rect())));
+    EXPECT_TRUE(painted.region
+                    .subtracted(table.visualRect(model.index(0, 1)).united(table.visualRect(model.index(lastShown, 1))))
+                    .isEmpty());
+
+    table.scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table.rowAt(0) > 20; }));
+    QCoreApplication::processEvents();
+    const QPoint at = table.viewport()->mapTo(&table, QPoint(0, 0));
+    const QImage shown = table.screen()->grabWindow(table.winId()).toImage().copy(QRect(at, table.viewport()->size()));
+    const QImage fresh = table.viewport()->grab().toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignment)

@@ -6,7 +6,10 @@
 #include "ui/kit/KeyedSortFilterProxy.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ui/kit/KeyedTableModel.h"
@@ -157,4 +160,61 @@ TEST_F(KeyedSortFilterProxyTest, TheFilterChoosesRowsAndFollowsItsInputs)
     proxy.setFilter(nullptr);
     EXPECT_EQ(proxy.rowCount(), 4);
     EXPECT_NE(proxy.keyedModel(), nullptr);
+}
+
+// Prices that move under a list sorted by price: the list of the same
+// orders (their ids in the same order, new rows each time) keeps the rows
+// in price order, and the view shows them so at either end of its scroll.
+TEST_F(KeyedSortFilterProxyTest, PricesThatMoveKeepTheSortWhereverTheListIsScrolled)
+{
+    QList<Order> book;
+    for (int i = 0; i < 30; ++i)
+        book.append({QStringLiteral("o%1").arg(i, 2, 10, QLatin1Char('0')), "USDJPY", "26/05/01 10:00:00",
+                     150.0 + i * 0.01, 0});
+    model->setRows(book);
+    proxy.sortBy(PriceColumn, KeyedSortFilterProxy::Ascending);
+    QTableView view;
+    view.setModel(&proxy);
+    view.verticalHeader()->setDefaultSectionSize(20);
+    view.resize(400, 150);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    quint32 seed = 7;
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(tick);
+        // A third of the prices move, some past many others.
+        for (Order &o : book) {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % 3 == 0)
+                o.price = 150.0 + double((seed >> 8) % 400) * 0.001 + double(&o - book.data()) * 1e-6;
+        }
+        model->setRows(book);
+        QList<Order> sorted = book;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Order &a, const Order &b) { return a.price < b.price; });
+        QStringList expected;
+        for (const Order &o : sorted)
+            expected.append(o.id);
+        EXPECT_EQ(ids(proxy), expected);
+
+        if (tick % 2)
+            view.scrollToBottom();
+        else
+            view.scrollToTop();
+        QCoreApplication::processEvents();
+        const int first = view.rowAt(0);
+        ASSERT_GE(first, 0);
+        if (tick % 2)
+            EXPECT_EQ(view.rowAt(view.viewport()->height() - 1), int(expected.size()) - 1);
+        else
+            EXPECT_EQ(first, 0);
+        for (int y = 10; y < view.viewport()->height(); y += 20) {
+            const QModelIndex shown = view.indexAt(QPoint(5, y));
+            ASSERT_TRUE(shown.isValid());
+            EXPECT_EQ(shown.siblingAtColumn(IdColumn).data().toString(), expected.at(shown.row()));
+            EXPECT_EQ(shown.siblingAtColumn(PriceColumn).data().toString(),
+                      QString::number(sorted.at(shown.row()).price));
+        }
+    }
 }

@@ -134,6 +134,7 @@ TEST(KeyedTableModel, EachListTellsOnlyWhatChangedAndNeverResets)
         {"E1 C4 D1", "-2-2 ~1-1:c1-1"},        // removed and changed
         {"F1 D2 E1", "-1-1 L +0-0 ~1-1:c1-1"}, // removed, moved, added and changed at once
         {"A1 A2 B1", "-0-2 +0-2"},             // a repeated id keeps both rows
+        {"A1 A3 B1", "~1-1:c1-1"},             // the second of them changed
         {"A1 B1", "-1-1"},                     // the second of the repeated id goes
         {"", "-0-1"},                          // empty
         {"A1", "+0-0"},
@@ -287,4 +288,32 @@ TEST(KeyedTableModel, ChangedCellsAreToldAsRectanglesOfNeighbours)
         model.setRows(step.rows);
         EXPECT_EQ(log.take(), QString::fromLatin1(step.events));
     }
+}
+
+// A model that compares its rows by its own reading tells the columns that
+// reading finds changed, and nothing for a row it finds the same.
+TEST(KeyedTableModel, RowsComparedByTheModelsOwnReadingTellItsColumns)
+{
+    struct Rate
+    {
+        QString code, bid, ask, stamp; // the stamp is shown nowhere
+    };
+    using RateModel = KeyedTableModel<Rate>;
+    RateModel model([](const Rate &r) { return r.code; },
+                    {{QStringLiteral("Pair"), [](const Rate &r) { return QVariant(r.code); }},
+                     {QStringLiteral("Bid"), [](const Rate &r) { return QVariant(r.bid); }},
+                     {QStringLiteral("Ask"), [](const Rate &r) { return QVariant(r.ask); }}});
+    model.setChangedCells([](const Rate &a, const Rate &b, std::vector<char> &changed) {
+        changed[1] = a.bid != b.bid;
+        changed[2] = a.ask != b.ask;
+    });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    SignalLog log(model);
+    const auto rates = [](std::initializer_list<Rate> list) { return QList<Rate>(list); };
+    model.setRows(rates({{"1", "100", "101", "a"}, {"2", "200", "201", "a"}, {"3", "300", "301", "a"}}));
+    EXPECT_EQ(log.take(), u"+0-2");
+    model.setRows(rates({{"1", "100", "101", "b"}, {"2", "200.5", "201", "b"}, {"3", "300.5", "301.5", "b"}}));
+    EXPECT_EQ(log.take(), u"~1-1:c1-1 ~2-2:c1-2");
+    EXPECT_EQ(model.rowAt(0)->stamp, u"b"); // the new rows are held all the same
+    EXPECT_EQ(model.data(model.index(2, 2)).toString(), u"301.5");
 }

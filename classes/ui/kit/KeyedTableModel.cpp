@@ -66,8 +66,24 @@ void KeyedTableModelBase::rebuildIndex()
         m_rowOfKey.insert(m_slots[i].key, int(i));
 }
 
+bool KeyedTableModelBase::sameKeysInOrder(const std::vector<Slot> &next) const
+{
+    // The ids held are unique (a repeated one carries its mark), so a list
+    // of the same ids in the same order has no repeats either.
+    if (next.size() != m_slots.size())
+        return false;
+    for (size_t i = 0; i < next.size(); ++i)
+        if (next[i].key != m_slots[i].key)
+            return false;
+    return true;
+}
+
 void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Differs &differs)
 {
+    if (sameKeysInOrder(next)) {
+        tellChanged(next, differs);
+        return;
+    }
     QHash<QString, int> repeats;
     for (Slot &s : next) {
         int &seen = repeats[s.key];
@@ -82,7 +98,11 @@ void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Differs &di
     removeGone(nextRows);
     moveKept(nextRows);
     insertNew(next);
+    tellChanged(next, differs);
+}
 
+void KeyedTableModelBase::tellChanged(std::vector<Slot> &next, const Differs &differs)
+{
     // The rows now stand as in the new list; tell what changed: neighbouring
     // rows whose same cells changed make one range per run of neighbouring
     // changed columns (a row compared whole changes in every column).

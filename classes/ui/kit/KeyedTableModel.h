@@ -14,7 +14,9 @@
 // compared whole (setSameRow), one range per run of neighbouring changed
 // rows. A row is unchanged when it is the same pointer or, failing that,
 // equal (operator== of the row type, or else the same texts and the same
-// values of every role in every column).
+// values of every role in every column; or what setChangedCells tells).
+// A new list of the same ids in the same order (a tick of new prices)
+// changes rows in place only.
 //
 // Ids are expected to be unique; a repeated id keeps every row (the second
 // and later ones get the id with a running number), so nothing the service
@@ -38,6 +40,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -80,6 +83,10 @@ private:
     void removeGone(const QHash<QString, int> &nextRows);
     void moveKept(const QHash<QString, int> &nextRows);
     void insertNew(std::vector<Slot> &next);
+    bool sameKeysInOrder(const std::vector<Slot> &next) const;
+    // With the rows standing as in `next`: takes its rows and tells what
+    // changed.
+    void tellChanged(std::vector<Slot> &next, const Differs &differs);
     void rebuildIndex();
 
     QStringList m_titles;
@@ -139,6 +146,11 @@ public:
 
     // How two rows of one id are compared when they are not the same pointer.
     void setSameRow(std::function<bool(const Row &, const Row &)> same) { m_same = std::move(same); }
+    // Or cell by cell, by the model's own reading of the rows instead of
+    // their columns' values: sets `changed[c]` (one flag per column, all
+    // clear on the call) for each column whose cell looks different.
+    using ChangedCells = std::function<void(const Row &, const Row &, std::vector<char> &changed)>;
+    void setChangedCells(ChangedCells changed) { m_changedCells = std::move(changed); }
 
     // The row at that position, or null.
     RowPtr rowAt(int row) const { return std::static_pointer_cast<const Row>(rowHolder(row)); }
@@ -183,6 +195,11 @@ private:
         columns.clear();
         if (m_same)
             return !m_same(a, b);
+        if (m_changedCells) {
+            columns.assign(size_t(m_columns.size()), 0);
+            m_changedCells(a, b, columns);
+            return std::any_of(columns.begin(), columns.end(), [](char c) { return c != 0; });
+        }
         if constexpr (std::equality_comparable<Row>) {
             if (a == b)
                 return false;
@@ -211,4 +228,5 @@ private:
     KeyOf m_key;
     Columns m_columns;
     std::function<bool(const Row &, const Row &)> m_same;
+    ChangedCells m_changedCells;
 };
