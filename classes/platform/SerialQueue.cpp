@@ -412,9 +412,9 @@ class RunningAs
 {
 public:
     RunningAs(OperationQueueState *queue, const QString &name)
-        : m_queue(t_currentQueue)
-        , m_operationQueue(t_currentOperationQueue)
-        , m_name(QThread::currentThread()->objectName())
+        : m_queue(t_currentQueue),
+          m_operationQueue(t_currentOperationQueue),
+          m_name(QThread::currentThread()->objectName())
     {
         QThread::currentThread()->setObjectName(name);
         t_currentQueue = queue;
