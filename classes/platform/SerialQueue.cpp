@@ -516,8 +516,11 @@ public:
             || !std::all_of(pending.cbegin(), pending.cend(), [mine](const Pending &p) { return p.heldBy == mine; }))
             return false;
         ++running;
+        lock.unlock();
         {
+            // (Named outside the lock: a name's change is a Qt signal.)
             const RunningAs as(this, name);
+            lock.lock();
             while (!pending.empty() && pending.front().heldBy == mine) {
                 std::function<void()> task = std::move(pending.front().task);
                 pending.pop_front();
@@ -527,7 +530,9 @@ public:
                 lock.lock();
                 progress.notify_all();
             }
+            lock.unlock();
         }
+        lock.lock();
         --running;
         progress.notify_all();
         const bool more = !pending.empty();
@@ -542,10 +547,15 @@ public:
     // runs one waiting operation after the other, as the burst's are short.
     static void wakeHeld(const std::vector<std::shared_ptr<OperationQueueState>> &queues)
     {
+        const HeldWakes *const mine = &t_heldWakes;
         for (const auto &queue : queues) {
             size_t n;
             {
                 std::lock_guard lock(queue->mutex);
+                // Handed on: no longer this thread's to run.
+                for (Pending &p : queue->pending)
+                    if (p.heldBy == mine)
+                        p.heldBy = nullptr;
                 n = std::min<size_t>(queue->toWake(), 1);
             }
             for (; n > 0; --n)
