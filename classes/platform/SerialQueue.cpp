@@ -396,7 +396,7 @@ thread_local OperationQueueState *t_currentOperationQueue = nullptr;
 
 // On a thread of an operation queue: the queues its operations handed work
 // to without waking them, and how many operations it has run since the
-// first of those hand-offs.
+// first of those hand-offs. Its address marks the operations it holds.
 struct HeldWakes
 {
     std::vector<std::shared_ptr<OperationQueueState>> queues;
@@ -404,36 +404,65 @@ struct HeldWakes
 };
 thread_local HeldWakes t_heldWakes;
 
+// While an operation of another queue runs on the calling thread: the
+// calling thread counts as that queue's (isCurrent, the queue's hand-offs)
+// and Qt's name of the thread is the queue's; the system's name stays the
+// thread's own, set once when it started (no system call per operation).
+class RunningAs
+{
+public:
+    RunningAs(OperationQueueState *queue, const QString &name)
+        : m_queue(t_currentQueue),
+          m_operationQueue(t_currentOperationQueue),
+          m_name(QThread::currentThread()->objectName())
+    {
+        QThread::currentThread()->setObjectName(name);
+        t_currentQueue = queue;
+        t_currentOperationQueue = queue;
+    }
+    ~RunningAs()
+    {
+        QThread::currentThread()->setObjectName(m_name);
+        t_currentQueue = m_queue;
+        t_currentOperationQueue = m_operationQueue;
+    }
+    RunningAs(const RunningAs &) = delete;
+    RunningAs &operator=(const RunningAs &) = delete;
+
+private:
+    const void *const m_queue;
+    OperationQueueState *const m_operationQueue;
+    const QString m_name;
+};
+
 class OperationQueueState
 {
 public:
     OperationQueueState(const QString &n, int width) : name(n), maxConcurrent(width) {}
+
+    struct Pending
+    {
+        std::function<void()> task;
+        // The thread whose operation handed it over without waking, or null.
+        const HeldWakes *heldBy = nullptr;
+    };
 
     const QString name;
     const int maxConcurrent;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable progress;
-    std::deque<std::function<void()>> pending;
-    // Operations under way: on the queue's own threads, or on the thread of
-    // another queue that runs them as a companion (runAsCompanion).
+    std::deque<Pending> pending;
+    // Operations under way: on the queue's own threads, or on the thread
+    // that handed them over (runHeldHere).
     int running = 0;
     int idleWorkers = 0;
     int startingWorkers = 0; // made, not yet in their loop
     bool stopping = false;
     std::vector<std::thread> workers;
-    // Queues whose held operations this queue's next woken thread runs once
-    // it has run its own (releaseHeldWakes).
-    std::vector<std::shared_ptr<OperationQueueState>> companions;
 
     // An operation may start on one of the queue's threads; with the mutex held.
     bool canTake() const { return !pending.empty() && running < maxConcurrent; }
-    // A serial queue whose sleeping thread its waiting operations would
-    // wake; with the mutex held.
-    bool isSerialAndAsleep() const
-    {
-        return maxConcurrent == 1 && idleWorkers > 0 && running == 0 && !pending.empty() && !stopping;
-    }
 
     void add(const std::shared_ptr<OperationQueueState> &self, std::function<void()> task, bool wakeNow)
     {
@@ -442,7 +471,7 @@ public:
         bool waiting = false;
         {
             std::lock_guard lock(mutex);
-            pending.push_back(std::move(task));
+            pending.push_back(Pending{std::move(task), hold ? &t_heldWakes : nullptr});
             // A thread more only when those idle or starting cannot take it.
             if (int(pending.size()) > idleWorkers + startingWorkers && int(workers.size()) < maxConcurrent) {
                 ++startingWorkers;
@@ -469,92 +498,87 @@ public:
             wake.notify_one();
     }
 
-    // Wakes the queues the calling thread's operations handed work to
-    // without waking them. Of the serial queues among them whose threads
-    // sleep, only the first is woken: its thread runs the others'
-    // operations (each queue still one at a time and in order, under its
-    // name), then its own, so a burst handed to several queues costs one wake
-    // instead of one per queue; of a wider queue one thread is woken, which
-    // runs what waits there. Without any lock held.
-    static void releaseHeldWakes()
+    // Runs on the calling thread, the one that handed them over, the
+    // operations it left here without waking, when they are all the queue
+    // holds and the queue may start one more: a hand-off of a burst then
+    // wakes no thread at all. The queue counts as running meanwhile, so
+    // none of its own threads starts another operation; what others queue
+    // meanwhile is left to its own thread, woken for it. False when the
+    // queue's own thread has to run them (something else waits there, the
+    // queue is busy or stopping).
+    bool runHeldHere()
     {
-        std::vector<std::shared_ptr<OperationQueueState>> held;
-        held.swap(t_heldWakes.queues);
-        t_heldWakes.operationsSince = 0;
-        std::vector<std::shared_ptr<OperationQueueState>> asleep;
-        for (const auto &queue : held) {
+        const HeldWakes *const mine = &t_heldWakes;
+        std::unique_lock lock(mutex);
+        if (pending.empty())
+            return true;
+        if (stopping || running >= maxConcurrent
+            || !std::all_of(pending.cbegin(), pending.cend(), [mine](const Pending &p) { return p.heldBy == mine; }))
+            return false;
+        ++running;
+        lock.unlock();
+        {
+            // (Named outside the lock: a name's change is a Qt signal.)
+            const RunningAs as(this, name);
+            lock.lock();
+            while (!pending.empty() && pending.front().heldBy == mine) {
+                std::function<void()> task = std::move(pending.front().task);
+                pending.pop_front();
+                lock.unlock();
+                runTask(task, name);
+                task = nullptr;
+                lock.lock();
+                progress.notify_all();
+            }
+            lock.unlock();
+        }
+        lock.lock();
+        --running;
+        progress.notify_all();
+        const bool more = !pending.empty();
+        lock.unlock();
+        if (more)
+            wake.notify_one();
+        return true;
+    }
+
+    // Wakes the queues the calling thread's operations handed work to
+    // without waking them; of a queue wider than one, one thread, which
+    // runs one waiting operation after the other, as the burst's are short.
+    static void wakeHeld(const std::vector<std::shared_ptr<OperationQueueState>> &queues)
+    {
+        const HeldWakes *const mine = &t_heldWakes;
+        for (const auto &queue : queues) {
             size_t n;
             {
                 std::lock_guard lock(queue->mutex);
-                if (queue->isSerialAndAsleep()) {
-                    asleep.push_back(queue);
-                    continue;
-                }
-                // Of a wider queue one thread: it runs one waiting
-                // operation after the other, as the burst's are short.
+                // Handed on: no longer this thread's to run.
+                for (Pending &p : queue->pending)
+                    if (p.heldBy == mine)
+                        p.heldBy = nullptr;
                 n = std::min<size_t>(queue->toWake(), 1);
             }
             for (; n > 0; --n)
                 queue->wake.notify_one();
         }
-        if (asleep.empty())
-            return;
-        const std::shared_ptr<OperationQueueState> &leader = asleep.front();
-        bool handedOver = false;
-        {
-            std::lock_guard lock(leader->mutex);
-            // Still asleep and not stopping: its thread will take them.
-            if (asleep.size() > 1 && leader->idleWorkers > 0 && !leader->stopping) {
-                leader->companions.insert(leader->companions.end(), asleep.begin() + 1, asleep.end());
-                handedOver = true;
-            }
-        }
-        leader->wake.notify_one();
-        if (handedOver)
-            return;
-        for (auto it = asleep.begin() + 1; it != asleep.end(); ++it)
-            (*it)->wake.notify_one();
     }
 
-    // Runs, on the calling thread of another queue, the operations this
-    // queue holds now, unless one of its own runs (that thread then runs
-    // them). The queue counts as running meanwhile, so none of its own
-    // threads starts another operation; what is queued after they were
-    // counted is left to the queue's own thread, woken for it (or run here
-    // too once the queue is stopping).
-    void runAsCompanion()
+    // Hands on what the calling thread's operations left without waking:
+    // run here where nothing else waits (runHeldHere), else the queue's
+    // thread woken. What the operations run here leave in turn is handled
+    // the same way, a few rounds deep, then only woken. Without any lock held.
+    static void releaseHeldWakes()
     {
-        std::unique_lock lock(mutex);
-        if (stopping || running >= maxConcurrent || pending.empty())
-            return;
-        ++running;
-        const QString callerName = QThread::currentThread()->objectName();
-        const void *const callerQueue = t_currentQueue;
-        OperationQueueState *const callerOperationQueue = t_currentOperationQueue;
-        nameCurrentThread(name);
-        t_currentQueue = this;
-        t_currentOperationQueue = this;
-        // A queue that stops meanwhile has no thread left to run the rest.
-        for (size_t counted = pending.size(); !pending.empty() && (counted > 0 || stopping);) {
-            if (counted > 0)
-                --counted;
-            std::function<void()> task = std::move(pending.front());
-            pending.pop_front();
-            lock.unlock();
-            runTask(task, name);
-            task = nullptr;
-            lock.lock();
-            progress.notify_all();
+        constexpr int RoundsRunHere = 4;
+        for (int round = 0; !t_heldWakes.queues.empty(); ++round) {
+            std::vector<std::shared_ptr<OperationQueueState>> held;
+            held.swap(t_heldWakes.queues);
+            t_heldWakes.operationsSince = 0;
+            if (round < RoundsRunHere)
+                held.erase(std::remove_if(held.begin(), held.end(), [](const auto &q) { return q->runHeldHere(); }),
+                           held.end());
+            wakeHeld(held);
         }
-        --running;
-        progress.notify_all();
-        const bool more = !pending.empty();
-        lock.unlock();
-        nameCurrentThread(callerName);
-        t_currentQueue = callerQueue;
-        t_currentOperationQueue = callerOperationQueue;
-        if (more)
-            wake.notify_one();
     }
 
     void loop()
@@ -566,25 +590,11 @@ public:
         --startingWorkers;
         for (;;) {
             ++idleWorkers;
-            wake.wait(lock, [this] { return stopping || canTake() || !companions.empty(); });
+            wake.wait(lock, [this] { return stopping || canTake(); });
             --idleWorkers;
-            // The other queues first: they were handed over while this
-            // thread slept, so they wait for no more than one wake's work,
-            // and a busy queue of its own cannot hold them back.
-            if (!companions.empty()) {
-                std::vector<std::shared_ptr<OperationQueueState>> others;
-                others.swap(companions);
-                lock.unlock();
-                for (const auto &other : others)
-                    other->runAsCompanion();
-                others.clear();
-                releaseHeldWakes(); // what their operations handed on
-                lock.lock();
-                continue;
-            }
             if (!canTake())
-                break; // stopping; what another queue's thread runs here it runs to the end
-            std::function<void()> task = std::move(pending.front());
+                break; // stopping
+            std::function<void()> task = std::move(pending.front().task);
             pending.pop_front();
             ++running;
             lock.unlock();
@@ -606,7 +616,7 @@ public:
 
     void cancelAll()
     {
-        std::deque<std::function<void()>> dropped;
+        std::deque<Pending> dropped;
         std::lock_guard lock(mutex);
         dropped.swap(pending);
         progress.notify_all();

@@ -1,7 +1,7 @@
 #pragma once
 // Named serial executors: every task of one queue runs on the queue's own
 // thread, one after the other, in the order queued. The thread carries the
-// queue's name.
+// queue's name (the system's name is set once, when the thread starts).
 #include <QString>
 #include <functional>
 #include <memory>
@@ -58,15 +58,15 @@ public:
     // Queues the task in order like addOperation. Called from an operation
     // of another operation queue (the producer), it leaves this queue's
     // threads asleep until the producer has run every operation waiting on
-    // it, or HeldWakeLimit of them, then wakes them once: a producer that
-    // hands over a burst of operations wakes each queue once per burst, not
-    // once per operation. Adding with addOperation or waiting for the queue
-    // wakes it at once too. Elsewhere the same as addOperation.
-    // When the producer's burst fed several serial queues whose threads
-    // sleep, only the first of them is woken: its thread runs the others'
-    // operations (each queue still one operation at a time and in order,
-    // the thread carrying that queue's name meanwhile), then its own, so one wake serves the whole burst. Of a queue wider than one, one
-    // thread is woken for what the burst left there.
+    // it, or HeldWakeLimit of them. Then, when what the producer handed over
+    // is all this queue holds and the queue may start one more operation,
+    // the producer's thread runs it itself (in order, one at a time for a
+    // serial queue, Qt's name of the thread this queue's meanwhile): a
+    // burst handed to the screens' queues wakes no thread. Otherwise the
+    // queue's thread is woken once (of a wider queue one thread, for all
+    // the burst left there). Hand over only short work that never waits
+    // for another thread this way. Adding with addOperation or waiting for
+    // the queue wakes it at once too. Elsewhere the same as addOperation.
     void addOperationWithoutWaking(std::function<void()> task);
     static constexpr int HeldWakeLimit = 64;
     void cancelAllOperations();              // drop tasks not yet started

@@ -316,9 +316,10 @@ WindowRegistry::SnapshotPtr PushManagerPrivate::fanOutReceivers()
 // The calls of a rate: one look at the registry finds who takes it (the
 // screens and dialogs are looked up again when their calls run). The calls
 // of a burst of rates are gathered into one operation per receiver queue
-// (RateBatches), queued without waking it: the queues wake once the receive
-// queue has handled the records waiting on it, so a burst of rates wakes
-// each queue once and runs one operation there, not one per rate.
+// (RateBatches), queued without waking it: once the receive queue has
+// handled the records waiting on it, it runs them itself where nothing else
+// waits on their queue (else that queue is woken once), so a burst of rates
+// runs one operation per queue, not one per rate, and wakes no thread.
 void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const RateRow &row)
 {
     const QString &code = textOrNone(row->symbolCode);

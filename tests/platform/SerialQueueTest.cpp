@@ -499,57 +499,99 @@ private:
 
 } // namespace
 
-// A producer's burst handed to several sleeping serial queues wakes one
-// thread, which runs every queue's operation under that queue's name; each
-// queue's own thread works as before afterwards.
-TEST(OperationQueue, ABurstToSeveralSleepingQueuesWakesOneThreadForAll)
+// A producer's burst handed to idle queues, serial and wider, with nothing
+// else waiting there, runs on the producer's own thread once it runs dry:
+// each operation under its queue's name for Qt (the system's name stays the
+// producer's), and no queue's thread is woken for it. Each queue's own
+// thread works as before afterwards.
+TEST(OperationQueue, ABurstToIdleQueuesRunsOnTheProducersThread)
 {
     const QStringList names{QStringLiteral("Corvane.RatePanel.Push"), QStringLiteral("Corvane.RateList.Push"),
-                            QStringLiteral("Corvane.Chart.Push.UpdateRate")};
+                            QStringLiteral("Corvane.Order.Push")};
+    const std::vector<int> widths{1, 1, 3};
     std::vector<std::unique_ptr<OperationQueue>> targets;
-    for (const QString &name : names) {
-        targets.push_back(std::make_unique<OperationQueue>(name, 1));
+    for (size_t i = 0; i < widths.size(); ++i) {
+        targets.push_back(std::make_unique<OperationQueue>(names.at(qsizetype(i)), widths[i]));
         warmUp(*targets.back());
     }
     OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
-    std::vector<RanOn> ran(names.size());
-    Countdown done(int(names.size()));
+    std::thread::id producerThread;
+    ThreadNames producerNames;
+    std::vector<RanOn> ran(targets.size() + 1);
+    Countdown done(int(ran.size()));
     producer.addOperation([&] {
+        producerThread = std::this_thread::get_id();
+        producerNames = currentThreadNames();
         for (size_t i = 0; i < targets.size(); ++i)
             targets[i]->addOperationWithoutWaking([&, i] {
                 ran[i] = {std::this_thread::get_id(), currentThreadNames()};
                 done.arrive();
+                // Handed on in turn: run here as well, after this one.
+                if (i == 0)
+                    targets[1]->addOperationWithoutWaking([&] {
+                        ran.back() = {std::this_thread::get_id(), currentThreadNames()};
+                        done.arrive();
+                    });
             });
     });
     ASSERT_TRUE(done.wait());
-    for (size_t i = 0; i < targets.size(); ++i) {
-        SCOPED_TRACE(names.at(i).toStdString());
-        EXPECT_EQ(ran[i].thread, ran[0].thread);
-        EXPECT_EQ(ran[i].names.qt, names.at(i));
-        EXPECT_EQ(ran[i].names.os, names.at(i).left(15));
+    producer.waitUntilAllOperationsAreFinished();
+    for (size_t i = 0; i < ran.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString name = names.at(i < targets.size() ? qsizetype(i) : 1);
+        EXPECT_EQ(ran[i].thread, producerThread);
+        EXPECT_EQ(ran[i].names.qt, name);
+        EXPECT_EQ(ran[i].names.os, QStringLiteral("Test.HeldProduc"));
     }
+    EXPECT_EQ(producerNames.qt, QStringLiteral("Test.HeldProducer"));
 
-    // Afterwards every queue runs on its own thread again, under its name.
+    // Afterwards every queue runs on its own thread again, under its name,
+    // and the producer's thread under the producer's.
     std::vector<RanOn> own(names.size());
     for (size_t i = 0; i < targets.size(); ++i) {
         targets[i]->addOperation([&, i] { own[i] = {std::this_thread::get_id(), currentThreadNames()}; });
         targets[i]->waitUntilAllOperationsAreFinished();
     }
-    EXPECT_EQ(own[0].thread, ran[0].thread);
     for (size_t i = 0; i < targets.size(); ++i) {
-        SCOPED_TRACE(names.at(i).toStdString());
-        EXPECT_EQ(own[i].names.qt, names.at(i));
-        if (i > 0) {
-            EXPECT_NE(own[i].thread, ran[0].thread);
-        }
+        SCOPED_TRACE(names.at(qsizetype(i)).toStdString());
+        EXPECT_NE(own[i].thread, producerThread);
+        EXPECT_EQ(own[i].names.qt, names.at(qsizetype(i)));
+        EXPECT_EQ(own[i].names.os, names.at(qsizetype(i)).left(15));
     }
+    ThreadNames after;
+    producer.addOperation([&] { after = currentThreadNames(); });
+    producer.waitUntilAllOperationsAreFinished();
+    EXPECT_EQ(after.qt, QStringLiteral("Test.HeldProducer"));
 }
 
-// While one queue's thread runs another queue's operations, that queue
-// still runs one operation at a time and keeps each producer's order, also
-// with work added straight to it from elsewhere at the same time; nothing
-// handed over is lost.
-TEST(OperationQueue, QueuesRunByAnotherQueuesThreadStaySerialAndInOrder)
+// What a producer hands over without waking to a queue that is busy stays
+// for that queue's own thread: the producer never runs it, nor waits.
+TEST(OperationQueue, ABurstToABusyQueueRunsOnThatQueuesThread)
+{
+    OperationQueue target(QStringLiteral("Test.HeldTarget"), 1);
+    Gate gate;
+    Flag busy;
+    std::thread::id targetThread;
+    target.addOperation([&] {
+        targetThread = std::this_thread::get_id();
+        busy.set();
+        gate.wait();
+    });
+    ASSERT_TRUE(busy.wait());
+    OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::thread::id ranOn;
+    producer.addOperation([&] { target.addOperationWithoutWaking([&] { ranOn = std::this_thread::get_id(); }); });
+    producer.waitUntilAllOperationsAreFinished();
+    gate.open();
+    target.waitUntilAllOperationsAreFinished();
+    EXPECT_EQ(ranOn, targetThread);
+}
+
+// While a producer's thread runs the operations it handed to other queues,
+// each of those queues still runs one operation at a time and keeps each
+// producer's order, also with work added straight to it from elsewhere at
+// the same time; nothing handed over is lost.
+TEST(OperationQueue, QueuesRunByTheProducersThreadStaySerialAndInOrder)
 {
     constexpr int Bursts = 400;
     struct Target
@@ -605,9 +647,9 @@ TEST(OperationQueue, QueuesRunByAnotherQueuesThreadStaySerialAndInOrder)
     }
 }
 
-// A queue destroyed while its held operation waits for another queue's
-// thread, busy with its own, runs that operation before it has gone.
-TEST(OperationQueue, AQueueGoingRunsWhatAnotherQueuesThreadWasToRunForIt)
+// A queue destroyed while its held operation waits for the producer's
+// thread, busy with another queue's, runs that operation before it has gone.
+TEST(OperationQueue, AQueueGoingRunsWhatItsProducerHasNotHandedOnYet)
 {
     OperationQueue leader(QStringLiteral("Test.Leader"), 1);
     warmUp(leader);
@@ -631,8 +673,9 @@ TEST(OperationQueue, AQueueGoingRunsWhatAnotherQueuesThreadWasToRunForIt)
     leader.waitUntilAllOperationsAreFinished();
 }
 
-// A burst that left several operations on a wider queue wakes one of its
-// threads, which runs them all.
+// A burst that left several operations on a wider queue behind another
+// producer's, which its producer has not yet handed on, wakes one of the
+// queue's threads, which runs them all; the producer runs none of them.
 TEST(OperationQueue, ABurstToAWiderQueueWakesOneOfItsThreads)
 {
     constexpr int Width = 3;
@@ -649,10 +692,24 @@ TEST(OperationQueue, ABurstToAWiderQueueWakesOneOfItsThreads)
     gate.open();
     target.waitUntilAllOperationsAreFinished();
 
+    // Another producer's operation waits there first, held by it.
+    OperationQueue other(QStringLiteral("Test.OtherProducer"), 1);
+    Gate otherGate;
+    Flag otherHeld;
+    std::atomic<bool> otherRan{false};
+    other.addOperation([&] {
+        target.addOperationWithoutWaking([&] { otherRan = true; });
+        otherHeld.set();
+        otherGate.wait();
+    });
+    ASSERT_TRUE(otherHeld.wait());
+
     OperationQueue producer(QStringLiteral("Test.HeldProducer"), 1);
+    std::thread::id producerThread;
     std::vector<std::thread::id> ranOn(Width);
     Countdown done(Width);
     producer.addOperation([&] {
+        producerThread = std::this_thread::get_id();
         for (int i = 0; i < Width; ++i)
             target.addOperationWithoutWaking([&, i] {
                 ranOn[i] = std::this_thread::get_id();
@@ -660,6 +717,10 @@ TEST(OperationQueue, ABurstToAWiderQueueWakesOneOfItsThreads)
             });
     });
     ASSERT_TRUE(done.wait());
+    EXPECT_TRUE(otherRan);
+    EXPECT_NE(ranOn[0], producerThread);
     EXPECT_EQ(ranOn[1], ranOn[0]);
     EXPECT_EQ(ranOn[2], ranOn[0]);
+    otherGate.open();
+    other.waitUntilAllOperationsAreFinished();
 }
