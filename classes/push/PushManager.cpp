@@ -277,7 +277,7 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
     RateRow oldRow;
     // While replaying only the rate row and the day bar change.
-    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow);
+    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow, &pushed.marketCondition);
     if (!newRow || replay)
         return;
 
