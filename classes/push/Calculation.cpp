@@ -442,6 +442,16 @@ inline void shareText(OptionalText &field, const QString &text)
     field = text;
 }
 
+// The rate row of the pair of the text: getRateBySymbolCode of the code
+// the pair lookup gives for the text (the empty code when none), read
+// without copying the code.
+DataProvider::RateRow rateRowOfText(const MarketConditionLookup &pairs, const DataProvider &cache, const QString &text)
+{
+    static const QString none;
+    const auto pair = pairs.searchMarketConditionFromText(text);
+    return cache.getRateBySymbolCode(pair && pair->symbolCode ? *pair->symbolCode : none, false);
+}
+
 // A rate text read as a number once while the same text comes.
 double priceOf(CodeFacts::Price &memo, const QString &text)
 {
@@ -582,8 +592,7 @@ bool Calculation::PositionValuation::convert(Conversion &c, const QString &pairT
         c.conversionAskText = textOrEmpty(rate._askRate);
         return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
     }
-    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
-    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = leadingDouble(row->bidRate);
@@ -639,8 +648,7 @@ Calculation::Conversion Calculation::PositionValuation::conversionFor(const Opti
         if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
             c.digits = leadingInt(pair->decimalEffectiveDigit);
             c.lotAmount = double(leadingInt64(pair->lotAmount));
-            const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(pairText);
-            const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+            const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, pairText);
             // Without its own rate the position keeps its figures.
             if (hasPrices(own)) {
                 c.bid = leadingDouble(own->bidRate);
@@ -701,8 +709,7 @@ bool Calculation::PositionValuation::fromPushed(const PushedMoves &moves, Conver
 bool Calculation::PositionValuation::fromDictionary(Conversion &c, const QString &conversionText,
                                                     CodeFacts &facts) const
 {
-    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
-    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
@@ -728,8 +735,7 @@ bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, 
     }
     c.digits = facts.digits;
     c.lotAmount = facts.lotAmount;
-    const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(facts.text);
-    const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+    const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, facts.text);
     // Without its own rate the position keeps its figures.
     if (!hasPrices(own))
         return false;
