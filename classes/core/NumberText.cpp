@@ -18,11 +18,39 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
+namespace {
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+} // namespace
+
 double leadingDouble(const QString &text)
 {
     // (On the characters themselves: this runs for every price of every rate.)
     const QChar *const chars = text.constData();
     const qsizetype size = text.size();
+    // A price as the service writes one: digits and at most one "." and
+    // nothing else, read in one pass; it gives what the reading below gives.
+    {
+        quint64 mantissa = 0;
+        int digits = 0;
+        int fractionDigits = 0;
+        bool dot = false;
+        qsizetype k = 0;
+        for (; k < size; ++k) {
+            const unsigned digit = unsigned(chars[k].unicode()) - u'0';
+            if (digit < 10) {
+                mantissa = mantissa * 10 + digit;
+                ++digits;
+                fractionDigits += dot ? 1 : 0;
+            } else if (chars[k] == u'.' && !dot) {
+                dot = true;
+            } else {
+                break;
+            }
+        }
+        if (k == size && digits > 0 && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22)
+            return double(mantissa) / kPowersOfTen[fractionDigits];
+    }
     qsizetype i = 0;
     while (i < size && isBlank(chars[i]))
         ++i;
@@ -70,10 +98,8 @@ double leadingDouble(const QString &text)
     // A whole number of at most 2^53 over a power of ten up to 10^22: both
     // are exact doubles, so their quotient is the correctly rounded value of
     // the text, as the readers below give it.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!exponent && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22) {
-        const double value = double(mantissa) / powers[fractionDigits];
+        const double value = double(mantissa) / kPowersOfTen[fractionDigits];
         return negative ? -value : value;
     }
     // The number read in the C locale whatever the process locale is; both
