@@ -281,6 +281,7 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     if (!newRow || replay)
         return;
 
+    // (The snapshot is held while its plan is used.)
     const auto [receivers, plan] = fanOutReceivers();
     if (plan->mainWindow)
         plan->mainWindow->checkChartAlert(newRow, oldRow);
@@ -360,8 +361,7 @@ std::shared_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFa
 // the registry has changed since the last rate: a weak reference to the
 // snapshot the registry still holds spares every rate the registry's lock.
 // It never keeps a closed window's receiver alive.
-std::pair<WindowRegistry::SnapshotPtr, std::shared_ptr<const PushManagerPrivate::FanOutPlan>> PushManagerPrivate::
-    fanOutReceivers()
+PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 {
     std::lock_guard lock(m_fanOutMutex);
     // Read before the snapshot is taken: a later change shows as a new count.

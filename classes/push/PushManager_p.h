@@ -186,7 +186,8 @@ private:
     static std::shared_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
                                                             quint64 changes);
     // The registry's current snapshot and its plan.
-    std::pair<WindowRegistry::SnapshotPtr, std::shared_ptr<const FanOutPlan>> fanOutReceivers();
+    using FanOut = std::pair<WindowRegistry::SnapshotPtr, std::shared_ptr<const FanOutPlan>>;
+    FanOut fanOutReceivers();
     void fanOutRate(const FanOutPlan &plan, const RateRow &row);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
