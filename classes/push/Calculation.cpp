@@ -141,7 +141,9 @@ inline void setText(OptionalText &field, const OptionalText &text)
 }
 
 // Sets the field to the number's "%.*f" text: the text of the first of the
-// candidates that holds it, else a new text. True when it is the first's.
+// candidates that holds it, else that text written into the field (over its
+// characters when nobody shares them, as in a row that came back to the
+// pool). True when it is the first's.
 bool setFixed(OptionalText &field, int digits, double value, const OptionalText &first, const OptionalText &second)
 {
     const FixedText text(digits, value);
@@ -153,7 +155,7 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
     } else if (text.is(second)) {
         setText(field, second);
     } else {
-        field = QString::fromLatin1(text.buffer, text.size);
+        calc::setLatin1Text(field, text.buffer, text.size);
     }
     return false;
 }
