@@ -16,41 +16,65 @@ bool isBlank(QChar c)
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Index of the first character after the leading blanks.
-qsizetype skipBlanks(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text.at(i)))
-        ++i;
-    return i;
-}
+} // namespace
 
+namespace {
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 } // namespace
 
 double leadingDouble(const QString &text)
 {
-    qsizetype i = skipBlanks(text);
+    // (On the characters themselves: this runs for every price of every rate.)
+    const QChar *const chars = text.constData();
+    const qsizetype size = text.size();
+    // A price as the service writes one: digits and at most one "." and
+    // nothing else, read in one pass; it gives what the reading below gives.
+    {
+        quint64 mantissa = 0;
+        int digits = 0;
+        int fractionDigits = 0;
+        bool dot = false;
+        qsizetype k = 0;
+        for (; k < size; ++k) {
+            const unsigned digit = unsigned(chars[k].unicode()) - u'0';
+            if (digit < 10) {
+                mantissa = mantissa * 10 + digit;
+                ++digits;
+                fractionDigits += dot ? 1 : 0;
+            } else if (chars[k] == u'.' && !dot) {
+                dot = true;
+            } else {
+                break;
+            }
+        }
+        if (k == size && digits > 0 && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22)
+            return double(mantissa) / kPowersOfTen[fractionDigits];
+    }
+    qsizetype i = 0;
+    while (i < size && isBlank(chars[i]))
+        ++i;
     const qsizetype start = i;
     bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
+    if (i < size && (chars[i] == u'+' || chars[i] == u'-')) {
+        negative = chars[i] == u'-';
         ++i;
     }
     // The digits as one whole number while it fits (at most 19 digits).
     quint64 mantissa = 0;
     qsizetype digits = 0;
     qsizetype fractionDigits = 0;
-    while (i < text.size() && isDigit(text.at(i))) {
+    while (i < size && isDigit(chars[i])) {
         if (digits < 19)
-            mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
+            mantissa = mantissa * 10 + (chars[i].unicode() - u'0');
         ++i;
         ++digits;
     }
-    if (i < text.size() && text.at(i) == u'.') {
+    if (i < size && chars[i] == u'.') {
         ++i;
-        while (i < text.size() && isDigit(text.at(i))) {
+        while (i < size && isDigit(chars[i])) {
             if (digits < 19)
-                mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
+                mantissa = mantissa * 10 + (chars[i].unicode() - u'0');
             ++i;
             ++digits;
             ++fractionDigits;
@@ -60,12 +84,12 @@ double leadingDouble(const QString &text)
         return 0.0;
     // An exponent counts only when at least one digit follows it.
     bool exponent = false;
-    if (i < text.size() && (text.at(i) == u'e' || text.at(i) == u'E')) {
+    if (i < size && (chars[i] == u'e' || chars[i] == u'E')) {
         qsizetype j = i + 1;
-        if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-'))
+        if (j < size && (chars[j] == u'+' || chars[j] == u'-'))
             ++j;
-        if (j < text.size() && isDigit(text.at(j))) {
-            while (j < text.size() && isDigit(text.at(j)))
+        if (j < size && isDigit(chars[j])) {
+            while (j < size && isDigit(chars[j]))
                 ++j;
             i = j;
             exponent = true;
@@ -74,10 +98,8 @@ double leadingDouble(const QString &text)
     // A whole number of at most 2^53 over a power of ten up to 10^22: both
     // are exact doubles, so their quotient is the correctly rounded value of
     // the text, as the readers below give it.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!exponent && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22) {
-        const double value = double(mantissa) / powers[fractionDigits];
+        const double value = double(mantissa) / kPowersOfTen[fractionDigits];
         return negative ? -value : value;
     }
     // The number read in the C locale whatever the process locale is; both
@@ -87,9 +109,9 @@ double leadingDouble(const QString &text)
         char latin[64];
         qsizetype n = 0;
         for (qsizetype k = start; k < i; ++k) {
-            if (k == start && text.at(k) == u'+')
+            if (k == start && chars[k] == u'+')
                 continue; // from_chars takes no plus sign
-            latin[n++] = char(text.at(k).unicode());
+            latin[n++] = char(chars[k].unicode());
         }
         if (n > 0 && latin[n - 1] == '.')
             --n;
@@ -117,18 +139,22 @@ double leadingDouble(const OptionalText &text)
 
 qint64 leadingInt64(const QString &text)
 {
-    qsizetype i = skipBlanks(text);
+    const QChar *const chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && isBlank(chars[i]))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
+    if (i < size && (chars[i] == u'+' || chars[i] == u'-')) {
+        negative = chars[i] == u'-';
         ++i;
     }
     // Accumulate toward the negative side, whose range is one larger.
     qint64 value = 0;
     constexpr qint64 lowest = std::numeric_limits<qint64>::min();
     bool saturated = false;
-    while (i < text.size() && isDigit(text.at(i))) {
-        const int digit = text.at(i).unicode() - u'0';
+    while (i < size && isDigit(chars[i])) {
+        const int digit = chars[i].unicode() - u'0';
         if (!saturated) {
             if (value < (lowest + digit) / 10)
                 saturated = true;
@@ -267,20 +293,31 @@ OptionalText makeRate(const OptionalText &rate, const OptionalText &effectiveDig
 {
     if (!rate || !effectiveDigit)
         return rate;
-    const qsizetype digits = qMax(0, leadingInt(effectiveDigit));
-    const qsizetype dot = rate->indexOf(u'.');
-    const qsizetype fraction = dot < 0 ? 0 : rate->size() - dot - 1;
+    OptionalText text = rate;
+    makeRateInPlace(text, qMax(0, leadingInt(effectiveDigit)));
+    return text;
+}
+
+void makeRateInPlace(OptionalText &rate, qsizetype digits)
+{
+    if (!rate)
+        return;
+    const QChar *chars = rate->constData();
+    const qsizetype size = rate->size();
+    qsizetype dot = 0;
+    while (dot < size && chars[dot] != u'.')
+        ++dot;
+    const qsizetype fraction = dot == size ? 0 : size - dot - 1;
     if (fraction == digits)
-        return rate;
-    QString text = *rate;
+        return;
+    QString &text = *rate;
     if (fraction < digits) {
-        if (dot < 0)
+        if (dot == size)
             text.append(u'.');
         text.append(QString(digits - fraction, u'0'));
-        return text;
+        return;
     }
     text.chop(fraction - digits);
     if (digits == 0)
         text.chop(1); // the "." itself
-    return text;
 }

@@ -55,3 +55,7 @@ inline qint64 saturatingAdd(qint64 a, qint64 b)
 // service client's price list and the push dispatch both cut rates so
 // (CommonUtils::makeRate).
 OptionalText makeRate(const OptionalText &rate, const OptionalText &effectiveDigit);
+// The same cut made on the rate itself, with the decimals already read
+// (max(0, leadingInt(effectiveDigit))): a rate that has that many decimals
+// stays as it is, its text shared as before.
+void makeRateInPlace(OptionalText &rate, qsizetype digits);

@@ -17,6 +17,11 @@ Calculation::Calculation(DataProvider *cache, const MarketConditionLookup *pairs
 
 Calculation::~Calculation() { m_cache->stopDeferringPositionList(m_positionTexts); }
 
+DataProvider::MarketConditionRow Calculation::pairRecordOf(const QString &code) const
+{
+    return m_chainRecordTaken ? m_chainRecord : m_pairs->searchMarketConditionFromCode(code);
+}
+
 QString Calculation::symbolTextFromCode(const OptionalText &code) const
 {
     if (!code)
@@ -40,9 +45,24 @@ bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
     }
 }
 
-Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow)
+Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,
+                                                       const DataProvider::MarketConditionRow *pairRecord)
 {
     platform::Locker locker(m_calculationLock);
+    // Every step reads the one record of the rate's code.
+    struct ChainRecord
+    {
+        Calculation &c;
+        ~ChainRecord()
+        {
+            c.m_chainRecordTaken = false;
+            c.m_chainRecord = nullptr;
+        }
+    } chainRecord{*this};
+    if (rate._symbolCode) {
+        m_chainRecord = pairRecord ? *pairRecord : m_pairs->searchMarketConditionFromCode(*rate._symbolCode);
+        m_chainRecordTaken = true;
+    }
     RateRow row = calculatingRatePushForRateData(rate, oldRow);
     if (!row)
         return row;
@@ -121,7 +141,9 @@ inline void setText(OptionalText &field, const OptionalText &text)
 }
 
 // Sets the field to the number's "%.*f" text: the text of the first of the
-// candidates that holds it, else a new text. True when it is the first's.
+// candidates that holds it, else that text written into the field (over its
+// characters when nobody shares them, as in a row that came back to the
+// pool). True when it is the first's.
 bool setFixed(OptionalText &field, int digits, double value, const OptionalText &first, const OptionalText &second)
 {
     const FixedText text(digits, value);
@@ -133,7 +155,7 @@ bool setFixed(OptionalText &field, int digits, double value, const OptionalText 
     } else if (text.is(second)) {
         setText(field, second);
     } else {
-        field = QString::fromLatin1(text.buffer, text.size);
+        calc::setLatin1Text(field, text.buffer, text.size);
     }
     return false;
 }
@@ -147,8 +169,20 @@ double Calculation::readPrice(ReadPrice &memo, const OptionalText &text)
     if (memo.text.constData() != text->constData() || memo.text.size() != text->size()) {
         memo.text = *text;
         memo.value = leadingDouble(*text);
+        memo.fixedDigits = -1;
     }
     return memo.value;
+}
+
+bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
+{
+    if (memo.text.constData() != text.constData() || memo.text.size() != text.size())
+        return isFixedText(text, digits);
+    if (memo.fixedDigits != digits) {
+        memo.fixed = isFixedText(text, digits);
+        memo.fixedDigits = digits;
+    }
+    return memo.fixed;
 }
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
@@ -162,7 +196,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
     const int digits = rate.marketCondition ? leadingInt(rate.marketCondition->decimalEffectiveDigit) : 0;
     const double ask = readPrice(m_pushedAsk, rate._askRate);
     const double bid = readPrice(m_pushedBid, rate._bidRate);
-    const auto pair = m_pairs->searchMarketConditionFromCode(code);
+    const auto pair = pairRecordOf(code);
 
     // The first row of the code, found under the list's lock.
     qsizetype index = -1;
@@ -207,15 +241,16 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
         setText(row.seq, rate._seq);
         // Prices as pushed when they have the pair's digits already (ask and
         // bid are the pushed texts read).
-        auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old) {
-            if (pushed && isFixedText(*pushed, digits)) {
+        auto pushedFixed = [&](OptionalText &field, double value, const OptionalText &pushed, const OptionalText &old,
+                               ReadPrice &read) {
+            if (pushed && isFixedPrice(read, *pushed, digits)) {
                 setText(field, pushed);
                 return true;
             }
             return setFixed(field, digits, value, pushed, old);
         };
-        const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate);
-        const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate);
+        const bool askAsPushed = pushedFixed(row.askRate, ask, rate._askRate, stored.askRate, m_pushedAsk);
+        const bool bidAsPushed = pushedFixed(row.bidRate, bid, rate._bidRate, stored.bidRate, m_pushedBid);
         setFixed(row.changeRatio, digits, bid - figures.close, stored.changeRatio, std::nullopt);
         setText(row.openPrice, isEmpty(stored.openPrice) ? rate._bidRate : stored.openPrice);
         // The day's high follows the bid, the low the ask.
@@ -265,7 +300,7 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
     m_chainStep = true;
     m_chainRateGeneration = m_cache->rateListGeneration();
     m_chainCode = rate._symbolCode;
-    const auto record = rate._symbolCode ? m_pairs->searchMarketConditionFromCode(*rate._symbolCode) : nullptr;
+    const auto record = rate._symbolCode ? pairRecordOf(*rate._symbolCode) : nullptr;
     bool revalue = false;
     {
         platform::Locker dicLocker(m_posListDicLock);
@@ -409,6 +444,16 @@ inline void shareText(OptionalText &field, const QString &text)
     field = text;
 }
 
+// The rate row of the pair of the text: getRateBySymbolCode of the code
+// the pair lookup gives for the text (the empty code when none), read
+// without copying the code.
+DataProvider::RateRow rateRowOfText(const MarketConditionLookup &pairs, const DataProvider &cache, const QString &text)
+{
+    static const QString none;
+    const auto pair = pairs.searchMarketConditionFromText(text);
+    return cache.getRateBySymbolCode(pair && pair->symbolCode ? *pair->symbolCode : none, false);
+}
+
 // A rate text read as a number once while the same text comes.
 double priceOf(CodeFacts::Price &memo, const QString &text)
 {
@@ -479,8 +524,8 @@ struct Calculation::PositionValuation
     // The evaluation prices with the pair's digits, kept in the facts (if
     // any) while the prices stay; the pushed texts themselves (given) when
     // they are those texts.
-    static void evaluationTexts(Conversion &c, CodeFacts *facts, const QString *givenBid = nullptr,
-                                const QString *givenAsk = nullptr);
+    void evaluationTexts(Conversion &c, CodeFacts *facts, const QString *givenBid = nullptr,
+                         const QString *givenAsk = nullptr) const;
     // The valuation of a pair (pair: its record, or null); facts: where the
     // evaluation texts of its last valuation are kept, if anywhere.
     Conversion conversionFor(const OptionalText &code, const DataProvider::MarketConditionRow &pair,
@@ -549,8 +594,7 @@ bool Calculation::PositionValuation::convert(Conversion &c, const QString &pairT
         c.conversionAskText = textOrEmpty(rate._askRate);
         return !isEmpty(rate._bidRate) && !isEmpty(rate._askRate);
     }
-    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
-    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = leadingDouble(row->bidRate);
@@ -561,7 +605,7 @@ bool Calculation::PositionValuation::convert(Conversion &c, const QString &pairT
 }
 
 void Calculation::PositionValuation::evaluationTexts(Conversion &c, CodeFacts *facts, const QString *givenBid,
-                                                     const QString *givenAsk)
+                                                     const QString *givenAsk) const
 {
     if (facts && facts->textsValid && facts->textDigits == c.digits && sameBits(facts->textBid, c.bid)
         && sameBits(facts->textAsk, c.ask)) {
@@ -569,17 +613,17 @@ void Calculation::PositionValuation::evaluationTexts(Conversion &c, CodeFacts *f
         c.askText = facts->askText;
         return;
     }
-    auto fixed = [&](double value, const QString *given) {
+    auto fixed = [&](double value, const QString *given, ReadPrice &read) {
         // A given text is the pushed price, value read from it.
-        if (given && isFixedText(*given, c.digits))
+        if (given && isFixedPrice(read, *given, c.digits))
             return *given;
         const FixedText text(c.digits, value);
         if (given && text.is(*given))
             return *given;
         return text.size < 0 ? formatFixed(c.digits, value) : QString::fromLatin1(text.buffer, text.size);
     };
-    c.bidText = fixed(c.bid, givenBid);
-    c.askText = fixed(c.ask, givenAsk);
+    c.bidText = fixed(c.bid, givenBid, calc.m_pushedBid);
+    c.askText = fixed(c.ask, givenAsk, calc.m_pushedAsk);
     if (facts) {
         facts->textsValid = true;
         facts->textDigits = c.digits;
@@ -606,8 +650,7 @@ Calculation::Conversion Calculation::PositionValuation::conversionFor(const Opti
         if (!containsJPY(pairText) && containsJPY(pushedText) && baseOf(pushedText) == quoteOf(pairText)) {
             c.digits = leadingInt(pair->decimalEffectiveDigit);
             c.lotAmount = double(leadingInt64(pair->lotAmount));
-            const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(pairText);
-            const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+            const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, pairText);
             // Without its own rate the position keeps its figures.
             if (hasPrices(own)) {
                 c.bid = leadingDouble(own->bidRate);
@@ -668,8 +711,7 @@ bool Calculation::PositionValuation::fromPushed(const PushedMoves &moves, Conver
 bool Calculation::PositionValuation::fromDictionary(Conversion &c, const QString &conversionText,
                                                     CodeFacts &facts) const
 {
-    const OptionalText code = calc.m_pairs->searchSymbolCodeFromText(conversionText);
-    const RateRow row = calc.m_cache->getRateBySymbolCode(code.value_or(QString()), false);
+    const RateRow row = rateRowOfText(*calc.m_pairs, *calc.m_cache, conversionText);
     if (!hasPrices(row))
         return false; // missing conversion rate: the positions keep their figures
     c.conversionBid = priceOf(facts.conversionBid, *row->bidRate);
@@ -695,8 +737,7 @@ bool Calculation::PositionValuation::targetConversion(const PushedMoves &moves, 
     }
     c.digits = facts.digits;
     c.lotAmount = facts.lotAmount;
-    const OptionalText ownCode = calc.m_pairs->searchSymbolCodeFromText(facts.text);
-    const RateRow own = calc.m_cache->getRateBySymbolCode(ownCode.value_or(QString()), false);
+    const RateRow own = rateRowOfText(*calc.m_pairs, *calc.m_cache, facts.text);
     // Without its own rate the position keeps its figures.
     if (!hasPrices(own))
         return false;

@@ -59,8 +59,11 @@ public:
     // figures; while replaying only the rate row and the day bar. Returns the
     // new rate row, or null when the pair has no rate row (nothing else runs).
     // oldRow, when given, gets the pair's last row in the rate list before
-    // the rate (null when none).
-    RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr);
+    // the rate (null when none). pairRecord, when given, is what the pair
+    // lookup gives for the rate's code, as the caller has just asked it (the
+    // dispatch, attaching it to the rate): the chain asks it no more.
+    RateRow calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow = nullptr,
+                                 const DataProvider::MarketConditionRow *pairRecord = nullptr);
 
     struct ExecutionBatchResult
     {
@@ -166,6 +169,11 @@ private:
     // (m_chainPairsTaken while it runs); a step called alone takes its own.
     DataProvider::MarketConditionList m_chainPairs;
     bool m_chainPairsTaken = false;
+    // The pair lookup's record of the rate's code, asked once for a chain
+    // (m_chainRecordTaken while it runs); a step called alone asks itself.
+    DataProvider::MarketConditionRow m_chainRecord;
+    bool m_chainRecordTaken = false;
+    DataProvider::MarketConditionRow pairRecordOf(const QString &code) const;
     struct StepPairs
     {
         explicit StepPairs(const Calculation &calculation)
@@ -464,8 +472,13 @@ private:
     {
         QString text;
         double value = 0;
+        // Whether the text is a price of fixedDigits decimals (isFixedText); -1: not asked.
+        int fixedDigits = -1;
+        bool fixed = false;
     };
     static double readPrice(ReadPrice &memo, const OptionalText &text);
+    // isFixedText(text, digits), from the memo when it holds that very text.
+    static bool isFixedPrice(ReadPrice &memo, const QString &text, int digits);
     // The rows the rate row step makes (a row let go comes back here).
     push::RateRowPool m_rateRows;
     ReadPrice m_pushedAsk;

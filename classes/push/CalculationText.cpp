@@ -35,6 +35,11 @@ bool setChars(OptionalText &field, const char *chars, qsizetype size)
 
 } // namespace
 
+bool setLatin1Text(OptionalText &field, const char *chars, qsizetype size)
+{
+    return setChars(field, chars, size);
+}
+
 bool setText(OptionalText &field, const QString &text)
 {
     if (field && (field->isSharedWith(text) || *field == text))

@@ -14,6 +14,8 @@ namespace calc {
 
 // The field set to the text (shared, not copied).
 bool setText(OptionalText &field, const QString &text);
+// The field set to the Latin-1 characters (written over the old ones).
+bool setLatin1Text(OptionalText &field, const char *chars, qsizetype size);
 // "%lli" of the value.
 bool setInt64Text(OptionalText &field, qint64 value);
 // What wholeText(value) gives.

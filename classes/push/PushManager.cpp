@@ -9,7 +9,6 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/MainThread.h"
 #include "platform/SystemConsole.h"
-#include "push/CommonUtils.h"
 #include "push/PushOrderPositionData.h"
 
 #include <QHash>
@@ -263,9 +262,11 @@ QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
 {
     rate.marketCondition = getCurrencyPairInformationFromSymbolCode(textOrNone(rate._symbolCode));
-    if (rate.marketCondition) {
-        rate._askRate = CommonUtils::makeRate(rate._askRate, rate.marketCondition->decimalEffectiveDigit);
-        rate._bidRate = CommonUtils::makeRate(rate._bidRate, rate.marketCondition->decimalEffectiveDigit);
+    // The prices cut to the pair's decimals (a price that has them is kept).
+    if (rate.marketCondition && rate.marketCondition->decimalEffectiveDigit) {
+        const qsizetype digits = qMax(0, leadingInt(rate.marketCondition->decimalEffectiveDigit));
+        makeRateInPlace(rate._askRate, digits);
+        makeRateInPlace(rate._bidRate, digits);
     }
     // The rate handled last is this one; the chain reads it from there.
     const auto current = std::make_shared<RatePushData>(std::move(rate));
@@ -276,14 +277,15 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     // (getLastPriceAndQuotationDtos), found by the chain as it writes the new one.
     RateRow oldRow;
     // While replaying only the rate row and the day bar change.
-    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow);
+    const RateRow newRow = m_calculator.calculatingRateChain(pushed, replay, &oldRow, &pushed.marketCondition);
     if (!newRow || replay)
         return;
 
-    const WindowRegistry::SnapshotPtr receivers = fanOutReceivers();
-    if (const auto mainWindow = receivers->first<MainWindowPushReceiver>(WindowClass::MainWindow))
-        mainWindow->checkChartAlert(newRow, oldRow);
-    fanOutRate(*receivers, newRow);
+    // (The snapshot is held while its plan is used.)
+    const auto [receivers, plan] = fanOutReceivers();
+    if (plan->mainWindow)
+        plan->mainWindow->checkChartAlert(newRow, oldRow);
+    fanOutRate(*plan, newRow);
 
     std::lock_guard lock(m_cachedSymbolCodeMutex);
     const QString &rowCode = textOrNone(newRow->symbolCode);
@@ -293,81 +295,132 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
     }
 }
 
-// The registry's current snapshot, taken from it only when it has changed
-// since the last rate: a weak reference to the snapshot the registry still
-// holds spares every rate the registry's lock. It never keeps a closed
-// window's receiver alive.
-WindowRegistry::SnapshotPtr PushManagerPrivate::fanOutReceivers()
+// Walks the snapshot once for the receivers of rates, in the order the
+// fan-out calls them.
+std::shared_ptr<const PushManagerPrivate::FanOutPlan> PushManagerPrivate::makeFanOutPlan(
+    const WindowRegistry::SnapshotPtr &snapshot, quint64 changes)
+{
+    auto plan = std::make_shared<FanOutPlan>();
+    plan->snapshot = snapshot;
+    plan->changes = changes;
+    using List = PushReceiverRegistry::OrderWindowList;
+    constexpr List lists[] = {List::Order, List::RepeatDesignated, List::Change, List::ChangeRepeatDesignated};
+    std::vector<std::pair<List, FanOutPlan::Receiver<OrderWindowPushReceiver>>> byList[std::size(lists)];
+    // The first entry of the class that offers the interface.
+    auto first = [](auto *&slot, const WindowRegistry::Entry &e) {
+        using R = std::remove_const_t<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>;
+        if (!slot)
+            slot = e.facet<R>();
+    };
+    for (const WindowRegistry::Entry &e : snapshot->entries()) {
+        switch (e.windowClass) {
+        case WindowClass::MainWindow:
+            first(plan->mainWindow, e);
+            break;
+        case WindowClass::Screen:
+            if (e.screenKind == int(ScreenKind::RatePanel))
+                plan->ratePanel = true;
+            else if (e.screenKind == int(ScreenKind::RateList))
+                plan->rateList = true;
+            else if (e.screenKind == int(ScreenKind::Chart))
+                if (const auto *chart = e.facet<ChartPushReceiver>())
+                    plan->charts.push_back(chart);
+            break;
+        case WindowClass::PackageOrder:
+            plan->packageOrder = plan->packageOrder || e.facet<PackageOrderPushReceiver>();
+            break;
+        case WindowClass::QuickOrder:
+            if (auto *w = e.facet<QuickOrderPushReceiver>())
+                plan->quickOrders.push_back({&e, w});
+            break;
+        case WindowClass::CloseOrder:
+            first(plan->closeOrder, e);
+            break;
+        case WindowClass::ChangeCloseOrder:
+            first(plan->changeCloseOrder, e);
+            break;
+        case WindowClass::PackageCloseOrder:
+            first(plan->packageCloseOrder, e);
+            break;
+        default:
+            for (size_t l = 0; l < std::size(lists); ++l) {
+                if (e.windowClass == PushReceiverRegistry::windowClassOf(lists[l])) {
+                    if (auto *w = e.facet<OrderWindowPushReceiver>())
+                        byList[l].push_back({lists[l], {&e, w}});
+                }
+            }
+            break;
+        }
+    }
+    for (auto &windows : byList)
+        plan->orderWindows.insert(plan->orderWindows.end(), windows.begin(), windows.end());
+    return plan;
+}
+
+// The registry's current snapshot with its plan, both made again only when
+// the registry has changed since the last rate: a weak reference to the
+// snapshot the registry still holds spares every rate the registry's lock.
+// It never keeps a closed window's receiver alive.
+PushManagerPrivate::FanOut PushManagerPrivate::fanOutReceivers()
 {
     std::lock_guard lock(m_fanOutMutex);
     // Read before the snapshot is taken: a later change shows as a new count.
     const quint64 changes = m_receivers->windows().changeCount();
     WindowRegistry::SnapshotPtr receivers;
-    if (changes == m_fanOutChanges)
-        receivers = m_fanOutReceivers.lock();
+    if (m_fanOutPlan && changes == m_fanOutPlan->changes)
+        receivers = m_fanOutPlan->snapshot.lock();
     if (!receivers) {
         receivers = m_receivers->snapshot();
-        m_fanOutReceivers = receivers;
-        m_fanOutChanges = changes;
+        m_fanOutPlan = makeFanOutPlan(receivers, changes);
     }
-    return receivers;
+    return {std::move(receivers), m_fanOutPlan};
 }
 
-// The calls of a rate: one look at the registry finds who takes it (the
-// screens and dialogs are looked up again when their calls run). The calls
-// of a burst of rates are gathered into one operation per receiver queue
-// (RateBatches), queued without waking it: once the receive queue has
-// handled the records waiting on it, it runs them itself where nothing else
-// waits on their queue (else that queue is woken once), so a burst of rates
-// runs one operation per queue, not one per rate, and wakes no thread.
-void PushManagerPrivate::fanOutRate(const WindowRegistry::Snapshot &r, const RateRow &row)
+// The calls of a rate: the plan tells who takes it (the screens and dialogs
+// are looked up again when their calls run). The calls of a burst of rates
+// are gathered into one operation per receiver queue (RateBatches), queued
+// without waking it: once the receive queue has handled the records waiting
+// on it, it runs them itself where nothing else waits on their queue (else
+// that queue is woken once), so a burst of rates runs one operation per
+// queue, not one per rate, and wakes no thread.
+void PushManagerPrivate::fanOutRate(const FanOutPlan &plan, const RateRow &row)
 {
     const QString &code = textOrNone(row->symbolCode);
     const QString &pairText = textOrNone(row->currpairText);
 
-    if (r.hasScreen(int(ScreenKind::RatePanel), false))
+    if (plan.ratePanel)
         rateToScreens<RatePanelPushReceiver>(
             RatePanel, row, [](RatePanelPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
-    if (r.hasScreen(int(ScreenKind::RateList), false))
+    if (plan.rateList)
         rateToScreens<RateListPushReceiver>(
             RateList, row, [](RateListPushReceiver &s, const RateRow &rate) { s.onRateUpdated(rate); });
-    if (r.first<PackageOrderPushReceiver>(WindowClassOf<PackageOrderPushReceiver>::value))
+    if (plan.packageOrder)
         rateToDialog<PackageOrderPushReceiver>(
             PackageOrder, row, [](PackageOrderPushReceiver &v, const RateRow &rate) { v.onRateUpdated(rate); });
 
-    for (const WindowRegistry::Entry &e : r.entries()) {
-        if (e.windowClass != WindowClass::QuickOrder)
-            continue;
-        if (const auto *w = e.facet<QuickOrderPushReceiver>(); w && w->currencyPair() == pairText)
-            rateToQuickOrderWindow(e.as<QuickOrderPushReceiver>(), row);
+    for (const auto &w : plan.quickOrders) {
+        if (w.facet->currencyPair() == pairText)
+            rateToQuickOrderWindow(w.held(), row);
     }
-    using List = PushReceiverRegistry::OrderWindowList;
-    for (List list : {List::Order, List::RepeatDesignated, List::Change, List::ChangeRepeatDesignated}) {
-        const WindowClass windowClass = PushReceiverRegistry::windowClassOf(list);
-        for (const WindowRegistry::Entry &e : r.entries()) {
-            if (e.windowClass != windowClass)
-                continue;
-            if (const auto *w = e.facet<OrderWindowPushReceiver>(); w && w->currencyPairShown() == pairText)
-                rateToOrderWindow(list, e.as<OrderWindowPushReceiver>(), row);
-        }
+    for (const auto &[list, w] : plan.orderWindows) {
+        if (w.facet->currencyPairShown() == pairText)
+            rateToOrderWindow(list, w.held(), row);
     }
 
-    if (const auto *d = r.first<CloseOrderPushReceiver>(WindowClassOf<CloseOrderPushReceiver>::value).get();
-        d && d->isDisplaying() && d->positionSymbolCode() == code)
+    if (const auto *d = plan.closeOrder; d && d->isDisplaying() && d->positionSymbolCode() == code)
         rateToDialog<CloseOrderPushReceiver>(
             CloseOrder, row, [](CloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
-    if (const auto *d = r.first<ChangeCloseOrderPushReceiver>(WindowClassOf<ChangeCloseOrderPushReceiver>::value).get();
-        d && d->isDisplaying() && d->positionSymbolCode() == code)
+    if (const auto *d = plan.changeCloseOrder; d && d->isDisplaying() && d->positionSymbolCode() == code)
         rateToDialog<ChangeCloseOrderPushReceiver>(
             CloseOrder, row, [](ChangeCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
-    if (const auto *d = r.first<PackageCloseOrderPushReceiver>(WindowClassOf<PackageCloseOrderPushReceiver>::value).get();
-        d && d->isShowing() && d->positionSymbolCode() == code)
+    if (const auto *d = plan.packageCloseOrder; d && d->isShowing() && d->positionSymbolCode() == code)
         rateToDialog<PackageCloseOrderPushReceiver>(
             PackageCloseOrder, row,
             [](PackageCloseOrderPushReceiver &c, const RateRow &rate) { c.refreshRateData(rate); });
 
     // Every chart of the pair, whichever tab holds it.
-    if (PushReceiverRegistry::checkScreenIsMatchCurrency(r, ScreenKind::Chart, code))
+    if (std::any_of(plan.charts.cbegin(), plan.charts.cend(),
+                    [&](const ChartPushReceiver *chart) { return chart->checkScreenIsMatchCurrency(code); }))
         rateToCharts(row);
 }
 
@@ -397,11 +450,11 @@ void PushManagerPrivate::rateToCharts(const RateRow &row)
 
 // A window closed between queuing and running gets nothing.
 void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                                           const std::weak_ptr<OrderWindowPushReceiver> &window, const RateRow &row)
+                                           const std::shared_ptr<OrderWindowPushReceiver> &held, const RateRow &row)
 {
-    const std::shared_ptr<OrderWindowPushReceiver> held = window.lock();
     if (!held)
         return;
+    const std::weak_ptr<OrderWindowPushReceiver> window = held;
     std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
     if (!batch)
         return;
@@ -422,11 +475,11 @@ void PushManagerPrivate::rateToOrderWindow(PushReceiverRegistry::OrderWindowList
         false);
 }
 
-void PushManagerPrivate::rateToQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, const RateRow &row)
+void PushManagerPrivate::rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &held, const RateRow &row)
 {
-    const std::shared_ptr<QuickOrderPushReceiver> held = window.lock();
     if (!held)
         return;
+    const std::weak_ptr<QuickOrderPushReceiver> window = held;
     std::shared_ptr<RateBatches::Batch> batch = m_rateBatches.add(held.get(), held.get(), row, held);
     if (!batch)
         return;

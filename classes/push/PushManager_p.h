@@ -142,8 +142,8 @@ private:
     void rateToDialog(Queue queue, const RateRow &row, F call);
     void rateToCharts(const RateRow &row);
     void rateToOrderWindow(PushReceiverRegistry::OrderWindowList list,
-                           const std::weak_ptr<OrderWindowPushReceiver> &window, const RateRow &row);
-    void rateToQuickOrderWindow(const std::weak_ptr<QuickOrderPushReceiver> &window, const RateRow &row);
+                           const std::shared_ptr<OrderWindowPushReceiver> &window, const RateRow &row);
+    void rateToQuickOrderWindow(const std::shared_ptr<QuickOrderPushReceiver> &window, const RateRow &row);
     const void *queueKey(Queue queue) const { return m_queues[queue].get(); }
     template <class R>
     static const void *receiverKey()
@@ -156,8 +156,39 @@ private:
     void handleEvent(const EventNotificationPushData &event, bool replay);
     void handleExecution(DealtingNotificationData execution, bool replay);
 
-    WindowRegistry::SnapshotPtr fanOutReceivers();
-    void fanOutRate(const WindowRegistry::Snapshot &receivers, const RateRow &row);
+    // Who of a registry snapshot may take a rate, found once for the
+    // snapshot: the screens and dialogs by kind, and the windows whose pair
+    // is asked at each rate. It points into the snapshot's entries and holds
+    // none of them: it is used only while its snapshot is held.
+    struct FanOutPlan
+    {
+        template <class R>
+        struct Receiver
+        {
+            const WindowRegistry::Entry *entry = nullptr;
+            R *facet = nullptr;
+            // The facet, sharing the entry's ownership.
+            std::shared_ptr<R> held() const { return std::shared_ptr<R>(entry->object, facet); }
+        };
+        std::weak_ptr<const WindowRegistry::Snapshot> snapshot;
+        quint64 changes = 0; // the registry's change count the snapshot was taken at
+        MainWindowPushReceiver *mainWindow = nullptr;
+        bool ratePanel = false;
+        bool rateList = false;
+        bool packageOrder = false;
+        std::vector<Receiver<QuickOrderPushReceiver>> quickOrders;
+        std::vector<std::pair<PushReceiverRegistry::OrderWindowList, Receiver<OrderWindowPushReceiver>>> orderWindows;
+        const CloseOrderPushReceiver *closeOrder = nullptr;
+        const ChangeCloseOrderPushReceiver *changeCloseOrder = nullptr;
+        const PackageCloseOrderPushReceiver *packageCloseOrder = nullptr;
+        std::vector<const ChartPushReceiver *> charts; // of every tab
+    };
+    static std::shared_ptr<const FanOutPlan> makeFanOutPlan(const WindowRegistry::SnapshotPtr &snapshot,
+                                                            quint64 changes);
+    // The registry's current snapshot and its plan.
+    using FanOut = std::pair<WindowRegistry::SnapshotPtr, std::shared_ptr<const FanOutPlan>>;
+    FanOut fanOutReceivers();
+    void fanOutRate(const FanOutPlan &plan, const RateRow &row);
     void onUpdatedPositionList(const std::optional<push::PositionList> &changed);
     void onOrderListUpdated(const push::OrderDetails &details, const std::optional<push::OrderList> &changed);
     void processingPushDealingHistory(const std::optional<DealingList> &rows, qsizetype detailCount, bool isOpen, bool replay);
@@ -177,11 +208,10 @@ private:
     mutable std::mutex m_servicesMutex;
     Services m_services;
 
-    // The registry's snapshot as the rates' fan-out last read it, and the
-    // registry's change count then (fanOutReceivers).
+    // The plan of the registry's snapshot as the rates' fan-out last read
+    // it (fanOutReceivers).
     std::mutex m_fanOutMutex;
-    quint64 m_fanOutChanges = 0;
-    std::weak_ptr<const WindowRegistry::Snapshot> m_fanOutReceivers;
+    std::shared_ptr<const FanOutPlan> m_fanOutPlan;
 
     std::atomic<bool> m_liveSince{false};
     mutable std::mutex m_currentRateMutex;

@@ -2,8 +2,70 @@
 #include "push/PushRecord.h"
 #include "WebService/dto/JsonFields.h"
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
+
+// The scans below look at eight characters at a time where the processor
+// can: each finds the first character of a few kinds at or after p (end
+// when there is none), as a loop over the characters one by one would.
+#if defined(__SSE2__)
+inline __m128i loadEight(const char16_t *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+inline const char16_t *firstOfMask(const char16_t *p, int mask)
+{
+    return p + __builtin_ctz(unsigned(mask)) / 2; // two bits a character
+}
+#endif
+
+// The first "," or ";".
+const char16_t *firstSeparator(const char16_t *p, const char16_t *end)
+{
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi16(u',');
+    const __m128i semicolon = _mm_set1_epi16(u';');
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = loadEight(p);
+        if (const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, semicolon))))
+            return firstOfMask(p, mask);
+    }
+#endif
+    for (; p != end; ++p) {
+        if (*p == u',' || *p == u';')
+            return p;
+    }
+    return end;
+}
+
+// The first character that ends a plain JSON text: its closing quote, or a
+// character the scan does not take there (outside printable ASCII, or the
+// escape "\\").
+const char16_t *firstOutOfPlainText(const char16_t *p, const char16_t *end)
+{
+#if defined(__SSE2__)
+    // (Compared as signed: from 0x8000 on a character is below the space.)
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i tilde = _mm_set1_epi16(0x7e);
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = loadEight(p);
+        const __m128i outside = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, tilde));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash));
+        if (const int mask = _mm_movemask_epi8(_mm_or_si128(outside, stops)))
+            return firstOfMask(p, mask);
+    }
+#endif
+    for (; p != end; ++p) {
+        if (*p < 0x20 || *p > 0x7e || *p == u'"' || *p == u'\\')
+            return p;
+    }
+    return end;
+}
 
 // Fills the five fields from the piece when it has at least five
 // ","-separated fields (the texts a split at "," gives); else they stay
@@ -59,14 +121,15 @@ QList<RatePushData> RatePushData::listFromLine(const QJsonObject &line)
 
 namespace {
 
-// Reads the pieces of an "r" into records, each handed to add(rate) in
-// order; reserve(n) is told the number of pieces first.
+// Reads the pieces of an "r" into records, each a new one that add() makes
+// at the end of the list, in order; reserve(n) is told the number of pieces
+// first.
 template <class Reserve, class Add>
 void readPieces(QString r, Reserve reserve, Add add)
 {
     if (r.isEmpty()) {
         reserve(1);
-        add(RatePushData::initWithString(r)); // one piece without fields
+        add()._kind = PushKind::Market; // one piece without fields
         return;
     }
     // The pieces between the ";" are read in place. The line's own copy of
@@ -83,16 +146,19 @@ void readPieces(QString r, Reserve reserve, Add add)
         QChar *cuts[5];
         int found = 0;
         QChar *p = start;
-        for (; p != end; ++p) {
-            const char16_t c = p->unicode();
-            if (c == u',') {
-                if (found < 5)
-                    cuts[found++] = p;
-            } else if (c == u';') {
+        for (;;) {
+            p = const_cast<QChar *>(reinterpret_cast<const QChar *>(
+                firstSeparator(reinterpret_cast<const char16_t *>(p), reinterpret_cast<const char16_t *>(end))));
+            if (p == end || *p == u';')
                 break;
-            }
+            if (found < 5)
+                cuts[found++] = p;
+            ++p;
         }
-        RatePushData rate;
+        if (first)
+            reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
+        first = false;
+        RatePushData &rate = add();
         rate._kind = PushKind::Market;
         if (found >= 4) {
             if (found == 4)
@@ -110,10 +176,6 @@ void readPieces(QString r, Reserve reserve, Add add)
                     *cut = QChar(u'\0');
             }
         }
-        if (first)
-            reserve(p == end ? 1 : 2 + std::count(p + 1, end, QChar(u';')));
-        first = false;
-        add(std::move(rate));
         if (p == end)
             break;
         start = p + 1;
@@ -127,7 +189,10 @@ QList<RatePushData> RatePushData::listFromText(QString r)
     QList<RatePushData> rates;
     readPieces(
         std::move(r), [&](qsizetype n) { rates.reserve(n); },
-        [&](RatePushData &&rate) { rates.append(std::move(rate)); });
+        [&]() -> RatePushData & {
+            rates.resize(rates.size() + 1); // made in its place
+            return rates.back();
+        });
     return rates;
 }
 
@@ -135,7 +200,10 @@ void RatePushData::appendFromText(QString r, QList<PushRecord> &records)
 {
     readPieces(
         std::move(r), [&](qsizetype n) { records.reserve(records.size() + n); },
-        [&](RatePushData &&rate) { records.append(PushRecord(std::move(rate))); });
+        [&]() -> RatePushData & {
+            records.resize(records.size() + 1); // a rate (the first kind), made in its place
+            return std::get<RatePushData>(records.back());
+        });
 }
 
 namespace {
@@ -173,11 +241,8 @@ public:
         if (!take(u'"'))
             return std::nullopt;
         const char16_t *const from = m_at;
-        for (; m_at != m_end && *m_at != u'"'; ++m_at) {
-            if (*m_at < 0x20 || *m_at > 0x7e || *m_at == u'\\')
-                return std::nullopt;
-        }
-        if (m_at == m_end)
+        m_at = firstOutOfPlainText(m_at, m_end);
+        if (m_at == m_end || *m_at != u'"')
             return std::nullopt;
         const QStringView text(from, m_at - from);
         ++m_at;

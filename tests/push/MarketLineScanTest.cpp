@@ -114,6 +114,41 @@ TEST(MarketLineScan, ReadsTheUsualLinesAndLeavesTheRestToTheJsonReader)
     }
 }
 
+// The scan looks at several characters at a time: a character it does not
+// take, and each separator, is found wherever it stands in a long "r" (at
+// every place of the text, so at every place within a group of characters),
+// and the records come out as the JSON reader gives them.
+TEST(MarketLineScan, FindsWhatEndsATextOrAFieldAtEveryPlace)
+{
+    const QString plain = QStringLiteral("101,2024.01.05.10.00.01,150.123,150.120,77;2,t,1.10111,1.10122,8");
+    struct Insert
+    {
+        const char *name;
+        QString json; // as written in the line
+        bool scanned;
+    };
+    const Insert inserts[] = {
+        {"escape", QStringLiteral("\\/"), false},
+        {"escaped quote", QStringLiteral("\\\""), false},
+        {"control character", QStringLiteral("\t"), false},
+        {"delete", QString(QChar(0x7f)), false},
+        {"accent", QString(QChar(0xe9)), false},
+        {"above 0x8000", QString(QChar(0xff10)), false},
+        {"comma", QStringLiteral(","), true},
+        {"semicolon", QStringLiteral(";"), true},
+        {"space", QStringLiteral(" "), true},
+    };
+    for (const Insert &insert : inserts) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            const QString r = plain.left(at) + insert.json + plain.mid(at);
+            const QString line = QStringLiteral("{\"kind\":\"MKT\",\"r\":\"%1\"}").arg(r);
+            SCOPED_TRACE(std::string(insert.name) + " at " + std::to_string(at));
+            EXPECT_EQ(RatePushData::scanMarketLine(line, true).has_value(), insert.scanned);
+            EXPECT_EQ(testsupport::pushLineDifference(readPushLine(line), readPushLineAsJson(line)), QString());
+        }
+    }
+}
+
 // Every line of the fuzz corpus, cut as the stream cuts it, and each whole
 // file as one line, reads alike both ways.
 TEST(MarketLineScan, EveryLineOfTheFuzzCorpusReadsAlikeBothWays)

@@ -383,6 +383,46 @@ TEST_F(PushManagerTest, RatesFollowTheOpenWindowsAndHoldNoClosedOne)
     EXPECT_EQ(log.whats(QStringLiteral("later")), QStringList{QStringLiteral("updateRate 1:150.102")});
 }
 
+// The windows and screens are asked for their pair at every rate: one that
+// turns to another pair while it stays open gets that pair's rates from the
+// next rate on, and no more of the pair it showed.
+TEST_F(PushManagerTest, ReceiversThatTurnToAnotherPairGetItsRatesAtOnce)
+{
+    auto order = make<FakeOrderWindow>(QStringLiteral("order"), QStringLiteral("USD/JPY"));
+    auto quick = make<FakeQuickOrder>(QStringLiteral("quick"), QStringLiteral("USD/JPY"));
+    auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
+    auto close = make<FakeCloseOrder>(QStringLiteral("close"), QStringLiteral("1"));
+    registry.addOrderWindow(List::Change, order);
+    registry.addQuickOrderWindow(quick);
+    registry.addScreen(1, std::static_pointer_cast<ChartPushReceiver>(chart));
+    registry.setReceiver<CloseOrderPushReceiver>(close);
+
+    handle(rate("1", "150.101", "150.500"));
+    handle(rate("2", "1.10111", "1.10122"));
+    order->pair = quick->pair = QStringLiteral("EUR/USD");
+    chart->code = close->code = QStringLiteral("2");
+    handle(rate("1", "150.102", "150.500"));
+    handle(rate("2", "1.10112", "1.10122"));
+    close->displaying = false;
+    handle(rate("2", "1.10113", "1.10122"));
+
+    const QStringList got{QStringLiteral("1:150.101"), QStringLiteral("2:1.10112")};
+    for (const char *who : {"order", "quick"}) {
+        SCOPED_TRACE(who);
+        QStringList want;
+        for (const QString &row : got)
+            want.append(QStringLiteral("updateRate ") + row);
+        want.append(QStringLiteral("updateRate 2:1.10113"));
+        EXPECT_EQ(log.whats(QLatin1String(who)), want);
+    }
+    EXPECT_EQ(log.whats(QStringLiteral("chart")),
+              (QStringList{QStringLiteral("onRateUpdated 1:150.101"), QStringLiteral("onRateUpdated 2:1.10112"),
+                           QStringLiteral("onRateUpdated 2:1.10113")}));
+    // A settlement dialog no longer shown takes no rate.
+    EXPECT_EQ(log.whats(QStringLiteral("close")),
+              (QStringList{QStringLiteral("refreshRateData 1:150.101"), QStringLiteral("refreshRateData 2:1.10112")}));
+}
+
 TEST_F(PushManagerTest, ExecutionReachesTheWindowsThatWaitForDealsAndPlaysTheDealSound)
 {
     auto orderWindow = make<FakeOrderWindow>(QStringLiteral("orderWindow"), QStringLiteral("EUR/USD"));
