@@ -16,41 +16,52 @@ bool isBlank(QChar c)
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-} // namespace
-
-namespace {
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 } // namespace
 
+std::optional<double> plainDecimal(QStringView text)
+{
+    const QChar *const chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype k = 0;
+    const bool negative = size > 0 && chars[0] == u'-';
+    if (size > 0 && (chars[0] == u'-' || chars[0] == u'+'))
+        ++k;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool dot = false;
+    for (; k < size; ++k) {
+        const unsigned digit = unsigned(chars[k].unicode()) - u'0';
+        if (digit < 10) {
+            if (++digits > 19)
+                return std::nullopt;
+            mantissa = mantissa * 10 + digit;
+            fractionDigits += dot ? 1 : 0;
+        } else if (chars[k] == u'.' && !dot) {
+            dot = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // A whole number of at most 2^53 over a power of ten up to 10^22: both
+    // are exact doubles, so their quotient is the correctly rounded value.
+    if (digits == 0 || mantissa > (quint64(1) << 53) || fractionDigits > 22)
+        return std::nullopt;
+    const double value = double(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -value : value;
+}
+
 double leadingDouble(const QString &text)
 {
+    // A price as the service writes one is read in one pass; it gives what
+    // the reading below gives.
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
     // (On the characters themselves: this runs for every price of every rate.)
     const QChar *const chars = text.constData();
     const qsizetype size = text.size();
-    // A price as the service writes one: digits and at most one "." and
-    // nothing else, read in one pass; it gives what the reading below gives.
-    {
-        quint64 mantissa = 0;
-        int digits = 0;
-        int fractionDigits = 0;
-        bool dot = false;
-        qsizetype k = 0;
-        for (; k < size; ++k) {
-            const unsigned digit = unsigned(chars[k].unicode()) - u'0';
-            if (digit < 10) {
-                mantissa = mantissa * 10 + digit;
-                ++digits;
-                fractionDigits += dot ? 1 : 0;
-            } else if (chars[k] == u'.' && !dot) {
-                dot = true;
-            } else {
-                break;
-            }
-        }
-        if (k == size && digits > 0 && digits <= 19 && mantissa <= (quint64(1) << 53) && fractionDigits <= 22)
-            return double(mantissa) / kPowersOfTen[fractionDigits];
-    }
     qsizetype i = 0;
     while (i < size && isBlank(chars[i]))
         ++i;

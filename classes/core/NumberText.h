@@ -10,10 +10,17 @@
 #include <QString>
 #include <QtGlobal>
 #include <limits>
+#include <optional>
 #include "platform/Types.h"
 
 double leadingDouble(const QString &text);
 double leadingDouble(const OptionalText &text);
+// The value of a plain decimal: an optional sign, then digits with at most
+// one point among them and nothing else (no blanks, no exponent), of at most
+// 2^53 as a whole number with at most 22 decimals, read in one pass; it is
+// the correctly rounded value every reader here gives. Nothing for any other
+// text, which the caller reads the general way.
+std::optional<double> plainDecimal(QStringView text);
 qint64 leadingInt64(const QString &text);
 qint64 leadingInt64(const OptionalText &text);
 int leadingInt(const QString &text);

@@ -1,5 +1,6 @@
 #include "rates/RateListModel.h"
 
+#include "core/NumberText.h"
 #include "core/settings/MarketCondition.h"
 #include "rates/RateFlashClock.h"
 #include "ui/theme/RatePanelThemeManager.h"
@@ -57,42 +58,6 @@ bool sameSignedChange(const OptionalText &kept, const OptionalText &change)
 OptionalText priceAndTimeText(const OptionalText &price, const OptionalText &cut)
 {
     return cut && !cut->isEmpty() ? RateListModel::priceWithTime(price, cut) : OptionalText(price.value_or(QString()));
-}
-
-// A plain decimal ("150.123", "-0.25", "+12"): digits with at most one
-// point between digits, an optional sign, no blanks, at most 15 digits.
-// Its value is the digits as an integer, exact in a double, divided by an
-// exact power of ten: one correctly rounded operation, so the same double
-// the general reading gives. Anything else is not read here.
-std::optional<double> plainDecimal(QStringView text)
-{
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
-    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
-        ++i;
-    qint64 digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false, digitBefore = false, digitAfter = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            if (++count > 15)
-                return std::nullopt;
-            digits = digits * 10 + (c - u'0');
-            (point ? digitAfter : digitBefore) = true;
-            decimals += point ? 1 : 0;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digitBefore || (point && !digitAfter))
-        return std::nullopt;
-    const double value = double(digits) / kPowers[decimals];
-    return negative ? -value : value;
 }
 
 } // namespace

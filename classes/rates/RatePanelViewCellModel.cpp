@@ -23,22 +23,8 @@ RatePanelViewCellModel::RateParts RatePanelViewCellModel::makeRateParts(const QS
 
 std::optional<double> RatePanelViewCellModel::numberOf(const QString &text)
 {
-    // Digits, at most one point between digits, a leading minus: both
-    // readers round such a text correctly, to the same value.
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
-    qsizetype digits = 0;
-    bool point = false, plain = i < text.size();
-    for (; i < text.size() && plain; ++i) {
-        const QChar ch = text.at(i);
-        if (ch >= u'0' && ch <= u'9')
-            ++digits;
-        else if (ch == u'.' && !point && digits > 0 && i + 1 < text.size())
-            point = true;
-        else
-            plain = false;
-    }
-    if (plain && digits > 0)
-        return leadingDouble(text);
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;

@@ -108,6 +108,23 @@ TEST(NumberText, FixedTextAndReadingAgreeWithTheCLibraryOnRandomValues)
               platform::format(QStringLiteral("%.*f"), 2, std::numeric_limits<double>::infinity()));
 }
 
+// A plain decimal is read in one pass to what the general reading gives;
+// anything else is left to the caller's own reading.
+TEST(NumberText, APlainDecimalReadsAsTheGeneralReadingAndNothingElseReads)
+{
+    for (const char *text :
+         {"150.123", "-0.25", "+12", "5.", ".5", "-0", "007.50", "9007199254740992", "0.000000000000000001"}) {
+        SCOPED_TRACE(text);
+        const std::optional<double> read = plainDecimal(QString::fromLatin1(text));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, std::strtod(text, nullptr));
+        EXPECT_EQ(std::signbit(*read), std::signbit(std::strtod(text, nullptr)));
+    }
+    for (const char *text : {"", ".", "-", "+", " 1.5", "1.5 ", "1.2.3", "1e5", "--1", "1,5", "abc", "9007199254740993",
+                             "12345678901234567890", "0.00000000000000000000001"})
+        EXPECT_FALSE(plainDecimal(QString::fromLatin1(text))) << text;
+}
+
 // Plain decimal texts of every length around the limits of the exact
 // quotient (19 digits, 2^53, 22 decimals) read as the C library reads them.
 TEST(NumberText, ReadingPlainDecimalsAgreesWithTheCLibraryAtEveryLength)
