@@ -1,7 +1,9 @@
 #pragma once
-// Named serial executors: every task of one queue runs on the queue's own
-// thread, one after the other, in the order queued. The thread carries the
-// queue's name (the system's name is set once, when the thread starts).
+// Named serial executors: the tasks of one queue run one after the other,
+// in the order queued, on the queue's own thread (or, handed over without
+// waking, on the producer's; see addOperationWithoutWaking). The thread
+// carries the queue's name (the system's name is set once, when the thread
+// starts).
 #include <QString>
 #include <functional>
 #include <memory>
