@@ -438,6 +438,7 @@ void AppDelegate::menuCommandsFollowFamilies()
     for (const auto &[tag, layout] : {std::pair{6121, 1}, std::pair{6122, 2}, std::pair{6123, 3}})
         menu->setMainWindowCommandAvailable(tag, quickOrderRequests().canOpenQuickOrder(layout));
     menu->setMainWindowCommandAvailable(711, positionRequests().canOpenPackageOrder());
+    m_mainWinCtr->bars().followFamilies();
     menu->setMainWindowCommandAvailable(5441, chartRequests().canUseTemplates());
     menu->setMainWindowCommandAvailable(5442, chartRequests().canUseTemplates());
     menu->setMainWindowCommandAvailable(5770, historyRequests().canOpenHistorySearch());

@@ -33,6 +33,9 @@ void HoverButton::changeLook()
 void HoverButton::enterEvent(QEnterEvent *event)
 {
     QAbstractButton::enterEvent(event);
+    // A disabled button shows no rollover.
+    if (!isEnabled())
+        return;
     m_mouseInMode = 2;
     if (!m_isHovering) {
         m_isHovering = true;
@@ -47,6 +50,18 @@ void HoverButton::leaveEvent(QEvent *event)
     m_isClicking = false;
     m_mouseInMode = 1;
     changeLook();
+}
+
+void HoverButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    // Disabled under the pointer: back to the normal look at once.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_mouseInMode != 1) {
+        m_isHovering = false;
+        m_isClicking = false;
+        m_mouseInMode = 1;
+        changeLook();
+    }
 }
 
 void HoverButton::mousePressEvent(QMouseEvent *event)
@@ -103,6 +118,9 @@ void HoverButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A button whose window cannot be opened is its image and title faded.
+    if (!isEnabled())
+        painter.setOpacity(0.4);
     const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
     const QRect imageArea(0, 2, width(), height() - textHeight - 4);
@@ -113,6 +131,6 @@ void HoverButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(target, m_image);
     }
     painter.setFont(titleFont());
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     painter.drawText(QRect(0, height() - textHeight - 2, width(), textHeight), Qt::AlignCenter, text());
 }

@@ -25,6 +25,7 @@
 #include "mainwindow/MainWindowImages.h"
 #include "mainwindow/MarginStatusBar.h"
 #include "mainwindow/api/NewsRequests.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/CustomColorsNSView.h"
@@ -212,10 +213,18 @@ void MainWinBars::buildBars()
         const Action action = actions[i];
         QObject::connect(w.m_toolbarButtons[i], &HoverButton::action, &w, [this, action] { (w.m_answers.*action)(); });
     }
+    followFamilies();
 
     auto *news = new CustomColorsNSView(&w);
     news->setObjectName(QStringLiteral("mNewsMarquee"));
     w.m_newsMarquee = news;
+}
+
+void MainWinBars::followFamilies()
+{
+    // In toolbar order: the package-order button is the third.
+    if (w.m_toolbarButtons.size() > 2)
+        w.m_toolbarButtons[2]->setEnabled(positionRequests().canOpenPackageOrder());
 }
 
 void MainWinBars::setMenuBarHeight(int height)

@@ -34,6 +34,11 @@ public:
     // notice button's blinking (MainWinNotices), and wires the toolbar's
     // buttons to the window's open commands (once, from the window's making).
     void buildBars();
+    // The toolbar's buttons of windows an area may not offer follow their
+    // family, as the menu's items do: the package-order button is enabled
+    // only while the positions family can open that window (from the
+    // window's making, and again whenever the families are set up).
+    void followFamilies();
     // The bars from the top down below the menu bar, the tab strip and the
     // tab view in the content area below them.
     void layoutBars();

@@ -19,6 +19,7 @@
 #include "mainwindow/MainWinCtr.h"
 #include "mainwindow/MainWindowImages.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "push/DataProvider.h"
 #include "ui/theme/ThemeUtils.h"
@@ -146,6 +147,62 @@ TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForACli
     click(sell, QEvent::MouseButtonDblClick, QPoint(5, 5));
     click(sell, QEvent::MouseButtonRelease, QPoint(5, 5));
     EXPECT_EQ(actions, 2);
+}
+
+// The package-order button, as the menu's item, follows the positions
+// family: without a package-order window it is faded and a click opens
+// nothing; once the family offers one, the button opens it.
+TEST_F(MainWinChromeTest, ThePackageOrderButtonFollowsWhetherTheWindowCanBeOpened)
+{
+    MainWinCtr window({});
+    window.bars().initThemeDisplay();
+    HoverButton *package = window.toolbarButtons().at(2);
+    EXPECT_EQ(package->objectName(), QStringLiteral("toolbar_packageOrder"));
+    struct Positions : PositionRequests
+    {
+        bool offered = false;
+        int opened = 0;
+        void openPackageOrder() override { ++opened; }
+        bool canOpenPackageOrder() const override { return offered; }
+    } positions;
+    setPositionRequests(&positions);
+    const auto press = [&] {
+        click(package, QEvent::MouseButtonPress, QPoint(5, 5));
+        click(package, QEvent::MouseButtonRelease, QPoint(5, 5));
+    };
+    const auto drawn = [&] { return package->grab().toImage(); };
+
+    const auto enter = [&] {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), package->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(package, &e);
+    };
+
+    // Made without a package-order window: faded, no rollover, no action.
+    EXPECT_FALSE(package->isEnabled());
+    const QImage fadedLook = drawn();
+    enter();
+    EXPECT_EQ(package->mouseInMode(), 1);
+    press();
+    EXPECT_EQ(positions.opened, 0);
+
+    positions.offered = true;
+    window.bars().followFamilies();
+    EXPECT_TRUE(package->isEnabled());
+    EXPECT_NE(drawn(), fadedLook);
+    press();
+    EXPECT_EQ(positions.opened, 1);
+
+    // Withdrawn under the pointer: the rollover goes with it.
+    enter();
+    EXPECT_EQ(package->mouseInMode(), 2);
+    positions.offered = false;
+    window.bars().followFamilies();
+    EXPECT_FALSE(package->isEnabled());
+    EXPECT_EQ(package->mouseInMode(), 1);
+    EXPECT_EQ(drawn(), fadedLook);
+    press();
+    EXPECT_EQ(positions.opened, 1);
+    setPositionRequests(nullptr);
 }
 
 TEST_F(MainWinChromeTest, TheDesktopBackgroundDrawsTheLogoTwentyFromTheRightAndFiftyFromTheBottom)
