@@ -698,6 +698,11 @@ void OperationQueue::addOperationWithoutWaking(std::function<void()> task)
     d->state->add(d->state, std::move(task), false);
 }
 
+void OperationQueue::handOnHeldOperations()
+{
+    if (t_currentOperationQueue)
+        OperationQueueState::releaseHeldWakes();
+}
 
 void OperationQueue::cancelAllOperations()
 {

@@ -71,6 +71,11 @@ public:
     // the queue wakes it at once too. Elsewhere the same as addOperation.
     void addOperationWithoutWaking(std::function<void()> task);
     static constexpr int HeldWakeLimit = 64;
+    // From an operation that does not end for long (a timer's loop): hands
+    // on what it has handed over without waking so far, as the end of an
+    // operation does (run here, or the queue woken). Elsewhere it does
+    // nothing.
+    static void handOnHeldOperations();
     void cancelAllOperations();              // drop tasks not yet started
     void waitUntilAllOperationsAreFinished(); // wakes the queue first
     int operationCount() const;              // queued plus running

@@ -217,7 +217,10 @@ void PushManagerPrivate::add(Queue queue, std::function<void()> task)
 {
     // Rates gathered before this call are handed over before it.
     m_rateBatches.close(queueKey(queue));
-    m_queues[queue]->addOperation(std::move(task));
+    if (t_inTimerTick)
+        m_queues[queue]->addOperationWithoutWaking(std::move(task));
+    else
+        m_queues[queue]->addOperation(std::move(task));
 }
 
 // ---------------------------------------------------------------------------

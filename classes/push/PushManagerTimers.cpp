@@ -12,6 +12,17 @@ struct PushManagerPrivate::TimerState
     bool stopped = false;
 };
 
+thread_local bool PushManagerPrivate::t_inTimerTick = false;
+
+// While a tick queues its calls (see add).
+struct PushManagerPrivate::TickHandsOver
+{
+    TickHandsOver() { t_inTimerTick = true; }
+    ~TickHandsOver() { t_inTimerTick = false; }
+    TickHandsOver(const TickHandsOver &) = delete;
+    TickHandsOver &operator=(const TickHandsOver &) = delete;
+};
+
 namespace {
 
 constexpr auto kSnapshotInterval = std::chrono::milliseconds(1000);
@@ -38,14 +49,18 @@ void PushManagerPrivate::startTimerUpdateUI()
                 break;
             l.unlock();
             const auto now = Clock::now();
-            if (now >= nextChart) {
-                updateChartScreen();
-                nextChart = std::max(nextChart + kChartInterval, now);
+            {
+                const TickHandsOver tick;
+                if (now >= nextChart) {
+                    updateChartScreen();
+                    nextChart = std::max(nextChart + kChartInterval, now);
+                }
+                if (now >= nextSnapshot) {
+                    copyDataAndUpdateUI();
+                    nextSnapshot = std::max(nextSnapshot + kSnapshotInterval, now);
+                }
             }
-            if (now >= nextSnapshot) {
-                copyDataAndUpdateUI();
-                nextSnapshot = std::max(nextSnapshot + kSnapshotInterval, now);
-            }
+            platform::OperationQueue::handOnHeldOperations();
             l.lock();
         }
     });

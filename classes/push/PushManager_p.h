@@ -115,8 +115,13 @@ private:
         QueueCount
     };
 
-    // Hands a call to its queue, waking the queue's thread at once.
+    // Hands a call to its queue, waking the queue's thread at once; during a
+    // tick of the timers without waking it (the tick hands its calls on when
+    // it ends: run on the timers' thread where nothing else waits on their
+    // queues, so a tick wakes no screen queue's thread).
     void add(Queue queue, std::function<void()> task);
+    static thread_local bool t_inTimerTick;
+    struct TickHandsOver;
     template <class R, class F>
     void toScreens(Queue queue, F call);
     template <class R, class F>
@@ -290,11 +295,14 @@ inline void PushManagerPrivate::toOrderWindow(PushReceiverRegistry::OrderWindowL
         return;
     PushReceiverRegistry *receivers = m_receivers;
     m_rateBatches.close(held.get());
-    m_orderQueue.addOperation(held.get(), [receivers, list, window, call = std::move(call)] {
-        const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
-        if (w && receivers->containsOrderWindow(list, w.get()))
-            call(*w);
-    });
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, list, window, call = std::move(call)] {
+            const std::shared_ptr<OrderWindowPushReceiver> w = window.lock();
+            if (w && receivers->containsOrderWindow(list, w.get()))
+                call(*w);
+        },
+        !t_inTimerTick);
 }
 
 template <class F>
@@ -305,11 +313,14 @@ inline void PushManagerPrivate::toQuickOrderWindow(const std::weak_ptr<QuickOrde
         return;
     PushReceiverRegistry *receivers = m_receivers;
     m_rateBatches.close(held.get());
-    m_orderQueue.addOperation(held.get(), [receivers, window, call = std::move(call)] {
-        const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
-        if (w && receivers->containsQuickOrderWindow(w.get()))
-            call(*w);
-    });
+    m_orderQueue.addOperation(
+        held.get(),
+        [receivers, window, call = std::move(call)] {
+            const std::shared_ptr<QuickOrderPushReceiver> w = window.lock();
+            if (w && receivers->containsQuickOrderWindow(w.get()))
+                call(*w);
+        },
+        !t_inTimerTick);
 }
 
 // The dialog is asked for again when the operation runs.

@@ -712,4 +712,62 @@ TEST_F(PushManagerTest, TimersRunOncePerStartAndStopForGood)
     manager->stopTimerUpdateUI();
 }
 
+// The timers' calls reach every receiver in order, each under its queue's
+// name; once those queues have their threads and nothing else waits there,
+// the timers' own thread runs them (no screen queue is woken for a tick).
+TEST_F(PushManagerTest, TimerTicksReachEveryReceiverOnItsQueueWithoutWakingIt)
+{
+    auto mainWindow = make<FakeMainWindow>(QStringLiteral("main"));
+    auto orders = make<FakeOrderList>(QStringLiteral("orders"));
+    auto positions = make<FakePositionList>(QStringLiteral("positions"));
+    auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));
+    auto quick = make<FakeQuickOrder>(QStringLiteral("quick"), QStringLiteral("USD/JPY"));
+    registry.setReceiver<MainWindowPushReceiver>(mainWindow);
+    registry.addScreen(0, std::static_pointer_cast<OrderListPushReceiver>(orders));
+    registry.addScreen(0, std::static_pointer_cast<PositionAndOrderListPushReceiver>(positions));
+    registry.addScreen(0, std::static_pointer_cast<ChartPushReceiver>(chart));
+    registry.addQuickOrderWindow(quick);
+    handle(rate("1", "150.301", "150.400"));
+    log.clear();
+
+    manager->startTimerUpdateUI();
+    // Two snapshots after the one that gave the queues their threads; each
+    // tick's chart redraw of the moved pair comes with the first only.
+    ASSERT_TRUE(waitFor([&] { return log.of(QStringLiteral("main")).size() >= 3; }, 10000));
+    manager->stopTimerUpdateUI();
+    manager->waitUntilScreenQueuesIdle();
+
+    const struct
+    {
+        const char *who;
+        const char *call; // at each snapshot
+        const char *queue;
+    } cases[] = {
+        {"main", "refreshMainWinUI 1000000", "Corvane.MainWin.Push"},
+        {"orders", "updateListInScreen 3", "Corvane.OrderList.Push"},
+        {"positions", "refreshUI", "Corvane.PositionList.Push"},
+        {"chart", "refreshUIWithData 3/3", "Corvane.Chart.Push.RefreshData"},
+        {"quick", "updatePosition 2", "Corvane.Order.Push"},
+    };
+    const QString timers = PushManager::updateUIQueueName().left(15);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.who);
+        QList<PushCall> calls = log.of(QLatin1String(c.who));
+        calls.removeIf([](const PushCall &call) { return call.what.startsWith(u"redraw"); });
+        ASSERT_GE(calls.size(), 3);
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls.at(i).what, QString::fromLatin1(c.call));
+            EXPECT_EQ(calls.at(i).thread, QString::fromLatin1(c.queue));
+            if (i > 0) {
+                EXPECT_EQ(calls.at(i).systemThread, timers) << i;
+            }
+        }
+    }
+    QStringList redraws;
+    for (const PushCall &call : log.of(QStringLiteral("chart")))
+        if (call.what.startsWith(u"redraw"))
+            redraws.append(call.what + QLatin1Char('|') + call.thread);
+    EXPECT_EQ(redraws, QStringList{QStringLiteral("redraw 1|Corvane.Chart.Push.UpdateRate")});
+}
+
 } // namespace

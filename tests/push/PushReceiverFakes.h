@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <pthread.h>
 #include "core/AppDelegateInterface.h"
 #include "platform/MainThread.h"
 #include "push/PushReceivers.h"
@@ -19,7 +20,17 @@ struct PushCall
     QString who;
     QString what;
     QString thread;
+    // The system's name of the thread: the thread's own, also while it runs
+    // another queue's operation (when thread is that queue's name).
+    QString systemThread;
 };
+
+inline QString systemThreadName()
+{
+    char name[16] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return QString::fromUtf8(name);
+}
 
 class CallLog
 {
@@ -27,7 +38,9 @@ public:
     void add(const QString &who, const QString &what)
     {
         QMutexLocker l(&m_mutex);
-        m_calls.append({who, what, platform::isMainThread() ? QStringLiteral("main") : QThread::currentThread()->objectName()});
+        m_calls.append({who, what,
+                        platform::isMainThread() ? QStringLiteral("main") : QThread::currentThread()->objectName(),
+                        systemThreadName()});
     }
     // A list of its own, made under the lock: a copy sharing the log's list
     // would be detached by the caller outside the lock while a push thread
