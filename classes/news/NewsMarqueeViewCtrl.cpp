@@ -308,7 +308,10 @@ bool NewsMarqueeViewCtrl::paintInWindow(const QRect &area, const QColor &colour)
     QWindow *handle = top->windowHandle();
     if (!store || !handle || !handle->isExposed() || !isVisible() || !updatesEnabled())
         return false;
-    makePictures(colour);
+    // Pictures to be drawn again are the repaint's to draw (the buffer's
+    // ratio is weighed against theirs below).
+    if (!m_picturesValid || m_picturesBackground != colour || m_pictures.size() != m_arrayButtons.size())
+        return false;
     const std::optional<QRect> unoverlapped = unoverlappedInWindow(area);
     if (!unoverlapped)
         return false;
