@@ -350,15 +350,17 @@ bool NewsMarqueeViewCtrl::copyPixels(QPaintDevice *device, const QRect &shown, c
     const auto pixels = [&](const QRect &run) {
         return QRect(run.topLeft() * scale + offset * scale, run.size() * scale);
     };
+    // Written as a painter writes it (the image detached first where shared).
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto line = [&](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
     const QRgb fill = colour.rgba();
     forEachRun(
         area, true,
         [&](const QRect &run) {
             const QRect to = pixels(run);
-            for (int y = to.top(); y <= to.bottom(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y)) + to.left();
-                std::fill(line, line + to.width(), fill);
-            }
+            for (int y = to.top(); y <= to.bottom(); ++y)
+                std::fill_n(line(y) + to.left(), to.width(), fill);
         },
         [&](const QRect &at, const QImage &picture) {
             const QRect run = at & area;
@@ -367,7 +369,7 @@ bool NewsMarqueeViewCtrl::copyPixels(QPaintDevice *device, const QRect &shown, c
             const QRect to = pixels(run);
             const QPoint from = (run.topLeft() - at.topLeft()) * scale;
             for (int y = 0; y < to.height(); ++y)
-                std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(to.top() + y)) + to.left(),
+                std::memcpy(line(to.top() + y) + to.left(),
                             reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + y)) + from.x(),
                             size_t(to.width()) * sizeof(QRgb));
         });
