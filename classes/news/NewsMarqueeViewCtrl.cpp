@@ -2,12 +2,15 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstring>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/TableResultConditionDto.h"
@@ -182,22 +185,25 @@ void NewsMarqueeViewCtrl::makePictures(const std::optional<QColor> &background)
         painter.setPen(headColor);
         lines.draw(painter, headRect, kTextAlignment, item.headLine);
         painter.end();
-        m_pictures.append(QPixmap::fromImage(std::move(picture)));
+        m_pictures.append(std::move(picture));
     }
 }
 
 void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
 {
-    const std::optional<QColor> colour = stripColour();
     QPainter painter(this);
-    makePictures(colour);
-    const QRect area = event->rect();
+    paintStrip(painter, event->rect(), stripColour());
+}
+
+template <class Fill, class Picture>
+void NewsMarqueeViewCtrl::forEachRun(const QRect &area, bool filled, Fill &&fill, Picture &&picture) const
+{
     // The strip's colour goes only where no picture lies (the pictures carry
     // it beneath their texts), so each pixel is written once.
     int filledTo = area.left();
     const auto fillTo = [&](int right) {
-        if (colour && right > filledTo)
-            painter.fillRect(QRect(filledTo, area.top(), right - filledTo, area.height()), *colour);
+        if (filled && right > filledTo)
+            fill(QRect(filledTo, area.top(), right - filledTo, area.height()));
     };
     for (int i = 0; i < m_arrayButtons.size() && i < m_pictures.size(); ++i) {
         const QRect at = m_arrayButtons.at(i).frame.translated(m_contentX, 0);
@@ -206,12 +212,21 @@ void NewsMarqueeViewCtrl::paintEvent(QPaintEvent *event)
         if (at.left() > area.right())
             break;
         fillTo(at.left());
-        painter.drawPixmap(at.topLeft(), m_pictures.at(i));
+        picture(at, m_pictures.at(i));
         filledTo = std::max(filledTo, at.left() + at.width());
-        if (colour && at.height() < area.bottom() + 1) // a strip taller than its pictures
-            painter.fillRect(QRect(at.left(), at.height(), at.width(), area.bottom() + 1 - at.height()), *colour);
+        const QRect below = QRect(at.left(), at.bottom() + 1, at.width(), area.bottom() - at.bottom()) & area;
+        if (filled && !below.isEmpty()) // a strip taller than its pictures
+            fill(below);
     }
     fillTo(area.right() + 1);
+}
+
+void NewsMarqueeViewCtrl::paintStrip(QPainter &painter, const QRect &area, const std::optional<QColor> &colour)
+{
+    makePictures(colour);
+    forEachRun(
+        area, colour.has_value(), [&](const QRect &run) { painter.fillRect(run, *colour); },
+        [&](const QRect &at, const QImage &picture) { painter.drawImage(at.topLeft(), picture); });
 }
 
 void NewsMarqueeViewCtrl::changeEvent(QEvent *event)
@@ -250,13 +265,115 @@ void NewsMarqueeViewCtrl::moveContentTo(int x)
     m_contentX = x;
     // Drawing the strip itself makes the ticker opaque: painted at once, the
     // step needs no posted repaint and nothing beneath is drawn.
-    const bool drawsStrip = stripColour().has_value();
-    setAttribute(Qt::WA_OpaquePaintEvent, drawsStrip);
+    const std::optional<QColor> colour = stripColour();
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.has_value());
     const QRect moved = (before | contentRect(x)) & rect();
-    if (drawsStrip)
-        repaint(moved);
-    else
+    if (!colour)
         update(moved);
+    else if (!paintInWindow(moved, *colour))
+        repaint(moved);
+}
+
+std::optional<QRect> NewsMarqueeViewCtrl::unoverlappedInWindow(const QRect &area) const
+{
+    // The area in the window's coordinates, cut to what the ancestors show;
+    // none where a widget above covers any of it, or a mask or an effect
+    // shapes what is shown (the window's repaints draw it then).
+    QRect shown = area;
+    for (const QWidget *w = this; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent || !w->mask().isEmpty() || w->graphicsEffect())
+            return std::nullopt;
+        shown = shown.translated(w->pos()) & parent->rect();
+        if (shown.isEmpty())
+            return shown;
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            if (!siblings.at(i)->isWidgetType())
+                continue;
+            const auto *above = static_cast<const QWidget *>(siblings.at(i));
+            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(shown))
+                return std::nullopt;
+        }
+    }
+    return shown;
+}
+
+bool NewsMarqueeViewCtrl::paintInWindow(const QRect &area, const QColor &colour)
+{
+    if (area.isEmpty())
+        return true;
+    QWidget *top = window();
+    QBackingStore *store = backingStore();
+    QWindow *handle = top->windowHandle();
+    if (!store || !handle || !handle->isExposed() || !isVisible() || !updatesEnabled())
+        return false;
+    // Pictures to be drawn again are the repaint's to draw (the buffer's
+    // ratio is weighed against theirs below).
+    if (!m_picturesValid || m_picturesBackground != colour || m_pictures.size() != m_arrayButtons.size())
+        return false;
+    const std::optional<QRect> unoverlapped = unoverlappedInWindow(area);
+    if (!unoverlapped)
+        return false;
+    if (unoverlapped->isEmpty())
+        return true;
+    const QPoint offset = mapTo(top, QPoint());
+    store->beginPaint(*unoverlapped);
+    const bool painted = copyPixels(store->paintDevice(), *unoverlapped, offset, colour);
+    store->endPaint();
+    if (!painted)
+        return false;
+    store->flush(*unoverlapped, handle);
+    ++m_stepsPaintedInWindow;
+    return true;
+}
+
+bool NewsMarqueeViewCtrl::copyPixels(QPaintDevice *device, const QRect &shown, const QPoint &offset,
+                                     const QColor &colour) const
+{
+    // The window's buffer takes the pictures' pixels as they are: 32 bits a
+    // pixel, an opaque pixel the same word in each format, and a whole
+    // number of pixels a point, the pictures' own.
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage &image = *static_cast<QImage *>(device);
+    const qreal ratio = image.devicePixelRatio();
+    const int scale = int(ratio);
+    if ((image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+         && image.format() != QImage::Format_ARGB32_Premultiplied)
+        || scale < 1 || ratio != qreal(scale) || ratio != m_picturesRatio)
+        return false;
+    const QRect inImage = shown & QRect(0, 0, image.width() / scale, image.height() / scale);
+    if (inImage.isEmpty())
+        return true;
+    const QRect area = inImage.translated(-offset);
+    const auto pixels = [&](const QRect &run) {
+        return QRect(run.topLeft() * scale + offset * scale, run.size() * scale);
+    };
+    // Written as a painter writes it (the image detached first where shared).
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto line = [&](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
+    const QRgb fill = colour.rgba();
+    forEachRun(
+        area, true,
+        [&](const QRect &run) {
+            const QRect to = pixels(run);
+            for (int y = to.top(); y <= to.bottom(); ++y)
+                std::fill_n(line(y) + to.left(), to.width(), fill);
+        },
+        [&](const QRect &at, const QImage &picture) {
+            const QRect run = at & area;
+            if (run.isEmpty())
+                return;
+            const QRect to = pixels(run);
+            const QPoint from = (run.topLeft() - at.topLeft()) * scale;
+            for (int y = 0; y < to.height(); ++y)
+                std::memcpy(line(to.top() + y) + to.left(),
+                            reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + y)) + from.x(),
+                            size_t(to.width()) * sizeof(QRgb));
+        });
+    return true;
 }
 
 void NewsMarqueeViewCtrl::setupAnimateView()

@@ -13,10 +13,13 @@
 // the pictures at the new offset and lays out nothing. On a strip of one
 // colour (the main window's) the ticker draws that colour itself and is
 // opaque (nothing beneath it is drawn again), its pictures are opaque too (a
-// copy, not a blend), and a step paints the moved headlines at once, within
-// the step: one paint event and one round of the event loop a step (50 steps
-// a second), not a scroll of the strip that asks for a second round to paint
-// the column it uncovers.
+// copy, not a blend), and a step draws the moved headlines at once, within
+// the step: the pictures' pixels copied straight into the window's buffer
+// and shown, with no paint event and no round of the window's repaints (no
+// painter, no walk of the window's widgets), one round of the event loop a
+// step (50 steps a second). Where a widget lies over the strip, or the
+// window's buffer is of another kind of pixel, a step is an ordinary repaint
+// within the step.
 // A pass wakes the ticker once for each point it moves, and not at all while
 // the strip is hidden (the pass keeps its time and ends when due).
 //
@@ -25,7 +28,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -34,6 +37,8 @@
 #include "WebService/dto/HeadLineDtos.h"
 #include "news/NewsDetailWinCtrl.h"
 #include "news/TickerPass.h"
+
+class QPainter;
 
 class NewsMarqueeViewCtrl : public QWidget
 {
@@ -91,6 +96,8 @@ public:
     int repliesTaken() const { return m_repliesTaken; }
     // How often the headlines' pictures were drawn.
     int picturesMade() const { return m_picturesMade; }
+    // How many steps were drawn straight into the window's buffer.
+    int stepsPaintedInWindow() const { return m_stepsPaintedInWindow; }
     // The font the headlines are drawn in.
     QFont itemFont() const;
 
@@ -104,8 +111,26 @@ protected:
 private:
     // The strip's colour when the strip beneath is filled with it alone.
     std::optional<QColor> stripColour() const;
-    // The content moved to x: scrolled where the ticker draws the strip itself.
+    // The content moved to x: drawn at once where the ticker draws the strip
+    // itself.
     void moveContentTo(int x);
+    // The headlines and the strip's colour (when it has one) in `area`.
+    void paintStrip(QPainter &painter, const QRect &area, const std::optional<QColor> &colour);
+    // A step's area drawn straight into the window's buffer and shown, when
+    // no widget lies over it; false leaves it to a repaint.
+    bool paintInWindow(const QRect &area, const QColor &colour);
+    // The strip's pixels in `shown` (the window's coordinates; the ticker at
+    // `offset`) copied into the window's buffer; false where its pixels are
+    // not of a kind the pictures' can be copied into.
+    bool copyPixels(QPaintDevice *device, const QRect &shown, const QPoint &offset, const QColor &colour) const;
+    // What `area` shows, left to right: `fill(rect)` for the strip's colour
+    // (when `filled`) where no headline lies, `picture(frame, image)` for
+    // each headline's picture at its whole frame.
+    template <class Fill, class Picture>
+    void forEachRun(const QRect &area, bool filled, Fill &&fill, Picture &&picture) const;
+    // `area` in the window's coordinates as far as it shows; none when a
+    // widget lies over part of it.
+    std::optional<QRect> unoverlappedInWindow(const QRect &area) const;
     void setupItem();
     void addButtonToArrayButtonsWithHeadLine(const HeadLineDtos &record, int tag);
     // The items' frames measured again in the current font.
@@ -122,12 +147,13 @@ private:
     bool m_isAnimationStarted = false;
     QTimer m_timer60s;
     QList<Item> m_arrayButtons;
-    QList<QPixmap> m_pictures;
+    QList<QImage> m_pictures;
     // What the pictures were drawn for; false re-makes them at the next paint.
     bool m_picturesValid = false;
     std::optional<QColor> m_picturesBackground;
     qreal m_picturesRatio = 0;
     int m_picturesMade = 0;
+    int m_stepsPaintedInWindow = 0;
     QList<HeadLineDtos> m_arrayNewsList;
     QList<HeadLineDtos> m_arrayTempNewsList;
     QPointer<NewsDetailWinCtrl> m_newsDetailCtrl;

@@ -93,8 +93,8 @@ qint64 TickerPass::nextChangeNs(qint64 ns) const
         return end;
     const double total = double(end);
     const double value = m_from + (m_to - m_from) * (double(ns) / total);
-    // The value at which the truncated point changes next, in the of travel.
-    // direction of travel (a number truncated towards zero: moving left it
+    // The value at which the truncated point changes next, in the direction
+    // of travel (a number truncated towards zero: moving left it
     // drops just below each whole number above zero, and reaches each one
     // below).
     double target;

@@ -277,35 +277,24 @@ TEST(NewsTicker, APassLastsTheTruncatedDistanceAtFiftyPointsASecond)
 } // namespace
 
 namespace {
-// The region each watched widget was asked to draw, in the strip's coordinates.
+// The paint events the watched widgets were sent.
 struct PaintedInStrip : QObject
 {
-    explicit PaintedInStrip(QWidget *into)
-        : strip(into)
-    {
-    }
-    QWidget *strip;
-    QRegion region;
     int paints = 0;
-    QList<QObject *> painted;
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            auto *w = static_cast<QWidget *>(watched);
-            region += static_cast<QPaintEvent *>(event)->region().translated(w->mapTo(strip, QPoint(0, 0)));
+        if (event->type() == QEvent::Paint)
             ++paints;
-            painted.append(watched);
-        }
         return false;
     }
 };
 } // namespace
 
-// On a strip of one colour (the main window's) a step of the ticker is one
-// paint of the ticker, done within the step: the strip beneath is not drawn
-// again, no second round of the event loop is needed for it, and what the
-// window shows afterwards is what drawing it afresh shows.
-TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsOnePaintWithinTheStep)
+// On a strip of one colour (the main window's) a step of the ticker is drawn
+// within the step and with no paint event: the strip beneath is not drawn
+// again, no further round of the event loop is needed for it, and what the
+// window shows at once is what drawing it afresh shows.
+TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsDrawnWithinTheStep)
 {
     CustomColorsNSView strip;
     strip.fillColor = QColor(0x16, 0x22, 0x34);
@@ -323,27 +312,26 @@ TEST_F(NewsScreenSimTest, OnAStripOfOneColourATickerStepIsOnePaintWithinTheStep)
     QCoreApplication::processEvents();
     ASSERT_TRUE(ticker->testAttribute(Qt::WA_OpaquePaintEvent));
 
-    PaintedInStrip painted(&strip);
+    PaintedInStrip painted;
     strip.installEventFilter(&painted);
-    for (QWidget *w : ticker->findChildren<QWidget *>())
-        w->installEventFilter(&painted);
     ticker->installEventFilter(&painted);
     const int before = ticker->contentX();
+    const int drawn = ticker->stepsPaintedInWindow();
     // 50 points a second: 100 ms moves the headlines 5 points to the left.
     pass->setCurrentTime(pass->currentTime() + 100);
     const int dx = before - ticker->contentX();
     ASSERT_GE(dx, 4);
     ASSERT_LE(dx, 6);
-    // Painted before the step returned, the moved headlines' extent only.
-    ASSERT_EQ(painted.paints, 1);
-    EXPECT_EQ(painted.painted.constFirst(), ticker);
-    const NewsMarqueeViewCtrl::Item &last = ticker->arrayButtons().constLast();
-    const int contentWidth = last.frame.x() + last.frame.width();
-    EXPECT_EQ(painted.region.boundingRect(),
-              QRect(ticker->contentX(), 0, contentWidth + dx, strip.height()) & strip.rect());
-    // Nothing left for the event loop, and nothing drawn afresh into the pictures.
+    // Shown before the step returned, without a paint event.
+    EXPECT_EQ(painted.paints, 0);
+    EXPECT_EQ(ticker->stepsPaintedInWindow(), drawn + 1);
+    const QImage atOnce = strip.screen()->grabWindow(strip.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // Nothing left for the event loop.
     QCoreApplication::processEvents();
-    EXPECT_EQ(painted.paints, 1);
+    EXPECT_EQ(painted.paints, 0);
+    strip.removeEventFilter(&painted);
+    ticker->removeEventFilter(&painted);
+    EXPECT_TRUE(atOnce == strip.grab().toImage().convertToFormat(QImage::Format_RGB32));
     const int made = ticker->picturesMade();
 
     // The window's pixels after the steps, against the strip drawn afresh.

@@ -100,31 +100,51 @@ QImage shownOnScreen(QWidget &strip)
     return testsupport::waitFor([&] { return shownOnScreen(strip) == drawnWithLabels(ticker, strip.fillColor); });
 }
 
+// A ticker of kHeadlines on a shown strip of one colour, its pass held.
+NewsMarqueeViewCtrl *startTicker(CustomColorsNSView &strip)
+{
+    strip.fillColor = QColor(0x16, 0x22, 0x34);
+    strip.enabledFillColor = true;
+    strip.resize(700, NewsMarqueeViewCtrl::kStripHeight);
+    auto *ticker = new NewsMarqueeViewCtrl(&strip);
+    ticker->setGeometry(strip.rect());
+    strip.show();
+    if (!QTest::qWaitForWindowExposed(&strip))
+        return nullptr;
+    ticker->responseNewsList(kHeadlines);
+    ticker->runAnimation(true);
+    ticker->animation()->pause();
+    QCoreApplication::processEvents();
+    return ticker;
+}
+
+// The ticker's pass held at `ms` and every paint it asks for done.
+void holdAt(NewsMarqueeViewCtrl &ticker, int ms)
+{
+    ticker.animation()->setCurrentTime(ms);
+    QCoreApplication::processEvents();
+}
+
+QImage drawnAfresh(QWidget &strip)
+{
+    return strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 class NewsTickerPictures : public ::testing::Test
 {
 public:
     void SetUp() override
     {
-        strip.fillColor = QColor(0x16, 0x22, 0x34);
-        strip.enabledFillColor = true;
-        strip.resize(700, NewsMarqueeViewCtrl::kStripHeight);
-        ticker = new NewsMarqueeViewCtrl(&strip);
-        ticker->setGeometry(strip.rect());
-        strip.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
-        ticker->responseNewsList(kHeadlines);
-        ticker->runAnimation(true);
-        ticker->animation()->pause();
-        QCoreApplication::processEvents();
+        ticker = startTicker(strip);
+        ASSERT_TRUE(ticker);
     }
-    void TearDown() override { ticker->cancelUpdate(); }
-
-    // The pass held at `ms` and every paint it asks for done.
-    void at(int ms)
+    void TearDown() override
     {
-        ticker->animation()->setCurrentTime(ms);
-        QCoreApplication::processEvents();
+        if (ticker)
+            ticker->cancelUpdate();
     }
+
+    void at(int ms) { holdAt(*ticker, ms); }
 
     CustomColorsNSView strip;
     NewsMarqueeViewCtrl *ticker = nullptr;
@@ -139,7 +159,9 @@ TEST_F(NewsTickerPictures, EveryStepShowsWhatLabelsAtTheSameOffsetShow)
     // Steps of one point, of several, back again, and a jump across the strip.
     for (const int ms : {duration / 4, duration / 4 + 20, duration / 4 + 40, duration / 4 + 237, duration / 4 + 100,
                          duration / 2, duration / 2 + 20, duration - 500}) {
+        const int drawn = ticker->stepsPaintedInWindow();
         at(ms);
+        EXPECT_EQ(ticker->stepsPaintedInWindow(), drawn + 1) << "copied into the window at " << ms << " ms";
         ASSERT_TRUE(ticker->testAttribute(Qt::WA_OpaquePaintEvent));
         EXPECT_TRUE(showsAsLabels(strip, *ticker)) << "at " << ms << " ms";
     }
@@ -202,5 +224,64 @@ TEST_F(NewsTickerPictures, NewHeadlinesAFontOrAStripColourDrawThePicturesAgain)
         if (QByteArray(change.what).contains("font")) {
             EXPECT_GT(ticker->arrayButtons().constLast().frame.right(), width) << "measured again";
         }
+    }
+}
+
+// A step drawn straight into the window shows what the window's own repaint
+// shows, wherever the ticker lies in it; under a widget it leaves the step to
+// the window's repaint, which keeps that widget on top.
+TEST(NewsTickerInItsWindow, AStepShowsWhatDrawingTheWindowAfreshShows)
+{
+    const auto widgetAt = [](CustomColorsNSView &strip, const QRect &at) {
+        auto *other = new QLabel(QStringLiteral("Margin 112.4%"), &strip);
+        other->setAutoFillBackground(true);
+        QPalette palette = other->palette();
+        palette.setColor(QPalette::Window, QColor(0xc0, 0x30, 0x30));
+        other->setPalette(palette);
+        other->setGeometry(at);
+        other->show();
+        return other;
+    };
+    struct Place
+    {
+        const char *what;
+        std::function<void(CustomColorsNSView &, NewsMarqueeViewCtrl &)> make;
+        bool copied; // the step's pixels copied straight into the window
+    };
+    const Place places[] = {
+        {"at an offset in a taller strip",
+         [](CustomColorsNSView &strip, NewsMarqueeViewCtrl &ticker) {
+             strip.resize(strip.width(), 40);
+             ticker.setGeometry(25, 9, 500, NewsMarqueeViewCtrl::kStripHeight);
+         },
+         true},
+        {"wider than its strip",
+         [](CustomColorsNSView &strip, NewsMarqueeViewCtrl &ticker) {
+             ticker.setGeometry(-40, 0, strip.width() + 300, NewsMarqueeViewCtrl::kStripHeight);
+         },
+         true},
+        {"over a widget beneath it",
+         [&](CustomColorsNSView &strip, NewsMarqueeViewCtrl &) { widgetAt(strip, QRect(200, 0, 120, 22))->lower(); },
+         true},
+        {"beneath a widget over part of it",
+         [&](CustomColorsNSView &strip, NewsMarqueeViewCtrl &) { widgetAt(strip, QRect(200, 4, 120, 14)); }, false},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.what);
+        CustomColorsNSView strip;
+        NewsMarqueeViewCtrl *ticker = startTicker(strip);
+        ASSERT_TRUE(ticker);
+        place.make(strip, *ticker);
+        const int ms = ticker->animation()->duration() / 3;
+        holdAt(*ticker, ms);
+        ASSERT_TRUE(testsupport::waitFor([&] { return shownOnScreen(strip) == drawnAfresh(strip); }));
+        const int drawn = ticker->stepsPaintedInWindow();
+        for (const int step : {20, 40, 100}) {
+            ticker->animation()->setCurrentTime(ms + step);
+            // At once: what the step itself drew, before any posted repaint.
+            EXPECT_TRUE(shownOnScreen(strip) == drawnAfresh(strip)) << step << " ms on";
+        }
+        EXPECT_EQ(ticker->stepsPaintedInWindow(), drawn + (place.copied ? 3 : 0));
+        ticker->cancelUpdate();
     }
 }
