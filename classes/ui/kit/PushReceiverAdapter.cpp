@@ -76,6 +76,14 @@ public:
     }
     bool isRunning() const { return m_timer.isActive(); }
 
+    // Gone with the application object: a later one starts its own tick.
+    ~RateTicks() override
+    {
+        TickRequests &requests = tickRequests();
+        QMutexLocker l(&requests.mutex);
+        requests.running = false;
+    }
+
 private:
     explicit RateTicks(QObject *parent);
     static QPointer<RateTicks> &instance()
