@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -65,8 +66,14 @@ public:
     using CVNApplication::CVNApplication;
     bool countPaints = false;
     std::map<QString, int> paintsByClass;
+    // The events that come from the event loop itself (timers, posted calls
+    // and events, socket notices) by type and receiver, when asked.
+    bool countLoopEvents = false;
+    std::map<QString, int> loopEvents;
     bool notify(QObject *receiver, QEvent *event) override
     {
+        if (countLoopEvents && isMainThreadCall())
+            countLoopEvent(receiver, event);
         if (countPaints && event->type() == QEvent::Paint) {
             QString name = QString::fromLatin1(receiver->metaObject()->className());
             if (qobject_cast<QLabel *>(receiver))
@@ -79,7 +86,58 @@ public:
         }
         return CVNApplication::notify(receiver, event);
     }
+
+private:
+    bool isMainThreadCall() const { return QThread::currentThread() == thread(); }
+    void countLoopEvent(QObject *receiver, QEvent *event)
+    {
+        const char *type = nullptr;
+        switch (event->type()) {
+        case QEvent::Timer:
+            type = "timer";
+            break;
+        case QEvent::MetaCall:
+            type = "call";
+            break;
+        case QEvent::SockAct:
+        case QEvent::SockClose:
+            type = "socket";
+            break;
+        case QEvent::UpdateRequest:
+            type = "update";
+            break;
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::DeferredDelete:
+        case QEvent::Quit:
+            type = "posted";
+            break;
+        default:
+            return;
+        }
+        QString name =
+            QString::fromLatin1(type) + QLatin1Char(':') + QString::fromLatin1(receiver->metaObject()->className());
+        if (!receiver->objectName().isEmpty())
+            name += QLatin1Char('#') + receiver->objectName();
+        if (const auto *timer = qobject_cast<QTimer *>(receiver))
+            name += QStringLiteral("(%1 ms)").arg(timer->interval());
+        if (const QObject *parent = receiver->parent())
+            name += QLatin1Char('@') + QString::fromLatin1(parent->metaObject()->className());
+        ++loopEvents[name];
+    }
 };
+
+// The GUI thread's voluntary switches (its sleeps, so its wake-ups).
+qint64 guiThreadWakes()
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(getpid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return 0;
+}
 
 // A session that ends relaunches nothing and ends nothing: the bench says so.
 class NoRelaunch : public Relauncher
@@ -243,6 +301,7 @@ int main(int argc, char **argv)
     int settle = 5;
     bool paints = false;
     bool noTicker = false;
+    bool wakes = false;
     BenchOptions options("client_stream_bench",
                          "Runs the client, offscreen, logged in to the local trading service after a fresh login\n"
                          "(the default layout), under a stream of pushed rates, and prints its processor time as a\n"
@@ -253,6 +312,7 @@ int main(int argc, char **argv)
     options.count("--runs", &runs, 1, 100, "windows measured one after the other (default: 3, or 1 with --short)");
     options.count("--settle", &settle, 0, 600, "seconds between the main window's showing and the first window");
     options.flag("--paints", &paints, "also print the paint events per second by kind of widget");
+    options.flag("--wakes", &wakes, "also print the GUI thread's wake-ups and the event loop's events per second");
     options.flag("--no-ticker", &noTicker, "hide the news ticker's strip (as its menu item does)");
     options.note("Goal (a figure, not a test): at 1,400 rates/s (--tick-ms 10) the client under 6 % of one core.\n"
                  "The service runs on the same machine; its share is printed beside and is not the client's.");
@@ -337,6 +397,9 @@ int main(int argc, char **argv)
     for (int run = 1; run <= runs; ++run) {
         app.paintsByClass.clear();
         app.countPaints = paints;
+        app.loopEvents.clear();
+        app.countLoopEvents = wakes;
+        const qint64 wakesBefore = guiThreadWakes();
         const qint64 firstRate = newestRateNumber();
         const std::map<QString, qint64> threadsBefore = threadTimesNs();
         const qint64 serviceBefore = processTicksNs(service.pid());
@@ -370,6 +433,19 @@ int main(int argc, char **argv)
             std::printf("%6s paints per second:", "");
             for (const auto &[count, name] : byCount)
                 std::printf(" %s %.1f", qPrintable(name), count / (wallNs / 1e9));
+            std::printf("\n");
+        }
+        if (wakes) {
+            const double perSecond = 1e9 / wallNs;
+            std::printf("%6s GUI thread wake-ups per second: %.1f; events per second:", "",
+                        double(guiThreadWakes() - wakesBefore) * perSecond);
+            std::vector<std::pair<int, QString>> byCount;
+            for (const auto &[name, count] : app.loopEvents)
+                byCount.emplace_back(count, name);
+            std::sort(byCount.rbegin(), byCount.rend());
+            for (const auto &[count, name] : byCount)
+                if (count * perSecond >= 0.2)
+                    std::printf(" %s %.1f", qPrintable(name), count * perSecond);
             std::printf("\n");
         }
         if (run == runs)

@@ -314,6 +314,18 @@ void PushService::connectionLost()
     showHeartBeatTimeoutWarningBox();
 }
 
+namespace {
+
+void (*recordsHandedOnHook)() = nullptr;
+
+void recordsHandedOn()
+{
+    if (recordsHandedOnHook)
+        recordsHandedOnHook();
+}
+
+} // namespace
+
 void PushService::resultRequestData(const QString &frame)
 {
     // Most frames carry one line.
@@ -331,7 +343,10 @@ void PushService::resultRequestData(const QString &frame)
             RatePushData::appendFromText(r->toString(), m_lineRecords);
             for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
+            const bool handedOn = !m_lineRecords.isEmpty();
             m_lineRecords.clear(); // (its room stays for the next frame)
+            if (handedOn)
+                recordsHandedOn();
             return;
         }
     }
@@ -346,6 +361,7 @@ void PushService::resultRequestData(const QString &frame)
     if (!lines.isEmpty())
         writeLog(kPushResponse, frame, important);
 
+    bool handedOn = false;
     for (PushLine &line : lines) {
         if (line.kind == PushKind::AuthResponse) {
             quint64 generation;
@@ -360,13 +376,21 @@ void PushService::resultRequestData(const QString &frame)
             // The service closes the stream after it; that close is no second end.
             m_endReported = true;
             showPushErrorBox(pushErrorMessage(line.json).value_or(QString()));
-        } else {
+        } else if (!line.records.isEmpty()) {
             for (PushRecord &record : line.records) {
                 const bool ord = isExecution(record);
                 calculatingAndThroughPushData(std::move(record), ord);
             }
+            handedOn = true;
         }
     }
+    if (handedOn)
+        recordsHandedOn();
+}
+
+void PushService::setRecordsHandedOnHook(void (*hook)())
+{
+    recordsHandedOnHook = hook;
 }
 
 void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdType)

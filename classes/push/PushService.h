@@ -73,6 +73,10 @@ public:
     void startWithFrameSource(PushRecordHandler handler);
     // One text frame of such a stream, handled as the WebSocket's are. GUI thread.
     void receiveFrame(const QString &frame) { webSocketDidReceiveMessage(frame); }
+    // Called on the GUI thread after a frame's records have been handed to
+    // the receive queues (the screens' rate tick starts from it while rates
+    // flow). One for the process, none by default; set it on the GUI thread.
+    static void setRecordsHandedOnHook(void (*hook)());
     // Stops the beacon check and closes the WebSocket; the records held back
     // and the carry are dropped. Any thread.
     void stopService();

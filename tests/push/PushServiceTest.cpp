@@ -8,6 +8,7 @@
 #include "WebService/NSCustomResult.h"
 #include "core/AppDelegateInterface.h"
 #include "core/SharedRequestState.h"
+#include "platform/MainThread.h"
 #include "support/SimProcess.h"
 #include "support/SimPushSession.h"
 #include "support/Wait.h"
@@ -295,6 +296,56 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
         ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
         EXPECT_EQ(collector.whats(), c.records + QStringList{QStringLiteral("EVE:end")});
     }
+    setAppDelegate(nullptr);
+}
+
+// A frame that hands records on tells the hook once, on the GUI thread,
+// after its records are on their way (the screens' rate tick starts from
+// it); a frame that hands nothing on (a beacon, the first part of a cut
+// line) tells it nothing.
+namespace {
+int g_handedOnCalls = 0;
+int g_handedOnOffGuiThread = 0;
+} // namespace
+
+TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsTheHookOnce)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList frames;
+        int calls;
+    };
+    const QString a = mktLine(QStringLiteral("A,t,1.1,1.2,1"));
+    const QString b = mktLine(QStringLiteral("B,t,2.1,2.2,2;C,t,3.1,3.2,3"));
+    const QString beacon = QStringLiteral("{\"kind\":\"BCN\"}");
+    const Case cases[] = {
+        {"one line a frame", {a + u'\n', b + u'\n'}, 2},
+        {"two lines in one frame", {a + u'\n' + b + u'\n'}, 1},
+        {"a beacon alone", {beacon + u'\n'}, 0},
+        {"cut across frames", {a.left(9), a.mid(9) + u'\n'}, 1},
+    };
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    PushService::setRecordsHandedOnHook([] {
+        ++g_handedOnCalls;
+        if (!platform::isMainThread())
+            ++g_handedOnOffGuiThread;
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_handedOnCalls = 0;
+        Collector collector;
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource(collector.handler());
+        for (const QString &frame : c.frames)
+            service.receiveFrame(frame);
+        EXPECT_EQ(g_handedOnCalls, c.calls);
+        service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+        ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+    }
+    PushService::setRecordsHandedOnHook(nullptr);
+    EXPECT_EQ(g_handedOnOffGuiThread, 0);
     setAppDelegate(nullptr);
 }
 

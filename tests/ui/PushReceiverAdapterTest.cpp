@@ -479,6 +479,70 @@ TEST(PushReceiverAdapter, ScreensFedInOneBurstAskTheGuiThreadOnce)
     panel.push->close();
 }
 
+// While rates flow, each frame the push connection reads on the GUI thread
+// starts the next tick there: the rates the frame brings join it without
+// asking the GUI thread (no posted call, so no wake of their own) and reach
+// the screens together in that tick. A tick that finds no rate ends the
+// flow; the next rate asks again, and is served.
+TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
+{
+    WindowRegistry windows;
+    Faults faults;
+    TestWindow list(&faults), panel(&faults);
+    list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
+    panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
+    const auto snapshot = windows.snapshot();
+    const auto toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
+    const auto toPanel = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false).first();
+
+    // The flow begins with a rate that asks for its tick.
+    toList->onRateUpdated(rateRow("1", QStringLiteral("100")));
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == 1; }, 2000));
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+
+    MainCallCounter counter;
+    for (int frame = 1; frame <= 3; ++frame) {
+        PushReceiverAdapter::recordsHandedOn(); // a frame read
+        EXPECT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        const QString bid = QString::number(100 + frame);
+        std::thread([&] {
+            toList->onRateUpdated(rateRow("1", bid));
+            toPanel->onRateUpdated(rateRow("2", bid));
+        }).join();
+        bool together = false;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (list.rateTicks == 1 + frame || panel.rateTicks == frame) {
+                    together = list.rateTicks == 1 + frame && panel.rateTicks == frame;
+                    return true;
+                }
+                return false;
+            },
+            2000));
+        EXPECT_TRUE(together) << "frame " << frame;
+        EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
+        EXPECT_EQ(panel.lastRate.value(QStringLiteral("2")), bid);
+    }
+    EXPECT_EQ(counter.calls, 0);
+
+    // A frame whose tick finds no rate (none for these screens) ends the flow.
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    PushReceiverAdapter::recordsHandedOn();
+    ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    PushReceiverAdapter::recordsHandedOn();
+    EXPECT_FALSE(PushReceiverAdapter::isRateTickRunning());
+    toList->onRateUpdated(rateRow("1", QStringLiteral("200")));
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == 5; }, 2000));
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"200");
+    EXPECT_EQ(panel.rateTicks, 3);
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    EXPECT_EQ(faults.offGuiThread.load(), 0);
+    list.push->close();
+    panel.push->close();
+}
+
 TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
 {
     WindowRegistry windows;

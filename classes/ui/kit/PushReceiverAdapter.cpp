@@ -15,36 +15,91 @@ void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
         onRateUpdated(rate);
 }
 
-// The rate tick of every window and screen: one timer on the GUI thread,
-// armed by the first window with rates waiting, hands each waiting window its
-// rates in one go. The screens of a tab therefore take their rates, and
-// repaint, together once a tick instead of each at a moment of its own.
+namespace {
+
+// The adapters whose first rate of a tick has come, whether the tick runs
+// (the GUI thread has started its timer and takes them when it fires), and
+// whether a request to start it is on its way to the GUI thread.
+struct TickRequests
+{
+    QMutex mutex;
+    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
+    bool running = false;
+    bool posted = false;
+};
+
+TickRequests &tickRequests()
+{
+    static TickRequests requests;
+    return requests;
+}
+
+} // namespace
+
+// The rate tick of every window and screen: one timer on the GUI thread
+// hands each adapter with rates waiting its rates in one go, so the screens
+// of a tab take their rates, and repaint, together once a tick instead of
+// each at a moment of its own. It starts from the first rate after a tick
+// (a request posted to the GUI thread) or, while rates flow, from the push
+// connection's next frame of records, which the GUI thread reads anyway: the
+// rates that frame brings then find the tick running and cost the GUI thread
+// no wake of their own.
 class RateTicks : public QObject
 {
 public:
     static RateTicks &shared()
     {
-        static QPointer<RateTicks> ticks;
-        if (!ticks)
-            ticks = new RateTicks(QCoreApplication::instance());
-        return *ticks;
+        if (!instance())
+            instance() = new RateTicks(QCoreApplication::instance());
+        return *instance();
     }
-    void arm(PushReceiverAdapterWatch *watch)
+    static RateTicks *existing() { return instance().data(); }
+
+    // Starts the tick unless it runs.
+    void start()
     {
-        m_waiting.append(watch);
-        if (!m_timer.isActive())
-            m_timer.start();
+        if (m_timer.isActive())
+            return;
+        {
+            TickRequests &requests = tickRequests();
+            QMutexLocker l(&requests.mutex);
+            requests.running = true;
+        }
+        m_timer.start();
+    }
+    // Records are on their way: while rates flow (the last tick had some),
+    // the tick starts now.
+    void recordsComing()
+    {
+        if (m_flowing)
+            start();
+    }
+    bool isRunning() const { return m_timer.isActive(); }
+
+    // Gone with the application object: a later one starts its own tick.
+    ~RateTicks() override
+    {
+        TickRequests &requests = tickRequests();
+        QMutexLocker l(&requests.mutex);
+        requests.running = false;
     }
 
 private:
     explicit RateTicks(QObject *parent);
+    static QPointer<RateTicks> &instance()
+    {
+        static QPointer<RateTicks> ticks;
+        return ticks;
+    }
+    void tick();
+
     QTimer m_timer;
-    QList<QPointer<PushReceiverAdapterWatch>> m_waiting;
+    bool m_flowing = false;
 };
 
 // The adapter's part that lives with the widget, on the GUI thread: it
-// follows whether the widget is shown, waits for the rate tick, and closes
-// the adapter when the widget is destroyed.
+// follows whether the widget is shown and closes the adapter when the widget
+// is destroyed.
 class PushReceiverAdapterWatch : public QObject
 {
 public:
@@ -57,12 +112,6 @@ public:
     {
         if (const auto a = m_adapter.lock())
             a->close();
-    }
-    void armTick() { RateTicks::shared().arm(this); }
-    void deliver()
-    {
-        if (const auto a = m_adapter.lock())
-            a->deliverRates();
     }
 
 protected:
@@ -86,30 +135,26 @@ RateTicks::RateTicks(QObject *parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(PushReceiverAdapter::rateTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-        const QList<QPointer<PushReceiverAdapterWatch>> waiting = std::exchange(m_waiting, {});
-        for (const QPointer<PushReceiverAdapterWatch> &watch : waiting)
-            if (watch)
-                watch->deliver();
-    });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+void RateTicks::tick()
+{
+    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
+    {
+        TickRequests &requests = tickRequests();
+        QMutexLocker l(&requests.mutex);
+        waiting.swap(requests.waiting);
+        requests.running = false;
+    }
+    // A tick that finds nothing ends the flow: the next rate asks again.
+    m_flowing = !waiting.empty();
+    for (const std::weak_ptr<PushReceiverAdapter> &weak : waiting)
+        if (const auto a = weak.lock())
+            a->deliverRates(); // drops them when the window has gone
 }
 
 namespace {
-
-// The adapters whose first rate of a tick waits for the GUI thread to arm
-// the tick, and whether a request for them is on its way there.
-struct TickRequests
-{
-    QMutex mutex;
-    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
-    bool posted = false;
-};
-
-TickRequests &tickRequests()
-{
-    static TickRequests requests;
-    return requests;
-}
 
 // What the push layer reaches a window of the class through; nothing for
 // the classes that are no windows of this kind.
@@ -291,40 +336,42 @@ void PushReceiverAdapter::queueRate(const push::RateRow &rate)
     if (!arm)
         return;
     // One request to the GUI thread serves every adapter whose first rate
-    // of a tick comes before the GUI thread has taken it: the screens a
-    // burst feeds cost the GUI thread one wake, not one each.
+    // of a tick comes before the GUI thread has taken it (the screens a
+    // burst feeds cost the GUI thread one wake, not one each), and none is
+    // needed while the tick runs: it takes every adapter waiting.
     TickRequests &requests = tickRequests();
     bool post = false;
     {
         QMutexLocker l(&requests.mutex);
         requests.waiting.push_back(weak_from_this());
-        post = !std::exchange(requests.posted, true);
+        post = !requests.running && !std::exchange(requests.posted, true);
     }
     if (post)
-        platform::runOnMain(&PushReceiverAdapter::armRateTicks);
+        platform::runOnMain(&PushReceiverAdapter::startRateTick);
 }
 
-void PushReceiverAdapter::armRateTicks()
+void PushReceiverAdapter::startRateTick()
 {
     TickRequests &requests = tickRequests();
-    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
     {
         QMutexLocker l(&requests.mutex);
-        waiting.swap(requests.waiting);
         requests.posted = false;
+        if (requests.waiting.empty())
+            return; // a tick has taken them meanwhile
     }
-    for (const std::weak_ptr<PushReceiverAdapter> &weak : waiting)
-        if (const auto a = weak.lock())
-            a->armRateTick();
+    RateTicks::shared().start();
 }
 
-void PushReceiverAdapter::armRateTick()
+void PushReceiverAdapter::recordsHandedOn()
 {
-    if (PushReceiverAdapterWatch *watch = m_watch.data(); watch && isOpenOnGuiThread()) {
-        watch->armTick();
-        return;
-    }
-    deliverRates(); // drops them: the window has gone
+    if (RateTicks *ticks = RateTicks::existing())
+        ticks->recordsComing();
+}
+
+bool PushReceiverAdapter::isRateTickRunning()
+{
+    const RateTicks *ticks = RateTicks::existing();
+    return ticks && ticks->isRunning();
 }
 
 void PushReceiverAdapter::deliverRates()

@@ -15,7 +15,8 @@
 //   (followed by itself) and the pair the window sets (setCurrencyPair).
 // - Rates are coalesced per pair: the push threads only note the newest row
 //   of each pair, and one timer tick on the GUI thread hands the window the
-//   rows of every pair that moved (onRatesUpdated).
+//   rows of every pair that moved (onRatesUpdated), at most rateTickMs after
+//   the first of them came.
 // - Everything else is handed over one call at a time, in order.
 //
 // A window that closes calls close() (in its close path; the adapter closes
@@ -49,6 +50,7 @@
 #include "ui/kit/PushReceiverHooks.h"
 
 class PushReceiverAdapterWatch;
+class RateTicks;
 
 class PushReceiverAdapter final
     : public std::enable_shared_from_this<PushReceiverAdapter>
@@ -78,6 +80,17 @@ public:
     // (at most: one tick serves every window, so a window whose first rate
     // came while the tick ran gets its rates with the others).
     static constexpr int rateTickMs = 50;
+
+    // GUI thread: the push connection has handed a frame's records to the
+    // receive queues. While rates flow (the last tick delivered some), the
+    // next tick starts now, so the rates the frame brings find it running
+    // and ask the GUI thread nothing; a tick that finds no rates ends that
+    // until the next rate asks again. The application makes it the push
+    // connection's hook (PushService::setRecordsHandedOnHook).
+    static void recordsHandedOn();
+    // GUI thread: whether the rate tick runs (it takes every window with
+    // rates waiting when it fires).
+    static bool isRateTickRunning();
 
     // Opens the window in the registry under its class (GUI thread). The
     // hooks are the window's own (usually the widget itself). Nothing when
@@ -168,6 +181,7 @@ public:
 
 private:
     friend class PushReceiverAdapterWatch;
+    friend class RateTicks;
     PushReceiverAdapter(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass, WindowRegistry &registry);
     static std::shared_ptr<PushReceiverAdapter> make(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass,
                                                      WindowRegistry &registry);
@@ -179,11 +193,9 @@ private:
     void post(F call);
     // Any thread: notes the row; the first of a tick arms the tick.
     void queueRate(const push::RateRow &rate);
-    // GUI thread: arms the tick of every adapter that asked since the last
-    // request ran.
-    static void armRateTicks();
+    // GUI thread: starts the tick for the adapters that asked.
+    static void startRateTick();
     // GUI thread.
-    void armRateTick();
     void deliverRates();
     bool isOpenOnGuiThread() const;
     void setShown(bool shown);
