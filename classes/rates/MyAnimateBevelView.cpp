@@ -1,12 +1,15 @@
 #include "rates/MyAnimateBevelView.h"
 
 #include <QApplication>
+#include <QCache>
+#include <QDebug>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -73,6 +76,36 @@ public:
     // start and end (any other text).
     const QList<double> &positionsOf(const QString &text, const QFont &font, const QPaintDevice *device)
     {
+        return placesOf(text, font, device).positions;
+    }
+    // Where the glyphs of a text leave ink, from its top-left corner: their
+    // outlines' bounds and two points more for antialiasing.
+    const QRectF &glyphInkOf(const QString &text, const QFont &font, const QPaintDevice *device)
+    {
+        return placesOf(text, font, device).glyphInk;
+    }
+
+    const Metrics &metrics() const { return m_metrics; }
+    // The font as a widget's painter resolves it, as a key.
+    const QString &fontKey(const QFont &font, const QWidget *widget)
+    {
+        if (!m_hasKeyFont || font != m_keyFont) {
+            m_keyFont = font;
+            m_hasKeyFont = true;
+            m_fontKey = font.resolve(widget->font()).key() + QLatin1Char('@') + QString::number(widget->logicalDpiX())
+                + QLatin1Char('x') + QString::number(widget->logicalDpiY());
+        }
+        return m_fontKey;
+    }
+
+private:
+    struct Places
+    {
+        QList<double> positions;
+        QRectF glyphInk;
+    };
+    const Places &placesOf(const QString &text, const QFont &font, const QPaintDevice *device)
+    {
         if (!m_hasFont || font != m_font) {
             m_positions.clear();
             m_font = font;
@@ -107,16 +140,106 @@ public:
             for (qsizetype i = 1; i < text.size(); ++i)
                 positions.append(metrics.horizontalAdvance(text, int(i)));
         positions.append(metrics.horizontalAdvance(text));
-        return *m_positions.insert(text, std::move(positions));
+        const QRectF glyphs = metrics.tightBoundingRect(text);
+        const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
+        return *m_positions.insert(text, Places{std::move(positions), ink});
     }
-    const Metrics &metrics() const { return m_metrics; }
-
-private:
     static constexpr int kCapacity = 256;
     QFont m_font;
     bool m_hasFont = false;
     Metrics m_metrics;
-    QHash<QString, QList<double>> m_positions;
+    QHash<QString, Places> m_positions;
+    QFont m_keyFont;
+    bool m_hasKeyFont = false;
+    QString m_fontKey;
+};
+
+// Pictures of texts as a paint of a price button drew them over its plain
+// face, copied instead of drawn again: most of a button's paint is the
+// blending of its large digits' glyphs, and a price comes back to the same
+// few texts on the same few faces. A picture is taken from the device right
+// after the glyphs were drawn there, so it holds exactly the pixels the
+// glyphs gave, and is used again only where the same glyphs would give the
+// same pixels: the same text, font, colours and place within the pixel
+// (the text's corner and a whole-pixel translation to the device), on a
+// device of the same kind and format, and over nothing but the face's
+// colour (its ink rectangle clear of the edges, the arrow and the other
+// texts). Shared by the buttons; the least used go past a few megabytes.
+// GUI thread.
+class MyAnimateBevelView::TextPictures
+{
+public:
+    struct Key
+    {
+        QString text;
+        QString font;
+        QRgb textColor = 0, background = 0;
+        // The text's corner in the button (the layout's, exact).
+        double x = 0, y = 0;
+        int deviceType = 0;
+        int format = 0;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.text, k.font, k.textColor, k.background, k.x, k.y, k.deviceType, k.format);
+    }
+
+    static TextPictures &shared()
+    {
+        static TextPictures pictures;
+        return pictures;
+    }
+
+    // The device pixels of the painter's target and the whole-pixel offset
+    // of the painter's coordinates on it; null when the painter draws
+    // through anything but a whole-pixel translation onto an image.
+    static const QImage *deviceImage(QPainter &painter, QPoint &offset, int &deviceType)
+    {
+        QPaintEngine *engine = painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || !painter.device())
+            return nullptr;
+        QPaintDevice *device = engine->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return nullptr;
+        const auto *image = static_cast<const QImage *>(device);
+        const QTransform t = painter.deviceTransform();
+        if (t.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1.0 || t.dx() != std::floor(t.dx())
+            || t.dy() != std::floor(t.dy()))
+            return nullptr;
+        offset = QPoint(int(t.dx()), int(t.dy()));
+        deviceType = painter.device()->devType();
+        return image;
+    }
+    // A corner whose place in 1/64 pixel the device's rounding could set
+    // either way is left to the glyphs.
+    static bool placeIsSafe(const QPointF &at)
+    {
+        for (const double v : {at.x(), at.y()}) {
+            const double sixtyFourths = (v - std::floor(v)) * 64;
+            if (std::abs(sixtyFourths - std::floor(sixtyFourths) - 0.5) < 1e-6)
+                return false;
+        }
+        return true;
+    }
+
+    const QImage *find(const Key &key) const { return m_pictures.object(key); }
+    void keep(const Key &key, QImage picture)
+    {
+        const qsizetype bytes = picture.sizeInBytes();
+        m_pictures.insert(key, new QImage(std::move(picture)), bytes);
+    }
+    void clear() { m_pictures.clear(); }
+    int count() const { return int(m_pictures.size()); }
+
+    int drawn = 0;
+
+private:
+    TextPictures()
+        : m_pictures(8 << 20)
+    {
+    }
+    QCache<Key, QImage> m_pictures;
 };
 
 MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
@@ -452,19 +575,92 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
     // Each text from its top-left corner, unclipped; laid out again only
-    // when it changes. A repaint of some texts' places draws those alone.
-    const auto draw = [&](CachedTextLine &line, TextEdges &edges, const QRectF &layoutRect, const QFont &font,
-                          const QString &s) {
-        // A text drawn before as it is now, outside the places asked for.
-        if (!whole && line.holds(s, font) && !event->region().intersects(inkRect(layoutRect, font, s, edges)))
-            return;
-        painter.setFont(font);
-        line.draw(painter, flipped(layoutRect, h).topLeft(), s);
+    // when it changes, or copied from a picture of it drawn before on this
+    // face. A repaint of some texts' places draws those alone.
+    struct Line
+    {
+        CachedTextLine &line;
+        TextEdges &edges;
+        DrawnText &drawn;
+        const QRectF &layoutRect;
+        const QFont &font;
+        const QString &text;
+        // Where it may leave ink (for a partial repaint), and where its
+        // glyphs do (its picture's place).
+        QRect ink, glyphs;
     };
-    draw(m_sideLine, *m_sideEdges, m_sideRect, m_sideFont, m_sideString);
-    draw(m_cRateLine, *m_cRateEdges, m_cRateRect, m_cRateFont, m_cRate);
-    draw(m_wRateLine, *m_wRateEdges, m_wRateRect, m_wRateFont, m_wRate);
-    draw(m_eRateLine, *m_eRateEdges, m_eRateRect, m_eRateFont, m_eRate);
+    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString, {}, {}},
+                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate, {}, {}},
+                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate, {}, {}},
+                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate, {}, {}}};
+    QPoint deviceOffset;
+    int deviceType = 0;
+    const QImage *device =
+        face.background.alpha() == 255 ? TextPictures::deviceImage(painter, deviceOffset, deviceType) : nullptr;
+    for (Line &line : lines) {
+        line.ink = inkRect(line.layoutRect, line.font, line.text, line.edges);
+        if (device && !line.text.isEmpty())
+            line.glyphs = line.edges.glyphInkOf(line.text, line.font, this)
+                              .translated(flipped(line.layoutRect, h).topLeft())
+                              .toAlignedRect();
+    }
+    // Where the face shows its colour alone: inside the border, the bevel
+    // and the rollover frame, off the arrow.
+    const QRect plainFace = rect().adjusted(3, 3, -3, -3);
+    QRect arrow;
+    if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
+        arrow = flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1);
+    TextPictures &pictures = TextPictures::shared();
+    const QRegion &region = event->region();
+    for (const Line &line : lines) {
+        if (line.text.isEmpty())
+            continue;
+        // A text drawn before as it is now, outside the places asked for.
+        if (!whole && line.drawn.text == line.text && line.drawn.font == line.font && !region.intersects(line.ink))
+            continue;
+        line.drawn.text = line.text;
+        line.drawn.font = line.font;
+        const QPointF at = flipped(line.layoutRect, h).topLeft();
+        bool alone = device && !line.glyphs.isEmpty() && plainFace.contains(line.glyphs)
+            && !line.glyphs.intersects(arrow) && device->rect().contains(line.glyphs.translated(deviceOffset))
+            && TextPictures::placeIsSafe(at);
+        for (const Line &other : lines)
+            alone = alone && (&other == &line || other.text.isEmpty() || !other.glyphs.intersects(line.glyphs));
+        TextPictures::Key key;
+        if (alone) {
+            key = {line.text,   line.edges.fontKey(line.font, this),
+                   text.rgba(), face.background.rgba(),
+                   at.x(),      at.y(),
+                   deviceType,  int(device->format())};
+            if (const QImage *picture = pictures.find(key)) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(line.glyphs.topLeft(), *picture);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                ++pictures.drawn;
+                continue;
+            }
+        }
+        painter.setFont(line.font);
+        line.line.draw(painter, at, line.text);
+        // Kept when all of its place was drawn in this paint.
+        if (alone && (whole || QRegion(line.glyphs).subtracted(region).isEmpty()))
+            pictures.keep(key, device->copy(line.glyphs.translated(deviceOffset)));
+    }
+}
+
+void MyAnimateBevelView::forgetTextPictures()
+{
+    TextPictures::shared().clear();
+}
+
+int MyAnimateBevelView::textPicturesDrawn()
+{
+    return TextPictures::shared().drawn;
+}
+
+int MyAnimateBevelView::textPicturesKept()
+{
+    return TextPictures::shared().count();
 }
 
 // ---- Pointer and clicks ----
