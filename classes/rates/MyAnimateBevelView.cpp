@@ -294,8 +294,9 @@ void MyAnimateBevelView::setAnimateMethod(int method)
 
 void MyAnimateBevelView::doFlash()
 {
+    // The frame due is put off to a tick from now (a flash running starts
+    // over where it is: its callback and the clock's item stay).
     holdRedraws();
-    stopFlash();
     m_animation->blink();
     if (m_rootView) {
         m_rootView->startFlash(flashKey(), [this] { return doAnimation(); });
@@ -459,7 +460,11 @@ QColor MyAnimateBevelView::textColorOf(const RateColors &c, const QColor &face) 
     // The face fades frame by frame towards the plain face: the rise or fall
     // text while it reads on the face of this frame, then the plain text (or
     // black or white, should neither read).
-    return readableTextColor(face, m_upOrDown == 1 ? c.increaseText : c.decreaseText, c.generalText);
+    const QColor &preferred = m_upOrDown == 1 ? c.increaseText : c.decreaseText;
+    ReadableText &last = m_lastReadableText;
+    if (!last.made || last.face != face || last.preferred != preferred || last.alternative != c.generalText)
+        last = {true, face, preferred, c.generalText, readableTextColor(face, preferred, c.generalText)};
+    return last.text;
 }
 
 QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
@@ -585,20 +590,18 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         const QRectF &layoutRect;
         const QFont &font;
         const QString &text;
-        // Where it may leave ink (for a partial repaint), and where its
-        // glyphs do (its picture's place).
-        QRect ink, glyphs;
+        // Where its glyphs leave ink (its picture's place).
+        QRect glyphs;
     };
-    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString, {}, {}},
-                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate, {}, {}},
-                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate, {}, {}},
-                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate, {}, {}}};
+    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString, {}},
+                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate, {}},
+                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate, {}},
+                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate, {}}};
     QPoint deviceOffset;
     int deviceType = 0;
     const QImage *device =
         face.background.alpha() == 255 ? TextPictures::deviceImage(painter, deviceOffset, deviceType) : nullptr;
     for (Line &line : lines) {
-        line.ink = inkRect(line.layoutRect, line.font, line.text, line.edges);
         if (device && !line.text.isEmpty())
             line.glyphs = line.edges.glyphInkOf(line.text, line.font, this)
                               .translated(flipped(line.layoutRect, h).topLeft())
@@ -616,7 +619,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         if (line.text.isEmpty())
             continue;
         // A text drawn before as it is now, outside the places asked for.
-        if (!whole && line.drawn.text == line.text && line.drawn.font == line.font && !region.intersects(line.ink))
+        if (!whole && line.drawn.text == line.text && line.drawn.font == line.font
+            && !region.intersects(inkRect(line.layoutRect, line.font, line.text, line.edges)))
             continue;
         line.drawn.text = line.text;
         line.drawn.font = line.font;

@@ -153,6 +153,14 @@ private:
     QColor faceColorOf(const RateColors &c) const;
     QColor textColorOf(const RateColors &c, const QColor &face) const;
     QColor arrowColorOf(const RateColors &c) const;
+    // The last answer of the readable text colour (the same few faces come
+    // again and again).
+    struct ReadableText
+    {
+        bool made = false;
+        QColor face, preferred, alternative, text;
+    };
+    mutable ReadableText m_lastReadableText;
 
     // Everything a paint draws but the texts.
     struct Face

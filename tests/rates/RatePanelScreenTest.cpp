@@ -203,6 +203,29 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     EXPECT_EQ(panel->listOfCells(), after);
 }
 
+// A tick's rates, handed over together, start their cells' flashes on the
+// panel's one clock, which ticks them to their end.
+TEST_F(RatePanelScreenTest, TheFlashesOfATicksRatesRunToTheirEnd)
+{
+    auto panel = makePanel();
+    MyCellView *usd = panel->cellViews()[0];
+    MyCellView *eur = panel->cellViews()[1];
+    panel->onRatesUpdated({rateRow("USDJPY", "110.118", "110.131"), rateRow("EURUSD", "1.23450", "1.23461")});
+    RateFlashClock &clock = panel->container()->flashClock();
+    EXPECT_EQ(clock.pendingCount(), 4);
+    EXPECT_TRUE(clock.isTimerActive());
+    EXPECT_EQ(usd->cell()->askView()->cRate(), "13");
+    EXPECT_EQ(eur->cell()->bidView()->cRate(), "45");
+    // The next tick starts them over; they end one flash after it.
+    panel->onRatesUpdated({rateRow("USDJPY", "110.119", "110.132")});
+    EXPECT_TRUE(clock.isTimerActive());
+    EXPECT_TRUE(ratestest::waitFor([&] { return clock.pendingCount() == 0; }));
+    EXPECT_FALSE(clock.isTimerActive());
+    for (MyCellView *cell : {usd, eur})
+        for (MyAnimateBevelView *button : {cell->cell()->bidView(), cell->cell()->askView()})
+            EXPECT_FALSE(button->isFlashing());
+}
+
 // A cell out of sight takes no rate; it shows its pair's newest prices, without
 // a flash, as soon as it comes into view, whether scrolled in or shown again.
 TEST_F(RatePanelScreenTest, ACellComingIntoViewShowsItsPairsNewestPrices)
