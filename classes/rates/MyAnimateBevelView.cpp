@@ -79,7 +79,8 @@ public:
         return placesOf(text, font, device).positions;
     }
     // Where the glyphs of a text leave ink, from its top-left corner: their
-    // outlines' bounds and two points more for antialiasing.
+    // outlines' bounds and a point more (a picture taken of it shows
+    // whether its ink stays inside).
     const QRectF &glyphInkOf(const QString &text, const QFont &font, const QPaintDevice *device)
     {
         return placesOf(text, font, device).glyphInk;
@@ -141,7 +142,7 @@ private:
                 positions.append(metrics.horizontalAdvance(text, int(i)));
         positions.append(metrics.horizontalAdvance(text));
         const QRectF glyphs = metrics.tightBoundingRect(text);
-        const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
+        const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
         return *m_positions.insert(text, Places{std::move(positions), ink});
     }
     static constexpr int kCapacity = 256;
@@ -158,13 +159,14 @@ private:
 // face, copied instead of drawn again: most of a button's paint is the
 // blending of its large digits' glyphs, and a price comes back to the same
 // few texts on the same few faces. A picture is taken from the device right
-// after the glyphs were drawn there, so it holds exactly the pixels the
-// glyphs gave, and is used again only where the same glyphs would give the
-// same pixels: the same text, font, colours and place within the pixel
-// (the text's corner and a whole-pixel translation to the device), on a
-// device of the same kind and format, and over nothing but the face's
-// colour (its ink rectangle clear of the edges, the arrow and the other
-// texts). Shared by the buttons; the least used go past a few megabytes.
+// after the glyphs were drawn there, cut to the pixels they changed, so it
+// holds exactly what the glyphs gave; it is used again only where the same
+// glyphs would give the same pixels: the same text, font, colours and
+// place within the pixel (the text's corner and a whole-pixel translation
+// to the device), on a device of the same kind and format, and over
+// nothing but the face's colour (clear of the edges, the arrow and the
+// texts drawn before it; a text drawn after it blends over it as over the
+// glyphs). Shared by the buttons; the least used go past a few megabytes.
 // GUI thread.
 class MyAnimateBevelView::TextPictures
 {
@@ -194,6 +196,13 @@ public:
     // The device pixels of the painter's target and the whole-pixel offset
     // of the painter's coordinates on it; null when the painter draws
     // through anything but a whole-pixel translation onto an image.
+    struct Picture
+    {
+        QImage pixels;
+        // Where it goes (button coordinates).
+        QRect place;
+    };
+
     static const QImage *deviceImage(QPainter &painter, QPoint &offset, int &deviceType)
     {
         QPaintEngine *engine = painter.paintEngine();
@@ -203,6 +212,8 @@ public:
         if (!device || device->devType() != QInternal::Image)
             return nullptr;
         const auto *image = static_cast<const QImage *>(device);
+        if (image->depth() != 32)
+            return nullptr;
         const QTransform t = painter.deviceTransform();
         if (t.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1.0 || t.dx() != std::floor(t.dx())
             || t.dy() != std::floor(t.dy()))
@@ -223,11 +234,31 @@ public:
         return true;
     }
 
-    const QImage *find(const Key &key) const { return m_pictures.object(key); }
-    void keep(const Key &key, QImage picture)
+    const Picture *find(const Key &key) const { return m_pictures.object(key); }
+    // The pixels of `area` (button coordinates, `offset` from the device's)
+    // that differ from the face's: kept as the text's picture unless they
+    // reach the area's edge (ink may lie beyond it). Where they are, or an
+    // empty rectangle when none is kept.
+    QRect keep(const Key &key, const QImage &device, const QRect &area, const QPoint &offset, QRgb face)
     {
-        const qsizetype bytes = picture.sizeInBytes();
-        m_pictures.insert(key, new QImage(std::move(picture)), bytes);
+        const QRect at = area.translated(offset);
+        int top = at.bottom() + 1, bottom = at.top() - 1, left = at.right() + 1, right = at.left() - 1;
+        for (int y = at.top(); y <= at.bottom(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(device.constScanLine(y));
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (row[x] != face) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        const QRect ink(QPoint(left, top), QPoint(right, bottom));
+        if (ink.isEmpty() || !at.adjusted(1, 1, -1, -1).contains(ink))
+            return QRect();
+        auto *picture = new Picture{device.copy(ink), ink.translated(-offset)};
+        m_pictures.insert(key, picture, picture->pixels.sizeInBytes());
+        return picture->place;
     }
     void clear() { m_pictures.clear(); }
     int count() const { return int(m_pictures.size()); }
@@ -239,7 +270,7 @@ private:
         : m_pictures(8 << 20)
     {
     }
-    QCache<Key, QImage> m_pictures;
+    QCache<Key, Picture> m_pictures;
 };
 
 MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
@@ -590,29 +621,30 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         const QRectF &layoutRect;
         const QFont &font;
         const QString &text;
-        // Where its glyphs leave ink (its picture's place).
-        QRect glyphs;
     };
-    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString, {}},
-                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate, {}},
-                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate, {}},
-                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate, {}}};
+    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString},
+                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate},
+                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate},
+                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate}};
     QPoint deviceOffset;
     int deviceType = 0;
     const QImage *device =
         face.background.alpha() == 255 ? TextPictures::deviceImage(painter, deviceOffset, deviceType) : nullptr;
-    for (Line &line : lines) {
-        if (device && !line.text.isEmpty())
-            line.glyphs = line.edges.glyphInkOf(line.text, line.font, this)
-                              .translated(flipped(line.layoutRect, h).topLeft())
-                              .toAlignedRect();
-    }
-    // Where the face shows its colour alone: inside the border, the bevel
-    // and the rollover frame, off the arrow.
-    const QRect plainFace = rect().adjusted(3, 3, -3, -3);
-    QRect arrow;
+    const QRgb facePixel = face.background.rgba() | 0xFF000000u;
+    // Where the face shows its colour alone: inside the border (and the
+    // bevel and the rollover frame when they show).
+    const QRect plainFace = m_mouseStatus == Normal ? rect().adjusted(1, 1, -1, -1) : rect().adjusted(3, 3, -3, -3);
+    // The ink drawn so far on the face: the arrow's, then each text's.
+    QRect earlier[5];
+    int earlierCount = 0;
     if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
-        arrow = flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1);
+        earlier[earlierCount++] = flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const auto clearOfEarlier = [&](const QRect &r) {
+        for (int i = 0; i < earlierCount; ++i)
+            if (earlier[i].intersects(r))
+                return false;
+        return true;
+    };
     TextPictures &pictures = TextPictures::shared();
     const QRegion &region = event->region();
     for (const Line &line : lines) {
@@ -625,30 +657,35 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         line.drawn.text = line.text;
         line.drawn.font = line.font;
         const QPointF at = flipped(line.layoutRect, h).topLeft();
-        bool alone = device && !line.glyphs.isEmpty() && plainFace.contains(line.glyphs)
-            && !line.glyphs.intersects(arrow) && device->rect().contains(line.glyphs.translated(deviceOffset))
-            && TextPictures::placeIsSafe(at);
-        for (const Line &other : lines)
-            alone = alone && (&other == &line || other.text.isEmpty() || !other.glyphs.intersects(line.glyphs));
+        bool pictured = device && TextPictures::placeIsSafe(at);
         TextPictures::Key key;
-        if (alone) {
-            key = {line.text,   line.edges.fontKey(line.font, this),
-                   text.rgba(), face.background.rgba(),
-                   at.x(),      at.y(),
-                   deviceType,  int(device->format())};
-            if (const QImage *picture = pictures.find(key)) {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(line.glyphs.topLeft(), *picture);
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                ++pictures.drawn;
-                continue;
+        if (pictured) {
+            key = {line.text,      line.edges.fontKey(line.font, this), text.rgba(), face.background.rgba(), at.x(),
+                   at.y(),         deviceType,                          int(device->format())};
+            if (const TextPictures::Picture *picture = pictures.find(key)) {
+                if (plainFace.contains(picture->place) && clearOfEarlier(picture->place)
+                    && device->rect().contains(picture->place.translated(deviceOffset))) {
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(picture->place.topLeft(), picture->pixels);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    ++pictures.drawn;
+                    earlier[earlierCount++] = picture->place;
+                    continue;
+                }
+                pictured = false;
             }
         }
         painter.setFont(line.font);
         line.line.draw(painter, at, line.text);
-        // Kept when all of its place was drawn in this paint.
-        if (alone && (whole || QRegion(line.glyphs).subtracted(region).isEmpty()))
-            pictures.keep(key, device->copy(line.glyphs.translated(deviceOffset)));
+        // Where its glyphs may have left ink; kept as a picture when all of
+        // that place was drawn in this paint over the face alone.
+        const QRect glyphs = line.edges.glyphInkOf(line.text, line.font, this).translated(at).toAlignedRect();
+        QRect ink;
+        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs) && clearOfEarlier(glyphs)
+            && device->rect().contains(glyphs.translated(deviceOffset))
+            && (whole || QRegion(glyphs).subtracted(region).isEmpty()))
+            ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
+        earlier[earlierCount++] = ink.isEmpty() ? glyphs : ink;
     }
 }
 
