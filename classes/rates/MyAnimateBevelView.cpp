@@ -87,16 +87,20 @@ public:
     }
 
     const Metrics &metrics() const { return m_metrics; }
-    // The font as a widget's painter resolves it, as a key.
-    const QString &fontKey(const QFont &font, const QWidget *widget)
+    // The font as a widget's painter resolves it, as a number of its own
+    // (one number a font of the process).
+    int fontId(const QFont &font, const QWidget *widget)
     {
         if (!m_hasKeyFont || font != m_keyFont) {
             m_keyFont = font;
             m_hasKeyFont = true;
-            m_fontKey = font.resolve(widget->font()).key() + QLatin1Char('@') + QString::number(widget->logicalDpiX())
-                + QLatin1Char('x') + QString::number(widget->logicalDpiY());
+            static QHash<QString, int> ids;
+            const QString key = font.resolve(widget->font()).key() + QLatin1Char('@')
+                + QString::number(widget->logicalDpiX()) + QLatin1Char('x') + QString::number(widget->logicalDpiY());
+            m_fontId = ids.value(key, int(ids.size()));
+            ids.insert(key, m_fontId);
         }
-        return m_fontKey;
+        return m_fontId;
     }
 
 private:
@@ -152,7 +156,7 @@ private:
     QHash<QString, Places> m_positions;
     QFont m_keyFont;
     bool m_hasKeyFont = false;
-    QString m_fontKey;
+    int m_fontId = 0;
 };
 
 // Pictures of texts as a paint of a price button drew them over its plain
@@ -174,7 +178,7 @@ public:
     struct Key
     {
         QString text;
-        QString font;
+        int font = 0;
         QRgb textColor = 0, background = 0;
         // The text's corner in the button (the layout's, exact).
         double x = 0, y = 0;
@@ -660,7 +664,7 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         bool pictured = device && TextPictures::placeIsSafe(at);
         TextPictures::Key key;
         if (pictured) {
-            key = {line.text,      line.edges.fontKey(line.font, this), text.rgba(), face.background.rgba(), at.x(),
+            key = {line.text,      line.edges.fontId(line.font, this), text.rgba(), face.background.rgba(), at.x(),
                    at.y(),         deviceType,                          int(device->format())};
             if (const TextPictures::Picture *picture = pictures.find(key)) {
                 if (plainFace.contains(picture->place) && clearOfEarlier(picture->place)
