@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCache>
-#include <QDebug>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
@@ -197,9 +196,6 @@ public:
         return pictures;
     }
 
-    // The device pixels of the painter's target and the whole-pixel offset
-    // of the painter's coordinates on it; null when the painter draws
-    // through anything but a whole-pixel translation onto an image.
     struct Picture
     {
         QImage pixels;
@@ -207,6 +203,9 @@ public:
         QRect place;
     };
 
+    // The device pixels of the painter's target and the whole-pixel offset
+    // of the painter's coordinates on it; null when the painter draws
+    // through anything but a whole-pixel translation onto a 32-bit image.
     static const QImage *deviceImage(QPainter &painter, QPoint &offset, int &deviceType)
     {
         QPaintEngine *engine = painter.paintEngine();
@@ -689,7 +688,9 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
             && device->rect().contains(glyphs.translated(deviceOffset))
             && (whole || QRegion(glyphs).subtracted(region).isEmpty()))
             ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
-        earlier[earlierCount++] = ink.isEmpty() ? glyphs : ink;
+        // Not kept: where its ink may be at most.
+        earlier[earlierCount++] =
+            ink.isEmpty() ? glyphs | inkRect(line.layoutRect, line.font, line.text, line.edges) : ink;
     }
 }
 
