@@ -1,12 +1,14 @@
 #include "rates/MyAnimateBevelView.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -73,6 +75,41 @@ public:
     // start and end (any other text).
     const QList<double> &positionsOf(const QString &text, const QFont &font, const QPaintDevice *device)
     {
+        return placesOf(text, font, device).positions;
+    }
+    // Where the glyphs of a text leave ink, from its top-left corner: their
+    // outlines' bounds and a point more (a picture taken of it shows
+    // whether its ink stays inside).
+    const QRectF &glyphInkOf(const QString &text, const QFont &font, const QPaintDevice *device)
+    {
+        return placesOf(text, font, device).glyphInk;
+    }
+
+    const Metrics &metrics() const { return m_metrics; }
+    // The font as a widget's painter resolves it, as a number of its own
+    // (one number a font of the process).
+    int fontId(const QFont &font, const QWidget *widget)
+    {
+        if (!m_hasKeyFont || font != m_keyFont) {
+            m_keyFont = font;
+            m_hasKeyFont = true;
+            static QHash<QString, int> ids;
+            const QString key = font.resolve(widget->font()).key() + QLatin1Char('@')
+                + QString::number(widget->logicalDpiX()) + QLatin1Char('x') + QString::number(widget->logicalDpiY());
+            m_fontId = ids.value(key, int(ids.size()));
+            ids.insert(key, m_fontId);
+        }
+        return m_fontId;
+    }
+
+private:
+    struct Places
+    {
+        QList<double> positions;
+        QRectF glyphInk;
+    };
+    const Places &placesOf(const QString &text, const QFont &font, const QPaintDevice *device)
+    {
         if (!m_hasFont || font != m_font) {
             m_positions.clear();
             m_font = font;
@@ -107,16 +144,136 @@ public:
             for (qsizetype i = 1; i < text.size(); ++i)
                 positions.append(metrics.horizontalAdvance(text, int(i)));
         positions.append(metrics.horizontalAdvance(text));
-        return *m_positions.insert(text, std::move(positions));
+        const QRectF glyphs = metrics.tightBoundingRect(text);
+        const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
+        return *m_positions.insert(text, Places{std::move(positions), ink});
     }
-    const Metrics &metrics() const { return m_metrics; }
-
-private:
     static constexpr int kCapacity = 256;
     QFont m_font;
     bool m_hasFont = false;
     Metrics m_metrics;
-    QHash<QString, QList<double>> m_positions;
+    QHash<QString, Places> m_positions;
+    QFont m_keyFont;
+    bool m_hasKeyFont = false;
+    int m_fontId = 0;
+};
+
+// Pictures of texts as a paint of a price button drew them over its plain
+// face, copied instead of drawn again: most of a button's paint is the
+// blending of its large digits' glyphs, and a price comes back to the same
+// few texts on the same few faces. A picture is taken from the device right
+// after the glyphs were drawn there, cut to the pixels they changed, so it
+// holds exactly what the glyphs gave; it is used again only where the same
+// glyphs would give the same pixels: the same text, font, colours and
+// place within the pixel (the text's corner and a whole-pixel translation
+// to the device), on a device of the same kind and format, and over
+// nothing but the face's colour (clear of the edges, the arrow and the
+// texts drawn before it; a text drawn after it blends over it as over the
+// glyphs). Shared by the buttons; the least used go past a few megabytes.
+// GUI thread.
+class MyAnimateBevelView::TextPictures
+{
+public:
+    struct Key
+    {
+        QString text;
+        int font = 0;
+        QRgb textColor = 0, background = 0;
+        // The text's corner in the button (the layout's, exact).
+        double x = 0, y = 0;
+        int deviceType = 0;
+        int format = 0;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.text, k.font, k.textColor, k.background, k.x, k.y, k.deviceType, k.format);
+    }
+
+    static TextPictures &shared()
+    {
+        static TextPictures pictures;
+        return pictures;
+    }
+
+    struct Picture
+    {
+        QImage pixels;
+        // Where it goes (button coordinates).
+        QRect place;
+    };
+
+    // The device pixels of the painter's target and the whole-pixel offset
+    // of the painter's coordinates on it; null when the painter draws
+    // through anything but a whole-pixel translation onto a 32-bit image.
+    static const QImage *deviceImage(QPainter &painter, QPoint &offset, int &deviceType)
+    {
+        QPaintEngine *engine = painter.paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Raster || !painter.device())
+            return nullptr;
+        QPaintDevice *device = engine->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return nullptr;
+        const auto *image = static_cast<const QImage *>(device);
+        if (image->depth() != 32)
+            return nullptr;
+        const QTransform t = painter.deviceTransform();
+        if (t.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1.0 || t.dx() != std::floor(t.dx())
+            || t.dy() != std::floor(t.dy()))
+            return nullptr;
+        offset = QPoint(int(t.dx()), int(t.dy()));
+        deviceType = painter.device()->devType();
+        return image;
+    }
+    // A corner whose place in 1/64 pixel the device's rounding could set
+    // either way is left to the glyphs.
+    static bool placeIsSafe(const QPointF &at)
+    {
+        for (const double v : {at.x(), at.y()}) {
+            const double sixtyFourths = (v - std::floor(v)) * 64;
+            if (std::abs(sixtyFourths - std::floor(sixtyFourths) - 0.5) < 1e-6)
+                return false;
+        }
+        return true;
+    }
+
+    const Picture *find(const Key &key) const { return m_pictures.object(key); }
+    // The pixels of `area` (button coordinates, `offset` from the device's)
+    // that differ from the face's: kept as the text's picture unless they
+    // reach the area's edge (ink may lie beyond it). Where they are, or an
+    // empty rectangle when none is kept.
+    QRect keep(const Key &key, const QImage &device, const QRect &area, const QPoint &offset, QRgb face)
+    {
+        const QRect at = area.translated(offset);
+        int top = at.bottom() + 1, bottom = at.top() - 1, left = at.right() + 1, right = at.left() - 1;
+        for (int y = at.top(); y <= at.bottom(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(device.constScanLine(y));
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (row[x] != face) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        const QRect ink(QPoint(left, top), QPoint(right, bottom));
+        if (ink.isEmpty() || !at.adjusted(1, 1, -1, -1).contains(ink))
+            return QRect();
+        auto *picture = new Picture{device.copy(ink), ink.translated(-offset)};
+        m_pictures.insert(key, picture, picture->pixels.sizeInBytes());
+        return picture->place;
+    }
+    void clear() { m_pictures.clear(); }
+    int count() const { return int(m_pictures.size()); }
+
+    int drawn = 0;
+
+private:
+    TextPictures()
+        : m_pictures(8 << 20)
+    {
+    }
+    QCache<Key, Picture> m_pictures;
 };
 
 MyAnimateBevelView::MyAnimateBevelView(QWidget *parent)
@@ -171,8 +328,9 @@ void MyAnimateBevelView::setAnimateMethod(int method)
 
 void MyAnimateBevelView::doFlash()
 {
+    // The frame due is put off to a tick from now (a flash running starts
+    // over where it is: its callback and the clock's item stay).
     holdRedraws();
-    stopFlash();
     m_animation->blink();
     if (m_rootView) {
         m_rootView->startFlash(flashKey(), [this] { return doAnimation(); });
@@ -336,7 +494,11 @@ QColor MyAnimateBevelView::textColorOf(const RateColors &c, const QColor &face) 
     // The face fades frame by frame towards the plain face: the rise or fall
     // text while it reads on the face of this frame, then the plain text (or
     // black or white, should neither read).
-    return readableTextColor(face, m_upOrDown == 1 ? c.increaseText : c.decreaseText, c.generalText);
+    const QColor &preferred = m_upOrDown == 1 ? c.increaseText : c.decreaseText;
+    ReadableText &last = m_lastReadableText;
+    if (!last.made || last.face != face || last.preferred != preferred || last.alternative != c.generalText)
+        last = {true, face, preferred, c.generalText, readableTextColor(face, preferred, c.generalText)};
+    return last.text;
 }
 
 QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
@@ -452,19 +614,99 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
     // Each text from its top-left corner, unclipped; laid out again only
-    // when it changes. A repaint of some texts' places draws those alone.
-    const auto draw = [&](CachedTextLine &line, TextEdges &edges, const QRectF &layoutRect, const QFont &font,
-                          const QString &s) {
-        // A text drawn before as it is now, outside the places asked for.
-        if (!whole && line.holds(s, font) && !event->region().intersects(inkRect(layoutRect, font, s, edges)))
-            return;
-        painter.setFont(font);
-        line.draw(painter, flipped(layoutRect, h).topLeft(), s);
+    // when it changes, or copied from a picture of it drawn before on this
+    // face. A repaint of some texts' places draws those alone.
+    struct Line
+    {
+        CachedTextLine &line;
+        TextEdges &edges;
+        DrawnText &drawn;
+        const QRectF &layoutRect;
+        const QFont &font;
+        const QString &text;
     };
-    draw(m_sideLine, *m_sideEdges, m_sideRect, m_sideFont, m_sideString);
-    draw(m_cRateLine, *m_cRateEdges, m_cRateRect, m_cRateFont, m_cRate);
-    draw(m_wRateLine, *m_wRateEdges, m_wRateRect, m_wRateFont, m_wRate);
-    draw(m_eRateLine, *m_eRateEdges, m_eRateRect, m_eRateFont, m_eRate);
+    Line lines[] = {{m_sideLine, *m_sideEdges, m_drawnTexts[0], m_sideRect, m_sideFont, m_sideString},
+                    {m_cRateLine, *m_cRateEdges, m_drawnTexts[1], m_cRateRect, m_cRateFont, m_cRate},
+                    {m_wRateLine, *m_wRateEdges, m_drawnTexts[2], m_wRateRect, m_wRateFont, m_wRate},
+                    {m_eRateLine, *m_eRateEdges, m_drawnTexts[3], m_eRateRect, m_eRateFont, m_eRate}};
+    QPoint deviceOffset;
+    int deviceType = 0;
+    const QImage *device =
+        face.background.alpha() == 255 ? TextPictures::deviceImage(painter, deviceOffset, deviceType) : nullptr;
+    const QRgb facePixel = face.background.rgba() | 0xFF000000u;
+    // Where the face shows its colour alone: inside the border (and the
+    // bevel and the rollover frame when they show).
+    const QRect plainFace = m_mouseStatus == Normal ? rect().adjusted(1, 1, -1, -1) : rect().adjusted(3, 3, -3, -3);
+    // The ink drawn so far on the face: the arrow's, then each text's.
+    QRect earlier[5];
+    int earlierCount = 0;
+    if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
+        earlier[earlierCount++] = flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const auto clearOfEarlier = [&](const QRect &r) {
+        for (int i = 0; i < earlierCount; ++i)
+            if (earlier[i].intersects(r))
+                return false;
+        return true;
+    };
+    TextPictures &pictures = TextPictures::shared();
+    const QRegion &region = event->region();
+    for (const Line &line : lines) {
+        if (line.text.isEmpty())
+            continue;
+        // A text drawn before as it is now, outside the places asked for.
+        if (!whole && line.drawn.text == line.text && line.drawn.font == line.font
+            && !region.intersects(inkRect(line.layoutRect, line.font, line.text, line.edges)))
+            continue;
+        line.drawn.text = line.text;
+        line.drawn.font = line.font;
+        const QPointF at = flipped(line.layoutRect, h).topLeft();
+        bool pictured = device && TextPictures::placeIsSafe(at);
+        TextPictures::Key key;
+        if (pictured) {
+            key = {line.text,      line.edges.fontId(line.font, this), text.rgba(), face.background.rgba(), at.x(),
+                   at.y(),         deviceType,                          int(device->format())};
+            if (const TextPictures::Picture *picture = pictures.find(key)) {
+                if (plainFace.contains(picture->place) && clearOfEarlier(picture->place)
+                    && device->rect().contains(picture->place.translated(deviceOffset))) {
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(picture->place.topLeft(), picture->pixels);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    ++pictures.drawn;
+                    earlier[earlierCount++] = picture->place;
+                    continue;
+                }
+                pictured = false;
+            }
+        }
+        painter.setFont(line.font);
+        line.line.draw(painter, at, line.text);
+        // Where its glyphs may have left ink; kept as a picture when all of
+        // that place was drawn in this paint over the face alone.
+        const QRect glyphs = line.edges.glyphInkOf(line.text, line.font, this).translated(at).toAlignedRect();
+        QRect ink;
+        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs) && clearOfEarlier(glyphs)
+            && device->rect().contains(glyphs.translated(deviceOffset))
+            && (whole || QRegion(glyphs).subtracted(region).isEmpty()))
+            ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
+        // Not kept: where its ink may be at most.
+        earlier[earlierCount++] =
+            ink.isEmpty() ? glyphs | inkRect(line.layoutRect, line.font, line.text, line.edges) : ink;
+    }
+}
+
+void MyAnimateBevelView::forgetTextPictures()
+{
+    TextPictures::shared().clear();
+}
+
+int MyAnimateBevelView::textPicturesDrawn()
+{
+    return TextPictures::shared().drawn;
+}
+
+int MyAnimateBevelView::textPicturesKept()
+{
+    return TextPictures::shared().count();
 }
 
 // ---- Pointer and clicks ----

@@ -124,6 +124,13 @@ public:
     // The arrow's polygon for a rectangle (layout coordinates).
     static QPolygonF arrowPolygon(const QRectF &rect, bool up);
 
+    // The pictures of texts the buttons keep to copy instead of drawing
+    // their glyphs again (shared by every button): forgotten, and counted
+    // (how many were copied into a paint, how many are kept).
+    static void forgetTextPictures();
+    static int textPicturesDrawn();
+    static int textPicturesKept();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -146,6 +153,14 @@ private:
     QColor faceColorOf(const RateColors &c) const;
     QColor textColorOf(const RateColors &c, const QColor &face) const;
     QColor arrowColorOf(const RateColors &c) const;
+    // The last answer of the readable text colour (the same few faces come
+    // again and again).
+    struct ReadableText
+    {
+        bool made = false;
+        QColor face, preferred, alternative, text;
+    };
+    mutable ReadableText m_lastReadableText;
 
     // Everything a paint draws but the texts.
     struct Face
@@ -163,6 +178,13 @@ private:
     // Where a text drawn from a layout rectangle's corner may leave ink
     // (widget coordinates), from its character at `from` on.
     class TextEdges;
+    class TextPictures;
+    // What a line drew last.
+    struct DrawnText
+    {
+        QString text;
+        QFont font;
+    };
     QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
                   int from = 0) const;
     // Where a line's ink may differ between two texts: from the first
@@ -197,4 +219,6 @@ private:
     int m_redrawsHeld = 0;
     bool m_redrawPending = false;
     QString m_paintedSide, m_paintedW, m_paintedC, m_paintedE;
+    // Side, pips, big figure, fraction.
+    DrawnText m_drawnTexts[4];
 };

@@ -47,13 +47,19 @@ void RateFlashClock::setGlobalLatenessObserver(std::function<void(qint64)> obser
 void RateFlashClock::start(const QString &key)
 {
     m_items[key].dueNs = nowNs() + kTickNs;
-    if (!m_ticking)
+    if (!m_ticking && m_held == 0)
         arm();
 }
 
 void RateFlashClock::stop(const QString &key)
 {
-    if (m_items.remove(key) && !m_ticking)
+    if (m_items.remove(key) && !m_ticking && m_held == 0)
+        arm();
+}
+
+void RateFlashClock::releaseTimer()
+{
+    if (m_held > 0 && --m_held == 0 && !m_ticking)
         arm();
 }
 

@@ -43,6 +43,11 @@ public:
     // Cancels the item's pending frame.
     void stop(const QString &key);
     void stopAll();
+    // Between the two, starts and stops set the items' times alone and the
+    // timer is armed once at the end (a delivery that starts many flashes
+    // over). They nest.
+    void holdTimer() { ++m_held; }
+    void releaseTimer();
     bool isPending(const QString &key) const { return m_items.contains(key); }
     int pendingCount() const { return int(m_items.size()); }
     // The view's one timer (armed while any item is pending).
@@ -77,4 +82,5 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     bool m_ticking = false;
+    int m_held = 0;
 };

@@ -45,6 +45,16 @@ void RatePanelFlippedView::startFlash(const QString &key, std::function<bool()> 
     flashClock().start(key);
 }
 
+void RatePanelFlippedView::holdFlashTimer()
+{
+    flashClock().holdTimer();
+}
+
+void RatePanelFlippedView::releaseFlashTimer()
+{
+    flashClock().releaseTimer();
+}
+
 void RatePanelFlippedView::stopFlash(const QString &key)
 {
     m_frames.remove(key);

@@ -28,6 +28,10 @@ public:
     RateFlashClock &flashClock();
     void startFlash(const QString &key, std::function<bool()> frame);
     void stopFlash(const QString &key);
+    // The clock's timer is armed once for the flashes started between the
+    // two (RateFlashClock::holdTimer).
+    void holdFlashTimer();
+    void releaseFlashTimer();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

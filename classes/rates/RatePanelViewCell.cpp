@@ -228,23 +228,38 @@ void RatePanelViewCell::initCellWithData()
     if (m_lotTextField->text() != m_data->lot)
         m_lotTextField->setText(m_data->lot);
     m_lotStepper->setDoubleValue(m_data->lot.toDouble());
-    const OptionalText lotUnit = m_data->tradeUnit ? OptionalText(localizedString(QStringLiteral("RatePanelViewCtr_Lot_Unit"))
-                                                                  + groupedIntegerText(m_data->tradeUnit))
-                                                   : std::nullopt;
+    // The texts made of the same parts as the last ones are those again.
+    OptionalText lotUnit;
+    if (m_data->tradeUnit) {
+        const QString label = localizedString(QStringLiteral("RatePanelViewCtr_Lot_Unit"));
+        if (m_lotUnitParts.tradeUnit != m_data->tradeUnit || m_lotUnitParts.label != label)
+            m_lotUnitParts = {m_data->tradeUnit, label, label + groupedIntegerText(m_data->tradeUnit)};
+        lotUnit = m_lotUnitParts.text;
+    }
     const DataProvider::RateRow rate = m_data->symbolText.isEmpty()
                                            ? nullptr
                                            : CommonUtils::findRateInformationFromSymbolText(m_data->symbolText);
     OptionalText highLowChange;
     if (rate) {
-        QString change = rate->changeRatio.value_or(QString());
-        if (!change.isEmpty() && !change.startsWith(QLatin1Char('-')))
-            change.prepend(QLatin1Char('+'));
-        highLowChange = QStringLiteral("%1 %2   %3 %4   %5 %6")
-                            .arg(localizedString(QStringLiteral("RatePanelViewCtrl_High")),
-                                 rate->highPrice.value_or(QString()),
-                                 localizedString(QStringLiteral("RatePanelViewCtrl_Low")),
-                                 rate->lowPrice.value_or(QString()),
-                                 localizedString(QStringLiteral("RatePanelViewCtrl_Change")), change);
+        const QString labels[] = {localizedString(QStringLiteral("RatePanelViewCtrl_High")),
+                                  localizedString(QStringLiteral("RatePanelViewCtrl_Low")),
+                                  localizedString(QStringLiteral("RatePanelViewCtrl_Change"))};
+        HighLowChangeParts &last = m_highLowChangeParts;
+        if (!last.made || last.high != rate->highPrice || last.low != rate->lowPrice || last.change != rate->changeRatio
+            || !std::equal(labels, labels + 3, last.labels)) {
+            QString change = rate->changeRatio.value_or(QString());
+            if (!change.isEmpty() && !change.startsWith(QLatin1Char('-')))
+                change.prepend(QLatin1Char('+'));
+            last.made = true;
+            last.high = rate->highPrice;
+            last.low = rate->lowPrice;
+            last.change = rate->changeRatio;
+            std::copy(labels, labels + 3, last.labels);
+            last.text = QStringLiteral("%1 %2   %3 %4   %5 %6")
+                            .arg(labels[0], rate->highPrice.value_or(QString()), labels[1],
+                                 rate->lowPrice.value_or(QString()), labels[2], change);
+        }
+        highLowChange = last.text;
     }
     // The face redraws whole for a new lot unit (seldom), and only the band
     // of the high/low/change line for a new line (nearly every rate).
@@ -264,8 +279,11 @@ void RatePanelViewCell::prepareAnimation()
 {
     const bool icon = m_setting && m_setting->animateMethod == RatePanelViewCtrSetting::IconAnimation;
     const QList<double> &frames = icon ? m_theme->iconAnimationFrame() : m_theme->bgAnimationFrame();
-    m_bidAnime = std::make_shared<AlphaAnimation>(frames);
-    m_askAnime = std::make_shared<AlphaAnimation>(frames);
+    // A flash of the same frames starts over on the animation it runs.
+    if (!m_bidAnime || m_bidAnime->frames() != frames)
+        m_bidAnime = std::make_shared<AlphaAnimation>(frames);
+    if (!m_askAnime || m_askAnime->frames() != frames)
+        m_askAnime = std::make_shared<AlphaAnimation>(frames);
     const int method = m_setting ? m_setting->animateMethod : 1;
     m_bidView->setAnimateMethod(method);
     m_askView->setAnimateMethod(method);

@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <memory>
 
+#include "platform/Types.h"
 #include "ui/widgets/MyBevelView.h"
 
 class KeyLoopDelegate;
@@ -171,6 +172,19 @@ private:
     TextStepperViewDelegate *m_lotDelegate = nullptr;
     KeyLoopDelegate *m_tabDelegate = nullptr;
     QFont m_lotUnitFont;
+    // The parts of the last lot unit and high/low/change texts, and the texts.
+    struct LotUnitParts
+    {
+        OptionalText tradeUnit;
+        QString label, text;
+    } m_lotUnitParts;
+    struct HighLowChangeParts
+    {
+        bool made = false;
+        OptionalText high, low, change;
+        QString labels[3];
+        QString text;
+    } m_highLowChangeParts;
     QPointer<AlertDlgCtrl> m_lotAlert;
 
     // The layout pass.

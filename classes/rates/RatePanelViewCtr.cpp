@@ -287,6 +287,15 @@ void RatePanelViewCtr::onRateUpdated(const push::RateRow &rate)
     updateRateOnMeanThead(rate);
 }
 
+void RatePanelViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    m_container->holdFlashTimer();
+    for (const push::RateRow &rate : rates)
+        onRateUpdated(rate);
+    m_container->releaseFlashTimer();
+}
+
 void RatePanelViewCtr::updateScreenLayout()
 {
     initData();

@@ -106,6 +106,8 @@ public:
     bool isSavedAfterClose() const override { return true; }
     void refreshUI() override { initData(); }
     void onRateUpdated(const push::RateRow &rate) override;
+    // A tick's rates: the flashes they start over arm the panel's clock once.
+    void onRatesUpdated(const QList<push::RateRow> &rates) override;
     void updateScreenLayout() override;
     void viewBecomeKey() override;
     void viewResignKey() override;

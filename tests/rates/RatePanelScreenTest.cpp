@@ -203,6 +203,29 @@ TEST_F(RatePanelScreenTest, APushedRateUpdatesTheOneCellOfItsPairAndFlashesIt)
     EXPECT_EQ(panel->listOfCells(), after);
 }
 
+// A tick's rates, handed over together, start their cells' flashes on the
+// panel's one clock, which ticks them to their end.
+TEST_F(RatePanelScreenTest, TheFlashesOfATicksRatesRunToTheirEnd)
+{
+    auto panel = makePanel();
+    MyCellView *usd = panel->cellViews()[0];
+    MyCellView *eur = panel->cellViews()[1];
+    panel->onRatesUpdated({rateRow("USDJPY", "110.118", "110.131"), rateRow("EURUSD", "1.23450", "1.23461")});
+    RateFlashClock &clock = panel->container()->flashClock();
+    EXPECT_EQ(clock.pendingCount(), 4);
+    EXPECT_TRUE(clock.isTimerActive());
+    EXPECT_EQ(usd->cell()->askView()->cRate(), "13");
+    EXPECT_EQ(eur->cell()->bidView()->cRate(), "45");
+    // The next tick starts them over; they end one flash after it.
+    panel->onRatesUpdated({rateRow("USDJPY", "110.119", "110.132")});
+    EXPECT_TRUE(clock.isTimerActive());
+    EXPECT_TRUE(ratestest::waitFor([&] { return clock.pendingCount() == 0; }));
+    EXPECT_FALSE(clock.isTimerActive());
+    for (MyCellView *cell : {usd, eur})
+        for (MyAnimateBevelView *button : {cell->cell()->bidView(), cell->cell()->askView()})
+            EXPECT_FALSE(button->isFlashing());
+}
+
 // A cell out of sight takes no rate; it shows its pair's newest prices, without
 // a flash, as soon as it comes into view, whether scrolled in or shown again.
 TEST_F(RatePanelScreenTest, ACellComingIntoViewShowsItsPairsNewestPrices)
@@ -380,6 +403,69 @@ void RatePanelScreenTest::pricesMoveInTurn()
     }
     EXPECT_EQ(ask->eRate(), "0");
     EXPECT_EQ(ask->cRate(), "25");
+}
+
+// A price button copies a text it drew before on the same face from a
+// picture of it instead of drawing its glyphs again: the window shows what
+// drawing the glyphs shows, pixel for pixel, in both themes, both
+// animations, faces of every flash frame, and cells of several sizes (the
+// texts' corners at other places within the pixel).
+TEST_F(RatePanelScreenTest, APriceCopiedFromItsPictureShowsTheGlyphsPixels)
+{
+    const int drawnBefore = MyAnimateBevelView::textPicturesDrawn();
+    for (const int theme : {0, 1}) {
+        for (const int method : {1, 2}) {
+            for (const QSize size : {QSize(608, 408), QSize(611, 397), QSize(523, 311)}) {
+                SCOPED_TRACE(testing::Message() << "theme " << theme << ", animation " << method << ", " << size.width()
+                                                << " x " << size.height());
+                ratestest::loadTheme(theme);
+                cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
+                auto panel = makePanel(size);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+                if (method == 2)
+                    panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+                QList<MyAnimateBevelView *> buttons;
+                for (MyCellView *cell : panel->cellViews())
+                    buttons << cell->cell()->bidView() << cell->cell()->askView();
+                const auto windowPixels = [&] {
+                    QCoreApplication::processEvents();
+                    return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+                };
+                const auto shownIsDrawn = [&](const char *step) {
+                    const QImage shown = windowPixels();
+                    MyAnimateBevelView::forgetTextPictures();
+                    for (MyAnimateBevelView *button : std::as_const(buttons))
+                        button->repaint();
+                    EXPECT_TRUE(shown == windowPixels()) << step;
+                };
+                // Prices that come back, rising and falling in turn, and each
+                // frame of the last flash.
+                const std::pair<const char *, const char *> rates[] = {{"110.118", "110.131"},
+                                                                       {"110.120", "110.125"},
+                                                                       {"110.118", "110.131"},
+                                                                       {"110.120", "110.125"},
+                                                                       {"110.118", "110.131"}};
+                for (const auto &[bid, ask] : rates) {
+                    panel->onRateUpdated(rateRow("USDJPY", bid, ask));
+                    panel->onRateUpdated(rateRow("EURUSD", "1.23450", "1.23461"));
+                    panel->container()->flashClock().stopAll();
+                    shownIsDrawn(bid);
+                    panel->onRateUpdated(rateRow("USDJPY", bid, ask));
+                    panel->onRateUpdated(rateRow("EURUSD", "1.23456", "1.23466"));
+                    panel->container()->flashClock().stopAll();
+                    QCoreApplication::processEvents();
+                }
+                MyAnimateBevelView *ask = buttons[1];
+                while (ask->isFlashing()) {
+                    for (MyAnimateBevelView *button : std::as_const(buttons))
+                        button->doAnimation();
+                    shownIsDrawn("a frame");
+                }
+            }
+        }
+    }
+    // The pictures were copied (a test of nothing otherwise).
+    EXPECT_GT(MyAnimateBevelView::textPicturesDrawn() - drawnBefore, 100);
 }
 
 // ---- Menus ----
