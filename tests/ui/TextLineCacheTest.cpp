@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,4 +152,157 @@ TEST(CachedTextLine, TextsShownBeforeKeepTheirLayoutsAndAFontChangeDropsThem)
             small.draw(p, QPointF(0, 0), QString::fromLatin1(t));
     });
     EXPECT_EQ(small.keptCount(), 1);
+}
+
+namespace {
+
+// A surface as a widget's paint gets it: a pattern beneath (so a cell that
+// draws past its edges or leaves a pixel unpainted shows), the painter moved
+// to the widget's place.
+QImage surface(QImage::Format format, qreal scale, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(QSize(160, 48) * scale, format);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(0x40, 0x90, 0x20));
+    QPainter painter(&image);
+    for (int x = 0; x < 160; x += 4)
+        painter.fillRect(QRect(x, 0, 2, 48), QColor(0xe0, 0x20, 0x80));
+    draw(painter);
+    return image;
+}
+
+} // namespace
+
+TEST(TextCellImages, ACellCopiedFromItsImageIsTheCellDrawnDirectlyPixelForPixel)
+{
+    struct Text
+    {
+        QString text;
+        Qt::Alignment alignment;
+    };
+    const Text texts[] = {
+        {QStringLiteral("150.123"), Qt::AlignRight},
+        {QStringLiteral("-0.00123"), Qt::AlignRight},
+        {QStringLiteral("151.234  (10:15:30)"), Qt::AlignRight},
+        {QStringLiteral("ユーロ/円"), Qt::AlignLeft},
+        {QStringLiteral("USD/JPY"), Qt::AlignHCenter},
+        {QStringLiteral("A name far too long for the cell it is in"), Qt::AlignLeft},
+    };
+    struct Look
+    {
+        QColor background, text;
+    };
+    const Look looks[] = {{Qt::white, Qt::black},
+                          {QColor(0xd0, 0x30, 0x30), Qt::white},
+                          {QColor(0x1b, 0x26, 0x3a), QColor(0xcf, 0xd8, 0xe6)},
+                          {QColor::fromRgbF(0.2f, 0.35f, 0.81f), QColor::fromRgbF(1, 1, 0.95f)}};
+    QFont plain;
+    plain.setPixelSize(13);
+    QFont japanese(QStringLiteral("Noto Sans Mono CJK JP"));
+    japanese.setPointSizeF(12.5);
+    const QRect cell(0, 0, 96, 22);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (qreal scale : {1.0, 2.0})
+            for (const QFont &font : {plain, japanese})
+                for (const QPoint at : {QPoint(0, 0), QPoint(37, 21)}) {
+                    SCOPED_TRACE(testing::Message() << "format " << format << " scale " << scale << " font "
+                                                    << font.family().toStdString() << " at " << at.x());
+                    TextCellImages kept, direct;
+                    direct.setKeepsImages(false);
+                    for (const Text &t : texts)
+                        for (const Look &look : looks) {
+                            SCOPED_TRACE(t.text.toStdString());
+                            const auto drawWith = [&](TextCellImages &cells) {
+                                return surface(format, scale, [&](QPainter &p) {
+                                    p.translate(at);
+                                    p.setFont(font);
+                                    cells.draw(p, cell, look.background, look.text, cell.adjusted(3, 0, -3, 0),
+                                               t.alignment | Qt::AlignVCenter, t.text);
+                                });
+                            };
+                            const QImage expected = drawWith(direct);
+                            EXPECT_EQ(drawWith(kept), expected) << "the cell drawn the first time";
+                            EXPECT_EQ(drawWith(kept), expected) << "the cell copied";
+                        }
+                    EXPECT_EQ(direct.keptCount(), 0);
+                    EXPECT_EQ(kept.keptCount(), int(std::size(texts) * std::size(looks)));
+                }
+}
+
+TEST(TextCellImages, ACellThatACopyCouldNotShowAlikeIsDrawnDirectly)
+{
+    QFont font;
+    font.setPixelSize(16);
+    struct Case
+    {
+        const char *name;
+        QRect cell;
+        QTransform transform;
+        double opacity;
+        QColor background;
+    };
+    const Case cases[] = {
+        {"half a pixel off", QRect(0, 0, 90, 24), QTransform::fromTranslate(10.5, 3), 1.0, Qt::white},
+        {"turned", QRect(0, 0, 90, 24), QTransform().rotate(10), 1.0, Qt::white},
+        {"see-through", QRect(0, 0, 90, 24), QTransform(), 0.5, Qt::white},
+        {"a background not opaque", QRect(0, 0, 90, 24), QTransform(), 1.0, QColor(255, 255, 255, 128)},
+        {"a cell lower than its text", QRect(0, 0, 90, 9), QTransform(), 1.0, Qt::white},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextCellImages kept, direct;
+        direct.setKeepsImages(false);
+        const auto drawWith = [&](TextCellImages &cells) {
+            return surface(QImage::Format_RGB32, 1.0, [&](QPainter &p) {
+                p.setTransform(c.transform);
+                p.setOpacity(c.opacity);
+                p.setFont(font);
+                cells.draw(p, c.cell, c.background, Qt::black, c.cell.adjusted(3, 0, -3, 0),
+                           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1.08123"));
+            });
+        };
+        const QImage expected = drawWith(direct);
+        EXPECT_EQ(drawWith(kept), expected);
+        EXPECT_EQ(drawWith(kept), expected);
+        EXPECT_LE(kept.keptCount(), 1) << "nothing but a mark to draw it directly";
+    }
+
+    // A painter on a picture that is not an image (a recording): drawn as it is.
+    TextCellImages kept;
+    QPicture picture;
+    QPainter recording(&picture);
+    recording.setFont(font);
+    kept.draw(recording, QRect(0, 0, 90, 24), Qt::white, Qt::black, QRect(3, 0, 84, 24), Qt::AlignRight,
+              QStringLiteral("1.08123"));
+    recording.end();
+    EXPECT_EQ(kept.keptCount(), 0);
+    EXPECT_GT(picture.size(), 0u);
+}
+
+TEST(TextCellImages, TheCellsInUseStayWhenTheOthersAreForgotten)
+{
+    // Two generations of two: a cell used again moves to the newer one and
+    // outlives the cells not used since.
+    TextCellImages cells(4);
+    QFont font;
+    font.setPixelSize(12);
+    const auto use = [&](const char *text) {
+        surface(QImage::Format_RGB32, 1.0, [&](QPainter &p) {
+            p.setFont(font);
+            cells.draw(p, QRect(0, 0, 60, 20), Qt::white, Qt::black, QRect(3, 0, 54, 20), Qt::AlignRight,
+                       QString::fromLatin1(text));
+        });
+    };
+    use("1");
+    use("2");
+    EXPECT_EQ(cells.keptCount(), 2);
+    use("3"); // the newer is full: "1" and "2" are the older now
+    use("1"); // moves back
+    EXPECT_EQ(cells.keptCount(), 3);
+    use("4"); // the newer ("3", "1") full again: "2" goes
+    EXPECT_EQ(cells.keptCount(), 3);
+    // A font of another size: every image goes.
+    font.setPixelSize(14);
+    use("1");
+    EXPECT_EQ(cells.keptCount(), 1);
 }

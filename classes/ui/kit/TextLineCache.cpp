@@ -1,7 +1,10 @@
 #include "ui/kit/TextLineCache.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -109,4 +112,130 @@ void CachedTextLine::draw(QPainter &painter, const QPointF &topLeft, const QStri
         m_ready = true;
     }
     painter.drawStaticText(topLeft, m_last);
+}
+
+size_t qHash(const TextCellImages::Key &key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.textRect.x(), key.textRect.y(),
+                      key.textRect.width(), key.textRect.height(), key.alignment, key.background, key.textColor);
+}
+
+namespace {
+
+bool whole(qreal v)
+{
+    return v == std::floor(v);
+}
+
+} // namespace
+
+void TextCellImages::setKeepsImages(bool on)
+{
+    m_keeps = on;
+    m_newer.clear();
+    m_older.clear();
+}
+
+void TextCellImages::drawDirectly(QPainter &painter, const QRect &cell, const QColor &background,
+                                  const QColor &textColor, const QRect &textRect, Qt::Alignment alignment,
+                                  const QString &text)
+{
+    painter.fillRect(cell, background);
+    painter.setPen(textColor);
+    m_lines.draw(painter, textRect, alignment, text, true);
+}
+
+void TextCellImages::draw(QPainter &painter, const QRect &cell, const QColor &background, const QColor &textColor,
+                          const QRect &textRect, Qt::Alignment alignment, const QString &text)
+{
+    // A copy is the same pixels only where the cell lands on whole device
+    // pixels of an image, drawn over as the cell itself would be.
+    const QPaintEngine *engine = painter.paintEngine();
+    const QTransform device = painter.deviceTransform();
+    const qreal scale = device.m11();
+    const QPointF origin = device.map(QPointF(cell.topLeft()));
+    const bool copyable = m_keeps && m_capacity > 0 && engine && engine->type() == QPaintEngine::Raster
+        && engine->paintDevice() && engine->paintDevice()->devType() == QInternal::Image
+        && device.type() <= QTransform::TxScale && scale > 0 && device.m22() == scale && whole(origin.x())
+        && whole(origin.y()) && whole(cell.width() * scale) && whole(cell.height() * scale)
+        && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && background.alpha() == 255 && !cell.isEmpty();
+    if (!copyable) {
+        drawDirectly(painter, cell, background, textColor, textRect, alignment, text);
+        return;
+    }
+    const QImage *image = imageFor(painter,
+                                   Key{text, cell.size(), textRect.translated(-cell.topLeft()), int(alignment),
+                                       background.rgba64(), textColor.rgba64()},
+                                   scale, background, textColor);
+    if (image && !image->isNull())
+        painter.drawImage(QPointF(cell.topLeft()), *image);
+    else
+        drawDirectly(painter, cell, background, textColor, textRect, alignment, text);
+}
+
+const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
+                                       const QColor &textColor)
+{
+    const QPaintDevice *device = painter.device();
+    const auto *surface = static_cast<const QImage *>(painter.paintEngine()->paintDevice());
+    const Target target{surface->format(), scale,           device->logicalDpiX(),
+                        device->logicalDpiY(), painter.font(), int(painter.renderHints())};
+    if (!(target == m_target)) {
+        m_newer.clear();
+        m_older.clear();
+        m_scratch = QImage();
+        m_target = target;
+    }
+    if (auto it = m_newer.constFind(key); it != m_newer.constEnd())
+        return &*it;
+    // A cell of the older generation moves to the newer; a full newer one
+    // becomes the older, and what the older held goes.
+    std::optional<QImage> older;
+    if (auto it = m_older.find(key); it != m_older.end()) {
+        older = std::move(*it);
+        m_older.erase(it);
+    }
+    if (m_newer.size() >= std::max(1, m_capacity / 2)) {
+        m_older = std::move(m_newer);
+        m_newer = {};
+    }
+    if (older)
+        return &*m_newer.insert(key, std::move(*older));
+
+    // Ink reaching out of the cell would be cut from the copy: such a cell
+    // is kept as a null image and drawn directly.
+    const QFontMetricsF metrics(painter.font(), device);
+    const QString shown = metrics.horizontalAdvance(key.text) > key.textRect.width()
+        ? metrics.elidedText(key.text, Qt::ElideRight, key.textRect.width())
+        : key.text;
+    // The line starts between the rectangle's left edge and where it ends
+    // at the right edge; its glyphs' ink lies around it by their bearings
+    // (a pixel more for the rounding of the place).
+    const QRectF ink = metrics.boundingRect(shown);
+    const double room = key.textRect.width() - metrics.horizontalAdvance(shown);
+    const double baseline = key.textRect.top() + (key.textRect.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRectF reach(key.textRect.left() + std::min(0.0, room) + ink.left() - 1, baseline + ink.top() - 1,
+                       std::abs(room) + ink.width() + 2, ink.height() + 2);
+    const QRectF within(QPointF(0, 0), QSizeF(key.size));
+    if (!within.contains(reach))
+        return &*m_newer.insert(key, QImage());
+
+    const QSize pixels(qRound(key.size.width() * scale), qRound(key.size.height() * scale));
+    if (m_scratch.width() < pixels.width() || m_scratch.height() < pixels.height()) {
+        m_scratch = QImage(pixels.expandedTo(m_scratch.size()), target.format);
+        m_scratch.setDotsPerMeterX(qRound(target.dpiX / 0.0254));
+        m_scratch.setDotsPerMeterY(qRound(target.dpiY / 0.0254));
+    }
+    m_scratch.setDevicePixelRatio(scale);
+    {
+        QPainter p(&m_scratch);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(painter.font());
+        drawDirectly(p, QRect(QPoint(0, 0), key.size), background, textColor, key.textRect, Qt::Alignment(key.alignment),
+                     key.text);
+    }
+    QImage image = m_scratch.copy(QRect(QPoint(0, 0), pixels));
+    image.setDevicePixelRatio(scale);
+    return &*m_newer.insert(key, std::move(image));
 }
