@@ -246,7 +246,6 @@ TEST(TextCellImages, ACellThatACopyCouldNotShowAlikeIsDrawnDirectly)
         {"turned", QRect(0, 0, 90, 24), QTransform().rotate(10), 1.0, Qt::white},
         {"see-through", QRect(0, 0, 90, 24), QTransform(), 0.5, Qt::white},
         {"a background not opaque", QRect(0, 0, 90, 24), QTransform(), 1.0, QColor(255, 255, 255, 128)},
-        {"a cell lower than its text", QRect(0, 0, 90, 9), QTransform(), 1.0, Qt::white},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,7 +263,29 @@ TEST(TextCellImages, ACellThatACopyCouldNotShowAlikeIsDrawnDirectly)
         const QImage expected = drawWith(direct);
         EXPECT_EQ(drawWith(kept), expected);
         EXPECT_EQ(drawWith(kept), expected);
-        EXPECT_LE(kept.keptCount(), 1) << "nothing but a mark to draw it directly";
+        EXPECT_EQ(kept.keptCount(), 0);
+    }
+
+    // A cell lower than its text: copied, cut at the cell's edges as a
+    // cell drawn within its own rectangle is.
+    {
+        TextCellImages kept, direct;
+        direct.setKeepsImages(false);
+        const QRect cell(20, 20, 90, 9);
+        const auto drawWith = [&](TextCellImages &cells, bool clipped) {
+            return surface(QImage::Format_RGB32, 1.0, [&](QPainter &p) {
+                p.setFont(font);
+                if (clipped)
+                    p.setClipRect(cell);
+                cells.draw(p, cell, Qt::white, Qt::black, cell.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                           QStringLiteral("1.08123"));
+            });
+        };
+        const QImage expected = drawWith(direct, true);
+        EXPECT_NE(drawWith(direct, false), expected) << "the text is taller than the cell";
+        EXPECT_EQ(drawWith(kept, false), expected);
+        EXPECT_EQ(drawWith(kept, false), expected);
+        EXPECT_EQ(kept.keptCount(), 1);
     }
 
     // A painter on a picture that is not an image (a recording): drawn as it is.

@@ -168,10 +168,10 @@ void TextCellImages::draw(QPainter &painter, const QRect &cell, const QColor &ba
                                    Key{text, cell.size(), textRect.translated(-cell.topLeft()), int(alignment),
                                        background.rgba64(), textColor.rgba64()},
                                    scale, background, textColor);
-    if (image && !image->isNull())
-        painter.drawImage(QPointF(cell.topLeft()), *image);
-    else
-        drawDirectly(painter, cell, background, textColor, textRect, alignment, text);
+    // Within the cell alone: where the cell lies in one rectangle of what is
+    // being painted, the copy is a copy of rows of pixels.
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.drawImage(QPointF(cell.topLeft()), *image);
 }
 
 const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
@@ -202,24 +202,6 @@ const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal 
     }
     if (older)
         return &*m_newer.insert(key, std::move(*older));
-
-    // Ink reaching out of the cell would be cut from the copy: such a cell
-    // is kept as a null image and drawn directly.
-    const QFontMetricsF metrics(painter.font(), device);
-    const QString shown = metrics.horizontalAdvance(key.text) > key.textRect.width()
-        ? metrics.elidedText(key.text, Qt::ElideRight, key.textRect.width())
-        : key.text;
-    // The line starts between the rectangle's left edge and where it ends
-    // at the right edge; its glyphs' ink lies around it by their bearings
-    // (a pixel more for the rounding of the place).
-    const QRectF ink = metrics.boundingRect(shown);
-    const double room = key.textRect.width() - metrics.horizontalAdvance(shown);
-    const double baseline = key.textRect.top() + (key.textRect.height() - metrics.height()) / 2 + metrics.ascent();
-    const QRectF reach(key.textRect.left() + std::min(0.0, room) + ink.left() - 1, baseline + ink.top() - 1,
-                       std::abs(room) + ink.width() + 2, ink.height() + 2);
-    const QRectF within(QPointF(0, 0), QSizeF(key.size));
-    if (!within.contains(reach))
-        return &*m_newer.insert(key, QImage());
 
     const QSize pixels(qRound(key.size.width() * scale), qRound(key.size.height() * scale));
     if (m_scratch.width() < pixels.width() || m_scratch.height() < pixels.height()) {

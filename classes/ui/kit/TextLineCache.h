@@ -106,7 +106,9 @@ private:
 // not kept) where a copy could differ: a painter that is not the raster
 // engine's on an image, with a transform other than a scale of whole device
 // pixels, an opacity or a composition mode of its own; a background that is
-// not opaque; ink that reaches out of the cell.
+// not opaque. A copied cell shows nothing outside its rectangle: the ink of
+// a text taller than its cell is cut at the cell's edges there, as the
+// style's own item cells cut it.
 //
 // The images go when the font or the device's format, scale or resolution
 // changes. The kept images are two generations of up to half the capacity
@@ -124,7 +126,8 @@ public:
     // Fills `cell` with `background` and draws `text` in `textRect` with
     // `alignment`, in the painter's font and `textColor`, elided at the
     // right when wider than `textRect`: as QPainter::fillRect and
-    // TextLineCache::draw draw them.
+    // TextLineCache::draw draw them. Sets the painter's pen and may clip it
+    // to the cell: draw between save() and restore().
     void draw(QPainter &painter, const QRect &cell, const QColor &background, const QColor &textColor,
               const QRect &textRect, Qt::Alignment alignment, const QString &text);
     // The layouts the cells' texts are drawn from (for a cell drawn directly).
@@ -158,7 +161,7 @@ private:
         int hints = 0;
         bool operator==(const Target &) const = default;
     };
-    // The image of a cell, or a null one for a cell drawn directly.
+    // The image of a cell, made when it is not kept yet.
     const QImage *imageFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
                            const QColor &textColor);
     void drawDirectly(QPainter &painter, const QRect &cell, const QColor &background, const QColor &textColor,
