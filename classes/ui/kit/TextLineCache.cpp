@@ -164,18 +164,20 @@ void TextCellImages::draw(QPainter &painter, const QRect &cell, const QColor &ba
         drawDirectly(painter, cell, background, textColor, textRect, alignment, text);
         return;
     }
-    const QImage *image = imageFor(painter,
-                                   Key{text, cell.size(), textRect.translated(-cell.topLeft()), int(alignment),
-                                       background.rgba64(), textColor.rgba64()},
-                                   scale, background, textColor);
+    const Kept &kept = keptFor(painter,
+                               Key{text, cell.size(), textRect.translated(-cell.topLeft()), int(alignment),
+                                   background.rgba64(), textColor.rgba64()},
+                               scale, background, textColor);
     // Within the cell alone: where the cell lies in one rectangle of what is
     // being painted, the copy is a copy of rows of pixels.
     painter.setClipRect(cell, Qt::IntersectClip);
-    painter.drawImage(QPointF(cell.topLeft()), *image);
+    painter.fillRect(cell, background);
+    if (!kept.ink.isNull())
+        painter.drawImage(QPointF(cell.topLeft() + kept.at), kept.ink);
 }
 
-const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
-                                       const QColor &textColor)
+const TextCellImages::Kept &TextCellImages::keptFor(QPainter &painter, const Key &key, qreal scale,
+                                                    const QColor &background, const QColor &textColor)
 {
     const QPaintDevice *device = painter.device();
     const auto *surface = static_cast<const QImage *>(painter.paintEngine()->paintDevice());
@@ -188,10 +190,10 @@ const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal 
         m_target = target;
     }
     if (auto it = m_newer.constFind(key); it != m_newer.constEnd())
-        return &*it;
+        return *it;
     // A cell of the older generation moves to the newer; a full newer one
     // becomes the older, and what the older held goes.
-    std::optional<QImage> older;
+    std::optional<Kept> older;
     if (auto it = m_older.find(key); it != m_older.end()) {
         older = std::move(*it);
         m_older.erase(it);
@@ -201,7 +203,7 @@ const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal 
         m_newer = {};
     }
     if (older)
-        return &*m_newer.insert(key, std::move(*older));
+        return *m_newer.insert(key, std::move(*older));
 
     const QSize pixels(qRound(key.size.width() * scale), qRound(key.size.height() * scale));
     if (m_scratch.width() < pixels.width() || m_scratch.height() < pixels.height()) {
@@ -210,14 +212,42 @@ const QImage *TextCellImages::imageFor(QPainter &painter, const Key &key, qreal 
         m_scratch.setDotsPerMeterY(qRound(target.dpiY / 0.0254));
     }
     m_scratch.setDevicePixelRatio(scale);
-    {
-        QPainter p(&m_scratch);
-        p.setRenderHints(painter.renderHints());
-        p.setFont(painter.font());
-        drawDirectly(p, QRect(QPoint(0, 0), key.size), background, textColor, key.textRect, Qt::Alignment(key.alignment),
-                     key.text);
+    QPainter p(&m_scratch);
+    p.setRenderHints(painter.renderHints());
+    p.setFont(painter.font());
+    const QRect whole(QPoint(0, 0), key.size);
+    p.fillRect(whole, background);
+    const bool plainPixels = m_scratch.depth() == 32 && scale == std::floor(scale);
+    const quint32 plain = plainPixels ? reinterpret_cast<const quint32 *>(m_scratch.constScanLine(0))[0] : 0;
+    p.setPen(textColor);
+    m_lines.draw(p, key.textRect, Qt::Alignment(key.alignment), key.text, true);
+    p.end();
+    if (!plainPixels) {
+        QImage ink = m_scratch.copy(QRect(QPoint(0, 0), pixels));
+        ink.setDevicePixelRatio(scale);
+        return *m_newer.insert(key, Kept{std::move(ink), QPoint(0, 0)});
     }
-    QImage image = m_scratch.copy(QRect(QPoint(0, 0), pixels));
-    image.setDevicePixelRatio(scale);
-    return &*m_newer.insert(key, std::move(image));
+    // Only the pixels the text changed are kept (the rest is the fill),
+    // in whole points.
+    QRect changed;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(m_scratch.constScanLine(y));
+        int first = 0;
+        while (first < pixels.width() && line[first] == plain)
+            ++first;
+        if (first == pixels.width())
+            continue;
+        int last = pixels.width() - 1;
+        while (line[last] == plain)
+            --last;
+        changed |= QRect(first, y, last - first + 1, 1);
+    }
+    if (changed.isEmpty())
+        return *m_newer.insert(key, Kept{});
+    const int step = int(scale);
+    const QRect points(QPoint(changed.left() / step, changed.top() / step),
+                       QPoint(changed.right() / step, changed.bottom() / step));
+    QImage ink = m_scratch.copy(QRect(points.topLeft() * step, points.size() * step));
+    ink.setDevicePixelRatio(scale);
+    return *m_newer.insert(key, Kept{std::move(ink), points.topLeft()});
 }

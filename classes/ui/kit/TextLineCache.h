@@ -118,7 +118,7 @@ private:
 class TextCellImages
 {
 public:
-    explicit TextCellImages(int capacity = 512)
+    explicit TextCellImages(int capacity = 4096)
         : m_capacity(capacity)
     {
     }
@@ -161,9 +161,16 @@ private:
         int hints = 0;
         bool operator==(const Target &) const = default;
     };
-    // The image of a cell, made when it is not kept yet.
-    const QImage *imageFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
-                           const QColor &textColor);
+    // What a cell keeps: the pixels its text changed in the filled cell
+    // (none for a text that changed none), and where they lie in the cell.
+    struct Kept
+    {
+        QImage ink;
+        QPoint at;
+    };
+    // The kept pixels of a cell, made when it has none yet.
+    const Kept &keptFor(QPainter &painter, const Key &key, qreal scale, const QColor &background,
+                        const QColor &textColor);
     void drawDirectly(QPainter &painter, const QRect &cell, const QColor &background, const QColor &textColor,
                       const QRect &textRect, Qt::Alignment alignment, const QString &text);
 
@@ -171,8 +178,8 @@ private:
     bool m_keeps = true;
     TextLineCache m_lines;
     Target m_target;
-    QHash<Key, QImage> m_newer;
-    QHash<Key, QImage> m_older;
+    QHash<Key, Kept> m_newer;
+    QHash<Key, Kept> m_older;
     // Where a missing cell is drawn before it is copied out.
     QImage m_scratch;
 };
