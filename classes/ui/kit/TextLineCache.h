@@ -118,7 +118,7 @@ private:
 class TextCellImages
 {
 public:
-    explicit TextCellImages(int capacity = 4096)
+    explicit TextCellImages(int capacity = 8192)
         : m_capacity(capacity)
     {
     }
