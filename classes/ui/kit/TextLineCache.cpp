@@ -157,9 +157,9 @@ void TextCellImages::draw(QPainter &painter, const QRect &cell, const QColor &ba
     const bool copyable = m_keeps && m_capacity > 0 && engine && engine->type() == QPaintEngine::Raster
         && engine->paintDevice() && engine->paintDevice()->devType() == QInternal::Image
         && device.type() <= QTransform::TxScale && scale > 0 && device.m22() == scale && whole(origin.x())
-        && whole(origin.y()) && whole(cell.width() * scale) && whole(cell.height() * scale)
-        && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && background.alpha() == 255 && !cell.isEmpty();
+        && whole(origin.y()) && whole(cell.width() * scale) && whole(cell.height() * scale) && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver && background.alpha() == 255
+        && !cell.isEmpty();
     if (!copyable) {
         drawDirectly(painter, cell, background, textColor, textRect, alignment, text);
         return;
@@ -181,7 +181,7 @@ const TextCellImages::Kept &TextCellImages::keptFor(QPainter &painter, const Key
 {
     const QPaintDevice *device = painter.device();
     const auto *surface = static_cast<const QImage *>(painter.paintEngine()->paintDevice());
-    const Target target{surface->format(), scale,           device->logicalDpiX(),
+    const Target target{surface->format(),     scale,          device->logicalDpiX(),
                         device->logicalDpiY(), painter.font(), int(painter.renderHints())};
     if (!(target == m_target)) {
         m_newer.clear();
@@ -215,8 +215,7 @@ const TextCellImages::Kept &TextCellImages::keptFor(QPainter &painter, const Key
     QPainter p(&m_scratch);
     p.setRenderHints(painter.renderHints());
     p.setFont(painter.font());
-    const QRect whole(QPoint(0, 0), key.size);
-    p.fillRect(whole, background);
+    p.fillRect(QRect(QPoint(0, 0), key.size), background);
     const bool plainPixels = m_scratch.depth() == 32 && scale == std::floor(scale);
     const quint32 plain = plainPixels ? reinterpret_cast<const quint32 *>(m_scratch.constScanLine(0))[0] : 0;
     p.setPen(textColor);
