@@ -28,21 +28,7 @@ CustomTextFieldCell::Look CustomTextFieldCell::lookOf(const QStyleOptionViewItem
 void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const Look look = lookOf(option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QVariant align = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment alignment =
-        align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const Qt::Alignment drawn = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    const QRect rect = titleRectForBounds(option.rect);
     painter->save();
-    if (!look.bordered && !text.isEmpty()) {
-        // The usual cell: copied from the one drawn before when it looks
-        // the same.
-        painter->setFont(option.font);
-        m_cells.draw(*painter, option.rect, look.background, look.text, rect, drawn, text);
-        painter->restore();
-        return;
-    }
     painter->fillRect(option.rect, look.background);
     if (look.bordered) {
         const QColor frame = ColorDataBases::ratePanelPriceRolloverBackground().value_or(look.text);
@@ -50,10 +36,15 @@ void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment alignment =
+            align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const QRect rect = titleRectForBounds(option.rect);
         painter->setFont(option.font);
         painter->setPen(look.text);
-        m_cells.lines().draw(*painter, rect, drawn, text, true);
+        m_lines.draw(*painter, rect, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text, true);
     }
     painter->restore();
 }

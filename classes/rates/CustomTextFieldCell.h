@@ -36,13 +36,8 @@ public:
     // The look the cell is drawn with (tests and the gallery check it).
     Look lookOf(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
-    // Whether cells are copied from the images of cells drawn before (on by
-    // default; tests compare the pixels of both).
-    void setKeepsCellImages(bool on) { m_cells.setKeepsImages(on); }
-    int keptCellImages() const { return m_cells.keptCount(); }
-
 private:
     WillDisplayCell m_willDisplay;
-    // The cells' texts, laid out once each, and the cells drawn before.
-    mutable TextCellImages m_cells;
+    // The cells' texts, laid out once each.
+    mutable TextLineCache m_lines;
 };

@@ -16,7 +16,6 @@
 #include "RatesTestSupport.h"
 #include "core/AppState.h"
 #include "core/Configuration.h"
-#include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
@@ -25,7 +24,6 @@
 #include "core/settings/TableColumnData.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
-#include "rates/CustomTextFieldCell.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RateListTableModel.h"
 #include "rates/RatePairDrag.h"
@@ -393,50 +391,6 @@ TEST_F(RateListViewTest, EveryFrameOfAFlashKeepsItsTextsReadable)
         EXPECT_TRUE(sheet.save(testsupport::testOutputDir() + "/RateList-flash-frames-" + name + ".png"));
         screen.reset();
     }
-}
-
-// The cells a pushed rate repaints are copied from the images of cells
-// drawn before: the window shows what drawing them anew shows, pixel for
-// pixel, in both themes and both languages, at the flash's full colour and
-// half-way through its fade.
-TEST_F(RateListViewTest, CellsCopiedFromTheirKeptImagesShowWhatDrawingThemShows)
-{
-    SettingInfo *store = SettingInfo::getSettingInfo();
-    ASSERT_NE(store, nullptr);
-    for (int theme : {0, 1})
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << " language " << language);
-            ratestest::loadTheme(theme);
-            store->setLanguageType(language);
-            RateListViewCtr &list = open();
-            qint64 now = 0;
-            list.flashClock().setNowForTesting([&now] { return now; });
-            TableCustom *table = list.idTableView();
-            auto *cells = qobject_cast<CustomTextFieldCell *>(table->itemDelegate());
-            ASSERT_NE(cells, nullptr);
-            push(rate("USDJPY", "150.200", "150.405", QStringLiteral("0.20")));
-            push(rate("EURJPY", "160.100", "160.110", QStringLiteral("-0.10")));
-            push(rate("AUDJPY", "98.401", "98.409", QStringLiteral("-0.00123")));
-            const auto shown = [&](bool keeps) {
-                cells->setKeepsCellImages(keeps);
-                table->viewport()->repaint();
-                return list.screen()->grabWindow(list.window()->winId()).toImage();
-            };
-            for (int frame = 0; frame < 6; ++frame) {
-                if (frame == 0 || frame == 5) {
-                    SCOPED_TRACE(testing::Message() << "frame " << frame);
-                    const QImage drawn = shown(false);
-                    EXPECT_EQ(shown(true), drawn) << "cells drawn for their images";
-                    EXPECT_GT(cells->keptCellImages(), 8);
-                    EXPECT_EQ(shown(true), drawn) << "cells copied";
-                }
-                now += RateFlashClock::kTickNs;
-                list.flashClock().tick();
-            }
-            screen.reset();
-        }
-    store->setLanguageType(0);
-    ratestest::loadTheme(0);
 }
 
 TEST_F(RateListViewTest, RatesForPairsWithoutARowAreIgnored)
