@@ -378,19 +378,35 @@ TEST(PushReceiverAdapter, TheStateThePushThreadsAskComesFromTheCopyTheWindowKeep
     EXPECT_TRUE(order.isVisible());
 }
 
+// A rate list and a rate panel open on tab 0, and what the push threads
+// call of each.
+struct ListAndPanel
+{
+    ListAndPanel()
+    {
+        list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
+        panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
+        const auto snapshot = windows.snapshot();
+        toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
+        toPanel = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false).first();
+    }
+
+    WindowRegistry windows;
+    Faults faults;
+    TestWindow list{&faults}, panel{&faults};
+    std::shared_ptr<RateListPushReceiver> toList;
+    std::shared_ptr<RatePanelPushReceiver> toPanel;
+};
+
 // One tick serves every window: a screen whose first rate comes while the
 // tick of another runs gets its rates in that tick, with the other, not a
 // tick of its own later (so the screens of a tab repaint together).
 TEST(PushReceiverAdapter, ScreensWithRatesWaitingShareOneTick)
 {
-    WindowRegistry windows;
-    Faults faults;
-    TestWindow list(&faults), panel(&faults);
-    list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
-    panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
-    const auto snapshot = windows.snapshot();
-    const auto toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
-    const auto toPanel = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false).first();
+    ListAndPanel screens;
+    TestWindow &list = screens.list, &panel = screens.panel;
+    const auto &toList = screens.toList;
+    const auto &toPanel = screens.toPanel;
     QElapsedTimer clock;
     clock.start();
     qint64 listAt = -1, panelAt = -1;
@@ -413,7 +429,7 @@ TEST(PushReceiverAdapter, ScreensWithRatesWaitingShareOneTick)
     EXPECT_EQ(listAt, panelAt); // seen at the same look: one tick
     EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"100");
     EXPECT_EQ(panel.lastRate.value(QStringLiteral("2")), u"200");
-    EXPECT_EQ(faults.offGuiThread.load(), 0);
+    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
     list.push->close();
     panel.push->close();
 }
@@ -486,14 +502,10 @@ TEST(PushReceiverAdapter, ScreensFedInOneBurstAskTheGuiThreadOnce)
 // flow; the next rate asks again, and is served.
 TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
 {
-    WindowRegistry windows;
-    Faults faults;
-    TestWindow list(&faults), panel(&faults);
-    list.push = PushReceiverAdapter::openScreen(&list, &list, ScreenKind::RateList, 0, windows);
-    panel.push = PushReceiverAdapter::openScreen(&panel, &panel, ScreenKind::RatePanel, 0, windows);
-    const auto snapshot = windows.snapshot();
-    const auto toList = snapshot->screens<RateListPushReceiver>(int(ScreenKind::RateList), false).first();
-    const auto toPanel = snapshot->screens<RatePanelPushReceiver>(int(ScreenKind::RatePanel), false).first();
+    ListAndPanel screens;
+    TestWindow &list = screens.list, &panel = screens.panel;
+    const auto &toList = screens.toList;
+    const auto &toPanel = screens.toPanel;
 
     // The flow begins with a rate that asks for its tick.
     toList->onRateUpdated(rateRow("1", QStringLiteral("100")));
@@ -538,7 +550,7 @@ TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
     EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"200");
     EXPECT_EQ(panel.rateTicks, 3);
     ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    EXPECT_EQ(faults.offGuiThread.load(), 0);
+    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
     list.push->close();
     panel.push->close();
 }
