@@ -308,6 +308,10 @@ bool NewsMarqueeViewCtrl::paintInWindow(const QRect &area, const QColor &colour)
     QWindow *handle = top->windowHandle();
     if (!store || !handle || !handle->isExposed() || !isVisible() || !updatesEnabled())
         return false;
+    // A window that also shows widgets drawn with OpenGL is composed by its
+    // own flush, which a plain flush of the buffer would bypass.
+    if (handle->surfaceType() != QSurface::RasterSurface)
+        return false;
     // Pictures to be drawn again are the repaint's to draw (the buffer's
     // ratio is weighed against theirs below).
     if (!m_picturesValid || m_picturesBackground != colour || m_pictures.size() != m_arrayButtons.size())
