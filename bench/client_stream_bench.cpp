@@ -170,12 +170,44 @@ void runEventLoopFor(int ms)
     loop.exec();
 }
 
-// The local trading service as a child process on a port of its own.
+// The local trading service as a child process on a port of its own. The
+// process is watched from a thread of its own, so its pipes and its exit
+// notifier stay out of the GUI thread's poll: every wake of the client's
+// event loop would otherwise look at three descriptors that are not the
+// client's.
 class Service
 {
 public:
-    ~Service() { stop(); }
+    Service()
+    {
+        m_thread.setObjectName(QStringLiteral("bench.service"));
+        m_process.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Service()
+    {
+        stop();
+        m_thread.quit();
+        m_thread.wait();
+    }
     bool start(const QString &program, int tickMs)
+    {
+        bool started = false;
+        QMetaObject::invokeMethod(
+            &m_process, [&] { started = startHere(program, tickMs); }, Qt::BlockingQueuedConnection);
+        return started;
+    }
+    void stop()
+    {
+        if (m_thread.isRunning())
+            QMetaObject::invokeMethod(
+                &m_process, [this] { stopHere(); }, Qt::BlockingQueuedConnection);
+    }
+    QString url(const char *path) const { return QStringLiteral("https://127.0.0.1:%1/%2").arg(m_port).arg(path); }
+    qint64 pid() const { return m_pid; }
+
+private:
+    bool startHere(const QString &program, int tickMs)
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(
@@ -183,6 +215,7 @@ public:
             {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--tick-ms"), QString::number(tickMs)});
         if (!m_process.waitForStarted(15000))
             return false;
+        m_pid = m_process.processId();
         static const QRegularExpression listening(
             QStringLiteral("^corvane-sim listening on https://127\\.0\\.0\\.1:(\\d+)/\\s*$"));
         QElapsedTimer timer;
@@ -200,7 +233,7 @@ public:
         }
         return false;
     }
-    void stop()
+    void stopHere()
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
@@ -209,12 +242,11 @@ public:
             m_process.kill();
         m_process.waitForFinished(5000);
     }
-    QString url(const char *path) const { return QStringLiteral("https://127.0.0.1:%1/%2").arg(m_port).arg(path); }
-    qint64 pid() const { return m_process.processId(); }
 
-private:
+    QThread m_thread;
     QProcess m_process;
     quint16 m_port = 0;
+    qint64 m_pid = 0;
 };
 
 // Processor time from /proc: a process's (every thread, in clock ticks) and
