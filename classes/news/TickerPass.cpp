@@ -1,7 +1,18 @@
 #include "news/TickerPass.h"
 
+#include <QAbstractEventDispatcher>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// How early a step may be taken when the event loop is awake anyway: a
+// point shown this much before its time cannot be told from one shown on
+// time (a step is 20 ms at the ticker's speed), and the thread is spared a
+// wake-up of its own for it.
+constexpr qint64 EarlyStepNs = 4'000'000;
+
+} // namespace
 
 TickerPass::TickerPass(QObject *parent)
     : QObject(parent)
@@ -13,6 +24,8 @@ TickerPass::TickerPass(QObject *parent)
         ++m_wakes;
         step();
     });
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TickerPass::stepEarly);
 }
 
 void TickerPass::start(double from, double to, int durationMs)
@@ -24,6 +37,7 @@ void TickerPass::start(double from, double to, int durationMs)
     m_running = true;
     m_paused = false;
     m_lastX = std::numeric_limits<int>::min();
+    m_shownNs = 0;
     tell(0);
     step();
 }
@@ -55,6 +69,7 @@ void TickerPass::setCurrentTime(int ms)
         return;
     }
     m_startNs = m_clock.nsecsElapsed() - ns;
+    m_shownNs = 0;
     step();
 }
 
@@ -122,7 +137,8 @@ void TickerPass::step()
     if (!m_running || m_paused)
         return;
     const qint64 ns = elapsedNs();
-    if (m_stepping || ns >= qint64(m_durationMs) * 1'000'000)
+    // (a point shown early stays until its time has come)
+    if ((m_stepping && ns >= m_shownNs) || ns >= qint64(m_durationMs) * 1'000'000)
         tell(ns);
     if (ns >= qint64(m_durationMs) * 1'000'000) {
         m_running = false;
@@ -133,10 +149,25 @@ void TickerPass::step()
     arm();
 }
 
+void TickerPass::stepEarly()
+{
+    if (!m_running || m_paused || !m_stepping || !m_timer.isActive())
+        return;
+    const qint64 now = elapsedNs();
+    const qint64 due = nextChangeNs(std::max(now, m_shownNs));
+    if (due >= qint64(m_durationMs) * 1'000'000 || due - now > EarlyStepNs)
+        return; // the end of a pass is left to its timer
+    m_shownNs = due;
+    tell(due);
+    arm();
+}
+
 void TickerPass::arm()
 {
     const qint64 now = elapsedNs();
-    const qint64 due = m_stepping ? nextChangeNs(now) : qint64(m_durationMs) * 1'000'000;
+    // A point already shown early is not waited for again.
+    const qint64 from = std::max(now, m_shownNs);
+    const qint64 due = m_stepping ? nextChangeNs(from) : qint64(m_durationMs) * 1'000'000;
     // Rounded up: the timer never fires before the point is reached.
     m_timer.start(int((std::max<qint64>(0, due - now) + 999'999) / 1'000'000));
 }

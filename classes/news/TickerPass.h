@@ -57,6 +57,9 @@ private:
     // latest).
     qint64 nextChangeNs(qint64 ns) const;
     void step();
+    // Takes a step due within a few milliseconds now, before the event loop
+    // sleeps.
+    void stepEarly();
     void arm();
     void tell(qint64 ns);
 
@@ -67,6 +70,7 @@ private:
     int m_durationMs = 0;
     qint64 m_startNs = 0;  // the clock's time at the pass's time 0
     qint64 m_pausedNs = 0; // the pass's time while paused
+    qint64 m_shownNs = 0;  // the pass's time whose point is shown, when ahead of the clock
     bool m_running = false;
     bool m_paused = false;
     bool m_stepping = true;

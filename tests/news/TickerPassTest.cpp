@@ -1,5 +1,8 @@
 // The news ticker's pass: the points it tells and when, a pass out of sight,
 // and a pass held and moved by hand.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -109,4 +112,43 @@ TEST(TickerPass, AHeldPassStaysWhereItIsMovedToAndEndsNever)
     }
     EXPECT_EQ(record.finished, 0);
     EXPECT_TRUE(pass.isPaused());
+}
+
+TEST(TickerPass, WithTheEventLoopAwakeAnywayAStepDueSoonIsTakenThenAndNoPointComesTooEarly)
+{
+    // Another timer wakes the loop every 3 ms, as the push stream's frames
+    // do: most steps fall within the few milliseconds before one of those
+    // wake-ups and are taken in it.
+    TickerPass pass;
+    Recorder record(pass);
+    QList<qint64> toldAt; // the pass's time, in ns, at each point told
+    QElapsedTimer clock;
+    QObject::connect(&pass, &TickerPass::moved,
+                     [&](int) { toldAt.append(qint64(pass.currentTime()) * 1'000'000 + 999'999); });
+    QTimer other;
+    other.setTimerType(Qt::PreciseTimer);
+    other.start(3);
+    clock.start();
+    // The loop itself, not a test wait, which polls between sleeps of its
+    // own and so never lets the event loop block.
+    QEventLoop loop;
+    QObject::connect(&pass, &TickerPass::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // bounds a fault only
+    pass.start(60, 0, 1200);                             // a point each 20 ms
+    loop.exec();
+    other.stop();
+    ASSERT_EQ(record.finished, 1);
+
+    ASSERT_EQ(record.moves.size(), toldAt.size());
+    EXPECT_EQ(record.moves.constFirst().x, 60);
+    EXPECT_EQ(record.moves.constLast().x, 0);
+    EXPECT_GE(clock.elapsed(), 1200); // the end is never early
+    for (qsizetype i = 1; i < record.moves.size(); ++i) {
+        EXPECT_LT(record.moves.at(i).x, record.moves.at(i - 1).x) << i; // each point once, in order
+        // Never more than 4 ms before the point is reached (the told time
+        // is rounded up to the next whole millisecond above).
+        EXPECT_LE(pass.positionAt(toldAt.at(i) + 4'000'000), record.moves.at(i).x) << i;
+    }
+    // Fewer wakes of its own than points told.
+    EXPECT_LT(pass.wakes(), record.moves.size() * 3 / 4);
 }
