@@ -594,6 +594,13 @@ bool PushService::handOnHeldRates(std::function<void()> whenHandled)
     return waiting;
 }
 
+int PushService::heldRateCount() const
+{
+    std::lock_guard l(m_batchMutex);
+    const std::shared_ptr<RecordBatch> &open = m_openBatch[General];
+    return open && !open->queued ? int(open->records.size()) : 0;
+}
+
 void PushService::closeBatches()
 {
     handOnHeld();

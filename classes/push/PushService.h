@@ -98,6 +98,9 @@ public:
     // last of them is dropped, when they have been handled and their rows
     // handed on to the screens' queues. False when all of them have been.
     static bool handOnHeldRates(std::function<void()> whenHandled = {});
+    // The live rates this connection holds for the tick now (diagnostics
+    // and tests).
+    int heldRateCount() const;
     // Stops the beacon check and closes the WebSocket; the records held back
     // and the carry are dropped. Any thread.
     void stopService();
@@ -186,7 +189,7 @@ private:
     std::unique_ptr<platform::OperationQueue> m_operationOrdQueue;
     // The open batch of each receive queue (added to on the GUI thread,
     // taken on the queue's).
-    std::mutex m_batchMutex;
+    mutable std::mutex m_batchMutex;
     std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
     // The last batch queued for each, until it has been handled.
     std::weak_ptr<RecordBatch> m_lastQueued[LaneCount];
