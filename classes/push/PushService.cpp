@@ -54,8 +54,9 @@ private:
 };
 
 // The push connections of the process, which the screens' rate tick asks
-// for their held rates, and when that tick is due (steady clock, in
-// nanoseconds; 0 while none runs). Set and read on the GUI thread.
+// for their held rates (made and gone on any thread), and when that tick is
+// due (steady clock, in nanoseconds; 0 while none runs; set and read on the
+// GUI thread).
 std::mutex g_servicesMutex;
 std::vector<PushService *> g_services;
 std::atomic<qint64> g_rateTickDueNs{0};
