@@ -53,6 +53,30 @@ private:
     bool m_open = false;
 };
 
+// The push connections of the process, which the screens' rate tick asks
+// for their held rates (made and gone on any thread), and when that tick is
+// due (steady clock, in nanoseconds; 0 while none runs; set and read on the
+// GUI thread).
+std::mutex g_servicesMutex;
+std::vector<PushService *> g_services;
+std::atomic<qint64> g_rateTickDueNs{0};
+
+qint64 steadyNs(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+// Whether the live rates of a frame read now may wait for the tick: it runs
+// and is due later than the lead.
+bool rateTickFarEnough()
+{
+    const qint64 due = g_rateTickDueNs.load(std::memory_order_relaxed);
+    if (due == 0)
+        return false;
+    constexpr qint64 LeadNs = qint64(PushService::RateHoldLeadMs) * 1000 * 1000;
+    return due - steadyNs(std::chrono::steady_clock::now()) > LeadNs;
+}
+
 // The base with a closing "/", so that the control paths resolve below it.
 QUrl directoryUrl(const QUrl &url)
 {
@@ -82,15 +106,22 @@ PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCerti
     // The WebSocket and every one of its events belong to the GUI thread.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
+    std::lock_guard l(g_servicesMutex);
+    g_services.push_back(this);
 }
 
 PushService::~PushService()
 {
+    {
+        std::lock_guard l(g_servicesMutex);
+        g_services.erase(std::remove(g_services.begin(), g_services.end(), this), g_services.end());
+    }
     stopService();
     // The check operation uses the members below; let it end first.
     m_timerQueue.reset();
     m_operationQueue->cancelAllOperations();
     m_operationOrdQueue->cancelAllOperations();
+    dropBatches();
     m_operationQueue.reset();
     m_operationOrdQueue.reset();
 }
@@ -240,6 +271,7 @@ void PushService::stopWebSocket()
     // (the next login's) must not replay them over its fresh data.
     m_tmpArrayData.clear();
     m_splitter.clear();
+    handOnHeld();
     QWebSocket *socket = m_socket;
     if (!socket)
         return;
@@ -268,6 +300,7 @@ void PushService::finishReceiving()
     // execution waiting behind it go.
     m_operationQueue->cancelAllOperations();
     m_operationOrdQueue->cancelAllOperations();
+    dropBatches();
     m_operationQueue->waitUntilAllOperationsAreFinished();
     m_operationOrdQueue->waitUntilAllOperationsAreFinished();
 }
@@ -341,12 +374,13 @@ void PushService::resultRequestData(const QString &frame)
                 RatePushData::scanMarketLine(PushLineSplitter::withoutTrailingBreaks(frame), true)) {
             writeLog(kPushResponse, frame, false);
             RatePushData::appendFromText(r->toString(), m_lineRecords);
+            if (m_lineRecords.isEmpty())
+                return;
+            recordsHandedOn();
+            m_holdRates = rateTickFarEnough();
             for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
-            const bool handedOn = !m_lineRecords.isEmpty();
             m_lineRecords.clear(); // (its room stays for the next frame)
-            if (handedOn)
-                recordsHandedOn();
             return;
         }
     }
@@ -361,8 +395,13 @@ void PushService::resultRequestData(const QString &frame)
     if (!lines.isEmpty())
         writeLog(kPushResponse, frame, important);
 
-    bool handedOn = false;
+    if (std::any_of(lines.cbegin(), lines.cend(), [](const PushLine &line) { return !line.records.isEmpty(); }))
+        recordsHandedOn();
+    m_holdRates = rateTickFarEnough();
     for (PushLine &line : lines) {
+        // Rates held go ahead of any other line.
+        if (line.records.isEmpty())
+            handOnHeld();
         if (line.kind == PushKind::AuthResponse) {
             quint64 generation;
             {
@@ -381,11 +420,8 @@ void PushService::resultRequestData(const QString &frame)
                 const bool ord = isExecution(record);
                 calculatingAndThroughPushData(std::move(record), ord);
             }
-            handedOn = true;
         }
     }
-    if (handedOn)
-        recordsHandedOn();
 }
 
 void PushService::setRecordsHandedOnHook(void (*hook)())
@@ -408,36 +444,73 @@ void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdTyp
 // queue took the last ones opens a batch and queues one operation, which
 // hands the handler every record of the batch, one at a time and in order.
 // Later records join the open batch until that operation takes it; any
-// other operation queued behind them closes it first (closeBatches).
+// other operation queued behind them closes it first (closeBatches). While
+// the screens' rate tick runs, the general queue's batch of live rates is
+// held: opened and filled but not queued until a record that may not wait,
+// a frame close to the tick, or the tick itself hands it on.
 struct PushService::RecordBatch
 {
     PushRecordHandler handler;
     bool replay = false;
+    bool queued = false;
+    bool handled = false;
     std::vector<PushRecord> records;
+    // The keys of rate ticks waiting for the batch, dropped once it has
+    // been handled (or with it, when it is dropped unhandled).
+    std::vector<std::shared_ptr<void>> whenHandled;
 };
 
 void PushService::handOn(Lane lane, PushRecord record, bool replay)
 {
-    std::shared_ptr<RecordBatch> opened;
+    // An execution finds the rates before it on their way, as it would
+    // without the hold.
+    if (lane == Executions)
+        handOnHeld();
+    const bool hold = lane == General && !replay && m_holdRates && std::holds_alternative<RatePushData>(record);
+    // At most a held batch that goes now, then a new one.
+    std::shared_ptr<RecordBatch> toQueue[2];
     {
         std::lock_guard l(m_batchMutex);
         std::shared_ptr<RecordBatch> &open = m_openBatch[lane];
+        const auto markQueued = [this, lane](const std::shared_ptr<RecordBatch> &batch) {
+            batch->queued = true;
+            m_lastQueued[lane] = batch;
+        };
         if (open && open->replay == replay) {
             open->records.push_back(std::move(record));
-            return;
+            if (open->queued || hold)
+                return;
+            // Held rates, and a record that may not wait behind them.
+            markQueued(open);
+            toQueue[0] = open;
+        } else {
+            if (open && !open->queued) {
+                markQueued(open);
+                toQueue[0] = open;
+            }
+            open = std::make_shared<RecordBatch>();
+            open->handler = m_handler;
+            open->replay = replay;
+            if (!m_spareRooms.empty()) {
+                open->records.swap(m_spareRooms.back());
+                m_spareRooms.pop_back();
+            }
+            open->records.push_back(std::move(record));
+            if (!hold) {
+                markQueued(open);
+                toQueue[1] = open;
+            }
         }
-        open = std::make_shared<RecordBatch>();
-        open->handler = m_handler;
-        open->replay = replay;
-        if (!m_spareRooms.empty()) {
-            open->records.swap(m_spareRooms.back());
-            m_spareRooms.pop_back();
-        }
-        open->records.push_back(std::move(record));
-        opened = open;
     }
+    for (std::shared_ptr<RecordBatch> &batch : toQueue)
+        if (batch)
+            queueBatch(lane, std::move(batch));
+}
+
+void PushService::queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch)
+{
     platform::OperationQueue &queue = lane == Executions ? *m_operationOrdQueue : *m_operationQueue;
-    queue.addOperation([this, lane, batch = std::move(opened)] {
+    queue.addOperation([this, lane, batch = std::move(batch)] {
         std::vector<PushRecord> records;
         {
             std::lock_guard l(m_batchMutex);
@@ -447,30 +520,103 @@ void PushService::handOn(Lane lane, PushRecord record, bool replay)
         }
         for (PushRecord &each : records)
             batch->handler(std::move(each), batch->replay);
+        // The rows go on to the screens' queues before a tick waiting for
+        // them is told.
+        if (lane == General)
+            platform::OperationQueue::handOnHeldOperations();
         // The room goes back for the next batches (the larger rooms, up to a
         // bound, so one long replay keeps no large room for good).
         constexpr size_t KeptRoom = 4096;
         records.clear();
-        if (records.capacity() > 0 && records.capacity() <= KeptRoom) {
+        std::vector<std::shared_ptr<void>> told;
+        {
             std::lock_guard l(m_batchMutex);
-            if (m_spareRooms.size() < SpareRooms) {
-                m_spareRooms.push_back(std::move(records));
-            } else {
-                auto smallest =
-                    std::min_element(m_spareRooms.begin(), m_spareRooms.end(),
-                                     [](const auto &a, const auto &b) { return a.capacity() < b.capacity(); });
-                if (smallest->capacity() < records.capacity())
-                    smallest->swap(records);
+            batch->handled = true;
+            told.swap(batch->whenHandled);
+            if (records.capacity() > 0 && records.capacity() <= KeptRoom) {
+                if (m_spareRooms.size() < SpareRooms) {
+                    m_spareRooms.push_back(std::move(records));
+                } else {
+                    auto smallest =
+                        std::min_element(m_spareRooms.begin(), m_spareRooms.end(),
+                                         [](const auto &a, const auto &b) { return a.capacity() < b.capacity(); });
+                    if (smallest->capacity() < records.capacity())
+                        smallest->swap(records);
+                }
             }
         }
+        // (told, dropped here, outside the lock)
     });
+}
+
+void PushService::handOnHeld()
+{
+    std::shared_ptr<RecordBatch> held;
+    {
+        std::lock_guard l(m_batchMutex);
+        std::shared_ptr<RecordBatch> &open = m_openBatch[General];
+        if (!open || open->queued)
+            return;
+        open->queued = true;
+        m_lastQueued[General] = open;
+        held = open;
+    }
+    queueBatch(General, std::move(held));
+}
+
+bool PushService::handOnHeldForTick(std::shared_ptr<void> &key, const std::function<void()> &whenHandled)
+{
+    handOnHeld();
+    if (!whenHandled)
+        return false;
+    std::lock_guard l(m_batchMutex);
+    const std::shared_ptr<RecordBatch> last = m_lastQueued[General].lock();
+    if (!last || last->handled)
+        return false;
+    if (!key)
+        key = std::shared_ptr<void>(nullptr, [whenHandled](void *) { whenHandled(); });
+    last->whenHandled.push_back(key);
+    return true;
+}
+
+void PushService::holdRatesUntil(std::chrono::steady_clock::time_point due)
+{
+    g_rateTickDueNs = std::max<qint64>(1, steadyNs(due));
+}
+
+bool PushService::handOnHeldRates(std::function<void()> whenHandled)
+{
+    g_rateTickDueNs = 0;
+    std::shared_ptr<void> key;
+    bool waiting = false;
+    std::lock_guard l(g_servicesMutex);
+    for (PushService *service : g_services)
+        waiting = service->handOnHeldForTick(key, whenHandled) || waiting;
+    return waiting;
+}
+
+int PushService::heldRateCount() const
+{
+    std::lock_guard l(m_batchMutex);
+    const std::shared_ptr<RecordBatch> &open = m_openBatch[General];
+    return open && !open->queued ? int(open->records.size()) : 0;
 }
 
 void PushService::closeBatches()
 {
+    handOnHeld();
     std::lock_guard l(m_batchMutex);
     for (std::shared_ptr<RecordBatch> &open : m_openBatch)
         open.reset();
+}
+
+void PushService::dropBatches()
+{
+    std::shared_ptr<RecordBatch> dropped[LaneCount];
+    std::lock_guard l(m_batchMutex);
+    for (int lane = 0; lane < LaneCount; ++lane)
+        dropped[lane].swap(m_openBatch[lane]);
+    // (what they hold goes when the lock has been given back: declared first)
 }
 
 void PushService::replayHeldBack()

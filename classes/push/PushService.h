@@ -20,7 +20,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -73,10 +75,32 @@ public:
     void startWithFrameSource(PushRecordHandler handler);
     // One text frame of such a stream, handled as the WebSocket's are. GUI thread.
     void receiveFrame(const QString &frame) { webSocketDidReceiveMessage(frame); }
-    // Called on the GUI thread after a frame's records have been handed to
-    // the receive queues (the screens' rate tick starts from it while rates
-    // flow). One for the process, none by default; set it on the GUI thread.
+    // Called on the GUI thread when a frame's records are about to be handed
+    // to the receive queues (the screens' rate tick starts from it while
+    // rates flow, so that the frame's rates already wait for it). One for the
+    // process, none by default; set it on the GUI thread.
     static void setRecordsHandedOnHook(void (*hook)());
+
+    // The screens' rate tick runs and is due then (GUI thread; the tick calls
+    // it when it starts). Until it fires, the live rates for the general
+    // receive queue wait in its open batch instead of waking the queue, and
+    // go to the queue together in time for the tick: with the first frame
+    // read less than RateHoldLeadMs before the tick is due, else when it
+    // fires (handOnHeldRates). Any other record (an event, an execution's
+    // lane aside, a beacon, an error, a replay), a new stream and the
+    // stream's end hand the held rates on at once, ahead of it.
+    static void holdRatesUntil(std::chrono::steady_clock::time_point due);
+    static constexpr int RateHoldLeadMs = 20;
+    // The tick fires, or goes (GUI thread): nothing is held from now on and
+    // every push connection hands its held rates to the general queue. True
+    // when rates handed on so far are still to be handled there: then
+    // whenHandled is called once, on a receive queue's thread or where the
+    // last of them is dropped, when they have been handled and their rows
+    // handed on to the screens' queues. False when all of them have been.
+    static bool handOnHeldRates(std::function<void()> whenHandled = {});
+    // The live rates this connection holds for the tick now (diagnostics
+    // and tests).
+    int heldRateCount() const;
     // Stops the beacon check and closes the WebSocket; the records held back
     // and the carry are dropped. Any thread.
     void stopService();
@@ -127,8 +151,17 @@ private:
     enum Lane { General, Executions, LaneCount };
     struct RecordBatch;
     void handOn(Lane lane, PushRecord record, bool replay);
-    // Records added from here on go to new batches, behind what is queued.
+    void queueBatch(Lane lane, std::shared_ptr<RecordBatch> batch);
+    // Records added from here on go to new batches, behind what is queued
+    // (held rates go to their queue now).
     void closeBatches();
+    // Held rates go to their queue now (GUI thread).
+    void handOnHeld();
+    // The tick fires: held rates go; a batch still to be handled takes the
+    // key, dropped when it has been handled.
+    bool handOnHeldForTick(std::shared_ptr<void> &key, const std::function<void()> &whenHandled);
+    // The batches not taken are dropped (their operations were cancelled).
+    void dropBatches();
     void replayHeldBack();
     void processingBeacon();
 
@@ -156,8 +189,10 @@ private:
     std::unique_ptr<platform::OperationQueue> m_operationOrdQueue;
     // The open batch of each receive queue (added to on the GUI thread,
     // taken on the queue's).
-    std::mutex m_batchMutex;
+    mutable std::mutex m_batchMutex;
     std::shared_ptr<RecordBatch> m_openBatch[LaneCount];
+    // The last batch queued for each, until it has been handled.
+    std::weak_ptr<RecordBatch> m_lastQueued[LaneCount];
     // The rooms of handled batches, kept for the next ones (the larger
     // ones, SpareRooms of them): a burst grows no new room record by
     // record. Two, since while a queue hands one batch's records on, the
@@ -182,6 +217,8 @@ private:
     QList<PushRecord> m_lineRecords;
     QList<PushRecord> m_tmpArrayData;
     bool m_isFinishedCalcualtingTemporaryData = false;
+    // The frame being read may leave its live rates held (GUI thread).
+    bool m_holdRates = false;
     PushRecordHandler m_handler;
     QWebSocket *m_socket = nullptr;
 

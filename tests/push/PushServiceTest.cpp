@@ -21,6 +21,7 @@
 #include <QMutex>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -300,8 +301,8 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
 }
 
 // A frame that hands records on tells the hook once, on the GUI thread,
-// after its records are on their way (the screens' rate tick starts from
-// it); a frame that hands nothing on (a beacon, the first part of a cut
+// before it hands them on (the screens' rate tick starts from it, so that
+// the frame's rates already wait for it); a frame that hands nothing on (a beacon, the first part of a cut
 // line) tells it nothing.
 namespace {
 int g_handedOnCalls = 0;
@@ -371,6 +372,220 @@ TEST(PushServiceFrameTest, ALongBurstArrivesWholeAndInOrder)
     ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
     expected.append(QStringLiteral("EVE:end"));
     EXPECT_EQ(collector.whats(), expected);
+    setAppDelegate(nullptr);
+}
+
+// While the screens' rate tick runs, the live rates for the general queue
+// wait for it in one batch: nothing wakes the queue for them. Whatever else
+// comes behind them (an event, a beacon, an execution on its own queue, the
+// replay) sends them on at once, ahead of itself; the tick sends the rest.
+// Each queue gets its records in arrival order, and an execution is handled
+// while rates are still held.
+TEST(PushServiceFrameTest, RatesHeldForTheTickKeepTheArrivalOrder)
+{
+    using Clock = std::chrono::steady_clock;
+    // 'h' the tick runs, due far off; 'n' due within the lead; 'f' a frame
+    // (then this many rates held, -1 not looked at: rates may join a batch
+    // on its way that the queue has not taken yet); 't' the tick fires; 'l'
+    // the initial load ends; 'w' wait until this many records have been
+    // handled (no tick: what went ahead was not held).
+    struct Step
+    {
+        char what;
+        QString frame = {};
+        int heldAfter = 0;
+    };
+    struct Case
+    {
+        const char *name;
+        bool loading;
+        QList<Step> steps;
+        QStringList general;
+        QStringList executions;
+        int replayed;
+    };
+    const QString a = mktLine(QStringLiteral("A,t,1.1,1.2,1")) + u'\n';
+    const QString bc = mktLine(QStringLiteral("B,t,2.1,2.2,2;C,t,3.1,3.2,3")) + u'\n';
+    const QString d = mktLine(QStringLiteral("D,t,4.1,4.2,4")) + u'\n';
+    const QString beacon = QStringLiteral("{\"kind\":\"BCN\"}\n");
+    const QString aR = QStringLiteral("MKT:A:1.1:1.2"), bR = QStringLiteral("MKT:B:2.1:2.2"),
+                  cR = QStringLiteral("MKT:C:3.1:3.2"), dR = QStringLiteral("MKT:D:4.1:4.2");
+    const Case cases[] = {
+        {"rates only", false, {{'h'}, {'f', a, 1}, {'f', bc, 3}, {'t'}}, {aR, bR, cR}, {}, 0},
+        {"rate, event, rate",
+         false,
+         {{'h'}, {'f', a, 1}, {'f', eveLine(QStringLiteral("x")) + u'\n', 0}, {'w', {}, 2}, {'f', bc, 2}, {'t'}},
+         {aR, QStringLiteral("EVE:x"), bR, cR},
+         {},
+         0},
+        {"an event in the frame of the rates",
+         false,
+         {{'h'}, {'f', a + eveLine(QStringLiteral("x")) + u'\n' + bc, -1}, {'t'}},
+         {aR, QStringLiteral("EVE:x"), bR, cR},
+         {},
+         0},
+        {"a beacon behind rates",
+         false,
+         {{'h'}, {'f', a, 1}, {'f', beacon, 0}, {'w', {}, 1}, {'f', bc, 2}, {'t'}},
+         {aR, bR, cR},
+         {},
+         0},
+        {"an execution meanwhile",
+         false,
+         {{'h'}, {'f', a, 1}, {'f', ordLine(QStringLiteral("o1")) + u'\n', 0}, {'w', {}, 2}, {'f', bc, 2}, {'t'}},
+         {aR, bR, cR},
+         {QStringLiteral("ORD:o1")},
+         0},
+        {"the replay, then live rates",
+         true,
+         {{'h'}, {'f', a, 0}, {'l'}, {'f', bc, 0}, {'f', d, 1}, {'t'}},
+         {aR, bR, cR, dR},
+         {},
+         3},
+        {"the tick too close", false, {{'n'}, {'f', a, 0}, {'f', bc, 0}}, {aR, bR, cR}, {}, 0},
+        {"two ticks",
+         false,
+         {{'h'}, {'f', a, 1}, {'t'}, {'w', {}, 1}, {'h'}, {'f', bc, 2}, {'t'}, {'f', d, -1}},
+         {aR, bR, cR, dR},
+         {},
+         0},
+    };
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate.finishPull = !c.loading;
+        Collector collector;
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource(collector.handler());
+        service.receiveFrame(beacon); // the replay of nothing, unless loading
+        for (const Step &step : c.steps) {
+            switch (step.what) {
+            case 'h':
+                PushService::holdRatesUntil(Clock::now() + std::chrono::seconds(60));
+                break;
+            case 'n':
+                PushService::holdRatesUntil(Clock::now() + std::chrono::milliseconds(PushService::RateHoldLeadMs / 2));
+                break;
+            case 'f':
+                service.receiveFrame(step.frame);
+                if (step.heldAfter >= 0) {
+                    EXPECT_EQ(service.heldRateCount(), step.heldAfter) << qPrintable(step.frame);
+                }
+                break;
+            case 't':
+                PushService::handOnHeldRates();
+                EXPECT_EQ(service.heldRateCount(), 0);
+                break;
+            case 'l':
+                delegate.finishPull = true;
+                break;
+            case 'w':
+                ASSERT_TRUE(waitFor([&] { return collector.size() == step.heldAfter; }));
+                break;
+            }
+        }
+        PushService::handOnHeldRates();
+        service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
+        ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
+        ASSERT_TRUE(waitFor([&] { return collector.size() == c.general.size() + c.executions.size() + 1; }));
+        QStringList general, executions;
+        int replayed = 0;
+        for (const Received &r : collector.items()) {
+            (r.queue == kOrdQueue ? executions : general).append(r.what);
+            replayed += r.temporary;
+        }
+        EXPECT_EQ(general, c.general + QStringList{QStringLiteral("EVE:end")});
+        EXPECT_EQ(executions, c.executions);
+        EXPECT_EQ(replayed, c.replayed);
+    }
+    setAppDelegate(nullptr);
+}
+
+// Rates held for a tick never stay held: the tick firing, the stream
+// stopping and a new stream starting each send them to the queue, to the
+// handler they came for.
+TEST(PushServiceFrameTest, HeldRatesGoWhenTheTickFiresOrTheStreamStopsOrRestarts)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(PushService &, Collector &)> end;
+    };
+    const Case cases[] = {
+        {"the tick fires", [](PushService &, Collector &) { PushService::handOnHeldRates(); }},
+        {"the stream stops", [](PushService &service, Collector &) { service.stopService(); }},
+        {"a new stream starts",
+         [](PushService &service, Collector &) { service.startWithFrameSource([](PushRecord &&, bool) {}); }},
+    };
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Collector collector;
+        PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+        service.startWithFrameSource(collector.handler());
+        service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing
+        PushService::holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+        service.receiveFrame(mktLine(QStringLiteral("A,t,1.1,1.2,1")) + u'\n');
+        ASSERT_EQ(service.heldRateCount(), 1);
+        c.end(service, collector);
+        EXPECT_EQ(service.heldRateCount(), 0);
+        ASSERT_TRUE(waitFor([&] { return collector.size() == 1; }));
+        EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:A:1.1:1.2")});
+        PushService::handOnHeldRates();
+    }
+    setAppDelegate(nullptr);
+}
+
+// The tick that fires while rates handed on are still to be handled is told
+// when they have been, once, and not before; with nothing outstanding it is
+// told nothing.
+TEST(PushServiceFrameTest, TheTickIsToldWhenTheRatesItWaitsForHaveBeenHandled)
+{
+    PushDelegate delegate;
+    setAppDelegate(&delegate);
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool gateOpen = false;
+    Collector collector;
+    PushRecordHandler collect = collector.handler();
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource([&](PushRecord &&record, bool temporary) {
+        {
+            std::unique_lock l(gateMutex);
+            gateOpened.wait(l, [&] { return gateOpen; });
+        }
+        collect(std::move(record), temporary);
+    });
+    std::atomic<int> told{0};
+    std::atomic<int> handledWhenTold{-1};
+    const auto whenHandled = [&] {
+        handledWhenTold = collector.size();
+        ++told;
+    };
+
+    service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing
+    // Held, then handed on by the tick: the handler waits at the gate.
+    PushService::holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    service.receiveFrame(mktLine(QStringLiteral("A,t,1.1,1.2,1;B,t,2.1,2.2,2")) + u'\n');
+    ASSERT_EQ(service.heldRateCount(), 2);
+    EXPECT_TRUE(PushService::handOnHeldRates(whenHandled));
+    // Handed on at once (no tick runs): still outstanding when the next fires.
+    service.receiveFrame(mktLine(QStringLiteral("C,t,3.1,3.2,3")) + u'\n');
+    EXPECT_EQ(service.heldRateCount(), 0);
+    EXPECT_TRUE(PushService::handOnHeldRates(whenHandled));
+    EXPECT_EQ(told.load(), 0);
+    {
+        std::lock_guard l(gateMutex);
+        gateOpen = true;
+    }
+    gateOpened.notify_all();
+    ASSERT_TRUE(waitFor([&] { return told.load() >= 2; }));
+    EXPECT_EQ(collector.size(), 3);
+    EXPECT_GE(handledWhenTold.load(), 2);
+    EXPECT_FALSE(PushService::handOnHeldRates(whenHandled));
+    EXPECT_EQ(told.load(), 2);
     setAppDelegate(nullptr);
 }
 

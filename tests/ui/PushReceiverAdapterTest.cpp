@@ -24,6 +24,7 @@
 #include "push/EventNotificationPushData.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
+#include "push/PushService.h"
 #include "support/Wait.h"
 
 namespace {
@@ -553,6 +554,51 @@ TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
     EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
     list.push->close();
     panel.push->close();
+}
+
+// While the tick runs, the push connection holds the live rates back from
+// the receive queue and hands them on when the tick fires; the tick then
+// delivers once the queue has handled them, so a rate read before the tick
+// fired reaches the screens in that tick, not in the next.
+TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
+{
+    ListAndPanel screens;
+    TestWindow &list = screens.list;
+    const std::shared_ptr<RateListPushReceiver> toList = screens.toList;
+    PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    // The dispatch as it reaches the rate list, on the receive queue.
+    service.startWithFrameSource([toList](PushRecord &&record, bool) {
+        if (const auto *r = std::get_if<RatePushData>(&record))
+            toList->onRateUpdated(
+                rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
+    });
+    const auto frameOf = [](const QString &bid) {
+        return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"1,t,%1,%1,1\"}\n").arg(bid);
+    };
+    // The flow begins with a rate that asks for its tick.
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    const int ticksBefore = list.rateTicks;
+    service.receiveFrame(frameOf(QStringLiteral("100")));
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == ticksBefore + 1; }, 2000));
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const QString bid = QString::number(100 + frame);
+        service.receiveFrame(frameOf(bid));
+        ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        EXPECT_EQ(service.heldRateCount(), 1);
+        // The tick the rate came in has run: the screen has it.
+        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        EXPECT_EQ(service.heldRateCount(), 0);
+        EXPECT_EQ(list.rateTicks, ticksBefore + 1 + frame);
+        EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
+    }
+    PushService::setRecordsHandedOnHook(nullptr);
+    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
+    list.push->close();
+    screens.panel.push->close();
 }
 
 TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <vector>
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "push/PushService.h"
 
 void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
 {
@@ -43,7 +45,11 @@ TickRequests &tickRequests()
 // (a request posted to the GUI thread) or, while rates flow, from the push
 // connection's next frame of records, which the GUI thread reads anyway: the
 // rates that frame brings then find the tick running and cost the GUI thread
-// no wake of their own.
+// no wake of their own. While it runs the push connection holds the live
+// rates back from the receive queue and hands them on together before the
+// tick is due (PushService::holdRatesUntil); a tick that fires while rates
+// handed on are still being handled delivers when the queue is done with
+// them, so every rate read before the tick fired reaches the screens in it.
 class RateTicks : public QObject
 {
 public:
@@ -55,10 +61,11 @@ public:
     }
     static RateTicks *existing() { return instance().data(); }
 
-    // Starts the tick unless it runs.
+    // Starts the tick unless it runs (or has fired and waits for the
+    // receive queue: its delivery takes every adapter waiting).
     void start()
     {
-        if (m_timer.isActive())
+        if (m_timer.isActive() || m_awaitingQueue)
             return;
         {
             TickRequests &requests = tickRequests();
@@ -66,6 +73,8 @@ public:
             requests.running = true;
         }
         m_timer.start();
+        PushService::holdRatesUntil(std::chrono::steady_clock::now()
+                                    + std::chrono::milliseconds(PushReceiverAdapter::rateTickMs));
     }
     // Records are on their way: while rates flow (the last tick had some),
     // the tick starts now.
@@ -74,11 +83,12 @@ public:
         if (m_flowing)
             start();
     }
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_timer.isActive() || m_awaitingQueue; }
 
     // Gone with the application object: a later one starts its own tick.
     ~RateTicks() override
     {
+        PushService::handOnHeldRates(); // nothing stays held
         TickRequests &requests = tickRequests();
         QMutexLocker l(&requests.mutex);
         requests.running = false;
@@ -92,9 +102,12 @@ private:
         return ticks;
     }
     void tick();
+    // The tick's delivery to the adapters waiting.
+    void deliver();
 
     QTimer m_timer;
     bool m_flowing = false;
+    bool m_awaitingQueue = false;
 };
 
 // The adapter's part that lives with the widget, on the GUI thread: it
@@ -140,6 +153,24 @@ RateTicks::RateTicks(QObject *parent)
 
 void RateTicks::tick()
 {
+    // The rates held for this tick go to the receive queue; when rates
+    // handed on are still to be handled there, the delivery waits for them
+    // (a posted call once they are), the tick counting as running meanwhile.
+    m_awaitingQueue = true;
+    // (The guard is made here, on the GUI thread, where the ticks go.)
+    const bool waiting = PushService::handOnHeldRates([ticks = QPointer<RateTicks>(this)] {
+        platform::runOnMain([ticks] {
+            if (ticks && ticks->m_awaitingQueue)
+                ticks->deliver();
+        });
+    });
+    if (!waiting)
+        deliver();
+}
+
+void RateTicks::deliver()
+{
+    m_awaitingQueue = false;
     std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
     {
         TickRequests &requests = tickRequests();

@@ -81,12 +81,13 @@ public:
     // came while the tick ran gets its rates with the others).
     static constexpr int rateTickMs = 50;
 
-    // GUI thread: the push connection has handed a frame's records to the
-    // receive queues. While rates flow (the last tick delivered some), the
-    // next tick starts now, so the rates the frame brings find it running
-    // and ask the GUI thread nothing; a tick that finds no rates ends that
-    // until the next rate asks again. The application makes it the push
-    // connection's hook (PushService::setRecordsHandedOnHook).
+    // GUI thread: the push connection is about to hand a frame's records to
+    // the receive queues. While rates flow (the last tick delivered some),
+    // the next tick starts now, so the rates the frame brings wait for it in
+    // the push connection and find it running, asking the GUI thread
+    // nothing; a tick that finds no rates ends that until the next rate asks
+    // again. The application makes it the push connection's hook
+    // (PushService::setRecordsHandedOnHook).
     static void recordsHandedOn();
     // GUI thread: whether the rate tick runs (it takes every window with
     // rates waiting when it fires).
