@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -476,6 +477,10 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     CVN_ASSERT(platform::isMainThread(), return );
     if (!isLoaded() || m_dataList.isEmpty())
         return;
+    // The flashes stopped and started over below arm the clock's timer once,
+    // at the end, instead of at every start and stop.
+    m_flashClock.holdTimer();
+    const auto releaseTimer = qScopeGuard([this] { m_flashClock.releaseTimer(); });
     // The tick's rates replace their rows in one new list.
     QList<Row> rows = m_dataList;
     QList<Row> oldRows = m_oldDataList;

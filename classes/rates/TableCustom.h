@@ -88,6 +88,10 @@ public:
     // While the table paints: a number no other paint of any table had
     // (what the cells read of the theme holds for the pass); 0 otherwise.
     quint64 paintPass() const { return m_paintPass; }
+    // Whether the cells of the rate list's delegate are drawn straight by
+    // the table (on, the default) or by the base class's paint (tests
+    // compare the two; the pixels are the same).
+    void setDirectCellPaint(bool on) { m_directCellPaint = on; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -103,6 +107,11 @@ protected:
                      const QList<int> &roles = QList<int>()) override;
 
 private:
+    // Draws the cells of the event's region with the table's delegate when
+    // the base class would draw nothing else (no grid, no selection, no
+    // alternate rows, no drop indicator); false when it leaves the paint to
+    // the base class.
+    bool paintCellsDirectly(QPaintEvent *event);
     void press(QMouseEvent *event, int clickCount);
     void moveHoverCell(int column, int row);
     void click(const QMouseEvent &event, const Action &action);
@@ -123,4 +132,5 @@ private:
     TableCustomDelegate *m_mouseEventDelegate = nullptr;
     PriceClickTimer m_lastClick;
     quint64 m_paintPass = 0;
+    bool m_directCellPaint = true;
 };
