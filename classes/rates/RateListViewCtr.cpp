@@ -533,10 +533,33 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
+    // The rows' flashing cells are redrawn together, as strips of the rows
+    // that follow one another.
+    m_flashRowsToRedraw.assign(size_t(m_dataList.size()), 0);
+    m_collectFlashRedraws = true;
     for (const auto &row : std::as_const(toFlash))
         row->doFlash(*this);
     for (const auto &row : std::as_const(toRedraw))
         refreshRowWithModel(*row);
+    m_collectFlashRedraws = false;
+    for (int first = 0; first < int(m_flashRowsToRedraw.size()); ++first) {
+        if (!m_flashRowsToRedraw[size_t(first)])
+            continue;
+        int last = first;
+        while (last + 1 < int(m_flashRowsToRedraw.size()) && m_flashRowsToRedraw[size_t(last + 1)])
+            ++last;
+        m_idTableView->reloadCells(first, last, flashingColumns());
+        first = last;
+    }
+}
+
+const QList<int> &RateListViewCtr::flashingColumns()
+{
+    // A flash colours the prices and the change only (willDisplayCell): the
+    // other cells of the row look the same at every frame.
+    static const QList<int> columns{int(columnIdentifiers().indexOf(kBid)), int(columnIdentifiers().indexOf(kAsk)),
+                                    int(columnIdentifiers().indexOf(kChange))};
+    return columns;
 }
 
 void RateListViewCtr::onRateUpdated(const push::RateRow &rate)
@@ -554,14 +577,12 @@ bool RateListViewCtr::advanceFlash(const QString &symbolCode)
 
 void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
 {
-    // A flash colours the prices and the change only (willDisplayCell): the
-    // other cells of the row look the same at every frame.
-    static const int flashing[] = {int(columnIdentifiers().indexOf(kBid)), int(columnIdentifiers().indexOf(kAsk)),
-                                   int(columnIdentifiers().indexOf(kChange))};
     for (int i = 0; i < m_dataList.size(); ++i)
         if (m_dataList.at(i).get() == &row) {
-            for (int column : flashing)
-                m_idTableView->reloadCell(i, column);
+            if (m_collectFlashRedraws && size_t(i) < m_flashRowsToRedraw.size())
+                m_flashRowsToRedraw[size_t(i)] = 1;
+            else
+                m_idTableView->reloadCells(i, i, flashingColumns());
             return;
         }
 }

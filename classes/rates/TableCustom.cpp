@@ -100,7 +100,7 @@ void TableCustom::reloadCell(int row, int column)
 void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != model()
-        || topLeft.parent() != bottomRight.parent()) {
+        || topLeft.parent() != bottomRight.parent() || topLeft.parent() != rootIndex()) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
@@ -118,31 +118,48 @@ void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
             }
         return;
     }
-    if (!isVisible())
+    QList<int> columns;
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+        columns.append(column);
+    reloadCells(topLeft.row(), bottomRight.row(), columns);
+}
+
+void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &columns)
+{
+    if (!model() || !isVisible() || columns.isEmpty())
         return;
-    const int firstRow = std::max(topLeft.row(), std::max(rowAt(0), 0));
+    firstRow = std::max(firstRow, std::max(rowAt(0), 0));
     const int lastShown = rowAt(viewport()->height() - 1);
-    const int lastRow = std::min(bottomRight.row(), lastShown >= 0 ? lastShown : model()->rowCount(parent) - 1);
+    lastRow = std::min(lastRow, lastShown >= 0 ? lastShown : model()->rowCount(rootIndex()) - 1);
     if (firstRow > lastRow)
         return;
-    // The rows stand in their own order (the table never moves them), so
-    // the shown cells of a column are one strip from the first to the last.
-    const bool rowsInOrder = !verticalHeader()->sectionsMoved();
     const QRect shown = viewport()->rect();
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-        if (isColumnHidden(column))
+    if (verticalHeader()->sectionsMoved()) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column : columns)
+                reloadCell(row, column);
+        return;
+    }
+    // The rows stand in their own order (the table never moves them), so
+    // the cells of a column are one strip from the first row to the last;
+    // strips side by side are one rectangle.
+    QList<QRect> strips;
+    for (int column : columns) {
+        if (column < 0 || isColumnHidden(column))
             continue;
-        if (rowsInOrder) {
-            const QRect strip = visualRect(model()->index(firstRow, column, parent))
-                                    .united(visualRect(model()->index(lastRow, column, parent)));
-            if (strip.intersects(shown))
-                viewport()->update(strip);
-            continue;
-        }
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const QModelIndex index = model()->index(row, column, parent);
-            QTableView::dataChanged(index, index, roles);
-        }
+        const QRect strip = visualRect(model()->index(firstRow, column, rootIndex()))
+                                .united(visualRect(model()->index(lastRow, column, rootIndex())))
+                                .intersected(shown);
+        if (!strip.isEmpty())
+            strips.append(strip);
+    }
+    std::sort(strips.begin(), strips.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    for (qsizetype i = 0; i < strips.size(); ++i) {
+        QRect area = strips.at(i);
+        while (i + 1 < strips.size() && strips.at(i + 1).left() == area.right() + 1
+               && strips.at(i + 1).top() == area.top() && strips.at(i + 1).bottom() == area.bottom())
+            area = area.united(strips.at(++i));
+        viewport()->update(area);
     }
 }
 

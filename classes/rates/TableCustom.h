@@ -84,6 +84,9 @@ public:
     int columnAtPoint(const QPoint &viewportPoint) const;
     // Redraws one cell / one whole row.
     void reloadCell(int row, int column);
+    // Redraws the cells of those columns in the rows from the first to the
+    // last, of the rows in view only.
+    void reloadCells(int firstRow, int lastRow, const QList<int> &columns);
     void reloadRow(int row);
     // While the table paints: a number no other paint of any table had
     // (what the cells read of the theme holds for the pass); 0 otherwise.
