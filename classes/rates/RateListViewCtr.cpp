@@ -649,14 +649,19 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
         if (select.isValid())
             rowBackground = select;
     }
-    QColor riseBack = rowBackground, fallBack = rowBackground, riseText = baseText, fallText = baseText;
-    if (!isDragTable && index != m_movedIntoRowIndex && current->isFlashing()) {
+    // A rise or a fall of a flashing row: its colours over the row's at the
+    // frame's alpha.
+    const bool flashing = !isDragTable && index != m_movedIntoRowIndex && current->isFlashing();
+    const auto flashColours = [&](const QColor &back, const QColor &fore) {
+        if (!flashing) {
+            background = rowBackground;
+            text = baseText;
+            return;
+        }
         const double alpha = current->animation->getAlphaOfColor();
-        riseBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorRedUp, rowBackground, alpha);
-        fallBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorBlueDown, rowBackground, alpha);
-        riseText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorUp, baseText, alpha);
-        fallText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorDown, baseText, alpha);
-    }
+        background = AlphaAnimation::makeCompositeColorFromColor(back, rowBackground, alpha);
+        text = AlphaAnimation::makeCompositeColorFromColor(fore, baseText, alpha);
+    };
     if (isPrice || column == changeColumn) {
         background = rowBackground;
         text = baseText;
@@ -667,13 +672,10 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             };
             const std::optional<double> &a = value(*current);
             const std::optional<double> &b = value(*old);
-            if (a && b && *a > *b) {
-                background = riseBack;
-                text = riseText;
-            } else if (a && b && *a < *b) {
-                background = fallBack;
-                text = fallText;
-            }
+            if (a && b && *a > *b)
+                flashColours(m_cachedColorRedUp, m_cachedFontColorUp);
+            else if (a && b && *a < *b)
+                flashColours(m_cachedColorBlueDown, m_cachedFontColorDown);
         }
     } else {
         background = rowBackground;

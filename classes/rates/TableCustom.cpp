@@ -180,10 +180,10 @@ bool TableCustom::paintCellsDirectly(QPaintEvent *event)
     // style option and the style's row panel, which paints nothing for a
     // cell that is neither selected nor of an alternate row. Anything else
     // goes the base class's way.
-    QAbstractItemDelegate *const delegate = itemDelegate();
-    if (!m_directCellPaint || !model() || !qobject_cast<CustomTextFieldCell *>(delegate) || showGrid()
-        || alternatingRowColors() || isRightToLeft() || state() == DraggingState
-        || (selectionModel() && selectionModel()->hasSelection()) || style()->inherits("QStyleSheetStyle"))
+    const auto *const cell = qobject_cast<CustomTextFieldCell *>(itemDelegate());
+    if (!m_directCellPaint || !model() || !cell || showGrid() || alternatingRowColors() || isRightToLeft()
+        || state() == DraggingState || (selectionModel() && selectionModel()->hasSelection())
+        || style()->inherits("QStyleSheetStyle"))
         return false;
     const QHeaderView *columns = horizontalHeader();
     const QHeaderView *rows = verticalHeader();
@@ -209,6 +209,9 @@ bool TableCustom::paintCellsDirectly(QPaintEvent *event)
     const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     const QPalette::ColorGroup widgetGroup = option.palette.currentColorGroup();
     QPainter painter(viewport());
+    // The cells share the painter's state: their font, set once, and the
+    // pen and brush each cell sets before it draws with them.
+    painter.setFont(option.font);
     const int right = columns->length() - columns->offset() - 1;
     const int bottom = rows->length() - rows->offset() - 1;
     const int columnsShown = lastColumn - firstColumn + 1;
@@ -253,7 +256,7 @@ bool TableCustom::paintCellsDirectly(QPaintEvent *event)
                     !enabled
                         ? widgetGroup
                         : (model()->flags(index).testFlag(Qt::ItemIsEnabled) ? QPalette::Normal : QPalette::Disabled));
-                delegate->paint(&painter, option, index);
+                cell->drawCell(painter, option, index, true);
             }
         }
     }
