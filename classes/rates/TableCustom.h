@@ -93,7 +93,8 @@ public:
     quint64 paintPass() const { return m_paintPass; }
     // Whether the cells of the rate list's delegate are drawn straight by
     // the table (on, the default) or by the base class's paint (tests
-    // compare the two; the pixels are the same).
+    // compare the two; the pixels are the same). The table's own drawing
+    // knows no spanned cells: a table that spans cells turns it off.
     void setDirectCellPaint(bool on) { m_directCellPaint = on; }
 
 protected:
