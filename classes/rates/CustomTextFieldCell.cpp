@@ -27,14 +27,21 @@ CustomTextFieldCell::Look CustomTextFieldCell::lookOf(const QStyleOptionViewItem
 
 void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const Look look = lookOf(option, index);
     painter->save();
-    painter->fillRect(option.rect, look.background);
+    drawCell(*painter, option, index, false);
+    painter->restore();
+}
+
+void CustomTextFieldCell::drawCell(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                   bool fontSet) const
+{
+    const Look look = lookOf(option, index);
+    painter.fillRect(option.rect, look.background);
     if (look.bordered) {
         const QColor frame = ColorDataBases::ratePanelPriceRolloverBackground().value_or(look.text);
-        painter->setPen(QPen(frame, 1.0));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(QPen(frame, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
@@ -42,9 +49,9 @@ void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &o
         const Qt::Alignment alignment =
             align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QRect rect = titleRectForBounds(option.rect);
-        painter->setFont(option.font);
-        painter->setPen(look.text);
-        m_lines.draw(*painter, rect, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text, true);
+        if (!fontSet)
+            painter.setFont(option.font);
+        painter.setPen(look.text);
+        m_lines.draw(painter, rect, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text, true);
     }
-    painter->restore();
 }

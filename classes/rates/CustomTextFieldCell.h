@@ -33,6 +33,10 @@ public:
     static QRect titleRectForBounds(const QRect &bounds);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // What paint draws, on a painter whose pen and brush it leaves changed
+    // (paint saves and restores them); with `fontSet` the painter's font is
+    // the option's already (a table drawing many cells sets it once).
+    void drawCell(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index, bool fontSet) const;
     // The look the cell is drawn with (tests and the gallery check it).
     Look lookOf(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -476,6 +477,10 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     CVN_ASSERT(platform::isMainThread(), return );
     if (!isLoaded() || m_dataList.isEmpty())
         return;
+    // The flashes stopped and started over below arm the clock's timer once,
+    // at the end, instead of at every start and stop.
+    m_flashClock.holdTimer();
+    const auto releaseTimer = qScopeGuard([this] { m_flashClock.releaseTimer(); });
     // The tick's rates replace their rows in one new list.
     QList<Row> rows = m_dataList;
     QList<Row> oldRows = m_oldDataList;
@@ -528,10 +533,33 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
+    // The rows' flashing cells are redrawn together, as strips of the rows
+    // that follow one another.
+    m_flashRowsToRedraw.assign(size_t(m_dataList.size()), 0);
+    m_collectFlashRedraws = true;
     for (const auto &row : std::as_const(toFlash))
         row->doFlash(*this);
     for (const auto &row : std::as_const(toRedraw))
         refreshRowWithModel(*row);
+    m_collectFlashRedraws = false;
+    for (int first = 0; first < int(m_flashRowsToRedraw.size()); ++first) {
+        if (!m_flashRowsToRedraw[size_t(first)])
+            continue;
+        int last = first;
+        while (last + 1 < int(m_flashRowsToRedraw.size()) && m_flashRowsToRedraw[size_t(last + 1)])
+            ++last;
+        m_idTableView->reloadCells(first, last, flashingColumns());
+        first = last;
+    }
+}
+
+const QList<int> &RateListViewCtr::flashingColumns()
+{
+    // A flash colours the prices and the change only (willDisplayCell): the
+    // other cells of the row look the same at every frame.
+    static const QList<int> columns{int(columnIdentifiers().indexOf(kBid)), int(columnIdentifiers().indexOf(kAsk)),
+                                    int(columnIdentifiers().indexOf(kChange))};
+    return columns;
 }
 
 void RateListViewCtr::onRateUpdated(const push::RateRow &rate)
@@ -549,14 +577,12 @@ bool RateListViewCtr::advanceFlash(const QString &symbolCode)
 
 void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
 {
-    // A flash colours the prices and the change only (willDisplayCell): the
-    // other cells of the row look the same at every frame.
-    static const int flashing[] = {int(columnIdentifiers().indexOf(kBid)), int(columnIdentifiers().indexOf(kAsk)),
-                                   int(columnIdentifiers().indexOf(kChange))};
     for (int i = 0; i < m_dataList.size(); ++i)
         if (m_dataList.at(i).get() == &row) {
-            for (int column : flashing)
-                m_idTableView->reloadCell(i, column);
+            if (m_collectFlashRedraws && size_t(i) < m_flashRowsToRedraw.size())
+                m_flashRowsToRedraw[size_t(i)] = 1;
+            else
+                m_idTableView->reloadCells(i, i, flashingColumns());
             return;
         }
 }
@@ -623,14 +649,19 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
         if (select.isValid())
             rowBackground = select;
     }
-    QColor riseBack = rowBackground, fallBack = rowBackground, riseText = baseText, fallText = baseText;
-    if (!isDragTable && index != m_movedIntoRowIndex && current->isFlashing()) {
+    // A rise or a fall of a flashing row: its colours over the row's at the
+    // frame's alpha.
+    const bool flashing = !isDragTable && index != m_movedIntoRowIndex && current->isFlashing();
+    const auto flashColours = [&](const QColor &back, const QColor &fore) {
+        if (!flashing) {
+            background = rowBackground;
+            text = baseText;
+            return;
+        }
         const double alpha = current->animation->getAlphaOfColor();
-        riseBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorRedUp, rowBackground, alpha);
-        fallBack = AlphaAnimation::makeCompositeColorFromColor(m_cachedColorBlueDown, rowBackground, alpha);
-        riseText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorUp, baseText, alpha);
-        fallText = AlphaAnimation::makeCompositeColorFromColor(m_cachedFontColorDown, baseText, alpha);
-    }
+        background = AlphaAnimation::makeCompositeColorFromColor(back, rowBackground, alpha);
+        text = AlphaAnimation::makeCompositeColorFromColor(fore, baseText, alpha);
+    };
     if (isPrice || column == changeColumn) {
         background = rowBackground;
         text = baseText;
@@ -641,13 +672,10 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             };
             const std::optional<double> &a = value(*current);
             const std::optional<double> &b = value(*old);
-            if (a && b && *a > *b) {
-                background = riseBack;
-                text = riseText;
-            } else if (a && b && *a < *b) {
-                background = fallBack;
-                text = fallText;
-            }
+            if (a && b && *a > *b)
+                flashColours(m_cachedColorRedUp, m_cachedFontColorUp);
+            else if (a && b && *a < *b)
+                flashColours(m_cachedColorBlueDown, m_cachedFontColorDown);
         }
     } else {
         background = rowBackground;

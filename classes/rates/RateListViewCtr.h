@@ -45,6 +45,7 @@
 #include <QSet>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/settings/OrderListTableSettingModel.h"
 #include "mainwindow/api/NSBaseViewController.h"
@@ -237,6 +238,8 @@ private:
     int rowIndexOf(const QString &symbolCode) const;
     RateOrderMethod::PriceClick priceClickAt(int row, int column) const;
     bool advanceFlash(const QString &symbolCode);
+    // The columns a flash colours: the bid, the ask and the change.
+    static const QList<int> &flashingColumns();
     QWidget *parentWindowForDialogs() const;
     // The theme's background of an even or odd row (read once a paint pass).
     OptionalColor rowColour(const TableCustom *table, bool even) const;
@@ -250,6 +253,10 @@ private:
     bool m_hasDataDisplay = false;
     // The steppers of the lot column, by pair code (the table hosts them).
     QHash<QString, QPointer<TextStepperViewForOrderSetting>> m_steppers;
+    // While a delivery starts its rows' flashes: the rows whose flashing
+    // cells are to be redrawn at its end (by index), instead of one by one.
+    bool m_collectFlashRedraws = false;
+    std::vector<char> m_flashRowsToRedraw;
 
     MainViewRateList *m_rootView = nullptr;
     QWidget *m_contentView = nullptr;

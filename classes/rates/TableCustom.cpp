@@ -4,7 +4,12 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <algorithm>
+#include <vector>
+
+#include "rates/CustomTextFieldCell.h"
 
 namespace {
 const QString kBid = QStringLiteral("bidRate");
@@ -95,35 +100,167 @@ void TableCustom::reloadCell(int row, int column)
 void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
     if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != model()
-        || topLeft.parent() != bottomRight.parent()) {
+        || topLeft.parent() != bottomRight.parent() || topLeft.parent() != rootIndex()) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
-    // One cell at a time: the base class then redraws the cell where it
-    // stands. Rows outside the viewport are left alone: they are drawn as
-    // they stand when they scroll in, and the table opens no editor a
+    // Only the cells shown are redrawn: rows outside the viewport are drawn
+    // as they stand when they scroll in, and the table opens no editor a
     // change would have to refresh (its lot fields are static index
-    // widgets). An accessibility client is told of every cell.
+    // widgets). An accessibility client is told of every cell, one at a time
+    // as the base class tells it.
     const QModelIndex parent = topLeft.parent();
-    int firstShown = 0, lastShown = model()->rowCount(parent) - 1;
-    if (!QAccessible::isActive()) {
-        firstShown = std::max(rowAt(0), 0);
-        if (const int last = rowAt(viewport()->height() - 1); last >= 0)
-            lastShown = last;
+    if (QAccessible::isActive()) {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+                const QModelIndex index = model()->index(row, column, parent);
+                QTableView::dataChanged(index, index, roles);
+            }
+        return;
     }
-    for (int row = std::max(topLeft.row(), firstShown); row <= std::min(bottomRight.row(), lastShown); ++row)
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            const QModelIndex index = model()->index(row, column, parent);
-            QTableView::dataChanged(index, index, roles);
-        }
+    QList<int> columns;
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+        columns.append(column);
+    reloadCells(topLeft.row(), bottomRight.row(), columns);
+}
+
+void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &columns)
+{
+    if (!model() || !isVisible() || columns.isEmpty())
+        return;
+    firstRow = std::max(firstRow, std::max(rowAt(0), 0));
+    const int lastShown = rowAt(viewport()->height() - 1);
+    lastRow = std::min(lastRow, lastShown >= 0 ? lastShown : model()->rowCount(rootIndex()) - 1);
+    if (firstRow > lastRow)
+        return;
+    const QRect shown = viewport()->rect();
+    if (verticalHeader()->sectionsMoved()) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column : columns)
+                reloadCell(row, column);
+        return;
+    }
+    // The rows stand in their own order (the table never moves them), so
+    // the cells of a column are one strip from the first row to the last;
+    // strips side by side are one rectangle.
+    QList<QRect> strips;
+    for (int column : columns) {
+        if (column < 0 || isColumnHidden(column))
+            continue;
+        const QRect strip = visualRect(model()->index(firstRow, column, rootIndex()))
+                                .united(visualRect(model()->index(lastRow, column, rootIndex())))
+                                .intersected(shown);
+        if (!strip.isEmpty())
+            strips.append(strip);
+    }
+    std::sort(strips.begin(), strips.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    for (qsizetype i = 0; i < strips.size(); ++i) {
+        QRect area = strips.at(i);
+        while (i + 1 < strips.size() && strips.at(i + 1).left() == area.right() + 1
+               && strips.at(i + 1).top() == area.top() && strips.at(i + 1).bottom() == area.bottom())
+            area = area.united(strips.at(++i));
+        viewport()->update(area);
+    }
 }
 
 void TableCustom::paintEvent(QPaintEvent *event)
 {
     static quint64 passes = 0;
     m_paintPass = ++passes;
-    QTableView::paintEvent(event);
+    if (!paintCellsDirectly(event))
+        QTableView::paintEvent(event);
     m_paintPass = 0;
+}
+
+bool TableCustom::paintCellsDirectly(QPaintEvent *event)
+{
+    // The cells of the rate list's own delegate draw their background and
+    // text from the cell's rectangle, font and palette alone, so a cell is
+    // drawn as the base class draws it without its per-cell copy of the
+    // style option and the style's row panel, which paints nothing for a
+    // cell that is neither selected nor of an alternate row. Anything else
+    // goes the base class's way.
+    const auto *const cell = qobject_cast<CustomTextFieldCell *>(itemDelegate());
+    if (!m_directCellPaint || !model() || !cell || showGrid() || alternatingRowColors() || isRightToLeft()
+        || state() == DraggingState || (selectionModel() && selectionModel()->hasSelection())
+        || style()->inherits("QStyleSheetStyle"))
+        return false;
+    const QHeaderView *columns = horizontalHeader();
+    const QHeaderView *rows = verticalHeader();
+    if (columns->count() == 0 || rows->count() == 0)
+        return false;
+    const int firstColumn = std::max(columns->visualIndexAt(0), 0);
+    int lastColumn = columns->visualIndexAt(columns->width());
+    if (lastColumn < 0)
+        lastColumn = columns->count() - 1;
+    for (int visual = firstColumn; visual <= lastColumn; ++visual)
+        if (itemDelegateForColumn(columns->logicalIndex(visual)))
+            return false;
+    const int firstRow = std::max(rows->visualIndexAt(0), 0);
+    int lastRow = rows->visualIndexAt(rows->height());
+    if (lastRow < 0)
+        lastRow = model()->rowCount(rootIndex()) - 1;
+    for (int visual = firstRow; visual <= lastRow; ++visual)
+        if (itemDelegateForRow(rows->logicalIndex(visual)))
+            return false;
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+    const QPalette::ColorGroup widgetGroup = option.palette.currentColorGroup();
+    QPainter painter(viewport());
+    // The cells share the painter's state: their font, set once, and the
+    // pen and brush each cell sets before it draws with them.
+    painter.setFont(option.font);
+    const int right = columns->length() - columns->offset() - 1;
+    const int bottom = rows->length() - rows->offset() - 1;
+    const int columnsShown = lastColumn - firstColumn + 1;
+    std::vector<char> drawn(size_t(std::max(0, (lastRow - firstRow + 1) * columnsShown)), 0);
+    for (QRect dirty : event->region()) {
+        dirty.setBottom(std::min(dirty.bottom(), bottom));
+        dirty.setRight(std::min(dirty.right(), right));
+        if (!dirty.isValid())
+            continue;
+        int left = columns->visualIndexAt(dirty.left());
+        int last = columns->visualIndexAt(dirty.right());
+        if (left < 0)
+            left = 0;
+        if (last < 0)
+            last = columns->count() - 1;
+        int lowest = rows->visualIndexAt(dirty.bottom());
+        if (lowest < 0)
+            lowest = rows->count() - 1;
+        const int top = rows->visualIndexAt(dirty.top());
+        if (top < 0 || top > lowest)
+            continue;
+        for (int visualRow = top; visualRow <= lowest; ++visualRow) {
+            const int row = rows->logicalIndex(visualRow);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row);
+            const int height = rowHeight(row);
+            for (int visualColumn = left; visualColumn <= last; ++visualColumn) {
+                const qsizetype bit = qsizetype(visualRow - firstRow) * columnsShown + visualColumn - firstColumn;
+                if (bit < 0 || size_t(bit) >= drawn.size() || drawn[size_t(bit)])
+                    continue;
+                drawn[size_t(bit)] = 1;
+                const int column = columns->logicalIndex(visualColumn);
+                if (columns->isSectionHidden(column))
+                    continue;
+                const QModelIndex index = model()->index(row, column, rootIndex());
+                if (!index.isValid())
+                    continue;
+                option.rect = QRect(columnViewportPosition(column), y, columnWidth(column), height);
+                // The colour group the base class gives the cell.
+                option.palette.setCurrentColorGroup(
+                    !enabled
+                        ? widgetGroup
+                        : (model()->flags(index).testFlag(Qt::ItemIsEnabled) ? QPalette::Normal : QPalette::Disabled));
+                cell->drawCell(painter, option, index, true);
+            }
+        }
+    }
+    return true;
 }
 
 void TableCustom::reloadRow(int row)

@@ -84,10 +84,18 @@ public:
     int columnAtPoint(const QPoint &viewportPoint) const;
     // Redraws one cell / one whole row.
     void reloadCell(int row, int column);
+    // Redraws the cells of those columns in the rows from the first to the
+    // last, of the rows in view only.
+    void reloadCells(int firstRow, int lastRow, const QList<int> &columns);
     void reloadRow(int row);
     // While the table paints: a number no other paint of any table had
     // (what the cells read of the theme holds for the pass); 0 otherwise.
     quint64 paintPass() const { return m_paintPass; }
+    // Whether the cells of the rate list's delegate are drawn straight by
+    // the table (on, the default) or by the base class's paint (tests
+    // compare the two; the pixels are the same). The table's own drawing
+    // knows no spanned cells: a table that spans cells turns it off.
+    void setDirectCellPaint(bool on) { m_directCellPaint = on; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -103,6 +111,11 @@ protected:
                      const QList<int> &roles = QList<int>()) override;
 
 private:
+    // Draws the cells of the event's region with the table's delegate when
+    // the base class would draw nothing else (no grid, no selection, no
+    // alternate rows, no drop indicator); false when it leaves the paint to
+    // the base class.
+    bool paintCellsDirectly(QPaintEvent *event);
     void press(QMouseEvent *event, int clickCount);
     void moveHoverCell(int column, int row);
     void click(const QMouseEvent &event, const Action &action);
@@ -123,4 +136,5 @@ private:
     TableCustomDelegate *m_mouseEventDelegate = nullptr;
     PriceClickTimer m_lastClick;
     quint64 m_paintPass = 0;
+    bool m_directCellPaint = true;
 };

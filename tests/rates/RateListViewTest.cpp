@@ -30,6 +30,7 @@
 #include "rates/TableCustom.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
+#include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
@@ -437,6 +438,102 @@ TEST_F(RateListViewTest, AStoppedFlashLeavesTheCellsAtOnceAndTheRowsTakeANewThem
     ASSERT_NE(otherBack, rowBack);
     list.idTableView()->viewport()->update();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownBackground(list, 0, bid) == otherBack; }));
+    ratestest::loadTheme(0);
+}
+
+// What the window shows of the table after the rates and frames that came,
+// each drawn as it came (only its changed cells), against the whole table
+// drawn anew by the base class's own paint: the same pixels, in both themes,
+// through a flash's full colour and its fade, a stopped flash, rows
+// scrolled out and back in, a hidden column, a pressed price and a
+// selection.
+TEST_F(RateListViewTest, TheCellsDrawnAsRatesComeShowWhatAWholeRepaintShows)
+{
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme == 0 ? "blue" : "white");
+        ratestest::loadTheme(theme);
+        RateListViewCtr &list = open();
+        qint64 now = 0;
+        list.flashClock().setNowForTesting([&now] { return now; });
+        TableCustom *table = list.idTableView();
+        const auto tick = [&] {
+            now += RateFlashClock::kTickNs;
+            list.flashClock().tick();
+        };
+        // The pixels that differ between the window's picture and the whole
+        // table drawn anew by the base class.
+        const auto differing = [&] {
+            const QPoint at = table->viewport()->mapTo(list.window(), QPoint(0, 0));
+            const QImage shown = list.screen()
+                                     ->grabWindow(list.window()->winId())
+                                     .toImage()
+                                     .copy(QRect(at, table->viewport()->size()))
+                                     .convertToFormat(QImage::Format_RGB32);
+            table->setDirectCellPaint(false);
+            const QImage whole = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            table->setDirectCellPaint(true);
+            if (shown.size() != whole.size())
+                return -1;
+            // The lot steppers draw themselves (a text cursor blinks there).
+            const QRect lot = table->visualRect(table->model()->index(0, column(QStringLiteral("lot"))));
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    count += (x < lot.left() || x > lot.right()) && shown.pixel(x, y) != whole.pixel(x, y);
+            return count;
+        };
+        // A scroll or a hidden column lays the table out again a moment
+        // later: the picture is waited for.
+        const auto expectShownAsRepainted = [&](const char *step) {
+            EXPECT_TRUE(testsupport::waitFor([&] { return differing() == 0; })) << step << ": " << differing();
+        };
+        QCoreApplication::processEvents();
+        // A rise, a fall and a change of the change text, at full colour.
+        push(rate("USDJPY", "150.200", "150.205", QStringLiteral("0.20")));
+        push(rate("EURJPY", "160.100", "160.110", QStringLiteral("-0.10")));
+        push(rate("AUDJPY", "98.500", "98.400"));
+        expectShownAsRepainted("full colour");
+        for (int i = 0; i < 5; ++i)
+            tick();
+        expectShownAsRepainted("fading");
+        // A rate that moves nothing stops its pair's flash.
+        push(rate("USDJPY", "150.200", "150.205", QStringLiteral("0.20")));
+        tick();
+        expectShownAsRepainted("stopped");
+        for (int i = 0; i < 8; ++i)
+            tick();
+        expectShownAsRepainted("ended");
+
+        // Rows out of view take their rates and show them when scrolled in.
+        list.resize(list.width(), table->horizontalHeader()->height() + 2 * table->rowHeight(0) + 8);
+        QCoreApplication::processEvents();
+        ASSERT_LT(table->rowAt(table->viewport()->height() - 1), 3);
+        push(rate("AUDJPY", "98.300", "98.310", QStringLiteral("-0.30")));
+        push(rate("USDJPY", "150.100", "150.305"));
+        tick();
+        table->scrollToBottom();
+        expectShownAsRepainted("scrolled down");
+        push(rate("EURJPY", "160.400", "160.410"));
+        table->scrollToTop();
+        expectShownAsRepainted("scrolled up");
+
+        // A hidden column; a pressed price; a selected cell.
+        table->setColumnHidden(column(QStringLiteral("openPrice")), true);
+        push(rate("USDJPY", "150.000", "150.405", QStringLiteral("-0.05")));
+        tick();
+        expectShownAsRepainted("a column hidden");
+        list.viewBecomeKey();
+        send(QEvent::MouseButtonPress, cellCenter(0, QStringLiteral("askRate")), Qt::RightButton, Qt::RightButton);
+        push(rate("USDJPY", "150.010", "150.415"));
+        expectShownAsRepainted("a price pressed");
+        table->setMouseIsPressing(false);
+        table->reloadCell(0, column(QStringLiteral("askRate")));
+        table->selectionModel()->select(table->model()->index(1, column(QStringLiteral("bidRate"))),
+                                        QItemSelectionModel::Select);
+        push(rate("EURJPY", "160.500", "160.510"));
+        expectShownAsRepainted("a cell selected");
+        screen.reset();
+    }
     ratestest::loadTheme(0);
 }
 
