@@ -48,7 +48,7 @@ bool Calculation::isOpenOrderStatus(const OptionalText &orderStatus)
 Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate, bool replay, RateRow *oldRow,
                                                        const DataProvider::MarketConditionRow *pairRecord)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     // Every step reads the one record of the rate's code.
     struct ChainRecord
     {
@@ -84,7 +84,7 @@ Calculation::RateRow Calculation::calculatingRateChain(const RatePushData &rate,
 Calculation::ExecutionBatchResult Calculation::calculatingExecutionBatch(const DealtingNotificationData &execution,
                                                                          const RatePushData *rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     ExecutionBatchResult result;
     // Settlement rows first, while the settled positions are still stored.
     result.settleDealings = calculatingDealingList(execution.arrayPushOrderDetail, false);
@@ -187,7 +187,7 @@ bool Calculation::isFixedPrice(ReadPrice &memo, const QString &text, int digits)
 
 Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushData &rate, RateRow *oldRow)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (oldRow)
         *oldRow = nullptr;
     if (!rate._symbolCode)
@@ -294,7 +294,7 @@ Calculation::RateRow Calculation::calculatingRatePushForRateData(const RatePushD
 
 void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     // The summary and account steps of this chain know the rate row just
     // written by it.
     m_chainStep = true;
@@ -312,12 +312,15 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
                 if (!containsJPY(it.value()))
                     m_gateQuotes.insert(quoteOf(it.value()));
             }
-            m_gateEntries.clear();
+            ++m_gateEpoch;
             m_gateValid = true;
         }
-        const auto known = rate._symbolCode ? m_gateEntries.constFind(*rate._symbolCode) : m_gateEntries.constEnd();
-        if (known != m_gateEntries.constEnd() && known->record == record && known->rateRecord == rate.marketCondition) {
-            revalue = known->revalue;
+        // The answer kept for the rate's record holds while the map, the
+        // code and the code's own record are the ones it was found for.
+        PushedRecordFacts *facts = pushedRecordFacts(rate);
+        if (facts && rate._symbolCode && facts->gateEpoch == m_gateEpoch && facts->gateRecord == record
+            && facts->gateCode == *rate._symbolCode) {
+            revalue = facts->revalue;
         } else {
             const QString code = textOrEmpty(rate._symbolCode);
             const QString text = record ? textOrEmpty(record->symbolText) : QString();
@@ -331,8 +334,12 @@ void Calculation::calculatingRatePushForPositionList(const RatePushData &rate)
                 revalue = (own != m_gateDic.constEnd() && containsJPY(own.value()))
                     || (!base.isEmpty() && m_gateQuotes.contains(base));
             }
-            if (rate._symbolCode)
-                m_gateEntries.insert(code, GateEntry{record, rate.marketCondition, revalue});
+            if (facts && rate._symbolCode) {
+                facts->gateEpoch = m_gateEpoch;
+                facts->gateCode = code;
+                facts->gateRecord = record;
+                facts->revalue = revalue;
+            }
         }
     }
     if (revalue)
@@ -358,7 +365,7 @@ struct Calculation::Conversion
 
 void Calculation::calculatingRatePushForPositionList(const RatePushData &rate, PositionList &positionUpdated)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     revaluePositions(rate, &positionUpdated);
 }
 
@@ -942,7 +949,7 @@ void Calculation::PositionTexts::apply(PositionList &rows)
 
 void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const PositionSearchDtos *previous) const
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const double qty = leadingDouble(row.exitPossibleQty);
     const double swap = leadingDouble(row.openSwapProfitLoss);
 
@@ -1017,7 +1024,7 @@ void Calculation::calcualatingNewPosition(PositionSearchDtos &row, const Positio
 
 void Calculation::getDistinctSymbolCode()
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     QHash<QString, QString> map;
     for (const auto &row : m_cache->getSoftArrPositionListForCalculating()) {
         if (!row || !row->symbolCode)

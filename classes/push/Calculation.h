@@ -145,6 +145,37 @@ private:
     const MarketConditionLookup *m_pairs;
     CalculationServices *m_services;
     mutable platform::LockObject m_calculationLock;
+    // The calculation lock for one call, taken unless this thread holds it
+    // through an outer call already (each step of a chain takes it): taken
+    // again, a held recursive lock costs two calls and its count.
+    class CalculationLocker
+    {
+    public:
+        explicit CalculationLocker(const Calculation &c)
+            : m_outer(t_lockHolder),
+              m_c(c)
+        {
+            if (m_outer != &c) {
+                c.m_calculationLock.lock();
+                t_lockHolder = &c;
+            }
+        }
+        ~CalculationLocker()
+        {
+            if (m_outer != &m_c) {
+                t_lockHolder = m_outer;
+                m_c.m_calculationLock.unlock();
+            }
+        }
+        CalculationLocker(const CalculationLocker &) = delete;
+        CalculationLocker &operator=(const CalculationLocker &) = delete;
+
+    private:
+        const Calculation *const m_outer;
+        const Calculation &m_c;
+    };
+    // The calculation whose lock this thread took last through a locker.
+    static inline thread_local const Calculation *t_lockHolder = nullptr;
     mutable platform::LockObject m_posListDicLock;
     QHash<QString, QString> m_posListDic;
     // ---- Kept facts of the position valuation, the summary and the account
@@ -217,6 +248,12 @@ private:
         // epoch and the summary facts' epoch.
         quint64 relatedRowsEpoch = 0, relatedRowsSummaryEpoch = 0;
         std::vector<std::pair<qsizetype, qsizetype>> relatedRows;
+        // The valuation gate's answer for the rate's code and the code's own
+        // record, while the gate's pair map stays (m_gateEpoch; 0: not known).
+        quint64 gateEpoch = 0;
+        QString gateCode;
+        DataProvider::MarketConditionRow gateRecord;
+        bool revalue = false;
     };
     PushedRecordFacts *pushedRecordFacts(const RatePushData &rate);
     // Open addressing by record pointer into m_pushedRecordFacts (-1: free).
@@ -237,16 +274,9 @@ private:
     QHash<QString, QString> m_gateDic;
     QSet<QString> m_gateQuotes;
     bool m_gateValid = false;
-    // The gate's answer per pushed code while the pair map, the code's
-    // record and the rate's record stay (the records are held, so a pointer
-    // names one record).
-    struct GateEntry
-    {
-        DataProvider::MarketConditionRow record;
-        DataProvider::MarketConditionRow rateRecord;
-        bool revalue = false;
-    };
-    QHash<QString, GateEntry> m_gateEntries;
+    // Counts the pair maps the gate has read: the gate's answers are kept in
+    // the pushed record's facts for one map.
+    quint64 m_gateEpoch = 0;
     // Per pushed code, what the valuation makes of the rate's record and
     // which pairs of the book the rate moves, while the code facts stay.
     struct PushedMoves

@@ -18,7 +18,7 @@ bool isLater(const OptionalText &a, const OptionalText &b)
 
 void Calculation::updateOHCL(const RatePushData &rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (!rate._symbolCode)
         return;
     const QString &code = *rate._symbolCode;
@@ -73,7 +73,7 @@ void Calculation::calculatingRatePushForChart(const RateRow &row)
 
 void Calculation::proccessChartWithRate(const RateRow &row)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (!row || isEmpty(row->calcTime) || !row->symbolCode)
         return;
     ChartFeed *feed = ChartFeed::installed();

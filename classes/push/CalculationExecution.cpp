@@ -15,7 +15,7 @@ bool sameOrder(const OrderSearchDtos &a, const OrderSearchDtos &b)
 
 std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(const QList<PushPositionSettlement> &records)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (records.isEmpty())
         return std::nullopt;
     PositionList changed;
@@ -91,7 +91,7 @@ std::optional<Calculation::PositionList> Calculation::calculatingPosititonList(c
 
 std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QList<PushOrderDetail> &records)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (records.isEmpty())
         return std::nullopt;
     const int system = m_services->currencyPairMarginCalculationSystem();
@@ -140,7 +140,7 @@ std::optional<Calculation::OrderList> Calculation::calculatingOrderList(const QL
 std::optional<Calculation::DealingList> Calculation::calculatingDealingList(const QList<PushOrderDetail> &records,
                                                                             bool isOpen) const
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     DealingList rows;
     for (const PushOrderDetail &record : records) {

@@ -740,7 +740,7 @@ void Calculation::OrderMarginRefresh::run()
 
 void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (m_services->currencyPairMarginCalculationSystem() != FixedRateSystem)
         return;
     OrderMarginRefresh(*this, rate).run();
@@ -748,7 +748,7 @@ void Calculation::calculatingRatePushForOrderList(const RatePushData &rate)
 
 void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos> &orders) const
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
                                      m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     groupWalk(orders, context);
@@ -757,7 +757,7 @@ void Calculation::calculatingRatePushForOrderListFixedRate(QList<OrderSearchDtos
 void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &first, const OrderSearchDtos *second,
                                                            const OrderSearchDtos *) const
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const OrderMarginContext context{m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating()),
                                      m_rateIndex.of(m_cache->getSoftArrRateListForCalculating())};
     fixedRateMargin(first, second, context);
@@ -765,7 +765,7 @@ void Calculation::calculatingRatePushForOrderListFixedRate(OrderSearchDtos &firs
 
 void Calculation::calculatingRatePushForOrderListFixedAmount(OrderSearchDtos &order) const
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const PairIndex &pairs = m_pairIndex.of(m_cache->getSoftArrMarketConditionServerForCalculating());
     const auto pair = pairs.code(order.symbolCode);
     const OptionalText perLotText =
@@ -1371,6 +1371,6 @@ void Calculation::AccountRefresh::run()
 
 void Calculation::calculatingRatePushForMargin(const RatePushData *rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     AccountRefresh(*this, rate).run();
 }

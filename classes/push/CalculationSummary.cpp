@@ -287,7 +287,7 @@ void Calculation::syncSummaryFacts()
 
 void Calculation::calculatingRatePushForPositionSummary(const RatePushData &rate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const StepPairs stepPairs(*this);
     const DataProvider::MarketConditionList &pairList = stepPairs.list;
     syncPositionBook();
@@ -862,7 +862,7 @@ void Calculation::summaryFromBook(const RatePushData &rate, const DataProvider::
 void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, const PositionList &useRelatedPositionList,
                                                 SummaryRowList *positionSumUpdate)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     if (useRelatedPositionList.isEmpty())
         return;
     const auto groups = byCode(useRelatedPositionList);
@@ -922,7 +922,7 @@ void Calculation::calculatingPositionSumFixRate(const QStringList &symbolCodes, 
 
 void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     if (positions.isEmpty())
         return;
@@ -966,7 +966,7 @@ void Calculation::calculatingPositionSumFixAmount(const QStringList &symbolCodes
 
 void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &position)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     const bool sell = leadingInt(position.side) == Sell;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -1007,7 +1007,7 @@ void Calculation::processPositionSummaryWhenInsert(const PositionSearchDtos &pos
 
 void Calculation::processPositionSummaryWhenDelete(const PositionSearchDtos &position, QStringList &symbolCodes)
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const SummaryRowList rows = m_cache->getSoftArrOtcPositionSummaryDtosForCalculating();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!rows.at(i).symbolCode || rows.at(i).symbolCode != position.symbolCode)
@@ -1032,7 +1032,7 @@ void Calculation::processPositionSummaryWhenDelete(const PositionSearchDtos &pos
 
 void Calculation::reCalculatingPositionSummaryFirstLoad()
 {
-    platform::Locker locker(m_calculationLock);
+    CalculationLocker locker(*this);
     const PositionList positions = m_cache->getSoftArrPositionListForCalculating();
     QStringList codes;
     for (const auto &p : positions) {

@@ -1,6 +1,7 @@
 #include "push/CalculationSupport.h"
 #include <QDateTime>
 #include <QLocale>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -245,13 +246,17 @@ std::optional<WallTime> wallTime(const OptionalText &text)
     return w;
 }
 
+std::atomic<quint64> localZoneChanges{0};
+
 // True when the machine's local time runs at one offset from the start of
 // the day to the start of the next (no daylight-saving change that day), so
 // every wall time of the day exists once and wall times of such days order
 // as their instants do (next days share their midnight; days further apart
 // are more than a day apart, more than any offset change). The answer for
 // the last few days is kept per thread, for the zone named by TZ, for a
-// minute (the zone file behind an unset TZ may be replaced meanwhile).
+// minute (the zone file behind an unset TZ may be replaced meanwhile). TZ
+// itself is read again once a second, and at once after localZoneChanged():
+// a rate asked for it every time.
 bool steadyDay(const QDate &day)
 {
     struct Known
@@ -264,15 +269,24 @@ bool steadyDay(const QDate &day)
     thread_local int next = 0;
     thread_local std::string zone;
     thread_local bool zoneSet = false;
+    thread_local quint64 zoneChanges = 0;
+    thread_local std::chrono::steady_clock::time_point zoneRead;
+    thread_local bool zoneKnown = false;
 
-    const char *tz = std::getenv("TZ");
-    if (bool(tz) != zoneSet || (tz && zone != tz)) {
-        zoneSet = tz != nullptr;
-        zone = tz ? tz : "";
-        for (Known &k : known)
-            k.julian = 0;
-    }
     const auto now = std::chrono::steady_clock::now();
+    const quint64 changes = localZoneChanges.load(std::memory_order_acquire);
+    if (!zoneKnown || changes != zoneChanges || now - zoneRead >= std::chrono::seconds(1)) {
+        zoneKnown = true;
+        zoneChanges = changes;
+        zoneRead = now;
+        const char *tz = std::getenv("TZ");
+        if (bool(tz) != zoneSet || (tz && zone != tz)) {
+            zoneSet = tz != nullptr;
+            zone = tz ? tz : "";
+            for (Known &k : known)
+                k.julian = 0;
+        }
+    }
     const qint64 julian = day.toJulianDay();
     for (const Known &k : known) {
         if (k.julian == julian && now - k.checked < std::chrono::minutes(1))
@@ -288,6 +302,11 @@ bool steadyDay(const QDate &day)
 }
 
 } // namespace
+
+void localZoneChanged()
+{
+    localZoneChanges.fetch_add(1, std::memory_order_acq_rel);
+}
 
 bool isReadableServerTime(const OptionalText &text)
 {

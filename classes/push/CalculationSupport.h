@@ -212,6 +212,9 @@ inline bool hasPrices(const DataProvider::RateRow &row)
 // unreadable.
 bool isReadableServerTime(const OptionalText &text);
 std::optional<int> compareServerTimes(const OptionalText &a, const OptionalText &b);
+// The two above read the process's TZ again at most once a second; code
+// that sets TZ calls this, and they follow the new zone at once.
+void localZoneChanged();
 
 } // namespace calc
 

@@ -253,6 +253,20 @@ void PushManagerPrivate::setCurrentRatePush(std::shared_ptr<const RatePushData> 
     m_currentRatePush = std::move(rate);
 }
 
+std::shared_ptr<const RatePushData> PushManagerPrivate::becomeCurrentRatePush(RatePushData &&rate)
+{
+    std::lock_guard lock(m_currentRateMutex);
+    // The last pushed rate's room takes this one when nobody else holds it
+    // (a holder takes its copy under this lock), else a new one is made.
+    if (m_pushedRateRoom && m_pushedRateRoom == m_currentRatePush && m_pushedRateRoom.use_count() == 2) {
+        *m_pushedRateRoom = std::move(rate);
+    } else {
+        m_pushedRateRoom = std::make_shared<RatePushData>(std::move(rate));
+        m_currentRatePush = m_pushedRateRoom;
+    }
+    return m_currentRatePush;
+}
+
 QStringList PushManagerPrivate::cachedSymbolCodeUpdate() const
 {
     std::lock_guard lock(m_cachedSymbolCodeMutex);
@@ -272,8 +286,7 @@ void PushManagerPrivate::handleRate(RatePushData &&rate, bool replay)
         makeRateInPlace(rate._bidRate, digits);
     }
     // The rate handled last is this one; the chain reads it from there.
-    const auto current = std::make_shared<RatePushData>(std::move(rate));
-    setCurrentRatePush(current);
+    const std::shared_ptr<const RatePushData> current = becomeCurrentRatePush(std::move(rate));
     const RatePushData &pushed = *current;
 
     // The old row is the pair's last row in the rate list before this rate

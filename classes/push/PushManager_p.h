@@ -203,6 +203,8 @@ private:
     void markOpeningDeals(QList<PushOrderDetail> &details) const;
     std::shared_ptr<const RatePushData> rateForAccountFigures();
     void setCurrentRatePush(std::shared_ptr<const RatePushData> rate);
+    // Makes the pushed rate the current one (on the receive queue).
+    std::shared_ptr<const RatePushData> becomeCurrentRatePush(RatePushData &&rate);
     void showServerSavedSettingBox();
 
     DataProvider *m_cache;
@@ -221,6 +223,8 @@ private:
     std::atomic<bool> m_liveSince{false};
     mutable std::mutex m_currentRateMutex;
     std::shared_ptr<const RatePushData> m_currentRatePush;
+    // The room of the last pushed rate (the receive queue's own).
+    std::shared_ptr<RatePushData> m_pushedRateRoom;
     mutable std::mutex m_cachedSymbolCodeMutex;
     QStringList m_cachedSymbolCodeUpdate;
     QSet<QString> m_cachedSymbolCodeListed; // the same codes, to look them up

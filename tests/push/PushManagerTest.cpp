@@ -269,6 +269,37 @@ TEST_F(PushManagerTest, CallBetweenTheRatesOfABurstKeepsItsPlace)
     EXPECT_EQ(ratesAndDeals(QStringLiteral("closeOrder")), want);
 }
 
+// The rate handled last, as the timers and the account figures read it: a
+// copy taken keeps its values while later rates arrive (the dispatch uses
+// the last rate's room again only when nobody holds it), and the current
+// rate is always the last one.
+TEST_F(PushManagerTest, HeldCurrentRateKeepsItsValuesWhileLaterRatesArrive)
+{
+    const auto values = [](const std::shared_ptr<const RatePushData> &r) {
+        return r ? QStringList{textOrEmpty(r->_symbolCode), textOrEmpty(r->_bidRate), textOrEmpty(r->_askRate),
+                               r->marketCondition ? textOrEmpty(r->marketCondition->symbolCode) : QStringLiteral("-")}
+                       .join(u' ')
+                 : QStringLiteral("none");
+    };
+    handle(rate("1", "150.101", "150.105"));
+    const auto held = manager->currentRatePush();
+    EXPECT_EQ(values(held), QStringLiteral("1 150.101 150.105 1"));
+    for (const char *bid : {"150.102", "150.103"}) {
+        handle(rate("1", bid, "150.109"));
+        EXPECT_EQ(values(manager->currentRatePush()), QStringLiteral("1 %1 150.109 1").arg(QLatin1String(bid)));
+    }
+    handle(rate("2", "1.10150", "1.10160"));
+    EXPECT_EQ(values(held), QStringLiteral("1 150.101 150.105 1"));
+    auto last = manager->currentRatePush();
+    EXPECT_EQ(values(last), QStringLiteral("2 1.10150 1.10160 2"));
+    const RatePushData *lastRoom = last.get();
+    last.reset();
+    handle(rate("3", "165.100", "165.105"));
+    EXPECT_EQ(manager->currentRatePush().get(), lastRoom); // nobody held it: its room taken again
+    EXPECT_EQ(values(manager->currentRatePush()), QStringLiteral("3 165.100 165.105 3"));
+    EXPECT_EQ(values(held), QStringLiteral("1 150.101 150.105 1"));
+}
+
 TEST_F(PushManagerTest, ReplayedRateChangesOnlyTheRowAndTheTimersWaitForTheFirstLiveRecord)
 {
     auto chart = make<FakeChart>(QStringLiteral("chart"), QStringLiteral("1"));

@@ -17,6 +17,7 @@ public:
     {
         qputenv("TZ", zone);
         tzset();
+        calc::localZoneChanged();
     }
     ~ZoneGuard()
     {
@@ -25,6 +26,7 @@ public:
         else
             qunsetenv("TZ");
         tzset();
+        calc::localZoneChanged();
     }
 
 private:
