@@ -1,0 +1,184 @@
+#include "ui/kit/NumericGlyphs.h"
+
+#include <QHash>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+int toFixed(double value)
+{
+    return int(std::lround(value * 64));
+}
+
+double toReal(int fixed)
+{
+    return fixed / 64.0;
+}
+
+// A text laid out by the shaper as a static text lays out its line.
+struct Shaped
+{
+    QList<QGlyphRun> runs;
+    QRectF box;
+};
+
+Shaped shape(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    // As a static text of no set width: the longest line there is.
+    line.setLineWidth(INT_MAX / 256);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    return {layout.glyphRuns(), layout.boundingRect()};
+}
+
+} // namespace
+
+int NumericGlyphs::slotOf(QChar ch)
+{
+    static const std::array<qint8, 128> slotOfCode = [] {
+        std::array<qint8, 128> s;
+        s.fill(-1);
+        for (qsizetype i = 0; i < kCharacters.size(); ++i)
+            s[kCharacters[i].unicode()] = qint8(i);
+        return s;
+    }();
+    return ch.unicode() < 128 ? slotOfCode[ch.unicode()] : -1;
+}
+
+bool NumericGlyphs::covers(QStringView text)
+{
+    for (const QChar ch : text)
+        if (slotOf(ch) < 0)
+            return false;
+    return true;
+}
+
+std::shared_ptr<const NumericGlyphs> NumericGlyphs::forFont(const QFont &font, const QPaintDevice *device)
+{
+    const QFont resolved = device ? QFont(font, device) : font;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    // What decides the glyphs and their places beside the font's description.
+    const QString key = resolved.key() + QLatin1Char('|') + resolved.families().join(QLatin1Char(','))
+        + QLatin1Char('|') + QString::number(int(resolved.hintingPreference())) + QLatin1Char('|')
+        + QString::number(int(resolved.kerning())) + QLatin1Char('|') + QString::number(dpi);
+    static QHash<QString, std::shared_ptr<const NumericGlyphs>> tables;
+    auto it = tables.constFind(key);
+    if (it == tables.constEnd())
+        it = tables.insert(key, build(resolved));
+    return *it;
+}
+
+std::shared_ptr<const NumericGlyphs> NumericGlyphs::build(const QFont &font)
+{
+    if (font.underline() || font.overline() || font.strikeOut())
+        return nullptr;
+    auto table = std::make_shared<NumericGlyphs>();
+    // Each character doubled gives its glyph and its advance.
+    for (int i = 0; i < kCount; ++i) {
+        const QChar ch = kCharacters[i];
+        const Shaped twice = shape(QString(2, ch), font);
+        if (twice.runs.size() != 1)
+            return nullptr;
+        const QGlyphRun &run = twice.runs.first();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        if (glyphs.size() != 2 || places.size() != 2 || glyphs[0] != glyphs[1] || places[0].x() != 0)
+            return nullptr;
+        if (i == 0) {
+            table->m_rawFont = run.rawFont();
+            table->m_baseline = toFixed(places[0].y());
+            table->m_lineHeight = twice.box.height();
+        } else if (run.rawFont() != table->m_rawFont || toFixed(places[0].y()) != table->m_baseline) {
+            return nullptr;
+        }
+        table->m_glyphs[i] = glyphs[0];
+        table->m_advances[i] = toFixed(places[1].x());
+        // A line's width takes in how far its last glyph reaches past its
+        // advance.
+        table->m_lastOverhang[i] = toFixed(shape(QString(ch), font).box.width()) - table->m_advances[i];
+    }
+    // Every pair as the table places it: the same glyphs at the same places
+    // and the same line.
+    for (int a = 0; a < kCount; ++a) {
+        for (int b = 0; b < kCount; ++b) {
+            const QString text = QString(kCharacters[a]) + kCharacters[b];
+            const Shaped pair = shape(text, font);
+            if (pair.runs.size() != 1 || pair.runs.first().rawFont() != table->m_rawFont)
+                return nullptr;
+            const QList<quint32> glyphs = pair.runs.first().glyphIndexes();
+            const QList<QPointF> places = pair.runs.first().positions();
+            if (glyphs.size() != 2 || places.size() != 2 || glyphs[0] != table->m_glyphs[a]
+                || glyphs[1] != table->m_glyphs[b] || toFixed(places[0].x()) != 0
+                || toFixed(places[1].x()) != table->m_advances[a] || toFixed(places[0].y()) != table->m_baseline
+                || toFixed(places[1].y()) != table->m_baseline)
+                return nullptr;
+            Line line;
+            if (table->layOut(text, line) && line.size != pair.box.size())
+                return nullptr;
+        }
+    }
+    return table;
+}
+
+QList<double> NumericGlyphs::prefixAdvances(QStringView text) const
+{
+    QList<double> advances;
+    advances.reserve(text.size() + 1);
+    int x = 0;
+    advances.append(0);
+    for (const QChar ch : text) {
+        x += m_advances[slotOf(ch)];
+        advances.append(toReal(x));
+    }
+    return advances;
+}
+
+double NumericGlyphs::advance(QStringView text) const
+{
+    int x = 0;
+    for (const QChar ch : text)
+        x += m_advances[slotOf(ch)];
+    return toReal(x);
+}
+
+bool NumericGlyphs::layOut(QStringView text, Line &line) const
+{
+    if (text.isEmpty() || text.back() == QLatin1Char(' '))
+        return false;
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    glyphs.reserve(text.size());
+    places.reserve(text.size());
+    const double baseline = toReal(m_baseline);
+    int x = 0;
+    for (const QChar ch : text) {
+        const int slot = slotOf(ch);
+        glyphs.append(m_glyphs[slot]);
+        places.append(QPointF(toReal(x), baseline));
+        x += m_advances[slot];
+    }
+    line.glyphs = QGlyphRun();
+    line.glyphs.setRawFont(m_rawFont);
+    line.glyphs.setGlyphIndexes(glyphs);
+    line.glyphs.setPositions(places);
+    line.size = QSizeF(toReal(x + m_lastOverhang[slotOf(text.back())]), m_lineHeight);
+    return true;
+}
+
+bool NumericGlyphs::paintsLikeStaticText(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster
+        && painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
