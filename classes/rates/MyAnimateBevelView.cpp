@@ -142,17 +142,19 @@ private:
             m_positions.clear();
         const QFontMetricsF metrics(font, device);
         QList<double> positions{0};
+        QRectF glyphs;
         // A plain text in a font whose shaper places these characters one by
         // one is measured from the font's glyph table, without shaping.
         if (m_table && !text.isEmpty() && isPlain(text)) {
             positions = m_table->prefixAdvances(text);
+            glyphs = m_table->glyphBounds(text);
         } else {
             if (isPlain(text))
                 for (qsizetype i = 1; i < text.size(); ++i)
                     positions.append(metrics.horizontalAdvance(text, int(i)));
             positions.append(metrics.horizontalAdvance(text));
+            glyphs = metrics.tightBoundingRect(text);
         }
-        const QRectF glyphs = metrics.tightBoundingRect(text);
         const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
         return *m_positions.insert(text, Places{std::move(positions), ink});
     }

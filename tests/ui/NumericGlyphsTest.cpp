@@ -144,6 +144,29 @@ TEST(NumericGlyphs, MeasuresAreTheShapersMeasures)
             for (qsizetype i = 1; i <= text.size(); ++i)
                 EXPECT_EQ(prefixes[i], metrics.horizontalAdvance(text, int(i))) << i;
             EXPECT_EQ(table->advance(text), metrics.horizontalAdvance(text));
+            // The outlines' bounds hold the shaper's box, and a pixel more
+            // holds the ink drawn at any place within a pixel.
+            const QRectF bounds = table->glyphBounds(text);
+            // (The shaper's box takes in a leading space's empty box.)
+            if (!text.startsWith(QLatin1Char(' '))) {
+                EXPECT_TRUE(bounds.contains(metrics.tightBoundingRect(text)));
+            }
+            for (const QPointF at : {QPointF(10, 5), QPointF(12.3, 7.6), QPointF(40.5, 20.25), QPointF(7.9, 3.49)}) {
+                QStaticText shaped = shapedLine(text);
+                const Colours colours{Qt::black, Qt::white};
+                const QImage image = paint(font, colours, [&](QPainter &p) {
+                    shaped.prepare(QTransform(), p.font());
+                    p.drawStaticText(at, shaped);
+                });
+                QRect ink;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) != QColor(Qt::white).rgb())
+                            ink |= QRect(x, y, 1, 1);
+                const QRect allowed =
+                    bounds.translated(at + QPointF(0, metrics.ascent())).adjusted(-1, -1, 1, 1).toAlignedRect();
+                EXPECT_TRUE(allowed.contains(ink)) << at.x() << "," << at.y();
+            }
         }
     }
 }

@@ -1,11 +1,13 @@
 #include "ui/kit/NumericGlyphs.h"
 
-#include <QHash>
+#include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -68,15 +70,21 @@ std::shared_ptr<const NumericGlyphs> NumericGlyphs::forFont(const QFont &font, c
 {
     const QFont resolved = device ? QFont(font, device) : font;
     const int dpi = device ? device->logicalDpiY() : 0;
-    // What decides the glyphs and their places beside the font's description.
-    const QString key = resolved.key() + QLatin1Char('|') + resolved.families().join(QLatin1Char(','))
-        + QLatin1Char('|') + QString::number(int(resolved.hintingPreference())) + QLatin1Char('|')
-        + QString::number(int(resolved.kerning())) + QLatin1Char('|') + QString::number(dpi);
-    static QHash<QString, std::shared_ptr<const NumericGlyphs>> tables;
-    auto it = tables.constFind(key);
-    if (it == tables.constEnd())
-        it = tables.insert(key, build(resolved));
-    return *it;
+    // A font's description (its families, size, weight, style, hinting,
+    // kerning, spacing and decorations) and its resolution decide its glyphs
+    // and their places. A few fonts a process.
+    struct Entry
+    {
+        QFont font;
+        int dpi;
+        std::shared_ptr<const NumericGlyphs> table;
+    };
+    static QList<Entry> tables;
+    for (const Entry &entry : std::as_const(tables))
+        if (entry.dpi == dpi && entry.font == resolved)
+            return entry.table;
+    tables.append(Entry{resolved, dpi, build(resolved)});
+    return tables.constLast().table;
 }
 
 std::shared_ptr<const NumericGlyphs> NumericGlyphs::build(const QFont &font)
@@ -106,6 +114,10 @@ std::shared_ptr<const NumericGlyphs> NumericGlyphs::build(const QFont &font)
         table->m_advances[i] = toFixed(places[1].x());
         // A line's width takes in how far its last glyph reaches past its
         // advance.
+        const QRectF box = QFontMetricsF(font).tightBoundingRect(QString(ch));
+        if (!box.isEmpty())
+            table->m_boxes[i] = QRect(QPoint(toFixed(box.left()), toFixed(box.top())),
+                                      QPoint(toFixed(box.right()), toFixed(box.bottom())));
         table->m_lastOverhang[i] = toFixed(shape(QString(ch), font).box.width()) - table->m_advances[i];
     }
     // Every pair as the table places it: the same glyphs at the same places
@@ -150,6 +162,25 @@ double NumericGlyphs::advance(QStringView text) const
     for (const QChar ch : text)
         x += m_advances[slotOf(ch)];
     return toReal(x);
+}
+
+QRectF NumericGlyphs::glyphBounds(QStringView text) const
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN, x = 0;
+    for (const QChar ch : text) {
+        const int slot = slotOf(ch);
+        const QRect &box = m_boxes[slot];
+        if (!box.isNull()) {
+            left = std::min(left, (x & ~63) + box.left());
+            right = std::max(right, ((x + 63) & ~63) + box.right());
+            top = std::min(top, box.top());
+            bottom = std::max(bottom, box.bottom());
+        }
+        x += m_advances[slot];
+    }
+    if (left > right)
+        return QRectF();
+    return QRectF(QPointF(toReal(left), toReal(top)), QPointF(toReal(right), toReal(bottom)));
 }
 
 bool NumericGlyphs::layOut(QStringView text, Line &line) const

@@ -18,12 +18,15 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QRawFont>
+#include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QStringView>
 #include <array>
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
 
 class NumericGlyphs
 {
@@ -45,6 +48,14 @@ public:
     // The advance of a covered text.
     double advance(QStringView text) const;
 
+    // Where a covered text's glyph outlines reach from the start of its
+    // baseline, wherever the glyphs are placed within their pixels: each
+    // glyph's outline box at the whole pixels on either side of its place.
+    // Holds QFontMetricsF::tightBoundingRect of the text (which joins the
+    // boxes at places of its own); ink drawn by antialiasing may lie a
+    // pixel further out.
+    QRectF glyphBounds(QStringView text) const;
+
     // A covered text laid out as one line whose top-left corner is the
     // origin (the baseline at the line's ascent), as QStaticText lays it out
     // and draws it; its size is the static text's size. A text ending in a
@@ -60,7 +71,7 @@ public:
     // Whether a painter draws a line as QPainter::drawStaticText would: the
     // raster engine and a transformation that moves by whole glyph places
     // only (a translation).
-    static bool paintsLikeStaticText(const class QPainter &painter);
+    static bool paintsLikeStaticText(const QPainter &painter);
 
     NumericGlyphs() = default;
 
@@ -74,6 +85,8 @@ private:
     // In 1/64 of a pixel, as the shaper keeps them.
     std::array<int, kCount> m_advances{};
     std::array<int, kCount> m_lastOverhang{};
+    // Each glyph's outline box from the start of its baseline, 1/64 pixel.
+    std::array<QRect, kCount> m_boxes{};
     int m_baseline = 0;
     double m_lineHeight = 0;
 };
