@@ -17,11 +17,14 @@
 namespace {
 
 const QStringList kTexts = {
-    QStringLiteral("99"),          QStringLiteral("150.123"),   QStringLiteral("1.23456"),
-    QStringLiteral("0.7"),         QStringLiteral("-0.25"),     QStringLiteral("+12.5"),
-    QStringLiteral("-1,234.5"),    QStringLiteral("12:34:56"),  QStringLiteral("2026/12/28"),
-    QStringLiteral("12/28 10:15"), QStringLiteral(" 12"),       QStringLiteral("111"),
-    QStringLiteral("1.1"),         QStringLiteral("-1.0 7/11"), QStringLiteral("0123456789"),
+    QStringLiteral("99"),         QStringLiteral("150.123"),
+    QStringLiteral("1.23456"),    QStringLiteral("0.7"),
+    QStringLiteral("-0.25"),      QStringLiteral("+12.5"),
+    QStringLiteral("-1,234.5"),   QStringLiteral("12:34:56"),
+    QStringLiteral("2026/12/28"), QStringLiteral("12/28 10:15"),
+    QStringLiteral(" 12"),        QStringLiteral("111"),
+    QStringLiteral("1.1"),        QStringLiteral("-1.0 7/11"),
+    QStringLiteral("0123456789"), QStringLiteral("150.123  (12:34:56)"),
 };
 
 // The fonts the rate list and the rate panel draw in (the application font
@@ -120,9 +123,8 @@ TEST(NumericGlyphs, LinesGiveTheShapedPixelsAndSizes)
                         QPointF(cell.right() - shaped.size().width(), cell.top() + (cell.height() - height) / 2),
                         shaped);
                 });
-                const QImage aligned = paint(font, colours, [&](QPainter &p) {
-                    cache.draw(p, cell, Qt::AlignRight | Qt::AlignVCenter, text, true);
-                });
+                const QImage aligned = paint(
+                    font, colours, [&](QPainter &p) { cache.draw(p, cell, Qt::AlignRight | Qt::AlignVCenter, text); });
                 ASSERT_EQ(aligned, expected);
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 // Texts made of digits and a few signs (prices, changes, pips, times,
-// dates: "0123456789.,+-:/" and the space) laid out from a table of the
-// font's glyphs instead of a shaping pass: one glyph a character, each
-// placed at the sum of the advances before it.
+// dates, a high or low with its time: "0123456789.,+-:/()" and the space)
+// laid out from a table of the font's glyphs instead of a shaping pass: one
+// glyph a character, each placed at the sum of the advances before it.
 //
 // A font gets a table only when its shaper agrees with it: every pair of
 // those characters, laid out by the shaper once when the table is made,
@@ -32,7 +32,7 @@ class NumericGlyphs
 {
 public:
     // The characters a table holds.
-    static constexpr QStringView kCharacters = u"0123456789.,+-:/ ";
+    static constexpr QStringView kCharacters = u"0123456789.,+-:/() ";
 
     // The table of `font` as drawn on `device` (its resolution; nothing: the
     // font's own), or null when that font keeps the shaper.
