@@ -79,10 +79,18 @@ std::shared_ptr<const NumericGlyphs> NumericGlyphs::forFont(const QFont &font, c
         int dpi;
         std::shared_ptr<const NumericGlyphs> table;
     };
+    // The rate panel's fonts follow its size, so the tables of sizes not
+    // used for a while go (a cache holding one keeps it).
     static QList<Entry> tables;
-    for (const Entry &entry : std::as_const(tables))
-        if (entry.dpi == dpi && entry.font == resolved)
-            return entry.table;
+    for (qsizetype i = tables.size() - 1; i >= 0; --i) {
+        if (tables[i].dpi == dpi && tables[i].font == resolved) {
+            if (i != tables.size() - 1)
+                tables.move(i, tables.size() - 1);
+            return tables.constLast().table;
+        }
+    }
+    if (tables.size() >= kKeptTables)
+        tables.removeFirst();
     tables.append(Entry{resolved, dpi, build(resolved)});
     return tables.constLast().table;
 }
@@ -120,23 +128,36 @@ std::shared_ptr<const NumericGlyphs> NumericGlyphs::build(const QFont &font)
                                       QPoint(toFixed(box.right()), toFixed(box.bottom())));
         table->m_lastOverhang[i] = toFixed(shape(QString(ch), font).box.width()) - table->m_advances[i];
     }
-    // Every pair as the table places it: the same glyphs at the same places
-    // and the same line.
-    for (int a = 0; a < kCount; ++a) {
-        for (int b = 0; b < kCount; ++b) {
-            const QString text = QString(kCharacters[a]) + kCharacters[b];
-            const Shaped pair = shape(text, font);
-            if (pair.runs.size() != 1 || pair.runs.first().rawFont() != table->m_rawFont)
-                return nullptr;
-            const QList<quint32> glyphs = pair.runs.first().glyphIndexes();
-            const QList<QPointF> places = pair.runs.first().positions();
-            if (glyphs.size() != 2 || places.size() != 2 || glyphs[0] != table->m_glyphs[a]
-                || glyphs[1] != table->m_glyphs[b] || toFixed(places[0].x()) != 0
-                || toFixed(places[1].x()) != table->m_advances[a] || toFixed(places[0].y()) != table->m_baseline
-                || toFixed(places[1].y()) != table->m_baseline)
-                return nullptr;
+    // Every pair as the table places it, in one line holding each pair
+    // ("000102..."): the same glyphs from the same font at the same places.
+    QString pairs;
+    pairs.reserve(2 * kCount * kCount);
+    for (const QChar a : kCharacters)
+        for (const QChar b : kCharacters)
+            pairs.append(a).append(b);
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+    for (const QGlyphRun &run : shape(pairs, font).runs) {
+        if (run.rawFont() != table->m_rawFont)
+            return nullptr;
+        glyphs.append(run.glyphIndexes());
+        places.append(run.positions());
+    }
+    if (glyphs.size() != pairs.size() || places.size() != pairs.size())
+        return nullptr;
+    int x = 0;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const int slot = slotOf(pairs[i]);
+        if (glyphs[i] != table->m_glyphs[slot] || toFixed(places[i].x()) != x
+            || toFixed(places[i].y()) != table->m_baseline)
+            return nullptr;
+        x += table->m_advances[slot];
+    }
+    // A line's size: its advances and its last glyph's overhang.
+    for (const QChar ch : kCharacters) {
+        for (const QString &text : {QString(2, ch), QString(kCharacters[0]) + ch}) {
             Line line;
-            if (table->layOut(text, line) && line.size != pair.box.size())
+            if (table->layOut(text, line) && line.size != shape(text, font).box.size())
                 return nullptr;
         }
     }

@@ -12,8 +12,8 @@
 // keep the shaper. The glyphs are then the shaper's glyphs at its places,
 // so they give the same pixels.
 //
-// Tables are shared per font and resolution and never dropped (a process
-// uses a few fonts). GUI thread.
+// Tables are shared per font and resolution; the least recently asked for
+// go past a few dozen. GUI thread.
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
@@ -80,6 +80,7 @@ private:
     static std::shared_ptr<const NumericGlyphs> build(const QFont &font);
 
     static constexpr int kCount = int(kCharacters.size());
+    static constexpr int kKeptTables = 48;
     QRawFont m_rawFont;
     std::array<quint32, kCount> m_glyphs{};
     // In 1/64 of a pixel, as the shaper keeps them.
