@@ -17,6 +17,7 @@
 #include "rates/RateFlashClock.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelGeometry.h"
+#include "ui/kit/NumericGlyphs.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/theme/TextContrast.h"
@@ -114,6 +115,7 @@ private:
             m_positions.clear();
             m_font = font;
             m_hasFont = true;
+            m_table = NumericGlyphs::forFont(font, device);
             const QFontMetricsF metrics(font, device);
             m_metrics.lineHeight = metrics.height();
             // The bearings of the plain characters' glyphs (the font's own
@@ -140,11 +142,19 @@ private:
             m_positions.clear();
         const QFontMetricsF metrics(font, device);
         QList<double> positions{0};
-        if (isPlain(text))
-            for (qsizetype i = 1; i < text.size(); ++i)
-                positions.append(metrics.horizontalAdvance(text, int(i)));
-        positions.append(metrics.horizontalAdvance(text));
-        const QRectF glyphs = metrics.tightBoundingRect(text);
+        QRectF glyphs;
+        // A plain text in a font whose shaper places these characters one by
+        // one is measured from the font's glyph table, without shaping.
+        if (m_table && !text.isEmpty() && isPlain(text)) {
+            positions = m_table->prefixAdvances(text);
+            glyphs = m_table->glyphBounds(text);
+        } else {
+            if (isPlain(text))
+                for (qsizetype i = 1; i < text.size(); ++i)
+                    positions.append(metrics.horizontalAdvance(text, int(i)));
+            positions.append(metrics.horizontalAdvance(text));
+            glyphs = metrics.tightBoundingRect(text);
+        }
         const QRectF ink = glyphs.isEmpty() ? QRectF() : glyphs.translated(0, metrics.ascent()).adjusted(-1, -1, 1, 1);
         return *m_positions.insert(text, Places{std::move(positions), ink});
     }
@@ -152,6 +162,7 @@ private:
     QFont m_font;
     bool m_hasFont = false;
     Metrics m_metrics;
+    std::shared_ptr<const NumericGlyphs> m_table;
     QHash<QString, Places> m_positions;
     QFont m_keyFont;
     bool m_hasKeyFont = false;

@@ -14,29 +14,60 @@ QStaticText plainLine(const QString &text)
 
 } // namespace
 
-const TextLineCache::Line &TextLineCache::lineFor(QPainter &painter, const QString &text, int elideWidth)
+void LaidOutLine::layOut(const QString &source, const QFont &font, const NumericGlyphs *table)
+{
+    text = plainLine(source);
+    NumericGlyphs::Line line;
+    hasGlyphs = table && NumericGlyphs::covers(source) && table->layOut(source, line);
+    prepared = !hasGlyphs;
+    if (hasGlyphs) {
+        glyphs = std::move(line.glyphs);
+        width = line.size.width();
+        height = line.size.height();
+        return;
+    }
+    glyphs = QGlyphRun();
+    text.prepare(QTransform(), font);
+    width = text.size().width();
+    height = text.size().height();
+}
+
+void LaidOutLine::draw(QPainter &painter, const QPointF &topLeft, const QFont &font)
+{
+    if (hasGlyphs && NumericGlyphs::paintsLikeStaticText(painter)) {
+        if (painter.pen().style() != Qt::NoPen)
+            painter.drawGlyphRun(topLeft, glyphs);
+        return;
+    }
+    if (!prepared) {
+        text.prepare(QTransform(), font);
+        prepared = true;
+    }
+    painter.drawStaticText(topLeft, text);
+}
+
+LaidOutLine &TextLineCache::lineFor(QPainter &painter, const QString &text, int elideWidth)
 {
     if (!m_hasFont || painter.font() != m_font) {
         m_lines.clear();
         m_font = painter.font();
         m_hasFont = true;
+        m_lineHeight = QFontMetricsF(m_font, painter.device()).height();
+        m_table = NumericGlyphs::forFont(m_font, painter.device());
     }
     const QPair<QString, int> key(text, elideWidth);
-    auto it = m_lines.constFind(key);
-    if (it != m_lines.constEnd())
+    auto it = m_lines.find(key);
+    if (it != m_lines.end())
         return *it;
     if (m_lines.size() >= m_capacity)
         m_lines.clear();
     // Laid out once: its width is the layout's; a text too wide is elided
     // and laid out again.
-    const QFontMetricsF metrics(m_font, painter.device());
-    Line line{plainLine(text), 0, metrics.height()};
-    line.text.prepare(QTransform(), m_font);
-    line.width = line.text.size().width();
+    LaidOutLine line;
+    line.layOut(text, m_font, m_table.get());
     if (elideWidth >= 0 && line.width > elideWidth) {
-        line.text = plainLine(metrics.elidedText(text, Qt::ElideRight, elideWidth));
-        line.text.prepare(QTransform(), m_font);
-        line.width = line.text.size().width();
+        const QFontMetricsF metrics(m_font, painter.device());
+        line.layOut(metrics.elidedText(text, Qt::ElideRight, elideWidth), m_font, m_table.get());
     }
     return *m_lines.insert(key, std::move(line));
 }
@@ -46,7 +77,7 @@ void TextLineCache::draw(QPainter &painter, const QRectF &rect, Qt::Alignment al
 {
     if (text.isEmpty())
         return;
-    const Line &line = lineFor(painter, text, elide ? int(rect.width()) : -1);
+    LaidOutLine &line = lineFor(painter, text, elide ? int(rect.width()) : -1);
     double x = rect.left();
     if (alignment & Qt::AlignRight)
         x = rect.right() - line.width;
@@ -54,34 +85,36 @@ void TextLineCache::draw(QPainter &painter, const QRectF &rect, Qt::Alignment al
         x = rect.left() + (rect.width() - line.width) / 2;
     double y = rect.top();
     if (alignment & Qt::AlignBottom)
-        y = rect.bottom() - line.height;
+        y = rect.bottom() - m_lineHeight;
     else if (alignment & Qt::AlignVCenter)
-        y = rect.top() + (rect.height() - line.height) / 2;
-    painter.drawStaticText(QPointF(x, y), line.text);
+        y = rect.top() + (rect.height() - m_lineHeight) / 2;
+    line.draw(painter, QPointF(x, y), m_font);
 }
 
 void TextLineCache::draw(QPainter &painter, const QPointF &topLeft, const QString &text)
 {
     if (!text.isEmpty())
-        painter.drawStaticText(topLeft, lineFor(painter, text, -1).text);
+        lineFor(painter, text, -1).draw(painter, topLeft, m_font);
 }
 
-const QStaticText &CachedTextLine::layoutFor(const QString &text, const QFont &font)
+const LaidOutLine &CachedTextLine::layoutFor(const QString &text, QPainter &painter)
 {
+    const QFont &font = painter.font();
     if (!m_hasFont || font != m_font) {
         m_layouts.clear();
         m_ready = false;
         m_font = font;
         m_hasFont = true;
         m_lineHeight = QFontMetricsF(font).height();
+        m_table = NumericGlyphs::forFont(font, painter.device());
     }
     auto it = m_layouts.constFind(text);
     if (it != m_layouts.constEnd())
         return *it;
     if (m_layouts.size() >= m_capacity)
         m_layouts.clear();
-    QStaticText line = plainLine(text);
-    line.prepare(QTransform(), font);
+    LaidOutLine line;
+    line.layOut(text, font, m_table.get());
     return *m_layouts.insert(text, std::move(line));
 }
 
@@ -91,7 +124,7 @@ CachedTextLine::Extent CachedTextLine::extentOf(const QString &text, const QFont
     if (m_hasFont && font == m_font) {
         const auto it = m_layouts.constFind(text);
         if (it != m_layouts.constEnd())
-            return {it->size().width(), m_lineHeight};
+            return {it->width, m_lineHeight};
     }
     // A text not drawn yet is laid out by the paint that draws it, in the
     // font as the painter resolves it.
@@ -104,9 +137,9 @@ void CachedTextLine::draw(QPainter &painter, const QPointF &topLeft, const QStri
     if (text.isEmpty())
         return;
     if (!m_ready || text != m_source || painter.font() != m_font) {
-        m_last = layoutFor(text, painter.font());
+        m_last = layoutFor(text, painter);
         m_source = text;
         m_ready = true;
     }
-    painter.drawStaticText(topLeft, m_last);
+    m_last.draw(painter, topLeft, m_font);
 }

@@ -4,7 +4,9 @@
 // text, its width or the painter's font changes, so a repaint only places
 // glyphs that were shaped before. Drawn as QPainter::drawText would draw the
 // same single line in the same rectangle (elided to fit its width when
-// asked). Plain text, never markup.
+// asked). Plain text, never markup. A text of digits and signs in a font
+// whose shaper places them one by one is laid out from the font's glyph
+// table (NumericGlyphs) instead of being shaped.
 //
 // A cache per widget (or per delegate); it forgets everything when the font
 // changes and when it has grown past its capacity. GUI thread.
@@ -14,8 +16,27 @@
 #include <QRectF>
 #include <QStaticText>
 #include <QString>
+#include <memory>
+#include "ui/kit/NumericGlyphs.h"
 
 class QPainter;
+
+// A line laid out once: its glyphs from the font's table, or a static text
+// (made when a painter first needs it), and its size.
+struct LaidOutLine
+{
+    QStaticText text;
+    QGlyphRun glyphs;
+    bool hasGlyphs = false;
+    bool prepared = false;
+    // The static text's size.
+    double width = 0;
+    double height = 0;
+
+    // Lays the text out in `font`, from `table` when it can.
+    void layOut(const QString &source, const QFont &font, const NumericGlyphs *table);
+    void draw(QPainter &painter, const QPointF &topLeft, const QFont &font);
+};
 
 class TextLineCache
 {
@@ -35,18 +56,14 @@ public:
     void clear() { m_lines.clear(); }
 
 private:
-    struct Line
-    {
-        QStaticText text;
-        double width = 0;
-        double height = 0;
-    };
-    const Line &lineFor(QPainter &painter, const QString &text, int elideWidth);
+    LaidOutLine &lineFor(QPainter &painter, const QString &text, int elideWidth);
 
     int m_capacity;
     QFont m_font;
     bool m_hasFont = false;
-    QHash<QPair<QString, int>, Line> m_lines;
+    double m_lineHeight = 0;
+    std::shared_ptr<const NumericGlyphs> m_table;
+    QHash<QPair<QString, int>, LaidOutLine> m_lines;
 };
 
 // One line that a widget draws at one place (a price button's digits). The
@@ -65,7 +82,7 @@ public:
     void draw(QPainter &painter, const QPointF &topLeft, const QString &text);
     // Whether the line drawn last is this text in this font, and its size.
     bool holds(const QString &text, const QFont &font) const { return m_ready && text == m_source && font == m_font; }
-    QSizeF size() const { return m_ready ? m_last.size() : QSizeF(); }
+    QSizeF size() const { return m_ready ? QSizeF(m_last.width, m_last.height) : QSizeF(); }
 
     // The advance of a text in a font on a device (as drawn there), and the
     // font's line height: from a kept layout when the text was drawn before
@@ -81,15 +98,16 @@ public:
     int keptCount() const { return int(m_layouts.size()); }
 
 private:
-    const QStaticText &layoutFor(const QString &text, const QFont &font);
+    const LaidOutLine &layoutFor(const QString &text, QPainter &painter);
 
     int m_capacity;
-    QStaticText m_last;
+    LaidOutLine m_last;
     QString m_source;
     bool m_ready = false;
     // The font every kept layout is made in, and its line height.
     QFont m_font;
     bool m_hasFont = false;
     double m_lineHeight = 0;
-    QHash<QString, QStaticText> m_layouts;
+    std::shared_ptr<const NumericGlyphs> m_table;
+    QHash<QString, LaidOutLine> m_layouts;
 };
