@@ -414,7 +414,6 @@ MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
     return Face{background,
                 textColorOf(colors, background),
                 arrow ? arrowColorOf(colors) : QColor(),
-                EdgeColors::current().border,
                 m_mouseStatus,
                 m_animateMethod,
                 arrow ? m_upOrDown : 0,
@@ -445,30 +444,8 @@ bool MyAnimateBevelView::isFacePainted() const
         return false;
     const RateColors colors = RateColors::current();
     const QColor background = faceColorOf(colors);
-    return p.edge == EdgeColors::current().border && p.background == background
-        && p.text == textColorOf(colors, background)
+    return p.background == background && p.text == textColorOf(colors, background)
            && p.arrow == (arrow ? arrowColorOf(colors) : QColor());
-}
-
-bool MyAnimateBevelView::isEdgePainted() const
-{
-    // At rest the border has the theme's colour but for the bevel's two
-    // points in it, which have the face's (see faceArea).
-    return m_paintedFace && m_paintedFace->mouseStatus == Normal && m_mouseStatus == Normal
-           && m_paintedFace->size == size() && m_paintedFace->edge == EdgeColors::current().border && width() >= 6
-           && height() >= 6;
-}
-
-const QRegion &MyAnimateBevelView::faceArea() const
-{
-    if (m_faceArea.first != size()) {
-        const int w = width(), h = height();
-        QRegion area(rect().adjusted(1, 1, -1, -1));
-        area += QRect(w - 1, 1, 1, 1);
-        area += QRect(1, h - 1, 1, 1);
-        m_faceArea = {size(), area};
-    }
-    return m_faceArea.second;
 }
 
 QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
@@ -521,10 +498,7 @@ void MyAnimateBevelView::redrawChanges()
         return;
     }
     if (!isFacePainted()) {
-        if (isEdgePainted())
-            update(faceArea());
-        else
-            update();
+        update();
         return;
     }
     // A text's glyphs up to the first that differs are drawn as they were.
@@ -618,12 +592,7 @@ void MyAnimateBevelView::drawArrow(QPainter &painter, const QRectF &rect)
 
 void MyAnimateBevelView::paintEvent(QPaintEvent *event)
 {
-    // All of the button, or its face when the edge around it is as the last
-    // paint left it.
-    const QRect box = event->rect();
-    const bool whole = box.contains(rect())
-                       || (box.contains(faceArea().boundingRect()) && isEdgePainted()
-                           && faceArea().subtracted(event->region()).isEmpty());
+    const bool whole = event->rect().contains(rect());
     const Face face = currentFace();
     if (!whole && m_paintedFace != face) {
         // A face drawn anew in part only (an exposed corner): the rest follows.
@@ -652,25 +621,17 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     // A paint of some places draws only what reaches them (the painter is
     // clipped to them: what lies elsewhere would not show), and fills the
     // face rectangle by rectangle of the places, each of which the raster
-    // engine fills at once instead of span by span through the clip. (A
-    // new colour of the face at rest repaints the face alone: the border
-    // around it stays as it was drawn.)
+    // engine fills at once instead of span by span through the clip.
     const QRegion &region = event->region();
-    const bool everything = region.rectCount() == 1 && region.boundingRect().contains(rect());
-    const auto reaches = [&](const QRect &r) { return everything || region.intersects(r); };
+    const QRect regionBounds = whole ? rect() : region.boundingRect();
+    const auto reaches = [&](const QRect &r) { return whole || regionBounds.intersects(r); };
     // The one-point border, the face, and the bevel: a highlight along the
     // top and left of the face (reaching into the border at the top right
     // and bottom left corners) and a shadow along its bottom and right, one
     // point inside. Thin fills draw the same points the lines did, at a
     // fraction of the cost; a button too small for that keeps the lines.
     const bool fills = w >= 6 && ih >= 6;
-    if (fills && !everything && m_mouseStatus == Normal) {
-        // The border but for the bevel's two points in it (drawn below).
-        for (const QRect &edge : {QRect(0, 0, w, 1), QRect(0, ih - 1, 1, 1), QRect(2, ih - 1, w - 2, 1),
-                                  QRect(0, 1, 1, ih - 2), QRect(w - 1, 2, 1, ih - 3)})
-            if (reaches(edge))
-                painter.fillRect(edge, border);
-    } else if (fills) {
+    if (fills) {
         for (const QRect &edge :
              {QRect(0, 0, w, 1), QRect(0, ih - 1, w, 1), QRect(0, 1, 1, ih - 2), QRect(w - 1, 1, 1, ih - 2)})
             if (reaches(edge))
@@ -678,7 +639,7 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     } else {
         painter.fillRect(bounds, border);
     }
-    if (everything || !fills) {
+    if (whole || !fills) {
         painter.fillRect(inner, background);
     } else {
         const QRect innerRect = inner.toRect();

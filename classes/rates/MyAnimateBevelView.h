@@ -25,7 +25,6 @@
 #include <QFont>
 #include <QPointer>
 #include <QRectF>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -167,8 +166,6 @@ private:
     struct Face
     {
         QColor background, text, arrow;
-        // The border's colour.
-        QColor edge;
         int mouseStatus = Normal;
         int animateMethod = 1;
         int upOrDown = 0;
@@ -180,12 +177,6 @@ private:
     Face currentFace() const;
     // The face the last paint drew is the one it would draw now.
     bool isFacePainted() const;
-    // The last paint drew the edge as it would draw it now, and what a new
-    // face changes lies in faceArea (the face and the bevel's two points in
-    // the border).
-    bool isEdgePainted() const;
-    const QRegion &faceArea() const;
-    mutable std::pair<QSize, QRegion> m_faceArea;
     // Where a text drawn from a layout rectangle's corner may leave ink
     // (widget coordinates), from its character at `from` on.
     class TextEdges;

@@ -393,9 +393,7 @@ void RatePanelScreenTest::pricesMoveInTurn()
         const QHash<QObject *, QRegion> painted = regions.painted;
         for (MyAnimateBevelView *button : {bid, ask}) {
             SCOPED_TRACE(button == bid ? "bid" : "ask");
-            // (A new face at rest leaves the border as it was.)
-            const bool whole =
-                QRegion(button->rect().adjusted(1, 1, -1, -1)).subtracted(painted.value(button)).isEmpty();
+            const bool whole = QRegion(button->rect()).subtracted(painted.value(button)).isEmpty();
             EXPECT_EQ(whole, step.whole);
             // A first digit of the pips that stays is not drawn again.
             const bool firstStays = firstPips.value(button) == button->cRate().left(1);
