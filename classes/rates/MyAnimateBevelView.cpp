@@ -55,9 +55,9 @@ struct EdgeColors
     static const EdgeColors &current()
     {
         static EdgeColors colors;
-        const quint64 generation = ColorDataBases::generation();
-        if (!colors.made || colors.generation != generation)
-            colors = {generation,
+        const quint64 now = ColorDataBases::generation();
+        if (!colors.made || colors.generation != now)
+            colors = {now,
                       true,
                       colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)),
                       colorOr(ColorDataBases::ratePanelPricePressBackground(), QColor(60, 60, 60)),
