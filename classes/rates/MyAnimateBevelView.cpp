@@ -437,9 +437,16 @@ bool MyAnimateBevelView::isFacePainted() const
         return false;
     const Face &p = *m_paintedFace;
     const bool arrow = m_animateMethod == 2;
+    // The rectangles exactly (the layout sets them, nothing moves them a
+    // little): a face the fuzzy comparison would take for the same one is
+    // only drawn whole once more.
+    const auto same = [](const QRectF &a, const QRectF &b) {
+        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+    };
     if (p.mouseStatus != m_mouseStatus || p.animateMethod != m_animateMethod || p.upOrDown != (arrow ? m_upOrDown : 0)
-        || p.size != size() || p.sideRect != m_sideRect || p.wRateRect != m_wRateRect || p.cRateRect != m_cRateRect
-        || p.eRateRect != m_eRateRect || p.arrowRect != m_arrowRect || p.sideFont != m_sideFont
+        || p.size != size() || !same(p.sideRect, m_sideRect) || !same(p.wRateRect, m_wRateRect)
+        || !same(p.cRateRect, m_cRateRect) || !same(p.eRateRect, m_eRateRect) || !same(p.arrowRect, m_arrowRect)
+        || p.sideFont != m_sideFont
         || p.wRateFont != m_wRateFont || p.cRateFont != m_cRateFont || p.eRateFont != m_eRateFont)
         return false;
     const RateColors colors = RateColors::current();
