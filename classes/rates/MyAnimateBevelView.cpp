@@ -43,6 +43,34 @@ struct MyAnimateBevelView::RateColors
     }
 };
 
+namespace {
+
+// The theme's colours of a button's edge and of its pointer states, read
+// again only when another theme table is put in use. GUI thread.
+struct EdgeColors
+{
+    quint64 generation = 0;
+    bool made = false;
+    QColor border, pressBackground, pressHighlight, pressShadow, rollover;
+
+    static const EdgeColors &current()
+    {
+        static EdgeColors colors;
+        const quint64 now = ColorDataBases::generation();
+        if (!colors.made || colors.generation != now)
+            colors = {now,
+                      true,
+                      colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0)),
+                      colorOr(ColorDataBases::ratePanelPricePressBackground(), QColor(60, 60, 60)),
+                      colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90)),
+                      colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30)),
+                      colorOr(ColorDataBases::ratePanelPriceRolloverBackground(), QColor(255, 200, 0))};
+        return colors;
+    }
+};
+
+} // namespace
+
 // The places of a line's texts, kept per text until the font changes: the
 // advance of each text's first i characters as the whole text is laid out
 // (i = 0 .. length), the line's height and how far the font's glyphs may
@@ -392,26 +420,50 @@ void MyAnimateBevelView::processLeftMouse()
 MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
 {
     const RateColors colors = RateColors::current();
-    Face face;
-    face.background = faceColorOf(colors);
-    face.text = textColorOf(colors, face.background);
-    face.mouseStatus = m_mouseStatus;
-    face.animateMethod = m_animateMethod;
-    if (m_animateMethod == 2) {
-        face.arrow = arrowColorOf(colors);
-        face.upOrDown = m_upOrDown;
-    }
-    face.size = size();
-    face.sideRect = m_sideRect;
-    face.wRateRect = m_wRateRect;
-    face.cRateRect = m_cRateRect;
-    face.eRateRect = m_eRateRect;
-    face.arrowRect = m_arrowRect;
-    face.sideFont = m_sideFont;
-    face.wRateFont = m_wRateFont;
-    face.cRateFont = m_cRateFont;
-    face.eRateFont = m_eRateFont;
-    return face;
+    const QColor background = faceColorOf(colors);
+    const bool arrow = m_animateMethod == 2;
+    return Face{background,
+                textColorOf(colors, background),
+                arrow ? arrowColorOf(colors) : QColor(),
+                m_mouseStatus,
+                m_animateMethod,
+                arrow ? m_upOrDown : 0,
+                size(),
+                m_sideRect,
+                m_wRateRect,
+                m_cRateRect,
+                m_eRateRect,
+                m_arrowRect,
+                m_sideFont,
+                m_wRateFont,
+                m_cRateFont,
+                m_eRateFont};
+}
+
+bool MyAnimateBevelView::isFacePainted() const
+{
+    // currentFace() == *m_paintedFace, without copying the fonts, and the
+    // cheap parts first.
+    if (!m_paintedFace)
+        return false;
+    const Face &p = *m_paintedFace;
+    const bool arrow = m_animateMethod == 2;
+    // The rectangles exactly (the layout sets them, nothing moves them a
+    // little): a face the fuzzy comparison would take for the same one is
+    // only drawn whole once more.
+    const auto same = [](const QRectF &a, const QRectF &b) {
+        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+    };
+    if (p.mouseStatus != m_mouseStatus || p.animateMethod != m_animateMethod || p.upOrDown != (arrow ? m_upOrDown : 0)
+        || p.size != size() || !same(p.sideRect, m_sideRect) || !same(p.wRateRect, m_wRateRect)
+        || !same(p.cRateRect, m_cRateRect) || !same(p.eRateRect, m_eRateRect) || !same(p.arrowRect, m_arrowRect)
+        || p.sideFont != m_sideFont
+        || p.wRateFont != m_wRateFont || p.cRateFont != m_cRateFont || p.eRateFont != m_eRateFont)
+        return false;
+    const RateColors colors = RateColors::current();
+    const QColor background = faceColorOf(colors);
+    return p.background == background && p.text == textColorOf(colors, background)
+           && p.arrow == (arrow ? arrowColorOf(colors) : QColor());
 }
 
 QRect MyAnimateBevelView::inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
@@ -463,7 +515,7 @@ void MyAnimateBevelView::redrawChanges()
         m_redrawPending = true;
         return;
     }
-    if (!m_paintedFace || !(currentFace() == *m_paintedFace)) {
+    if (!isFacePainted()) {
         update();
         return;
     }
@@ -515,7 +567,7 @@ QColor MyAnimateBevelView::textColorOf(const RateColors &c, const QColor &face) 
 QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
 {
     if (m_mouseStatus == Pressed)
-        return colorOr(ColorDataBases::ratePanelPricePressBackground(), QColor(60, 60, 60));
+        return EdgeColors::current().pressBackground;
     if (m_animateMethod == 1 && isFlashing())
         return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
                                                            m_animation->getAlphaOfColor());
@@ -574,15 +626,23 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const double h = height();
     const QColor text = face.text;
+    const EdgeColors &edgeColors = EdgeColors::current();
     QColor background = face.background, highlight = background, shadow = background;
     if (m_mouseStatus == Pressed) {
-        highlight = colorOr(ColorDataBases::ratePanelPricePressHighlight(), QColor(90, 90, 90));
-        shadow = colorOr(ColorDataBases::ratePanelPricePressShadow(), QColor(30, 30, 30));
+        highlight = edgeColors.pressHighlight;
+        shadow = edgeColors.pressShadow;
     }
-    const QColor border = colorOr(ColorDataBases::ratePanelBorder(), QColor(0, 0, 0));
+    const QColor &border = edgeColors.border;
     const QRectF bounds = rect();
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
     const int w = width(), ih = height();
+    // A paint of some places draws only what reaches them (the painter is
+    // clipped to them: what lies elsewhere would not show), and fills the
+    // face rectangle by rectangle of the places, each of which the raster
+    // engine fills at once instead of span by span through the clip.
+    const QRegion &region = event->region();
+    const QRect regionBounds = whole ? rect() : region.boundingRect();
+    const auto reaches = [&](const QRect &r) { return whole || regionBounds.intersects(r); };
     // The one-point border, the face, and the bevel: a highlight along the
     // top and left of the face (reaching into the border at the top right
     // and bottom left corners) and a shadow along its bottom and right, one
@@ -592,21 +652,30 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     if (fills) {
         for (const QRect &edge :
              {QRect(0, 0, w, 1), QRect(0, ih - 1, w, 1), QRect(0, 1, 1, ih - 2), QRect(w - 1, 1, 1, ih - 2)})
-            painter.fillRect(edge, border);
+            if (reaches(edge))
+                painter.fillRect(edge, border);
     } else {
         painter.fillRect(bounds, border);
     }
-    painter.fillRect(inner, background);
+    if (whole || !fills) {
+        painter.fillRect(inner, background);
+    } else {
+        const QRect innerRect = inner.toRect();
+        for (const QRect &place : region)
+            if (const QRect r = place & innerRect; !r.isEmpty())
+                painter.fillRect(r, background);
+    }
     if (m_mouseStatus == Rollover) {
-        painter.setPen(QPen(colorOr(ColorDataBases::ratePanelPriceRolloverBackground(), QColor(255, 200, 0)), 2));
+        painter.setPen(QPen(edgeColors.rollover, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(inner);
     }
     if (fills && m_mouseStatus == Normal) {
         // A bevel of the face's own colour (no rollover frame beneath it)
         // shows only where it reaches into the border.
-        painter.fillRect(QRect(w - 1, 1, 1, 1), highlight);
-        painter.fillRect(QRect(1, ih - 1, 1, 1), highlight);
+        for (const QRect &point : {QRect(w - 1, 1, 1, 1), QRect(1, ih - 1, 1, 1)})
+            if (reaches(point))
+                painter.fillRect(point, highlight);
     } else if (fills) {
         painter.fillRect(QRect(2, ih - 2, w - 3, 1), shadow);
         painter.fillRect(QRect(w - 2, 2, 1, ih - 3), shadow);
@@ -621,7 +690,10 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(highlight, 1));
         painter.drawPolyline(QPolygonF({at(x, y), at(x, top), at(right, top)}));
     }
-    if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
+    // The arrow's polygon lies within its rectangle (a point more).
+    const bool arrowShown = m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect);
+    const QRect arrowPlace = arrowShown ? flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1) : QRect();
+    if (arrowShown && reaches(arrowPlace))
         drawArrow(painter, m_arrowRect);
     painter.setPen(text);
     // Each text from its top-left corner, unclipped; laid out again only
@@ -651,8 +723,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     // The ink drawn so far on the face: the arrow's, then each text's.
     QRect earlier[5];
     int earlierCount = 0;
-    if (m_animateMethod == 2 && m_mouseStatus != Pressed && !isZeroRect(m_arrowRect))
-        earlier[earlierCount++] = flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (arrowShown)
+        earlier[earlierCount++] = arrowPlace;
     const auto clearOfEarlier = [&](const QRect &r) {
         for (int i = 0; i < earlierCount; ++i)
             if (earlier[i].intersects(r))
@@ -660,7 +732,6 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         return true;
     };
     TextPictures &pictures = TextPictures::shared();
-    const QRegion &region = event->region();
     for (const Line &line : lines) {
         if (line.text.isEmpty())
             continue;

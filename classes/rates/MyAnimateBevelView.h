@@ -175,6 +175,8 @@ private:
         bool operator==(const Face &) const = default;
     };
     Face currentFace() const;
+    // The face the last paint drew is the one it would draw now.
+    bool isFacePainted() const;
     // Where a text drawn from a layout rectangle's corner may leave ink
     // (widget coordinates), from its character at `from` on.
     class TextEdges;

@@ -33,6 +33,11 @@ void MyCellView::updateCell(const std::shared_ptr<RatePanelViewCellModel> &data)
 {
     const std::shared_ptr<RatePanelViewCellModel> old = m_data;
     setData(data);
+    // The same text reads the same number (a spread that reads none is
+    // redrawn either way).
+    if (old && data && old->spreadRate == data->spreadRate && !data->spreadRate.isEmpty()
+        && RatePanelViewCellModel::numberOf(data->spreadRate))
+        return;
     const std::optional<double> oldSpread = old ? RatePanelViewCellModel::numberOf(old->spreadRate) : std::nullopt;
     const std::optional<double> newSpread = data ? RatePanelViewCellModel::numberOf(data->spreadRate) : std::nullopt;
     if (!oldSpread || !newSpread || *oldSpread != *newSpread)

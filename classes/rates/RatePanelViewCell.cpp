@@ -8,6 +8,7 @@
 
 #include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
 #include "core/Utils.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "push/CommonUtils.h"
@@ -225,13 +226,29 @@ void RatePanelViewCell::initCellWithData()
     };
     setPrices(m_bidView, m_data->bidWRate, m_data->bidCRate, m_data->bidERate);
     setPrices(m_askView, m_data->askWRate, m_data->askCRate, m_data->askERate);
-    if (m_lotTextField->text() != m_data->lot)
-        m_lotTextField->setText(m_data->lot);
-    m_lotStepper->setDoubleValue(m_data->lot.toDouble());
+    // The lot shown is the last model's (or the one typed since) unless the
+    // pair's stored lot has changed.
+    if (!m_shownLot || *m_shownLot != m_data->lot) {
+        if (m_lotTextField->text() != m_data->lot)
+            m_lotTextField->setText(m_data->lot);
+        m_lotStepper->setDoubleValue(m_data->lot.toDouble());
+        m_shownLot = m_data->lot;
+    }
+    // The labels in the language of the moment, looked up again when it
+    // changes.
+    const SettingInfo *settingInfo = SettingInfo::existingSettingInfo();
+    const int language = settingInfo ? settingInfo->languageType() : 0;
+    if (!m_labels.made || m_labels.language != language)
+        m_labels = {true,
+                    language,
+                    localizedStringForLanguage(QStringLiteral("RatePanelViewCtr_Lot_Unit"), language),
+                    {localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_High"), language),
+                     localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_Low"), language),
+                     localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_Change"), language)}};
     // The texts made of the same parts as the last ones are those again.
     OptionalText lotUnit;
     if (m_data->tradeUnit) {
-        const QString label = localizedString(QStringLiteral("RatePanelViewCtr_Lot_Unit"));
+        const QString &label = m_labels.lotUnit;
         if (m_lotUnitParts.tradeUnit != m_data->tradeUnit || m_lotUnitParts.label != label)
             m_lotUnitParts = {m_data->tradeUnit, label, label + groupedIntegerText(m_data->tradeUnit)};
         lotUnit = m_lotUnitParts.text;
@@ -241,9 +258,7 @@ void RatePanelViewCell::initCellWithData()
                                            : CommonUtils::findRateInformationFromSymbolText(m_data->symbolText);
     OptionalText highLowChange;
     if (rate) {
-        const QString labels[] = {localizedString(QStringLiteral("RatePanelViewCtrl_High")),
-                                  localizedString(QStringLiteral("RatePanelViewCtrl_Low")),
-                                  localizedString(QStringLiteral("RatePanelViewCtrl_Change"))};
+        const QString *labels = m_labels.highLowChange;
         HighLowChangeParts &last = m_highLowChangeParts;
         if (!last.made || last.high != rate->highPrice || last.low != rate->lowPrice || last.change != rate->changeRatio
             || !std::equal(labels, labels + 3, last.labels)) {
@@ -255,9 +270,17 @@ void RatePanelViewCell::initCellWithData()
             last.low = rate->lowPrice;
             last.change = rate->changeRatio;
             std::copy(labels, labels + 3, last.labels);
-            last.text = QStringLiteral("%1 %2   %3 %4   %5 %6")
-                            .arg(labels[0], rate->highPrice.value_or(QString()), labels[1],
-                                 rate->lowPrice.value_or(QString()), labels[2], change);
+            // "<high> <price>   <low> <price>   <change> <change>"
+            const QString high = rate->highPrice.value_or(QString());
+            const QString low = rate->lowPrice.value_or(QString());
+            const QLatin1StringView space(" "), gap("   ");
+            QString text;
+            text.reserve(labels[0].size() + high.size() + labels[1].size() + low.size() + labels[2].size()
+                         + change.size() + 2 * (space.size() + gap.size()) + space.size());
+            text.append(labels[0]).append(space).append(high).append(gap);
+            text.append(labels[1]).append(space).append(low).append(gap);
+            text.append(labels[2]).append(space).append(change);
+            last.text = text;
         }
         highLowChange = last.text;
     }
@@ -390,6 +413,7 @@ void RatePanelViewCell::setLot(const QString &lot, bool rewriteField)
     if (rewriteField && m_lotTextField->text() != lot)
         m_lotTextField->setText(lot);
     m_lotStepper->setDoubleValue(lot.isEmpty() ? 0 : lot.toDouble());
+    m_shownLot = lot;
     if (m_lotDelegate)
         m_lotDelegate->valueChange(m_data->symbolText, lot);
 }

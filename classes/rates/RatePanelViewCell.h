@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <memory>
+#include <optional>
 
 #include "platform/Types.h"
 #include "ui/widgets/MyBevelView.h"
@@ -185,6 +186,18 @@ private:
         QString labels[3];
         QString text;
     } m_highLowChangeParts;
+    // The labels of the lot unit and the high/low/change line in the
+    // language they were looked up in.
+    struct Labels
+    {
+        bool made = false;
+        int language = 0;
+        QString lotUnit;
+        QString highLowChange[3];
+    } m_labels;
+    // The lot the field and the stepper were last given (or typed): a model
+    // of the same lot leaves them as they are.
+    std::optional<QString> m_shownLot;
     QPointer<AlertDlgCtrl> m_lotAlert;
 
     // The layout pass.

@@ -38,9 +38,12 @@ struct RatePanelViewCellModel
     // 1 when the new price is above the previous one, 2 below, 3 equal or
     // when either text is empty (or not a number).
     static int priceStatus(const QString &previous, const QString &current);
+    // The same from the prices read as numbers (nothing: not a number).
+    static int priceStatus(std::optional<double> previous, std::optional<double> current);
     // (ask - bid) x 10^digits / 10 with one decimal; empty when either price
     // is empty or not a number.
     static QString spreadText(const QString &ask, const QString &bid, const OptionalText &decimalDigits);
+    static QString spreadText(std::optional<double> ask, std::optional<double> bid, const OptionalText &decimalDigits);
 
     // A model of the rate row for the pair, compared with the previous
     // model of the pair (null: no comparison, both statuses 3). The lot is
@@ -61,4 +64,8 @@ struct RatePanelViewCellModel
     QString spreadRate;
     QString lot = QStringLiteral("0");
     OptionalText tradeUnit;
+    // The prices read as numbers (nothing when a price is empty or reads no
+    // number), made with the texts: the next model of the pair compares
+    // its prices with these.
+    std::optional<double> bidNumber, askNumber;
 };

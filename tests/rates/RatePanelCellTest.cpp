@@ -235,10 +235,24 @@ TEST_F(RatePanelCellTest, TheModelGivesTheSpreadInPipsAndTheDirectionOfEachPrice
     const auto next = modelOf("USDJPY", "3", "110.120", "110.131", first);
     EXPECT_EQ(next->askStatus, 1); // rose
     EXPECT_EQ(next->bidStatus, 3); // unchanged
+    EXPECT_EQ(next->askWRate + next->askCRate + next->askERate, "110.131");
+    EXPECT_EQ(next->askCRate, "13");
     const auto fall = modelOf("USDJPY", "3", "110.100", "110.131", next);
     EXPECT_EQ(fall->bidStatus, 2);
+    EXPECT_EQ(fall->bidCRate, "10");
+    EXPECT_EQ(fall->bidERate, "0");
+    // A price of another length after the last (the big figure too).
+    const auto longer = modelOf("USDJPY", "3", "99.9", "1110.131", fall);
+    EXPECT_EQ(longer->bidWRate, "9");
+    EXPECT_EQ(longer->bidCRate, "9.");
+    EXPECT_EQ(longer->askWRate, "1110.");
+    EXPECT_EQ(longer->bidStatus, 2);
+    EXPECT_EQ(longer->askStatus, 1);
 
     EXPECT_EQ(modelOf("EURUSD", "5", "1.23456", "1.23466")->spreadRate, "1.0");
+    EXPECT_EQ(modelOf("EURUSD", "5", "1.23466", "1.23456")->spreadRate, "-1.0");
+    EXPECT_EQ(modelOf("EURUSD", "5", "1.23456", "1.23461")->spreadRate, "0.5");
+    EXPECT_EQ(modelOf("USDJPY", "3", "110.000", "123.456")->spreadRate, "1345.6");
     EXPECT_EQ(modelOf("EURUSD", "5", "", "1.23466")->spreadRate, "");
     // An empty price compares as unchanged.
     EXPECT_EQ(modelOf("EURUSD", "5", "", "1.23466", fall)->bidStatus, 3);

@@ -19,6 +19,8 @@
 #include "RatesTestSupport.h"
 #include "core/Configuration.h"
 #include "core/LocalizedText.h"
+#include "core/SettingInfo.h"
+#include "push/CommonUtils.h"
 #include "core/settings/OrderSettingTableData.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/RateSetting.h"
@@ -34,6 +36,7 @@
 #include "rates/RatePanelViewCellModel.h"
 #include "rates/RatePanelGeometry.h"
 #include "rates/RatePanelHeaderView.h"
+#include "rates/RatePanelStepper.h"
 #include "rates/RatePanelViewCtr.h"
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
@@ -403,6 +406,100 @@ void RatePanelScreenTest::pricesMoveInTurn()
     }
     EXPECT_EQ(ask->eRate(), "0");
     EXPECT_EQ(ask->cRate(), "25");
+}
+
+// What a trader sees after every kind of rate: the window as the panel's
+// updates left it is the window drawn afresh (every view repainted whole,
+// no picture of a text kept), pixel for pixel, in both themes and both
+// animations, its texts drawn as glyphs or copied, and the cell's
+// texts are those of the last rate: the spread, the high/low/change line
+// in the language of the moment, and the pair's stored lot (which the rate
+// lists may change between two rates).
+TEST_F(RatePanelScreenTest, AfterEveryKindOfRateThePanelShowsWhatAFullRedrawShows)
+{
+    struct Lots : PerPairLotSource
+    {
+        QList<PerPairLotRow> perPairLotRows() const override { return rows; }
+        QList<PerPairLotRow> rows{{QStringLiteral("USDJPY"), QStringLiteral("3")}};
+    } lots;
+    setPerPairLotSource(&lots);
+    const auto noLots = qScopeGuard([] { setPerPairLotSource(nullptr); });
+    const auto japanese = qScopeGuard([] { SettingInfo::getSettingInfo()->setLanguageType(0); });
+    for (const int theme : {0, 1}) {
+        for (const auto &[method, pictures] : {std::pair{1, false}, std::pair{1, true}, std::pair{2, false},
+                                               std::pair{2, true}}) {
+            SCOPED_TRACE(testing::Message() << "theme " << theme << ", animation " << method
+                                            << (pictures ? ", texts copied from pictures" : ", glyphs drawn"));
+            ratestest::loadTheme(theme);
+            SettingInfo::getSettingInfo()->setLanguageType(0);
+            lots.rows[0].lotValue = QStringLiteral("3");
+            auto usdRow = rateRow("USDJPY", "110.120", "110.125");
+            cache.setRates({usdRow, rateRow("EURUSD", "1.23456", "1.23466")});
+            auto panel = makePanel(QSize(611, 397));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+            panel->menuItem(RatePanelViewCtr::DisplayLotHighLowChangeItem)->trigger();
+            if (method == 2)
+                panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
+            RatePanelViewCell *usd = panel->cellViews()[0]->cell();
+            const auto windowPixels = [&] {
+                QCoreApplication::processEvents();
+                return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            struct Step
+            {
+                const char *bid, *ask, *change, *lot;
+                int flashFrames; // frames of the flash shown before the comparison
+                const char *spread;
+                int language = 0;
+            };
+            // Up, on up (the changed texts alone redrawn), down, unchanged,
+            // the big figures changing, a flash at its third and seventh
+            // frames, the lot changed elsewhere, then the labels in English.
+            const Step steps[] = {{"110.125", "110.131", "0.15", "3", 0, "0.6"},
+                                  {"110.127", "110.142", "0.17", "3", 0, "1.5"},
+                                  {"110.137", "110.143", "0.18", "3", 0, "0.6"},
+                                  {"110.118", "110.124", "-0.02", "3", 0, "0.6"},
+                                  {"110.118", "110.124", "-0.02", "3", 0, "0.6"},
+                                  {"109.987", "110.003", "-0.15", "3", 2, "1.6"},
+                                  {"109.989", "109.999", "-0.14", "12", 6, "1.0"},
+                                  {"109.989", "110.001", "0", "12", 0, "1.2", 1}};
+            for (const Step &step : steps) {
+                SCOPED_TRACE(step.bid);
+                SettingInfo::getSettingInfo()->setLanguageType(step.language);
+                lots.rows[0].lotValue = QString::fromLatin1(step.lot);
+                usdRow = rateRow("USDJPY", step.bid, step.ask);
+                usdRow->changeRatio = QString::fromLatin1(step.change);
+                cache.setRates({usdRow, rateRow("EURUSD", "1.23456", "1.23466")});
+                if (!pictures)
+                    MyAnimateBevelView::forgetTextPictures();
+                panel->onRatesUpdated({usdRow});
+                panel->container()->flashClock().stopAll();
+                for (int shown = 0; shown < step.flashFrames; ++shown)
+                    for (MyAnimateBevelView *button : {usd->bidView(), usd->askView()})
+                        button->doAnimation();
+                const QImage shown = windowPixels();
+                MyAnimateBevelView::forgetTextPictures();
+                for (QWidget *view : panel->findChildren<QWidget *>())
+                    if (view->isVisible())
+                        view->repaint();
+                EXPECT_TRUE(shown == windowPixels());
+
+                EXPECT_EQ(usd->headerView()->spreadRate(), QString::fromLatin1(step.spread));
+                const QString change = QString::fromLatin1(step.change);
+                const QString line =
+                    QStringLiteral("%1 %2   %3 %4   %5 %6")
+                        .arg(localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_High"), step.language),
+                             QString::fromLatin1(step.ask),
+                             localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_Low"), step.language),
+                             QString::fromLatin1(step.bid),
+                             localizedStringForLanguage(QStringLiteral("RatePanelViewCtrl_Change"), step.language),
+                             change.startsWith(QLatin1Char('-')) ? change : QLatin1Char('+') + change);
+                EXPECT_EQ(usd->view()->highLowChangeText().value_or(QString()), line);
+                EXPECT_EQ(usd->getLotView()->text(), QString::fromLatin1(step.lot));
+                EXPECT_EQ(usd->lotStepper()->doubleValue(), QString::fromLatin1(step.lot).toDouble());
+            }
+        }
+    }
 }
 
 // A price button copies a text it drew before on the same face from a

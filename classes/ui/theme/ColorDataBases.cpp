@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <atomic>
 #include "core/Log.h"
 #include "platform/Bundle.h"
 #include "platform/Lock.h"
@@ -17,6 +18,12 @@ struct Store
     QMutex loadMutex;
     bool loaded = false;           // the load guard
     platform::Atomic<Table> table; // replaced whole, never changed in place
+    std::atomic<quint64> generation{0};
+    void put(Table t)
+    {
+        table.set(std::move(t));
+        generation.fetch_add(1, std::memory_order_release);
+    }
 };
 
 Store &store()
@@ -68,7 +75,7 @@ void ColorDataBases::loadColorDatabasesWithThemeName(const QString &themeName)
     s.loaded = true;
     const QString path = platform::Bundle::resourcePath(themeName, QStringLiteral("plist"));
     if (path.isNull()) {
-        s.table.set(nullptr);
+        s.put(nullptr);
         return;
     }
     writeLog(QStringLiteral("Load: "), path, true);
@@ -76,10 +83,10 @@ void ColorDataBases::loadColorDatabasesWithThemeName(const QString &themeName)
     const auto root = platform::PropertyList::readFile(path, &error);
     if (!root || root->typeId() != QMetaType::QVariantMap) {
         writeLog(QStringLiteral("Load: "), QStringLiteral("%1 is not a theme table (%2)").arg(path, error), true);
-        s.table.set(nullptr);
+        s.put(nullptr);
         return;
     }
-    s.table.set(std::make_shared<const QVariantMap>(root->toMap()));
+    s.put(std::make_shared<const QVariantMap>(root->toMap()));
 }
 
 void ColorDataBases::reset()
@@ -94,7 +101,12 @@ void ColorDataBases::installColorDatabases(const std::optional<QVariantMap> &tab
     Store &s = store();
     QMutexLocker locker(&s.loadMutex);
     s.loaded = true;
-    s.table.set(table ? std::make_shared<const QVariantMap>(*table) : nullptr);
+    s.put(table ? std::make_shared<const QVariantMap>(*table) : nullptr);
+}
+
+quint64 ColorDataBases::generation()
+{
+    return store().generation.load(std::memory_order_acquire);
 }
 
 std::optional<QVariantMap> ColorDataBases::colorDatabases()

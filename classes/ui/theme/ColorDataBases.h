@@ -30,6 +30,9 @@ public:
     static void installColorDatabases(const std::optional<QVariantMap> &table);
     // The whole table; nothing when no table is loaded or the file was missing.
     static std::optional<QVariantMap> colorDatabases();
+    // A number that changes whenever another table (or none) is put in use:
+    // colours read from the table while it stays the same are still those.
+    static quint64 generation();
 
     // Sections (nothing when the table or the section is missing).
     static std::optional<QVariantMap> getGeneralColorDatabase();
