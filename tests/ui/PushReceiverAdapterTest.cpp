@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QTest>
@@ -595,6 +596,83 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
         EXPECT_EQ(list.rateTicks, ticksBefore + 1 + frame);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
     }
+    PushService::setRecordsHandedOnHook(nullptr);
+    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
+    list.push->close();
+    screens.panel.push->close();
+}
+
+// While the GUI thread is awake for something else as a tick runs, it hands
+// the held rates on once the tick is near and fires a tick that is nearly
+// due before it sleeps, so the tick seldom has to wait for the receive
+// queue (a call back to the GUI thread, a wake-up of its own); neither
+// happens sooner than that, and the rate still reaches the screens in the
+// tick it came in.
+TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
+{
+    ListAndPanel screens;
+    TestWindow &list = screens.list;
+    const std::shared_ptr<RateListPushReceiver> toList = screens.toList;
+    PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
+    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
+    service.startWithFrameSource([toList](PushRecord &&record, bool) {
+        if (const auto *r = std::get_if<RatePushData>(&record))
+            toList->onRateUpdated(
+                rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
+    });
+    const auto frameOf = [](const QString &bid) {
+        return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"1,t,%1,%1,1\"}\n").arg(bid);
+    };
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    const int ticksBefore = list.rateTicks;
+    service.receiveFrame(frameOf(QStringLiteral("100"))); // the flow begins
+    ASSERT_TRUE(waitFor([&] { return list.rateTicks == ticksBefore + 1; }, 2000));
+    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+
+    // A timer keeps the GUI thread waking every millisecond; each time it
+    // looks at what the tick has done so far.
+    QEventLoop loop;
+    QTimer awake;
+    awake.setTimerType(Qt::PreciseTimer);
+    awake.setInterval(1);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 handedAt = -1, deliveredAt = -1;
+    int seenTicks = 0;
+    QObject::connect(&awake, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (handedAt < 0 && service.heldRateCount() == 0)
+            handedAt = now;
+        if (list.rateTicks != seenTicks) {
+            deliveredAt = now;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
+    awake.start();
+    MainCallCounter counter;
+    constexpr int Frames = 10;
+    for (int frame = 1; frame <= Frames; ++frame) {
+        SCOPED_TRACE(frame);
+        const QString bid = QString::number(100 + frame);
+        seenTicks = list.rateTicks;
+        handedAt = deliveredAt = -1;
+        const qint64 frameAt = clock.nsecsElapsed();
+        service.receiveFrame(frameOf(bid));
+        ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        ASSERT_EQ(service.heldRateCount(), 1);
+        ASSERT_EQ(loop.exec(), 0);
+        EXPECT_EQ(list.rateTicks, seenTicks + 1);
+        EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
+        EXPECT_GE(handedAt - frameAt,
+                  qint64(PushReceiverAdapter::rateTickMs - PushService::RateHoldLeadMs) * 1'000'000);
+        EXPECT_GE(deliveredAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - 4) * 1'000'000);
+        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    }
+    // Without the hand-on before the tick, each tick would wait: one call
+    // back a frame.
+    EXPECT_LE(counter.calls, Frames / 3);
+    awake.stop();
     PushService::setRecordsHandedOnHook(nullptr);
     EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
     list.push->close();

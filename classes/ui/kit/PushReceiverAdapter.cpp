@@ -1,5 +1,6 @@
 #include "ui/kit/PushReceiverAdapter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -50,6 +51,10 @@ TickRequests &tickRequests()
 // tick is due (PushService::holdRatesUntil); a tick that fires while rates
 // handed on are still being handled delivers when the queue is done with
 // them, so every rate read before the tick fired reaches the screens in it.
+// The GUI thread, awake for something else (a frame, the ticker's step) and
+// about to sleep, hands the held rates on once the tick is that near, and
+// fires a tick due within EarlyTickNs, so that neither the hand-on nor the
+// tick needs a wake-up of its own.
 class RateTicks : public QObject
 {
 public:
@@ -73,8 +78,9 @@ public:
             requests.running = true;
         }
         m_timer.start();
-        PushService::holdRatesUntil(std::chrono::steady_clock::now()
-                                    + std::chrono::milliseconds(PushReceiverAdapter::rateTickMs));
+        m_due = std::chrono::steady_clock::now() + std::chrono::milliseconds(PushReceiverAdapter::rateTickMs);
+        m_heldHandedOn = false;
+        PushService::holdRatesUntil(m_due);
     }
     // Records are on their way: while rates flow (the last tick had some),
     // the tick starts now.
@@ -104,8 +110,17 @@ private:
     void tick();
     // The tick's delivery to the adapters waiting.
     void deliver();
+    // The GUI thread is about to sleep.
+    void beforeSleep();
+
+    // A tick this near when the GUI thread is about to sleep fires then: its
+    // rates reach the screens that much sooner, and a rate that comes in
+    // the meantime starts the next tick, as it would after the timer.
+    static constexpr std::chrono::nanoseconds EarlyTickNs = std::chrono::milliseconds(4);
 
     QTimer m_timer;
+    std::chrono::steady_clock::time_point m_due;
+    bool m_heldHandedOn = false;
     bool m_flowing = false;
     bool m_awaitingQueue = false;
 };
@@ -149,6 +164,23 @@ RateTicks::RateTicks(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(PushReceiverAdapter::rateTickMs);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { beforeSleep(); });
+}
+
+void RateTicks::beforeSleep()
+{
+    if (!m_timer.isActive())
+        return;
+    const auto left = m_due - std::chrono::steady_clock::now();
+    if (left <= EarlyTickNs) {
+        m_timer.stop();
+        tick();
+    } else if (left <= std::chrono::milliseconds(PushService::RateHoldLeadMs) && !m_heldHandedOn) {
+        // As a frame read now would: the receive queue has them in time.
+        m_heldHandedOn = true;
+        PushService::handOnHeldRates();
+    }
 }
 
 void RateTicks::tick()
