@@ -595,6 +595,23 @@ bool PushService::handOnHeldRates(std::function<void()> whenHandled)
     return waiting;
 }
 
+bool PushService::hasRatesInHand() const
+{
+    std::lock_guard l(m_batchMutex);
+    const std::shared_ptr<RecordBatch> &open = m_openBatch[General];
+    if (open && !open->queued && !open->records.empty())
+        return true;
+    const std::shared_ptr<RecordBatch> last = m_lastQueued[General].lock();
+    return last && !last->handled;
+}
+
+bool PushService::ratesInHand()
+{
+    std::lock_guard l(g_servicesMutex);
+    return std::any_of(g_services.cbegin(), g_services.cend(),
+                       [](const PushService *service) { return service->hasRatesInHand(); });
+}
+
 int PushService::heldRateCount() const
 {
     std::lock_guard l(m_batchMutex);

@@ -98,6 +98,10 @@ public:
     // last of them is dropped, when they have been handled and their rows
     // handed on to the screens' queues. False when all of them have been.
     static bool handOnHeldRates(std::function<void()> whenHandled = {});
+    // Whether a push connection holds live rates for the tick, or rates
+    // handed on are still to be handled by the general receive queue: a
+    // tick firing now would wait for them. GUI thread.
+    static bool ratesInHand();
     // The live rates this connection holds for the tick now (diagnostics
     // and tests).
     int heldRateCount() const;
@@ -160,6 +164,7 @@ private:
     // The tick fires: held rates go; a batch still to be handled takes the
     // key, dropped when it has been handled.
     bool handOnHeldForTick(std::shared_ptr<void> &key, const std::function<void()> &whenHandled);
+    bool hasRatesInHand() const;
     // The batches not taken are dropped (their operations were cancelled).
     void dropBatches();
     void replayHeldBack();

@@ -113,9 +113,11 @@ private:
     // The GUI thread is about to sleep.
     void beforeSleep();
 
-    // A tick this near when the GUI thread is about to sleep fires then: its
-    // rates reach the screens that much sooner, and a rate that comes in
-    // the meantime starts the next tick, as it would after the timer.
+    // A tick this near when the GUI thread is about to sleep fires then,
+    // unless it would wait for the receive queue (a call back, as much a
+    // wake-up as its timer): its rates reach the screens that much sooner,
+    // and a rate that comes in the meantime starts the next tick, as it
+    // would after the timer.
     static constexpr std::chrono::nanoseconds EarlyTickNs = std::chrono::milliseconds(4);
 
     QTimer m_timer;
@@ -173,7 +175,7 @@ void RateTicks::beforeSleep()
     if (!m_timer.isActive())
         return;
     const auto left = m_due - std::chrono::steady_clock::now();
-    if (left <= EarlyTickNs) {
+    if (left <= EarlyTickNs && !PushService::ratesInHand()) {
         m_timer.stop();
         tick();
     } else if (left <= std::chrono::milliseconds(PushService::RateHoldLeadMs) && !m_heldHandedOn) {
