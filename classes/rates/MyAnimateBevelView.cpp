@@ -520,11 +520,14 @@ void MyAnimateBevelView::redrawChanges()
         return;
     }
     // A text's glyphs up to the first that differs are drawn as they were.
-    QRegion changed;
-    changed += changedRect(m_sideRect, m_sideFont, m_paintedSide, m_sideString, *m_sideEdges);
-    changed += changedRect(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, *m_wRateEdges);
-    changed += changedRect(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, *m_cRateEdges);
-    changed += changedRect(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, *m_eRateEdges);
+    // One rectangle around the changed places: under a clip of one
+    // rectangle the raster engine fills and copies pixels at once, under a
+    // clip of several it goes span by span (more than the few points
+    // between the places cost).
+    const QRect changed = changedRect(m_sideRect, m_sideFont, m_paintedSide, m_sideString, *m_sideEdges)
+        | changedRect(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, *m_wRateEdges)
+        | changedRect(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, *m_cRateEdges)
+        | changedRect(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, *m_eRateEdges);
     if (!changed.isEmpty())
         update(changed);
 }
@@ -637,20 +640,10 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     const QRectF inner = bounds.adjusted(1, 1, -1, -1);
     const int w = width(), ih = height();
     // A paint of some places draws only what reaches them (the painter is
-    // clipped to them: what lies elsewhere would not show), and fills
-    // rectangle by rectangle of the places: the raster engine fills a
-    // rectangle inside one of the clip's rectangles at once, one that
-    // crosses the clip's edge span by span through the clip.
+    // clipped to them: what lies elsewhere would not show), and fills the
+    // face rectangle by rectangle of the places, each of which the raster
+    // engine fills at once instead of span by span through the clip.
     const QRegion &region = event->region();
-    const auto fillWithin = [&](const QRect &r, const QColor &color) {
-        if (whole) {
-            painter.fillRect(r, color);
-            return;
-        }
-        for (const QRect &place : region)
-            if (const QRect part = place & r; !part.isEmpty())
-                painter.fillRect(part, color);
-    };
     const QRect regionBounds = whole ? rect() : region.boundingRect();
     const auto reaches = [&](const QRect &r) { return whole || regionBounds.intersects(r); };
     // The one-point border, the face, and the bevel: a highlight along the
@@ -663,14 +656,18 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         for (const QRect &edge :
              {QRect(0, 0, w, 1), QRect(0, ih - 1, w, 1), QRect(0, 1, 1, ih - 2), QRect(w - 1, 1, 1, ih - 2)})
             if (reaches(edge))
-                fillWithin(edge, border);
+                painter.fillRect(edge, border);
     } else {
         painter.fillRect(bounds, border);
     }
-    if (whole || !fills)
+    if (whole || !fills) {
         painter.fillRect(inner, background);
-    else
-        fillWithin(inner.toRect(), background);
+    } else {
+        const QRect innerRect = inner.toRect();
+        for (const QRect &place : region)
+            if (const QRect r = place & innerRect; !r.isEmpty())
+                painter.fillRect(r, background);
+    }
     if (m_mouseStatus == Rollover) {
         painter.setPen(QPen(edgeColors.rollover, 2));
         painter.setBrush(Qt::NoBrush);
@@ -681,7 +678,7 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         // shows only where it reaches into the border.
         for (const QRect &point : {QRect(w - 1, 1, 1, 1), QRect(1, ih - 1, 1, 1)})
             if (reaches(point))
-                fillWithin(point, highlight);
+                painter.fillRect(point, highlight);
     } else if (fills) {
         painter.fillRect(QRect(2, ih - 2, w - 3, 1), shadow);
         painter.fillRect(QRect(w - 2, 2, 1, ih - 3), shadow);
@@ -757,17 +754,7 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
                 if (plainFace.contains(picture->place) && clearOfEarlier(picture->place)
                     && device->rect().contains(picture->place.translated(deviceOffset))) {
                     painter.setCompositionMode(QPainter::CompositionMode_Source);
-                    if (whole || region.rectCount() == 1) {
-                        painter.drawImage(picture->place.topLeft(), picture->pixels);
-                    } else {
-                        // Under a clip of several rectangles, a picture that
-                        // crosses one's edge would be copied span by span:
-                        // its parts within each, each at once.
-                        for (const QRect &place : region)
-                            if (const QRect part = place & picture->place; !part.isEmpty())
-                                painter.drawImage(part.topLeft(), picture->pixels,
-                                                  part.translated(-picture->place.topLeft()));
-                    }
+                    painter.drawImage(picture->place.topLeft(), picture->pixels);
                     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                     ++pictures.drawn;
                     earlier[earlierCount++] = picture->place;

@@ -565,68 +565,6 @@ TEST_F(RatePanelScreenTest, APriceCopiedFromItsPictureShowsTheGlyphsPixels)
     EXPECT_GT(MyAnimateBevelView::textPicturesDrawn() - drawnBefore, 100);
 }
 
-// A redraw of several changed places copies a picture that crosses the edge
-// of one of them in parts: the window shows what drawing the glyphs shows.
-// The prices rise three times on the same face: the first rise draws the
-// pips and fractions whole (their pictures are kept), the second changes
-// the pips' second digits and the fractions, the third the big figures, the
-// pips' second digits and the fractions back to the first rise's texts.
-TEST_F(RatePanelScreenTest, APictureCopiedIntoSeveralChangedPlacesShowsTheGlyphsPixels)
-{
-    for (const int theme : {0, 1}) {
-        for (const int method : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << "theme " << theme << ", animation " << method);
-            ratestest::loadTheme(theme);
-            MyAnimateBevelView::forgetTextPictures();
-            cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
-            auto panel = makePanel(QSize(611, 397));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
-            if (method == 2)
-                panel->menuItem(RatePanelViewCtr::IconAnimateItem)->trigger();
-            RatePanelViewCell *usd = panel->cellViews()[0]->cell();
-            struct Regions : QObject
-            {
-                QHash<QObject *, QRegion> painted;
-                bool eventFilter(QObject *watched, QEvent *event) override
-                {
-                    if (event->type() == QEvent::Paint)
-                        painted[watched] += static_cast<QPaintEvent *>(event)->region();
-                    return false;
-                }
-            } regions;
-            for (MyAnimateBevelView *button : {usd->bidView(), usd->askView()})
-                button->installEventFilter(&regions);
-            const auto windowPixels = [&] {
-                QCoreApplication::processEvents();
-                return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            };
-            const std::pair<const char *, const char *> rates[] = {
-                {"110.136", "110.141"}, {"110.145", "110.150"}, {"111.136", "111.141"}};
-            for (const auto &[bid, ask] : rates) {
-                SCOPED_TRACE(bid);
-                regions.painted.clear();
-                const int copiedBefore = MyAnimateBevelView::textPicturesDrawn();
-                panel->onRateUpdated(rateRow("USDJPY", bid, ask));
-                panel->container()->flashClock().stopAll();
-                const QImage shown = windowPixels();
-                if (bid == rates[2].first) {
-                    for (MyAnimateBevelView *button : {usd->bidView(), usd->askView()}) {
-                        const QRegion painted = regions.painted.value(button);
-                        EXPECT_GT(painted.rectCount(), 1);
-                        EXPECT_FALSE(QRegion(button->rect()).subtracted(painted).isEmpty());
-                    }
-                    EXPECT_GT(MyAnimateBevelView::textPicturesDrawn() - copiedBefore, 0);
-                }
-                MyAnimateBevelView::forgetTextPictures();
-                for (QWidget *view : panel->findChildren<QWidget *>())
-                    if (view->isVisible())
-                        view->repaint();
-                EXPECT_TRUE(shown == windowPixels());
-            }
-        }
-    }
-}
-
 // ---- Menus ----
 
 TEST_F(RatePanelScreenTest, AOneClickMethodIsTakenOnlyAfterYesAndEveryPanelFollowsTheOrderSettings)
