@@ -42,10 +42,13 @@ OptionalText CommonUtils::makeRate(const OptionalText &rate, const OptionalText 
 QString CommonUtils::getLotNumberFromCurrencyPairCode(const QString &currencyPairCode)
 {
     const PerPairLotSource *source = g_lotSource.load(std::memory_order_acquire);
-    if (!source)
-        return QString();
-    for (const PerPairLotRow &row : source->perPairLotRows()) {
-        if (row.currencyCode == currencyPairCode)
+    return source ? source->lotNumberOf(currencyPairCode) : QString();
+}
+
+QString PerPairLotSource::lotNumberOf(const QString &currencyCode) const
+{
+    for (const PerPairLotRow &row : perPairLotRows()) {
+        if (row.currencyCode == currencyCode)
             return row.lotValue.value_or(QString());
     }
     return QString();

@@ -23,6 +23,10 @@ class PerPairLotSource
 public:
     virtual ~PerPairLotSource() = default;
     virtual QList<PerPairLotRow> perPairLotRows() const = 0;
+    // The lot text of the first row of the code ("" when that row holds
+    // none or no row has the code). By default from perPairLotRows; a
+    // source may look the one row up without making the list of all.
+    virtual QString lotNumberOf(const QString &currencyCode) const;
 };
 
 // Installs the source (nullptr: no rows). Not owned.

@@ -34,6 +34,14 @@ QList<PerPairLotRow> CoreSettingsBridge::perPairLotRows() const
     return rows;
 }
 
+QString CoreSettingsBridge::lotNumberOf(const QString &currencyCode) const
+{
+    for (const auto &row : OrderSettings::getOrderSettings()->tableData())
+        if (row && row->currencyCode && *row->currencyCode == currencyCode)
+            return row->lotNum.value;
+    return QString();
+}
+
 StoredPairList CoreSettingsBridge::storedPairList() const
 {
     return dataProvider()->getSoftArrMarketConditionStoredForCalculating();

@@ -18,6 +18,8 @@ public:
 
     // The process-wide order settings' rows: pair code and lot text.
     QList<PerPairLotRow> perPairLotRows() const override;
+    // The same rows' lot of one code, found without a list of them made.
+    QString lotNumberOf(const QString &currencyCode) const override;
 
     // The data cache's stored pair list.
     StoredPairList storedPairList() const override;

@@ -520,11 +520,14 @@ void MyAnimateBevelView::redrawChanges()
         return;
     }
     // A text's glyphs up to the first that differs are drawn as they were.
-    QRegion changed;
-    changed += changedRect(m_sideRect, m_sideFont, m_paintedSide, m_sideString, *m_sideEdges);
-    changed += changedRect(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, *m_wRateEdges);
-    changed += changedRect(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, *m_cRateEdges);
-    changed += changedRect(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, *m_eRateEdges);
+    // One rectangle around the changed places: under a clip of one
+    // rectangle the raster engine fills and copies pixels at once, under a
+    // clip of several it goes span by span (more than the few points
+    // between the places cost).
+    const QRect changed = changedRect(m_sideRect, m_sideFont, m_paintedSide, m_sideString, *m_sideEdges)
+        | changedRect(m_wRateRect, m_wRateFont, m_paintedW, m_wRate, *m_wRateEdges)
+        | changedRect(m_cRateRect, m_cRateFont, m_paintedC, m_cRate, *m_cRateEdges)
+        | changedRect(m_eRateRect, m_eRateFont, m_paintedE, m_eRate, *m_eRateEdges);
     if (!changed.isEmpty())
         update(changed);
 }

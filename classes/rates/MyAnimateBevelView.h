@@ -19,8 +19,9 @@
 // flashing button starts over; stopFlash ends it at once.
 //
 // Redrawing: a change of the prices alone (the face, its colours, the
-// rectangles and fonts as the last paint drew them) redraws the changed
-// texts' places only (redrawChanges); anything else redraws the button.
+// rectangles and fonts as the last paint drew them) redraws one rectangle
+// around the changed texts' places (redrawChanges); anything else redraws
+// the button.
 // GUI thread.
 #include <QFont>
 #include <QPointer>
@@ -103,7 +104,8 @@ public:
     // Tells the delegate of a left click.
     void processLeftMouse();
     // Asks for the repaint of what changed since the last paint: the whole
-    // button when its face did, else the places of the texts that changed.
+    // button when its face did, else the rectangle around the places of the
+    // texts that changed.
     void redrawChanges();
     // Between the two, redrawChanges waits for the end (a new rate sets a
     // new flash and new texts, which are compared with the last paint
