@@ -1,6 +1,7 @@
 #include "rates/CustomTextFieldCell.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "ui/theme/ColorDataBases.h"
 
@@ -54,4 +55,49 @@ void CustomTextFieldCell::drawCell(QPainter &painter, const QStyleOptionViewItem
         painter.setPen(look.text);
         m_lines.draw(painter, rect, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text, true);
     }
+}
+
+QRect CustomTextFieldCell::changedPart(const QRect &bounds, Qt::Alignment alignment, const QString &painted,
+                                       const QString &now, const QFont &font) const
+{
+    if (painted == now)
+        return QRect();
+    const NumericGlyphs *glyphs = m_lines.glyphTableFor(font);
+    if (!glyphs || painted.isEmpty() || now.isEmpty() || !NumericGlyphs::covers(painted)
+        || !NumericGlyphs::covers(now))
+        return bounds;
+    const std::optional<double> paintedWidth = glyphs->lineWidth(painted);
+    const std::optional<double> nowWidth = glyphs->lineWidth(now);
+    // As draw places the line (TextLineCache: elided past the rectangle's
+    // whole width, aligned within it).
+    const QRectF rect = titleRectForBounds(bounds);
+    const int room = int(rect.width());
+    if (!paintedWidth || !nowWidth || *paintedWidth > room || *nowWidth > room)
+        return bounds;
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    const bool left = !(horizontal & (Qt::AlignRight | Qt::AlignHCenter));
+    if (!left && *paintedWidth != *nowWidth)
+        return bounds;
+    double x = rect.left();
+    if (horizontal & Qt::AlignRight)
+        x = rect.right() - *nowWidth;
+    else if (horizontal & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - *nowWidth) / 2;
+    qsizetype same = 0;
+    while (same < painted.size() && same < now.size() && painted[same] == now[same])
+        ++same;
+    // The glyphs from the first that differs, in either text; a point more
+    // either way for antialiasing and the line's fractional place.
+    const double start = x + glyphs->advance(QStringView(now).left(same));
+    const QRectF paintedInk = glyphs->glyphBounds(QStringView(painted).mid(same));
+    const QRectF nowInk = glyphs->glyphBounds(QStringView(now).mid(same));
+    double reach = 0;
+    if (!paintedInk.isNull())
+        reach = std::min(reach, paintedInk.left());
+    if (!nowInk.isNull())
+        reach = std::min(reach, nowInk.left());
+    const int from = int(std::floor(start + reach)) - 2;
+    if (from <= bounds.left())
+        return bounds;
+    return QRect(QPoint(from, bounds.top()), bounds.bottomRight());
 }

@@ -39,6 +39,15 @@ public:
     void drawCell(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index, bool fontSet) const;
     // The look the cell is drawn with (tests and the gallery check it).
     Look lookOf(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // What of a cell at `bounds` must be drawn again when its text changes
+    // from `painted` to `now` and its look stays, `font` being the font as
+    // the painter holds it: nothing for the same text; from the ink of the
+    // first character the texts differ in to the cell's right edge where the
+    // characters before it keep their places (texts laid out from the
+    // font's glyph table, neither elided, of one width unless aligned left);
+    // else the whole cell.
+    QRect changedPart(const QRect &bounds, Qt::Alignment alignment, const QString &painted, const QString &now,
+                      const QFont &font) const;
 
 private:
     WillDisplayCell m_willDisplay;

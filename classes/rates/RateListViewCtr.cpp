@@ -481,6 +481,20 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     // at the end, instead of at every start and stop.
     m_flashClock.holdTimer();
     const auto releaseTimer = qScopeGuard([this] { m_flashClock.releaseTimer(); });
+    // The cells the tick changes are redrawn together at its end, as strips
+    // of the rows that follow one another.
+    m_idTableView->holdRedraws();
+    const auto releaseRedraws = qScopeGuard([this] { m_idTableView->releaseRedraws(); });
+    // The prices in view as they are drawn now: a price whose look stays
+    // redraws only from its first changed character.
+    std::vector<ShownPrice> shownPrices;
+    int firstShown = m_idTableView->rowAt(0);
+    int lastShown = m_idTableView->rowAt(m_idTableView->viewport()->height() - 1);
+    if (lastShown < 0)
+        lastShown = int(m_dataList.size()) - 1;
+    if (firstShown < 0 || !m_idTableView->isVisible() || !m_idTableView->isEnabled()
+        || m_idTableView->selectionModel()->hasSelection())
+        lastShown = -1;
     // The tick's rates replace their rows in one new list.
     QList<Row> rows = m_dataList;
     QList<Row> oldRows = m_oldDataList;
@@ -510,6 +524,12 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         if (!pair)
             continue;
         const Row old = rows.at(index);
+        if (index >= firstShown && index <= lastShown && index != m_idTableView->mouseOverRow()
+            && std::none_of(shownPrices.begin(), shownPrices.end(),
+                            [index](const ShownPrice &p) { return p.row == index; }))
+            for (const int column : {bidColumn(), askColumn()})
+                shownPrices.push_back({index, column, shownLook(index, column),
+                                       textOf(column == bidColumn() ? old->bidRate : old->askRate)});
         std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
@@ -533,24 +553,51 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
-    // The rows' flashing cells are redrawn together, as strips of the rows
-    // that follow one another.
-    m_flashRowsToRedraw.assign(size_t(m_dataList.size()), 0);
-    m_collectFlashRedraws = true;
     for (const auto &row : std::as_const(toFlash))
         row->doFlash(*this);
     for (const auto &row : std::as_const(toRedraw))
         refreshRowWithModel(*row);
-    m_collectFlashRedraws = false;
-    for (int first = 0; first < int(m_flashRowsToRedraw.size()); ++first) {
-        if (!m_flashRowsToRedraw[size_t(first)])
+    // A price drawn in the same colours as before keeps the glyphs before
+    // its first changed character (they stand where they stood).
+    const QFont painterFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()),
+                            m_idTableView->viewport());
+    for (const ShownPrice &price : shownPrices) {
+        const CustomTextFieldCell::Look now = shownLook(price.row, price.column);
+        if (now.background != price.look.background || now.text != price.look.text
+            || now.bordered != price.look.bordered)
             continue;
-        int last = first;
-        while (last + 1 < int(m_flashRowsToRedraw.size()) && m_flashRowsToRedraw[size_t(last + 1)])
-            ++last;
-        m_idTableView->reloadCells(first, last, flashingColumns());
-        first = last;
+        const QModelIndex index = m_model->index(price.row, price.column);
+        const QVariant align = m_model->data(index, Qt::TextAlignmentRole);
+        const Qt::Alignment alignment =
+            align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const Row &row = m_dataList.at(price.row);
+        m_idTableView->setCellRedrawPart(
+            price.row, price.column,
+            m_cell->changedPart(m_idTableView->visualRect(index), alignment, price.painted,
+                                textOf(price.column == bidColumn() ? row->bidRate : row->askRate), painterFont));
     }
+}
+
+int RateListViewCtr::bidColumn()
+{
+    static const int column = int(columnIdentifiers().indexOf(kBid));
+    return column;
+}
+
+int RateListViewCtr::askColumn()
+{
+    static const int column = int(columnIdentifiers().indexOf(kAsk));
+    return column;
+}
+
+CustomTextFieldCell::Look RateListViewCtr::shownLook(int row, int column) const
+{
+    // As the table's paint asks for it: the table's palette in the colour
+    // group of an enabled cell.
+    QStyleOptionViewItem option;
+    option.palette = m_idTableView->palette();
+    option.palette.setCurrentColorGroup(QPalette::Normal);
+    return m_cell->lookOf(option, m_model->index(row, column));
 }
 
 const QList<int> &RateListViewCtr::flashingColumns()
@@ -579,10 +626,7 @@ void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
 {
     for (int i = 0; i < m_dataList.size(); ++i)
         if (m_dataList.at(i).get() == &row) {
-            if (m_collectFlashRedraws && size_t(i) < m_flashRowsToRedraw.size())
-                m_flashRowsToRedraw[size_t(i)] = 1;
-            else
-                m_idTableView->reloadCells(i, i, flashingColumns());
+            m_idTableView->reloadCells(i, i, flashingColumns());
             return;
         }
 }

@@ -53,6 +53,7 @@
 #include "rates/RateFlashClock.h"
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
+#include "rates/CustomTextFieldCell.h"
 #include "rates/TableCustom.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 #include "ui/kit/ColumnLayout.h"
@@ -63,7 +64,6 @@
 
 class AlertDlgCtrl;
 class ColumnBinding;
-class CustomTextFieldCell;
 class QAction;
 class QFrame;
 class QMenu;
@@ -240,6 +240,10 @@ private:
     bool advanceFlash(const QString &symbolCode);
     // The columns a flash colours: the bid, the ask and the change.
     static const QList<int> &flashingColumns();
+    static int bidColumn();
+    static int askColumn();
+    // The look a cell's paint would give it now.
+    CustomTextFieldCell::Look shownLook(int row, int column) const;
     QWidget *parentWindowForDialogs() const;
     // The theme's background of an even or odd row (read once a paint pass).
     OptionalColor rowColour(const TableCustom *table, bool even) const;
@@ -253,10 +257,14 @@ private:
     bool m_hasDataDisplay = false;
     // The steppers of the lot column, by pair code (the table hosts them).
     QHash<QString, QPointer<TextStepperViewForOrderSetting>> m_steppers;
-    // While a delivery starts its rows' flashes: the rows whose flashing
-    // cells are to be redrawn at its end (by index), instead of one by one.
-    bool m_collectFlashRedraws = false;
-    std::vector<char> m_flashRowsToRedraw;
+    // A price cell in view before a delivery: its look and its text.
+    struct ShownPrice
+    {
+        int row = 0;
+        int column = 0;
+        CustomTextFieldCell::Look look;
+        QString painted;
+    };
 
     MainViewRateList *m_rootView = nullptr;
     QWidget *m_contentView = nullptr;
