@@ -20,10 +20,14 @@ QRect CustomTextFieldCell::titleRectForBounds(const QRect &bounds)
 CustomTextFieldCell::Look CustomTextFieldCell::lookOf(const QStyleOptionViewItem &option,
                                                       const QModelIndex &index) const
 {
-    Look look = plainLook(option);
+    return lookOf(plainLook(option), index);
+}
+
+CustomTextFieldCell::Look CustomTextFieldCell::lookOf(Look plain, const QModelIndex &index) const
+{
     if (m_willDisplay)
-        m_willDisplay(look, index);
-    return look;
+        m_willDisplay(plain, index);
+    return plain;
 }
 
 void CustomTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -39,6 +39,8 @@ public:
     void drawCell(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index, bool fontSet) const;
     // The look the cell is drawn with (tests and the gallery check it).
     Look lookOf(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The same from the plain look the option gives.
+    Look lookOf(Look plain, const QModelIndex &index) const;
     // What of a cell at `bounds` must be drawn again when its text changes
     // from `painted` to `now` and its look stays, `font` being the font as
     // the painter holds it: nothing for the same text; from the ink of the

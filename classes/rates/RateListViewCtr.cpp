@@ -488,6 +488,7 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     // The prices in view as they are drawn now: a price whose look stays
     // redraws only from its first changed character.
     std::vector<ShownPrice> shownPrices;
+    std::optional<CustomTextFieldCell::Look> plain;
     int firstShown = m_idTableView->rowAt(0);
     int lastShown = m_idTableView->rowAt(m_idTableView->viewport()->height() - 1);
     if (lastShown < 0)
@@ -527,9 +528,12 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         if (index >= firstShown && index <= lastShown && index != m_idTableView->mouseOverRow()
             && std::none_of(shownPrices.begin(), shownPrices.end(),
                             [index](const ShownPrice &p) { return p.row == index; }))
-            for (const int column : {bidColumn(), askColumn()})
-                shownPrices.push_back({index, column, shownLook(index, column),
+            for (const int column : {bidColumn(), askColumn()}) {
+                if (!plain)
+                    plain = plainCellLook();
+                shownPrices.push_back({index, column, m_cell->lookOf(*plain, m_model->index(index, column)),
                                        textOf(column == bidColumn() ? old->bidRate : old->askRate)});
+            }
         std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
@@ -559,14 +563,15 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         refreshRowWithModel(*row);
     // A price drawn in the same colours as before keeps the glyphs before
     // its first changed character (they stand where they stood).
-    const QFont painterFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()),
-                            m_idTableView->viewport());
+    const QFont painterFont = shownPrices.empty()
+        ? QFont()
+        : QFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()), m_idTableView->viewport());
     for (const ShownPrice &price : shownPrices) {
-        const CustomTextFieldCell::Look now = shownLook(price.row, price.column);
+        const QModelIndex index = m_model->index(price.row, price.column);
+        const CustomTextFieldCell::Look now = m_cell->lookOf(*plain, index);
         if (now.background != price.look.background || now.text != price.look.text
             || now.bordered != price.look.bordered)
             continue;
-        const QModelIndex index = m_model->index(price.row, price.column);
         const QVariant align = m_model->data(index, Qt::TextAlignmentRole);
         const Qt::Alignment alignment =
             align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -590,14 +595,12 @@ int RateListViewCtr::askColumn()
     return column;
 }
 
-CustomTextFieldCell::Look RateListViewCtr::shownLook(int row, int column) const
+CustomTextFieldCell::Look RateListViewCtr::plainCellLook() const
 {
-    // As the table's paint asks for it: the table's palette in the colour
-    // group of an enabled cell.
-    QStyleOptionViewItem option;
-    option.palette = m_idTableView->palette();
-    option.palette.setCurrentColorGroup(QPalette::Normal);
-    return m_cell->lookOf(option, m_model->index(row, column));
+    // As the table's paint asks for a cell's look: the table's colours in
+    // the group of an enabled cell.
+    const QPalette &palette = m_idTableView->palette();
+    return {palette.color(QPalette::Normal, QPalette::Base), palette.color(QPalette::Normal, QPalette::Text), false};
 }
 
 const QList<int> &RateListViewCtr::flashingColumns()

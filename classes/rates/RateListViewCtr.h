@@ -242,8 +242,9 @@ private:
     static const QList<int> &flashingColumns();
     static int bidColumn();
     static int askColumn();
-    // The look a cell's paint would give it now.
-    CustomTextFieldCell::Look shownLook(int row, int column) const;
+    // The look a cell has before willDisplayCell, as the table's paint
+    // gives it.
+    CustomTextFieldCell::Look plainCellLook() const;
     QWidget *parentWindowForDialogs() const;
     // The theme's background of an even or odd row (read once a paint pass).
     OptionalColor rowColour(const TableCustom *table, bool even) const;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "rates/CustomTextFieldCell.h"
@@ -155,6 +156,7 @@ void TableCustom::holdRedraws()
 {
     if (m_redrawsHeld++ > 0)
         return;
+    m_heldOuterPass = std::exchange(m_paintPass, newPass());
     m_heldCells.clear();
     m_heldColumns = 0;
     m_heldFirstRow = 0;
@@ -171,6 +173,7 @@ void TableCustom::releaseRedraws()
 {
     if (m_redrawsHeld == 0 || --m_redrawsHeld > 0)
         return;
+    m_paintPass = m_heldOuterPass;
     std::vector<HeldCell> held;
     held.swap(m_heldCells);
     const int columnCount = m_heldColumns;
@@ -207,27 +210,43 @@ void TableCustom::redrawStrips(int firstRow, int lastRow, const QList<int> &colu
 {
     const QRect shown = viewport()->rect();
     const bool rowsMoved = verticalHeader()->sectionsMoved();
+    struct Place
+    {
+        int top = 0, height = 0;
+    };
+    std::vector<Place> places(size_t(lastRow - firstRow + 1));
+    for (int row = firstRow; row <= lastRow; ++row)
+        if (!isRowHidden(row))
+            places[size_t(row - firstRow)] = {rowViewportPosition(row), rowHeight(row)};
     QList<QRect> strips;
     for (int column : columns) {
         if (column < 0 || isColumnHidden(column))
             continue;
         const int x = columnViewportPosition(column);
         const int width = columnWidth(column);
+        // A run of neighbouring rows redrawn whole is one strip, and so is a
+        // run of rows redrawn in part (from the leftmost part on).
         QRect run;
+        bool runWhole = false;
         for (int row = firstRow; row <= lastRow + 1; ++row) {
             QRect part;
-            if (row <= lastRow && !isRowHidden(row))
-                part = partOf(row, column, QRect(x, rowViewportPosition(row), width, rowHeight(row)));
-            if (!part.isEmpty() && !rowsMoved) {
-                run = run.isEmpty() ? part : run.united(part);
+            QRect cell;
+            if (row <= lastRow && places[size_t(row - firstRow)].height > 0) {
+                const Place &place = places[size_t(row - firstRow)];
+                cell = QRect(x, place.top, width, place.height);
+                part = partOf(row, column, cell);
+            }
+            const bool whole = part == cell;
+            if (!part.isEmpty() && !rowsMoved && !run.isEmpty() && whole == runWhole
+                && part.top() == run.bottom() + 1) {
+                run = run.united(part);
                 continue;
             }
-            if (!part.isEmpty())
-                run = part; // rows out of their own order: cell by cell
             run = run.intersected(shown);
             if (!run.isEmpty())
                 strips.append(run);
-            run = QRect();
+            run = part;
+            runWhole = whole;
         }
     }
     std::sort(strips.begin(), strips.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
@@ -283,13 +302,18 @@ void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &colum
     }
 }
 
-void TableCustom::paintEvent(QPaintEvent *event)
+quint64 TableCustom::newPass()
 {
     static quint64 passes = 0;
-    m_paintPass = ++passes;
+    return ++passes;
+}
+
+void TableCustom::paintEvent(QPaintEvent *event)
+{
+    const quint64 outer = std::exchange(m_paintPass, newPass());
     if (!paintCellsDirectly(event))
         QTableView::paintEvent(event);
-    m_paintPass = 0;
+    m_paintPass = outer;
 }
 
 bool TableCustom::paintCellsDirectly(QPaintEvent *event)
