@@ -41,6 +41,20 @@ void CustomTextFieldCell::drawCell(QPainter &painter, const QStyleOptionViewItem
                                    bool fontSet) const
 {
     const Look look = lookOf(option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (index.row() >= 0 && index.column() >= 0) {
+        const int columns = index.model() ? index.model()->columnCount(index.parent()) : 0;
+        if (columns != m_paintedColumns) {
+            m_painted.clear();
+            m_paintedColumns = columns;
+        }
+        const size_t slot = size_t(index.row()) * size_t(columns) + size_t(index.column());
+        if (index.column() < columns) {
+            if (slot >= m_painted.size())
+                m_painted.resize(slot + 1);
+            m_painted[slot] = Painted{option.rect, look, text};
+        }
+    }
     painter.fillRect(option.rect, look.background);
     if (look.bordered) {
         const QColor frame = ColorDataBases::ratePanelPriceRolloverBackground().value_or(look.text);
@@ -48,7 +62,6 @@ void CustomTextFieldCell::drawCell(QPainter &painter, const QStyleOptionViewItem
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
         const QVariant align = index.data(Qt::TextAlignmentRole);
         const Qt::Alignment alignment =
@@ -104,4 +117,12 @@ QRect CustomTextFieldCell::changedPart(const QRect &bounds, Qt::Alignment alignm
     if (from <= bounds.left())
         return bounds;
     return QRect(QPoint(from, bounds.top()), bounds.bottomRight());
+}
+
+const CustomTextFieldCell::Painted *CustomTextFieldCell::paintedAt(int row, int column) const
+{
+    if (row < 0 || column < 0 || column >= m_paintedColumns)
+        return nullptr;
+    const size_t slot = size_t(row) * size_t(m_paintedColumns) + size_t(column);
+    return slot < m_painted.size() && m_painted[slot].rect.isValid() ? &m_painted[slot] : nullptr;
 }

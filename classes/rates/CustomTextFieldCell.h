@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <vector>
 
 #include "ui/kit/TextLineCache.h"
 
@@ -51,8 +52,23 @@ public:
     QRect changedPart(const QRect &bounds, Qt::Alignment alignment, const QString &painted, const QString &now,
                       const QFont &font) const;
 
+    // What a cell showed when it was drawn last: its rectangle, look and
+    // text; null before its first drawing and after forgetPainted.
+    struct Painted
+    {
+        QRect rect;
+        Look look;
+        QString text;
+    };
+    const Painted *paintedAt(int row, int column) const;
+    void forgetPainted() { m_painted.clear(); }
+
 private:
     WillDisplayCell m_willDisplay;
     // The cells' texts, laid out once each.
     mutable TextLineCache m_lines;
+    // By row and column (m_paintedColumns a row); a cell not drawn yet has
+    // no rectangle.
+    mutable std::vector<Painted> m_painted;
+    mutable int m_paintedColumns = 0;
 };

@@ -430,6 +430,8 @@ void RateListViewCtr::refreshUIInThread()
 
 void RateListViewCtr::setRows(QList<Row> rows, QList<Row> oldRows)
 {
+    // A new list of rows is drawn anew.
+    m_cell->forgetPainted();
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
@@ -485,10 +487,9 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     // of the rows that follow one another.
     m_idTableView->holdRedraws();
     const auto releaseRedraws = qScopeGuard([this] { m_idTableView->releaseRedraws(); });
-    // The prices in view as they are drawn now: a price whose look stays
-    // redraws only from its first changed character.
-    std::vector<ShownPrice> shownPrices;
-    std::optional<CustomTextFieldCell::Look> plain;
+    // The rows in view the tick changes: a price whose look stays as it was
+    // drawn redraws only from its first changed character.
+    std::vector<int> shownRows;
     int firstShown = m_idTableView->rowAt(0);
     int lastShown = m_idTableView->rowAt(m_idTableView->viewport()->height() - 1);
     if (lastShown < 0)
@@ -525,15 +526,9 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         if (!pair)
             continue;
         const Row old = rows.at(index);
-        if (index >= firstShown && index <= lastShown && index != m_idTableView->mouseOverRow()
-            && std::none_of(shownPrices.begin(), shownPrices.end(),
-                            [index](const ShownPrice &p) { return p.row == index; }))
-            for (const int column : {bidColumn(), askColumn()}) {
-                if (!plain)
-                    plain = plainCellLook();
-                shownPrices.push_back({index, column, m_cell->lookOf(*plain, m_model->index(index, column)),
-                                       textOf(column == bidColumn() ? old->bidRate : old->askRate)});
-            }
+        if (index >= firstShown && index <= lastShown
+            && std::find(shownRows.begin(), shownRows.end(), index) == shownRows.end())
+            shownRows.push_back(index);
         std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
@@ -563,24 +558,31 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         refreshRowWithModel(*row);
     // A price drawn in the same colours as before keeps the glyphs before
     // its first changed character (they stand where they stood).
-    const QFont painterFont = shownPrices.empty()
-        ? QFont()
-        : QFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()), m_idTableView->viewport());
-    for (const ShownPrice &price : shownPrices) {
-        const QModelIndex index = m_model->index(price.row, price.column);
-        const CustomTextFieldCell::Look now = m_cell->lookOf(*plain, index);
-        if (now.background != price.look.background || now.text != price.look.text
-            || now.bordered != price.look.bordered)
-            continue;
-        const QVariant align = m_model->data(index, Qt::TextAlignmentRole);
-        const Qt::Alignment alignment =
-            align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-        const Row &row = m_dataList.at(price.row);
-        m_idTableView->setCellRedrawPart(
-            price.row, price.column,
-            m_cell->changedPart(m_idTableView->visualRect(index), alignment, price.painted,
-                                textOf(price.column == bidColumn() ? row->bidRate : row->askRate), painterFont));
-    }
+    if (shownRows.empty())
+        return;
+    const CustomTextFieldCell::Look plain = plainCellLook();
+    const QFont painterFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()),
+                            m_idTableView->viewport());
+    for (const int shown : shownRows)
+        for (const int column : {bidColumn(), askColumn()}) {
+            const CustomTextFieldCell::Painted *painted = m_cell->paintedAt(shown, column);
+            const QModelIndex index = m_model->index(shown, column);
+            const QRect cell = m_idTableView->visualRect(index);
+            if (!painted || painted->rect != cell)
+                continue;
+            const CustomTextFieldCell::Look now = m_cell->lookOf(plain, index);
+            if (now.background != painted->look.background || now.text != painted->look.text
+                || now.bordered != painted->look.bordered)
+                continue;
+            const QVariant align = m_model->data(index, Qt::TextAlignmentRole);
+            const Qt::Alignment alignment =
+                align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+            const Row &row = m_dataList.at(shown);
+            m_idTableView->setCellRedrawPart(
+                shown, column,
+                m_cell->changedPart(cell, alignment, painted->text,
+                                    textOf(column == bidColumn() ? row->bidRate : row->askRate), painterFont));
+        }
 }
 
 int RateListViewCtr::bidColumn()
@@ -689,7 +691,7 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             background = selectBack;
         return;
     }
-    QColor rowBackground = rowColour(table, index % 2 == 0).value_or(background);
+    QColor rowBackground = rowColour(index % 2 == 0).value_or(background);
     const QColor baseText = m_commonTextColor.isValid() ? m_commonTextColor : text;
     if (!isDragTable && index == m_movedIntoRowIndex) {
         const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
@@ -735,15 +737,15 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     bordered = hovered && table->mouseHoverTrackingEnabled();
 }
 
-OptionalColor RateListViewCtr::rowColour(const TableCustom *table, bool even) const
+OptionalColor RateListViewCtr::rowColour(bool even) const
 {
-    // A pass draws many cells on the same two row colours.
-    const quint64 pass = table ? table->paintPass() : 0;
-    if (pass == 0)
-        return ColorDataBases::colorRowOddEvenList(even);
-    if (m_passColours.pass != pass)
-        m_passColours = {pass, ColorDataBases::colorRowOddEvenList(true), ColorDataBases::colorRowOddEvenList(false)};
-    return even ? m_passColours.even : m_passColours.odd;
+    // The row colours are the theme table's, read again only when another
+    // table is put in use.
+    const quint64 generation = ColorDataBases::generation();
+    if (!m_rowColours.made || m_rowColours.generation != generation)
+        m_rowColours = {generation, true, ColorDataBases::colorRowOddEvenList(true),
+                        ColorDataBases::colorRowOddEvenList(false)};
+    return even ? m_rowColours.even : m_rowColours.odd;
 }
 
 QColor RateListViewCtr::readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const

@@ -246,8 +246,8 @@ private:
     // gives it.
     CustomTextFieldCell::Look plainCellLook() const;
     QWidget *parentWindowForDialogs() const;
-    // The theme's background of an even or odd row (read once a paint pass).
-    OptionalColor rowColour(const TableCustom *table, bool even) const;
+    // The theme's background of an even or odd row (read once a theme).
+    OptionalColor rowColour(bool even) const;
     // readableTextColor, with its last answers kept.
     QColor readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const;
 
@@ -258,14 +258,6 @@ private:
     bool m_hasDataDisplay = false;
     // The steppers of the lot column, by pair code (the table hosts them).
     QHash<QString, QPointer<TextStepperViewForOrderSetting>> m_steppers;
-    // A price cell in view before a delivery: its look and its text.
-    struct ShownPrice
-    {
-        int row = 0;
-        int column = 0;
-        CustomTextFieldCell::Look look;
-        QString painted;
-    };
 
     MainViewRateList *m_rootView = nullptr;
     QWidget *m_contentView = nullptr;
@@ -313,14 +305,16 @@ private:
     QStringList m_contextTitles;
     QStringList m_contextToolTips;
 
-    // What the cells of one paint pass share (see rowColour and readableOn).
-    struct PassColours
+    // The theme's row colours (see rowColour) and the last readable text
+    // colours (see readableOn).
+    struct RowColours
     {
-        quint64 pass = 0;
+        quint64 generation = 0;
+        bool made = false;
         OptionalColor even;
         OptionalColor odd;
     };
-    mutable PassColours m_passColours;
+    mutable RowColours m_rowColours;
     struct ReadableText
     {
         QColor background, preferred, alternative, result;

@@ -156,7 +156,6 @@ void TableCustom::holdRedraws()
 {
     if (m_redrawsHeld++ > 0)
         return;
-    m_heldOuterPass = std::exchange(m_paintPass, newPass());
     m_heldCells.clear();
     m_heldColumns = 0;
     m_heldFirstRow = 0;
@@ -173,7 +172,6 @@ void TableCustom::releaseRedraws()
 {
     if (m_redrawsHeld == 0 || --m_redrawsHeld > 0)
         return;
-    m_paintPass = m_heldOuterPass;
     std::vector<HeldCell> held;
     held.swap(m_heldCells);
     const int columnCount = m_heldColumns;
@@ -302,18 +300,13 @@ void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &colum
     }
 }
 
-quint64 TableCustom::newPass()
-{
-    static quint64 passes = 0;
-    return ++passes;
-}
-
 void TableCustom::paintEvent(QPaintEvent *event)
 {
-    const quint64 outer = std::exchange(m_paintPass, newPass());
+    static quint64 passes = 0;
+    m_paintPass = ++passes;
     if (!paintCellsDirectly(event))
         QTableView::paintEvent(event);
-    m_paintPass = outer;
+    m_paintPass = 0;
 }
 
 bool TableCustom::paintCellsDirectly(QPaintEvent *event)

@@ -99,9 +99,8 @@ public:
     // rectangle: nothing), whatever was marked of it before; a later mark of
     // the whole cell holds again.
     void setCellRedrawPart(int row, int column, const QRect &part);
-    // While the table paints or holds its redraws: a number no other paint
-    // or hold of any table had (what the cells read of the theme holds for
-    // the pass); 0 otherwise.
+    // While the table paints: a number no other paint of any table had
+    // (what the cells read of the theme holds for the pass); 0 otherwise.
     quint64 paintPass() const { return m_paintPass; }
     // Whether the cells of the rate list's delegate are drawn straight by
     // the table (on, the default) or by the base class's paint (tests
@@ -165,9 +164,7 @@ private:
         char kind = 0; // 0 nothing, 1 the whole cell, 2 `part`
         QRect part;
     };
-    static quint64 newPass();
     int m_redrawsHeld = 0;
-    quint64 m_heldOuterPass = 0;
     int m_heldFirstRow = 0;
     int m_heldColumns = 0;
     std::vector<HeldCell> m_heldCells;
