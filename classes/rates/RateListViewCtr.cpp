@@ -430,8 +430,6 @@ void RateListViewCtr::refreshUIInThread()
 
 void RateListViewCtr::setRows(QList<Row> rows, QList<Row> oldRows)
 {
-    // A new list of rows is drawn anew.
-    m_cell->forgetPainted();
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
@@ -483,20 +481,6 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     // at the end, instead of at every start and stop.
     m_flashClock.holdTimer();
     const auto releaseTimer = qScopeGuard([this] { m_flashClock.releaseTimer(); });
-    // The cells the tick changes are redrawn together at its end, as strips
-    // of the rows that follow one another.
-    m_idTableView->holdRedraws();
-    const auto releaseRedraws = qScopeGuard([this] { m_idTableView->releaseRedraws(); });
-    // The rows in view the tick changes: a price whose look stays as it was
-    // drawn redraws only from its first changed character.
-    std::vector<int> shownRows;
-    int firstShown = m_idTableView->rowAt(0);
-    int lastShown = m_idTableView->rowAt(m_idTableView->viewport()->height() - 1);
-    if (lastShown < 0)
-        lastShown = int(m_dataList.size()) - 1;
-    if (firstShown < 0 || !m_idTableView->isVisible() || !m_idTableView->isEnabled()
-        || m_idTableView->selectionModel()->hasSelection())
-        lastShown = -1;
     // The tick's rates replace their rows in one new list.
     QList<Row> rows = m_dataList;
     QList<Row> oldRows = m_oldDataList;
@@ -526,9 +510,6 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         if (!pair)
             continue;
         const Row old = rows.at(index);
-        if (index >= firstShown && index <= lastShown
-            && std::find(shownRows.begin(), shownRows.end(), index) == shownRows.end())
-            shownRows.push_back(index);
         std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
@@ -552,57 +533,24 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     m_dataList = std::move(rows);
     m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
+    // The rows' flashing cells are redrawn together, as strips of the rows
+    // that follow one another.
+    m_flashRowsToRedraw.assign(size_t(m_dataList.size()), 0);
+    m_collectFlashRedraws = true;
     for (const auto &row : std::as_const(toFlash))
         row->doFlash(*this);
     for (const auto &row : std::as_const(toRedraw))
         refreshRowWithModel(*row);
-    // A price drawn in the same colours as before keeps the glyphs before
-    // its first changed character (they stand where they stood).
-    if (shownRows.empty())
-        return;
-    const CustomTextFieldCell::Look plain = plainCellLook();
-    const QFont painterFont(m_idTableView->font().resolve(m_idTableView->viewport()->font()),
-                            m_idTableView->viewport());
-    for (const int shown : shownRows)
-        for (const int column : {bidColumn(), askColumn()}) {
-            const CustomTextFieldCell::Painted *painted = m_cell->paintedAt(shown, column);
-            const QModelIndex index = m_model->index(shown, column);
-            const QRect cell = m_idTableView->visualRect(index);
-            if (!painted || painted->rect != cell)
-                continue;
-            const CustomTextFieldCell::Look now = m_cell->lookOf(plain, index);
-            if (now.background != painted->look.background || now.text != painted->look.text
-                || now.bordered != painted->look.bordered)
-                continue;
-            const QVariant align = m_model->data(index, Qt::TextAlignmentRole);
-            const Qt::Alignment alignment =
-                align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-            const Row &row = m_dataList.at(shown);
-            m_idTableView->setCellRedrawPart(
-                shown, column,
-                m_cell->changedPart(cell, alignment, painted->text,
-                                    textOf(column == bidColumn() ? row->bidRate : row->askRate), painterFont));
-        }
-}
-
-int RateListViewCtr::bidColumn()
-{
-    static const int column = int(columnIdentifiers().indexOf(kBid));
-    return column;
-}
-
-int RateListViewCtr::askColumn()
-{
-    static const int column = int(columnIdentifiers().indexOf(kAsk));
-    return column;
-}
-
-CustomTextFieldCell::Look RateListViewCtr::plainCellLook() const
-{
-    // As the table's paint asks for a cell's look: the table's colours in
-    // the group of an enabled cell.
-    const QPalette &palette = m_idTableView->palette();
-    return {palette.color(QPalette::Normal, QPalette::Base), palette.color(QPalette::Normal, QPalette::Text), false};
+    m_collectFlashRedraws = false;
+    for (int first = 0; first < int(m_flashRowsToRedraw.size()); ++first) {
+        if (!m_flashRowsToRedraw[size_t(first)])
+            continue;
+        int last = first;
+        while (last + 1 < int(m_flashRowsToRedraw.size()) && m_flashRowsToRedraw[size_t(last + 1)])
+            ++last;
+        m_idTableView->reloadCells(first, last, flashingColumns());
+        first = last;
+    }
 }
 
 const QList<int> &RateListViewCtr::flashingColumns()
@@ -631,7 +579,10 @@ void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
 {
     for (int i = 0; i < m_dataList.size(); ++i)
         if (m_dataList.at(i).get() == &row) {
-            m_idTableView->reloadCells(i, i, flashingColumns());
+            if (m_collectFlashRedraws && size_t(i) < m_flashRowsToRedraw.size())
+                m_flashRowsToRedraw[size_t(i)] = 1;
+            else
+                m_idTableView->reloadCells(i, i, flashingColumns());
             return;
         }
 }

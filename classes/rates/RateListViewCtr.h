@@ -53,7 +53,6 @@
 #include "rates/RateFlashClock.h"
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
-#include "rates/CustomTextFieldCell.h"
 #include "rates/TableCustom.h"
 #include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
 #include "ui/kit/ColumnLayout.h"
@@ -64,6 +63,7 @@
 
 class AlertDlgCtrl;
 class ColumnBinding;
+class CustomTextFieldCell;
 class QAction;
 class QFrame;
 class QMenu;
@@ -240,11 +240,6 @@ private:
     bool advanceFlash(const QString &symbolCode);
     // The columns a flash colours: the bid, the ask and the change.
     static const QList<int> &flashingColumns();
-    static int bidColumn();
-    static int askColumn();
-    // The look a cell has before willDisplayCell, as the table's paint
-    // gives it.
-    CustomTextFieldCell::Look plainCellLook() const;
     QWidget *parentWindowForDialogs() const;
     // The theme's background of an even or odd row (read once a theme).
     OptionalColor rowColour(bool even) const;
@@ -258,6 +253,10 @@ private:
     bool m_hasDataDisplay = false;
     // The steppers of the lot column, by pair code (the table hosts them).
     QHash<QString, QPointer<TextStepperViewForOrderSetting>> m_steppers;
+    // While a delivery starts its rows' flashes: the rows whose flashing
+    // cells are to be redrawn at its end (by index), instead of one by one.
+    bool m_collectFlashRedraws = false;
+    std::vector<char> m_flashRowsToRedraw;
 
     MainViewRateList *m_rootView = nullptr;
     QWidget *m_contentView = nullptr;

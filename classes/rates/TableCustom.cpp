@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "rates/CustomTextFieldCell.h"
@@ -95,22 +94,11 @@ void TableCustom::reloadCell(int row, int column)
 {
     if (!model() || row < 0 || column < 0)
         return;
-    if (m_redrawsHeld > 0) {
-        markCell(row, column);
-        return;
-    }
     viewport()->update(visualRect(model()->index(row, column)));
 }
 
 void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    // A cell without an index widget changed while redraws are held is
-    // marked with the others.
-    if (m_redrawsHeld > 0 && topLeft == bottomRight && topLeft.isValid() && topLeft.model() == model()
-        && topLeft.parent() == rootIndex() && !indexWidget(topLeft) && !QAccessible::isActive()) {
-        reloadCell(topLeft.row(), topLeft.column());
-        return;
-    }
     if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != model()
         || topLeft.parent() != bottomRight.parent() || topLeft.parent() != rootIndex()) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
@@ -136,139 +124,14 @@ void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
     reloadCells(topLeft.row(), bottomRight.row(), columns);
 }
 
-bool TableCustom::shownRows(int &firstRow, int &lastRow) const
-{
-    firstRow = std::max(firstRow, std::max(rowAt(0), 0));
-    const int lastShown = rowAt(viewport()->height() - 1);
-    lastRow = std::min(lastRow, lastShown >= 0 ? lastShown : model()->rowCount(rootIndex()) - 1);
-    return firstRow <= lastRow;
-}
-
-void TableCustom::markCell(int row, int column)
-{
-    const int shownRows = m_heldColumns > 0 ? int(m_heldCells.size()) / m_heldColumns : 0;
-    if (row < m_heldFirstRow || row >= m_heldFirstRow + shownRows || column < 0 || column >= m_heldColumns)
-        return;
-    m_heldCells[size_t((row - m_heldFirstRow) * m_heldColumns + column)] = HeldCell{1, QRect()};
-}
-
-void TableCustom::holdRedraws()
-{
-    if (m_redrawsHeld++ > 0)
-        return;
-    m_heldCells.clear();
-    m_heldColumns = 0;
-    m_heldFirstRow = 0;
-    int first = 0;
-    int last = model() ? model()->rowCount(rootIndex()) - 1 : -1;
-    if (!model() || !isVisible() || !shownRows(first, last))
-        return;
-    m_heldFirstRow = first;
-    m_heldColumns = model()->columnCount(rootIndex());
-    m_heldCells.assign(size_t((last - first + 1) * m_heldColumns), HeldCell{});
-}
-
-void TableCustom::releaseRedraws()
-{
-    if (m_redrawsHeld == 0 || --m_redrawsHeld > 0)
-        return;
-    std::vector<HeldCell> held;
-    held.swap(m_heldCells);
-    const int columnCount = m_heldColumns;
-    if (held.empty() || columnCount == 0 || !model() || !isVisible())
-        return;
-    const int rows = int(held.size()) / columnCount;
-    QList<int> columns;
-    for (int column = 0; column < columnCount; ++column)
-        for (int row = 0; row < rows; ++row)
-            if (held[size_t(row * columnCount + column)].kind != 0) {
-                columns.append(column);
-                break;
-            }
-    if (columns.isEmpty())
-        return;
-    redrawStrips(m_heldFirstRow, m_heldFirstRow + rows - 1, columns,
-                 [&](int row, int column, const QRect &cell) -> QRect {
-                     const HeldCell &mark = held[size_t((row - m_heldFirstRow) * columnCount + column)];
-                     return mark.kind == 1 ? cell : mark.kind == 2 ? mark.part.intersected(cell) : QRect();
-                 });
-}
-
-void TableCustom::setCellRedrawPart(int row, int column, const QRect &part)
-{
-    const int shownRows = m_heldColumns > 0 ? int(m_heldCells.size()) / m_heldColumns : 0;
-    if (m_redrawsHeld == 0 || row < m_heldFirstRow || row >= m_heldFirstRow + shownRows || column < 0
-        || column >= m_heldColumns)
-        return;
-    m_heldCells[size_t((row - m_heldFirstRow) * m_heldColumns + column)] = HeldCell{2, part};
-}
-
-void TableCustom::redrawStrips(int firstRow, int lastRow, const QList<int> &columns,
-                               const std::function<QRect(int, int, const QRect &)> &partOf)
-{
-    const QRect shown = viewport()->rect();
-    const bool rowsMoved = verticalHeader()->sectionsMoved();
-    struct Place
-    {
-        int top = 0, height = 0;
-    };
-    std::vector<Place> places(size_t(lastRow - firstRow + 1));
-    for (int row = firstRow; row <= lastRow; ++row)
-        if (!isRowHidden(row))
-            places[size_t(row - firstRow)] = {rowViewportPosition(row), rowHeight(row)};
-    QList<QRect> strips;
-    for (int column : columns) {
-        if (column < 0 || isColumnHidden(column))
-            continue;
-        const int x = columnViewportPosition(column);
-        const int width = columnWidth(column);
-        // A run of neighbouring rows redrawn whole is one strip, and so is a
-        // run of rows redrawn in part (from the leftmost part on).
-        QRect run;
-        bool runWhole = false;
-        for (int row = firstRow; row <= lastRow + 1; ++row) {
-            QRect part;
-            QRect cell;
-            if (row <= lastRow && places[size_t(row - firstRow)].height > 0) {
-                const Place &place = places[size_t(row - firstRow)];
-                cell = QRect(x, place.top, width, place.height);
-                part = partOf(row, column, cell);
-            }
-            const bool whole = part == cell;
-            if (!part.isEmpty() && !rowsMoved && !run.isEmpty() && whole == runWhole
-                && part.top() == run.bottom() + 1) {
-                run = run.united(part);
-                continue;
-            }
-            run = run.intersected(shown);
-            if (!run.isEmpty())
-                strips.append(run);
-            run = part;
-            runWhole = whole;
-        }
-    }
-    std::sort(strips.begin(), strips.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
-    for (qsizetype i = 0; i < strips.size(); ++i) {
-        QRect area = strips.at(i);
-        while (i + 1 < strips.size() && strips.at(i + 1).left() == area.right() + 1
-               && strips.at(i + 1).top() == area.top() && strips.at(i + 1).bottom() == area.bottom())
-            area = area.united(strips.at(++i));
-        viewport()->update(area);
-    }
-}
-
 void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &columns)
 {
     if (!model() || !isVisible() || columns.isEmpty())
         return;
-    if (m_redrawsHeld > 0) {
-        if (shownRows(firstRow, lastRow))
-            for (int row = firstRow; row <= lastRow; ++row)
-                for (int column : columns)
-                    markCell(row, column);
-        return;
-    }
-    if (!shownRows(firstRow, lastRow))
+    firstRow = std::max(firstRow, std::max(rowAt(0), 0));
+    const int lastShown = rowAt(viewport()->height() - 1);
+    lastRow = std::min(lastRow, lastShown >= 0 ? lastShown : model()->rowCount(rootIndex()) - 1);
+    if (firstRow > lastRow)
         return;
     const QRect shown = viewport()->rect();
     if (verticalHeader()->sectionsMoved()) {
@@ -302,11 +165,8 @@ void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &colum
 
 void TableCustom::paintEvent(QPaintEvent *event)
 {
-    static quint64 passes = 0;
-    m_paintPass = ++passes;
     if (!paintCellsDirectly(event))
         QTableView::paintEvent(event);
-    m_paintPass = 0;
 }
 
 bool TableCustom::paintCellsDirectly(QPaintEvent *event)

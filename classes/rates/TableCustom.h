@@ -21,7 +21,6 @@
 // GUI thread.
 #include <QTableView>
 #include <functional>
-#include <vector>
 
 #include "rates/RateOrderMethod.h"
 
@@ -89,19 +88,6 @@ public:
     // last, of the rows in view only.
     void reloadCells(int firstRow, int lastRow, const QList<int> &columns);
     void reloadRow(int row);
-    // Between a hold and its release (a delivery of rates) the cells to be
-    // redrawn are only marked; the release redraws them as one strip per
-    // column and run of neighbouring rows, strips side by side joined into
-    // one rectangle. Holds nest.
-    void holdRedraws();
-    void releaseRedraws();
-    // While held: of that cell only `part` is to be redrawn (an empty
-    // rectangle: nothing), whatever was marked of it before; a later mark of
-    // the whole cell holds again.
-    void setCellRedrawPart(int row, int column, const QRect &part);
-    // While the table paints: a number no other paint of any table had
-    // (what the cells read of the theme holds for the pass); 0 otherwise.
-    quint64 paintPass() const { return m_paintPass; }
     // Whether the cells of the rate list's delegate are drawn straight by
     // the table (on, the default) or by the base class's paint (tests
     // compare the two; the pixels are the same). The table's own drawing
@@ -132,15 +118,6 @@ private:
     void click(const QMouseEvent &event, const Action &action);
     void trackDrag(const QPoint &point);
     QPoint windowPoint(const QPoint &viewportPoint) const;
-    // The cells of the rows in view between `firstRow` and `lastRow` (both
-    // cut to the rows shown); false when none is shown.
-    bool shownRows(int &firstRow, int &lastRow) const;
-    // Redraws the cells of each column as strips of the rows from the first
-    // to the last; `partOf` gives the rectangle of a row's cell to redraw
-    // (empty: nothing).
-    void redrawStrips(int firstRow, int lastRow, const QList<int> &columns,
-                      const std::function<QRect(int row, int column, const QRect &cell)> &partOf);
-    void markCell(int row, int column);
 
     int m_mouseOverRow = -1;
     int m_mouseOverCol = -1;
@@ -155,17 +132,5 @@ private:
     Action m_actionContextMenu;
     TableCustomDelegate *m_mouseEventDelegate = nullptr;
     PriceClickTimer m_lastClick;
-    quint64 m_paintPass = 0;
     bool m_directCellPaint = true;
-    // The held redraws: per shown row (from m_heldFirstRow) and column,
-    // nothing, the whole cell or a part of it.
-    struct HeldCell
-    {
-        char kind = 0; // 0 nothing, 1 the whole cell, 2 `part`
-        QRect part;
-    };
-    int m_redrawsHeld = 0;
-    int m_heldFirstRow = 0;
-    int m_heldColumns = 0;
-    std::vector<HeldCell> m_heldCells;
 };

@@ -193,31 +193,6 @@ protected:
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
 
-    // The pixels that differ between the window's picture of the table and
-    // the whole table drawn anew by the base class.
-    int pixelsUnlikeAWholeRepaint() const
-    {
-        TableCustom *table = screen->idTableView();
-        const QPoint at = table->viewport()->mapTo(screen->window(), QPoint(0, 0));
-        const QImage shown = screen->screen()
-                                 ->grabWindow(screen->window()->winId())
-                                 .toImage()
-                                 .copy(QRect(at, table->viewport()->size()))
-                                 .convertToFormat(QImage::Format_RGB32);
-        table->setDirectCellPaint(false);
-        const QImage whole = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        table->setDirectCellPaint(true);
-        if (shown.size() != whole.size())
-            return -1;
-        // The lot steppers draw themselves (a text cursor blinks there).
-        const QRect lot = table->visualRect(table->model()->index(0, column(QStringLiteral("lot"))));
-        int count = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                count += (x < lot.left() || x > lot.right()) && shown.pixel(x, y) != whole.pixel(x, y);
-        return count;
-    }
-
     DataProvider cache;
     Lots lots;
     RecordingRequests requests;
@@ -304,13 +279,6 @@ struct PaintedRegion : QObject
         if (event->type() == QEvent::Paint)
             region += static_cast<QPaintEvent *>(event)->region();
         return false;
-    }
-    std::string describe() const
-    {
-        QString out;
-        for (const QRect &r : region)
-            out += QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        return out.toStdString();
     }
 };
 } // namespace
@@ -492,7 +460,28 @@ TEST_F(RateListViewTest, TheCellsDrawnAsRatesComeShowWhatAWholeRepaintShows)
             now += RateFlashClock::kTickNs;
             list.flashClock().tick();
         };
-        const auto differing = [&] { return pixelsUnlikeAWholeRepaint(); };
+        // The pixels that differ between the window's picture and the whole
+        // table drawn anew by the base class.
+        const auto differing = [&] {
+            const QPoint at = table->viewport()->mapTo(list.window(), QPoint(0, 0));
+            const QImage shown = list.screen()
+                                     ->grabWindow(list.window()->winId())
+                                     .toImage()
+                                     .copy(QRect(at, table->viewport()->size()))
+                                     .convertToFormat(QImage::Format_RGB32);
+            table->setDirectCellPaint(false);
+            const QImage whole = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            table->setDirectCellPaint(true);
+            if (shown.size() != whole.size())
+                return -1;
+            // The lot steppers draw themselves (a text cursor blinks there).
+            const QRect lot = table->visualRect(table->model()->index(0, column(QStringLiteral("lot"))));
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    count += (x < lot.left() || x > lot.right()) && shown.pixel(x, y) != whole.pixel(x, y);
+            return count;
+        };
         // A scroll or a hidden column lays the table out again a moment
         // later: the picture is waited for.
         const auto expectShownAsRepainted = [&](const char *step) {
@@ -543,76 +532,6 @@ TEST_F(RateListViewTest, TheCellsDrawnAsRatesComeShowWhatAWholeRepaintShows)
                                         QItemSelectionModel::Select);
         push(rate("EURJPY", "160.500", "160.510"));
         expectShownAsRepainted("a cell selected");
-        screen.reset();
-    }
-    ratestest::loadTheme(0);
-}
-
-// A price that moves on in the colours it shows redraws from its first
-// changed character on, and the window shows what a whole repaint shows;
-// a price whose colours or width change, or whose text stays while its
-// colours go, redraws its whole cell.
-TEST_F(RateListViewTest, APriceMovingOnInItsColoursRedrawsFromItsFirstChangedCharacter)
-{
-    for (int theme : {0, 1}) {
-        SCOPED_TRACE(theme == 0 ? "blue" : "white");
-        ratestest::loadTheme(theme);
-        cache.setSoftArrRateListForCalculating({rate("USDJPY", "150.100", "150.105"),
-                                                rate("EURJPY", "160.200", "160.210"),
-                                                rate("GBPJPY", "190.300", "190.320"),
-                                                rate("AUDJPY", "98.400", "98.410")});
-        RateListViewCtr &list = open();
-        qint64 now = 0;
-        list.flashClock().setNowForTesting([&now] { return now; });
-        TableCustom *table = list.idTableView();
-        QCoreApplication::processEvents();
-        // USD/JPY rises and EUR/JPY falls on both sides; AUD/JPY rises.
-        push(rate("USDJPY", "150.200", "150.205"));
-        push(rate("EURJPY", "160.100", "160.110"));
-        push(rate("AUDJPY", "98.500", "98.510"));
-        EXPECT_TRUE(testsupport::waitFor([&] { return pixelsUnlikeAWholeRepaint() == 0; }));
-        enum Redraw { Part, Whole };
-        const struct
-        {
-            const char *code, *bid, *ask;
-            int row;
-            Redraw bidRedraw, askRedraw;
-        } steps[] = {
-            {"USDJPY", "150.201", "150.206", 0, Part, Part},   // a rise on a rise, the last digit
-            {"EURJPY", "160.050", "160.010", 1, Part, Part},   // a fall on a fall, from the fifth character
-            {"USDJPY", "150.202", "150.200", 0, Part, Whole},  // the ask turns
-            {"AUDJPY", "101.500", "98.520", 3, Whole, Part},   // the bid is wider
-            {"AUDJPY", "101.500", "98.530", 3, Whole, Part},   // the bid stays: its rise colour goes
-        };
-        for (const auto &step : steps) {
-            SCOPED_TRACE(std::string(step.code) + " " + step.bid + " " + step.ask);
-            PaintedRegion painted;
-            table->viewport()->installEventFilter(&painted);
-            push(rate(QString::fromLatin1(step.code), QString::fromLatin1(step.bid), QString::fromLatin1(step.ask)));
-            const auto cell = [&](const char *id) {
-                return table->visualRect(table->model()->index(step.row, column(QString::fromLatin1(id))));
-            };
-            // The last character's place is redrawn in every case.
-            const auto lastCharacter = [&](const char *id) {
-                const QRect c = cell(id);
-                return QRect(c.right() - 8, c.top() + 2, 4, c.height() - 4);
-            };
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return painted.region.contains(lastCharacter("bidRate"))
-                       && painted.region.contains(lastCharacter("askRate"));
-            }));
-            QCoreApplication::processEvents();
-            table->viewport()->removeEventFilter(&painted);
-            for (const auto &[id, redraw] : {std::pair{"bidRate", step.bidRedraw}, std::pair{"askRate", step.askRedraw}}) {
-                const QRect c = cell(id);
-                const QRect leftHalf(c.topLeft(), QSize(c.width() / 2, c.height()));
-                if (redraw == Whole)
-                    EXPECT_TRUE(painted.region.contains(c)) << id;
-                else
-                    EXPECT_FALSE(painted.region.intersects(leftHalf)) << id << ": " << painted.describe();
-            }
-            EXPECT_EQ(pixelsUnlikeAWholeRepaint(), 0);
-        }
         screen.reset();
     }
     ratestest::loadTheme(0);

@@ -228,16 +228,6 @@ bool NumericGlyphs::layOut(QStringView text, Line &line) const
     return true;
 }
 
-std::optional<double> NumericGlyphs::lineWidth(QStringView text) const
-{
-    if (text.isEmpty() || text.back() == QLatin1Char(' '))
-        return std::nullopt;
-    int x = 0;
-    for (const QChar ch : text)
-        x += m_advances[slotOf(ch)];
-    return toReal(x + m_lastOverhang[slotOf(text.back())]);
-}
-
 bool NumericGlyphs::paintsLikeStaticText(const QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();

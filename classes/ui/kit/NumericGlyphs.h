@@ -24,7 +24,6 @@
 #include <QStringView>
 #include <array>
 #include <memory>
-#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -68,9 +67,6 @@ public:
         QSizeF size;
     };
     bool layOut(QStringView text, Line &line) const;
-    // The width of the line layOut makes of a covered text; none where it
-    // makes none.
-    std::optional<double> lineWidth(QStringView text) const;
 
     // Whether a painter draws a line as QPainter::drawStaticText would: the
     // raster engine and a transformation that moves by whole glyph places

@@ -54,13 +54,6 @@ public:
 
     int size() const { return int(m_lines.size()); }
     void clear() { m_lines.clear(); }
-    // The glyph table the lines are laid out from while the painter's font
-    // is `font`, once the cache has drawn in it; null otherwise, and for a
-    // font that keeps the shaper.
-    const NumericGlyphs *glyphTableFor(const QFont &font) const
-    {
-        return m_hasFont && font == m_font ? m_table.get() : nullptr;
-    }
 
 private:
     LaidOutLine &lineFor(QPainter &painter, const QString &text, int elideWidth);
