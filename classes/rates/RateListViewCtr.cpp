@@ -642,7 +642,7 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             background = selectBack;
         return;
     }
-    QColor rowBackground = rowColour(table, index % 2 == 0).value_or(background);
+    QColor rowBackground = rowColour(index % 2 == 0).value_or(background);
     const QColor baseText = m_commonTextColor.isValid() ? m_commonTextColor : text;
     if (!isDragTable && index == m_movedIntoRowIndex) {
         const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
@@ -688,15 +688,15 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
     bordered = hovered && table->mouseHoverTrackingEnabled();
 }
 
-OptionalColor RateListViewCtr::rowColour(const TableCustom *table, bool even) const
+OptionalColor RateListViewCtr::rowColour(bool even) const
 {
-    // A pass draws many cells on the same two row colours.
-    const quint64 pass = table ? table->paintPass() : 0;
-    if (pass == 0)
-        return ColorDataBases::colorRowOddEvenList(even);
-    if (m_passColours.pass != pass)
-        m_passColours = {pass, ColorDataBases::colorRowOddEvenList(true), ColorDataBases::colorRowOddEvenList(false)};
-    return even ? m_passColours.even : m_passColours.odd;
+    // The row colours are the theme table's, read again only when another
+    // table is put in use.
+    const quint64 generation = ColorDataBases::generation();
+    if (!m_rowColours.made || m_rowColours.generation != generation)
+        m_rowColours = {generation, true, ColorDataBases::colorRowOddEvenList(true),
+                        ColorDataBases::colorRowOddEvenList(false)};
+    return even ? m_rowColours.even : m_rowColours.odd;
 }
 
 QColor RateListViewCtr::readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const

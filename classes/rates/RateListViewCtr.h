@@ -241,8 +241,8 @@ private:
     // The columns a flash colours: the bid, the ask and the change.
     static const QList<int> &flashingColumns();
     QWidget *parentWindowForDialogs() const;
-    // The theme's background of an even or odd row (read once a paint pass).
-    OptionalColor rowColour(const TableCustom *table, bool even) const;
+    // The theme's background of an even or odd row (read once a theme).
+    OptionalColor rowColour(bool even) const;
     // readableTextColor, with its last answers kept.
     QColor readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const;
 
@@ -304,14 +304,16 @@ private:
     QStringList m_contextTitles;
     QStringList m_contextToolTips;
 
-    // What the cells of one paint pass share (see rowColour and readableOn).
-    struct PassColours
+    // The theme's row colours (see rowColour) and the last readable text
+    // colours (see readableOn).
+    struct RowColours
     {
-        quint64 pass = 0;
+        quint64 generation = 0;
+        bool made = false;
         OptionalColor even;
         OptionalColor odd;
     };
-    mutable PassColours m_passColours;
+    mutable RowColours m_rowColours;
     struct ReadableText
     {
         QColor background, preferred, alternative, result;

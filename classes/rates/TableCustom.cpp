@@ -165,11 +165,8 @@ void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &colum
 
 void TableCustom::paintEvent(QPaintEvent *event)
 {
-    static quint64 passes = 0;
-    m_paintPass = ++passes;
     if (!paintCellsDirectly(event))
         QTableView::paintEvent(event);
-    m_paintPass = 0;
 }
 
 bool TableCustom::paintCellsDirectly(QPaintEvent *event)

@@ -88,9 +88,6 @@ public:
     // last, of the rows in view only.
     void reloadCells(int firstRow, int lastRow, const QList<int> &columns);
     void reloadRow(int row);
-    // While the table paints: a number no other paint of any table had
-    // (what the cells read of the theme holds for the pass); 0 otherwise.
-    quint64 paintPass() const { return m_paintPass; }
     // Whether the cells of the rate list's delegate are drawn straight by
     // the table (on, the default) or by the base class's paint (tests
     // compare the two; the pixels are the same). The table's own drawing
@@ -135,6 +132,5 @@ private:
     Action m_actionContextMenu;
     TableCustomDelegate *m_mouseEventDelegate = nullptr;
     PriceClickTimer m_lastClick;
-    quint64 m_paintPass = 0;
     bool m_directCellPaint = true;
 };
