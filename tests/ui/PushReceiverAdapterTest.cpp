@@ -557,49 +557,67 @@ TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
     panel.push->close();
 }
 
+// A push connection fed frame by frame whose rates reach the rate list of
+// `screens` through the real rate tick, the push connection starting the
+// tick while rates flow.
+struct HeldRatesStream
+{
+    HeldRatesStream()
+    {
+        PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
+        // The dispatch as it reaches the rate list, on the receive queue.
+        service.startWithFrameSource([toList = screens.toList](PushRecord &&record, bool) {
+            if (const auto *r = std::get_if<RatePushData>(&record))
+                toList->onRateUpdated(
+                    rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
+        });
+    }
+    ~HeldRatesStream() { PushService::setRecordsHandedOnHook(nullptr); }
+
+    static QString frameOf(const QString &bid)
+    {
+        return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"1,t,%1,%1,1\"}\n").arg(bid);
+    }
+    // The flow begins with a rate that asks for its tick.
+    void beginFlow()
+    {
+        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        const int ticksBefore = screens.list.rateTicks;
+        service.receiveFrame(frameOf(QStringLiteral("100")));
+        ASSERT_TRUE(waitFor([&] { return screens.list.rateTicks == ticksBefore + 1; }, 2000));
+        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    }
+
+    ListAndPanel screens;
+    PushService service{QUrl(QStringLiteral("https://127.0.0.1:1/"))};
+};
+
 // While the tick runs, the push connection holds the live rates back from
 // the receive queue and hands them on when the tick fires; the tick then
 // delivers once the queue has handled them, so a rate read before the tick
 // fired reaches the screens in that tick, not in the next.
 TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
 {
-    ListAndPanel screens;
-    TestWindow &list = screens.list;
-    const std::shared_ptr<RateListPushReceiver> toList = screens.toList;
-    PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
-    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
-    // The dispatch as it reaches the rate list, on the receive queue.
-    service.startWithFrameSource([toList](PushRecord &&record, bool) {
-        if (const auto *r = std::get_if<RatePushData>(&record))
-            toList->onRateUpdated(
-                rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
-    });
-    const auto frameOf = [](const QString &bid) {
-        return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"1,t,%1,%1,1\"}\n").arg(bid);
-    };
-    // The flow begins with a rate that asks for its tick.
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    const int ticksBefore = list.rateTicks;
-    service.receiveFrame(frameOf(QStringLiteral("100")));
-    ASSERT_TRUE(waitFor([&] { return list.rateTicks == ticksBefore + 1; }, 2000));
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    HeldRatesStream stream;
+    TestWindow &list = stream.screens.list;
+    ASSERT_NO_FATAL_FAILURE(stream.beginFlow());
+    const int ticksBefore = list.rateTicks - 1;
 
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE(frame);
         const QString bid = QString::number(100 + frame);
-        service.receiveFrame(frameOf(bid));
+        stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
         ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
-        EXPECT_EQ(service.heldRateCount(), 1);
+        EXPECT_EQ(stream.service.heldRateCount(), 1);
         // The tick the rate came in has run: the screen has it.
         ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-        EXPECT_EQ(service.heldRateCount(), 0);
+        EXPECT_EQ(stream.service.heldRateCount(), 0);
         EXPECT_EQ(list.rateTicks, ticksBefore + 1 + frame);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
     }
-    PushService::setRecordsHandedOnHook(nullptr);
-    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
+    EXPECT_EQ(stream.screens.faults.offGuiThread.load(), 0);
     list.push->close();
-    screens.panel.push->close();
+    stream.screens.panel.push->close();
 }
 
 // While the GUI thread is awake for something else as a tick runs, it hands
@@ -610,24 +628,9 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
 // tick it came in.
 TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
 {
-    ListAndPanel screens;
-    TestWindow &list = screens.list;
-    const std::shared_ptr<RateListPushReceiver> toList = screens.toList;
-    PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
-    PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
-    service.startWithFrameSource([toList](PushRecord &&record, bool) {
-        if (const auto *r = std::get_if<RatePushData>(&record))
-            toList->onRateUpdated(
-                rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
-    });
-    const auto frameOf = [](const QString &bid) {
-        return QStringLiteral("{\"kind\":\"MKT\",\"r\":\"1,t,%1,%1,1\"}\n").arg(bid);
-    };
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    const int ticksBefore = list.rateTicks;
-    service.receiveFrame(frameOf(QStringLiteral("100"))); // the flow begins
-    ASSERT_TRUE(waitFor([&] { return list.rateTicks == ticksBefore + 1; }, 2000));
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    HeldRatesStream stream;
+    TestWindow &list = stream.screens.list;
+    ASSERT_NO_FATAL_FAILURE(stream.beginFlow());
 
     // A timer keeps the GUI thread waking every millisecond; each time it
     // looks at what the tick has done so far.
@@ -641,7 +644,7 @@ TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
     int seenTicks = 0;
     QObject::connect(&awake, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (handedAt < 0 && service.heldRateCount() == 0)
+        if (handedAt < 0 && stream.service.heldRateCount() == 0)
             handedAt = now;
         if (list.rateTicks != seenTicks) {
             deliveredAt = now;
@@ -658,9 +661,9 @@ TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
         seenTicks = list.rateTicks;
         handedAt = deliveredAt = -1;
         const qint64 frameAt = clock.nsecsElapsed();
-        service.receiveFrame(frameOf(bid));
+        stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
         ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
-        ASSERT_EQ(service.heldRateCount(), 1);
+        ASSERT_EQ(stream.service.heldRateCount(), 1);
         ASSERT_EQ(loop.exec(), 0);
         EXPECT_EQ(list.rateTicks, seenTicks + 1);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
@@ -673,10 +676,9 @@ TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
     // back a frame.
     EXPECT_LE(counter.calls, Frames / 3);
     awake.stop();
-    PushService::setRecordsHandedOnHook(nullptr);
-    EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
+    EXPECT_EQ(stream.screens.faults.offGuiThread.load(), 0);
     list.push->close();
-    screens.panel.push->close();
+    stream.screens.panel.push->close();
 }
 
 TEST(PushReceiverAdapter, RatesArriveCoalescedPerPairInOneTickOnTheGuiThread)
