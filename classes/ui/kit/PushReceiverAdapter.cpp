@@ -53,8 +53,8 @@ TickRequests &tickRequests()
 // them, so every rate read before the tick fired reaches the screens in it.
 // The GUI thread, awake for something else (a frame, the ticker's step) and
 // about to sleep, hands the held rates on once the tick is that near, and
-// fires a tick due within EarlyTickNs, so that neither the hand-on nor the
-// tick needs a wake-up of its own.
+// fires a tick due within EarlyTickNs that would not wait for the receive
+// queue, so that neither the hand-on nor the tick needs a wake-up of its own.
 class RateTicks : public QObject
 {
 public:
