@@ -1,6 +1,7 @@
 // Range scan, array utilities and the moving-average family.
 #include "chart/ChartCalc.h"
 
+#include <type_traits>
 #include <QLocale>
 #include "chart/ChartCalcKernels.h"
 #include "chart/ChartCalc_p.h"
@@ -107,61 +108,52 @@ ChartWalk PeriodLineKernel::begin(const ChartSlots &series, Result &result, Stat
     if (state.last < first)
         return {};
     state.oldest = state.last + period - 1;
-    state.closes.reserve(period);
     return {state.oldest, first};
 }
 
-void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
+void PeriodLineKernel::walk(const ChartSlots &s, Result &result, State &state, qsizetype from, qsizetype to) const
 {
-    // Carried in a local, kept in registers.
-    State state = std::move(saved);
-    const qsizetype p = period;
-    for (qsizetype k = from; k >= to; --k) {
-        // Slot k joins the window, the slot p older leaves it (read from the
-        // ring before slot k takes its place). An empty slot adds 0 and no
-        // bar; a close that is not finite adds 0 and is counted instead.
-        state.closes.moveTo(k);
-        const bool bar = s[k].has_value();
-        const double close = bar ? s[k]->close : 0;
-        const bool odd = !std::isfinite(close);
-        const PeriodLineKernel::Close joining{odd ? 0 : close, bar, odd};
-        if (k + p <= state.oldest) {
-            const PeriodLineKernel::Close &leaving = state.closes.at(p);
-            state.sum -= leaving.value;
-            state.bars -= leaving.bar;
-            state.odd -= leaving.odd;
+    // Carried in locals, kept in registers.
+    const qsizetype p = period, oldest = state.oldest, last = state.last, first = start;
+    double sum = state.sum;
+    qsizetype bars = state.bars, sinceSum = state.sinceSum;
+    double *const means = result.data();
+    // Slot k joins the window; once the window is full the slot p older
+    // leaves it, read again (a walk from a kept state finds the older slots
+    // as the walk that kept it left them), and every slot has an entry.
+    const auto step = [&](qsizetype k, auto full) {
+        if (const std::optional<CandleData> &joining = s[k]) {
+            sum += joining->close;
+            ++bars;
         }
-        state.closes.at(0) = joining;
-        state.sum += joining.value;
-        state.bars += joining.bar;
-        state.odd += joining.odd;
-        if (resumNow(state.sinceSum, p)) {
-            // Summed afresh now and then: no rounding builds up.
-            state.sum = 0;
-            for (qsizetype j = 0; j < std::min(p, state.oldest - k + 1); ++j)
-                state.sum += state.closes.at(j).value;
-        }
-        if (k > state.last)
-            continue;
-        // Slot k is a bar: the window holds at least one.
-        double mean = kChartNoValue;
-        if (bar && state.odd == 0) {
-            mean = state.sum / double(state.bars);
-        } else if (bar) {
-            // A close that is not finite: the window summed as its own.
-            double sum = 0;
-            int bars = 0;
-            for (qsizetype j = k; j < k + p; ++j) {
-                if (s[j]) {
-                    sum += s[j]->close;
-                    ++bars;
-                }
+        if constexpr (full) {
+            if (const std::optional<CandleData> &leaving = s[k + p]) {
+                sum -= leaving->close;
+                --bars;
             }
-            mean = sum / bars;
         }
-        result[size_t(k - start)] = mean;
-    }
-    saved = std::move(state);
+        // Summed afresh now and then, so that no rounding builds up, and at
+        // every slot while the sum is not finite: a close that is not finite
+        // is in the window, or has just left it.
+        if (resumNow(sinceSum, p) || !std::isfinite(sum)) [[unlikely]] {
+            sum = 0;
+            for (qsizetype j = k; j < std::min(k + p, oldest + 1); ++j)
+                if (s[j])
+                    sum += s[j]->close;
+        }
+        if (!full && k > last)
+            return;
+        means[k - first] = s[k] ? sum / double(bars) : kChartNoValue;
+    };
+    // The window is full from the slot p newer than the oldest on.
+    const qsizetype lastFilling = std::max(to, oldest - p + 1);
+    for (qsizetype k = from; k >= lastFilling; --k)
+        step(k, std::false_type());
+    for (qsizetype k = std::min(from, oldest - p); k >= to; --k)
+        step(k, std::true_type());
+    state.sum = sum;
+    state.bars = bars;
+    state.sinceSum = sinceSum;
 }
 
 ChartValues ChartCalc::calcPeriodLine(const ChartSlots &series, int period, int start, int count)

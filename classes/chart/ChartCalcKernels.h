@@ -327,20 +327,11 @@ typename Kernel::Result runKernel(const Kernel &kernel, const ChartSlots &series
 struct PeriodLineKernel
 {
     using Result = ChartValues;
-    // A slot of the window: the close it adds (0 for an empty slot or a
-    // close that is not finite), whether it is a bar, whether its close is
-    // not finite.
-    struct Close
-    {
-        double value = 0;
-        int bar = 0, odd = 0;
-    };
     struct State
     {
         qsizetype oldest = 0, last = 0; // the walk's oldest slot; the oldest slot with an entry
-        chartcalc::SlotRing<Close> closes;
-        double sum = 0;
-        qsizetype bars = 0, odd = 0, sinceSum = 0;
+        double sum = 0;                 // of the window's closes
+        qsizetype bars = 0, sinceSum = 0;
     };
     int period, start, count;
     CVN_CHART_KERNEL_STEPS
@@ -586,8 +577,7 @@ struct PCIKernel
     using Result = PCIData;
     struct State
     {
-        qsizetype rises = 0, sincePercent = 0, sinceSlow = 0;
-        chartcalc::SlotRing<int> ups;      // the rises of the line's window
+        qsizetype rises = 0, sincePercent = 0, sinceSlow = 0; // the rises of the line's window
         double olderClose = kChartNoValue; // of the slot the last step walked
         qsizetype lastLine = -1, lastPercent = -1, lastSlow = -1;
         double percentSum = 0, slowSum = 0;
@@ -603,7 +593,6 @@ struct ROCKernel
     struct State
     {
         qsizetype last = 0;
-        chartcalc::SlotRing<double> closes; // of the last `value` slots
     };
     int start, count, value;
     CVN_CHART_KERNEL_STEPS

@@ -549,7 +549,6 @@ ChartWalk PCIKernel::begin(const ChartSlots &series, Result &d, State &state) co
         return {};
     state.lastLine = n - a - 1;
     state.olderClose = closeOf(series, n - 1);
-    state.ups.reserve(a);
     if (b >= 1 && n - a - b >= v) {
         state.lastPercent = n - a - b;
         if (c >= 1 && n - a - b - c + 1 >= v)
@@ -558,50 +557,63 @@ ChartWalk PCIKernel::begin(const ChartSlots &series, Result &d, State &state) co
     return {n - 2, v};
 }
 
-void PCIKernel::walk(const ChartSlots &s, Result &d, State &saved, qsizetype from, qsizetype to) const
+void PCIKernel::walk(const ChartSlots &s, Result &d, State &state, qsizetype from, qsizetype to) const
 {
-    // Carried in a local, kept in registers.
-    State state = std::move(saved);
+    // Carried in locals, kept in registers; the lines written through their
+    // data, which the walk does not move.
     const qsizetype n = s.size();
     const qsizetype a = line, b = average, c = slowAverage;
+    const double lineLength = double(a), percentLength = double(b), slowLength = double(c);
+    const qsizetype lastLine = state.lastLine, lastPercent = state.lastPercent, lastSlow = state.lastSlow;
+    double *const lines = d.pciPoints.data();
+    double *const percents = d.pciPercentPoints.data();
+    double *const slows = d.pciSlowPercentPoints.data();
+    qsizetype rises = state.rises, sincePercent = state.sincePercent, sinceSlow = state.sinceSlow;
+    double olderClose = state.olderClose, percentSum = state.percentSum, slowSum = state.slowSum;
+    // The average of the line, and the average of that: plain running sums
+    // (the line's values are finite), summed afresh now and then.
+    const auto slide = [](qsizetype j, double &sum, qsizetype &since, const double *values, qsizetype period,
+                          qsizetype last) {
+        if (j + period <= last)
+            sum -= values[j + period];
+        sum += values[j];
+        if (resumNow(since, period)) [[unlikely]] {
+            sum = 0;
+            for (qsizetype w = j; w < std::min(j + period, last + 1); ++w)
+                sum += values[w];
+        }
+    };
     for (qsizetype j = from; j >= to; --j) {
-        // 1 for a rise against the older slot; the rise a slots older leaves.
-        state.ups.moveTo(j);
-        const double close = closeOf(s, j);
-        const int up = close > state.olderClose ? 1 : 0;
-        state.olderClose = close;
+        // 1 for a rise against the older slot; the rise of the slot a older
+        // leaves, read again (a walk from a kept state finds the older slots
+        // as the walk that kept it left them).
+        const double close = closeWithin(s, j);
+        const int up = close > olderClose ? 1 : 0;
+        olderClose = close;
         if (j + a <= n - 2)
-            state.rises -= state.ups.at(a);
-        state.ups.at(0) = up;
-        state.rises += up;
-        if (j > state.lastLine)
+            rises -= closeWithin(s, j + a) > closeWithin(s, j + a + 1) ? 1 : 0;
+        rises += up;
+        if (j > lastLine)
             continue;
-        d.pciPoints[size_t(j)] = double(state.rises) * 100 / double(a);
-        if (state.lastPercent < 0)
+        lines[j] = double(rises) * 100 / lineLength;
+        if (lastPercent < 0)
             continue;
-        // The average of the line, and the average of that: plain running
-        // sums (the line's values are finite), summed afresh now and then.
-        auto slide = [j](double &sum, qsizetype &since, const ChartValues &values, qsizetype period, qsizetype last) {
-            if (j + period <= last)
-                sum -= values[size_t(j + period)];
-            sum += values[size_t(j)];
-            if (resumNow(since, period)) {
-                sum = 0;
-                for (qsizetype w = j; w < std::min(j + period, last + 1); ++w)
-                    sum += values[size_t(w)];
-            }
-        };
-        slide(state.percentSum, state.sincePercent, d.pciPoints, b, state.lastLine);
-        if (j > state.lastPercent)
+        slide(j, percentSum, sincePercent, lines, b, lastLine);
+        if (j > lastPercent)
             continue;
-        d.pciPercentPoints[size_t(j)] = state.percentSum / double(b);
-        if (state.lastSlow < 0)
+        percents[j] = percentSum / percentLength;
+        if (lastSlow < 0)
             continue;
-        slide(state.slowSum, state.sinceSlow, d.pciPercentPoints, c, state.lastPercent);
-        if (j <= state.lastSlow)
-            d.pciSlowPercentPoints[size_t(j)] = state.slowSum / double(c);
+        slide(j, slowSum, sinceSlow, percents, c, lastPercent);
+        if (j <= lastSlow)
+            slows[j] = slowSum / slowLength;
     }
-    saved = std::move(state);
+    state.rises = rises;
+    state.sincePercent = sincePercent;
+    state.sinceSlow = sinceSlow;
+    state.olderClose = olderClose;
+    state.percentSum = percentSum;
+    state.slowSum = slowSum;
 }
 
 PCIData ChartCalc::calcPCI(const ChartSlots &series, int pciVal, int pciPerVal, int pciSlowPerVal)
@@ -620,23 +632,17 @@ ChartWalk ROCKernel::begin(const ChartSlots &series, Result &result, State &stat
     state.last = std::min<qsizetype>(qsizetype(start) + count - 1, series.size() - value);
     if (state.last < first)
         return {};
-    state.closes.reserve(value);
     return {state.last + value - 1, first};
 }
 
-void ROCKernel::walk(const ChartSlots &s, Result &result, State &saved, qsizetype from, qsizetype to) const
+void ROCKernel::walk(const ChartSlots &s, Result &result, State &state, qsizetype from, qsizetype to) const
 {
-    // Carried in a local, kept in registers.
-    State state = std::move(saved);
-    for (qsizetype e = from; e >= to; --e) {
-        // The close value - 1 slots older is still in the ring.
-        state.closes.moveTo(e);
-        const double close = closeOf(s, e);
-        state.closes.at(0) = close;
-        if (e <= state.last)
-            result[size_t(e - start)] = ratio(close, state.closes.at(value - 1)) * 100;
-    }
-    saved = std::move(state);
+    // Against the close value - 1 slots older; the walk's slots older than
+    // the oldest entry have none.
+    const qsizetype last = state.last, older = value - 1;
+    double *const entries = result.data();
+    for (qsizetype e = std::min(from, last); e >= to; --e)
+        entries[e - start] = ratio(closeWithin(s, e), closeWithin(s, e + older)) * 100;
 }
 
 ChartValues ChartCalc::calcROC(const ChartSlots &series, int start, int count, int value)

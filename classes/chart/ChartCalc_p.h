@@ -29,6 +29,13 @@ inline qsizetype firstBar(const ChartSlots &s, qsizetype from = 0)
 // The close of a slot; no value for an empty slot.
 inline double closeOf(const ChartSlots &s, qsizetype i) { return isBar(s, i) ? s[i]->close : kChartNoValue; }
 
+// The same for a slot known to lie within the series (a walk's slots).
+inline double closeWithin(const ChartSlots &s, qsizetype i)
+{
+    const std::optional<CandleData> &slot = s[i];
+    return slot ? slot->close : kChartNoValue;
+}
+
 // floor(x * scale + 1e-7) / scale: truncateToDigits with the scale 10^d.
 inline double truncateToScale(double x, double scale)
 {

@@ -2,7 +2,10 @@
 // worked by hand on short series.
 #include "ChartCalcTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,50 @@ TEST(SimpleMovingAverage, MeanOfTheClosesOfTheBarsInTheWindow)
     for (const Case &c : cases)
         expectLine(ChartCalc::calcPeriodLine(c.series, c.period, c.start, c.count), size_t(c.count), c.expected,
                    c.what);
+}
+
+// A close that is not finite gives the windows holding it what a sum of
+// them gives (an infinity, or no value for a NaN or both infinities); the
+// windows after it has left have their means again.
+TEST(SimpleMovingAverage, ACloseThatIsNotFiniteSpoilsOnlyTheWindowsHoldingIt)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    auto same = [](double got, double want) {
+        if (std::isnan(want) || std::isinf(want))
+            return std::isnan(want) ? std::isnan(got) : got == want;
+        return std::abs(got - want) <= 1e-9 * std::max(1.0, std::abs(want));
+    };
+    struct Case
+    {
+        const char *what;
+        std::initializer_list<double> oldestFirst;
+        std::vector<double> newestFirst; // period 2
+    };
+    const Case cases[] = {
+        {"infinity", {1, 2, inf, 4, 5, 6, 7}, {6.5, 5.5, 4.5, inf, inf, 1.5, NaN}},
+        {"not a number", {1, 2, NaN, 4, 5, 6, 7}, {6.5, 5.5, 4.5, NaN, NaN, 1.5, NaN}},
+        {"both infinities", {1, inf, -inf, 4, 5}, {4.5, -inf, NaN, inf, NaN}},
+    };
+    for (const Case &c : cases) {
+        const ChartSlots s = closesOf(c.oldestFirst);
+        const ChartValues line = ChartCalc::calcPeriodLine(s, 2, 0, int(s.size()));
+        ASSERT_EQ(line.size(), c.newestFirst.size()) << c.what;
+        for (size_t i = 0; i < line.size(); ++i)
+            EXPECT_TRUE(same(line[i], c.newestFirst[i])) << c.what << " index " << i << " holds " << line[i];
+    }
+    // A long series: the running sum comes back to each window's own mean
+    // once the infinity has left, through the sums made afresh now and then.
+    ChartSlots s;
+    for (int i = 0; i < 5000; ++i)
+        s.append(CandleData(0, 0, 0, i == 2500 ? inf : 100 + (i % 7) * 0.25, 0));
+    const int p = 21;
+    const ChartValues line = ChartCalc::calcPeriodLine(s, p, 0, int(s.size()));
+    for (int k = 0; k + p <= int(s.size()); ++k) {
+        double sum = 0;
+        for (int j = k; j < k + p; ++j)
+            sum += s[j]->close;
+        EXPECT_TRUE(same(line[size_t(k)], sum / p)) << "index " << k << " holds " << line[size_t(k)];
+    }
 }
 
 TEST(ExponentialMovingAverage, SeededWithTheMeanOfTheOldestCloses)
