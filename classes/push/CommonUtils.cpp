@@ -18,7 +18,13 @@ void setPerPairLotSource(PerPairLotSource *source)
 
 DataProvider::RateRow CommonUtils::findRateInformationFromSymbolText(const QString &symbolText)
 {
-    for (const auto &row : dataProvider()->getSoftArrRateListForCalculating()) {
+    return findRateInformationFromSymbolText(dataProvider()->getSoftArrRateListForCalculating(), symbolText);
+}
+
+DataProvider::RateRow CommonUtils::findRateInformationFromSymbolText(const DataProvider::RateList &rates,
+                                                                     const QString &symbolText)
+{
+    for (const auto &row : rates) {
         if (row && equals(row->currpairText, symbolText))
             return row;
     }
