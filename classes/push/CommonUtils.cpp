@@ -7,7 +7,8 @@ std::atomic<PerPairLotSource *> g_lotSource{nullptr};
 
 bool equals(const OptionalText &field, const QString &text)
 {
-    return field && *field == text;
+    // As QString's ==, without its three-way compare.
+    return field && QStringView(*field) == QStringView(text);
 }
 } // namespace
 
