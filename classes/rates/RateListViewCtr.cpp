@@ -529,16 +529,26 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         replaced = old;
         m_dataList[index] = row;
         const bool wasFlashing = old->isFlashing();
-        old->stopFlash(*this);
         changed = true;
         const bool differs = !RateListModel::sameNumber(row->bidRate, row->bidValue, old->bidRate, old->bidValue)
             || !RateListModel::sameNumber(row->askRate, row->askValue, old->askRate, old->askValue)
             || !RateListModel::sameNumber(row->changeRatio, row->changeValue, old->changeRatio, old->changeValue);
-        if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice))
+        if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice)) {
+            // The new row's flash takes the pair's pending frame over (the
+            // clock's start cancels it), so only the old row's flash stops.
+            if (old->symbolCode == row->symbolCode) {
+                if (old->animation)
+                    old->animation->stop();
+            } else {
+                old->stopFlash(*this);
+            }
             toFlash.append(row);
-        else if (wasFlashing)
-            // The stopped flash's colours go from the cells at once.
-            toRedraw.append(row);
+        } else {
+            old->stopFlash(*this);
+            if (wasFlashing)
+                // The stopped flash's colours go from the cells at once.
+                toRedraw.append(row);
+        }
     }
     if (!changed)
         return;
