@@ -7,7 +7,8 @@ std::atomic<PerPairLotSource *> g_lotSource{nullptr};
 
 bool equals(const OptionalText &field, const QString &text)
 {
-    return field && *field == text;
+    // As QString's ==, without its three-way compare.
+    return field && QStringView(*field) == QStringView(text);
 }
 } // namespace
 
@@ -18,7 +19,13 @@ void setPerPairLotSource(PerPairLotSource *source)
 
 DataProvider::RateRow CommonUtils::findRateInformationFromSymbolText(const QString &symbolText)
 {
-    for (const auto &row : dataProvider()->getSoftArrRateListForCalculating()) {
+    return findRateInformationFromSymbolText(dataProvider()->getSoftArrRateListForCalculating(), symbolText);
+}
+
+DataProvider::RateRow CommonUtils::findRateInformationFromSymbolText(const DataProvider::RateList &rates,
+                                                                     const QString &symbolText)
+{
+    for (const auto &row : rates) {
         if (row && equals(row->currpairText, symbolText))
             return row;
     }

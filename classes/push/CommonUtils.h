@@ -37,6 +37,10 @@ class CommonUtils
 public:
     // The first row of the calculating rate list whose currpairText equals the text.
     static DataProvider::RateRow findRateInformationFromSymbolText(const QString &symbolText);
+    // The same in a list taken from the calculating rate list once (a caller
+    // that looks up many pairs at one moment).
+    static DataProvider::RateRow findRateInformationFromSymbolText(const DataProvider::RateList &rates,
+                                                                   const QString &symbolText);
     // The first row of the calculating rate list whose symbolCode equals the code.
     static DataProvider::RateRow findRateInformationFromSymbolCode(const QString &symbolCode);
 

@@ -86,6 +86,19 @@ std::shared_ptr<RateListModel> RateListModel::initFromService(const PriceAndQuot
                                                               const RateListModel *previous)
 {
     auto row = std::make_shared<RateListModel>();
+    remakeFromService(*row, rate, pair, previous);
+    return row;
+}
+
+void RateListModel::remakeFromService(RateListModel &made, const PriceAndQuotationDtos &rate,
+                                      const MarketCondition &pair, const RateListModel *previous)
+{
+    RateListModel *const row = &made;
+    // What a new row leaves unset.
+    row->bidColor.reset();
+    row->askColor.reset();
+    row->changeColor.reset();
+    row->viewCtrl.clear();
     row->currpairText = pair.symbolText;
     row->symbolCode = rate.symbolCode;
     row->seq = rate.seq;
@@ -132,8 +145,12 @@ std::shared_ptr<RateListModel> RateListModel::initFromService(const PriceAndQuot
             : OptionalText();
     // Stopped at frame 0 until the screen flashes the row: a row that is
     // built but not flashed (a rebuild of the list) shows no change colours.
-    row->animation = std::make_shared<AlphaAnimation>(RatePanelThemeManager::getThemeManager()->bgAnimationFrame());
-    return row;
+    // A flash held by this row alone is set back rather than made anew.
+    const QList<double> &frames = RatePanelThemeManager::getThemeManager()->bgAnimationFrame();
+    if (row->animation && row->animation.use_count() == 1)
+        *row->animation = AlphaAnimation(frames);
+    else
+        row->animation = std::make_shared<AlphaAnimation>(frames);
 }
 
 void RateListModel::doFlash(RateListFlashDelegate &delegate) const

@@ -3,10 +3,13 @@
 // current rate row and the pair's record, with the display texts of the high,
 // low and time columns, the row's lot and the state of its flash.
 //
-// A row is never changed once the rate list has it: each rate of a pair
-// makes a new row, which takes over the old row's lot stepper, unit text and
-// lot, and the old row is kept beside it for the change colours. Only the
-// flash state (the animation the row points to) moves, on the GUI thread.
+// A row is never changed while anything but the rate list's list of replaced
+// rows holds it: each rate of a pair gives a new row, which takes over the
+// old row's lot stepper, unit text and lot, and the old row is kept beside it
+// for the change colours. The row two rates old, once nothing else holds it
+// (no cell, menu or drag), is made again in place as the pair's new row
+// (remakeFromService) instead of being freed. Only the flash state (the
+// animation the row points to) moves, on the GUI thread.
 //
 // The flash: 12 frames of the theme's background sequence (1, 1, 1, 1, 0.7,
 // 0.5, 0.3, 0.2, 0.15, 0.1, 0.05, 0), one every 0.0625 s, then one redraw in
@@ -66,6 +69,13 @@ public:
     static std::shared_ptr<RateListModel> initFromService(const PriceAndQuotationDtos &rate,
                                                           const MarketCondition &pair,
                                                           const RateListModel *previous = nullptr);
+    // Makes `row` again as initFromService makes a new one: every field is
+    // set (those a new row leaves unset are cleared), so nothing of what the
+    // row held before remains; its flash is stopped at frame 0. Only for a
+    // row nothing else holds (the rate list's row two rates old): a row
+    // handed out never changes under its holder.
+    static void remakeFromService(RateListModel &row, const PriceAndQuotationDtos &rate, const MarketCondition &pair,
+                                  const RateListModel *previous = nullptr);
     // A text read as a number (blanks around it allowed); none when it is
     // not one.
     static std::optional<double> numberOf(const OptionalText &text);

@@ -9,11 +9,14 @@ QString textOf(const OptionalText &text)
     return text.value_or(QString());
 }
 
-// The text a field shows (none shows as no characters).
-const QString &shownText(const OptionalText &text)
+// Whether two fields show the same text (none shows as no characters). A
+// text a new row shares with the row before it (the pair, the unit, most
+// highs, lows and changes) is the same text without reading it.
+bool sameShownText(const OptionalText &a, const OptionalText &b)
 {
-    static const QString none;
-    return text ? *text : none;
+    const QStringView x = a ? QStringView(*a) : QStringView();
+    const QStringView y = b ? QStringView(*b) : QStringView();
+    return x.size() == y.size() && (x.data() == y.data() || x == y);
 }
 
 // The row's field each column shows (none for the lot column).
@@ -105,7 +108,7 @@ RateListTableModel::RateListTableModel(QObject *parent)
     setChangedCells([](const RateListModel &a, const RateListModel &b, std::vector<char> &changed) {
         const std::vector<Field> &fields = fieldsByColumn();
         for (size_t c = 0; c < fields.size() && c < changed.size(); ++c)
-            changed[c] = fields[c] && shownText(a.*fields[c]) != shownText(b.*fields[c]);
+            changed[c] = fields[c] && !sameShownText(a.*fields[c], b.*fields[c]);
     });
 }
 

@@ -481,25 +481,28 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
     // at the end, instead of at every start and stop.
     m_flashClock.holdTimer();
     const auto releaseTimer = qScopeGuard([this] { m_flashClock.releaseTimer(); });
-    // The tick's rates replace their rows in one new list.
-    QList<Row> rows = m_dataList;
-    QList<Row> oldRows = m_oldDataList;
-    while (oldRows.size() < rows.size())
-        oldRows.append(rows.at(oldRows.size()));
+    // The tick's rates replace their rows in the lists (a list someone else
+    // shares is copied at the first write, as any QList is), each row moving
+    // to the list of replaced rows at its index.
+    while (m_oldDataList.size() < m_dataList.size())
+        m_oldDataList.append(m_dataList.at(m_oldDataList.size()));
+    // The cache's rate rows, taken once for the whole tick.
+    const DataProvider::RateList cached = dataProvider()->getSoftArrRateListForCalculating();
     QList<std::shared_ptr<const RateListModel>> toFlash, toRedraw;
     bool changed = false;
     for (const push::RateRow &pushed : rates) {
         if (!pushed)
             continue;
         int index = -1;
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows.at(i)->symbolCode == pushed->symbolCode) {
+        for (int i = 0; i < m_dataList.size(); ++i)
+            if (m_dataList.at(i)->symbolCode == pushed->symbolCode) {
                 index = i;
                 break;
             }
         if (index < 0)
             continue;
-        const DataProvider::RateRow current = CommonUtils::findRateInformationFromSymbolText(textOf(pushed->currpairText));
+        const DataProvider::RateRow current =
+            CommonUtils::findRateInformationFromSymbolText(cached, textOf(pushed->currpairText));
         const PriceAndQuotationDtos &rate = current ? *current : *pushed;
         PairRecordPtr pair;
         for (const PairRecordPtr &p : std::as_const(m_dataDisplay))
@@ -509,29 +512,46 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
             }
         if (!pair)
             continue;
-        const Row old = rows.at(index);
-        std::shared_ptr<RateListModel> row = RateListModel::initFromService(rate, *pair, old.get());
+        const Row old = m_dataList.at(index);
+        Row &replaced = m_oldDataList[index];
+        std::shared_ptr<RateListModel> row;
+        if (replaced && replaced != old && replaced.use_count() == 1) {
+            // The row two rates old, held by nothing but the list (no cell,
+            // menu, drag or caller): made again in place as the new row.
+            row = std::const_pointer_cast<RateListModel>(std::move(replaced));
+            RateListModel::remakeFromService(*row, rate, *pair, old.get());
+        } else {
+            row = RateListModel::initFromService(rate, *pair, old.get());
+        }
         row->viewCtrl = old->viewCtrl;
         row->strUnit = old->strUnit;
         row->lot = old->lot;
-        oldRows[index] = old;
-        rows[index] = row;
+        replaced = old;
+        m_dataList[index] = row;
         const bool wasFlashing = old->isFlashing();
-        old->stopFlash(*this);
         changed = true;
         const bool differs = !RateListModel::sameNumber(row->bidRate, row->bidValue, old->bidRate, old->bidValue)
             || !RateListModel::sameNumber(row->askRate, row->askValue, old->askRate, old->askValue)
             || !RateListModel::sameNumber(row->changeRatio, row->changeValue, old->changeRatio, old->changeValue);
-        if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice))
+        if (differs || isEmptyText(old->openPrice) || isEmptyText(old->highPrice) || isEmptyText(old->lowPrice)) {
+            // The new row's flash takes the pair's pending frame over (the
+            // clock's start cancels it), so only the old row's flash stops.
+            if (old->symbolCode == row->symbolCode) {
+                if (old->animation)
+                    old->animation->stop();
+            } else {
+                old->stopFlash(*this);
+            }
             toFlash.append(row);
-        else if (wasFlashing)
-            // The stopped flash's colours go from the cells at once.
-            toRedraw.append(row);
+        } else {
+            old->stopFlash(*this);
+            if (wasFlashing)
+                // The stopped flash's colours go from the cells at once.
+                toRedraw.append(row);
+        }
     }
     if (!changed)
         return;
-    m_dataList = std::move(rows);
-    m_oldDataList = std::move(oldRows);
     m_model->setRows(m_dataList);
     // The rows' flashing cells are redrawn together, as strips of the rows
     // that follow one another.

@@ -3,14 +3,17 @@
 // pair, live bid and ask, unit, open, the row's lot, high and low with their
 // times, change, New York close and time.
 //
-// Rows. Each row is an immutable RateListModel (rates/RateListModel.h) in a
-// keyed table model over the pair codes. A pushed rate makes a new row for
-// its pair, which takes the old row's place in dataList; the old row moves to
-// oldDataList at the same index, and the bid, ask and change cells compare
-// the two while the new row flashes. A full rebuild (refreshUI, after a pair
-// list or column change) makes every row anew. The lists are replaced, never
-// refilled in place, and only on the GUI thread (the push adapter hands the
-// rates over there), so the painting never sees a half-made list.
+// Rows. Each row is a RateListModel (rates/RateListModel.h) in a keyed table
+// model over the pair codes. A pushed rate gives its pair a new row, which
+// takes the old row's place in dataList; the old row moves to oldDataList at
+// the same index, and the bid, ask and change cells compare the two while the
+// new row flashes. The row it pushes out of oldDataList is made again in
+// place as the next new row when nothing else holds it (a row handed out, to
+// the model, a menu, a drag or a caller, never changes under its holder). A
+// full rebuild (refreshUI, after a pair list or column change) makes every
+// row anew. The lists change only on the GUI thread (the push adapter hands
+// the rates over there) and between paints, so painting never sees a
+// half-made list; a copy of a list taken earlier keeps its rows.
 //
 // Flashes. One RateFlashClock for the table: a row's 12 frames come 0.0625 s
 // apart and each redraws that row only.

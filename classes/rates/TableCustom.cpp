@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "rates/CustomTextFieldCell.h"
@@ -118,16 +120,22 @@ void TableCustom::dataChanged(const QModelIndex &topLeft, const QModelIndex &bot
             }
         return;
     }
-    QList<int> columns;
+    QVarLengthArray<int, 16> columns;
     for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
         columns.append(column);
-    reloadCells(topLeft.row(), bottomRight.row(), columns);
+    reloadCells(topLeft.row(), bottomRight.row(), columns.constData(), columns.size());
 }
 
 void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &columns)
 {
-    if (!model() || !isVisible() || columns.isEmpty())
+    reloadCells(firstRow, lastRow, columns.constData(), columns.size());
+}
+
+void TableCustom::reloadCells(int firstRow, int lastRow, const int *columnList, qsizetype columnCount)
+{
+    if (!model() || !isVisible() || columnCount == 0)
         return;
+    const std::span<const int> columns(columnList, size_t(columnCount));
     firstRow = std::max(firstRow, std::max(rowAt(0), 0));
     const int lastShown = rowAt(viewport()->height() - 1);
     lastRow = std::min(lastRow, lastShown >= 0 ? lastShown : model()->rowCount(rootIndex()) - 1);
@@ -143,7 +151,7 @@ void TableCustom::reloadCells(int firstRow, int lastRow, const QList<int> &colum
     // The rows stand in their own order (the table never moves them), so
     // the cells of a column are one strip from the first row to the last;
     // strips side by side are one rectangle.
-    QList<QRect> strips;
+    QVarLengthArray<QRect, 16> strips;
     for (int column : columns) {
         if (column < 0 || isColumnHidden(column))
             continue;

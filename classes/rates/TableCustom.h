@@ -113,6 +113,8 @@ private:
     // alternate rows, no drop indicator); false when it leaves the paint to
     // the base class.
     bool paintCellsDirectly(QPaintEvent *event);
+    // reloadCells of the columns in that array.
+    void reloadCells(int firstRow, int lastRow, const int *columns, qsizetype columnCount);
     void press(QMouseEvent *event, int clickCount);
     void moveHoverCell(int column, int row);
     void click(const QMouseEvent &event, const Action &action);

@@ -199,6 +199,36 @@ protected:
     std::unique_ptr<RateListViewCtr> screen;
 };
 
+namespace {
+// Every field of two rows and the state of their flashes.
+void expectSameRow(const RateListModel &a, const RateListModel &b, bool withFlash = true)
+{
+    for (auto field :
+         {&PriceAndQuotationDtos::symbolCode, &PriceAndQuotationDtos::seq, &PriceAndQuotationDtos::bidRate,
+          &PriceAndQuotationDtos::askRate, &PriceAndQuotationDtos::changeRatio, &PriceAndQuotationDtos::openPrice,
+          &PriceAndQuotationDtos::highPrice, &PriceAndQuotationDtos::lowPrice, &PriceAndQuotationDtos::closePrice,
+          &PriceAndQuotationDtos::highTime, &PriceAndQuotationDtos::lowTime, &PriceAndQuotationDtos::previousClosePrice,
+          &PriceAndQuotationDtos::calcTime, &PriceAndQuotationDtos::strUnit, &PriceAndQuotationDtos::currpairText,
+          &PriceAndQuotationDtos::strRateTimeHigh, &PriceAndQuotationDtos::strRateTimeLow,
+          &PriceAndQuotationDtos::strTimeCal})
+        EXPECT_EQ(a.*field, b.*field);
+    EXPECT_EQ(a.lot, b.lot);
+    EXPECT_EQ(a.bidColor, b.bidColor);
+    EXPECT_EQ(a.askColor, b.askColor);
+    EXPECT_EQ(a.changeColor, b.changeColor);
+    EXPECT_EQ(a.viewCtrl.data(), b.viewCtrl.data());
+    EXPECT_EQ(a.bidValue, b.bidValue);
+    EXPECT_EQ(a.askValue, b.askValue);
+    EXPECT_EQ(a.changeValue, b.changeValue);
+    if (!withFlash)
+        return;
+    ASSERT_TRUE(a.animation && b.animation);
+    EXPECT_EQ(a.animation->isAnimating(), b.animation->isAnimating());
+    EXPECT_EQ(a.animation->count(), b.animation->count());
+    EXPECT_EQ(a.animation->frames(), b.animation->frames());
+}
+} // namespace
+
 // ---- Rows ----
 
 TEST_F(RateListViewTest, RowsFollowTheShownPairsWithTheirTextsLotsAndUnit)
@@ -223,6 +253,61 @@ TEST_F(RateListViewTest, RowsFollowTheShownPairsWithTheirTextsLotsAndUnit)
     EXPECT_EQ(list.dataList().at(1)->symbolCode, QStringLiteral("AUDJPY"));
     // The surviving rows kept their steppers (the user's entries).
     EXPECT_EQ(list.stepperAt(1)->value(), QStringLiteral("1"));
+}
+
+// Every rate gives the pair's row the rate's texts, the row before it moves
+// to the replaced rows, and a row or list handed out before keeps what it
+// showed; the rows nothing holds any more are made again in place.
+TEST_F(RateListViewTest, EachRateShowsItsOwnRowAndARowHandedOutNeverChanges)
+{
+    RateListViewCtr &list = open();
+    const PairRecordPtr pair = list.dataDisplay().at(0);
+    const QStringList bids{"150.200", "150.150", "150.300", "150.300", "150.250", "150.400"};
+    std::vector<RateListModel::Ptr> held;
+    std::vector<RateListModel> heldAs; // what each held row showed when it was taken
+    QList<RateListViewCtr::Row> heldList;
+    QList<RateListViewCtr::Row> heldListAs;
+    std::vector<const RateListModel *> shown;
+    for (int i = 0; i < bids.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RateListModel::Ptr before = list.dataList().at(0);
+        const auto pushed = rate("USDJPY", bids.at(i), "150.5" + QString::number(i), "0.1" + QString::number(i % 3));
+        pushed->calcTime = QStringLiteral("2026/12/27 10.16.0") + QString::number(i);
+        push(pushed);
+        const RateListModel &row = *list.dataList().at(0);
+        // The row made for the rate alone, with the row before it.
+        const auto made = RateListModel::initFromService(*pushed, *pair, before.get());
+        made->viewCtrl = before->viewCtrl;
+        made->strUnit = before->strUnit;
+        made->lot = before->lot;
+        expectSameRow(row, *made, false);
+        EXPECT_EQ(list.oldDataList().at(0), before);
+        EXPECT_EQ(list.rowModel()->rowAt(0).get(), &row);
+        EXPECT_EQ(list.rowModel()->data(list.rowModel()->index(0, column("bidRate"))).toString(), bids.at(i));
+        EXPECT_EQ(list.rowModel()->data(list.rowModel()->index(0, column("strTimeCal"))).toString(),
+                  QStringLiteral("10:16:0") + QString::number(i));
+        shown.push_back(&row);
+        if (i == 1) {
+            held.push_back(list.dataList().at(0));
+            heldAs.push_back(*held.back());
+        }
+        if (i == 2) {
+            heldList = list.oldDataList();
+            heldListAs = heldList;
+            for (RateListViewCtr::Row &r : heldListAs)
+                r = std::make_shared<const RateListModel>(*r);
+        }
+        for (size_t h = 0; h < held.size(); ++h)
+            expectSameRow(*held[h], heldAs[h], false);
+        for (int r = 0; r < heldList.size(); ++r)
+            expectSameRow(*heldList.at(r), *heldListAs.at(r), false);
+    }
+    // The rows no one held were made again in place (the third rate's row
+    // is the first's object); a row held was not (the fourth is a new one).
+    EXPECT_EQ(shown[2], shown[0]);
+    EXPECT_NE(shown[3], shown[1]);
+    // The other pairs' rows were not touched.
+    EXPECT_EQ(list.dataList().at(1)->bidRate, QStringLiteral("160.200"));
 }
 
 TEST_F(RateListViewTest, APushedRateFlashesByWhatChangedAndTheCellsTakeTheRiseAndFallColours)
@@ -595,7 +680,8 @@ TEST(RateListRowTest, TextsReadAsNumbersAsTheGeneralReadingReadsThem)
 }
 
 // A row made with the pair's row before it shares the texts that come out
-// the same, and is in every field the row made without it.
+// the same, and is in every field the row made without it; so is a row made
+// again in place over a row that showed something else.
 TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
 {
     const auto rateRow = [](const char *bid, const char *change, std::optional<const char *> highTime, const char *high,
@@ -654,7 +740,35 @@ TEST(RateListRowTest, ARowMadeAfterAnotherIsTheRowMadeAlone)
             EXPECT_EQ(after->strRateTimeHigh, alone->strRateTimeHigh);
             EXPECT_EQ(after->strRateTimeLow, alone->strRateTimeLow);
             EXPECT_EQ(after->strTimeCal, alone->strTimeCal);
+            expectSameRow(*after, *alone);
+            // A row that showed another rate, with colours, a lot, a stepper
+            // and a flash under way, made again.
+            TextStepperViewForOrderSetting stepper;
+            const auto used = RateListModel::initFromService(rateRow("1.5", "-2", "7", "8", "9"), *pair);
+            used->strUnit = QStringLiteral("1000");
+            used->lot = 7;
+            used->seq = QStringLiteral("99");
+            used->closePrice = QStringLiteral("1.0");
+            used->previousClosePrice = QStringLiteral("1.1");
+            used->bidColor = QColor(Qt::red);
+            used->askColor = QColor(Qt::blue);
+            used->changeColor = QColor(Qt::green);
+            used->viewCtrl = &stepper;
+            used->animation->blink();
+            used->animation->processAnimation();
+            RateListModel::remakeFromService(*used, c.next, *pair, previous.get());
+            expectSameRow(*used, *after);
         }
+    }
+    {
+        // A flash someone else holds is left to its holder.
+        const auto used = RateListModel::initFromService(base, *pair);
+        const std::shared_ptr<AlphaAnimation> held = used->animation;
+        held->blink();
+        RateListModel::remakeFromService(*used, base, *pair);
+        EXPECT_NE(used->animation, held);
+        EXPECT_TRUE(held->isAnimating());
+        EXPECT_FALSE(used->animation->isAnimating());
     }
     // The texts that came out the same are the previous row's own.
     const auto previous = RateListModel::initFromService(base, *pair);

@@ -39,11 +39,16 @@ std::unique_ptr<PositionModel> positionModel()
                                            positionColumns());
 }
 
-// "A1 B2": positions A and B at rates 1 and 2, each a new row.
-QList<PositionRow> positions(const QString &spec)
+// "A1 B2": positions A and B at rates 1 and 2, each a new row; "=" is the
+// row of `held` at that place (the same row).
+QList<PositionRow> positions(const QString &spec, const QList<PositionRow> &held = {})
 {
     QList<PositionRow> out;
     for (const QString &token : spec.split(u' ', Qt::SkipEmptyParts)) {
+        if (token == u"=") {
+            out.append(held.value(out.size()));
+            continue;
+        }
         auto p = std::make_shared<PositionSearchDtos>();
         p->positionId = token.left(1);
         p->execPrice = token.mid(1);
@@ -138,6 +143,13 @@ TEST(KeyedTableModel, EachListTellsOnlyWhatChangedAndNeverResets)
         {"A1 B1", "-1-1"},                     // the second of the repeated id goes
         {"", "-0-1"},                          // empty
         {"A1", "+0-0"},
+        {"A1 B1 C1", "+1-2"},
+        // The rows held with some replaced (a tick of new prices).
+        {"= B2 =", "~1-1:c1-1"},
+        {"A2 = C2", "~0-0:c1-1 ~2-2:c1-1"},
+        {"A3 B3 =", "~0-1:c1-1"},
+        {"= B3 =", ""},          // replaced by an equal row
+        {"= D1 =", "-1-1 +1-1"}, // a row of another id in a held place
     };
     ModelTesterComplaints complaints;
     auto model = positionModel();
@@ -147,7 +159,7 @@ TEST(KeyedTableModel, EachListTellsOnlyWhatChangedAndNeverResets)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.list);
         const bool same = QLatin1String(step.list) == QLatin1String("=");
-        const QList<PositionRow> list = same ? previous : positions(QString::fromLatin1(step.list));
+        const QList<PositionRow> list = same ? previous : positions(QString::fromLatin1(step.list), previous);
         model->setRows(list);
         EXPECT_EQ(log.take(), QString::fromLatin1(step.events));
         QStringList want;

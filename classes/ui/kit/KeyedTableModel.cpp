@@ -101,27 +101,72 @@ void KeyedTableModelBase::replaceSlots(std::vector<Slot> next, const Differs &di
     tellChanged(next, differs);
 }
 
-void KeyedTableModelBase::tellChanged(std::vector<Slot> &next, const Differs &differs)
+namespace {
+
+// The changed cells of rows taken in rising order, told as ranges:
+// neighbouring rows whose same cells changed make one range per run of
+// neighbouring changed columns (a row compared whole changes in every
+// column).
+class ChangedRuns
 {
-    // The rows now stand as in the new list; tell what changed: neighbouring
-    // rows whose same cells changed make one range per run of neighbouring
-    // changed columns (a row compared whole changes in every column).
-    const int columnTotal = columnCount();
-    std::vector<char> runColumns, columns;
-    int runStart = -1;
-    const auto endRun = [&](int end) {
-        if (runStart < 0)
+public:
+    ChangedRuns(int columnTotal, std::function<void(int firstRow, int firstColumn, int lastRow, int lastColumn)> tell)
+        : m_columnTotal(columnTotal),
+          m_tell(std::move(tell))
+    {
+    }
+    // A row that did not change ends the run before it.
+    void unchanged() { end(); }
+    // A changed row; `columns` its flags (empty: every column).
+    void changed(int row, std::vector<char> &columns)
+    {
+        if (m_columnTotal == 0) {
+            end();
             return;
-        for (int c = 0; c < columnTotal; ++c) {
-            if (!runColumns[size_t(c)])
+        }
+        if (columns.empty())
+            columns.assign(size_t(m_columnTotal), 1);
+        columns.resize(size_t(m_columnTotal), 0);
+        if (m_runStart >= 0 && (row != m_runEnd + 1 || columns != m_runColumns))
+            end();
+        if (m_runStart < 0) {
+            m_runStart = row;
+            m_runColumns = columns;
+        }
+        m_runEnd = row;
+    }
+    void end()
+    {
+        if (m_runStart < 0)
+            return;
+        for (int c = 0; c < m_columnTotal; ++c) {
+            if (!m_runColumns[size_t(c)])
                 continue;
             const int first = c;
-            while (c + 1 < columnTotal && runColumns[size_t(c + 1)])
+            while (c + 1 < m_columnTotal && m_runColumns[size_t(c + 1)])
                 ++c;
-            emit dataChanged(index(runStart, first), index(end - 1, c));
+            m_tell(m_runStart, first, m_runEnd, c);
         }
-        runStart = -1;
-    };
+        m_runStart = -1;
+    }
+
+private:
+    int m_columnTotal;
+    std::function<void(int, int, int, int)> m_tell;
+    std::vector<char> m_runColumns;
+    int m_runStart = -1;
+    int m_runEnd = -1;
+};
+
+} // namespace
+
+void KeyedTableModelBase::tellChanged(std::vector<Slot> &next, const Differs &differs)
+{
+    // The rows now stand as in the new list; tell what changed.
+    ChangedRuns runs(columnCount(), [this](int firstRow, int firstColumn, int lastRow, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
+    std::vector<char> columns;
     for (size_t i = 0; i < next.size(); ++i) {
         Slot &held = m_slots[i];
         bool changed = false;
@@ -129,21 +174,31 @@ void KeyedTableModelBase::tellChanged(std::vector<Slot> &next, const Differs &di
             changed = differs(held.row.get(), next[i].row.get(), columns);
             held.row = std::move(next[i].row);
         }
-        if (!changed || columnTotal == 0) {
-            endRun(int(i));
-            continue;
-        }
-        if (columns.empty())
-            columns.assign(size_t(columnTotal), 1);
-        columns.resize(size_t(columnTotal), 0);
-        if (runStart >= 0 && columns != runColumns)
-            endRun(int(i));
-        if (runStart < 0) {
-            runStart = int(i);
-            runColumns = columns;
-        }
+        if (changed)
+            runs.changed(int(i), columns);
+        else
+            runs.unchanged();
     }
-    endRun(int(next.size()));
+    runs.end();
+}
+
+void KeyedTableModelBase::replaceRowsAt(std::vector<ReplacedRow> &replaced, const Differs &differs)
+{
+    // The other rows are the ones held: only these are compared.
+    ChangedRuns runs(columnCount(), [this](int firstRow, int firstColumn, int lastRow, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
+    std::vector<char> columns;
+    for (ReplacedRow &r : replaced) {
+        Slot &held = m_slots[size_t(r.position)];
+        const bool changed = differs(held.row.get(), r.row.get(), columns);
+        held.row = std::move(r.row);
+        if (changed)
+            runs.changed(r.position, columns);
+        else
+            runs.unchanged();
+    }
+    runs.end();
 }
 
 void KeyedTableModelBase::removeGone(const QHash<QString, int> &nextRows)

@@ -16,7 +16,8 @@
 // equal (operator== of the row type, or else the same texts and the same
 // values of every role in every column; or what setChangedCells tells).
 // A new list of the same ids in the same order (a tick of new prices)
-// changes rows in place only.
+// changes rows in place only; when it is the list held with some rows
+// replaced, only those are keyed and compared.
 //
 // Ids are expected to be unique; a repeated id keeps every row (the second
 // and later ones get the id with a running number), so nothing the service
@@ -76,6 +77,20 @@ protected:
     KeyedTableModelBase(QStringList titles, QObject *parent);
     // Makes the list `next`, as told above; `differs` compares two rows.
     void replaceSlots(std::vector<Slot> next, const Differs &differs);
+    // The list held with some of its rows replaced, each by a row of the id
+    // held at its position (positions rising, each once): takes them and
+    // tells what changed as replaceSlots does for that list, comparing only
+    // the replaced rows.
+    struct ReplacedRow
+    {
+        int position;
+        std::shared_ptr<const void> row;
+    };
+    void replaceRowsAt(std::vector<ReplacedRow> &replaced, const Differs &differs);
+    // The row held at a position and its id (position within the list).
+    const void *heldRow(size_t position) const { return m_slots[position].row.get(); }
+    const QString &heldKey(size_t position) const { return m_slots[position].key; }
+    size_t heldCount() const { return m_slots.size(); }
     const void *rowPointer(int row) const;
     std::shared_ptr<const void> rowHolder(int row) const;
 
@@ -124,6 +139,27 @@ public:
     // Replaces the list (null rows are skipped).
     void setRows(const QList<RowPtr> &rows)
     {
+        // A list of the rows held, some replaced by rows of the ids held at
+        // their places (a tick of new prices): only those are keyed and
+        // compared.
+        if (size_t(rows.size()) == heldCount()) {
+            m_replaced.clear();
+            bool inPlace = true;
+            for (qsizetype i = 0; i < rows.size() && inPlace; ++i) {
+                const RowPtr &r = rows.at(i);
+                if (r && r.get() == heldRow(size_t(i)))
+                    continue;
+                inPlace = r && m_key(*r) == heldKey(size_t(i));
+                if (inPlace)
+                    m_replaced.push_back(ReplacedRow{int(i), r});
+            }
+            if (inPlace) {
+                replaceRowsAt(m_replaced, differsFunction());
+                m_replaced.clear();
+                return;
+            }
+            m_replaced.clear();
+        }
         std::vector<Slot> next;
         next.reserve(size_t(rows.size()));
         for (const RowPtr &r : rows)
@@ -227,6 +263,8 @@ private:
     }
     KeyOf m_key;
     Columns m_columns;
+    // The rows a list replaces in place (kept for its room).
+    std::vector<ReplacedRow> m_replaced;
     std::function<bool(const Row &, const Row &)> m_same;
     ChangedCells m_changedCells;
 };
