@@ -281,6 +281,29 @@ public:
     }
 
     const Picture *find(const Key &key) const { return m_pictures.object(key); }
+    // A text that could not be taken from the device (drawn in part, or
+    // over another text's ink) drawn alone over the face in an image of
+    // its own, of the device's format, by `draw` (the painter, the text's
+    // corner in the image): its picture kept as keep() keeps one. The
+    // glyphs are those of the device's paint (the same laid-out line:
+    // its glyphs are fixed in pixels), placed as there within the pixel
+    // (the image's origin is a whole point of the button); nothing is kept
+    // when `draw` says it could not draw so.
+    template <class Draw>
+    QRect keepDrawn(const Key &key, QImage::Format format, const QRect &area, const QColor &face, QRgb facePixel,
+                    Draw &&draw)
+    {
+        QImage image(area.size(), format);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(image.rect(), face);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (!draw(painter, QPointF(-area.topLeft())))
+                return QRect();
+        }
+        return keep(key, image, area, -area.topLeft(), facePixel);
+    }
     // The pixels of `area` (button coordinates, `offset` from the device's)
     // that differ from the face's: kept as the text's picture unless they
     // reach the area's edge (ink may lie beyond it). Where they are, or an
@@ -777,6 +800,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         line.drawn.font = line.font;
         const QPointF at = flipped(line.layoutRect, h).topLeft();
         bool pictured = device && TextPictures::placeIsSafe(at);
+        // Where the glyphs leave ink, as a picture of them shows.
+        QRect ink;
         TextPictures::Key key;
         if (pictured) {
             key = {line.text,      line.edges.fontId(line.font, this), text.rgba(), face.background.rgba(), at.x(),
@@ -791,6 +816,7 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
                     earlier[earlierCount++] = picture->place;
                     continue;
                 }
+                ink = picture->place;
                 pictured = false;
             }
         }
@@ -800,15 +826,30 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         }
         painter.setFont(line.font);
         line.line.draw(painter, at, line.text);
-        // Where its glyphs may have left ink; kept as a picture when all of
-        // that place was drawn in this paint over the face alone.
+        // Where its glyphs may have left ink; kept as a picture taken from
+        // the device when all of that place was drawn in this paint over
+        // the face alone, else drawn again alone for its picture.
         const QRect glyphs = line.edges.glyphInkOf(line.text, line.font, this).translated(at).toAlignedRect();
-        QRect ink;
-        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs) && clearOfEarlier(glyphs)
-            && device->rect().contains(glyphs.translated(deviceOffset))
-            && (whole || QRegion(glyphs).subtracted(region).isEmpty()))
-            ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
-        // Not kept: where its ink may be at most.
+        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs)) {
+            if (clearOfEarlier(glyphs) && device->rect().contains(glyphs.translated(deviceOffset))
+                && (whole || QRegion(glyphs).subtracted(region).isEmpty())) {
+                ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
+            } else {
+                // The line's layout is kept for the painter's font: the
+                // same one.
+                const QFont &font = painter.font();
+                const auto drawAlone = [&](QPainter &alone, const QPointF &origin) {
+                    alone.setFont(font);
+                    if (alone.font() != font || !line.line.holds(line.text, font))
+                        return false;
+                    alone.setPen(text);
+                    line.line.draw(alone, origin + at, line.text);
+                    return true;
+                };
+                ink = pictures.keepDrawn(key, device->format(), glyphs, face.background, facePixel, drawAlone);
+            }
+        }
+        // No picture: where its ink may be at most.
         earlier[earlierCount++] =
             ink.isEmpty() ? glyphs | inkRect(line.layoutRect, line.font, line.text, line.edges) : ink;
     }

@@ -276,7 +276,7 @@ bool RatePanelViewCell::showsHighLowChange() const
 {
     const int mode = m_setting ? m_setting->displayMode : 0;
     return mode == RatePanelViewCtrSetting::WithHighLowChange
-           || mode == RatePanelViewCtrSetting::WithLotAndHighLowChange;
+        || mode == RatePanelViewCtrSetting::WithLotAndHighLowChange;
 }
 
 OptionalText RatePanelViewCell::highLowChangeText()
