@@ -152,7 +152,8 @@ private:
     QString flashKey() const;
     void drawArrow(QPainter &painter, const QRectF &rect);
 
-    // The places of a line's texts (see the source).
+    // The places of a line's texts: their characters' advances and how far
+    // their glyphs reach.
     class TextEdges;
     // The design's rate colours, read once per face.
     struct RateColors;
@@ -201,8 +202,7 @@ private:
     Face currentFace() const;
     // The face the last paint drew is the one it would draw now.
     bool isFacePainted() const;
-    // Where a text drawn from a layout rectangle's corner may leave ink
-    // (widget coordinates), from its character at `from` on.
+    // The pictures of texts the buttons copy instead of drawing glyphs.
     class TextPictures;
     // What a line drew last.
     struct DrawnText
@@ -210,6 +210,8 @@ private:
         QString text;
         QFont font;
     };
+    // Where a text drawn from a layout rectangle's corner may leave ink
+    // (widget coordinates), from its character at `from` on.
     QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
                   int from = 0) const;
     // Where a line's ink may differ between two texts: from the first
