@@ -119,8 +119,7 @@ public:
     // (one number a font of the process).
     int fontId(const QFont &font, const QWidget *widget)
     {
-        if (!m_hasKeyFont || font != m_keyFont) {
-            m_keyFont = font;
+        if (!m_hasKeyFont) {
             m_hasKeyFont = true;
             static QHash<QString, int> ids;
             const QString key = font.resolve(widget->font()).key() + QLatin1Char('@')
@@ -129,6 +128,12 @@ public:
             ids.insert(key, m_fontId);
         }
         return m_fontId;
+    }
+    // Every call after this one passes the line's new font.
+    void fontChanged()
+    {
+        m_hasFont = false;
+        m_hasKeyFont = false;
     }
 
 private:
@@ -139,9 +144,8 @@ private:
     };
     const Places &placesOf(const QString &text, const QFont &font, const QPaintDevice *device)
     {
-        if (!m_hasFont || font != m_font) {
+        if (!m_hasFont) {
             m_positions.clear();
-            m_font = font;
             m_hasFont = true;
             m_table = NumericGlyphs::forFont(font, device);
             const QFontMetricsF metrics(font, device);
@@ -187,12 +191,12 @@ private:
         return *m_positions.insert(text, Places{std::move(positions), ink});
     }
     static constexpr int kCapacity = 256;
-    QFont m_font;
+    // The font is the line's, told of by fontChanged (not compared at each
+    // call).
     bool m_hasFont = false;
     Metrics m_metrics;
     std::shared_ptr<const NumericGlyphs> m_table;
     QHash<QString, Places> m_positions;
-    QFont m_keyFont;
     bool m_hasKeyFont = false;
     int m_fontId = 0;
 };
@@ -277,6 +281,29 @@ public:
     }
 
     const Picture *find(const Key &key) const { return m_pictures.object(key); }
+    // A text that could not be taken from the device (drawn in part, or
+    // over another text's ink) drawn alone over the face in an image of
+    // its own, of the device's format, by `draw` (the painter, the text's
+    // corner in the image): its picture kept as keep() keeps one. The
+    // glyphs are those of the device's paint (the same laid-out line:
+    // its glyphs are fixed in pixels), placed as there within the pixel
+    // (the image's origin is a whole point of the button); nothing is kept
+    // when `draw` says it could not draw so.
+    template <class Draw>
+    QRect keepDrawn(const Key &key, QImage::Format format, const QRect &area, const QColor &face, QRgb facePixel,
+                    Draw &&draw)
+    {
+        QImage image(area.size(), format);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(image.rect(), face);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (!draw(painter, QPointF(-area.topLeft())))
+                return QRect();
+        }
+        return keep(key, image, area, -area.topLeft(), facePixel);
+    }
     // The pixels of `area` (button coordinates, `offset` from the device's)
     // that differ from the face's: kept as the text's picture unless they
     // reach the area's edge (ink may lie beyond it). Where they are, or an
@@ -345,6 +372,43 @@ void MyAnimateBevelView::setRootView(RatePanelFlippedView *root)
 QString MyAnimateBevelView::flashKey() const
 {
     return m_flashKey;
+}
+
+void MyAnimateBevelView::setLayoutRect(QRectF &rect, const QRectF &r)
+{
+    if (rect.x() == r.x() && rect.y() == r.y() && rect.width() == r.width() && rect.height() == r.height())
+        return;
+    rect = r;
+    ++m_layout;
+}
+
+void MyAnimateBevelView::setLineFont(QFont &lineFont, TextEdges &edges, const QFont &font)
+{
+    if (lineFont == font)
+        return;
+    lineFont = font;
+    edges.fontChanged();
+    ++m_layout;
+}
+
+void MyAnimateBevelView::setSideFont(const QFont &font)
+{
+    setLineFont(m_sideFont, *m_sideEdges, font);
+}
+
+void MyAnimateBevelView::setWRateFont(const QFont &font)
+{
+    setLineFont(m_wRateFont, *m_wRateEdges, font);
+}
+
+void MyAnimateBevelView::setCRateFont(const QFont &font)
+{
+    setLineFont(m_cRateFont, *m_cRateEdges, font);
+}
+
+void MyAnimateBevelView::setERateFont(const QFont &font)
+{
+    setLineFont(m_eRateFont, *m_eRateEdges, font);
 }
 
 void MyAnimateBevelView::setAnimation(const std::shared_ptr<AlphaAnimation> &animation, int status)
@@ -429,36 +493,18 @@ MyAnimateBevelView::Face MyAnimateBevelView::currentFace() const
                 m_animateMethod,
                 arrow ? m_upOrDown : 0,
                 size(),
-                m_sideRect,
-                m_wRateRect,
-                m_cRateRect,
-                m_eRateRect,
-                m_arrowRect,
-                m_sideFont,
-                m_wRateFont,
-                m_cRateFont,
-                m_eRateFont};
+                m_layout};
 }
 
 bool MyAnimateBevelView::isFacePainted() const
 {
-    // currentFace() == *m_paintedFace, without copying the fonts, and the
-    // cheap parts first.
+    // currentFace() == *m_paintedFace, the cheap parts first.
     if (!m_paintedFace)
         return false;
     const Face &p = *m_paintedFace;
     const bool arrow = m_animateMethod == 2;
-    // The rectangles exactly (the layout sets them, nothing moves them a
-    // little): a face the fuzzy comparison would take for the same one is
-    // only drawn whole once more.
-    const auto same = [](const QRectF &a, const QRectF &b) {
-        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
-    };
-    if (p.mouseStatus != m_mouseStatus || p.animateMethod != m_animateMethod || p.upOrDown != (arrow ? m_upOrDown : 0)
-        || p.size != size() || !same(p.sideRect, m_sideRect) || !same(p.wRateRect, m_wRateRect)
-        || !same(p.cRateRect, m_cRateRect) || !same(p.eRateRect, m_eRateRect) || !same(p.arrowRect, m_arrowRect)
-        || p.sideFont != m_sideFont
-        || p.wRateFont != m_wRateFont || p.cRateFont != m_cRateFont || p.eRateFont != m_eRateFont)
+    if (p.layout != m_layout || p.mouseStatus != m_mouseStatus || p.animateMethod != m_animateMethod
+        || p.upOrDown != (arrow ? m_upOrDown : 0) || p.size != size())
         return false;
     const RateColors colors = RateColors::current();
     const QColor background = faceColorOf(colors);
@@ -561,10 +607,19 @@ QColor MyAnimateBevelView::textColorOf(const RateColors &c, const QColor &face) 
     // text while it reads on the face of this frame, then the plain text (or
     // black or white, should neither read).
     const QColor &preferred = m_upOrDown == 1 ? c.increaseText : c.decreaseText;
-    ReadableText &last = m_lastReadableText;
+    ReadableText &last = m_lastReadableText[m_upOrDown == 1 ? 0 : 1];
     if (!last.made || last.face != face || last.preferred != preferred || last.alternative != c.generalText)
         last = {true, face, preferred, c.generalText, readableTextColor(face, preferred, c.generalText)};
     return last.text;
+}
+
+QColor MyAnimateBevelView::flashBlendOf(const RateColors &c, double alpha) const
+{
+    const QColor &top = m_upOrDown == 1 ? c.increaseBg : c.decreaseBg;
+    Blend &last = m_lastBlend;
+    if (!last.made || last.alpha != alpha || last.top != top || last.bottom != c.generalBg)
+        last = {true, top, c.generalBg, alpha, AlphaAnimation::makeCompositeColorFromColor(top, c.generalBg, alpha)};
+    return last.color;
 }
 
 QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
@@ -572,16 +627,13 @@ QColor MyAnimateBevelView::faceColorOf(const RateColors &c) const
     if (m_mouseStatus == Pressed)
         return EdgeColors::current().pressBackground;
     if (m_animateMethod == 1 && isFlashing())
-        return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
-                                                           m_animation->getAlphaOfColor());
+        return flashBlendOf(c, m_animation->getAlphaOfColor());
     return c.generalBg;
 }
 
 QColor MyAnimateBevelView::arrowColorOf(const RateColors &c) const
 {
-    const double alpha = isFlashing() ? m_animation->getAlphaOfColor() : 0.0;
-    return AlphaAnimation::makeCompositeColorFromColor(m_upOrDown == 1 ? c.increaseBg : c.decreaseBg, c.generalBg,
-                                                       alpha);
+    return flashBlendOf(c, isFlashing() ? m_animation->getAlphaOfColor() : 0.0);
 }
 
 QPolygonF MyAnimateBevelView::arrowPolygon(const QRectF &r, bool up)
@@ -698,7 +750,9 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
     const QRect arrowPlace = arrowShown ? flipped(m_arrowRect, h).toAlignedRect().adjusted(-1, -1, 1, 1) : QRect();
     if (arrowShown && reaches(arrowPlace))
         drawArrow(painter, m_arrowRect);
-    painter.setPen(text);
+    // The text colour is set for the first text drawn as glyphs (a paint
+    // that copies its texts from pictures needs no pen).
+    bool textPenSet = false;
     // Each text from its top-left corner, unclipped; laid out again only
     // when it changes, or copied from a picture of it drawn before on this
     // face. A repaint of some texts' places draws those alone.
@@ -746,6 +800,8 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
         line.drawn.font = line.font;
         const QPointF at = flipped(line.layoutRect, h).topLeft();
         bool pictured = device && TextPictures::placeIsSafe(at);
+        // Where the glyphs leave ink, as a picture of them shows.
+        QRect ink;
         TextPictures::Key key;
         if (pictured) {
             key = {line.text,      line.edges.fontId(line.font, this), text.rgba(), face.background.rgba(), at.x(),
@@ -760,20 +816,40 @@ void MyAnimateBevelView::paintEvent(QPaintEvent *event)
                     earlier[earlierCount++] = picture->place;
                     continue;
                 }
+                ink = picture->place;
                 pictured = false;
             }
         }
+        if (!textPenSet) {
+            painter.setPen(text);
+            textPenSet = true;
+        }
         painter.setFont(line.font);
         line.line.draw(painter, at, line.text);
-        // Where its glyphs may have left ink; kept as a picture when all of
-        // that place was drawn in this paint over the face alone.
+        // Where its glyphs may have left ink; kept as a picture taken from
+        // the device when all of that place was drawn in this paint over
+        // the face alone, else drawn again alone for its picture.
         const QRect glyphs = line.edges.glyphInkOf(line.text, line.font, this).translated(at).toAlignedRect();
-        QRect ink;
-        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs) && clearOfEarlier(glyphs)
-            && device->rect().contains(glyphs.translated(deviceOffset))
-            && (whole || QRegion(glyphs).subtracted(region).isEmpty()))
-            ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
-        // Not kept: where its ink may be at most.
+        if (pictured && !glyphs.isEmpty() && plainFace.contains(glyphs)) {
+            if (clearOfEarlier(glyphs) && device->rect().contains(glyphs.translated(deviceOffset))
+                && (whole || QRegion(glyphs).subtracted(region).isEmpty())) {
+                ink = pictures.keep(key, *device, glyphs, deviceOffset, facePixel);
+            } else {
+                // The line's layout is kept for the painter's font: the
+                // same one.
+                const QFont &font = painter.font();
+                const auto drawAlone = [&](QPainter &alone, const QPointF &origin) {
+                    alone.setFont(font);
+                    if (alone.font() != font || !line.line.holds(line.text, font))
+                        return false;
+                    alone.setPen(text);
+                    line.line.draw(alone, origin + at, line.text);
+                    return true;
+                };
+                ink = pictures.keepDrawn(key, device->format(), glyphs, face.background, facePixel, drawAlone);
+            }
+        }
+        // No picture: where its ink may be at most.
         earlier[earlierCount++] =
             ink.isEmpty() ? glyphs | inkRect(line.layoutRect, line.font, line.text, line.edges) : ink;
     }

@@ -59,19 +59,21 @@ public:
     QString wRate() const { return m_wRate; }
     QString cRate() const { return m_cRate; }
     QString eRate() const { return m_eRate; }
-    void setSideFont(const QFont &font) { m_sideFont = font; }
-    void setWRateFont(const QFont &font) { m_wRateFont = font; }
-    void setCRateFont(const QFont &font) { m_cRateFont = font; }
-    void setERateFont(const QFont &font) { m_eRateFont = font; }
+    // The fonts and rectangles are set by the cell's layout pass; a change
+    // makes the next redraw a whole one.
+    void setSideFont(const QFont &font);
+    void setWRateFont(const QFont &font);
+    void setCRateFont(const QFont &font);
+    void setERateFont(const QFont &font);
     QFont sideFont() const { return m_sideFont; }
     QFont wRateFont() const { return m_wRateFont; }
     QFont cRateFont() const { return m_cRateFont; }
     QFont eRateFont() const { return m_eRateFont; }
-    void setSideRect(const QRectF &r) { m_sideRect = r; }
-    void setWRateRect(const QRectF &r) { m_wRateRect = r; }
-    void setCRateRect(const QRectF &r) { m_cRateRect = r; }
-    void setERateRect(const QRectF &r) { m_eRateRect = r; }
-    void setArrowRect(const QRectF &r) { m_arrowRect = r; }
+    void setSideRect(const QRectF &r) { setLayoutRect(m_sideRect, r); }
+    void setWRateRect(const QRectF &r) { setLayoutRect(m_wRateRect, r); }
+    void setCRateRect(const QRectF &r) { setLayoutRect(m_cRateRect, r); }
+    void setERateRect(const QRectF &r) { setLayoutRect(m_eRateRect, r); }
+    void setArrowRect(const QRectF &r) { setLayoutRect(m_arrowRect, r); }
     QRectF sideRect() const { return m_sideRect; }
     QRectF wRateRect() const { return m_wRateRect; }
     QRectF cRateRect() const { return m_cRateRect; }
@@ -150,21 +152,43 @@ private:
     QString flashKey() const;
     void drawArrow(QPainter &painter, const QRectF &rect);
 
+    // The places of a line's texts: their characters' advances and how far
+    // their glyphs reach.
+    class TextEdges;
     // The design's rate colours, read once per face.
     struct RateColors;
     QColor faceColorOf(const RateColors &c) const;
     QColor textColorOf(const RateColors &c, const QColor &face) const;
     QColor arrowColorOf(const RateColors &c) const;
-    // The last answer of the readable text colour (the same few faces come
-    // again and again).
+    // The flash's blend of the rise or fall colour over the plain face at
+    // the current alpha; the last answer is kept (the update's comparison
+    // and the paint after it ask for the same one).
+    QColor flashBlendOf(const RateColors &c, double alpha) const;
+    struct Blend
+    {
+        bool made = false;
+        QColor top, bottom;
+        double alpha = 0;
+        QColor color;
+    };
+    mutable Blend m_lastBlend;
+    // The last answers of the readable text colour, one a direction (a
+    // price that turns shows the other direction's face of the tick
+    // before).
     struct ReadableText
     {
         bool made = false;
         QColor face, preferred, alternative, text;
     };
-    mutable ReadableText m_lastReadableText;
+    mutable ReadableText m_lastReadableText[2];
 
-    // Everything a paint draws but the texts.
+    // A layout rectangle set, the layout counted as changed when it differs
+    // (exactly: the layout sets them, nothing moves them a little).
+    void setLayoutRect(QRectF &rect, const QRectF &r);
+    void setLineFont(QFont &lineFont, TextEdges &edges, const QFont &font);
+
+    // Everything a paint draws but the texts; `layout` counts the changes of
+    // the texts' rectangles and fonts and the arrow's rectangle.
     struct Face
     {
         QColor background, text, arrow;
@@ -172,16 +196,13 @@ private:
         int animateMethod = 1;
         int upOrDown = 0;
         QSize size;
-        QRectF sideRect, wRateRect, cRateRect, eRateRect, arrowRect;
-        QFont sideFont, wRateFont, cRateFont, eRateFont;
+        quint64 layout = 0;
         bool operator==(const Face &) const = default;
     };
     Face currentFace() const;
     // The face the last paint drew is the one it would draw now.
     bool isFacePainted() const;
-    // Where a text drawn from a layout rectangle's corner may leave ink
-    // (widget coordinates), from its character at `from` on.
-    class TextEdges;
+    // The pictures of texts the buttons copy instead of drawing glyphs.
     class TextPictures;
     // What a line drew last.
     struct DrawnText
@@ -189,6 +210,8 @@ private:
         QString text;
         QFont font;
     };
+    // Where a text drawn from a layout rectangle's corner may leave ink
+    // (widget coordinates), from its character at `from` on.
     QRect inkRect(const QRectF &layoutRect, const QFont &font, const QString &text, TextEdges &edges,
                   int from = 0) const;
     // Where a line's ink may differ between two texts: from the first
@@ -215,6 +238,7 @@ private:
     QString m_sideString, m_wRate, m_cRate, m_eRate;
     QFont m_sideFont, m_wRateFont, m_cRateFont, m_eRateFont;
     QRectF m_sideRect, m_wRateRect, m_cRateRect, m_eRateRect, m_arrowRect;
+    quint64 m_layout = 0;
     // A price walks over more texts than a line's default keeps.
     CachedTextLine m_sideLine, m_wRateLine{256}, m_cRateLine{256}, m_eRateLine{256};
     std::unique_ptr<TextEdges> m_sideEdges, m_wRateEdges, m_cRateEdges, m_eRateEdges;

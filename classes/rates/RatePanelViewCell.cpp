@@ -253,6 +253,34 @@ void RatePanelViewCell::initCellWithData()
             m_lotUnitParts = {m_data->tradeUnit, label, label + groupedIntegerText(m_data->tradeUnit)};
         lotUnit = m_lotUnitParts.text;
     }
+    // The high/low/change line is made while the display mode shows it; a
+    // layout pass that brings it into view makes it then.
+    const bool lineShown = showsHighLowChange();
+    const OptionalText highLowChange = lineShown ? highLowChangeText() : m_bgView->highLowChangeText();
+    m_highLowChangeStale = !lineShown;
+    // The face redraws whole for a new lot unit (seldom), and only the band
+    // of the high/low/change line for a new line (nearly every rate).
+    if (m_bgView->lotUnit() != lotUnit) {
+        m_bgView->setLotUnit(lotUnit);
+        m_bgView->setHighLowChangeText(highLowChange);
+        m_bgView->update();
+    } else if (m_bgView->highLowChangeText() != highLowChange) {
+        m_bgView->setHighLowChangeText(highLowChange);
+        m_bgView->redrawHighLowChange();
+    }
+    if (headerChanged)
+        m_headerView->update();
+}
+
+bool RatePanelViewCell::showsHighLowChange() const
+{
+    const int mode = m_setting ? m_setting->displayMode : 0;
+    return mode == RatePanelViewCtrSetting::WithHighLowChange
+        || mode == RatePanelViewCtrSetting::WithLotAndHighLowChange;
+}
+
+OptionalText RatePanelViewCell::highLowChangeText()
+{
     const DataProvider::RateRow rate = m_data->symbolText.isEmpty()
                                            ? nullptr
                                            : CommonUtils::findRateInformationFromSymbolText(m_data->symbolText);
@@ -284,18 +312,7 @@ void RatePanelViewCell::initCellWithData()
         }
         highLowChange = last.text;
     }
-    // The face redraws whole for a new lot unit (seldom), and only the band
-    // of the high/low/change line for a new line (nearly every rate).
-    if (m_bgView->lotUnit() != lotUnit) {
-        m_bgView->setLotUnit(lotUnit);
-        m_bgView->setHighLowChangeText(highLowChange);
-        m_bgView->update();
-    } else if (m_bgView->highLowChangeText() != highLowChange) {
-        m_bgView->setHighLowChangeText(highLowChange);
-        m_bgView->redrawHighLowChange();
-    }
-    if (headerChanged)
-        m_headerView->update();
+    return highLowChange;
 }
 
 void RatePanelViewCell::prepareAnimation()

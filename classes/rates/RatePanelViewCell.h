@@ -151,6 +151,11 @@ protected:
 private:
     void initCell();
     void initCellWithData();
+    // The display mode shows the high/low/change line.
+    bool showsHighLowChange() const;
+    // The line of the pair's row in the data cache (nothing without a row),
+    // in the labels last looked up.
+    OptionalText highLowChangeText();
     void initColors();
     void prepareAnimation();
     void processAnimation();
@@ -186,6 +191,9 @@ private:
         QString labels[3];
         QString text;
     } m_highLowChangeParts;
+    // The line the face holds is older than the last model (none is made
+    // while the line is hidden).
+    bool m_highLowChangeStale = false;
     // The labels of the lot unit and the high/low/change line in the
     // language they were looked up in.
     struct Labels

@@ -115,6 +115,11 @@ void RatePanelViewCell::getFontsWithLot()
 
 void RatePanelViewCell::doSize()
 {
+    // A line made while hidden is made now, before it is measured.
+    if (m_highLowChangeStale && showsHighLowChange()) {
+        m_bgView->setHighLowChangeText(highLowChangeText());
+        m_highLowChangeStale = false;
+    }
     m_bidCERateX = m_askCERateX = 0;
     const double rootWidth = m_bgView->width();
     const int W = int(std::max(0.0, rootWidth));

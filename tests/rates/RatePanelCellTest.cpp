@@ -724,6 +724,47 @@ TEST_F(RatePanelCellTest, TheHighLowChangeLineSignsTheChange)
     EXPECT_TRUE(host.cell()->view()->highLowChangeText()->endsWith(" -0.12"));
 }
 
+// A display mode that hides the line leaves it unmade; the layout pass that
+// shows it makes it from the pair's newest row, before it measures it.
+TEST_F(RatePanelCellTest, TheHighLowChangeLineComingIntoViewIsThatOfTheNewestRow)
+{
+    RateCache cache;
+    cache.setRates({rateRow("USDJPY", "110.120", "110.125")});
+    HostedCell host(RatePanelViewCtrSetting::WithLot);
+    const RatePanelBackgroundView *face = host.cell()->view();
+    const auto rate = [&](const char *bid, const char *ask, const char *change) {
+        auto row = rateRow("USDJPY", bid, ask);
+        row->changeRatio = QString::fromLatin1(change);
+        cache.setRates({row});
+        host.frame->updateCell(modelOf("USDJPY", "3", bid, ask, host.frame->data()));
+    };
+    struct Case
+    {
+        int mode;
+        const char *ask, *change;
+    };
+    const Case cases[] = {{RatePanelViewCtrSetting::WithHighLowChange, "110.136", "-0.25"},
+                          {RatePanelViewCtrSetting::WithLotAndHighLowChange, "110.139", "-0.27"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        host.setting->displayMode = qint16(RatePanelViewCtrSetting::WithLot);
+        host.frame->refresh();
+        rate("110.130", c.ask, c.change);
+        host.setting->displayMode = qint16(c.mode);
+        host.frame->refresh();
+        ASSERT_TRUE(face->highLowChangeText());
+        EXPECT_TRUE(face->highLowChangeText()->contains(QLatin1Char(' ') + QLatin1String(c.ask) + QLatin1Char(' ')));
+        EXPECT_TRUE(face->highLowChangeText()->endsWith(QLatin1Char(' ') + QLatin1String(c.change)));
+        // Measured as the line it shows.
+        const QFont font = RatePanelViewCell::fontAt(RatePanelThemeManager::getThemeManager()->typeFont(), 12);
+        EXPECT_DOUBLE_EQ(face->highLowChangeFrame().width(),
+                         QFontMetricsF(font).horizontalAdvance(*face->highLowChangeText()) + 5);
+        // A later rate is shown by the line as it comes.
+        rate("110.131", "110.141", "-0.23");
+        EXPECT_TRUE(face->highLowChangeText()->endsWith(QStringLiteral(" -0.23")));
+    }
+}
+
 // ---- The cell frame ----
 
 namespace {

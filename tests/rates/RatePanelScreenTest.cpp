@@ -565,6 +565,74 @@ TEST_F(RatePanelScreenTest, APriceCopiedFromItsPictureShowsTheGlyphsPixels)
     EXPECT_GT(MyAnimateBevelView::textPicturesDrawn() - drawnBefore, 100);
 }
 
+// A text first drawn in a redraw of its changed characters alone (the
+// pips "13" becoming "14": the "1" is not drawn again) is pictured too, and
+// a whole redraw that shows it again on that face copies it from its
+// picture: the window shows what drawing the glyphs shows, pixel for pixel,
+// in both themes and at the texts' corners of three cell sizes.
+TEST_F(RatePanelScreenTest, ATextFirstDrawnInPartIsCopiedLaterAsItsGlyphsShowIt)
+{
+    for (const int theme : {0, 1}) {
+        for (const QSize size : {QSize(608, 408), QSize(611, 397), QSize(523, 311)}) {
+            SCOPED_TRACE(testing::Message() << "theme " << theme << ", " << size.width() << " x " << size.height());
+            ratestest::loadTheme(theme);
+            cache.setRates({rateRow("USDJPY", "110.120", "110.125"), rateRow("EURUSD", "1.23456", "1.23466")});
+            auto panel = makePanel(size);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+            RatePanelViewCell *usd = panel->cellViews()[0]->cell();
+            const QList<MyAnimateBevelView *> buttons{usd->bidView(), usd->askView()};
+            struct Regions : QObject
+            {
+                QHash<QObject *, QRegion> painted;
+                bool eventFilter(QObject *watched, QEvent *event) override
+                {
+                    if (event->type() == QEvent::Paint)
+                        painted[watched] += static_cast<QPaintEvent *>(event)->region();
+                    return false;
+                }
+            } regions;
+            for (MyAnimateBevelView *button : buttons)
+                button->installEventFilter(&regions);
+            // A rate, and whether both buttons were redrawn whole.
+            const auto rate = [&](const char *bid, const char *ask) {
+                regions.painted.clear();
+                panel->onRateUpdated(rateRow("USDJPY", bid, ask));
+                panel->container()->flashClock().stopAll();
+                EXPECT_TRUE(testsupport::waitFor(
+                    [&] { return regions.painted.contains(buttons[0]) && regions.painted.contains(buttons[1]); }));
+                QCoreApplication::processEvents();
+                bool whole = true;
+                for (MyAnimateBevelView *button : buttons)
+                    whole = whole && QRegion(button->rect()).subtracted(regions.painted.value(button)).isEmpty();
+                return whole;
+            };
+            const auto windowPixels = [&] {
+                QCoreApplication::processEvents();
+                return panel->screen()->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            MyAnimateBevelView::forgetTextPictures();
+            // Up (the rise face drawn whole), up again on that face: the
+            // pips' second digit alone is redrawn, "14" is new.
+            EXPECT_TRUE(rate("110.130", "110.135"));
+            const int keptBefore = MyAnimateBevelView::textPicturesKept();
+            EXPECT_FALSE(rate("110.140", "110.145"));
+            // (One picture serves both buttons when their texts sit alike.)
+            EXPECT_GE(MyAnimateBevelView::textPicturesKept() - keptBefore, 1) << "the new pips pictured";
+            // Down (the fall face drawn whole), then up to "14" again: the
+            // rise face drawn whole copies its four texts on each button.
+            EXPECT_TRUE(rate("110.130", "110.135"));
+            const int copiedBefore = MyAnimateBevelView::textPicturesDrawn();
+            EXPECT_TRUE(rate("110.140", "110.145"));
+            EXPECT_EQ(MyAnimateBevelView::textPicturesDrawn() - copiedBefore, 8);
+            const QImage shown = windowPixels();
+            MyAnimateBevelView::forgetTextPictures();
+            for (MyAnimateBevelView *button : buttons)
+                button->repaint();
+            EXPECT_TRUE(shown == windowPixels());
+        }
+    }
+}
+
 // ---- Menus ----
 
 TEST_F(RatePanelScreenTest, AOneClickMethodIsTakenOnlyAfterYesAndEveryPanelFollowsTheOrderSettings)
