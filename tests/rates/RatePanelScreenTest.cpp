@@ -48,6 +48,18 @@ using ratestest::WhenModal;
 
 namespace {
 
+// What the widgets it watches were asked to paint, by widget.
+struct PaintedRegions : QObject
+{
+    QHash<QObject *, QRegion> painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched] += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
 struct FrameRecorder : MDIDelegate
 {
     void setScreenTitle(const QString &title) override { titles.append(title); }
@@ -335,16 +347,7 @@ void RatePanelScreenTest::pricesMoveInTurn()
     MyCellView *usd = panel->cellViews()[0];
     MyAnimateBevelView *bid = usd->cell()->bidView();
     MyAnimateBevelView *ask = usd->cell()->askView();
-    struct Regions : QObject
-    {
-        QHash<QObject *, QRegion> painted;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted[watched] += static_cast<QPaintEvent *>(event)->region();
-            return false;
-        }
-    } regions;
+    PaintedRegions regions;
     bid->installEventFilter(&regions);
     ask->installEventFilter(&regions);
     const auto shownEqualsAfresh = [&](MyAnimateBevelView *button) {
@@ -581,16 +584,7 @@ TEST_F(RatePanelScreenTest, ATextFirstDrawnInPartIsCopiedLaterAsItsGlyphsShowIt)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
             RatePanelViewCell *usd = panel->cellViews()[0]->cell();
             const QList<MyAnimateBevelView *> buttons{usd->bidView(), usd->askView()};
-            struct Regions : QObject
-            {
-                QHash<QObject *, QRegion> painted;
-                bool eventFilter(QObject *watched, QEvent *event) override
-                {
-                    if (event->type() == QEvent::Paint)
-                        painted[watched] += static_cast<QPaintEvent *>(event)->region();
-                    return false;
-                }
-            } regions;
+            PaintedRegions regions;
             for (MyAnimateBevelView *button : buttons)
                 button->installEventFilter(&regions);
             // A rate, and whether both buttons were redrawn whole.
