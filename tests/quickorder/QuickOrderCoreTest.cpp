@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "QuickOrderFakes.h"
+#include "WebService/ConnectionTestSupport.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/MinPipDict.h"
 #include "core/settings/OrderSettings.h"
@@ -544,8 +545,12 @@ TEST_F(QuickOrderDotenTest, SettlementExecutedInTimeSendsTheOppositeOrder)
     EXPECT_TRUE(q.isBusyToOrder());
 
     q.showDealtMessage({execution("2001", "110.126")});
-    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 2; }));
-    const InputOrderDto opposite = service.requests()[1].order;
+    // The positions are read again before the opposite order goes out.
+    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 3; }));
+    EXPECT_EQ(service.requests()[1].path, u"positions");
+    EXPECT_EQ(service.requests()[1].scope.symbolCode, u"1");
+    EXPECT_EQ(service.requests()[1].scope.side, u"2");
+    const InputOrderDto opposite = service.requests()[2].order;
     EXPECT_EQ(textOrEmpty(opposite.side), u"1");
     EXPECT_EQ(textOrEmpty(opposite.orderQty), u"4");
     EXPECT_EQ(textOrEmpty(opposite.price), u"110.126");
@@ -567,46 +572,54 @@ TEST_F(QuickOrderDotenTest, SettlementExecutionBeforeItsReplyIsMatched)
     ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 1; }));
     q.showDealtMessage({execution("2001", "110.126")});
     service.release();
-    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 2; }));
-    EXPECT_EQ(service.requests()[1].path, u"normal");
+    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 3; }));
+    EXPECT_EQ(service.requests()[2].path, u"normal");
 }
 
-TEST_F(QuickOrderDotenTest, LateSettlementOpensOnlyWhenThePositionIsGone)
+TEST_F(QuickOrderDotenTest, TheOppositeOrderGoesOutOnlyOnceThePositionsAreGone)
 {
+    setOperation([](OrderOperationSettings &op) { op.dealAcceptance = false; });
     struct Case
     {
         const char *name;
-        std::optional<qint64> remaining;
+        bool executionComes; // the settlement's, with a price; else the wait runs out
+        SettlementState state;
         bool opposite;
     };
     const QList<Case> cases = {
-        {"position gone", 0, true},
-        {"position still open", 4, false},
-        {"positions unknown", std::nullopt, false},
+        {"dealt, gone", true, SettlementState::Settled, true},
+        {"dealt, still held by the service", true, SettlementState::StillOpen, false},
+        {"no execution, gone", false, SettlementState::Settled, true},
+        {"no execution, accepted but not dealt", false, SettlementState::StillOpen, false},
+        {"no execution, unreadable", false, SettlementState::Unknown, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QuickOrderCore &q = makeWithSellPositions();
         Reply fok;
         Reply positions;
-        positions.remaining = c.remaining;
+        positions.settlement = c.state;
         service.queueReply(fok);
         service.queueReply(positions);
         q.onClickSellDotenButton();
+        ASSERT_TRUE(testsupport::waitFor([&] { return q.isWaittingDotenResult(); }));
+        if (c.executionComes)
+            q.showDealtMessage({execution("2001", "110.126")});
         ASSERT_TRUE(
             testsupport::waitFor([&] { return service.count("positions") == 1 && !q.isWaitingProcessAfterOrder(); }));
-        EXPECT_EQ(service.requests()[1].side, 2);
+        EXPECT_EQ(service.requests()[1].scope.side, u"2");
         if (c.opposite) {
             ASSERT_TRUE(testsupport::waitFor([&] { return service.count("normal") == 1; }));
-            q.showDealtMessage({execution("1001", "110.127")});
         }
         ASSERT_TRUE(testsupport::waitFor([&] { return !q.isBusyToOrder(); }));
         EXPECT_EQ(service.count("normal"), c.opposite ? 1 : 0);
         if (!c.opposite) {
-            EXPECT_EQ(view.ofKind("result"), QStringList{"result: " + text("QORDER_Doten_Error")});
+            // Told even with deal acceptance off: nothing was reversed.
+            EXPECT_EQ(view.ofKind("result"), QStringList{"result: " + text("PLS_Doten_Settlement_Not_Confirmed")});
         }
         // A settlement execution pushed after the wait is not matched.
         q.showDealtMessage({execution("2001", "110.126")});
+        processMainEvents(20);
         EXPECT_EQ(service.count("normal"), c.opposite ? 1 : 0);
         core.reset();
         view = {};

@@ -214,6 +214,9 @@ public:
     void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
     void releaseHeld() const { m_sim->releaseHeldExecutions(); }
     int heldReplies() const { return m_sim->heldReplies(); }
+    // Settlements at market dealt dealAfterMs later (0: when released, below 0: at once).
+    void holdSettlementDeals(int dealAfterMs) const { ASSERT_TRUE(m_sim->holdSettlementDeals(dealAfterMs)); }
+    int releaseSettlementDeals() const { return m_sim->releaseSettlementDeals(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString()) const
     {
         ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString()}));

@@ -72,6 +72,8 @@ protected:
         }
         return w;
     }
+    static inline const QString kPositionSearch =
+        QStringLiteral("positionSearchService/getPositionInfomationByCondition");
     QList<QJsonObject> normalOrders() const
     {
         return session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
@@ -318,16 +320,80 @@ TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnce
     ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
     w->core().setWaits({3000, 30000, 300});
     w->core().setNeedConfirmDoten(false);
+    const int searchesBefore = session.countOf(kPositionSearch);
     session.setExecutions(QStringLiteral("holdExecutions"));
     w->core().onClickBuyDotenButton();
     // The settlement's execution does not come; the service holds no buy
     // position any more: the opposite order goes out.
     ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == 1; }));
-    EXPECT_EQ(session.countOf(QStringLiteral("positionSearchService/getPositionSummary")),
-              2); // the load's and the check
+    EXPECT_EQ(session.countOf(kPositionSearch), searchesBefore + 1);
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
     session.setExecutions(QStringLiteral("live"));
+}
+
+TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsDealtLateOrNeverOpensNothingMeanwhile)
+{
+    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
+    w->core().setNeedConfirmDoten(false);
+    const QString notConfirmed = text("PLS_Doten_Settlement_Not_Confirmed");
+    // The data cache holds a USD/JPY buy (with its settleable lots or not).
+    const auto buysHeld = [this] {
+        for (const auto &p : session.cache.getSoftArrPositionListForCalculating())
+            if (p && textOrEmpty(p->symbolCode) == u"1" && textOrEmpty(p->side) == u"1")
+                return true;
+        return false;
+    };
+
+    // The settlement dealt 8 s after it was accepted, the wait 3 s; then
+    // never dealt: the service still holds the buy position when the wait
+    // ends, so nothing is reversed and the user is told, whatever the
+    // deal-acceptance setting.
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = false; });
+    w->core().setWaits({3000, 30000, 3000});
+    for (const int dealAfterMs : {8000, 0}) {
+        SCOPED_TRACE(dealAfterMs);
+        session.services.boxes.clear();
+        session.holdSettlementDeals(dealAfterMs);
+        if (dealAfterMs == 0) {
+            // A new buy to reverse.
+            w->core().makeLeftViewFlash(false);
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
+            ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
+        }
+        const int normalsBefore = int(normalOrders().size());
+        w->core().onClickBuyDotenButton();
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return !w->core().isBusyToOrder() && !session.services.boxes.isEmpty(); }, 20000));
+        EXPECT_EQ(session.services.messages(), QStringList{notConfirmed});
+        EXPECT_EQ(normalOrders().size(), normalsBefore);
+        EXPECT_TRUE(buysHeld());
+        if (dealAfterMs == 0) {
+            EXPECT_EQ(session.releaseSettlementDeals(), 1);
+        }
+        // Dealt at last: the buys go, and no reverse follows.
+        ASSERT_TRUE(testsupport::waitFor([&] { return !buysHeld(); }, 20000));
+        processMainEvents(200);
+        EXPECT_EQ(normalOrders().size(), normalsBefore);
+    }
+
+    // Dealt 2 s later within the 30 s wait: the reverse follows the deal.
+    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
+    w->core().setWaits({3000, 30000, 30000});
+    w->core().makeLeftViewFlash(false);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
+    session.holdSettlementDeals(2000);
+    const int normalsBefore = int(normalOrders().size());
+    w->core().onClickBuyDotenButton();
+    ASSERT_TRUE(testsupport::waitFor([&] { return w->core().isWaittingDotenResult(); }));
+    EXPECT_EQ(normalOrders().size(), normalsBefore);
+    ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == normalsBefore + 1; }, 20000));
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
+    EXPECT_TRUE(session.services.messages().last().startsWith(text("QO_Doten_Dealt_Price").section(u'%', 0, 0)));
+    session.holdSettlementDeals(-1);
 }
 
 // ---------------------------------------------------------------- scale and memory
