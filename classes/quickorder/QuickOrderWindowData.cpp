@@ -43,13 +43,6 @@ using quickorder::Input;
 
 namespace {
 
-QColor shifted(const QColor &c, double by)
-{
-    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
-                            1.0f);
-}
-
 QColor headerColor()
 {
     return ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
@@ -421,12 +414,12 @@ void QuickOrderWindow::flashRemainLot(MyBevelView *cell)
         return;
     const QColor header = headerColor();
     const QColor grey(141, 141, 141);
-    cell->changeFillColor(grey, shifted(header, 0.2), shifted(header, -0.2), std::nullopt);
+    cell->changeFillColor(grey, shadeOf(header, 0.2), shadeOf(header, -0.2), std::nullopt);
     QPointer<MyBevelView> guard(cell);
     platform::runOnMainAfter(500, cell, [guard, header] {
         if (guard)
-            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()), shifted(header, 0.2),
-                                   shifted(header, -0.2), std::nullopt);
+            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()), shadeOf(header, 0.2),
+                                   shadeOf(header, -0.2), std::nullopt);
     });
 }
 
