@@ -1,6 +1,7 @@
 #include "quickorder/QuickOrderInputRules.h"
 
 #include <cmath>
+#include <limits>
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "ui/widgets/StepperValue.h"
@@ -213,6 +214,49 @@ void stepByButton(StepperValue &v, Input input, bool up, int decimals)
             setTrail(v, std::min(kMaxTrail, steppedTrail(n, step, decimals)), decimals);
         else if (!up && n > 0)
             setTrail(v, std::max(0.0, steppedTrail(n, -step, decimals)), decimals);
+        return;
+    }
+    }
+}
+
+void stepByAmount(StepperValue &v, Input input, int steps, int decimals)
+{
+    const qint64 n = std::abs(steps);
+    // Down by n: a value of n or less takes the floor.
+    const auto whole = [&](qint32 value, qint32 floor) -> qint32 {
+        if (steps > 0)
+            return qint32(std::min<qint64>(qint64(value) + n, std::numeric_limits<qint32>::max()));
+        return value < n + 1 ? floor : qint32(value - n);
+    };
+    switch (input) {
+    case Input::Lot:
+        v.setLotValue(whole(v.lotValue(), 0));
+        v.setLotValueStr(QString::number(v.lotValue()));
+        return;
+    case Input::Slip:
+        v.setAllowSlip(whole(v.allowSlip(), 0));
+        v.setAllowSlipStr(QString::number(v.allowSlip()));
+        return;
+    case Input::Spread:
+        v.setAllowableSpread(whole(v.allowableSpread(), 1));
+        v.setAllowableSpreadStr(QString::number(v.allowableSpread()));
+        return;
+    case Input::Limit:
+        v.setCloseLimitMarginValue(whole(v.closeLimitMarginValue(), 0));
+        v.setCloseLimitMarginStr(QString::number(v.closeLimitMarginValue()));
+        return;
+    case Input::Stoploss:
+        v.setCloseStoplossMarginValue(whole(v.closeStoplossMarginValue(), 0));
+        v.setCloseStoplossMarginStr(QString::number(v.closeStoplossMarginValue()));
+        return;
+    case Input::Trail: {
+        const double by = double(n) * trailStep(decimals);
+        const double trail = v.closeTrailMarginValue();
+        setTrail(v,
+                 steps > 0        ? steppedTrail(trail, by, decimals)
+                     : trail > by ? steppedTrail(trail, -by, decimals)
+                                  : 0.0,
+                 decimals);
         return;
     }
     }

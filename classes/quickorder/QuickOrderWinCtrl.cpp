@@ -17,6 +17,7 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/PushReceiverAdapter.h"
 #include "ui/kit/TooltipSetting.h"
@@ -110,19 +111,22 @@ public:
             QuickOrderHorizontalWinCtrl::showQuickOrder(mainWindow);
         else if (layout == 1)
             QuickOrderWinCtrl::showQuickOrder(mainWindow);
+        else if (layout == 3)
+            QuickOrderLargeWinCtrl::showQuickOrder(mainWindow);
     }
     void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
                         int initialLot) override
     {
         CVN_ASSERT(platform::isMainThread(), return );
-        // The large layout is not built: the standard one opens in its place.
         if (layout == 2)
             QuickOrderHorizontalWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
-        else
+        else if (layout == 1)
             QuickOrderWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
+        else
+            QuickOrderLargeWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
     }
     bool canOpenQuickOrder() const override { return true; }
-    bool canOpenQuickOrder(int layout) const override { return layout == 1 || layout == 2; }
+    bool canOpenQuickOrder(int layout) const override { return layout >= 1 && layout <= 3; }
     QString currencyPairOfLinkGroup(int group) const override
     {
         for (const QPointer<QuickOrderWindow> &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
@@ -172,18 +176,43 @@ QuickOrderHorizontalWinCtrl *QuickOrderHorizontalWinCtrl::showQuickOrderWithSett
     return restoreWindow<QuickOrderHorizontalWinCtrl>(setting);
 }
 
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrder(QObject *sender)
+{
+    return openWindow<QuickOrderLargeWinCtrl>(sender, std::nullopt);
+}
+
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrder(QObject *sender, const QString &initialCurrencyPair,
+                                                               bool isInitialLot, int initialLot)
+{
+    return openWindow<QuickOrderLargeWinCtrl>(sender, std::make_tuple(initialCurrencyPair, isInitialLot, initialLot));
+}
+
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrderWithSetting(
+    const std::shared_ptr<OrderParamSetting> &setting, QObject *target)
+{
+    Q_UNUSED(target)
+    return restoreWindow<QuickOrderLargeWinCtrl>(setting);
+}
+
+namespace {
+
+// Saved windows of the kind come back as Window.
+template <class Window>
+void registerFactory(qint32 kind)
+{
+    OrderDialogsSetting::registerFactory(kind, [](const platform::ObjectPtr &record) {
+        Window *w = Window::showQuickOrderWithSetting(std::dynamic_pointer_cast<OrderParamSetting>(record), nullptr);
+        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
+    });
+}
+
+} // namespace
+
 void QuickOrderWinCtrl::registerOrderDialogFactories()
 {
-    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrder, [](const platform::ObjectPtr &record) {
-        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
-        QuickOrderWinCtrl *w = showQuickOrderWithSetting(setting, nullptr);
-        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
-    });
-    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrderHorizontal, [](const platform::ObjectPtr &record) {
-        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
-        QuickOrderHorizontalWinCtrl *w = QuickOrderHorizontalWinCtrl::showQuickOrderWithSetting(setting, nullptr);
-        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
-    });
+    registerFactory<QuickOrderWinCtrl>(OrderDialogKind::QuickOrder);
+    registerFactory<QuickOrderHorizontalWinCtrl>(OrderDialogKind::QuickOrderHorizontal);
+    registerFactory<QuickOrderLargeWinCtrl>(OrderDialogKind::QuickOrderLarge);
 }
 
 QuickOrderRequests &QuickOrderWinCtrl::quickOrderRequestsAnswer()
@@ -715,6 +744,14 @@ void QuickOrderWinCtrl::updateGearPaintButtonFrame()
 
 void QuickOrderWinCtrl::setFocusOrderWinCtr()
 {
+    const QList<QWidget *> chain = focusChain();
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
+    m_btnCurrencyPair->setFocus();
+}
+
+QList<QWidget *> QuickOrderWinCtrl::focusChain() const
+{
     QList<QWidget *> chain{m_btnCurrencyPair, m_radioCrossOrder, m_txtLotNumber, m_txtAllowedSlip};
     if (m_core->choices().showAllowableSpread)
         chain.append(m_txtAllowableSpread);
@@ -730,9 +767,7 @@ void QuickOrderWinCtrl::setFocusOrderWinCtr()
               << m_btnCloseStopLossDefault;
     }
     chain << m_btnCancel;
-    for (int i = 0; i + 1 < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
-    m_btnCurrencyPair->setFocus();
+    return chain;
 }
 
 void QuickOrderWinCtrl::changeToolTip()

@@ -133,6 +133,8 @@ protected:
     void buildDataFirstLoad() override;
     void prepareToShow(bool restored) override;
     void setFocusOrderWinCtr() override;
+    // The shown controls in their keyboard order.
+    virtual QList<QWidget *> focusChain() const;
     void updateGearPaintButtonFrame() override;
 
     // The sections of the column design, top to bottom; each answers the y

@@ -587,6 +587,17 @@ bool QuickOrderWindow::eventFilter(QObject *watched, QEvent *event)
     return AttachableWindow::eventFilter(watched, event);
 }
 
+void QuickOrderWindow::wheelEvent(QWheelEvent *e)
+{
+    if (const std::optional<Input> input = inputOf(focusWidget())) {
+        quickorder::stepByWheel(m_core->stepperValue(), *input, -e->angleDelta().y(), m_core->localDecimal());
+        updateInfoLabel();
+        e->accept();
+        return;
+    }
+    AttachableWindow::wheelEvent(e);
+}
+
 void QuickOrderWindow::setDisplayStopLossTrail()
 {
     const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());

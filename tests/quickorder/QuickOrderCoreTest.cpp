@@ -77,7 +77,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
     struct Case
     {
         const char *name;
-        bool horizontal;
+        int layout; // 0 standard, 1 horizontal, 2 large
         bool bidPane;
         int crossOrderTag;
         bool closeLimit;
@@ -90,9 +90,9 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
         QStringList third;
     };
     const QList<Case> cases = {
-        {"buy at the ask", false, false, 1, false, false, 1, "normal", {"2", "1", "1", "1", "110.126"}, {}, {}},
+        {"buy at the ask", 0, false, 1, false, false, 1, "normal", {"2", "1", "1", "1", "110.126"}, {}, {}},
         {"sell at the bid, no cross order",
-         false,
+         0,
          true,
          2,
          false,
@@ -103,7 +103,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {},
          {}},
         {"close limit",
-         false,
+         0,
          false,
          1,
          true,
@@ -114,7 +114,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "2", "2", "2", "3", "40", ""},
          {"", "", "", "", "", "", ""}},
         {"stop loss",
-         false,
+         0,
          false,
          1,
          false,
@@ -125,7 +125,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "3", "2", "2", "3", "35", ""},
          {"", "", "", "", "", "", ""}},
         {"trail",
-         false,
+         0,
          true,
          1,
          false,
@@ -136,7 +136,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "9", "1", "2", "3", "", "0.050"},
          {"", "", "", "", "", "", ""}},
         {"bid/ask stop loss",
-         false,
+         0,
          false,
          1,
          false,
@@ -147,7 +147,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "17", "2", "2", "3", "35", ""},
          {"", "", "", "", "", "", ""}},
         {"limit and trail",
-         false,
+         0,
          false,
          1,
          true,
@@ -158,7 +158,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"14", "2", "2", "2", "3", "40", ""},
          {"15", "9", "2", "2", "", "", "0.050"}},
         {"limit and stop loss",
-         false,
+         0,
          false,
          1,
          true,
@@ -170,7 +170,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"15", "3", "2", "2", "", "35", ""}},
         // The horizontal window takes every tag but the stop losses as a trail.
         {"horizontal: another tag is a trail",
-         true,
+         1,
          false,
          1,
          false,
@@ -180,8 +180,30 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"7", "1", "1", "1", "110.126"},
          {"10", "9", "2", "2", "3", "", "0.050"},
          {"", "", "", "", "", "", ""}},
-        {"standard: another tag is no trail",
+        {"large: another tag is a trail",
+         2,
          false,
+         1,
+         false,
+         true,
+         5,
+         "composite",
+         {"7", "1", "1", "1", "110.126"},
+         {"10", "9", "2", "2", "3", "", "0.050"},
+         {"", "", "", "", "", "", ""}},
+        {"large: the bid/ask stop loss",
+         2,
+         true,
+         1,
+         true,
+         true,
+         17,
+         "composite",
+         {"8", "2", "1", "1", "110.123"},
+         {"14", "2", "1", "2", "3", "40", ""},
+         {"15", "17", "1", "2", "", "35", ""}},
+        {"standard: another tag is no trail",
+         0,
          false,
          1,
          false,
@@ -196,7 +218,10 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         service.reset();
-        QuickOrderCore &q = make(c.horizontal ? QuickOrderPolicy::horizontal() : QuickOrderPolicy::standard());
+        const QuickOrderPolicy &policy = c.layout == 1 ? QuickOrderPolicy::horizontal()
+            : c.layout == 2                            ? QuickOrderPolicy::large()
+                                                       : QuickOrderPolicy::standard();
+        QuickOrderCore &q = make(policy);
         q.choices() = {c.crossOrderTag, c.closeLimit, c.closeStoplossTrail, c.tag, false};
         q.makeLeftViewFlash(c.bidPane);
         ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }));
@@ -225,9 +250,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
             EXPECT_TRUE(textOrEmpty(r.legs.second.symbolCode).isEmpty()); // the legs name no pair, lot or price
             EXPECT_TRUE(textOrEmpty(r.legs.second.orderQty).isEmpty());
         }
-        EXPECT_EQ(r.screenId,
-                  (c.horizontal ? QStringLiteral("QuickOrderHorizontalWinCtrl") : QStringLiteral("QuickOrderWinCtrl"))
-                      + QStringLiteral("\\doExecuteOrder:"));
+        EXPECT_EQ(r.screenId, policy.className + QStringLiteral("\\doExecuteOrder:"));
         core.reset();
         view = {};
     }
@@ -357,7 +380,7 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
     struct Case
     {
         const char *name;
-        bool horizontal;
+        int layout; // 0 standard, 1 horizontal, 2 large
         bool dealAcceptance;
         bool notDisplaySpreadAlert;
         Reply reply;
@@ -379,15 +402,18 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
     noId.orderId.reset();
     const QString accepted = text("ORD_Confirm_message_not_normal_1") + "\n" + text("ORD_Confirm_message_not_normal_2");
     const QList<Case> cases = {
-        {"accepted, deal acceptance off", false, false, false, ok, {"front"}},
-        {"accepted, deal acceptance off, horizontal", true, false, false, ok, {}},
-        {"refused", false, true, false, refused, {"result: not enough margin", "front"}},
-        {"refused, horizontal", true, true, false, refused, {"result: not enough margin"}},
+        {"accepted, deal acceptance off", 0, false, false, ok, {"front"}},
+        {"accepted, deal acceptance off, horizontal", 1, false, false, ok, {}},
+        {"refused", 0, true, false, refused, {"result: not enough margin", "front"}},
+        {"refused, horizontal", 1, true, false, refused, {"result: not enough margin"}},
+        // The large window comes to the front as the standard one does.
+        {"accepted, deal acceptance off, large", 2, false, false, ok, {"front"}},
+        {"refused, large", 2, true, false, refused, {"result: not enough margin", "front"}},
         // A refusal for the allowable spread shows its message, also with the warning off.
-        {"spread refused", false, true, false, spread, {"result: spread too wide", "front"}},
-        {"spread refused, warning off", false, true, true, spread, {"result: spread too wide", "front"}},
-        {"no reply", false, true, false, lost, {"front"}},
-        {"accepted without an id", false, true, false, noId, {"result: " + accepted, "front"}},
+        {"spread refused", 0, true, false, spread, {"result: spread too wide", "front"}},
+        {"spread refused, warning off", 0, true, true, spread, {"result: spread too wide", "front"}},
+        {"no reply", 0, true, false, lost, {"front"}},
+        {"accepted without an id", 0, true, false, noId, {"result: " + accepted, "front"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,7 +421,10 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
             op.dealAcceptance = c.dealAcceptance;
             op.notDisplayAllowableSpreadAlert = c.notDisplaySpreadAlert;
         });
-        QuickOrderCore &q = make(c.horizontal ? QuickOrderPolicy::horizontal() : QuickOrderPolicy::standard());
+        const QuickOrderPolicy &policy = c.layout == 1 ? QuickOrderPolicy::horizontal()
+            : c.layout == 2                            ? QuickOrderPolicy::large()
+                                                       : QuickOrderPolicy::standard();
+        QuickOrderCore &q = make(policy);
         service.queueReply(c.reply);
         q.makeLeftViewFlash(false);
         ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }));

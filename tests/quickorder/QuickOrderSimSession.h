@@ -31,6 +31,8 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "quickorder/QuickOrderWinCtrl.h"
 #include "quickorder/QuickOrderWindow.h"
 #include "support/OrderSettingsEdit.h"
 #include "support/SimProcess.h"
@@ -264,6 +266,59 @@ protected:
     void TearDown() override { session.stop(); }
 
     QuickOrderSimSession session;
+};
+
+// A fixture of window tests: a main window shown, the quick-order windows'
+// answer of the family installed, deal acceptance on; every window closed
+// after each test.
+template <class Derived>
+class QuickOrderWindowsTest : public QuickOrderSimTest<Derived>
+{
+protected:
+    void SetUp() override
+    {
+        QuickOrderSimTest<Derived>::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        this->session.services.mainWindowShown = &mainWindow;
+        setQuickOrderRequests(&QuickOrderWinCtrl::quickOrderRequestsAnswer());
+        QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
+    }
+    void TearDown() override
+    {
+        closeAll();
+        setQuickOrderRequests(nullptr);
+        QuickOrderSimTest<Derived>::TearDown();
+    }
+    static void closeAll()
+    {
+        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
+            if (w)
+                w->close();
+        EXPECT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
+        QApplication::processEvents();
+    }
+    // A window of the layout on the pair with the lot, showing its rate.
+    template <class Window>
+    Window *openWindow(const QString &pair, int lot)
+    {
+        Window *w = Window::showQuickOrder(&mainWindow, pair, true, lot);
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible() && w->core().mBIDValue() > 0; }));
+        }
+        return w;
+    }
+    QList<QJsonObject> normalOrders() const
+    {
+        return this->session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
+    }
+    static inline const QString kPositionSearch =
+        QStringLiteral("positionSearchService/getPositionInfomationByCondition");
+
+    QWidget mainWindow;
 };
 
 } // namespace qotest

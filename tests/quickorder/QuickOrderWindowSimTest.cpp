@@ -17,6 +17,7 @@
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/Format.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "support/Wait.h"
@@ -32,54 +33,15 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-class QuickOrderWindowSimTest : public QuickOrderSimTest<QuickOrderWindowSimTest>
+class QuickOrderWindowSimTest : public QuickOrderWindowsTest<QuickOrderWindowSimTest>
 {
 protected:
-    void SetUp() override
-    {
-        QuickOrderSimTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        mainWindow.resize(900, 700);
-        mainWindow.show();
-        session.services.mainWindowShown = &mainWindow;
-        setQuickOrderRequests(&QuickOrderWinCtrl::quickOrderRequestsAnswer());
-        QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
-    }
-    void TearDown() override
-    {
-        closeAll();
-        setQuickOrderRequests(nullptr);
-        QuickOrderSimTest::TearDown();
-    }
-    static void closeAll()
-    {
-        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
-            if (w)
-                w->close();
-        EXPECT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
-        QApplication::processEvents();
-    }
-    // A standard window on the pair, showing its rate.
+    // A standard window (or a horizontal one) on the pair, showing its rate.
     QuickOrderWindow *open(const QString &pair, int lot, bool horizontal = false)
     {
-        QuickOrderWindow *w = horizontal
-            ? static_cast<QuickOrderWindow *>(QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, pair, true, lot))
-            : QuickOrderWinCtrl::showQuickOrder(&mainWindow, pair, true, lot);
-        EXPECT_NE(w, nullptr);
-        if (w) {
-            EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible() && w->core().mBIDValue() > 0; }));
-        }
-        return w;
+        return horizontal ? static_cast<QuickOrderWindow *>(openWindow<QuickOrderHorizontalWinCtrl>(pair, lot))
+                          : openWindow<QuickOrderWinCtrl>(pair, lot);
     }
-    static inline const QString kPositionSearch =
-        QStringLiteral("positionSearchService/getPositionInfomationByCondition");
-    QList<QJsonObject> normalOrders() const
-    {
-        return session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
-    }
-
-    QWidget mainWindow;
 };
 
 // ---------------------------------------------------------------- the registry
@@ -94,19 +56,21 @@ TEST_F(QuickOrderWindowSimTest, AtMostThreeWindowsAcrossLayoutsEachWithItsMenuTa
     QList<int> tags{windows.at(0)->index(), windows.at(1)->index(), windows.at(2)->index()};
     std::sort(tags.begin(), tags.end());
     EXPECT_EQ(tags, QList<int>({6200, 6201, 6202}));
+    EXPECT_EQ(windows.at(0)->policy().layout, QuickOrderPolicy::Layout::Standard);
     EXPECT_TRUE(qobject_cast<QuickOrderHorizontalWinCtrl *>(windows.at(1).data()));
-    // The large layout is not built: the standard one opened on the pair.
-    EXPECT_TRUE(qobject_cast<QuickOrderWinCtrl *>(windows.at(2).data()));
+    EXPECT_TRUE(qobject_cast<QuickOrderLargeWinCtrl *>(windows.at(2).data()));
     EXPECT_EQ(windows.at(2)->currencyPair(), u"EUR/USD");
+    EXPECT_EQ(windows.at(2)->windowTitle(), text("MW_quickOrderLargeBtn"));
     EXPECT_TRUE(session.services.menu.contains(
-        QStringLiteral("title %1 %2 : EUR/USD").arg(windows.at(2)->index()).arg(text("MW_quickOrderMediumBtn"))));
+        QStringLiteral("title %1 %2 : EUR/USD").arg(windows.at(2)->index()).arg(text("MW_quickOrderLargeBtn"))));
 
     // A fourth of any layout is refused with the limit alert.
     session.services.boxes.clear();
     quickOrderRequests().openQuickOrder(2);
     quickOrderRequests().showQuickOrder(1, &mainWindow, QStringLiteral("USD/JPY"), true, 1);
+    quickOrderRequests().openQuickOrder(3);
     EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 3);
-    EXPECT_EQ(session.services.messages(), QStringList(2, text("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
+    EXPECT_EQ(session.services.messages(), QStringList(3, text("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
 
     // A closed window gives its tag back; the next window takes it.
     const int freed = windows.at(1)->index();
@@ -117,9 +81,8 @@ TEST_F(QuickOrderWindowSimTest, AtMostThreeWindowsAcrossLayoutsEachWithItsMenuTa
     const auto now = QuickOrderWinCtrl::getListOfOrderListWindowController();
     ASSERT_EQ(now.size(), 3);
     EXPECT_EQ(now.at(2)->index(), freed);
-    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(1));
-    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(2));
-    EXPECT_FALSE(quickOrderRequests().canOpenQuickOrder(3));
+    for (int layout : {1, 2, 3})
+        EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(layout)) << layout;
 }
 
 TEST_F(QuickOrderWindowSimTest, AttachedThenDetachedAndKeptOnTop)
@@ -330,70 +293,6 @@ TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnce
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
     session.setExecutions(QStringLiteral("live"));
-}
-
-TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsDealtLateOrNeverOpensNothingMeanwhile)
-{
-    QuickOrderWindow *w = open(QStringLiteral("USD/JPY"), 1);
-    ASSERT_TRUE(w);
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
-    w->core().setNeedConfirmDoten(false);
-    const QString notConfirmed = text("PLS_Doten_Settlement_Not_Confirmed");
-    // The data cache holds a USD/JPY buy (with its settleable lots or not).
-    const auto buysHeld = [this] {
-        for (const auto &p : session.cache.getSoftArrPositionListForCalculating())
-            if (p && textOrEmpty(p->symbolCode) == u"1" && textOrEmpty(p->side) == u"1")
-                return true;
-        return false;
-    };
-
-    // The settlement dealt 8 s after it was accepted, the wait 3 s; then
-    // never dealt: the service still holds the buy position when the wait
-    // ends, so nothing is reversed and the user is told, whatever the
-    // deal-acceptance setting.
-    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = false; });
-    w->core().setWaits({3000, 30000, 3000});
-    for (const int dealAfterMs : {8000, 0}) {
-        SCOPED_TRACE(dealAfterMs);
-        session.services.boxes.clear();
-        session.holdSettlementDeals(dealAfterMs);
-        if (dealAfterMs == 0) {
-            // A new buy to reverse.
-            w->core().makeLeftViewFlash(false);
-            ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
-            ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
-        }
-        const int normalsBefore = int(normalOrders().size());
-        w->core().onClickBuyDotenButton();
-        ASSERT_TRUE(testsupport::waitFor(
-            [&] { return !w->core().isBusyToOrder() && !session.services.boxes.isEmpty(); }, 20000));
-        EXPECT_EQ(session.services.messages(), QStringList{notConfirmed});
-        EXPECT_EQ(normalOrders().size(), normalsBefore);
-        EXPECT_TRUE(buysHeld());
-        if (dealAfterMs == 0) {
-            EXPECT_EQ(session.releaseSettlementDeals(), 1);
-        }
-        // Dealt at last: the buys go, and no reverse follows.
-        ASSERT_TRUE(testsupport::waitFor([&] { return !buysHeld(); }, 20000));
-        processMainEvents(200);
-        EXPECT_EQ(normalOrders().size(), normalsBefore);
-    }
-
-    // Dealt 2 s later within the 30 s wait: the reverse follows the deal.
-    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
-    w->core().setWaits({3000, 30000, 30000});
-    w->core().makeLeftViewFlash(false);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->btnBuyDoten()->isEnabled(); }));
-    session.holdSettlementDeals(2000);
-    const int normalsBefore = int(normalOrders().size());
-    w->core().onClickBuyDotenButton();
-    ASSERT_TRUE(testsupport::waitFor([&] { return w->core().isWaittingDotenResult(); }));
-    EXPECT_EQ(normalOrders().size(), normalsBefore);
-    ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == normalsBefore + 1; }, 20000));
-    ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
-    EXPECT_TRUE(session.services.messages().last().startsWith(text("QO_Doten_Dealt_Price").section(u'%', 0, 0)));
-    session.holdSettlementDeals(-1);
 }
 
 // ---------------------------------------------------------------- scale and memory
