@@ -1,7 +1,6 @@
 #include "quickorder/QuickOrderInputRules.h"
 
 #include <cmath>
-#include <limits>
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "ui/widgets/StepperValue.h"
@@ -87,6 +86,27 @@ QString whole(qint64 v)
 double steppedTrail(double value, double delta, int decimals)
 {
     return roundToDigits(value + delta, std::max(0, decimals));
+}
+
+// The number and the text of an input in its value holder.
+std::pair<StepperValue::Field, StepperValue::Field> fieldsOf(Input input)
+{
+    using F = StepperValue::Field;
+    switch (input) {
+    case Input::Lot:
+        return {F::lotValue, F::lotValueStr};
+    case Input::Slip:
+        return {F::allowSlip, F::allowSlipStr};
+    case Input::Spread:
+        return {F::allowableSpread, F::allowableSpreadStr};
+    case Input::Limit:
+        return {F::closeLimitMarginValue, F::closeLimitMarginStr};
+    case Input::Stoploss:
+        return {F::closeStoplossMarginValue, F::closeStoplossMarginStr};
+    case Input::Trail:
+        break;
+    }
+    return {F::closeTrailMarginValue, F::closeTrailMarginStr};
 }
 
 void setTrail(StepperValue &v, double trail, int decimals)
@@ -222,34 +242,7 @@ void stepByButton(StepperValue &v, Input input, bool up, int decimals)
 void stepByAmount(StepperValue &v, Input input, int steps, int decimals)
 {
     const qint64 n = std::abs(steps);
-    // Down by n: a value of n or less takes the floor.
-    const auto whole = [&](qint32 value, qint32 floor) -> qint32 {
-        if (steps > 0)
-            return qint32(std::min<qint64>(qint64(value) + n, std::numeric_limits<qint32>::max()));
-        return value < n + 1 ? floor : qint32(value - n);
-    };
-    switch (input) {
-    case Input::Lot:
-        v.setLotValue(whole(v.lotValue(), 0));
-        v.setLotValueStr(QString::number(v.lotValue()));
-        return;
-    case Input::Slip:
-        v.setAllowSlip(whole(v.allowSlip(), 0));
-        v.setAllowSlipStr(QString::number(v.allowSlip()));
-        return;
-    case Input::Spread:
-        v.setAllowableSpread(whole(v.allowableSpread(), 1));
-        v.setAllowableSpreadStr(QString::number(v.allowableSpread()));
-        return;
-    case Input::Limit:
-        v.setCloseLimitMarginValue(whole(v.closeLimitMarginValue(), 0));
-        v.setCloseLimitMarginStr(QString::number(v.closeLimitMarginValue()));
-        return;
-    case Input::Stoploss:
-        v.setCloseStoplossMarginValue(whole(v.closeStoplossMarginValue(), 0));
-        v.setCloseStoplossMarginStr(QString::number(v.closeStoplossMarginValue()));
-        return;
-    case Input::Trail: {
+    if (input == Input::Trail) {
         const double by = double(n) * trailStep(decimals);
         const double trail = v.closeTrailMarginValue();
         setTrail(v,
@@ -259,7 +252,13 @@ void stepByAmount(StepperValue &v, Input input, int steps, int decimals)
                  decimals);
         return;
     }
-    }
+    // Down by n: a value of n or less takes the floor.
+    const auto [number, text] = fieldsOf(input);
+    const qint64 value = qint64(v.numberOf(number).value_or(0));
+    const qint64 floor = input == Input::Spread ? 1 : 0;
+    const qint64 next = steps > 0 ? value + n : value < n + 1 ? floor : value - n;
+    v.setNumberOf(number, double(next));
+    v.setTextOf(text, QString::number(qint64(v.numberOf(number).value_or(0))));
 }
 
 QString textEdited(StepperValue &v, Input input, const QString &fieldText)
@@ -340,21 +339,7 @@ void setLot(StepperValue &v, const QString &lotText)
 
 OptionalText textOf(const StepperValue &v, Input input)
 {
-    switch (input) {
-    case Input::Lot:
-        return v.lotValueStr();
-    case Input::Slip:
-        return v.allowSlipStr();
-    case Input::Spread:
-        return v.allowableSpreadStr();
-    case Input::Limit:
-        return v.closeLimitMarginStr();
-    case Input::Stoploss:
-        return v.closeStoplossMarginStr();
-    case Input::Trail:
-        return v.closeTrailMarginStr();
-    }
-    return std::nullopt;
+    return v.textOf(fieldsOf(input).second);
 }
 
 } // namespace quickorder

@@ -318,14 +318,9 @@ TEST_F(QuickOrderLargeSimTest, ItComesBackAtTheNextStartAsItWasLeft)
     const double scale = w->windowScale();
     const QPoint at = w->frameGeometry().topLeft();
 
-    OrderDialogsSetting::saveSetting();
-    closeAll();
-    const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
-    store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
-    // The order-operation setting changed meanwhile: the record brings its row back.
-    QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.bidAskStopLoss = false; });
-    OrderDialogsSetting::loadSetting();
-    OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
+    // The order-operation setting changes meanwhile: the record brings its row back.
+    restartWithSavedWindows(
+        [] { QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.bidAskStopLoss = false; }); });
     const auto windows = QuickOrderWinCtrl::getListOfOrderListWindowController();
     ASSERT_EQ(windows.size(), 1);
     auto *r = qobject_cast<QuickOrderLargeWinCtrl *>(windows.first().data());

@@ -21,10 +21,12 @@
 #include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
+#include "core/settings/UserSetting.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
+#include "platform/KeyedArchive.h"
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
@@ -314,6 +316,22 @@ protected:
     QList<QJsonObject> normalOrders() const
     {
         return this->session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
+    }
+    // The open windows saved into the user settings and closed; the settings
+    // as the next start reads them back from their file (`meanwhile` runs
+    // then); the saved windows made again and shown over the main window.
+    void restartWithSavedWindows(const std::function<void()> &meanwhile = {})
+    {
+        SettingInfo *store = SettingInfo::getSettingInfo();
+        OrderDialogsSetting::saveSetting();
+        closeAll();
+        const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
+        store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
+        ASSERT_TRUE(store->getCurrentOrder().has_value());
+        if (meanwhile)
+            meanwhile();
+        OrderDialogsSetting::loadSetting();
+        OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
     }
     static inline const QString kPositionSearch =
         QStringLiteral("positionSearchService/getPositionInfomationByCondition");

@@ -370,16 +370,9 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     const int level = standard->windowLevel();
     const QPoint at = standard->frameGeometry().topLeft();
 
-    OrderDialogsSetting::saveSetting();
-    closeAll();
-    // The settings as the next start reads them back from their file.
-    const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
-    store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
-    ASSERT_TRUE(store->getCurrentOrder().has_value());
     // The next start: the records become windows again, shown over the main window.
-    OrderDialogsSetting::loadSetting();
+    restartWithSavedWindows();
     ASSERT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 2);
-    OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
     const auto windows = QuickOrderWinCtrl::getListOfOrderListWindowController();
     ASSERT_EQ(windows.size(), 2);
     QuickOrderWindow *s = windows.at(0);
