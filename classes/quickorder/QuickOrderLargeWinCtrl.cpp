@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "core/settings/OrderSettings.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
 #include "ui/widgets/MyBevelView.h"
@@ -105,14 +106,15 @@ void QuickOrderLargeWinCtrl::bindAmountButtons(QPushButton *plus, QPushButton *m
 void QuickOrderLargeWinCtrl::buildUIFirstLoad()
 {
     QuickOrderWinCtrl::buildUIFirstLoad();
-    colorSettleButtons();
+    quickorder::colorSettleButtons(m_btnSellAllCloseOrder, m_btnBuyAllCloseOrder, m_btnSellDoten, m_btnBuyDoten);
     // The summary's value rows alternate the list's row colours from the
     // top (the sell/buy title row is the first).
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
     for (int i = 0; i < m_valueCells.size(); ++i) {
         const int row = 1 + i / 2;
         m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(row % 2 == 1).value_or(QColor()),
-                                         shadeOf(header, 0.2), shadeOf(header, -0.2), std::nullopt);
+                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                         std::nullopt);
     }
     for (QLabel *mark : m_disclosureLotNumber)
         setTextColour(mark, ColorDataBases::colorString());

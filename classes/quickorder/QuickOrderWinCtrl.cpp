@@ -18,6 +18,7 @@
 #include "platform/MainThread.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
 #include "quickorder/QuickOrderLargeWinCtrl.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/PushReceiverAdapter.h"
 #include "ui/kit/TooltipSetting.h"
@@ -281,16 +282,19 @@ void QuickOrderWinCtrl::buildLayout()
 
     m_dotenDlg = new QWidget(body);
     m_dotenDlg->setObjectName(QStringLiteral("dotenDlg"));
-    m_btnSellDoten = makeColorButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
-    m_btnBuyDoten = makeColorButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
+    m_btnSellDoten = quickorder::makeSettleButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
+    m_btnBuyDoten = quickorder::makeSettleButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
     m_cbDisplayConfirmDotenScreen = new QCheckBox(text("QORDER_Menu_CB_Confirm_doten"), m_dotenDlg);
     m_cbDisplayConfirmDotenScreen->setObjectName(QStringLiteral("cbDisplayConfirmDotenScreen"));
 
     m_allCloseDlg = new QWidget(body);
     m_allCloseDlg->setObjectName(QStringLiteral("allCloseDlg"));
-    m_btnSellAllCloseOrder = makeColorButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
-    m_btnAllCloseByCurrency = makeColorButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
-    m_btnBuyAllCloseOrder = makeColorButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
+    m_btnSellAllCloseOrder =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
+    m_btnAllCloseByCurrency =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
+    m_btnBuyAllCloseOrder =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
     m_cbDisplayConfirmAllClosebyCurrency = new QCheckBox(text("QORDER_Menu_CB_AllClose"), m_allCloseDlg);
     m_cbDisplayConfirmAllClosebyCurrency->setObjectName(QStringLiteral("cbDisplayConfirmAllClosebyCurrency"));
 
@@ -415,10 +419,12 @@ void QuickOrderWinCtrl::buildUIFirstLoad()
     // The summary cells: captions on the header colour, values on the rows'.
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
     for (MyBevelView *c : std::as_const(m_headerCells))
-        c->changeFillColor(header, shadeOf(header, 0.2), shadeOf(header, -0.2), std::nullopt);
+        c->changeFillColor(header, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                           std::nullopt);
     for (int i = 0; i < m_valueCells.size(); ++i)
         m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
-                                         shadeOf(header, 0.2), shadeOf(header, -0.2), std::nullopt);
+                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                         std::nullopt);
     paintFill(m_tfSpreadBg, ColorDataBases::colorViewItem());
     if (!m_showBidAskStopLoss) {
         m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);

@@ -36,7 +36,6 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
-#include "ui/widgets/CustomColorButton.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
@@ -234,38 +233,6 @@ QPushButton *QuickOrderWindow::makeButton(QWidget *parent, const char *objectNam
     if (textKey)
         b->setText(text(textKey));
     return b;
-}
-
-QPushButton *QuickOrderWindow::makeColorButton(QWidget *parent, const char *objectName, const char *textKey)
-{
-    auto *b = new CustomColorButton(text(textKey), parent);
-    b->setObjectName(QLatin1String(objectName));
-    return b;
-}
-
-void QuickOrderWindow::setButtonColors(QPushButton *button, const QColor &enable, const QColor &disable,
-                                       const QColor &highlight)
-{
-    if (auto *colored = qobject_cast<CustomColorButton *>(button))
-        colored->setBackgroundColorForEnable(enable, disable, highlight);
-}
-
-void QuickOrderWindow::colorSettleButtons()
-{
-    setButtonColors(m_btnBuyAllCloseOrder, QColor(253, 151, 151), QColor(254, 182, 182), QColor(175, 105, 105));
-    setButtonColors(m_btnSellAllCloseOrder, QColor(67, 136, 180), QColor(97, 146, 200), QColor(17, 86, 130));
-    const QColor doten = ColorDataBases::colorDotenButton().value_or(QColor(120, 120, 120));
-    const QColor dotenOff = ColorDataBases::colorDotenButtonDisable().value_or(QColor(160, 160, 160));
-    const QColor dotenOn = ColorDataBases::colorDotenButtonSelect().value_or(QColor(80, 80, 80));
-    setButtonColors(m_btnSellDoten, doten, dotenOff, dotenOn);
-    setButtonColors(m_btnBuyDoten, doten, dotenOff, dotenOn);
-}
-
-QColor QuickOrderWindow::shadeOf(const QColor &c, double by)
-{
-    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
-                            1.0f);
 }
 
 QPushButton *QuickOrderWindow::makeStepButton(QWidget *parent, bool up)

@@ -278,18 +278,6 @@ protected:
     // A label of the theme's label colour with a text key (none: no text).
     QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
     QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
-    // A settle button with a coloured bezel (a CustomColorButton; a plain
-    // button until its colours are set).
-    QPushButton *makeColorButton(QWidget *parent, const char *objectName, const char *textKey);
-    // The bezel colours of a settle button made by makeColorButton.
-    static void setButtonColors(QPushButton *button, const QColor &enable, const QColor &disable,
-                                const QColor &highlight);
-    // The settle buttons' bezels: the sell and buy settle-all buttons their
-    // fixed colours in either theme, the reverse buttons the theme's.
-    void colorSettleButtons();
-    // A colour with each of its components moved by `by` (a bevel's light
-    // and shadow), opaque.
-    static QColor shadeOf(const QColor &color, double by);
     QPushButton *makeStepButton(QWidget *parent, bool up);
     QLineEdit *makeField(QWidget *parent, const char *objectName);
     void paintFill(QWidget *w, const std::optional<QColor> &color);

@@ -28,6 +28,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "quickorder/QuickOrderFigures.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/kit/TooltipSetting.h"
@@ -414,12 +415,14 @@ void QuickOrderWindow::flashRemainLot(MyBevelView *cell)
         return;
     const QColor header = headerColor();
     const QColor grey(141, 141, 141);
-    cell->changeFillColor(grey, shadeOf(header, 0.2), shadeOf(header, -0.2), std::nullopt);
+    cell->changeFillColor(grey, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                          std::nullopt);
     QPointer<MyBevelView> guard(cell);
     platform::runOnMainAfter(500, cell, [guard, header] {
         if (guard)
-            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()), shadeOf(header, 0.2),
-                                   shadeOf(header, -0.2), std::nullopt);
+            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
+                                   quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                   std::nullopt);
     });
 }
 

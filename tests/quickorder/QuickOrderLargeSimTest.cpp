@@ -475,7 +475,9 @@ TEST_F(QuickOrderLargeSimTest, EveryEnabledControlDoesSomething)
         middle();
         const QStringList before = seen();
         b->click();
-        ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
+        // Its requests answered (a plain settle-all holds no busy state).
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return !w->core().isBusyToOrder() && !w->core().isWaitingProcessAfterOrder(); }, 20000));
         QApplication::processEvents();
         EXPECT_NE(seen(), before);
         ++clicked;
