@@ -8,6 +8,7 @@
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/OrderListViewCtr.h"
+#include "positions/PackageOrderWinCtrl.h"
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionGatherWinCtr.h"
 
@@ -16,6 +17,12 @@ namespace {
 class PositionScreensAnswer final : public PositionRequests
 {
 public:
+    void openPackageOrder() override
+    {
+        CVN_ASSERT(platform::isMainThread(), return );
+        PackageOrderWinCtrl::openPackageOrderScreen();
+    }
+    bool canOpenPackageOrder() const override { return true; }
     bool isAmountSpecifiedOpening() override
     {
         CVN_ASSERT(platform::isMainThread(), return false);
@@ -48,6 +55,8 @@ void registerScreenTypes()
 
 PositionRequests &positionRequestsAnswer()
 {
+    // Asking for the answer lets a package window saved open come back.
+    PackageOrderWinCtrl::registerOrderDialogFactory();
     static PositionScreensAnswer answer;
     return answer;
 }

@@ -1,4 +1,4 @@
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 
 #include <QMutex>
 #include <QMutexLocker>
