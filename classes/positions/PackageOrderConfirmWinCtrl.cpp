@@ -86,7 +86,11 @@ PackageOrderConfirmWinCtrl::PackageOrderConfirmWinCtrl(QWidget *parent)
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
-    m_tableView->setItemDelegate(new ListCellDelegate(m_tableView));
+    auto *cells = new ListCellDelegate(m_tableView);
+    m_tableView->setItemDelegate(cells);
+    // One delegate for every column: the header's set-up gives it the font.
+    for (int c = 0; c < columnIdentifiers().size(); ++c)
+        m_tableView->setItemDelegateForColumn(c, cells);
     m_tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     disableScrollElasticity(m_tableView);
     applyCustomHeaderCells(m_tableView);

@@ -73,6 +73,18 @@ const QHash<QString, const char *> &headerKeys()
     return keys;
 }
 
+// The header titles of the language in force; none for the tick and the
+// row button.
+QHash<QString, QString> headerTitles()
+{
+    QHash<QString, QString> titles;
+    for (auto it = headerKeys().cbegin(); it != headerKeys().cend(); ++it)
+        titles.insert(it.key(), text(it.value()));
+    titles.insert(QStringLiteral("check"), QString());
+    titles.insert(QStringLiteral("button"), QString());
+    return titles;
+}
+
 double defaultWidthOf(const QString &identifier)
 {
     static const QHash<QString, double> widths = {
@@ -168,6 +180,8 @@ void PackageOrderViewCtrl::observe(const QString &name, void (PackageOrderViewCt
 void PackageOrderViewCtrl::buildViews()
 {
     m_model = new Model(this);
+    // Titled before the headers' cells take their titles.
+    m_model->setTitles(headerTitles());
     m_cellDelegate = new ListCellDelegate(this);
     m_cellDelegate->setCheckColumns({Model::CheckColumn});
 
@@ -184,6 +198,10 @@ void PackageOrderViewCtrl::buildViews()
         table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
         table->setFrameShape(QFrame::NoFrame);
         disableScrollElasticity(table);
+        // The cells' delegate serves every column, so the header's set-up
+        // gives it the columns' font instead of a plain delegate of its own.
+        for (int c = 0; c < Model::ColumnCount; ++c)
+            table->setItemDelegateForColumn(c, m_cellDelegate);
         cvnHeaderOf(table);
         applyCustomHeaderCells(table);
         setupTableHeader(table);
@@ -304,13 +322,7 @@ void PackageOrderViewCtrl::setToLanguage()
     setIndicatorColours(m_confirmScreenCb);
     setIndicatorColours(m_selectAll);
     m_cancelBtn->setText(text("POCWC_CancelBtn_Title"));
-    QHash<QString, QString> titles;
-    for (auto it = headerKeys().cbegin(); it != headerKeys().cend(); ++it)
-        titles.insert(it.key(), text(it.value()));
-    titles.insert(QStringLiteral("check"), QString());
-    titles.insert(QStringLiteral("button"), QString());
-    m_model->setTitles(titles);
-    m_columns->setTitles(titles);
+    m_columns->setTitles(headerTitles());
     m_arrStraddleItems = {text("POS_ChangeInPackageWin_Straddle_Cross"), text("POS_ChangeInPackageWin_Straddle_NoCross")};
     m_arrSideItems = {text("POS_ChangeInPackageWin_SellBuy_Sell"), text("POS_ChangeInPackageWin_SellBuy_Buy")};
     updateOkButton();
@@ -363,8 +375,9 @@ void PackageOrderViewCtrl::loadLocalSetting()
         m_confirmScreenCb->setChecked(operation && operation->confirmScreen);
         m_columns->setLayout(ColumnLayout::allShown(contentColumns(), &defaultWidthOf, m_columns->titles(),
                                                     QSet<QString>(fixedColumns().cbegin(), fixedColumns().cend())));
-        syncCellViews();
+        rowsChanged();
         viewResize();
+        updateOkButton();
         return;
     }
     m_restoreNotes.clear();
@@ -387,7 +400,8 @@ void PackageOrderViewCtrl::loadLocalSetting()
     restoreColumns();
     m_selectAll->setChecked(saved->checkBoxAll && m_model->hasAnyTick());
     m_confirmScreenCb->setChecked(saved->isConfirm);
-    syncCellViews();
+    rowsChanged();
+    m_selectAll->setChecked(saved->checkBoxAll && m_model->hasAnyTick());
     viewResize();
     updateOkButton();
 }
@@ -459,6 +473,12 @@ std::shared_ptr<PackageOrderLocalSetting> PackageOrderViewCtrl::getLocalSetting(
 void PackageOrderViewCtrl::rowsChanged()
 {
     m_selectAll->setChecked(m_model->hasAnyTick());
+    // A control is enabled only where it does something: without a pair
+    // there is nothing to tick, empty or change.
+    const bool anyPair = m_model->hasAnyPair();
+    m_selectAll->setEnabled(anyPair);
+    m_deleteAllPackageOrderBtn->setEnabled(anyPair);
+    m_changeInPackageBtn->setEnabled(anyPair);
     syncCellViews();
     m_checkBoxTable->viewport()->update();
     m_contentTable->viewport()->update();
@@ -491,6 +511,8 @@ void PackageOrderViewCtrl::syncCellViews()
             pair->addItems(m_model->pairItemsOfRow(r, m_currencyPairList));
             pair->setCurrentIndex(pair->findText(row->symbolText));
         }
+        // Every pair in another row: nothing to choose.
+        pair->setEnabled(pair->count() > 0);
 
         const auto popup = [&](int column, const QStringList &items, const OptionalText &value, const QString &first,
                                const QString &name, void (Model::*set)(int, int)) {
@@ -526,6 +548,7 @@ void PackageOrderViewCtrl::syncCellViews()
                 lot = new TextStepperViewForOrderSetting;
                 lot->setObjectName(QStringLiteral("lot%1").arg(r));
                 lot->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                setTextFieldColours(lot->textField());
                 auto *digits = new ValidateWithCustomeFormat(lot->textField());
                 digits->setNumberFormat(kLotPattern);
                 digits->attachTo(lot->textField());
@@ -547,6 +570,11 @@ void PackageOrderViewCtrl::syncCellViews()
         }
         button->setRowNumber(r);
         button->setProperty("packageRow", r);
+        // An empty row has nothing to clear.
+        if (row->hasPair())
+            button->enable();
+        else
+            button->disable();
     }
     m_syncing = false;
 }

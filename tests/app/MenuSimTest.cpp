@@ -16,6 +16,9 @@
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "mainwindow/HoverButton.h"
+#include "mainwindow/MainWinAnswers.h"
+#include "positions/PackageOrderWinCtrl.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 
@@ -52,6 +55,32 @@ TEST_F(MenuSimTest, LogoutFromTheMenuLogsOutOnceAndStartsAgain)
     EXPECT_TRUE(waitFor([this] { return m_relauncher.launches().size() == 1; })) << "the application starts again";
     endSession();
     EXPECT_EQ(logoutRequests(), 1);
+}
+
+// With the session's areas installed the package-order item and the
+// toolbar's button are enabled, and each opens the one package window.
+TEST_F(MenuSimTest, ThePackageOrderItemAndButtonOpenThePackageWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuPackageOrder, 711);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    HoverButton *button = window->toolbarButtons().at(2);
+    EXPECT_EQ(button->objectName(), QStringLiteral("toolbar_packageOrder"));
+    EXPECT_TRUE(button->isEnabled());
+    item->trigger();
+    QPointer<PackageOrderWinCtrl> opened = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(waitFor([&] { return opened->isVisible(); }));
+    // The button brings no second one.
+    window->answers().openPackageOrderScreen();
+    EXPECT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), opened.data());
+    opened->close();
+    ASSERT_TRUE(waitFor([&] { return !opened; }));
+    window->answers().openPackageOrderScreen();
+    EXPECT_TRUE(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl());
+    PackageOrderWinCtrl::getStaticPackageOrderWinCtrl()->close();
 }
 
 // Ctrl+Q on the main window is the quit item: the confirmation asks, and
