@@ -128,7 +128,6 @@ void ChangeInPackageWinCtrl::loadWithChangeObj(const ChangeInPackgeObj *change)
     if (change->side == 2 || change->side == 1)
         m_cbSellBuy->setCurrentIndex(change->side == 2 ? 0 : 1);
     m_lotNum = change->lot;
-    m_lotStr = QString::number(m_lotNum);
     showLot();
 }
 

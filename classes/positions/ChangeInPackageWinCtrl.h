@@ -69,7 +69,6 @@ private:
 
     ChangeInPackageWinCtrlDelegate *m_delegate = nullptr;
     qint64 m_lotNum = 1;
-    QString m_lotStr;
     QLabel *m_lblStraddle = nullptr;
     QLabel *m_lblSellBuy = nullptr;
     QLabel *m_lblLot = nullptr;

@@ -18,6 +18,7 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
 #include "push/PushReceiverRegistry.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ExecutionWait.h"
@@ -113,6 +114,7 @@ void reportWhenDone()
         if (isWaiting(row))
             return;
     r.executing = false;
+    platform::NotificationCenter::defaultCenter().postNotificationName(ExecutePackageOrder::kRunStateChanged);
     QList<ExecutePackageOrder::RowResult> results;
     for (const RunRow &row : r.rows)
         results.append(row.result);
@@ -194,6 +196,7 @@ void ExecutePackageOrder::setArrOrderNeedExecute(const QList<PackageOrderData::P
         return;
     ensureReceiver();
     r.executing = true;
+    platform::NotificationCenter::defaultCenter().postNotificationName(kRunStateChanged);
     r.sendingDone = false;
     r.next = 0;
     r.parentWindow = remainWindow ? window : nullptr;

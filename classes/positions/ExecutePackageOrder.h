@@ -62,6 +62,8 @@ public:
                                        bool isSDI);
     // A run is under way (from its start until its report).
     static bool getIsExecutingPackageOrder();
+    // Posted on the GUI thread when a run starts and when it ends (no object).
+    static inline const QString kRunStateChanged = QStringLiteral("PackageOrderRunStateChanged");
 
     // ---- The steps of a run ----
     // Sends the next row, or ends the run when none is left.

@@ -150,6 +150,7 @@ PackageOrderViewCtrl::PackageOrderViewCtrl(const std::shared_ptr<PackageOrderLoc
     observe(TooltipSetting::kChangeTooltipNotification, &PackageOrderViewCtrl::changeToolTip);
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, &PackageOrderViewCtrl::changeDesignSetting);
     observe(NOTIFYCATION_CHANGE_CURRENCY_PAIR, &PackageOrderViewCtrl::doUpdateCurrencyPairPopup);
+    observe(ExecutePackageOrder::kRunStateChanged, &PackageOrderViewCtrl::updateOkButton);
     loadLocalSetting();
     changeToolTip();
 }
@@ -676,6 +677,8 @@ void PackageOrderViewCtrl::clickConfirmButton()
 
 void PackageOrderViewCtrl::updateOkButton()
 {
+    // While a package is being sent, OK can send nothing.
+    m_okBtn->setEnabled(!ExecutePackageOrder::getIsExecutingPackageOrder());
     m_okBtn->setText(m_confirmScreenCb->isChecked() ? text("Order_Button_In_Confirm_State") : text("POCWC_OkBtn_Title"));
     changeToolTip();
 }

@@ -246,28 +246,6 @@ QRectF PackageOrderWinCtrl::getPackageOrderWinCtrlFrame() const
     return QRectF(frameGeometry());
 }
 
-void PackageOrderWinCtrl::setPackageOrderWinCtrlFrameFromSetting(const QRectF &frame)
-{
-    if (!frame.isEmpty())
-        move(frameOnScreen(frame.toRect()).topLeft());
-}
-
-void PackageOrderWinCtrl::setIsSDI(bool detached)
-{
-    if (detached)
-        switchToSDI();
-    else
-        switchToMDI();
-}
-
-void PackageOrderWinCtrl::setWindowLevelFromSetting(int level)
-{
-    if (!isSDI())
-        return;
-    setWindowLevel(level);
-    setWindowFloatingState();
-}
-
 void PackageOrderWinCtrl::updateForegroundOrderSetting(bool keepInFront)
 {
     // Only remembered: the window's level and image follow at the next

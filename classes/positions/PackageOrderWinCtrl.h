@@ -68,12 +68,8 @@ public:
     void didClosePackageOrderViewCtrl() override;
     void closeForPackageRun() override;
     QRectF getPackageOrderWinCtrlFrame() const override;
-    void setPackageOrderWinCtrlFrameFromSetting(const QRectF &frame);
     bool getIsSDI() const override { return isSDI(); }
-    void setIsSDI(bool detached);
     int getWindowLevel() const override { return windowLevel(); }
-    // Stored and applied while detached; ignored while attached.
-    void setWindowLevelFromSetting(int level);
 
     // ---- The title strip ----
     void clickGearMenuItem1();

@@ -204,6 +204,11 @@ TEST_F(PackageOrderSimTest, EachOrderGoesOutOnlyOnceThePreviousReplyIsBack)
     ExecutePackageOrder::setArrOrderNeedExecute(
         {row("USD/JPY", "1", "1", "1"), row("EUR/JPY", "1", "1", "2"), row("GBP/JPY", "1", "1", "1")}, nullptr, false,
         false);
+    // A window opened meanwhile cannot send: its OK waits for the run.
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->packageOrderViewCtrl()->okBtn()->isEnabled());
     for (int sent = 1; sent <= 3; ++sent) {
         SCOPED_TRACE(sent);
         ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
@@ -215,6 +220,8 @@ TEST_F(PackageOrderSimTest, EachOrderGoesOutOnlyOnceThePreviousReplyIsBack)
     }
     ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }));
     EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Placed, Outcome::Placed, Outcome::Placed}));
+    EXPECT_TRUE(window->packageOrderViewCtrl()->okBtn()->isEnabled());
+    window->close();
     session.setExecutions(QStringLiteral("live"));
 }
 

@@ -581,6 +581,8 @@ TEST_F(PackageOrderTest, TheChangeWindowStepsTheLotWithoutBoundsAndHandsBackItsC
 
 TEST_F(PackageOrderTest, TheConfirmationListsTheTickedRowsAndHandsTheSameBack)
 {
+    // The badges drawn in the theme's colours.
+    positionstest::loadTheme(0);
     struct Receiver : PackageOrderConfirmWinCtrlDelegate
     {
         void clickPackageOrderWithData(const QList<PackageOrderData::Ptr> &rows) override { got = rows; }
