@@ -186,8 +186,9 @@ void sendMarketOrder(const InputOrderDto &dto, const QString &tag,
 void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, const QString &quantity,
                                 std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
-    sendMarketOrder(orderlegs::orderOf(orderlegs::marketLeg(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"))),
-                    methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:")), std::move(done));
+    sendMarketOrder(
+        orderlegs::orderOf(orderlegs::marketLeg(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"))),
+        methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:")), std::move(done));
 }
 
 } // namespace

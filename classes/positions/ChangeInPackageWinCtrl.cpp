@@ -46,8 +46,8 @@ void ChangeInPackageWinCtrl::buildUIFirstLoad()
 
     m_cbStraddle = new QComboBox(this);
     m_cbStraddle->setObjectName(QStringLiteral("cbStraddle"));
-    m_cbStraddle->addItems({text("POS_ChangeInPackageWin_Straddle_Cross"),
-                            text("POS_ChangeInPackageWin_Straddle_NoCross")});
+    m_cbStraddle->addItems(
+        {text("POS_ChangeInPackageWin_Straddle_Cross"), text("POS_ChangeInPackageWin_Straddle_NoCross")});
     m_cbSellBuy = new QComboBox(this);
     m_cbSellBuy->setObjectName(QStringLiteral("cbSellBuy"));
     m_cbSellBuy->addItems({text("POS_ChangeInPackageWin_SellBuy_Sell"), text("POS_ChangeInPackageWin_SellBuy_Buy")});

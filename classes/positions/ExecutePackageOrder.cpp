@@ -159,8 +159,8 @@ void timedOut(size_t index)
 
 QString lineOf(const ExecutePackageOrder::RowResult &row)
 {
-    const QString side = row.side == u"1" ? text("POS_ChangeInPackageWin_SellBuy_Buy")
-                                          : text("POS_ChangeInPackageWin_SellBuy_Sell");
+    const QString side =
+        row.side == u"1" ? text("POS_ChangeInPackageWin_SellBuy_Buy") : text("POS_ChangeInPackageWin_SellBuy_Sell");
     QString outcome;
     switch (row.outcome) {
     case Outcome::Dealt: {
@@ -169,15 +169,23 @@ QString lineOf(const ExecutePackageOrder::RowResult &row)
         outcome = ExecutionWait::dealtMessage(record);
         break;
     }
-    case Outcome::Placed: outcome = text("POVC_Result_Placed"); break;
-    case Outcome::Accepted: outcome = text("POVC_Result_Accepted"); break;
+    case Outcome::Placed:
+        outcome = text("POVC_Result_Placed");
+        break;
+    case Outcome::Accepted:
+        outcome = text("POVC_Result_Accepted");
+        break;
     case Outcome::Refused:
         outcome = ExecutionWait::substitutePlaceholder(text("POVC_Result_Refused"), row.detail);
         break;
-    case Outcome::Lost: outcome = text("POVC_Result_Lost"); break;
+    case Outcome::Lost:
+        outcome = text("POVC_Result_Lost");
+        break;
     case Outcome::NotSent:
     case Outcome::Sending:
-    case Outcome::Waiting: outcome = text("POVC_Result_NotSent"); break;
+    case Outcome::Waiting:
+        outcome = text("POVC_Result_NotSent");
+        break;
     }
     return QStringLiteral("%1 %2 %3: %4").arg(row.symbolText, side, row.lot, outcome);
 }

@@ -52,8 +52,9 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     const QVariant background = index.data(Qt::BackgroundRole);
-    painter->fillRect(option.rect, !selected && background.canConvert<QColor>() ? background.value<QColor>()
-                                                                                 : rowBackground(index.row(), selected));
+    painter->fillRect(option.rect,
+                      !selected && background.canConvert<QColor>() ? background.value<QColor>()
+                                                                   : rowBackground(index.row(), selected));
 
     if (m_checkColumns.contains(index.column())) {
         // Ticked as the model says, else while the row is selected.

@@ -51,10 +51,10 @@ QString sideText(const OptionalText &side)
 
 const QStringList &PackageOrderTableModel::kColumnIdentifiers()
 {
-    static const QStringList ids = {QStringLiteral("check"),     QStringLiteral("button"), QStringLiteral("symbolText"),
-                                    QStringLiteral("bid"),       QStringLiteral("ask"),    QStringLiteral("spread"),
-                                    QStringLiteral("lot"),       QStringLiteral("tradeUnit"),
-                                    QStringLiteral("straddle"),  QStringLiteral("side")};
+    static const QStringList ids = {QStringLiteral("check"), QStringLiteral("button"),    QStringLiteral("symbolText"),
+                                    QStringLiteral("bid"),   QStringLiteral("ask"),       QStringLiteral("spread"),
+                                    QStringLiteral("lot"),   QStringLiteral("tradeUnit"), QStringLiteral("straddle"),
+                                    QStringLiteral("side")};
     return ids;
 }
 
@@ -278,7 +278,7 @@ int PackageOrderTableModel::applyRate(const push::RateRow &rate, PackageOrderFla
     m_dataList[row] = fresh;
     old->stopFlash(flash);
     const bool moved = float(leadingDouble(fresh->bid)) != float(leadingDouble(old->bid))
-                       || float(leadingDouble(fresh->ask)) != float(leadingDouble(old->ask));
+        || float(leadingDouble(fresh->ask)) != float(leadingDouble(old->ask));
     if (moved)
         fresh->doFlash(flash);
     else
@@ -355,15 +355,24 @@ QVariant PackageOrderTableModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {
-    case SymbolTextColumn: return r->symbolText;
-    case BidColumn: return textOrEmpty(r->bid);
-    case AskColumn: return textOrEmpty(r->ask);
-    case SpreadColumn: return r->spread;
-    case LotColumn: return textOrEmpty(r->lot);
-    case TradeUnitColumn: return r->tradeUnit;
-    case StraddleColumn: return straddleText(r->straddle);
-    case SideColumn: return sideText(r->side);
-    default: return {};
+    case SymbolTextColumn:
+        return r->symbolText;
+    case BidColumn:
+        return textOrEmpty(r->bid);
+    case AskColumn:
+        return textOrEmpty(r->ask);
+    case SpreadColumn:
+        return r->spread;
+    case LotColumn:
+        return textOrEmpty(r->lot);
+    case TradeUnitColumn:
+        return r->tradeUnit;
+    case StraddleColumn:
+        return straddleText(r->straddle);
+    case SideColumn:
+        return sideText(r->side);
+    default:
+        return {};
     }
 }
 

@@ -88,8 +88,8 @@ QHash<QString, QString> headerTitles()
 double defaultWidthOf(const QString &identifier)
 {
     static const QHash<QString, double> widths = {
-        {QStringLiteral("symbolText"), 96}, {QStringLiteral("bid"), 80},       {QStringLiteral("ask"), 80},
-        {QStringLiteral("spread"), 60},     {QStringLiteral("lot"), 86},       {QStringLiteral("tradeUnit"), 76},
+        {QStringLiteral("symbolText"), 96}, {QStringLiteral("bid"), 80},  {QStringLiteral("ask"), 80},
+        {QStringLiteral("spread"), 60},     {QStringLiteral("lot"), 86},  {QStringLiteral("tradeUnit"), 76},
         {QStringLiteral("straddle"), 96},   {QStringLiteral("side"), 72},
     };
     return widths.value(identifier, 70);
@@ -164,16 +164,17 @@ PackageOrderViewCtrl::~PackageOrderViewCtrl()
 void PackageOrderViewCtrl::observe(const QString &name, void (PackageOrderViewCtrl::*handler)())
 {
     QPointer<PackageOrderViewCtrl> self(this);
-    platform::NotificationCenter::defaultCenter().addObserver(this, name, [self, handler](const platform::Notification &) {
-        if (!platform::isMainThread()) {
-            platform::runOnMain(self.data(), [self, handler] {
-                if (self)
-                    (self->*handler)();
-            });
-        } else if (self) {
-            (self->*handler)();
-        }
-    });
+    platform::NotificationCenter::defaultCenter().addObserver(this, name,
+                                                              [self, handler](const platform::Notification &) {
+                                                                  if (!platform::isMainThread()) {
+                                                                      platform::runOnMain(self.data(), [self, handler] {
+                                                                          if (self)
+                                                                              (self->*handler)();
+                                                                      });
+                                                                  } else if (self) {
+                                                                      (self->*handler)();
+                                                                  }
+                                                              });
 }
 
 // ---------------------------------------------------------------- building
@@ -324,7 +325,8 @@ void PackageOrderViewCtrl::setToLanguage()
     setIndicatorColours(m_selectAll);
     m_cancelBtn->setText(text("POCWC_CancelBtn_Title"));
     m_columns->setTitles(headerTitles());
-    m_arrStraddleItems = {text("POS_ChangeInPackageWin_Straddle_Cross"), text("POS_ChangeInPackageWin_Straddle_NoCross")};
+    m_arrStraddleItems = {text("POS_ChangeInPackageWin_Straddle_Cross"),
+                          text("POS_ChangeInPackageWin_Straddle_NoCross")};
     m_arrSideItems = {text("POS_ChangeInPackageWin_SellBuy_Sell"), text("POS_ChangeInPackageWin_SellBuy_Buy")};
     updateOkButton();
 }
@@ -383,8 +385,8 @@ void PackageOrderViewCtrl::loadLocalSetting()
     }
     m_restoreNotes.clear();
     QList<PackageOrderData::Ptr> rows = checkedSavedRows(saved->dataList, true);
-    QList<PackageOrderData::Ptr> oldRows = saved->oldDataList ? checkedSavedRows(saved->oldDataList, false)
-                                                               : QList<PackageOrderData::Ptr>();
+    QList<PackageOrderData::Ptr> oldRows =
+        saved->oldDataList ? checkedSavedRows(saved->oldDataList, false) : QList<PackageOrderData::Ptr>();
     // A previous state that is not of the same pair is no previous state.
     bool samePairs = oldRows.size() == Model::kRowCount;
     for (int i = 0; samePairs && i < Model::kRowCount; ++i)
@@ -490,7 +492,9 @@ void PackageOrderViewCtrl::syncCellViews()
     if (m_syncing)
         return;
     m_syncing = true;
-    const auto cell = [this](QTableView *table, int row, int column) { return table->indexWidget(m_model->index(row, column)); };
+    const auto cell = [this](QTableView *table, int row, int column) {
+        return table->indexWidget(m_model->index(row, column));
+    };
     const auto place = [this](QTableView *table, int row, int column, QWidget *view) {
         view->setProperty("packageRow", row);
         table->setIndexWidget(m_model->index(row, column), view);
@@ -525,9 +529,8 @@ void PackageOrderViewCtrl::syncCellViews()
             }
             if (!view) {
                 view = newPopup(nullptr, items, name.arg(r));
-                connect(view, qOverload<int>(&QComboBox::activated), this, [this, view, set](int item) {
-                    (m_model->*set)(rowOf(view), item);
-                });
+                connect(view, qOverload<int>(&QComboBox::activated), this,
+                        [this, view, set](int item) { (m_model->*set)(rowOf(view), item); });
                 place(m_contentTable, r, column, view);
             }
             view->setProperty("packageRow", r);
@@ -535,8 +538,8 @@ void PackageOrderViewCtrl::syncCellViews()
             // A value other than the two codes shows an empty pop-up.
             view->setCurrentIndex(*value == first ? 0 : *value == (first == u"1" ? u"2" : u"1") ? 1 : -1);
         };
-        popup(Model::StraddleColumn, m_arrStraddleItems, row->straddle, QStringLiteral("1"), QStringLiteral("straddle%1"),
-              &Model::setStraddleItem);
+        popup(Model::StraddleColumn, m_arrStraddleItems, row->straddle, QStringLiteral("1"),
+              QStringLiteral("straddle%1"), &Model::setStraddleItem);
         popup(Model::SideColumn, m_arrSideItems, row->side, QStringLiteral("2"), QStringLiteral("side%1"),
               &Model::setSideItem);
 
@@ -679,7 +682,8 @@ void PackageOrderViewCtrl::updateOkButton()
 {
     // While a package is being sent, OK can send nothing.
     m_okBtn->setEnabled(!ExecutePackageOrder::getIsExecutingPackageOrder());
-    m_okBtn->setText(m_confirmScreenCb->isChecked() ? text("Order_Button_In_Confirm_State") : text("POCWC_OkBtn_Title"));
+    m_okBtn->setText(m_confirmScreenCb->isChecked() ? text("Order_Button_In_Confirm_State")
+                                                    : text("POCWC_OkBtn_Title"));
     changeToolTip();
 }
 
@@ -745,8 +749,8 @@ void PackageOrderViewCtrl::clickOkBtn()
         return;
     const QList<PackageOrderData::Ptr> ticked = m_model->tickedRows();
     DataProvider *cache = dataProvider();
-    const auto server = cache ? cache->getSoftArrMarketConditionServerForUpdatingUI()
-                              : DataProvider::MarketConditionList();
+    const auto server =
+        cache ? cache->getSoftArrMarketConditionServerForUpdatingUI() : DataProvider::MarketConditionList();
     if (const OptionalText fault = checkRowsToSend(ticked, server)) {
         showBox(*fault);
         return;

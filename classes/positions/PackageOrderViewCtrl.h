@@ -158,8 +158,8 @@ private:
     void setToLanguage();
     void loadLocalSetting();
     // The saved rows as they may be offered (see above); notes what was set right.
-    QList<PackageOrderData::Ptr> checkedSavedRows(const std::optional<QList<std::shared_ptr<PackageOrderDataForSetting>>> &saved,
-                                                  bool noteFaults);
+    QList<PackageOrderData::Ptr> checkedSavedRows(
+        const std::optional<QList<std::shared_ptr<PackageOrderDataForSetting>>> &saved, bool noteFaults);
     void restoreColumns();
     // The header check box, the views over the cells, both tables.
     void rowsChanged();

@@ -148,14 +148,34 @@ TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemAndStopAtARefusal
         QList<Outcome> outcomes;
         bool report;
     } cases[] = {
-        {"all placed, deal acceptance off: no box", {}, {}, 0, all, {Outcome::Placed, Outcome::Placed, Outcome::Placed},
+        {"all placed, deal acceptance off: no box",
+         {},
+         {},
+         0,
+         all,
+         {Outcome::Placed, Outcome::Placed, Outcome::Placed},
          false},
-        {"refused in the middle: the third is not sent", QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0010"),
-         1, all.mid(0, 2), {Outcome::Placed, Outcome::Refused, Outcome::NotSent}, true},
-        {"the reply lost in the middle: not sent again, nothing after it", QStringLiteral("lost"), QString(), 1,
-         all.mid(0, 2), {Outcome::Placed, Outcome::Lost, Outcome::NotSent}, true},
-        {"refused first: nothing more", QStringLiteral("result"), QStringLiteral("WCDA_ORDER_0002"), 0, all.mid(0, 1),
-         {Outcome::Refused, Outcome::NotSent, Outcome::NotSent}, true},
+        {"refused in the middle: the third is not sent",
+         QStringLiteral("result"),
+         QStringLiteral("WCDA_ORDER_0010"),
+         1,
+         all.mid(0, 2),
+         {Outcome::Placed, Outcome::Refused, Outcome::NotSent},
+         true},
+        {"the reply lost in the middle: not sent again, nothing after it",
+         QStringLiteral("lost"),
+         QString(),
+         1,
+         all.mid(0, 2),
+         {Outcome::Placed, Outcome::Lost, Outcome::NotSent},
+         true},
+        {"refused first: nothing more",
+         QStringLiteral("result"),
+         QStringLiteral("WCDA_ORDER_0002"),
+         0,
+         all.mid(0, 1),
+         {Outcome::Refused, Outcome::NotSent, Outcome::NotSent},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +267,8 @@ TEST_F(PackageOrderSimTest, WithDealAcceptanceTheReportGivesEachDealtPrice)
             }
         } else {
             // Both replies in, both executions held, then released together.
-            ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kNormal) - sentBefore == 2 && heldLines() == 2; }));
+            ASSERT_TRUE(
+                testsupport::waitFor([&] { return session.countOf(kNormal) - sentBefore == 2 && heldLines() == 2; }));
             session.releaseHeld();
         }
         ASSERT_TRUE(testsupport::waitFor([&] { return int(boxes.boxes().size()) > boxesBefore; }, 10000));
@@ -412,7 +433,8 @@ TEST_F(PackageOrderSimTest, GalleryTheWindowAndItsDialogsInBothThemesAndLanguage
                 EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
             }
         }
-        QTableView *table = view->checkBoxTable()->parentWidget()->findChild<QTableView *>(QStringLiteral("contentTable"));
+        QTableView *table =
+            view->checkBoxTable()->parentWidget()->findChild<QTableView *>(QStringLiteral("contentTable"));
         ASSERT_NE(table, nullptr);
         const QImage cells = table->viewport()->grab().toImage();
         for (int row = 0; row < 4; ++row)
@@ -473,13 +495,17 @@ TEST_F(PackageOrderSimTest, EveryEnabledControlOfTheWindowDoesSomething)
             return QStringLiteral("closed");
         QStringList parts;
         for (const auto &r : view->model()->dataList())
-            parts.append(QStringLiteral("%1|%2|%3|%4|%5").arg(r->symbolText, textOrEmpty(r->lot), textOrEmpty(r->straddle),
-                                                              textOrEmpty(r->side), r->isCheck ? "x" : ""));
+            parts.append(QStringLiteral("%1|%2|%3|%4|%5")
+                             .arg(r->symbolText, textOrEmpty(r->lot), textOrEmpty(r->straddle), textOrEmpty(r->side),
+                                  r->isCheck ? "x" : ""));
         parts.append(view->selectAllBox()->isChecked() ? "all" : "");
         parts.append(view->confirmScreenCb()->isChecked() ? "confirm" : "");
         parts.append(view->columns()->visibleIdentifiers().join(u','));
         // A box is answered by whichever watcher sees it first.
-        parts.append(QStringLiteral("%1 %2 %3").arg(window->isSDI()).arg(window->windowLevel()).arg(dialogs + boxes.boxes().size()));
+        parts.append(QStringLiteral("%1 %2 %3")
+                         .arg(window->isSDI())
+                         .arg(window->windowLevel())
+                         .arg(dialogs + boxes.boxes().size()));
         parts.append(window->gearMenu()->isVisible() ? "menu" : "");
         return parts.join(u';');
     };

@@ -36,8 +36,8 @@ QString text(const char *key)
 }
 
 // A row of a pair with a lot, cross flag and side, ticked or not.
-PackageOrderData::Ptr rowOf(const char *pair, const char *lot = "1", const char *straddle = "1",
-                            const char *side = "2", bool ticked = true)
+PackageOrderData::Ptr rowOf(const char *pair, const char *lot = "1", const char *straddle = "1", const char *side = "2",
+                            bool ticked = true)
 {
     auto r = PackageOrderData::initWithSymbolText(QLatin1String(pair), nullptr);
     r->lot = QLatin1String(lot);
@@ -83,8 +83,7 @@ struct Flash : PackageOrderFlashDelegate
 };
 
 class PackageOrderTest : public PackageFixture
-{
-};
+{};
 
 } // namespace
 
@@ -100,11 +99,9 @@ TEST_F(PackageOrderTest, TheSpreadInPipsWithOneDecimal)
         const char *spread;
     } cases[] = {
         {"110.120", "110.123", "USD/JPY", "0.3"}, // three digits: a pip is 0.01
-        {"110.123", "110.123", "USD/JPY", "0.0"},
-        {"1.10000", "1.10012", "EUR/USD", "1.2"}, // five digits
-        {nullptr, nullptr, "USD/JPY", "0.0"},     // no rates
-        {"110.123", "110.120", "USD/JPY", "-0.3"},
-        {"1", "3", "XXX/YYY", "0.2"}, // no pair record: no decimals
+        {"110.123", "110.123", "USD/JPY", "0.0"},  {"1.10000", "1.10012", "EUR/USD", "1.2"}, // five digits
+        {nullptr, nullptr, "USD/JPY", "0.0"},                                                // no rates
+        {"110.123", "110.120", "USD/JPY", "-0.3"}, {"1", "3", "XXX/YYY", "0.2"}, // no pair record: no decimals
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.spread);
@@ -178,8 +175,8 @@ TEST_F(PackageOrderTest, TheSavedRecordsComeBackAsWrittenAndMissingKeysGiveNothi
     setting->isConfirm = true;
     setting->checkBoxIsSelect = QList<int>{0, 3};
     setting->changeObj = std::make_shared<ChangeInPackgeObj>(2, 1, 25);
-    setting->dataList = PackageOrderRowSettings{rowOf("USD/JPY", "5")->forSetting(),
-                                                PackageOrderData::initWithDefault()->forSetting()};
+    setting->dataList =
+        PackageOrderRowSettings{rowOf("USD/JPY", "5")->forSetting(), PackageOrderData::initWithDefault()->forSetting()};
     setting->oldDataList = PackageOrderRowSettings{};
     setting->arrayVisibleColumn = ColumnSettingList{ColumnLayout::entry(QStringLiteral("lot"), 80, "Lots", false)};
     const auto back = platform::KeyedUnarchiver::unarchive<PackageOrderLocalSetting>(
@@ -213,8 +210,8 @@ TEST_F(PackageOrderTest, TheSavedRecordsComeBackAsWrittenAndMissingKeysGiveNothi
     bare.arrayVisibleColumn.reset();
     bare.arrayInvisibleColumn.reset();
     bare.changeObj = std::make_shared<ChangeInPackgeObj>();
-    const auto none =
-        platform::KeyedUnarchiver::unarchive<PackageOrderLocalSetting>(platform::KeyedArchiver::archivedDataWithRootObject(bare));
+    const auto none = platform::KeyedUnarchiver::unarchive<PackageOrderLocalSetting>(
+        platform::KeyedArchiver::archivedDataWithRootObject(bare));
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->dataList.has_value());
     EXPECT_FALSE(none->arrayVisibleColumn.has_value());
@@ -366,7 +363,8 @@ TEST_F(PackageOrderTest, TheTickedRowsAreCheckedBeforeTheyAreSent)
         {"above the pair's largest lot",
          {rowOf("USD/JPY", "100"), rowOf("EUR/USD", "51")},
          text("POVC_Alert_Message_LotBiggerThan3000").replace(QStringLiteral("xxxx"), QStringLiteral("50"))},
-        {"a pair the service does not offer", {rowOf("USD/JPY"), rowOf("AUD/JPY")},
+        {"a pair the service does not offer",
+         {rowOf("USD/JPY"), rowOf("AUD/JPY")},
          text("POVC_Alert_Message_PairNotOffered").replace(QStringLiteral("%@"), QStringLiteral("AUD/JPY"))},
         {"all may go", {rowOf("USD/JPY", "100"), rowOf("EUR/USD", "50")}, QString()},
     };
@@ -419,16 +417,19 @@ TEST_F(PackageOrderTest, TheReportTellsWhatBecameOfEveryRow)
         return r;
     };
     // Every order placed, deal acceptance off: nothing to tell.
-    EXPECT_TRUE(ExecutePackageOrder::reportText({row("USD/JPY", O::Placed), row("EUR/JPY", O::Placed)}, false).isEmpty());
+    EXPECT_TRUE(
+        ExecutePackageOrder::reportText({row("USD/JPY", O::Placed), row("EUR/JPY", O::Placed)}, false).isEmpty());
     const QString stopped = ExecutePackageOrder::reportText(
         {row("USD/JPY", O::Placed), row("EUR/JPY", O::Refused, "No margin"), row("GBP/JPY", O::NotSent)}, false);
     const QStringList lines = stopped.split(u'\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), text("POVC_Result_Stopped"));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("USD/JPY ")) && lines.at(1).endsWith(text("POVC_Result_Placed")));
-    EXPECT_TRUE(lines.at(2).endsWith(text("POVC_Result_Refused").replace(QStringLiteral("%@"), QStringLiteral("No margin"))));
+    EXPECT_TRUE(
+        lines.at(2).endsWith(text("POVC_Result_Refused").replace(QStringLiteral("%@"), QStringLiteral("No margin"))));
     EXPECT_TRUE(lines.at(3).endsWith(text("POVC_Result_NotSent")));
-    const QString dealt = ExecutePackageOrder::reportText({row("USD/JPY", O::Dealt, "110.125"), row("EUR/JPY", O::Lost)}, true);
+    const QString dealt =
+        ExecutePackageOrder::reportText({row("USD/JPY", O::Dealt, "110.125"), row("EUR/JPY", O::Lost)}, true);
     EXPECT_TRUE(dealt.contains(QStringLiteral("110.125")));
     EXPECT_TRUE(dealt.contains(text("POVC_Result_Lost")));
 }
@@ -450,7 +451,7 @@ TEST_F(PackageOrderTest, SavedRowsAreCheckedBeforeTheyAreOffered)
     auto setting = PackageOrderLocalSetting::initDefault();
     setting->dataList = PackageOrderRowSettings{saved("USD/JPY", "7", true), saved("AUD/JPY", "3", true),
                                                 saved("USD/JPY", "2", true), saved("EUR/JPY", "1234567890", false),
-                                                saved(nullptr, "", true), saved("EUR/USD", "00", false)};
+                                                saved(nullptr, "", true),    saved("EUR/USD", "00", false)};
     setting->oldDataList.reset();
     setting->checkBoxIsSelect = QList<int>{4};
     setting->arrayVisibleColumn.reset();

@@ -42,7 +42,8 @@ protected:
     {
         setDataProvider(&cache);
         for (const char *code : {"1", "2", "3", "9"}) {
-            auto pair = std::const_pointer_cast<MarketConditionDtos>(pairs.searchMarketConditionFromCode(QLatin1String(code)));
+            auto pair =
+                std::const_pointer_cast<MarketConditionDtos>(pairs.searchMarketConditionFromCode(QLatin1String(code)));
             pair->orderMaxLot = QLatin1String(code == QLatin1String("9") ? "50" : "100");
         }
         cache.setSoftArrMarketConditionServerForCalculating(pairs.list());
@@ -64,8 +65,9 @@ protected:
         OrderSettings::resetSharedInstanceForTesting();
         int lot = 2;
         for (const char *code : {"1", "2", "3", "9"})
-            OrderSettings::getOrderSettings()->getSettingsWithCurrencyCode(QLatin1String(code))->lotNum.setValue(
-                QString::number(lot++));
+            OrderSettings::getOrderSettings()
+                ->getSettingsWithCurrencyCode(QLatin1String(code))
+                ->lotNum.setValue(QString::number(lot++));
         testsupport::editOrderInitial([](OrderInitialSettings &i) { i.crossOrder = 2; });
     }
     void TearDown() override

@@ -455,18 +455,19 @@ TEST_F(SimServiceTest, AFaultAfterSomeRequestsTakesTheOneInTheMiddle)
     const int before = int(positions(s).size());
     QStringList results;
     for (int i = 0; i < 4; ++i)
-        results.append(str(sim->post(QStringLiteral("fx/") + order,
-                                     {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")},
-                                      {QStringLiteral("sessionId"), s}})
-                               .json,
-                           "result"));
+        results.append(
+            str(sim->post(QStringLiteral("fx/") + order,
+                          {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}, {QStringLiteral("sessionId"), s}})
+                    .json,
+                "result"));
     // The second is refused; the third is placed but its reply lost (no
     // envelope); the first and the fourth go through untouched.
     EXPECT_EQ(results, (QStringList{"OK", "WCDA_ORDER_0010", QString(), "OK"}));
     EXPECT_EQ(positions(s).size(), before + 3);
     EXPECT_EQ(sim->countOf(order), 4);
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"),
-                        {{QStringLiteral("path"), order}, {QStringLiteral("mode"), QStringLiteral("lost")},
+                        {{QStringLiteral("path"), order},
+                         {QStringLiteral("mode"), QStringLiteral("lost")},
                          {QStringLiteral("after"), -1}})
                   .status,
               400);
