@@ -1,7 +1,11 @@
 #include "positions/PackageOrderViewCtrl.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -233,7 +237,9 @@ void PackageOrderViewCtrl::buildViews()
     prepare(m_contentTable);
     // Right clicks open nothing.
     m_contentTable->setTagetContextMenu(this, [](QMouseEvent *) {});
-    m_contentTable->setDragEnabled(true);
+    // A row is dragged from a cell of its own (the views over the other
+    // cells take their presses), one row at a time; the table takes drops.
+    m_contentTable->viewport()->installEventFilter(this);
     m_contentTable->setAcceptDrops(true);
     m_contentTable->setDropIndicatorShown(true);
     m_contentTable->setDragDropMode(QAbstractItemView::DragDrop);
@@ -863,6 +869,24 @@ bool PackageOrderViewCtrl::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_checkBoxTable->viewport() && event->type() == QEvent::Wheel) {
         QCoreApplication::sendEvent(m_contentTable->viewport(), event);
         return true;
+    }
+    if (watched == m_contentTable->viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            const QModelIndex at = m_contentTable->indexAt(mouse->position().toPoint());
+            m_dragFrom = at.isValid() ? at.row() : -1;
+            m_dragPress = mouse->position().toPoint();
+        } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) && m_dragFrom >= 0
+                   && (mouse->position().toPoint() - m_dragPress).manhattanLength()
+                          >= QApplication::startDragDistance()) {
+            const int from = std::exchange(m_dragFrom, -1);
+            auto *drag = new QDrag(m_contentTable);
+            drag->setMimeData(m_model->mimeData({m_model->index(from, Model::SymbolTextColumn)}));
+            drag->exec(Qt::MoveAction);
+            return true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_dragFrom = -1;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

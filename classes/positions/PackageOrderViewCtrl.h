@@ -193,5 +193,8 @@ private:
     // The rows the confirmation's Order handed back (taken after its run).
     std::optional<QList<PackageOrderData::Ptr>> m_confirmedRows;
     bool m_syncing = false;
+    // The row a press in the content table may drag, and where it was.
+    int m_dragFrom = -1;
+    QPoint m_dragPress;
     RateFlashClock m_flashClock;
 };

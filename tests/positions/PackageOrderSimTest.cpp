@@ -18,7 +18,9 @@
 #include "../ui/RenderCheck.h"
 #include "PackageOrderTestSupport.h"
 #include "core/LocalizedText.h"
+#include "core/settings/ForegroundSetting.h"
 #include "core/settings/UserSetting.h"
+#include "platform/NotificationCenter.h"
 #include "mainwindow/api/PositionRequests.h"
 #include "orders/OrderSimSession.h"
 #include "positions/ChangeInPackageWinCtrl.h"
@@ -389,6 +391,29 @@ TEST_F(PackageOrderSimTest, AWindowLeftOpenComesBackAtTheNextStart)
     ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
     EXPECT_TRUE(window->isSDI());
     EXPECT_EQ(window->packageOrderViewCtrl()->model()->rowAt(0)->symbolText, u"EUR/USD");
+    window->close();
+}
+
+TEST_F(PackageOrderSimTest, TheForegroundChoiceOnlyChangesTheLevelTheNextClickStartsFrom)
+{
+    auto settings = OrderSettings::getOrderSettings();
+    auto foreground = std::make_shared<ForegroundSetting>(*settings->foregroundSetting());
+    foreground->orderScreen = false;
+    settings->setForegroundSetting(foreground);
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    window->swicherButtonClick();
+    ASSERT_TRUE(window->isSDI());
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelNormal);
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICAION_CHANGE_FOREGROUND_ORDER_SETTING,
+                                                                       QVariant(true));
+    // Remembered only: the window is not kept in front yet.
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelTop);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The next floating click toggles from the remembered level.
+    window->windowFloatingButtonClick();
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelNormal);
     window->close();
 }
 

@@ -4,6 +4,7 @@
 // their messages, the saved rows checked before they are offered, the change
 // and confirmation windows, and what each row sends.
 #include <QCheckBox>
+#include <QMimeData>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,6 +268,17 @@ TEST_F(PackageOrderTest, TicksPairsAndTheMovesOfRows)
     }
     model.moveRow(1, Model::kRowCount);
     EXPECT_EQ(pairsOf(model).last(), u"GBP/JPY");
+    // A drag of the table's own (one row) dropped on a row; a drop that did
+    // not start in the table moves nothing.
+    const std::unique_ptr<QMimeData> dragged(model.mimeData({model.index(0, Model::BidColumn)}));
+    ASSERT_TRUE(dragged);
+    model.dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model.index(2, 0));
+    EXPECT_EQ(pairsOf(model).mid(0, 2), (QStringList{"EUR/JPY", "USD/JPY"}));
+    QMimeData other;
+    other.setText(QStringLiteral("0"));
+    EXPECT_FALSE(model.canDropMimeData(&other, Qt::MoveAction, 0, 0, QModelIndex()));
+    EXPECT_EQ(model.mimeData({model.index(0, 0), model.index(1, 0)}), nullptr);
+    model.moveRow(1, 0);
 
     // The row button of the first row: the rows below move up, an empty
     // row comes at the end; delete all empties every row.
