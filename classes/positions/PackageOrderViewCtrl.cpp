@@ -191,84 +191,7 @@ void PackageOrderViewCtrl::buildViews()
     m_cellDelegate = new ListCellDelegate(this);
     m_cellDelegate->setCheckColumns({Model::CheckColumn});
 
-    const auto prepare = [this](QTableView *table) {
-        table->setModel(m_model);
-        table->setItemDelegate(m_cellDelegate);
-        table->setSelectionMode(QAbstractItemView::NoSelection);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setShowGrid(false);
-        table->setWordWrap(false);
-        table->setFocusPolicy(Qt::NoFocus);
-        table->verticalHeader()->hide();
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
-        table->setFrameShape(QFrame::NoFrame);
-        disableScrollElasticity(table);
-        // The cells' delegate serves every column, so the header's set-up
-        // gives it the columns' font instead of a plain delegate of its own.
-        for (int c = 0; c < Model::ColumnCount; ++c)
-            table->setItemDelegateForColumn(c, m_cellDelegate);
-        cvnHeaderOf(table);
-        applyCustomHeaderCells(table);
-        setupTableHeader(table);
-        table->horizontalHeader()->setFixedHeight(kHeaderHeight);
-        table->horizontalHeader()->setSectionsClickable(false);
-        table->horizontalHeader()->setHighlightSections(false);
-    };
-
-    m_checkBoxTable = new QTableView(this);
-    m_checkBoxTable->setObjectName(QStringLiteral("checkBoxTable"));
-    m_checkBoxTable->setProperty("tag", 101);
-    prepare(m_checkBoxTable);
-    m_checkBoxTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_checkBoxTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_checkBoxTable->horizontalHeader()->setMinimumSectionSize(1);
-    m_checkBoxTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < Model::ColumnCount; ++c)
-        m_checkBoxTable->setColumnHidden(c, c != Model::CheckColumn && c != Model::ButtonColumn);
-    m_checkBoxTable->setColumnWidth(Model::CheckColumn, kCheckWidth);
-    m_checkBoxTable->setColumnWidth(Model::ButtonColumn, kButtonWidth);
-    m_checkBoxTable->setFixedWidth(kCheckWidth + kButtonWidth);
-    m_checkBoxTable->viewport()->installEventFilter(this);
-
-    m_contentTable = new TableCustomForRightClick(this);
-    m_contentTable->setObjectName(QStringLiteral("contentTable"));
-    m_contentTable->setProperty("tag", 100);
-    prepare(m_contentTable);
-    // Right clicks open nothing.
-    m_contentTable->setTagetContextMenu(this, [](QMouseEvent *) {});
-    // A row is dragged from a cell of its own (the views over the other
-    // cells take their presses), one row at a time; the table takes drops.
-    m_contentTable->viewport()->installEventFilter(this);
-    m_contentTable->setAcceptDrops(true);
-    m_contentTable->setDropIndicatorShown(true);
-    m_contentTable->setDragDropMode(QAbstractItemView::DragDrop);
-    m_contentTable->setDefaultDropAction(Qt::MoveAction);
-    m_contentTable->setDragDropOverwriteMode(false);
-    m_columns = new ColumnBinding(m_contentTable->horizontalHeader(), Model::kColumnIdentifiers(), this);
-    m_columns->setSortable(false);
-    m_columns->setFixedColumns(QSet<QString>(fixedColumns().cbegin(), fixedColumns().cend()));
-    m_columns->setDefaultWidth(&defaultWidthOf);
-    m_changeColumnButton = installTableSettingsButton(m_contentTable);
-    m_changeColumnButton->setObjectName(QStringLiteral("changeColumnButton"));
-    connect(m_changeColumnButton, &QPushButton::clicked, this, &PackageOrderViewCtrl::changeColumnsButton);
-    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { viewResize(); });
-
-    // The two tables follow each other's rows.
-    connect(m_contentTable->verticalScrollBar(), &QScrollBar::valueChanged, m_checkBoxTable->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_checkBoxTable->verticalScrollBar(), &QScrollBar::valueChanged, m_contentTable->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_contentTable->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this](int min, int max) { m_checkBoxTable->verticalScrollBar()->setRange(min, max); });
-
-    m_selectAll = new QCheckBox(m_checkBoxTable->horizontalHeader());
-    m_selectAll->setObjectName(QStringLiteral("selectAll"));
-    connect(m_selectAll, &QCheckBox::clicked, this, &PackageOrderViewCtrl::selectAll);
-    connect(m_checkBoxTable, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == Model::CheckColumn)
-            tick(index.row(), !m_model->rowAt(index.row())->isCheck);
-    });
+    buildTables();
 
     m_lblOnTop = new QLabel(this);
     m_lblOnTop->setObjectName(QStringLiteral("lblOnTop"));
@@ -317,6 +240,91 @@ void PackageOrderViewCtrl::buildViews()
         t->setPalette(p);
     }
     connect(m_model, &Model::rowsChanged, this, &PackageOrderViewCtrl::rowsChanged);
+}
+
+void PackageOrderViewCtrl::prepareTable(QTableView *table)
+{
+    table->setModel(m_model);
+    table->setItemDelegate(m_cellDelegate);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setShowGrid(false);
+    table->setWordWrap(false);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(fixedRowHeight());
+    table->setFrameShape(QFrame::NoFrame);
+    disableScrollElasticity(table);
+    // The cells' delegate serves every column, so the header's set-up
+    // gives it the columns' font instead of a plain delegate of its own.
+    for (int c = 0; c < Model::ColumnCount; ++c)
+        table->setItemDelegateForColumn(c, m_cellDelegate);
+    cvnHeaderOf(table);
+    applyCustomHeaderCells(table);
+    setupTableHeader(table);
+    table->horizontalHeader()->setFixedHeight(kHeaderHeight);
+    table->horizontalHeader()->setSectionsClickable(false);
+    table->horizontalHeader()->setHighlightSections(false);
+}
+
+// The left table (ticks and row buttons under the header check box) and the
+// content table with its column binding, scrolling together.
+void PackageOrderViewCtrl::buildTables()
+{
+    m_checkBoxTable = new QTableView(this);
+    m_checkBoxTable->setObjectName(QStringLiteral("checkBoxTable"));
+    m_checkBoxTable->setProperty("tag", 101);
+    prepareTable(m_checkBoxTable);
+    m_checkBoxTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_checkBoxTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_checkBoxTable->horizontalHeader()->setMinimumSectionSize(1);
+    m_checkBoxTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < Model::ColumnCount; ++c)
+        m_checkBoxTable->setColumnHidden(c, c != Model::CheckColumn && c != Model::ButtonColumn);
+    m_checkBoxTable->setColumnWidth(Model::CheckColumn, kCheckWidth);
+    m_checkBoxTable->setColumnWidth(Model::ButtonColumn, kButtonWidth);
+    m_checkBoxTable->setFixedWidth(kCheckWidth + kButtonWidth);
+    m_checkBoxTable->viewport()->installEventFilter(this);
+
+    m_contentTable = new TableCustomForRightClick(this);
+    m_contentTable->setObjectName(QStringLiteral("contentTable"));
+    m_contentTable->setProperty("tag", 100);
+    prepareTable(m_contentTable);
+    // Right clicks open nothing.
+    m_contentTable->setTagetContextMenu(this, [](QMouseEvent *) {});
+    // A row is dragged from a cell of its own (the views over the other
+    // cells take their presses), one row at a time; the table takes drops.
+    m_contentTable->viewport()->installEventFilter(this);
+    m_contentTable->setAcceptDrops(true);
+    m_contentTable->setDropIndicatorShown(true);
+    m_contentTable->setDragDropMode(QAbstractItemView::DragDrop);
+    m_contentTable->setDefaultDropAction(Qt::MoveAction);
+    m_contentTable->setDragDropOverwriteMode(false);
+    m_columns = new ColumnBinding(m_contentTable->horizontalHeader(), Model::kColumnIdentifiers(), this);
+    m_columns->setSortable(false);
+    m_columns->setFixedColumns(QSet<QString>(fixedColumns().cbegin(), fixedColumns().cend()));
+    m_columns->setDefaultWidth(&defaultWidthOf);
+    m_changeColumnButton = installTableSettingsButton(m_contentTable);
+    m_changeColumnButton->setObjectName(QStringLiteral("changeColumnButton"));
+    connect(m_changeColumnButton, &QPushButton::clicked, this, &PackageOrderViewCtrl::changeColumnsButton);
+    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { viewResize(); });
+
+    // The two tables follow each other's rows.
+    connect(m_contentTable->verticalScrollBar(), &QScrollBar::valueChanged, m_checkBoxTable->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_checkBoxTable->verticalScrollBar(), &QScrollBar::valueChanged, m_contentTable->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_contentTable->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int min, int max) { m_checkBoxTable->verticalScrollBar()->setRange(min, max); });
+
+    m_selectAll = new QCheckBox(m_checkBoxTable->horizontalHeader());
+    m_selectAll->setObjectName(QStringLiteral("selectAll"));
+    connect(m_selectAll, &QCheckBox::clicked, this, &PackageOrderViewCtrl::selectAll);
+    connect(m_checkBoxTable, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.column() == Model::CheckColumn)
+            tick(index.row(), !m_model->rowAt(index.row())->isCheck);
+    });
 }
 
 void PackageOrderViewCtrl::setToLanguage()
@@ -498,95 +506,114 @@ void PackageOrderViewCtrl::syncCellViews()
     if (m_syncing)
         return;
     m_syncing = true;
-    const auto cell = [this](QTableView *table, int row, int column) {
-        return table->indexWidget(m_model->index(row, column));
-    };
-    const auto place = [this](QTableView *table, int row, int column, QWidget *view) {
-        view->setProperty("packageRow", row);
-        table->setIndexWidget(m_model->index(row, column), view);
-    };
     for (int r = 0; r < Model::kRowCount; ++r) {
-        const PackageOrderData::Ptr row = m_model->rowAt(r);
-
-        auto *pair = qobject_cast<QComboBox *>(cell(m_contentTable, r, Model::SymbolTextColumn));
-        if (!pair) {
-            pair = newPopup(nullptr, {}, QStringLiteral("symbolText%1").arg(r));
-            connect(pair, qOverload<int>(&QComboBox::activated), this,
-                    [this, pair](int item) { choosePair(rowOf(pair), item); });
-            place(m_contentTable, r, Model::SymbolTextColumn, pair);
-        }
-        pair->setProperty("packageRow", r);
-        {
-            const QSignalBlocker block(pair);
-            pair->clear();
-            pair->addItems(m_model->pairItemsOfRow(r, m_currencyPairList));
-            pair->setCurrentIndex(pair->findText(row->symbolText));
-        }
-        // Every pair in another row: nothing to choose.
-        pair->setEnabled(pair->count() > 0);
-
-        const auto popup = [&](int column, const QStringList &items, const OptionalText &value, const QString &first,
-                               const QString &name, void (Model::*set)(int, int)) {
-            auto *view = qobject_cast<QComboBox *>(cell(m_contentTable, r, column));
-            if (!value) {
-                if (view)
-                    m_contentTable->setIndexWidget(m_model->index(r, column), nullptr);
-                return;
-            }
-            if (!view) {
-                view = newPopup(nullptr, items, name.arg(r));
-                connect(view, qOverload<int>(&QComboBox::activated), this,
-                        [this, view, set](int item) { (m_model->*set)(rowOf(view), item); });
-                place(m_contentTable, r, column, view);
-            }
-            view->setProperty("packageRow", r);
-            const QSignalBlocker block(view);
-            // A value other than the two codes shows an empty pop-up.
-            view->setCurrentIndex(*value == first ? 0 : *value == (first == u"1" ? u"2" : u"1") ? 1 : -1);
-        };
-        popup(Model::StraddleColumn, m_arrStraddleItems, row->straddle, QStringLiteral("1"),
-              QStringLiteral("straddle%1"), &Model::setStraddleItem);
-        popup(Model::SideColumn, m_arrSideItems, row->side, QStringLiteral("2"), QStringLiteral("side%1"),
-              &Model::setSideItem);
-
-        auto *lot = qobject_cast<TextStepperViewForOrderSetting *>(cell(m_contentTable, r, Model::LotColumn));
-        if (!row->hasLotInput()) {
-            if (lot)
-                m_contentTable->setIndexWidget(m_model->index(r, Model::LotColumn), nullptr);
-        } else {
-            if (!lot) {
-                lot = new TextStepperViewForOrderSetting;
-                lot->setObjectName(QStringLiteral("lot%1").arg(r));
-                lot->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                setTextFieldColours(lot->textField());
-                auto *digits = new ValidateWithCustomeFormat(lot->textField());
-                digits->setNumberFormat(kLotPattern);
-                digits->attachTo(lot->textField());
-                lot->setDelegate(this);
-                place(m_contentTable, r, Model::LotColumn, lot);
-            }
-            lot->setProperty("packageRow", r);
-            lot->setCurrencyPairText(row->symbolText);
-            if (lot->value() != textOrEmpty(row->lot))
-                lot->setValue(row->lot);
-        }
-
-        auto *button = qobject_cast<ButtonView *>(cell(m_checkBoxTable, r, Model::ButtonColumn));
-        if (!button) {
-            button = new ButtonView(text("POVC_Button_View_Title"));
-            button->setObjectName(QStringLiteral("rowButton%1").arg(r));
-            button->setDelegate(this);
-            place(m_checkBoxTable, r, Model::ButtonColumn, button);
-        }
-        button->setRowNumber(r);
-        button->setProperty("packageRow", r);
-        // An empty row has nothing to clear.
-        if (row->hasPair())
-            button->enable();
-        else
-            button->disable();
+        const PackageOrderData &row = *m_model->rowAt(r);
+        syncPairPopup(r, row);
+        syncCodePopup(r, Model::StraddleColumn, row.straddle);
+        syncCodePopup(r, Model::SideColumn, row.side);
+        syncLotInput(r, row);
+        syncRowButton(r, row);
     }
     m_syncing = false;
+}
+
+void PackageOrderViewCtrl::placeCellView(QTableView *table, int row, int column, QWidget *view)
+{
+    view->setProperty("packageRow", row);
+    table->setIndexWidget(m_model->index(row, column), view);
+}
+
+void PackageOrderViewCtrl::syncPairPopup(int r, const PackageOrderData &row)
+{
+    QComboBox *pair = pairPopup(r);
+    if (!pair) {
+        pair = newPopup(nullptr, {}, QStringLiteral("symbolText%1").arg(r));
+        connect(pair, qOverload<int>(&QComboBox::activated), this,
+                [this, pair](int item) { choosePair(rowOf(pair), item); });
+        placeCellView(m_contentTable, r, Model::SymbolTextColumn, pair);
+    }
+    pair->setProperty("packageRow", r);
+    {
+        const QSignalBlocker block(pair);
+        pair->clear();
+        pair->addItems(m_model->pairItemsOfRow(r, m_currencyPairList));
+        pair->setCurrentIndex(pair->findText(row.symbolText));
+    }
+    // Every pair in another row: nothing to choose.
+    pair->setEnabled(pair->count() > 0);
+}
+
+void PackageOrderViewCtrl::syncCodePopup(int r, int column, const OptionalText &value)
+{
+    const bool straddle = column == Model::StraddleColumn;
+    auto *view = qobject_cast<QComboBox *>(m_contentTable->indexWidget(m_model->index(r, column)));
+    // A row without the value shows a plain area.
+    if (!value) {
+        if (view)
+            m_contentTable->setIndexWidget(m_model->index(r, column), nullptr);
+        return;
+    }
+    if (!view) {
+        view = newPopup(nullptr, straddle ? m_arrStraddleItems : m_arrSideItems,
+                        (straddle ? QStringLiteral("straddle%1") : QStringLiteral("side%1")).arg(r));
+        connect(view, qOverload<int>(&QComboBox::activated), this, [this, view, straddle](int item) {
+            if (straddle)
+                m_model->setStraddleItem(rowOf(view), item);
+            else
+                m_model->setSideItem(rowOf(view), item);
+        });
+        placeCellView(m_contentTable, r, column, view);
+    }
+    view->setProperty("packageRow", r);
+    const QSignalBlocker block(view);
+    // Item 0 is cross ("1") or sell ("2"); a value other than the two codes
+    // shows an empty pop-up.
+    const QString first = straddle ? QStringLiteral("1") : QStringLiteral("2");
+    const QString second = straddle ? QStringLiteral("2") : QStringLiteral("1");
+    view->setCurrentIndex(*value == first ? 0 : *value == second ? 1 : -1);
+}
+
+void PackageOrderViewCtrl::syncLotInput(int r, const PackageOrderData &row)
+{
+    TextStepperViewForOrderSetting *lot = lotInput(r);
+    if (!row.hasLotInput()) {
+        if (lot)
+            m_contentTable->setIndexWidget(m_model->index(r, Model::LotColumn), nullptr);
+        return;
+    }
+    if (!lot) {
+        lot = new TextStepperViewForOrderSetting;
+        lot->setObjectName(QStringLiteral("lot%1").arg(r));
+        lot->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextFieldColours(lot->textField());
+        auto *digits = new ValidateWithCustomeFormat(lot->textField());
+        digits->setNumberFormat(kLotPattern);
+        digits->attachTo(lot->textField());
+        lot->setDelegate(this);
+        placeCellView(m_contentTable, r, Model::LotColumn, lot);
+    }
+    lot->setProperty("packageRow", r);
+    lot->setCurrencyPairText(row.symbolText);
+    if (lot->value() != textOrEmpty(row.lot))
+        lot->setValue(row.lot);
+}
+
+void PackageOrderViewCtrl::syncRowButton(int r, const PackageOrderData &row)
+{
+    ButtonView *button = rowButton(r);
+    if (!button) {
+        button = new ButtonView(text("POVC_Button_View_Title"));
+        button->setObjectName(QStringLiteral("rowButton%1").arg(r));
+        button->setDelegate(this);
+        placeCellView(m_checkBoxTable, r, Model::ButtonColumn, button);
+    }
+    button->setRowNumber(r);
+    button->setProperty("packageRow", r);
+    // An empty row has nothing to clear.
+    if (row.hasPair())
+        button->enable();
+    else
+        button->disable();
 }
 
 QComboBox *PackageOrderViewCtrl::pairPopup(int row) const

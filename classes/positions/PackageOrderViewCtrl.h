@@ -155,6 +155,8 @@ protected:
 
 private:
     void buildViews();
+    void buildTables();
+    void prepareTable(QTableView *table);
     void setToLanguage();
     void loadLocalSetting();
     // The saved rows as they may be offered (see above); notes what was set right.
@@ -164,6 +166,13 @@ private:
     // The header check box, the views over the cells, both tables.
     void rowsChanged();
     void syncCellViews();
+    // The views over one row's cells (made, given the row's values, or
+    // taken away where the row has no value).
+    void syncPairPopup(int r, const PackageOrderData &row);
+    void syncCodePopup(int r, int column, const OptionalText &value);
+    void syncLotInput(int r, const PackageOrderData &row);
+    void syncRowButton(int r, const PackageOrderData &row);
+    void placeCellView(QTableView *table, int row, int column, QWidget *view);
     void updateOkButton();
     void placeSelectAll();
     void showBox(const QString &message);
