@@ -905,7 +905,7 @@ bool PackageOrderViewCtrl::eventFilter(QObject *watched, QEvent *event)
             m_dragPress = mouse->position().toPoint();
         } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) && m_dragFrom >= 0
                    && (mouse->position().toPoint() - m_dragPress).manhattanLength()
-                          >= QApplication::startDragDistance()) {
+                       >= QApplication::startDragDistance()) {
             const int from = std::exchange(m_dragFrom, -1);
             auto *drag = new QDrag(m_contentTable);
             drag->setMimeData(m_model->mimeData({m_model->index(from, Model::SymbolTextColumn)}));
