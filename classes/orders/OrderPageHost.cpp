@@ -12,7 +12,7 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/OrderSubmission.h"

@@ -12,7 +12,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "ui/kit/ExecutionWait.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWinCtrl.h"

@@ -486,6 +486,38 @@ TEST_F(SimServiceTest, FaultModesShapeTheNextReplyOnly)
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("mode"), QStringLiteral("empty")}}).status, 400);
 }
 
+TEST_F(SimServiceTest, AFaultAfterSomeRequestsTakesTheOneInTheMiddle)
+{
+    const QString s = sim->login();
+    const QString order = QStringLiteral("normalOrderService/executeNormalOrder");
+    SimProcess::FaultSpec refuse;
+    refuse.result = QStringLiteral("WCDA_ORDER_0010");
+    refuse.after = 1;
+    ASSERT_TRUE(sim->armFault(order, QStringLiteral("result"), refuse));
+    SimProcess::FaultSpec lose;
+    lose.after = 2;
+    ASSERT_TRUE(sim->armFault(order, QStringLiteral("lost"), lose));
+    const int before = int(positions(s).size());
+    QStringList results;
+    for (int i = 0; i < 4; ++i)
+        results.append(
+            str(sim->post(QStringLiteral("fx/") + order,
+                          {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}, {QStringLiteral("sessionId"), s}})
+                    .json,
+                "result"));
+    // The second is refused; the third is placed but its reply lost (no
+    // envelope); the first and the fourth go through untouched.
+    EXPECT_EQ(results, (QStringList{"OK", "WCDA_ORDER_0010", QString(), "OK"}));
+    EXPECT_EQ(positions(s).size(), before + 3);
+    EXPECT_EQ(sim->countOf(order), 4);
+    EXPECT_EQ(sim->post(QStringLiteral("sim/fault"),
+                        {{QStringLiteral("path"), order},
+                         {QStringLiteral("mode"), QStringLiteral("lost")},
+                         {QStringLiteral("after"), -1}})
+                  .status,
+              400);
+}
+
 TEST_F(SimServiceTest, PendingDocumentsAreConsentedOnce)
 {
     const QJsonObject login = call(QStringLiteral("loginService/login"), SimProcess::loginBody("demo02", "demo-pass"), QString());
