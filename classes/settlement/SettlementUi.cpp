@@ -1,7 +1,9 @@
 #include "settlement/SettlementUi.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "WebService/MarketConditionLookup.h"
@@ -19,6 +21,8 @@
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
 #include "ui/calendar/PopupDatePicker.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/OrderRateRules.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
@@ -60,6 +64,66 @@ QWidget *newDivider(QWidget *parent)
     line->setFixedHeight(1);
     paintBackground(line, ColorDataBases::colorBorderAndLine());
     return line;
+}
+
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text,
+                               Qt::Alignment alignment, const OptionalColor &textColour,
+                               const OptionalColor &background)
+{
+    QTableWidgetItem *cell = table->item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        table->setItem(row, column, cell);
+    }
+    if (cell->text() != text)
+        cell->setText(text);
+    cell->setTextAlignment(alignment);
+    if (textColour)
+        cell->setForeground(*textColour);
+    if (background)
+        cell->setBackground(*background);
+    return cell;
+}
+
+OptionalColor signColour(const OptionalText &figure)
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    if (!design)
+        return ColorDataBases::colorString();
+    const qint64 value = leadingInt64(QString(figure.value_or(QString())).remove(u','));
+    return value > 0 ? design->list_plusValueTextColor()
+        : value < 0  ? design->list_minusValueTextColor()
+                     : design->list_zeroValueTextColor();
+}
+
+OptionalColor listTextColour()
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    const OptionalColor colour = design ? design->list_commonTextColor() : std::nullopt;
+    return colour ? colour : ColorDataBases::colorString();
+}
+
+OptionalColor rowBackground(int row)
+{
+    return ColorDataBases::colorRowOddEvenList(row % 2 == 0);
+}
+
+void setUpListTable(QTableWidget *table)
+{
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setSortingEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(false);
+    disableScrollElasticity(table);
+    setupTableHeader(table);
+    applyThemedHeaderCells(table, false);
+    paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
 }
 
 void removeFromPage(QWidget *view)

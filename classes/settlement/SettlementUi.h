@@ -15,6 +15,8 @@ class OrderSettings;
 class OrderSettingTableData;
 class PopupDatePicker;
 class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 struct PositionSearchDtos;
 struct PriceAndQuotationDtos;
@@ -37,6 +39,23 @@ void paintButton(QWidget *button);
 // The thin divider of the pages and the lot block: 1 point high, in the
 // theme's border and line colour.
 QWidget *newDivider(QWidget *parent);
+
+// ---- Tables ----
+// The cell's text, alignment, text colour and background (the item made
+// when missing; no colour keeps the one it has).
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text,
+                               Qt::Alignment alignment, const OptionalColor &textColour,
+                               const OptionalColor &background);
+// The design's list colour of a figure by the sign of its leading integer
+// (its "," ignored): plus above 0, zero at 0, minus below.
+OptionalColor signColour(const OptionalText &figure);
+// The design's plain list text colour (the theme's label colour without one).
+OptionalColor listTextColour();
+// The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
+OptionalColor rowBackground(int row);
+// A table of the settlement lists: no vertical header, rows of 22 points, no
+// selection, editing or sorting, the themed header of 22 points.
+void setUpListTable(QTableWidget *table);
 
 // ---- Views on pages ----
 // Takes a sub-view off the page that shows it: hidden, kept by the
