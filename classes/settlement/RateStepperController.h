@@ -45,6 +45,8 @@ public:
     enum Choice : int { ChoiceRate = 0, ChoiceProfit = 1, ChoiceRateDiff = 2 };
 
     explicit RateStepperController(QWidget *parent = nullptr);
+    // The layout name and the width of the controls.
+    RateStepperController(const QString &nibName, int width, QWidget *parent);
     ~RateStepperController() override;
 
     // ---- Set-up ----
@@ -132,8 +134,6 @@ public:
     bool onTextFieldScrollWheelWithSender(QWheelEvent *event, TextFieldCatchScrollWheel *sender) override;
 
 protected:
-    // The layout name and the width of the controls.
-    RateStepperController(const QString &nibName, int width, QWidget *parent);
     void loadView() override;
     void awakeFromNib() override;
     // The chosen input changed (after its view shows): what a holder adds.

@@ -104,6 +104,13 @@ OptionalColor listTextColour()
     return colour ? colour : ColorDataBases::colorString();
 }
 
+OptionalColor pairTextColour()
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    const OptionalColor colour = design ? design->list_currencyPairTextColor() : std::nullopt;
+    return colour ? colour : listTextColour();
+}
+
 OptionalColor rowBackground(int row)
 {
     return ColorDataBases::colorRowOddEvenList(row % 2 == 0);

@@ -51,6 +51,8 @@ QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const Q
 OptionalColor signColour(const OptionalText &figure);
 // The design's plain list text colour (the theme's label colour without one).
 OptionalColor listTextColour();
+// The design's colour of pair names in lists (the plain one without it).
+OptionalColor pairTextColour();
 // The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
 OptionalColor rowBackground(int row);
 // A table of the settlement lists: no vertical header, rows of 22 points, no

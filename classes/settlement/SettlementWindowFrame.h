@@ -12,9 +12,9 @@
 // below the strip. GUI thread.
 #include <QPointer>
 #include "mainwindow/api/AttachableWindow.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
 
-class AlertDlgCtrl;
 class QAction;
 class QLabel;
 class QMenu;
