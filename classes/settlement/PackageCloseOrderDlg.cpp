@@ -213,7 +213,9 @@ void PackageCloseOrderDlg::buildOrderRows()
     m_txtHour = new CustomFocusTextField(dateTime);
     m_txtHour->setObjectName(QStringLiteral("txtHour"));
     m_txtHour->setGeometry(kValueX + 136, 3, 36, 24);
-    newLabel(dateTime, QRect(kValueX + 174, 4, 10, 22))->setText(QStringLiteral(":"));
+    QLabel *separator = newLabel(dateTime, QRect(kValueX + 174, 4, 10, 22));
+    separator->setObjectName(QStringLiteral("lblTimeSeparator"));
+    separator->setText(QStringLiteral(":"));
     m_txtMinute = new CustomFocusTextField(dateTime);
     m_txtMinute->setObjectName(QStringLiteral("txtMinute"));
     m_txtMinute->setGeometry(kValueX + 186, 3, 36, 24);
@@ -257,12 +259,9 @@ void PackageCloseOrderDlg::buildStreamingRow()
 {
     using Rule = SettlementNumberField::Rule;
     const int w = m_commonView->width();
+    // The page's header and the settling side are the common part's.
     QWidget *streaming = newRow("v_Streaming", w, 0);
-    newBand(streaming, w)->setObjectName(QStringLiteral("lblHeaderStream"));
-    int y = kBandHeight + 2;
-    newLabel(streaming, QRect(6, y + 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblSellBuyStream"));
-    newLabel(streaming, QRect(kValueX, y + 4, 200, 22))->setObjectName(QStringLiteral("lblSellBuyValueStream"));
-    y += kRowHeight;
+    int y = 0;
     QWidget *slip = new QWidget(streaming);
     slip->setGeometry(0, y, w, kRowHeight);
     newLabel(slip, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblAllowedSlip"));
@@ -392,9 +391,7 @@ void PackageCloseOrderDlg::setUpTexts()
         {"lblHeaderNormal", text("PCO_Header_Normal")},
         {"lblSellBuy", text("CLO_Label_SellBuy")},
         {"lblSellBuyOCO", text("CLO_Label_SellBuy")},
-        {"lblSellBuyStream", text("CLO_Label_SellBuy")},
         {"lblSellBuyValue", settlingSide},
-        {"lblSellBuyValueStream", settlingSide},
         {"lblExcution", text("CLO_Label_Excution_Condition")},
         {"lblExcutionOCO", text("CLO_Label_Excution_Condition")},
         {"lblExpiration", text("CLO_Label_Expiration")},
@@ -404,9 +401,9 @@ void PackageCloseOrderDlg::setUpTexts()
         {"lblHeaderOCO", text("PCO_Header_OCO2")},
         {"lblSellBuyValueOCO", text("CLO_Label_SellBuy_Value_OCO")},
         {"lblAllowableSpread", text("ORD_Allowable_Spread")},
-        {"lblHeaderStream", text("PCO_Header_Streaming")},
         {"lblAllowedSlip", text("CLO_Label_Allowed_Slip")},
         {"lblNoticeText", text("CLO_Label_Notice_Text")},
+        {"lblTimeSeparator", QStringLiteral(":")},
     };
     const OptionalColor colour = ColorDataBases::colorString();
     for (const auto &[name, value] : texts) {

@@ -42,9 +42,9 @@ struct ColumnSpec
 // The dialog's columns; the confirmation shows the lots as text.
 constexpr ColumnSpec kColumns[] = {
     {"positionId", "PCO_Header_Id", 74},           {"side", "PCO_Header_Side", 44},
-    {"remainLot", "PCO_Header_RemainedLot", 76},   {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
+    {"remainLot", "PCO_Header_RemainedLot", 86},   {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
     {"execPrice", "PCO_Header_ExecPrice", 84},     {"totalProfitLoss", "PCO_Header_TotalProfit", 96},
-    {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96}, {"execDateTime", "PCO_Header_ExecDate", 124},
+    {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96}, {"execDateTime", "PCO_Header_ExecDate", 160},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
@@ -189,7 +189,7 @@ void PackageCloseOrderPositionListCtr::setToLanguage()
     QStringList headers;
     for (const ColumnSpec &c : kColumns)
         headers.append(text(c.headerKey));
-    m_idTableView->setHorizontalHeaderLabels(headers);
+    settlementui::setHeaderTitles(m_idTableView, headers);
     m_posTitle->setText(text("PCO_Pos_Title"));
     m_selectAllBtn->setText(text("PCO_SelectAll_Btn"));
     m_deSelectAllBtn->setText(text("PCO_DeSelectAll_Btn"));
@@ -318,6 +318,8 @@ void PackageCloseOrderPositionListCtr::loadDataSourceFromArray(const QList<Packa
         row.exitPossibleQty = closeLotText(row);
         row.viewCtrl = nullptr;
     }
+    // Its totals are those of the rows being confirmed.
+    calculate();
     reloadTables();
 }
 

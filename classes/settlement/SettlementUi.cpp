@@ -23,6 +23,8 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ListWindowUtils.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/widgets/TableHeaderCell.h"
 #include "ui/kit/OrderRateRules.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
@@ -114,6 +116,17 @@ OptionalColor pairTextColour()
 OptionalColor rowBackground(int row)
 {
     return ColorDataBases::colorRowOddEvenList(row % 2 == 0);
+}
+
+void setHeaderTitles(QTableWidget *table, const QStringList &titles)
+{
+    table->setHorizontalHeaderLabels(titles);
+    if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader())) {
+        for (int c = 0; c < titles.size(); ++c)
+            if (const auto cell = header->headerCell(c))
+                cell->title = titles.at(c);
+        header->viewport()->update();
+    }
 }
 
 void setUpListTable(QTableWidget *table)

@@ -55,6 +55,8 @@ OptionalColor listTextColour();
 OptionalColor pairTextColour();
 // The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
 OptionalColor rowBackground(int row);
+// The column titles of a table, also in the themed header's cells.
+void setHeaderTitles(QTableWidget *table, const QStringList &titles);
 // A table of the settlement lists: no vertical header, rows of 22 points, no
 // selection, editing or sorting, the themed header of 22 points.
 void setUpListTable(QTableWidget *table);
