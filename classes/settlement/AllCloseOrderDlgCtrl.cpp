@@ -229,29 +229,8 @@ void AllCloseOrderDlgCtrl::actOrder()
         lostReply();
         return;
     }
-    showResult(m_errorMessage.isOK());
-}
-
-void AllCloseOrderDlgCtrl::showResult(bool accepted)
-{
-    if (accepted) {
-        setApiStatus(ApiClose);
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        if (operation && operation->dealAcceptance)
-            showWarningBox(text("ACO_DLG_LBL_OK_Message"), QStringLiteral("ACO_DLG_WD_OK_Title"), Outcome::Succeeded);
-        else
-            actOkClickedOnAlertDlgCtrl();
-        return;
-    }
-    setApiStatus(ApiReshow);
-    if (isHandledServerError(m_errorMessage.result)) {
-        // The application has told the user; the window comes back quietly.
-        actOkClickedOnAlertDlgCtrl();
-        return;
-    }
-    const QString message = textOrEmpty(m_errorMessage.message);
-    showWarningBox(message.isEmpty() ? text("CLO_ERR_ORDER_NOT_ACCEPTED") : message,
-                   QStringLiteral("ACO_DLG_WD_NG_Title"));
+    showRequestOutcome(m_errorMessage, text("ACO_DLG_LBL_OK_Message"), QStringLiteral("ACO_DLG_WD_OK_Title"),
+                       QStringLiteral("ACO_DLG_WD_NG_Title"));
 }
 
 // ---------------------------------------------------------------- the memory

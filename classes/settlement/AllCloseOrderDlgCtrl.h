@@ -86,7 +86,6 @@ private:
     void buildViews();
     void reloadTable();
     void updateOrderButton();
-    void showResult(bool accepted);
 
     std::shared_ptr<OrderParamSetting> m_orderParameSetting;
     bool m_restored = false;

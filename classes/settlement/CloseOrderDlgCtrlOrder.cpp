@@ -184,20 +184,6 @@ bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
     return true;
 }
 
-void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
-{
-    // Shown from the event loop, so that the push or the timer that brought
-    // it does not wait for the box.
-    QPointer<CloseOrderDlgCtrl> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, message] {
-            if (self && !self->isClosed())
-                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
-        },
-        Qt::QueuedConnection);
-}
-
 void CloseOrderDlgCtrl::showDealtMessage(const push::OrderDetails &details)
 {
     CVN_ASSERT(platform::isMainThread(), return );

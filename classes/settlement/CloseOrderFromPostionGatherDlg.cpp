@@ -244,13 +244,11 @@ void CloseOrderFromPostionGatherDlg::closeOrder()
     setBusy(true);
     hideForRequest();
     m_errorMessage = NSCustomResult();
-    bool accepted = false;
     if (WebService *service = sessionServices().service()) {
         int count = 0;
         service->executePositionExitOrder(
             m_exitOrderArr, count, m_errorMessage, cancelOtherOrder(),
             methodTag(QStringLiteral("CloseOrderFromPostionGatherDlg"), QStringLiteral("executePositionExitOrder")));
-        accepted = m_errorMessage.isOK();
     }
     if (isClosed())
         return;
@@ -258,30 +256,8 @@ void CloseOrderFromPostionGatherDlg::closeOrder()
         lostReply();
         return;
     }
-    showOutcome(accepted);
-}
-
-void CloseOrderFromPostionGatherDlg::showOutcome(bool accepted)
-{
-    if (accepted) {
-        setApiStatus(ApiClose);
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        if (operation && operation->dealAcceptance)
-            showWarningBox(text("RESULT_ORDER_SUCCESSFUL"), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
-                           Outcome::Succeeded);
-        else
-            actOkClickedOnAlertDlgCtrl();
-        return;
-    }
-    setApiStatus(ApiReshow);
-    if (isHandledServerError(m_errorMessage.result)) {
-        // The application has told the user; the window comes back quietly.
-        actOkClickedOnAlertDlgCtrl();
-        return;
-    }
-    const QString message = textOrEmpty(m_errorMessage.message);
-    showWarningBox(message.isEmpty() ? text("CLO_ERR_ORDER_NOT_ACCEPTED") : message,
-                   QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+    showRequestOutcome(m_errorMessage, text("RESULT_ORDER_SUCCESSFUL"), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
+                       QStringLiteral("ORDER_RESULT_BOX_TITLE"));
 }
 
 // ---------------------------------------------------------------- looks

@@ -87,7 +87,6 @@ private:
     void loadRows();
     void reloadTable();
     void updateOrderButton();
-    void showOutcome(bool accepted);
 
     QList<PositionRow> m_arrPosDtos;
     int m_parentFrm = 1;

@@ -206,7 +206,6 @@ private:
     void placeOrder(bool withConfirmation);
     void showConfirmation();
     void showOutcome();
-    void showDealOnMainThread(const QString &message);
     QString dealtText(const PushOrderDetail &record) const;
 
     // Opening parameters.

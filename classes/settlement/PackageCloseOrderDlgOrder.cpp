@@ -205,20 +205,13 @@ void PackageCloseOrderDlg::showOutcome()
         }
         return;
     }
-    if (isHandledServerError(m_errorMessage.result)) {
-        // The application has told the user; the window comes back quietly.
-        actOkClickedOnAlertDlgCtrl();
-        return;
-    }
     if (m_errorMessage.result == QLatin1String("WCDA_ORDER_0084")) {
         actOkClickedOnAlertDlgCtrl();
         if (!operation || !operation->notDisplayAllowableSpreadAlert)
             shellRequests().showAllowableSpreadAlert(this);
         return;
     }
-    const QString message = textOrEmpty(m_errorMessage.message);
-    showWarningBox(message.isEmpty() ? text("CLO_ERR_ORDER_NOT_ACCEPTED") : message,
-                   QStringLiteral("ORDER_RESULT_BOX_TITLE"));
+    showRequestOutcome(m_errorMessage, QString(), QString(), QStringLiteral("ORDER_RESULT_BOX_TITLE"));
 }
 
 bool PackageCloseOrderDlg::executePositionExitOrder()
@@ -261,20 +254,6 @@ bool PackageCloseOrderDlg::processGetPriceFromOrderIds(const QStringList &orderI
     m_wait->stopWaitting();
     showDealOnMainThread(dealtText(*found));
     return true;
-}
-
-void PackageCloseOrderDlg::showDealOnMainThread(const QString &message)
-{
-    // Shown from the event loop, so that the push or the timer that brought
-    // it does not wait for the box.
-    QPointer<PackageCloseOrderDlg> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, message] {
-            if (self && !self->isClosed())
-                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
-        },
-        Qt::QueuedConnection);
 }
 
 void PackageCloseOrderDlg::showDealtMessage(const push::OrderDetails &details)

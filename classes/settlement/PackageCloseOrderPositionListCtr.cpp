@@ -167,20 +167,8 @@ void PackageCloseOrderPositionListCtr::initData()
     changeToolTip();
     m_expectedProfitLossTitle->setText(platform::format(QStringLiteral("%@: "), text("CLO_Label_Profit_Loss_Total")));
     initThemeDisplay();
-    auto &center = platform::NotificationCenter::defaultCenter();
-    QPointer<PackageCloseOrderPositionListCtr> self(this);
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
-        platform::runOnMain(self.data(), [self] {
-            if (self)
-                self->changeToolTip();
-        });
-    });
-    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING, [self](const platform::Notification &) {
-        platform::runOnMain(self.data(), [self] {
-            if (self)
-                self->changeDesignSetting();
-        });
-    });
+    settlementui::observeTooltipAndDesign(
+        this, [this] { changeToolTip(); }, [this] { changeDesignSetting(); });
     refreshUIInMainThread();
 }
 

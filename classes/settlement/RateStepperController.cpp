@@ -455,49 +455,32 @@ void RateStepperController::rateDiffStepperChanged()
 
 void RateStepperController::doIncrementStepperWithTag(int tag)
 {
-    view();
-    if (tag == ChoiceRate) {
-        const double next = roundToDigits(m_rateValue + m_stepperRate->increment(), int(m_localDecimal));
-        if (next > m_stepperRate->maxValue())
-            return;
-        m_rateValue = next;
-        rateStepperChanged();
-        reportStep(m_rateValue);
-    } else if (tag == ChoiceProfit) {
-        const qint64 next = qint64(double(m_profitValue) + m_stepperProfit->increment());
-        if (double(next) > m_stepperProfit->maxValue())
-            return;
-        m_profitValue = next;
-        profitStepperChanged();
-        reportStep(double(m_profitValue));
-    } else if (tag == ChoiceRateDiff) {
-        if (m_rateDiffValue < 0) {
-            m_rateDiffValue = 0;
-            m_txtRateDiff->setText(QStringLiteral("0"));
-            return;
-        }
-        const qint64 next = qint64(double(m_rateDiffValue) + m_steperRateDiff->increment());
-        if (double(next) > m_steperRateDiff->maxValue())
-            return;
-        m_rateDiffValue = next;
-        rateDiffStepperChanged();
-        reportStep(double(m_rateDiffValue));
-    }
+    stepWithTag(tag, 1);
 }
 
 void RateStepperController::doDecrementStepperWithTag(int tag)
 {
+    stepWithTag(tag, -1);
+}
+
+void RateStepperController::stepWithTag(int tag, int direction)
+{
     view();
+    // A step is made only where it stays within the stepper's bounds.
+    const auto within = [direction](double next, const ArrowStepper *stepper) {
+        return direction > 0 ? next <= stepper->maxValue() : next >= stepper->minValue();
+    };
     if (tag == ChoiceRate) {
-        const double next = roundToDigits(m_rateValue - m_stepperRate->increment(), int(m_localDecimal));
-        if (next < m_stepperRate->minValue())
+        const double next =
+            roundToDigits(m_rateValue + direction * m_stepperRate->increment(), int(m_localDecimal));
+        if (!within(next, m_stepperRate))
             return;
         m_rateValue = next;
         rateStepperChanged();
         reportStep(m_rateValue);
     } else if (tag == ChoiceProfit) {
-        const qint64 next = qint64(double(m_profitValue) - m_stepperProfit->increment());
-        if (double(next) < m_stepperProfit->minValue())
+        const qint64 next = qint64(double(m_profitValue) + direction * m_stepperProfit->increment());
+        if (!within(double(next), m_stepperProfit))
             return;
         m_profitValue = next;
         profitStepperChanged();
@@ -508,8 +491,8 @@ void RateStepperController::doDecrementStepperWithTag(int tag)
             m_txtRateDiff->setText(QStringLiteral("0"));
             return;
         }
-        const qint64 next = qint64(double(m_rateDiffValue) - m_steperRateDiff->increment());
-        if (double(next) < m_steperRateDiff->minValue())
+        const qint64 next = qint64(double(m_rateDiffValue) + direction * m_steperRateDiff->increment());
+        if (!within(double(next), m_steperRateDiff))
             return;
         m_rateDiffValue = next;
         rateDiffStepperChanged();

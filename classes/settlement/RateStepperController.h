@@ -162,6 +162,8 @@ private:
     void textDidChange(int tag);
     void editingDidEnd(int tag);
     void reportStep(double value);
+    // One step up (1) or down (-1) of the input of the tag.
+    void stepWithTag(int tag, int direction);
 
     int m_width = 0;
     std::shared_ptr<const PositionSearchDtos> m_posItem;

@@ -21,6 +21,8 @@
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
 #include "ui/calendar/PopupDatePicker.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/CVNTableHeaderView.h"
@@ -292,6 +294,23 @@ std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &tex
     if (dot < 0)
         return {t, std::nullopt};
     return {t.left(dot), t.mid(dot + 1)};
+}
+
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged,
+                             std::function<void()> designChanged)
+{
+    auto &center = platform::NotificationCenter::defaultCenter();
+    QPointer<QObject> guard(owner);
+    const auto onGui = [guard](std::function<void()> f) {
+        return [guard, f](const platform::Notification &) {
+            platform::runOnMain(guard.data(), [guard, f] {
+                if (guard)
+                    f();
+            });
+        };
+    };
+    center.addObserver(owner, TooltipSetting::kChangeTooltipNotification, onGui(std::move(tooltipChanged)));
+    center.addObserver(owner, NOTIFICATION_CHANGE_DESIGN_SETTING, onGui(std::move(designChanged)));
 }
 
 QString tooltip(const char *key)

@@ -6,6 +6,7 @@
 // from the service's texts (never in the user's locale). GUI thread.
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "platform/Types.h"
@@ -122,6 +123,12 @@ QString timeText(const QString &hour, const QString &minute);
 // The two parts of a time text "h.m"; the second is nothing when the text has
 // no "." (never read past its end).
 std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &text);
+
+// ---- Notifications ----
+// Until the owner goes (or takes its observers back), the tooltip switch
+// and the design colours, each on the GUI thread.
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged,
+                             std::function<void()> designChanged);
 
 // ---- Texts ----
 // The tooltip text of the key while tooltips are on, else the empty text.

@@ -9,6 +9,7 @@
 
 #include "core/LocalizedText.h"
 #include "core/settings/ForegroundSetting.h"
+#include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/MainThread.h"
@@ -17,6 +18,7 @@
 #include "settlement/SettlementUi.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
@@ -120,20 +122,8 @@ void SettlementWindowFrame::changeToolTip()
 
 void SettlementWindowFrame::observeSettings()
 {
-    auto &center = platform::NotificationCenter::defaultCenter();
-    QPointer<SettlementWindowFrame> self(this);
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
-        platform::runOnMain(self.data(), [self] {
-            if (self)
-                self->changeToolTip();
-        });
-    });
-    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING, [self](const platform::Notification &) {
-        platform::runOnMain(self.data(), [self] {
-            if (self)
-                self->applyDesignSetting();
-        });
-    });
+    settlementui::observeTooltipAndDesign(
+        this, [this] { changeToolTip(); }, [this] { applyDesignSetting(); });
 }
 
 void SettlementWindowFrame::clickGearMenuItem1()
@@ -178,9 +168,7 @@ void SettlementWindowFrame::showWarningBox(const QString &message, const QString
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_errorBox = box;
     QPointer<SettlementWindowFrame> self(this);
-    // A detached window's box stands over the main window (this window is
-    // hidden while its request runs).
-    box->showAlertWindow(isVisible() ? static_cast<QWidget *>(this) : customParentWindow());
+    box->showAlertWindow(this);
     // However the box was dismissed, unless a newer box took its place: the
     // window is never left hidden.
     if (self && serial == self->m_boxSerial)
@@ -196,6 +184,40 @@ void SettlementWindowFrame::actOkClickedOnAlertDlgCtrl()
         close();
     else if (status == ApiReshow)
         reshowWindow();
+}
+
+void SettlementWindowFrame::showDealOnMainThread(const QString &message)
+{
+    QPointer<SettlementWindowFrame> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, message] {
+            if (self && !self->isClosed())
+                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
+        },
+        Qt::QueuedConnection);
+}
+
+void SettlementWindowFrame::showRequestOutcome(const NSCustomResult &result, const QString &successMessage,
+                                               const QString &successTitleKey, const QString &refusalTitleKey)
+{
+    if (result.isOK()) {
+        m_apiStatus = ApiClose;
+        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+        if (operation && operation->dealAcceptance)
+            showWarningBox(successMessage, successTitleKey, Outcome::Succeeded);
+        else
+            actOkClickedOnAlertDlgCtrl();
+        return;
+    }
+    m_apiStatus = ApiReshow;
+    if (isHandledServerError(result.result)) {
+        // The application has told the user; the window comes back quietly.
+        actOkClickedOnAlertDlgCtrl();
+        return;
+    }
+    const QString message = result.message.value_or(QString());
+    showWarningBox(message.isEmpty() ? text("CLO_ERR_ORDER_NOT_ACCEPTED") : message, refusalTitleKey);
 }
 
 void SettlementWindowFrame::reshowWindow()

@@ -11,6 +11,7 @@
 // never sent twice), and the close path. The windows add their content
 // below the strip. GUI thread.
 #include <QPointer>
+#include "WebService/NSCustomResult.h"
 #include "mainwindow/api/AttachableWindow.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
@@ -46,6 +47,16 @@ public:
     // the window; its dismissal, however it comes, does what apiStatus says.
     void showWarningBox(const QString &message, const QString &titleKey, Outcome outcome = Outcome::Refused);
     void actOkClickedOnAlertDlgCtrl();
+    // The success box shown from the event loop (so that the push or the
+    // timer that brought a dealt price does not wait for it).
+    void showDealOnMainThread(const QString &message);
+    // The outcome of an answered request: accepted, the window closes (after
+    // the success box when deal acceptance is on); refused, the service's
+    // message (a generic one without) in a box titled by the key and the
+    // window back; a code the application shows itself brings it back
+    // quietly.
+    void showRequestOutcome(const NSCustomResult &result, const QString &successMessage,
+                            const QString &successTitleKey, const QString &refusalTitleKey);
     // Attached to the parent again (when attached) and shown, key and in front.
     void reshowWindow();
     AlertDlgCtrl *errorBox() const { return m_errorBox; }
