@@ -20,6 +20,7 @@
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/CloseOrderNormalViewCtrl.h"
+#include "settlement/SettlementUi.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/kit/ListWindowUtils.h"
 
@@ -159,19 +160,10 @@ void CloseOrderDlgCtrl::showOutcome(const QString &message)
 
 bool CloseOrderDlgCtrl::executePositionExitOrder()
 {
-    m_errorMessage = NSCustomResult();
-    m_arrayIds.clear();
-    WebService *service = sessionServices().service();
-    if (!service)
-        return false;
-    int count = 0;
-    NSCustomResult result;
-    const std::optional<QStringList> ids = service->executePositionExitOrder(
-        m_exitOrderArr, count, result, QStringLiteral("0"),
-        methodTag(QStringLiteral("CloseOrderDlgCtrl"), QStringLiteral("executePositionExitOrder")));
-    m_arrayIds = ids.value_or(QStringList());
-    m_errorMessage = result;
-    return m_errorMessage.result == QLatin1String("OK");
+    m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("0"),
+                                                        QStringLiteral("CloseOrderDlgCtrl"), m_errorMessage)
+                     .value_or(QStringList());
+    return m_errorMessage.isOK();
 }
 
 bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)

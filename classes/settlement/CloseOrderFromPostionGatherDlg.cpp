@@ -243,13 +243,8 @@ void CloseOrderFromPostionGatherDlg::closeOrder()
         return;
     setBusy(true);
     hideForRequest();
-    m_errorMessage = NSCustomResult();
-    if (WebService *service = sessionServices().service()) {
-        int count = 0;
-        service->executePositionExitOrder(
-            m_exitOrderArr, count, m_errorMessage, cancelOtherOrder(),
-            methodTag(QStringLiteral("CloseOrderFromPostionGatherDlg"), QStringLiteral("executePositionExitOrder")));
-    }
+    settlementui::executePositionExitOrder(m_exitOrderArr, cancelOtherOrder(),
+                                           QStringLiteral("CloseOrderFromPostionGatherDlg"), m_errorMessage);
     if (isClosed())
         return;
     if (settlementui::isLostReply(m_errorMessage)) {

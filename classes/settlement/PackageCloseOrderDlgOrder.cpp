@@ -216,22 +216,12 @@ void PackageCloseOrderDlg::showOutcome()
 
 bool PackageCloseOrderDlg::executePositionExitOrder()
 {
-    m_errorMessage = NSCustomResult();
-    m_arrayIds.clear();
-    m_orderCount = 0;
-    WebService *service = sessionServices().service();
-    if (!service)
-        return false;
-    int count = 0;
-    NSCustomResult result;
     // The positions' other orders are cancelled with the settlement.
-    const std::optional<QStringList> ids = service->executePositionExitOrder(
-        m_exitOrderArr, count, result, QStringLiteral("1"),
-        methodTag(QStringLiteral("PackageCloseOrderDlg"), QStringLiteral("executePositionExitOrder")));
-    m_arrayIds = ids.value_or(QStringList());
+    m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("1"),
+                                                        QStringLiteral("PackageCloseOrderDlg"), m_errorMessage)
+                     .value_or(QStringList());
     m_orderCount = int(m_arrayIds.size());
-    m_errorMessage = result;
-    return result.isOK();
+    return m_errorMessage.isOK();
 }
 
 // ---------------------------------------------------------------- the execution

@@ -97,17 +97,7 @@ void RateStepperController::loadView()
         TextFieldCatchScrollWheel *field = fields.at(tag);
         connect(field, &QLineEdit::textEdited, this, [this, tag] { textDidChange(tag); });
         connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, tag] { editingDidEnd(tag); });
-        field->setCommandHandler([this, tag](TextFieldCatchScrollWheel::Command command) {
-            if (command == TextFieldCatchScrollWheel::Command::MoveUp) {
-                doIncrementStepperWithTag(tag);
-                return true;
-            }
-            if (command == TextFieldCatchScrollWheel::Command::MoveDown) {
-                doDecrementStepperWithTag(tag);
-                return true;
-            }
-            return false;
-        });
+        field->setStepHandler([this, tag](int direction) { stepWithTag(tag, direction); });
     }
 }
 

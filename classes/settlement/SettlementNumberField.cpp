@@ -19,17 +19,7 @@ SettlementNumberField::SettlementNumberField(Rule rule, TextFieldCatchScrollWhee
 {
     m_field->setTextFieldDelegate(this);
     m_field->setAlignment(Qt::AlignRight);
-    m_field->setCommandHandler([this](TextFieldCatchScrollWheel::Command command) {
-        if (command == TextFieldCatchScrollWheel::Command::MoveUp) {
-            stepUp();
-            return true;
-        }
-        if (command == TextFieldCatchScrollWheel::Command::MoveDown) {
-            stepDown();
-            return true;
-        }
-        return false;
-    });
+    m_field->setStepHandler([this](int direction) { direction > 0 ? stepUp() : stepDown(); });
     connect(m_field, &QLineEdit::textEdited, this, &SettlementNumberField::typed);
     connect(m_field, &TextFieldCatchScrollWheel::editingEnded, this, &SettlementNumberField::editingEnded);
     connect(m_stepper, &ArrowStepper::clicked, this, [this] {

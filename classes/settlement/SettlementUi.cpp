@@ -8,6 +8,7 @@
 
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/WebService.h"
+#include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "WebService/dto/UserInfoDto.h"
@@ -294,6 +295,18 @@ std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &tex
     if (dot < 0)
         return {t, std::nullopt};
     return {t.left(dot), t.mid(dot + 1)};
+}
+
+std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items, const QString &cancelOtherOrder,
+                                                    const QString &className, NSCustomResult &result)
+{
+    result = NSCustomResult();
+    WebService *service = sessionServices().service();
+    if (!service)
+        return std::nullopt;
+    int count = 0;
+    return service->executePositionExitOrder(items, count, result, cancelOtherOrder,
+                                             methodTag(className, QStringLiteral("executePositionExitOrder")));
 }
 
 void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged,

@@ -5,6 +5,8 @@
 // every date picker, the three parts of a price text, and the numbers read
 // from the service's texts (never in the user's locale). GUI thread.
 #include <QDateTime>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,6 +17,8 @@
 class OrderSettings;
 class OrderSettingTableData;
 class PopupDatePicker;
+struct ExitOrderDtos;
+struct NSCustomResult;
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
@@ -123,6 +127,14 @@ QString timeText(const QString &hour, const QString &minute);
 // The two parts of a time text "h.m"; the second is nothing when the text has
 // no "." (never read past its end).
 std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &text);
+
+// ---- The settlement request ----
+// Sends the settlement items (cancelOtherOrder "1" cancels the positions'
+// other orders) with the screen tag of the class's executePositionExitOrder,
+// through the session's service client (none: nothing is sent and the
+// envelope stays empty); the order ids, or none. The calling thread waits.
+std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items, const QString &cancelOtherOrder,
+                                                    const QString &className, NSCustomResult &result);
 
 // ---- Notifications ----
 // Until the owner goes (or takes its observers back), the tooltip switch

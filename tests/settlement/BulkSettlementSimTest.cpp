@@ -78,16 +78,11 @@ private:
 class BulkSettlementSimTest : public SettlementSimTest<BulkSettlementSimTest>
 {
 protected:
-    void SetUp() override
+    // Deal acceptance and the confirmations off, market orders until cancelled.
+    void configure() override
     {
-        SettlementSimTest::SetUp();
-        if (HasFatalFailure())
-            return;
         SettlementSimSession::setOperation([](OrderOperationSettings &o) {
-            o.dealAcceptance = false;
-            o.confirmScreen = false;
-            o.confirmAllClose = false;
-            o.allowableSpread = false;
+            o.dealAcceptance = o.confirmScreen = o.confirmAllClose = o.allowableSpread = false;
             o.singleClose = 1;
         });
         SettlementSimSession::setInitial([](OrderInitialSettings &i) {

@@ -23,6 +23,7 @@
 #include "settlement/PackageCloseOrderRequest.h"
 #include "settlement/PackagePosListModel.h"
 #include "settlement/RateStepperController.h"
+#include "SettlementViewsFixture.h"
 #include "support/FakePairLookup.h"
 #include "support/Wait.h"
 #include "ui/widgets/TextStepperView.h"
@@ -325,39 +326,9 @@ TEST(PackageCloseOrderRequest, EachRefusalHasItsTextAndTheFirstOneWins)
 
 // ---------------------------------------------------------------- the position list
 
-class BulkSettlementViewsTest : public ::testing::Test
+class BulkSettlementViewsTest : public SettlementViewsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        m_pairs.add(QStringLiteral("1"), QStringLiteral("USD/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
-        m_pairs.add(QStringLiteral("9"), QStringLiteral("EUR/USD"), QStringLiteral("10000"), QStringLiteral("5"));
-        OrderSettings::setServicePairSource([] {
-            return QList<OrderSettings::ServicePair>{{QStringLiteral("1"), QStringLiteral("USD/JPY")},
-                                                     {QStringLiteral("9"), QStringLiteral("EUR/USD")}};
-        });
-        OrderSettings::resetSharedInstanceForTesting();
-        setDataProvider(&m_cache);
-        auto rate = std::make_shared<PriceAndQuotationDtos>();
-        rate->symbolCode = QStringLiteral("1");
-        rate->currpairText = QStringLiteral("USD/JPY");
-        rate->bidRate = QStringLiteral("110.050");
-        rate->askRate = QStringLiteral("110.053");
-        m_cache.setSoftArrRateListForCalculating({rate});
-        setServerDateTimeProvider([] { return OptionalText(QStringLiteral("2026.03.12.10.00.00")); });
-    }
-    void TearDown() override
-    {
-        setServerDateTimeProvider({});
-        setDataProvider(nullptr);
-        OrderSettings::setServicePairSource({});
-        OrderSettings::resetSharedInstanceForTesting();
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
     static std::shared_ptr<PositionSearchDtos> position(const char *id, const char *side, const char *lots,
                                                         const char *price, const char *dealt, const char *profit)
     {
@@ -386,10 +357,6 @@ protected:
             out.append(textOrEmpty(row.positionId) + (row.check ? QStringLiteral("*") : QString()));
         return out;
     }
-
-    QTemporaryDir m_dir;
-    FakePairLookup m_pairs;
-    DataProvider m_cache;
 };
 
 TEST_F(BulkSettlementViewsTest, ThePackageComesFirstTickedThenTheOthersNewestFirst)
@@ -480,11 +447,8 @@ TEST_F(BulkSettlementViewsTest, ThePackagesRateInputMeasuresItsProfitFromTheAver
 {
     // A buy package of 3 lots averaging 110.0129 (110.012 as shown): a limit
     // 50 pips above the bid.
-    auto settings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
-    auto row = settings->getSettingsWithCurrencyCode(QStringLiteral("1"));
-    row->closeLimitMargin.setValueNum(50);
     RateStepperController rate(QStringLiteral("CustomRateStepper"), 362, nullptr);
-    rate.setLocalOrderSettings(settings);
+    rate.setLocalOrderSettings(m_settings);
     auto first = position("31", "1", "3", "", "", "0");
     first->execPrice = std::nullopt;
     rate.updatePipDecimal(3);
@@ -494,9 +458,10 @@ TEST_F(BulkSettlementViewsTest, ThePackagesRateInputMeasuresItsProfitFromTheAver
     rate.setAvgDealtAfterFormat(110.012);
     rate.setCallFromPackageCloseOrder(true);
     rate.setIsLimitType(true);
-    rate.initRateValueWithBid(110.050, 110.053, 3, 2);
-    // From the current price once the package gave its averages.
-    EXPECT_EQ(rate.rateValueStr(), u"110.100");
+    rate.initRateValueWithBid(110.000, 110.003, 3, 2);
+    // From the current price once the package gave its averages (from the
+    // dealt price it would be 110.063).
+    EXPECT_EQ(rate.rateValueStr(), u"110.050");
     // The profit input: the rate from the average as shown (from the
     // unrounded one it would be 110.113).
     rate.clickProfit();

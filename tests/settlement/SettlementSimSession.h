@@ -370,7 +370,10 @@ protected:
         mainWindow.resize(900, 700);
         mainWindow.show();
         session.services.mainWindow = &mainWindow;
+        configure();
     }
+    // The order settings a suite starts from (once the session runs).
+    virtual void configure() {}
     void TearDown() override
     {
         closeSettlementWindows();
