@@ -114,6 +114,20 @@ PackageCloseOrderDlg::PackageCloseOrderDlg()
 
 PackageCloseOrderDlg::~PackageCloseOrderDlg() = default;
 
+void PackageCloseOrderDlg::setOpening(const Opening &opening)
+{
+    m_symbolCode = opening.symbolCode;
+    m_side = opening.side;
+    m_posItem = opening.posItem;
+    m_posArray = opening.posArray;
+    m_rateItem = opening.rateItem;
+    m_pip = opening.pip;
+    m_orderTypeValue = opening.orderTypeValue;
+    m_excutionConditionValue = opening.excutionConditionValue;
+    m_timeLimitValue = opening.timeLimitValue;
+    m_isCheck = opening.isCheck;
+}
+
 QWidget *PackageCloseOrderDlg::rowView(const char *name) const
 {
     return m_rows.value(QLatin1String(name));
@@ -134,21 +148,21 @@ void PackageCloseOrderDlg::buildViews()
     buildOrderRows();
     buildStreamingRow();
     m_footer = new QWidget(this);
-    m_chkLeaveOrder = new QCheckBox(m_footer);
-    m_chkLeaveOrder->setObjectName(QStringLiteral("chkLeaveOrder"));
+    m_c.chkLeaveOrder = new QCheckBox(m_footer);
+    m_c.chkLeaveOrder->setObjectName(QStringLiteral("chkLeaveOrder"));
     // Nothing reads it: the window closes or hides after every order.
-    m_chkLeaveOrder->hide();
-    m_chkDisplayConfirm = new QCheckBox(m_footer);
-    m_chkDisplayConfirm->setObjectName(QStringLiteral("chkDisplayConfirm"));
-    m_btnOrder = new QPushButton(m_footer);
-    m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
-    m_btnOrder->setDefault(true);
-    m_btnCancel = new QPushButton(m_footer);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(m_btnOrder, &QPushButton::clicked, this, &PackageCloseOrderDlg::clickOrder);
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] { close(); });
-    connect(m_chkDisplayConfirm, &QCheckBox::clicked, this, &PackageCloseOrderDlg::actCheckDisplayConfirm);
-    for (QPushButton *b : {m_btnOrder, m_btnCancel})
+    m_c.chkLeaveOrder->hide();
+    m_c.chkDisplayConfirm = new QCheckBox(m_footer);
+    m_c.chkDisplayConfirm->setObjectName(QStringLiteral("chkDisplayConfirm"));
+    m_c.btnOrder = new QPushButton(m_footer);
+    m_c.btnOrder->setObjectName(QStringLiteral("btnOrder"));
+    m_c.btnOrder->setDefault(true);
+    m_c.btnCancel = new QPushButton(m_footer);
+    m_c.btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(m_c.btnOrder, &QPushButton::clicked, this, &PackageCloseOrderDlg::clickOrder);
+    connect(m_c.btnCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_c.chkDisplayConfirm, &QCheckBox::clicked, this, &PackageCloseOrderDlg::actCheckDisplayConfirm);
+    for (QPushButton *b : {m_c.btnOrder, m_c.btnCancel})
         settlementui::paintButton(b);
 }
 
@@ -172,13 +186,13 @@ void PackageCloseOrderDlg::buildCommonView()
     m_lblHeaderNormal->setObjectName(QStringLiteral("lblHeaderNormal"));
     y += kBandHeight + 2;
     newLabel(m_commonView, QRect(6, y + 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblOrderType"));
-    m_popUpOrderType = newPopUp(m_commonView, "popUpOrderType", y);
+    m_c.popUpOrderType = newPopUp(m_commonView, "popUpOrderType", y);
     newLabel(m_commonView, QRect(380, y + 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblSellBuy"));
     m_lblSellBuyValue = newLabel(m_commonView, QRect(380 + kValueX - 6, y + 4, 120, 22));
     m_lblSellBuyValue->setObjectName(QStringLiteral("lblSellBuyValue"));
     m_commonView->resize(w, y + kRowHeight);
-    connect(m_popUpOrderType, &QComboBox::activated, this,
-            [this](int index) { doChangeOrderType(m_popUpOrderType->itemData(index).toLongLong()); });
+    connect(m_c.popUpOrderType, &QComboBox::activated, this,
+            [this](int index) { doChangeOrderType(m_c.popUpOrderType->itemData(index).toLongLong()); });
 }
 
 void PackageCloseOrderDlg::buildOrderRows()
@@ -186,43 +200,43 @@ void PackageCloseOrderDlg::buildOrderRows()
     using Rule = SettlementNumberField::Rule;
     QWidget *market = newRow("v_market", kColumnWidth, kRowHeight);
     newLabel(market, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblExcution"));
-    m_popUpExecution = newPopUp(market, "popUpExecution", 0);
-    m_lblExecutionValue = newLabel(market, m_popUpExecution->geometry());
+    m_c.popUpExecution = newPopUp(market, "popUpExecution", 0);
+    m_lblExecutionValue = newLabel(market, m_c.popUpExecution->geometry());
     m_lblExecutionValue->setObjectName(QStringLiteral("lblExecutionValue"));
     QWidget *rateArea = newRow("v_rateArea", kColumnWidth, m_rateStepperController->view()->height());
     m_rateStepperController->setParent(rateArea);
     m_rateStepperController->move(0, 0);
     QWidget *trail = newRow("v_trailMargin", kColumnWidth, kRowHeight);
     newLabel(trail, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblTrailMargin"));
-    m_normalTrail = newNumberField(trail, Rule::Trail, "txtNormalTrail", this);
+    m_c.normalTrail = newNumberField(trail, Rule::Trail, "txtNormalTrail", this);
     QWidget *activate = newRow("v_activateArea", kColumnWidth, kRowHeight);
     newLabel(activate, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblActivate"));
-    m_activate = newNumberField(activate, Rule::Activate, "txtActivate", this);
+    m_c.activate = newNumberField(activate, Rule::Activate, "txtActivate", this);
     QWidget *time = newRow("v_time", kColumnWidth, kRowHeight);
     newLabel(time, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblExpiration"));
-    m_popUpTimeLimit = newPopUp(time, "popUpTimeLimit", 0);
+    m_c.popUpTimeLimit = newPopUp(time, "popUpTimeLimit", 0);
     QWidget *calendar = newRow("v_calendar", kColumnWidth, kRowHeight);
-    m_normalCalendar = new PopupDatePicker(calendar);
-    m_normalCalendar->setObjectName(QStringLiteral("normal_calendar"));
-    m_normalCalendar->setGeometry(kValueX, 2, 140, 26);
+    m_c.normalCalendar = new PopupDatePicker(calendar);
+    m_c.normalCalendar->setObjectName(QStringLiteral("normal_calendar"));
+    m_c.normalCalendar->setGeometry(kValueX, 2, 140, 26);
     QWidget *dateTime = newRow("v_datepicker_of_time", kColumnWidth, kRowHeight);
     m_lblTimeSpec = newLabel(dateTime, QRect(6, 4, kLabelWidth, 22));
-    m_limitCalendar = new PopupDatePicker(dateTime);
-    m_limitCalendar->setObjectName(QStringLiteral("limit_calendar"));
-    m_limitCalendar->setGeometry(kValueX, 2, 130, 26);
-    m_txtHour = new CustomFocusTextField(dateTime);
-    m_txtHour->setObjectName(QStringLiteral("txtHour"));
-    m_txtHour->setGeometry(kValueX + 136, 3, 36, 24);
+    m_c.limitCalendar = new PopupDatePicker(dateTime);
+    m_c.limitCalendar->setObjectName(QStringLiteral("limit_calendar"));
+    m_c.limitCalendar->setGeometry(kValueX, 2, 130, 26);
+    m_c.txtHour = new CustomFocusTextField(dateTime);
+    m_c.txtHour->setObjectName(QStringLiteral("txtHour"));
+    m_c.txtHour->setGeometry(kValueX + 136, 3, 36, 24);
     QLabel *separator = newLabel(dateTime, QRect(kValueX + 174, 4, 10, 22));
     separator->setObjectName(QStringLiteral("lblTimeSeparator"));
     separator->setText(QStringLiteral(":"));
-    m_txtMinute = new CustomFocusTextField(dateTime);
-    m_txtMinute->setObjectName(QStringLiteral("txtMinute"));
-    m_txtMinute->setGeometry(kValueX + 186, 3, 36, 24);
-    for (QLineEdit *f : {m_txtHour, m_txtMinute})
+    m_c.txtMinute = new CustomFocusTextField(dateTime);
+    m_c.txtMinute->setObjectName(QStringLiteral("txtMinute"));
+    m_c.txtMinute->setGeometry(kValueX + 186, 3, 36, 24);
+    for (QLineEdit *f : {m_c.txtHour, m_c.txtMinute})
         f->setAlignment(Qt::AlignRight);
-    (new ValidatePositiveIntergerFrom0To23(this))->attachTo(m_txtHour);
-    (new ValidatePositiveIntergerFrom0To59(this))->attachTo(m_txtMinute);
+    (new ValidatePositiveIntergerFrom0To23(this))->attachTo(m_c.txtHour);
+    (new ValidatePositiveIntergerFrom0To59(this))->attachTo(m_c.txtMinute);
 
     // The OCO second leg, beside the first one.
     const int briefHeight = m_rateStepperControllerOCO->view()->height();
@@ -232,7 +246,7 @@ void PackageCloseOrderDlg::buildOrderRows()
     newLabel(oco, QRect(kValueX, kBandHeight + 4, 200, 22))->setObjectName(QStringLiteral("lblSellBuyValueOCO"));
     const int y2 = kBandHeight + kRowHeight;
     newLabel(oco, QRect(6, y2 + 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblExcutionOCO"));
-    m_popUpExcution2 = newPopUp(oco, "popUpExcution2", y2);
+    m_c.popUpExcution2 = newPopUp(oco, "popUpExcution2", y2);
     m_vOCOBrief = new QWidget(oco);
     m_vOCOBrief->setObjectName(QStringLiteral("v_OCO_brief"));
     m_vOCOBrief->setGeometry(0, y2 + kRowHeight, kColumnWidth, briefHeight);
@@ -242,17 +256,17 @@ void PackageCloseOrderDlg::buildOrderRows()
     m_vOCOBrief2->setObjectName(QStringLiteral("v_OCO_brief2"));
     m_vOCOBrief2->setGeometry(0, y2 + kRowHeight, kColumnWidth, kRowHeight);
     newLabel(m_vOCOBrief2, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblTrailOCO2"));
-    m_trailOCO = newNumberField(m_vOCOBrief2, Rule::Trail, "txtOCOMargin", this);
+    m_c.trailOCO = newNumberField(m_vOCOBrief2, Rule::Trail, "txtOCOMargin", this);
     m_vOCOBrief2->hide();
 
     for (QWidget *row : {market, rateArea, trail, activate, time, calendar, dateTime, oco})
         m_rows.insert(row->objectName(), row);
-    connect(m_popUpExecution, &QComboBox::activated, this,
-            [this](int index) { doChangeExecution(m_popUpExecution->itemData(index).toLongLong()); });
-    connect(m_popUpExcution2, &QComboBox::activated, this,
-            [this](int index) { doChangeExecution2(m_popUpExcution2->itemData(index).toLongLong()); });
-    connect(m_popUpTimeLimit, &QComboBox::activated, this,
-            [this](int index) { doChangePopUpTimeLimit(m_popUpTimeLimit->itemData(index).toLongLong()); });
+    connect(m_c.popUpExecution, &QComboBox::activated, this,
+            [this](int index) { doChangeExecution(m_c.popUpExecution->itemData(index).toLongLong()); });
+    connect(m_c.popUpExcution2, &QComboBox::activated, this,
+            [this](int index) { doChangeExecution2(m_c.popUpExcution2->itemData(index).toLongLong()); });
+    connect(m_c.popUpTimeLimit, &QComboBox::activated, this,
+            [this](int index) { doChangePopUpTimeLimit(m_c.popUpTimeLimit->itemData(index).toLongLong()); });
 }
 
 void PackageCloseOrderDlg::buildStreamingRow()
@@ -265,13 +279,13 @@ void PackageCloseOrderDlg::buildStreamingRow()
     QWidget *slip = new QWidget(streaming);
     slip->setGeometry(0, y, w, kRowHeight);
     newLabel(slip, QRect(6, 4, kLabelWidth, 22))->setObjectName(QStringLiteral("lblAllowedSlip"));
-    m_allowedSlip = newNumberField(slip, Rule::Slip, "txtAlowedSlip", this);
+    m_c.allowedSlip = newNumberField(slip, Rule::Slip, "txtAlowedSlip", this);
     y += kRowHeight;
     QWidget *spread = new QWidget(streaming);
     spread->setObjectName(QStringLiteral("spreadArea"));
     spread->setGeometry(0, y, w, kSpreadRowHeight);
     newLabel(spread, QRect(6, 3, kLabelWidth, 22))->setObjectName(QStringLiteral("lblAllowableSpread"));
-    m_allowableSpread = newNumberField(spread, Rule::Spread, "txtAllowableSpread", this);
+    m_c.allowableSpread = newNumberField(spread, Rule::Spread, "txtAllowableSpread", this);
     y += kSpreadRowHeight;
     QLabel *notice = newLabel(streaming, QRect(6, y + 2, w - 12, 36));
     notice->setObjectName(QStringLiteral("lblNoticeText"));
@@ -294,16 +308,16 @@ void PackageCloseOrderDlg::awakeFromNib()
     buildViews();
     const auto row = settlementui::pairSettings(nullptr, m_symbolCode);
     m_localDecimal = settlementui::decimalsOfCode(m_symbolCode);
-    m_allowedSlip->setNumber(row ? row->allowedSlip.valueNum : 0);
-    m_allowableSpread->setText(row ? row->allowableSpread.value : QString());
+    m_c.allowedSlip->setNumber(row ? row->allowedSlip.valueNum : 0);
+    m_c.allowableSpread->setText(row ? row->allowableSpread.value : QString());
     const auto operation = OrderSettings::getOrderSettings()->orderOperation();
     m_showAllowableSpread = operation && operation->allowableSpread;
     if (!m_showAllowableSpread) {
         // The panels sit where the spread was.
         QWidget *streaming = rowView("v_Streaming");
-        m_allowableSpread->field()->parentWidget()->hide();
+        m_c.allowableSpread->field()->parentWidget()->hide();
         for (QWidget *w : streaming->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->y() > m_allowableSpread->field()->parentWidget()->y())
+            if (w->y() > m_c.allowableSpread->field()->parentWidget()->y())
                 w->move(w->x(), w->y() - kSpreadRowHeight);
         streaming->resize(streaming->width(), streaming->height() - kSpreadRowHeight);
     }
@@ -314,16 +328,16 @@ void PackageCloseOrderDlg::awakeFromNib()
     setBottomPading(kBottom);
     setWindowWidth(2 * kMargin + m_commonView->width());
     refreshViews(m_commonView);
-    for (SettlementNumberField *f : {m_normalTrail, m_trailOCO, m_activate})
+    for (SettlementNumberField *f : {m_c.normalTrail, m_c.trailOCO, m_c.activate})
         f->setDecimals(m_localDecimal);
     fillPopUps();
-    for (PopupDatePicker *picker : {m_normalCalendar, m_limitCalendar})
+    for (PopupDatePicker *picker : {m_c.normalCalendar, m_c.limitCalendar})
         picker->setDelegate(this);
-    settlementui::setUpDatePicker(m_normalCalendar, true);
-    settlementui::setUpDatePicker(m_limitCalendar, false);
+    settlementui::setUpDatePicker(m_c.normalCalendar, true);
+    settlementui::setUpDatePicker(m_c.limitCalendar, false);
     if (row && !row->trailMargin.value.isEmpty()) {
-        m_normalTrail->setNumber(row->trailMargin.valueNum);
-        m_trailOCO->setNumber(row->trailMargin.valueNum);
+        m_c.normalTrail->setNumber(row->trailMargin.valueNum);
+        m_c.trailOCO->setNumber(row->trailMargin.valueNum);
     }
     observeSettings();
 }
@@ -340,7 +354,7 @@ void PackageCloseOrderDlg::fillPopUps()
     const bool bidAsk = operation && operation->bidAskStopLoss;
     const QString bidAskTitle =
         text(m_side == QLatin1String("1") ? "ORD_EXECUTION_ASK_STOPLOSS" : "ORD_EXECUTION_BID_STOPLOSS");
-    fill(m_popUpOrderType, {{0, text("CLO_Option_Order_Normal")},
+    fill(m_c.popUpOrderType, {{0, text("CLO_Option_Order_Normal")},
                             {1, text("CLO_Option_Order_OCO")},
                             {2, text("CLO_Option_Order_Stream")}});
     QList<std::pair<qint64, QString>> executions = {
@@ -360,9 +374,9 @@ void PackageCloseOrderDlg::fillPopUps()
         executions.append({17, bidAskTitle});
         second.append({17, bidAskTitle});
     }
-    fill(m_popUpExecution, executions);
-    fill(m_popUpExcution2, second);
-    fill(m_popUpTimeLimit, {{3, text("CLO_Option_Expiration_GTC")},
+    fill(m_c.popUpExecution, executions);
+    fill(m_c.popUpExcution2, second);
+    fill(m_c.popUpTimeLimit, {{3, text("CLO_Option_Expiration_GTC")},
                             {1, text("CLO_Option_Expiration_Limit")},
                             {8, text("CLO_Option_Expiration_TimeLoss")},
                             {6, text("CLO_Option_Expiration_GTD")}});
@@ -421,17 +435,17 @@ void PackageCloseOrderDlg::setUpTexts()
     m_lblTimeSpec->setText(text("CLO_Label_Time_Specification"));
     for (QLabel *l : {m_lblTimeSpec, m_lblExecutionValue})
         settlementui::paintText(l, colour);
-    m_btnCancel->setText(text("CLO_Btn_Cancel"));
-    m_chkLeaveOrder->setText(text("CLO_Leave_Order"));
-    m_chkDisplayConfirm->setText(text("CLO_Display_Confirm"));
-    for (QWidget *w : {static_cast<QWidget *>(m_chkLeaveOrder), static_cast<QWidget *>(m_chkDisplayConfirm)})
+    m_c.btnCancel->setText(text("CLO_Btn_Cancel"));
+    m_c.chkLeaveOrder->setText(text("CLO_Leave_Order"));
+    m_c.chkDisplayConfirm->setText(text("CLO_Display_Confirm"));
+    for (QWidget *w : {static_cast<QWidget *>(m_c.chkLeaveOrder), static_cast<QWidget *>(m_c.chkDisplayConfirm)})
         settlementui::paintText(w, colour);
 }
 
 void PackageCloseOrderDlg::updateOrderButton()
 {
-    settlementui::paintText(m_btnOrder, ColorDataBases::colorString());
-    m_btnOrder->setText(m_chkDisplayConfirm->isChecked() ? text("Order_Button_In_Confirm_State")
+    settlementui::paintText(m_c.btnOrder, ColorDataBases::colorString());
+    m_c.btnOrder->setText(m_c.chkDisplayConfirm->isChecked() ? text("Order_Button_In_Confirm_State")
                                                          : text("CLO_Btn_Order"));
     changeToolTip();
 }
@@ -460,7 +474,7 @@ void PackageCloseOrderDlg::showWindow(QObject *sender)
     setUpView();
     layOutTitleStrip(int(windowWidth()));
     initTabar();
-    m_popUpExecution->show();
+    m_c.popUpExecution->show();
     m_lblExecutionValue->hide();
     if (m_orderTypeValue == PackageCloseOrderInput::OCO)
         m_excutionConditionValue = 2;
@@ -469,9 +483,9 @@ void PackageCloseOrderDlg::showWindow(QObject *sender)
         if (index >= 0)
             popUp->setCurrentIndex(index);
     };
-    select(m_popUpOrderType, m_orderTypeValue);
-    select(m_popUpExecution, m_excutionConditionValue);
-    select(m_popUpTimeLimit, m_timeLimitValue);
+    select(m_c.popUpOrderType, m_orderTypeValue);
+    select(m_c.popUpExecution, m_excutionConditionValue);
+    select(m_c.popUpTimeLimit, m_timeLimitValue);
     // With several positions there is no one dealt price: the package's
     // average comes from the list.
     auto position = m_posItem ? std::make_shared<PositionSearchDtos>(*m_posItem) : nullptr;
@@ -491,7 +505,7 @@ void PackageCloseOrderDlg::showWindow(QObject *sender)
         initOrRefreshRateStepper(m_rateStepperController, e);
     if (m_orderTypeValue == PackageCloseOrderInput::OCO)
         initOrRefreshRateStepper(m_rateStepperControllerOCO, m_excutionValue2);
-    m_chkDisplayConfirm->setChecked(m_isCheck);
+    m_c.chkDisplayConfirm->setChecked(m_isCheck);
     m_needDisplayConfirm = m_isCheck;
     const qint64 page = m_orderTypeValue;
     m_orderTypeValue = -1;
@@ -515,10 +529,10 @@ void PackageCloseOrderDlg::layOutFooter()
 {
     const int w = width();
     m_footer->setGeometry(0, height() - kBottom, w, kBottom);
-    m_chkDisplayConfirm->setGeometry(kMargin, 12, w / 2, 24);
-    m_chkLeaveOrder->setGeometry(kMargin, 12, w / 2, 24);
-    m_btnCancel->setGeometry(w - kMargin - 100, 10, 100, 28);
-    m_btnOrder->setGeometry(m_btnCancel->x() - 8 - 140, 10, 140, 28);
+    m_c.chkDisplayConfirm->setGeometry(kMargin, 12, w / 2, 24);
+    m_c.chkLeaveOrder->setGeometry(kMargin, 12, w / 2, 24);
+    m_c.btnCancel->setGeometry(w - kMargin - 100, 10, 100, 28);
+    m_c.btnOrder->setGeometry(m_c.btnCancel->x() - 8 - 140, 10, 140, 28);
 }
 
 // ---------------------------------------------------------------- the live prices
@@ -572,17 +586,17 @@ void PackageCloseOrderDlg::changeToolTip()
         return;
     SettlementWindowFrame::changeToolTip();
     using settlementui::tooltip;
-    m_btnOrder->setToolTip(m_chkDisplayConfirm->isChecked() ? tooltip("Order_Button_In_Confirm_State_Tooltip")
+    m_c.btnOrder->setToolTip(m_c.chkDisplayConfirm->isChecked() ? tooltip("Order_Button_In_Confirm_State_Tooltip")
                                                             : tooltip("CLO_Tooltip_Order_Button"));
-    m_btnCancel->setToolTip(tooltip("CLO_Tooltip_Cancel_Button"));
-    m_chkDisplayConfirm->setToolTip(tooltip("CLO_Tooltip_Display_Confirm_Screen"));
-    m_chkLeaveOrder->setToolTip(tooltip("CLO_Tooltip_Leave_Order_Dialog"));
-    m_popUpOrderType->setToolTip(tooltip("CLO_Tooltip_Close_Method"));
-    m_popUpExecution->setToolTip(tooltip("CLO_Tooltip_Execution_Condition"));
-    m_popUpExcution2->setToolTip(tooltip("CLO_Tooltip_Execution_Condition"));
-    m_popUpTimeLimit->setToolTip(tooltip("CLO_Tooltip_Expiration"));
-    m_normalCalendar->setToolTip(tooltip("CLO_Tooltip_Expiration_Calendar_Control"));
-    m_limitCalendar->setToolTip(tooltip("CLO_Tooltip_Expiration_Calendar_Control"));
+    m_c.btnCancel->setToolTip(tooltip("CLO_Tooltip_Cancel_Button"));
+    m_c.chkDisplayConfirm->setToolTip(tooltip("CLO_Tooltip_Display_Confirm_Screen"));
+    m_c.chkLeaveOrder->setToolTip(tooltip("CLO_Tooltip_Leave_Order_Dialog"));
+    m_c.popUpOrderType->setToolTip(tooltip("CLO_Tooltip_Close_Method"));
+    m_c.popUpExecution->setToolTip(tooltip("CLO_Tooltip_Execution_Condition"));
+    m_c.popUpExcution2->setToolTip(tooltip("CLO_Tooltip_Execution_Condition"));
+    m_c.popUpTimeLimit->setToolTip(tooltip("CLO_Tooltip_Expiration"));
+    m_c.normalCalendar->setToolTip(tooltip("CLO_Tooltip_Expiration_Calendar_Control"));
+    m_c.limitCalendar->setToolTip(tooltip("CLO_Tooltip_Expiration_Calendar_Control"));
 }
 
 // ---------------------------------------------------------------- closing

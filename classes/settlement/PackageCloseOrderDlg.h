@@ -73,21 +73,28 @@ public:
     ~PackageCloseOrderDlg() override;
 
     // ---- Set by the opener before the window shows ----
-    void setSymbolCode(const QString &symbolCode) { m_symbolCode = symbolCode; }
+    struct Opening
+    {
+        // The package's pair and the side of its positions ("1" buy, "2" sell).
+        QString symbolCode;
+        QString side;
+        // The first position of the package (from the position summary: a
+        // row of the pair and side alone).
+        PositionRow posItem;
+        // The positions ticked in the position list; nothing from the summary.
+        std::optional<QList<PositionRow>> posArray;
+        RateRow rateItem;
+        int pip = 0;
+        // The starting page: order type (0 normal, 1 OCO, 2 streaming),
+        // execution and expiry; the confirmation check box.
+        qint64 orderTypeValue = 0;
+        qint64 excutionConditionValue = 1;
+        qint64 timeLimitValue = 3;
+        bool isCheck = false;
+    };
+    void setOpening(const Opening &opening);
     const QString &symbolCode() const { return m_symbolCode; }
-    void setSide(const QString &side) { m_side = side; }
     const QString &side() const { return m_side; }
-    // The first position of the package (from the position summary: a row
-    // of the pair and side alone).
-    void setPosItem(const PositionRow &posItem) { m_posItem = posItem; }
-    // The positions ticked in the position list; nothing from the summary.
-    void setPosArray(const std::optional<QList<PositionRow>> &positions) { m_posArray = positions; }
-    void setRateItem(const RateRow &rate) { m_rateItem = rate; }
-    void setPip(int pip) { m_pip = pip; }
-    void setOrderTypeValue(qint64 value) { m_orderTypeValue = value; }
-    void setExcutionConditionValue(qint64 value) { m_excutionConditionValue = value; }
-    void setTimeLimitValue(qint64 value) { m_timeLimitValue = value; }
-    void setIsCheck(bool check) { m_isCheck = check; }
     // The list takes the pair, side and positions and loads; the rate header
     // its pair and side; the current rate shows.
     void updateSymbolCodeAndSide();
@@ -146,28 +153,35 @@ public:
     void dateChangedAtPopupDatePicker(PopupDatePicker *picker) override;
 
     // ---- Controls ----
+    // The inputs, check boxes and buttons of the pages and the footer.
+    struct Controls
+    {
+        QComboBox *popUpOrderType = nullptr;
+        QComboBox *popUpExecution = nullptr;
+        QComboBox *popUpExcution2 = nullptr;
+        QComboBox *popUpTimeLimit = nullptr;
+        // The date-only expiry's picker, and the date-and-time one's with
+        // its hour and minute.
+        PopupDatePicker *normalCalendar = nullptr;
+        PopupDatePicker *limitCalendar = nullptr;
+        QLineEdit *txtHour = nullptr;
+        QLineEdit *txtMinute = nullptr;
+        SettlementNumberField *allowedSlip = nullptr;
+        SettlementNumberField *allowableSpread = nullptr;
+        SettlementNumberField *normalTrail = nullptr;
+        SettlementNumberField *trailOCO = nullptr;
+        SettlementNumberField *activate = nullptr;
+        QCheckBox *chkDisplayConfirm = nullptr;
+        QCheckBox *chkLeaveOrder = nullptr;
+        QPushButton *btnOrder = nullptr;
+        QPushButton *btnCancel = nullptr;
+    };
+    const Controls &controls() const { return m_c; }
     PackageCloseOrderPositionListCtr *positionList() const { return m_positionList; }
     RatePanelCtrl *ratePanel() const { return m_ratePanel; }
     RateStepperController *rateStepperController() const { return m_rateStepperController; }
     RateStepperController *rateStepperControllerOCO() const { return m_rateStepperControllerOCO; }
     StreamingPricePanels *pricePanels() const { return m_flashContainerView; }
-    QComboBox *popUpOrderType() const { return m_popUpOrderType; }
-    QComboBox *popUpExecution() const { return m_popUpExecution; }
-    QComboBox *popUpExcution2() const { return m_popUpExcution2; }
-    QComboBox *popUpTimeLimit() const { return m_popUpTimeLimit; }
-    PopupDatePicker *normalCalendar() const { return m_normalCalendar; }
-    PopupDatePicker *limitCalendar() const { return m_limitCalendar; }
-    QLineEdit *txtHour() const { return m_txtHour; }
-    QLineEdit *txtMinute() const { return m_txtMinute; }
-    SettlementNumberField *allowedSlip() const { return m_allowedSlip; }
-    SettlementNumberField *allowableSpread() const { return m_allowableSpread; }
-    SettlementNumberField *normalTrail() const { return m_normalTrail; }
-    SettlementNumberField *trailOCO() const { return m_trailOCO; }
-    SettlementNumberField *activate() const { return m_activate; }
-    QCheckBox *chkDisplayConfirm() const { return m_chkDisplayConfirm; }
-    QCheckBox *chkLeaveOrder() const { return m_chkLeaveOrder; }
-    QPushButton *btnOrder() const { return m_btnOrder; }
-    QPushButton *btnCancel() const { return m_btnCancel; }
     // The row views of the pages (shown while in the window's stack).
     QWidget *rowView(const char *name) const;
     bool isRowShown(const char *name) const;
@@ -259,23 +273,7 @@ private:
     QLabel *m_lblTimeSpec = nullptr;
     QWidget *m_vOCOBrief = nullptr;
     QWidget *m_vOCOBrief2 = nullptr;
-    QComboBox *m_popUpOrderType = nullptr;
-    QComboBox *m_popUpExecution = nullptr;
-    QComboBox *m_popUpExcution2 = nullptr;
-    QComboBox *m_popUpTimeLimit = nullptr;
-    PopupDatePicker *m_normalCalendar = nullptr;
-    PopupDatePicker *m_limitCalendar = nullptr;
-    QLineEdit *m_txtHour = nullptr;
-    QLineEdit *m_txtMinute = nullptr;
-    SettlementNumberField *m_allowedSlip = nullptr;
-    SettlementNumberField *m_allowableSpread = nullptr;
-    SettlementNumberField *m_normalTrail = nullptr;
-    SettlementNumberField *m_trailOCO = nullptr;
-    SettlementNumberField *m_activate = nullptr;
     StreamingPricePanels *m_flashContainerView = nullptr;
     QWidget *m_footer = nullptr;
-    QCheckBox *m_chkDisplayConfirm = nullptr;
-    QCheckBox *m_chkLeaveOrder = nullptr;
-    QPushButton *m_btnOrder = nullptr;
-    QPushButton *m_btnCancel = nullptr;
+    Controls m_c;
 };

@@ -51,19 +51,19 @@ PackageCloseOrderInput PackageCloseOrderDlg::collectInput() const
     in.symbolCode = m_posItem ? textOrEmpty(m_posItem->symbolCode) : m_symbolCode;
     in.posSide = m_posItem ? textOrEmpty(m_posItem->side) : m_side;
     if (m_loaded) {
-        in.allowedSlipValue = qint64(m_allowedSlip->number());
-        in.allowedSlipValueStr = m_allowedSlip->text();
-        in.allowableSpreadText = m_allowableSpread->field()->text();
-        in.normalTrialValue = m_normalTrail->number();
-        in.normalTrialValueStr = m_normalTrail->text();
-        in.trialOCOValue = m_trailOCO->number();
-        in.trialOCOValueStr = m_trailOCO->text();
-        in.activateValue = m_activate->number();
-        in.activateValueStr = m_activate->text();
-        in.normalDate = m_normalCalendar->dateValue();
-        in.limitDate = m_limitCalendar->dateValue();
-        in.hour = m_txtHour->text();
-        in.minute = m_txtMinute->text();
+        in.allowedSlipValue = qint64(m_c.allowedSlip->number());
+        in.allowedSlipValueStr = m_c.allowedSlip->text();
+        in.allowableSpreadText = m_c.allowableSpread->field()->text();
+        in.normalTrialValue = m_c.normalTrail->number();
+        in.normalTrialValueStr = m_c.normalTrail->text();
+        in.trialOCOValue = m_c.trailOCO->number();
+        in.trialOCOValueStr = m_c.trailOCO->text();
+        in.activateValue = m_c.activate->number();
+        in.activateValueStr = m_c.activate->text();
+        in.normalDate = m_c.normalCalendar->dateValue();
+        in.limitDate = m_c.limitCalendar->dateValue();
+        in.hour = m_c.txtHour->text();
+        in.minute = m_c.txtMinute->text();
     }
     in.showAllowableSpread = m_showAllowableSpread;
     in.bid = m_mBIDValue;
@@ -87,8 +87,8 @@ PackageCloseOrderInput PackageCloseOrderDlg::collectInput() const
 void PackageCloseOrderDlg::clickOrder()
 {
     // A field being edited ends its editing.
-    m_btnOrder->setFocus();
-    placeOrder(m_chkDisplayConfirm->isChecked());
+    m_c.btnOrder->setFocus();
+    placeOrder(m_c.chkDisplayConfirm->isChecked());
 }
 
 void PackageCloseOrderDlg::mouseLeftClick()
@@ -132,16 +132,16 @@ void PackageCloseOrderDlg::showConfirmation()
     confirm->setPosArray(m_arrPosCheck);
     confirm->setRateOCOStr(m_rateStepperControllerOCO->rateValueStr());
     confirm->setRateNormalStr(m_rateStepperController->rateValueStr());
-    confirm->setDateNormal(m_normalCalendar->dateValue());
-    confirm->setDateMargin(m_limitCalendar->dateValue());
-    confirm->setHourString(platform::format(text("PLO_HOUR_AND_MINUTE_FORMAT"), leadingInt(m_txtHour->text()),
-                                            leadingInt(m_txtMinute->text())));
-    confirm->setTrailMarginValue(m_normalTrail->field()->text());
-    confirm->setTrailMarginOCOValue(m_trailOCO->text());
-    confirm->setExcutionStr(m_popUpExecution->currentText());
+    confirm->setDateNormal(m_c.normalCalendar->dateValue());
+    confirm->setDateMargin(m_c.limitCalendar->dateValue());
+    confirm->setHourString(platform::format(text("PLO_HOUR_AND_MINUTE_FORMAT"), leadingInt(m_c.txtHour->text()),
+                                            leadingInt(m_c.txtMinute->text())));
+    confirm->setTrailMarginValue(m_c.normalTrail->field()->text());
+    confirm->setTrailMarginOCOValue(m_c.trailOCO->text());
+    confirm->setExcutionStr(m_c.popUpExecution->currentText());
     const qint64 e = m_excutionConditionValue;
     const bool activation = m_orderTypeValue == PackageCloseOrderInput::Normal && (e == 14 || e == 15 || e == 16);
-    confirm->setActivateStr(activation ? m_activate->text() : QString());
+    confirm->setActivateStr(activation ? m_c.activate->text() : QString());
     const qint64 shown = !activation ? e : e == 14 ? 2 : e == 15 ? 3 : 9;
     confirm->setUpViewWithOrderType(m_orderTypeValue, shown, m_timeLimitValue, m_excutionValue2,
                                     QStringLiteral("0"));

@@ -57,16 +57,16 @@ QString dateKey(qint64 orderType)
 void PackageCloseOrderDlg::doChangeOrderType(qint64 tag)
 {
     if (tag == m_orderTypeValue) {
-        m_popUpOrderType->setFocus();
+        m_c.popUpOrderType->setFocus();
         return;
     }
     removeBelowViewsOfView(m_commonView, false);
-    m_chkDisplayConfirm->setChecked(m_needDisplayConfirm);
-    m_chkDisplayConfirm->setEnabled(true);
-    m_btnOrder->setEnabled(true);
+    m_c.chkDisplayConfirm->setChecked(m_needDisplayConfirm);
+    m_c.chkDisplayConfirm->setEnabled(true);
+    m_c.btnOrder->setEnabled(true);
     saveInputsOfPage(m_orderTypeValue);
     m_orderTypeValue = tag;
-    selectTag(m_popUpOrderType, tag);
+    selectTag(m_c.popUpOrderType, tag);
     if (tag == PackageCloseOrderInput::OCO)
         doShowOCOType();
     else if (tag == PackageCloseOrderInput::Streaming)
@@ -91,20 +91,20 @@ void PackageCloseOrderDlg::saveInputsOfPage(qint64 pageLeft)
         m_dictDateTime.insert(kIsTimeSpecify, false);
         return;
     }
-    if (const auto date = m_normalCalendar->dateValue())
+    if (const auto date = m_c.normalCalendar->dateValue())
         m_dictDateTime.insert(dateKey(pageLeft), *date);
-    m_dictDateTime.insert(QString::number(pageLeft), QStringList{m_txtHour->text(), m_txtMinute->text()});
+    m_dictDateTime.insert(QString::number(pageLeft), QStringList{m_c.txtHour->text(), m_c.txtMinute->text()});
     m_dictDateTime.insert(kIsTimeSpecify,
                           pageLeft == PackageCloseOrderInput::Normal && isTimeSpecified(m_excutionConditionValue));
 }
 
 void PackageCloseOrderDlg::doShowNormalType()
 {
-    m_popUpExecution->show();
+    m_c.popUpExecution->show();
     m_lblExecutionValue->hide();
     insertViewWith(rowView("v_market"), m_commonView, false);
     m_excutionConditionValue = -1;
-    doChangeExecution(selectedTag(m_popUpExecution));
+    doChangeExecution(selectedTag(m_c.popUpExecution));
     m_lblHeaderNormal->setText(text("PCO_Header_Normal"));
     rowView("v_OCO_Normal")->hide();
     loadSeparateDateHourMinute();
@@ -117,11 +117,11 @@ void PackageCloseOrderDlg::doShowOCOType()
     refreshViews(m_commonView);
     putView(rowView("v_OCO_Normal"), market, false);
     // The first leg is always a limit.
-    selectTag(m_popUpExecution, 2);
+    selectTag(m_c.popUpExecution, 2);
     m_excutionConditionValue = -1;
     doChangeExecution(2);
-    doChangeExecution2(selectedTag(m_popUpExcution2));
-    m_popUpExecution->hide();
+    doChangeExecution2(selectedTag(m_c.popUpExcution2));
+    m_c.popUpExecution->hide();
     m_lblExecutionValue->setText(text("CLO_Option_Excution_Limit"));
     m_lblExecutionValue->show();
     m_lblHeaderNormal->setText(text("PCO_Header_OCO1"));
@@ -130,7 +130,7 @@ void PackageCloseOrderDlg::doShowOCOType()
         const QStringList hourMinute = m_dictDateTime.value(QString::number(PackageCloseOrderInput::Normal)).toStringList();
         const bool noTime = hourMinute.size() < 2 || (hourMinute.at(0).isEmpty() && hourMinute.at(1).isEmpty());
         const qint64 expiry = noTime ? (m_dictDateTime.contains(dateKey(0)) ? 8 : m_timeLimitValue) : 6;
-        selectTag(m_popUpTimeLimit, expiry);
+        selectTag(m_c.popUpTimeLimit, expiry);
         doChangePopUpTimeLimit(expiry);
     }
     loadSeparateDateHourMinute();
@@ -139,10 +139,10 @@ void PackageCloseOrderDlg::doShowOCOType()
 void PackageCloseOrderDlg::doShowStreamType()
 {
     // The order is placed by a click on the live price panel.
-    m_chkDisplayConfirm->setChecked(false);
-    m_chkDisplayConfirm->setEnabled(false);
-    m_btnOrder->setEnabled(false);
-    m_popUpExecution->show();
+    m_c.chkDisplayConfirm->setChecked(false);
+    m_c.chkDisplayConfirm->setEnabled(false);
+    m_c.btnOrder->setEnabled(false);
+    m_c.popUpExecution->show();
     m_lblHeaderNormal->setText(text("PCO_Header_Streaming"));
     rowView("v_OCO_Normal")->hide();
     insertViewWith(rowView("v_Streaming"), m_commonView, false);
@@ -152,21 +152,21 @@ void PackageCloseOrderDlg::doShowStreamType()
 void PackageCloseOrderDlg::loadSeparateDateHourMinute()
 {
     if (m_timeLimitValue != 6 && m_timeLimitValue != 8) {
-        m_normalCalendar->setDateValue(std::nullopt);
-        m_limitCalendar->setDateValue(std::nullopt);
+        m_c.normalCalendar->setDateValue(std::nullopt);
+        m_c.limitCalendar->setDateValue(std::nullopt);
         const QVariant saved = m_dictDateTime.value(dateKey(m_orderTypeValue));
         if (saved.isValid()) {
-            m_normalCalendar->setDateValue(saved.toDateTime());
-            m_limitCalendar->setDateValue(saved.toDateTime());
+            m_c.normalCalendar->setDateValue(saved.toDateTime());
+            m_c.limitCalendar->setDateValue(saved.toDateTime());
         }
     }
     if (m_timeLimitValue != 6) {
-        m_txtHour->clear();
-        m_txtMinute->clear();
+        m_c.txtHour->clear();
+        m_c.txtMinute->clear();
         const QStringList saved = m_dictDateTime.value(QString::number(m_orderTypeValue)).toStringList();
         if (saved.size() == 2) {
-            m_txtHour->setText(saved.at(0));
-            m_txtMinute->setText(saved.at(1));
+            m_c.txtHour->setText(saved.at(0));
+            m_c.txtMinute->setText(saved.at(1));
         }
     }
 }
@@ -176,30 +176,30 @@ void PackageCloseOrderDlg::loadSeparateDateHourMinute()
 void PackageCloseOrderDlg::doChangeExecution(qint64 tag)
 {
     if (tag == m_excutionConditionValue) {
-        m_popUpExecution->setFocus();
+        m_c.popUpExecution->setFocus();
         return;
     }
     if (isTimeSpecified(m_excutionConditionValue)) {
         // Leaving a time-specified order: its time chooses the expiry.
-        const bool noTime = m_txtHour->text().isEmpty() && m_txtMinute->text().isEmpty();
-        const qint64 expiry = noTime ? (m_normalCalendar->dateValue() ? 8 : 3) : 6;
-        selectTag(m_popUpTimeLimit, expiry);
+        const bool noTime = m_c.txtHour->text().isEmpty() && m_c.txtMinute->text().isEmpty();
+        const qint64 expiry = noTime ? (m_c.normalCalendar->dateValue() ? 8 : 3) : 6;
+        selectTag(m_c.popUpTimeLimit, expiry);
         m_timeLimitValue = expiry;
     }
     m_excutionConditionValue = tag;
-    selectTag(m_popUpExecution, tag);
+    selectTag(m_c.popUpExecution, tag);
     QWidget *market = rowView("v_market");
     removeBelowViewsOfView(market, false);
     placeExecutionRows();
     if (isTimeSpecified(tag) && m_timeLimitValue == 8) {
         // The time-specified order uses the fields for its time.
-        m_backupHourNormal = m_txtHour->text();
-        m_backupMinuteNormal = m_txtMinute->text();
-        m_txtHour->clear();
-        m_txtMinute->clear();
+        m_backupHourNormal = m_c.txtHour->text();
+        m_backupMinuteNormal = m_c.txtMinute->text();
+        m_c.txtHour->clear();
+        m_c.txtMinute->clear();
     }
     refreshViews(market);
-    m_popUpExecution->setFocus();
+    m_c.popUpExecution->setFocus();
     setFocusWinCtrl();
 }
 
@@ -253,20 +253,20 @@ void PackageCloseOrderDlg::doChangePopUpTimeLimit(qint64 tag)
         displayGTCTimePicker();
         if (tag == 6) {
             if (!m_backupHourNormal.isEmpty() || !m_backupMinuteNormal.isEmpty()) {
-                m_txtHour->setText(m_backupHourNormal);
-                m_txtMinute->setText(m_backupMinuteNormal);
+                m_c.txtHour->setText(m_backupHourNormal);
+                m_c.txtMinute->setText(m_backupMinuteNormal);
             }
         }
         refreshViews(time);
         setFocusWinCtrl();
     }
-    m_popUpTimeLimit->setFocus();
+    m_c.popUpTimeLimit->setFocus();
 }
 
 void PackageCloseOrderDlg::doChangeExecution2(qint64 tag)
 {
     m_excutionValue2 = tag;
-    selectTag(m_popUpExcution2, tag);
+    selectTag(m_c.popUpExcution2, tag);
     const bool trail = tag == 9;
     m_vOCOBrief->setVisible(!trail);
     m_vOCOBrief2->setVisible(trail);
@@ -275,7 +275,7 @@ void PackageCloseOrderDlg::doChangeExecution2(qint64 tag)
         if (!m_rateStepperControllerOCO->isInited())
             initOrRefreshRateStepper(m_rateStepperControllerOCO, tag);
     }
-    m_popUpExcution2->setFocus();
+    m_c.popUpExcution2->setFocus();
     setFocusWinCtrl();
 }
 
@@ -310,8 +310,8 @@ void PackageCloseOrderDlg::calculate(qint64 totalLot, const QList<double> &dealt
 
 void PackageCloseOrderDlg::actCheckDisplayConfirm()
 {
-    m_needDisplayConfirm = m_chkDisplayConfirm->isChecked();
-    m_chkDisplayConfirm->setFocus();
+    m_needDisplayConfirm = m_c.chkDisplayConfirm->isChecked();
+    m_c.chkDisplayConfirm->setFocus();
     updateOrderButton();
 }
 
@@ -322,7 +322,7 @@ void PackageCloseOrderDlg::clickPopupDatePicker(const std::optional<QDateTime> &
 void PackageCloseOrderDlg::dateChangedAtPopupDatePicker(PopupDatePicker *picker)
 {
     // The two pickers always show one date.
-    PopupDatePicker *other = picker == m_normalCalendar ? m_limitCalendar : m_normalCalendar;
+    PopupDatePicker *other = picker == m_c.normalCalendar ? m_c.limitCalendar : m_c.normalCalendar;
     if (other->dateValue() != picker->dateValue())
         other->setDateValue(picker->dateValue());
 }
@@ -331,35 +331,35 @@ void PackageCloseOrderDlg::dateChangedAtPopupDatePicker(PopupDatePicker *picker)
 
 void PackageCloseOrderDlg::setFocusWinCtrl()
 {
-    QList<QWidget *> chain{m_popUpOrderType};
+    QList<QWidget *> chain{m_c.popUpOrderType};
     if (m_orderTypeValue == PackageCloseOrderInput::Streaming) {
-        chain << m_allowedSlip->field();
+        chain << m_c.allowedSlip->field();
         if (m_showAllowableSpread)
-            chain << m_allowableSpread->field();
-        chain << m_btnCancel;
+            chain << m_c.allowableSpread->field();
+        chain << m_c.btnCancel;
     } else {
-        if (!m_popUpExecution->isHidden())
-            chain << m_popUpExecution;
+        if (!m_c.popUpExecution->isHidden())
+            chain << m_c.popUpExecution;
         if (isRowShown("v_rateArea"))
             chain << m_rateStepperController->setFocusCtrl(nullptr);
         if (isRowShown("v_trailMargin"))
-            chain << m_normalTrail->field();
+            chain << m_c.normalTrail->field();
         if (isRowShown("v_time"))
-            chain << m_popUpTimeLimit;
+            chain << m_c.popUpTimeLimit;
         if (isRowShown("v_calendar"))
-            chain << m_normalCalendar;
+            chain << m_c.normalCalendar;
         if (isRowShown("v_datepicker_of_time"))
-            chain << m_limitCalendar << m_txtHour << m_txtMinute;
+            chain << m_c.limitCalendar << m_c.txtHour << m_c.txtMinute;
         if (m_orderTypeValue == PackageCloseOrderInput::OCO) {
-            chain << m_popUpExcution2;
-            chain << (m_excutionValue2 == 9 ? static_cast<QWidget *>(m_trailOCO->field())
+            chain << m_c.popUpExcution2;
+            chain << (m_excutionValue2 == 9 ? static_cast<QWidget *>(m_c.trailOCO->field())
                                             : m_rateStepperControllerOCO->setFocusCtrl(nullptr));
         }
-        chain << m_chkDisplayConfirm << m_btnOrder << m_btnCancel;
+        chain << m_c.chkDisplayConfirm << m_c.btnOrder << m_c.btnCancel;
     }
-    chain << m_popUpOrderType;
+    chain << m_c.popUpOrderType;
     for (int i = 0; i + 1 < chain.size(); ++i)
         settlementui::linkKeyView(chain.at(i), chain.at(i + 1));
     if (isVisible() && !focusWidget())
-        m_popUpOrderType->setFocus();
+        m_c.popUpOrderType->setFocus();
 }

@@ -87,25 +87,25 @@ QWidget *SettlementWindows::makePackageCloseOrder(const QString &symbolCode, con
         delete dialog;
         return nullptr;
     }
-    dialog->setSymbolCode(symbolCode);
-    dialog->setSide(side);
-    PositionRow first = positions.value(0);
-    if (!first) {
+    PackageCloseOrderDlg::Opening opening;
+    opening.symbolCode = symbolCode;
+    opening.side = side;
+    opening.posItem = positions.value(0);
+    if (!opening.posItem) {
         auto row = std::make_shared<PositionSearchDtos>();
         row->symbolCode = symbolCode;
         row->side = side;
-        first = row;
+        opening.posItem = row;
     }
-    dialog->setPosItem(first);
-    dialog->setPosArray(callFromPositionList ? std::optional<PositionList>(positions) : std::nullopt);
-    dialog->setRateItem(rate);
-    dialog->setPip(settlementui::decimalsOfCode(symbolCode));
+    opening.posArray = callFromPositionList ? std::optional<PositionList>(positions) : std::nullopt;
+    opening.rateItem = rate;
+    opening.pip = settlementui::decimalsOfCode(symbolCode);
     // The package has the normal page for the time-specified method.
-    const qint64 orderType = start.orderTypeValue >= 0 && start.orderTypeValue <= 2 ? start.orderTypeValue : 0;
-    dialog->setOrderTypeValue(orderType);
-    dialog->setExcutionConditionValue(start.excutionConditionValue);
-    dialog->setTimeLimitValue(start.timeLimitValue);
-    dialog->setIsCheck(start.isCheck);
+    opening.orderTypeValue = start.orderTypeValue >= 0 && start.orderTypeValue <= 2 ? start.orderTypeValue : 0;
+    opening.excutionConditionValue = start.excutionConditionValue;
+    opening.timeLimitValue = start.timeLimitValue;
+    opening.isCheck = start.isCheck;
+    dialog->setOpening(opening);
     dialog->updateSymbolCodeAndSide();
     dialog->showWindow(window);
     return dialog;

@@ -128,16 +128,16 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
             QPointer<PackageCloseOrderDlg> w = qobject_cast<PackageCloseOrderDlg *>(settlementRequests().packCloseOrderDlg());
             ASSERT_TRUE(w && w->isVisible());
             if (closeType == 2) {
-                w->popUpTimeLimit()->setCurrentIndex(w->popUpTimeLimit()->findData(6));
+                w->controls().popUpTimeLimit->setCurrentIndex(w->controls().popUpTimeLimit->findData(6));
                 w->doChangePopUpTimeLimit(6);
-                w->limitCalendar()->setDateValue(settlementui::serverDate().addDays(2));
-                w->txtHour()->setText(QStringLiteral("9"));
-                w->txtMinute()->setText(QStringLiteral("30"));
+                w->controls().limitCalendar->setDateValue(settlementui::serverDate().addDays(2));
+                w->controls().txtHour->setText(QStringLiteral("9"));
+                w->controls().txtMinute->setText(QStringLiteral("30"));
             }
             check(w, QStringLiteral("PackageCloseOrderDlg-%1-%2").arg(QLatin1String(page), name));
             if (closeType != 5)
                 checkModal<PackageCloseOrderConfirmCtrl>(
-                    w->btnOrder(), QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name),
+                    w->controls().btnOrder, QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name),
                     "btnCancel");
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));

@@ -176,7 +176,7 @@ TEST_F(BulkSettlementSimTest, APackageOfTwoPositionsIsOneRequestAndItsExecutions
     openPackage(1, package);
     EXPECT_EQ(session.windows.warnings, 0);
 
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     const QString shape = platform::format(text("RESULT_ORDER_MAKET_SUCCESSFUL_MORE"), 2, QStringLiteral("\x01"));
     const QString message = boxes.boxes().first().message;
@@ -204,7 +204,7 @@ TEST_F(BulkSettlementSimTest, ThePackagesRefusalBringsItBackAndALostReplyIsNever
     QPointer<PackageCloseOrderDlg> w = openPackage(1, package);
     ASSERT_TRUE(w);
     session.fault(kExit, "result", "WCDA_ORDER_0021", QStringLiteral("Too many lots"));
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
     EXPECT_EQ(boxes.messages(), QStringList{QStringLiteral("Too many lots")});
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
@@ -212,7 +212,7 @@ TEST_F(BulkSettlementSimTest, ThePackagesRefusalBringsItBackAndALostReplyIsNever
 
     // The reply is lost: the window goes, the positions are read again.
     session.fault(kExit, "lost");
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     ASSERT_TRUE(testsupport::waitFor([&] { return session.services.reloads.load() == 1; }));
     processMainEvents(50);
@@ -243,7 +243,7 @@ TEST_F(BulkSettlementSimTest, ThePackagesConfirmationListsTheLotsAndItsBackSends
             }
     });
     watch.start(10);
-    w->btnOrder()->click();
+    w->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return listed >= 0 && !w->isBusy(); }));
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(shownLot, u"1");
@@ -427,7 +427,7 @@ TEST_F(BulkSettlementSimTest, EachWindowOpensAndClosesWithNothingSent)
         SCOPED_TRACE(closeType);
         QPointer<PackageCloseOrderDlg> w = openPackage(closeType, {usdJpy});
         ASSERT_TRUE(w);
-        w->btnCancel()->click();
+        w->controls().btnCancel->click();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
     QPointer<CloseOrderFromPostionGatherDlg> several = openSeveral({usdJpy});
@@ -452,7 +452,7 @@ TEST_F(BulkSettlementSimTest, APackageThenSeveralThenAllLeaveNoPositionAsTheExec
     // Two positions of one pair in one package settlement.
     QPointer<PackageCloseOrderDlg> package = openPackage(1, positionsOf(kUsdJpy, QStringLiteral("1")));
     ASSERT_TRUE(package);
-    package->btnOrder()->click();
+    package->controls().btnOrder->click();
     ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(kUsdJpy, QStringLiteral("1")).isEmpty(); }));
     // Several at once from the position list.
     QPointer<CloseOrderFromPostionGatherDlg> several =
