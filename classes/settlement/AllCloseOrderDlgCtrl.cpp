@@ -91,8 +91,8 @@ void AllCloseOrderDlgCtrl::buildViews()
     m_tblContent->setGeometry(kMargin, y, w - 2 * kMargin, kRowHeight * (kVisibleRows + 1) + 2);
     for (int c = 0; c < 3; ++c)
         m_tblContent->setColumnWidth(c, kColumnWidths[c]);
-    m_tblContent->setHorizontalHeaderLabels({text("ACO_Header_CurrencyPair"), text("ACO_Header_SellBuy"),
-                                             text("ACO_Header_ClosedLot")});
+    m_tblContent->setHorizontalHeaderLabels(
+        {text("ACO_Header_CurrencyPair"), text("ACO_Header_SellBuy"), text("ACO_Header_ClosedLot")});
     settlementui::setUpListTable(m_tblContent);
     m_tblContent->horizontalHeader()->setStretchLastSection(true);
     y = m_tblContent->geometry().bottom() + 6;
@@ -220,9 +220,9 @@ void AllCloseOrderDlgCtrl::actOrder()
     hide();
     m_errorMessage = NSCustomResult();
     if (WebService *service = sessionServices().service())
-        service->executeAllSettlement(QString(), QString(), m_errorMessage,
-                                      methodTag(QStringLiteral("AllCloseOrderDlgCtrl"),
-                                                QStringLiteral("callAllCloseOrderAPI")));
+        service->executeAllSettlement(
+            QString(), QString(), m_errorMessage,
+            methodTag(QStringLiteral("AllCloseOrderDlgCtrl"), QStringLiteral("callAllCloseOrderAPI")));
     if (isClosed())
         return;
     if (settlementui::isLostReply(m_errorMessage)) {

@@ -70,11 +70,11 @@ struct Column
     int width;
 };
 constexpr Column kColumns[] = {
-    {"positionID", "CO_Header_Posid", 76},          {"currency", "CO_Header_Currency", 96},
-    {"sellBuy", "CO_Header_BuySell", 48},           {"remainLot", "CO_Header_RemainLot", 86},
-    {"closeLotNum", "CO_Header_CloseLot", 96},      {"dealPrice", "CO_Header_DealPrice", 84},
-    {"profitLoss", "CO_Header_Profitloss", 96},     {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
-    {"tradeUnit", "CO_Header_TradeUnit", 84},       {"dealDate", "CO_Header_DealDate", 160},
+    {"positionID", "CO_Header_Posid", 76},      {"currency", "CO_Header_Currency", 96},
+    {"sellBuy", "CO_Header_BuySell", 48},       {"remainLot", "CO_Header_RemainLot", 86},
+    {"closeLotNum", "CO_Header_CloseLot", 96},  {"dealPrice", "CO_Header_DealPrice", 84},
+    {"profitLoss", "CO_Header_Profitloss", 96}, {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
+    {"tradeUnit", "CO_Header_TradeUnit", 84},   {"dealDate", "CO_Header_DealDate", 160},
 };
 
 bool shows(Kind kind, const char *identifier)

@@ -42,13 +42,13 @@ CloseOrderFromPostionGatherConfirmDlg::CloseOrderFromPostionGatherConfirmDlg(
     connect(m_btnOrder, &QPushButton::clicked, this, &CloseOrderFromPostionGatherConfirmDlg::clickOrder);
     connect(m_btnCancel, &QPushButton::clicked, this, &CloseOrderFromPostionGatherConfirmDlg::clickBack);
     QPointer<CloseOrderFromPostionGatherConfirmDlg> self(this);
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
-            platform::runOnMain(self.data(), [self] {
-                if (self)
-                    self->changeToolTip();
-            });
-        });
+    platform::NotificationCenter::defaultCenter().addObserver(this, TooltipSetting::kChangeTooltipNotification,
+                                                              [self](const platform::Notification &) {
+                                                                  platform::runOnMain(self.data(), [self] {
+                                                                      if (self)
+                                                                          self->changeToolTip();
+                                                                  });
+                                                              });
     changeToolTip();
 }
 

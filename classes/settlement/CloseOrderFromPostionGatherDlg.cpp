@@ -95,8 +95,8 @@ void CloseOrderFromPostionGatherDlg::loadRows()
         if (!wanted)
             continue;
         for (const PositionRow &p : live) {
-            const bool match = m_parentFrm != 0 ? p && p->positionId == wanted->positionId
-                                                : p && p->symbolCode == wanted->symbolCode;
+            const bool match =
+                m_parentFrm != 0 ? p && p->positionId == wanted->positionId : p && p->symbolCode == wanted->symbolCode;
             if (!match)
                 continue;
             CloseOrderFromPositionGatherModel row = CloseOrderFromPositionGatherModel::fromPosition(*p);
@@ -260,8 +260,7 @@ void CloseOrderFromPostionGatherDlg::closeOrder()
 void CloseOrderFromPostionGatherDlg::updateOrderButton()
 {
     settlementui::paintText(m_btnOrder, ColorDataBases::colorString());
-    m_btnOrder->setText(m_cbDisplayConfirm->isChecked() ? text("Order_Button_In_Confirm_State")
-                                                        : text("CO_btnOrder"));
+    m_btnOrder->setText(m_cbDisplayConfirm->isChecked() ? text("Order_Button_In_Confirm_State") : text("CO_btnOrder"));
     changeToolTip();
 }
 

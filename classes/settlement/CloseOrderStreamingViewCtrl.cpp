@@ -39,7 +39,6 @@ CloseOrderStreamingViewCtrl::CloseOrderStreamingViewCtrl(QWidget *parent)
 CloseOrderStreamingViewCtrl::~CloseOrderStreamingViewCtrl()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-
 }
 
 void CloseOrderStreamingViewCtrl::loadView()

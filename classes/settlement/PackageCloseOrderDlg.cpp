@@ -104,8 +104,7 @@ PackageCloseOrderDlg::PackageCloseOrderDlg()
 {
     m_wait = new ExecutionWait(this);
     m_rateStepperController = new RateStepperController(QStringLiteral("CustomRateStepper"), kColumnWidth, nullptr);
-    m_rateStepperControllerOCO =
-        new RateStepperController(QStringLiteral("CustomRateStepper"), kColumnWidth, nullptr);
+    m_rateStepperControllerOCO = new RateStepperController(QStringLiteral("CustomRateStepper"), kColumnWidth, nullptr);
     m_positionList = new PackageCloseOrderPositionListCtr(QLatin1String(PackageCloseOrderPositionListCtr::kListNib));
     m_positionList->setTagetClickItem(
         this, [this](qint64 totalLot, const QList<double> &dealtArr) { calculate(totalLot, dealtArr); });
@@ -354,20 +353,20 @@ void PackageCloseOrderDlg::fillPopUps()
     const bool bidAsk = operation && operation->bidAskStopLoss;
     const QString bidAskTitle =
         text(m_side == QLatin1String("1") ? "ORD_EXECUTION_ASK_STOPLOSS" : "ORD_EXECUTION_BID_STOPLOSS");
-    fill(m_c.popUpOrderType, {{0, text("CLO_Option_Order_Normal")},
-                            {1, text("CLO_Option_Order_OCO")},
-                            {2, text("CLO_Option_Order_Stream")}});
-    QList<std::pair<qint64, QString>> executions = {
-        {1, text("CLO_Option_Excution_Mark")},
-        {2, text("CLO_Option_Excution_Limit")},
-        {3, text("CLO_Option_Excution_StopLoss")},
-        {9, text("CLO_Option_Excution_Trial")},
-        {10, text("CLO_Option_Excution_Time_Mark")},
-        {11, text("CLO_Option_Excution_Time_Limit")},
-        {12, text("CLO_Option_Excution_Time_StopLoss")},
-        {14, text("CLO_Option_Excution_Activate_Limit")},
-        {15, text("CLO_Option_Excution_Activate_StopLoss")},
-        {16, text("CLO_Option_Excution_Activate_Trail")}};
+    fill(m_c.popUpOrderType,
+         {{0, text("CLO_Option_Order_Normal")},
+          {1, text("CLO_Option_Order_OCO")},
+          {2, text("CLO_Option_Order_Stream")}});
+    QList<std::pair<qint64, QString>> executions = {{1, text("CLO_Option_Excution_Mark")},
+                                                    {2, text("CLO_Option_Excution_Limit")},
+                                                    {3, text("CLO_Option_Excution_StopLoss")},
+                                                    {9, text("CLO_Option_Excution_Trial")},
+                                                    {10, text("CLO_Option_Excution_Time_Mark")},
+                                                    {11, text("CLO_Option_Excution_Time_Limit")},
+                                                    {12, text("CLO_Option_Excution_Time_StopLoss")},
+                                                    {14, text("CLO_Option_Excution_Activate_Limit")},
+                                                    {15, text("CLO_Option_Excution_Activate_StopLoss")},
+                                                    {16, text("CLO_Option_Excution_Activate_Trail")}};
     QList<std::pair<qint64, QString>> second = {{3, text("CLO_Option_ExcutionOCO_1")},
                                                 {9, text("CLO_Option_ExcutionOCO_2")}};
     if (bidAsk) {
@@ -376,10 +375,11 @@ void PackageCloseOrderDlg::fillPopUps()
     }
     fill(m_c.popUpExecution, executions);
     fill(m_c.popUpExcution2, second);
-    fill(m_c.popUpTimeLimit, {{3, text("CLO_Option_Expiration_GTC")},
-                            {1, text("CLO_Option_Expiration_Limit")},
-                            {8, text("CLO_Option_Expiration_TimeLoss")},
-                            {6, text("CLO_Option_Expiration_GTD")}});
+    fill(m_c.popUpTimeLimit,
+         {{3, text("CLO_Option_Expiration_GTC")},
+          {1, text("CLO_Option_Expiration_Limit")},
+          {8, text("CLO_Option_Expiration_TimeLoss")},
+          {6, text("CLO_Option_Expiration_GTD")}});
 }
 
 void PackageCloseOrderDlg::setUpView()
@@ -398,8 +398,8 @@ void PackageCloseOrderDlg::setUpView()
 void PackageCloseOrderDlg::setUpTexts()
 {
     setWindowTitle(text("PCO_Title"));
-    const QString settlingSide = textOrEmpty(sideText(m_side == QLatin1String("1") ? QStringLiteral("2")
-                                                                                   : QStringLiteral("1")));
+    const QString settlingSide =
+        textOrEmpty(sideText(m_side == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1")));
     const std::pair<const char *, QString> texts[] = {
         {"lblOrderType", text("CLO_Label_Order_Type")},
         {"lblHeaderNormal", text("PCO_Header_Normal")},
@@ -446,7 +446,7 @@ void PackageCloseOrderDlg::updateOrderButton()
 {
     settlementui::paintText(m_c.btnOrder, ColorDataBases::colorString());
     m_c.btnOrder->setText(m_c.chkDisplayConfirm->isChecked() ? text("Order_Button_In_Confirm_State")
-                                                         : text("CLO_Btn_Order"));
+                                                             : text("CLO_Btn_Order"));
     changeToolTip();
 }
 
@@ -587,7 +587,7 @@ void PackageCloseOrderDlg::changeToolTip()
     SettlementWindowFrame::changeToolTip();
     using settlementui::tooltip;
     m_c.btnOrder->setToolTip(m_c.chkDisplayConfirm->isChecked() ? tooltip("Order_Button_In_Confirm_State_Tooltip")
-                                                            : tooltip("CLO_Tooltip_Order_Button"));
+                                                                : tooltip("CLO_Tooltip_Order_Button"));
     m_c.btnCancel->setToolTip(tooltip("CLO_Tooltip_Cancel_Button"));
     m_c.chkDisplayConfirm->setToolTip(tooltip("CLO_Tooltip_Display_Confirm_Screen"));
     m_c.chkLeaveOrder->setToolTip(tooltip("CLO_Tooltip_Leave_Order_Dialog"));

@@ -143,8 +143,7 @@ void PackageCloseOrderDlg::showConfirmation()
     const bool activation = m_orderTypeValue == PackageCloseOrderInput::Normal && (e == 14 || e == 15 || e == 16);
     confirm->setActivateStr(activation ? m_c.activate->text() : QString());
     const qint64 shown = !activation ? e : e == 14 ? 2 : e == 15 ? 3 : 9;
-    confirm->setUpViewWithOrderType(m_orderTypeValue, shown, m_timeLimitValue, m_excutionValue2,
-                                    QStringLiteral("0"));
+    confirm->setUpViewWithOrderType(m_orderTypeValue, shown, m_timeLimitValue, m_excutionValue2, QStringLiteral("0"));
     confirm->reLocateWindow(frameGeometry(), confirm);
     QPointer<PackageCloseOrderDlg> self(this);
     confirm->showModalWindowWithParentWindow(this);

@@ -127,7 +127,8 @@ void PackageCloseOrderDlg::doShowOCOType()
     m_lblHeaderNormal->setText(text("PCO_Header_OCO1"));
     if (m_dictDateTime.value(kIsTimeSpecify).toBool()) {
         // The time the normal page's time-specified order had becomes the expiry.
-        const QStringList hourMinute = m_dictDateTime.value(QString::number(PackageCloseOrderInput::Normal)).toStringList();
+        const QStringList hourMinute =
+            m_dictDateTime.value(QString::number(PackageCloseOrderInput::Normal)).toStringList();
         const bool noTime = hourMinute.size() < 2 || (hourMinute.at(0).isEmpty() && hourMinute.at(1).isEmpty());
         const qint64 expiry = noTime ? (m_dictDateTime.contains(dateKey(0)) ? 8 : m_timeLimitValue) : 6;
         selectTag(m_c.popUpTimeLimit, expiry);
@@ -302,8 +303,7 @@ void PackageCloseOrderDlg::calculate(qint64 totalLot, const QList<double> &dealt
     }
     m_totalLot = totalLot;
     if (m_rateStepperController->isInited())
-        m_rateStepperController->refeshUIWithBIDValue(m_mBIDValue, m_mASKValue, m_totalLot,
-                                                      m_excutionConditionValue);
+        m_rateStepperController->refeshUIWithBIDValue(m_mBIDValue, m_mASKValue, m_totalLot, m_excutionConditionValue);
     if (m_rateStepperControllerOCO->isInited())
         m_rateStepperControllerOCO->refeshUIWithBIDValue(m_mBIDValue, m_mASKValue, m_totalLot, m_excutionValue2);
 }

@@ -41,10 +41,14 @@ struct ColumnSpec
 };
 // The dialog's columns; the confirmation shows the lots as text.
 constexpr ColumnSpec kColumns[] = {
-    {"positionId", "PCO_Header_Id", 74},           {"side", "PCO_Header_Side", 44},
-    {"remainLot", "PCO_Header_RemainedLot", 86},   {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
-    {"execPrice", "PCO_Header_ExecPrice", 84},     {"totalProfitLoss", "PCO_Header_TotalProfit", 96},
-    {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96}, {"execDateTime", "PCO_Header_ExecDate", 160},
+    {"positionId", "PCO_Header_Id", 74},
+    {"side", "PCO_Header_Side", 44},
+    {"remainLot", "PCO_Header_RemainedLot", 86},
+    {"exitPossibleQtyTxt", "PCO_Header_ClosedLot", 96},
+    {"execPrice", "PCO_Header_ExecPrice", 84},
+    {"totalProfitLoss", "PCO_Header_TotalProfit", 96},
+    {"expectedProfitLoss", "CLO_Label_Profit_Loss", 96},
+    {"execDateTime", "PCO_Header_ExecDate", 160},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
@@ -292,9 +296,8 @@ void PackageCloseOrderPositionListCtr::setSelectedItems()
             row.check = true;
             continue;
         }
-        row.check = std::any_of(m_posItems->cbegin(), m_posItems->cend(), [&row](const PositionRow &item) {
-            return item && item->positionId == row.positionId;
-        });
+        row.check = std::any_of(m_posItems->cbegin(), m_posItems->cend(),
+                                [&row](const PositionRow &item) { return item && item->positionId == row.positionId; });
     }
 }
 
@@ -495,7 +498,8 @@ void PackageCloseOrderPositionListCtr::fillRow(int r)
             const bool buy = m_side == QLatin1String("1");
             cell->setData(Qt::DecorationRole, ImageSellBuyManager::sharedInstance().pixmapWithType(buy ? 3 : 2));
         } else if (id == u"totalProfitLoss" || id == u"expectedProfitLoss") {
-            const OptionalText figure = id == u"totalProfitLoss" ? row.totalProfitLoss : OptionalText(row.expectedProfitLoss);
+            const OptionalText figure =
+                id == u"totalProfitLoss" ? row.totalProfitLoss : OptionalText(row.expectedProfitLoss);
             setTableCell(m_idTableView, r, c, figure ? groupedIntegerText(figure) : QString(), right,
                          settlementui::signColour(figure), background);
         } else {
@@ -504,8 +508,8 @@ void PackageCloseOrderPositionListCtr::fillRow(int r)
                 : id == u"exitPossibleQty"                 ? row.exitPossibleQty
                 : id == u"execPrice"                       ? row.execPrice
                                                            : row.execDateTime;
-            setTableCell(m_idTableView, r, c, textOrEmpty(value), id == u"positionId" || id == u"execDateTime" ? centre : right,
-                         common, background);
+            setTableCell(m_idTableView, r, c, textOrEmpty(value),
+                         id == u"positionId" || id == u"execDateTime" ? centre : right, common, background);
         }
     }
 }

@@ -55,8 +55,8 @@ void RateStepperController::loadView()
     m_rdRate->setObjectName(QStringLiteral("rdRate"));
     m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
 
-    const auto row = [this, w](int index, QWidget *&container, TextFieldCatchScrollWheel *&field, ArrowStepper *&stepper,
-                            NSCustomTextField *&label, const char *name) {
+    const auto row = [this, w](int index, QWidget *&container, TextFieldCatchScrollWheel *&field,
+                               ArrowStepper *&stepper, NSCustomTextField *&label, const char *name) {
         const int y = 2 + index * kRowHeight;
         container = new QWidget(this);
         container->setGeometry(kValueX, y, w - kValueX - 6, kRowHeight);
@@ -141,8 +141,8 @@ void RateStepperController::setUpFormater()
 
 // ---------------------------------------------------------------- set-up
 
-void RateStepperController::initValueFromSettingWithPosItem(
-    const std::shared_ptr<const PositionSearchDtos> &posItem, const QString &pairText, bool isDealt)
+void RateStepperController::initValueFromSettingWithPosItem(const std::shared_ptr<const PositionSearchDtos> &posItem,
+                                                            const QString &pairText, bool isDealt)
 {
     if (!posItem)
         return;
@@ -206,8 +206,7 @@ void RateStepperController::calcForDisplayWithBid(double bidValue, double askVal
     m_baseAmount = choice == ChoiceProfit && m_callFromPackageCloseOrder ? m_avgDealtAfterFormat : m_dealtPrice;
 }
 
-void RateStepperController::initRateValueWithBid(double bidValue, double askValue, qint64 numberLot,
-                                                 qint64 excType)
+void RateStepperController::initRateValueWithBid(double bidValue, double askValue, qint64 numberLot, qint64 excType)
 {
     m_excType = excType;
     m_currentBid = bidValue;
@@ -231,8 +230,7 @@ void RateStepperController::initRateValueWithBid(double bidValue, double askValu
     showTexts();
 }
 
-void RateStepperController::refeshUIWithBIDValue(double bidValue, double askValue, qint64 numberLot,
-                                                 qint64 excType)
+void RateStepperController::refeshUIWithBIDValue(double bidValue, double askValue, qint64 numberLot, qint64 excType)
 {
     m_lotNumber = numberLot;
     m_excType = excType;
@@ -461,8 +459,7 @@ void RateStepperController::stepWithTag(int tag, int direction)
         return direction > 0 ? next <= stepper->maxValue() : next >= stepper->minValue();
     };
     if (tag == ChoiceRate) {
-        const double next =
-            roundToDigits(m_rateValue + direction * m_stepperRate->increment(), int(m_localDecimal));
+        const double next = roundToDigits(m_rateValue + direction * m_stepperRate->increment(), int(m_localDecimal));
         if (!within(next, m_stepperRate))
             return;
         m_rateValue = next;

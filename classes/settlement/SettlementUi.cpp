@@ -71,9 +71,8 @@ QWidget *newDivider(QWidget *parent)
     return line;
 }
 
-QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text,
-                               Qt::Alignment alignment, const OptionalColor &textColour,
-                               const OptionalColor &background)
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text, Qt::Alignment alignment,
+                               const OptionalColor &textColour, const OptionalColor &background)
 {
     QTableWidgetItem *cell = table->item(row, column);
     if (!cell) {
@@ -309,8 +308,7 @@ std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items,
                                              methodTag(className, QStringLiteral("executePositionExitOrder")));
 }
 
-void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged,
-                             std::function<void()> designChanged)
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged, std::function<void()> designChanged)
 {
     auto &center = platform::NotificationCenter::defaultCenter();
     QPointer<QObject> guard(owner);

@@ -48,9 +48,8 @@ QWidget *newDivider(QWidget *parent);
 // ---- Tables ----
 // The cell's text, alignment, text colour and background (the item made
 // when missing; no colour keeps the one it has).
-QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text,
-                               Qt::Alignment alignment, const OptionalColor &textColour,
-                               const OptionalColor &background);
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text, Qt::Alignment alignment,
+                               const OptionalColor &textColour, const OptionalColor &background);
 // The design's list colour of a figure by the sign of its leading integer
 // (its "," ignored): plus above 0, zero at 0, minus below.
 OptionalColor signColour(const OptionalText &figure);
@@ -139,8 +138,7 @@ std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items,
 // ---- Notifications ----
 // Until the owner goes (or takes its observers back), the tooltip switch
 // and the design colours, each on the GUI thread.
-void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged,
-                             std::function<void()> designChanged);
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged, std::function<void()> designChanged);
 
 // ---- Texts ----
 // The tooltip text of the key while tooltips are on, else the empty text.

@@ -55,8 +55,8 @@ public:
     // message (a generic one without) in a box titled by the key and the
     // window back; a code the application shows itself brings it back
     // quietly.
-    void showRequestOutcome(const NSCustomResult &result, const QString &successMessage,
-                            const QString &successTitleKey, const QString &refusalTitleKey);
+    void showRequestOutcome(const NSCustomResult &result, const QString &successMessage, const QString &successTitleKey,
+                            const QString &refusalTitleKey);
     // Attached to the parent again (when attached) and shown, key and in front.
     void reshowWindow();
     AlertDlgCtrl *errorBox() const { return m_errorBox; }

@@ -125,7 +125,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
             settlementRequests().showPackageCloseOrderDlg(QStringLiteral("1"), QStringLiteral("1"), {usdJpy},
                                                           session.cache.getRateBySymbolCode(QStringLiteral("1"), false),
                                                           closeType, &mainWindow, true);
-            QPointer<PackageCloseOrderDlg> w = qobject_cast<PackageCloseOrderDlg *>(settlementRequests().packCloseOrderDlg());
+            QPointer<PackageCloseOrderDlg> w =
+                qobject_cast<PackageCloseOrderDlg *>(settlementRequests().packCloseOrderDlg());
             ASSERT_TRUE(w && w->isVisible());
             if (closeType == 2) {
                 w->controls().popUpTimeLimit->setCurrentIndex(w->controls().popUpTimeLimit->findData(6));
@@ -137,8 +138,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
             check(w, QStringLiteral("PackageCloseOrderDlg-%1-%2").arg(QLatin1String(page), name));
             if (closeType != 5)
                 checkModal<PackageCloseOrderConfirmCtrl>(
-                    w->controls().btnOrder, QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name),
-                    "btnCancel");
+                    w->controls().btnOrder,
+                    QStringLiteral("PackageCloseOrderConfirm-%1-%2").arg(QLatin1String(page), name), "btnCancel");
             w->close();
             ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
         }
@@ -154,7 +155,8 @@ TEST_F(BulkSettlementGallerySimTest, TheBulkWindowsInBothThemesAndLanguages)
         several->close();
         // Settling all.
         settlementRequests().showAllCloseOrderDlg(&mainWindow);
-        QPointer<AllCloseOrderDlgCtrl> all = qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
+        QPointer<AllCloseOrderDlgCtrl> all =
+            qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
         ASSERT_TRUE(all && all->isVisible());
         check(all, QStringLiteral("AllCloseOrderDlgCtrl-") + name);
         all->close();

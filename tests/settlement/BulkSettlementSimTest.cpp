@@ -115,17 +115,19 @@ protected:
                 out.append(p);
         return out;
     }
-    QPointer<PackageCloseOrderDlg> openPackage(int closeType, const QList<std::shared_ptr<const PositionSearchDtos>> &ps)
+    QPointer<PackageCloseOrderDlg> openPackage(int closeType,
+                                               const QList<std::shared_ptr<const PositionSearchDtos>> &ps)
     {
         settlementRequests().showPackageCloseOrderDlg(kUsdJpy, QStringLiteral("1"), ps,
                                                       session.cache.getRateBySymbolCode(kUsdJpy, false), closeType,
                                                       &mainWindow, true);
-        QPointer<PackageCloseOrderDlg> w = qobject_cast<PackageCloseOrderDlg *>(settlementRequests().packCloseOrderDlg());
+        QPointer<PackageCloseOrderDlg> w =
+            qobject_cast<PackageCloseOrderDlg *>(settlementRequests().packCloseOrderDlg());
         EXPECT_TRUE(w && w->isVisible());
         return w;
     }
     QPointer<CloseOrderFromPostionGatherDlg> openSeveral(const QList<std::shared_ptr<const PositionSearchDtos>> &ps,
-                                                          int parentFrm = 1)
+                                                         int parentFrm = 1)
     {
         settlementRequests().showCloseOrderFromPosition(ps, &mainWindow, parentFrm);
         QPointer<CloseOrderFromPostionGatherDlg> w =
@@ -136,7 +138,8 @@ protected:
     QPointer<AllCloseOrderDlgCtrl> openAll()
     {
         settlementRequests().showAllCloseOrderDlg(&mainWindow);
-        QPointer<AllCloseOrderDlgCtrl> w = qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
+        QPointer<AllCloseOrderDlgCtrl> w =
+            qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
         EXPECT_TRUE(w && w->isVisible());
         return w;
     }
@@ -238,7 +241,8 @@ TEST_F(BulkSettlementSimTest, ThePackagesConfirmationListsTheLotsAndItsBackSends
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *c = qobject_cast<PackageCloseOrderConfirmCtrl *>(top); c && c->isVisible()) {
                 listed = int(c->packageCloseOrderListCtrl()->dataList().size());
-                shownLot = PackageCloseOrderPositionListCtr::closeLotText(c->packageCloseOrderListCtrl()->dataList().at(0));
+                shownLot =
+                    PackageCloseOrderPositionListCtr::closeLotText(c->packageCloseOrderListCtrl()->dataList().at(0));
                 c->clickCancel();
             }
     });
@@ -404,7 +408,8 @@ TEST_F(BulkSettlementSimTest, TheSettleAllWindowOpenAtTheEndComesBackAsItWas)
 
     // The next start: re-created from the saved record, shown over the main window.
     OrderDialogsSetting::loadSetting();
-    QPointer<AllCloseOrderDlgCtrl> back = qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
+    QPointer<AllCloseOrderDlgCtrl> back =
+        qobject_cast<AllCloseOrderDlgCtrl *>(settlementRequests().allCloseOrerDlgCtrl());
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->isVisible());
     OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
@@ -460,7 +465,8 @@ TEST_F(BulkSettlementSimTest, APackageThenSeveralThenAllLeaveNoPositionAsTheExec
     ASSERT_TRUE(several);
     several->btnOrder()->click();
     ASSERT_TRUE(testsupport::waitFor([&] {
-        return positionsOf(kEurJpy, QStringLiteral("1")).isEmpty() && positionsOf(kEurUsd, QStringLiteral("2")).isEmpty();
+        return positionsOf(kEurJpy, QStringLiteral("1")).isEmpty()
+            && positionsOf(kEurUsd, QStringLiteral("2")).isEmpty();
     }));
     // All that are left.
     QPointer<AllCloseOrderDlgCtrl> all = openAll();

@@ -42,14 +42,14 @@ TEST(PackagePosListModel, TheExpectedProfitOfALotIsCutTowardZeroAfterANudge)
         const char *lot, *remain, *total, *expected;
     };
     const Case cases[] = {
-        {"2", "3", "1000", "666"},   {"2", "3", "-1000", "-666"}, {"7", "10", "90", "63"},
-        {"3", "10", "1000", "300"},  {"1", "49", "4900", "100"},  {"1", "10", "-4", "-0"},
-        {"3", "0", "1000", "0"},     {"0", "0", "1000", "0"},     {"10", "10", "1234", "1234"},
+        {"2", "3", "1000", "666"},  {"2", "3", "-1000", "-666"}, {"7", "10", "90", "63"},
+        {"3", "10", "1000", "300"}, {"1", "49", "4900", "100"},  {"1", "10", "-4", "-0"},
+        {"3", "0", "1000", "0"},    {"0", "0", "1000", "0"},     {"10", "10", "1234", "1234"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(getExpectedProfitLossWithCloseLot(QLatin1String(c.lot), QLatin1String(c.remain),
-                                                    QLatin1String(c.total)),
-                  QLatin1String(c.expected))
+        EXPECT_EQ(
+            getExpectedProfitLossWithCloseLot(QLatin1String(c.lot), QLatin1String(c.remain), QLatin1String(c.total)),
+            QLatin1String(c.expected))
             << c.lot << "/" << c.remain << " of " << c.total;
 }
 
@@ -94,13 +94,17 @@ TEST(PackageCloseOrderRequest, EveryPageAndExecutionBuildsItsLegsForEachTickedRo
         QMap<QString, QString> first;
         QMap<QString, QString> second;
     };
-    const QMap<QString, QString> noSecond{{"orderSubId", ""}, {"orderType", ""}, {"triggerPrice", ""}, {"adjPrice", ""}};
+    const QMap<QString, QString> noSecond{
+        {"orderSubId", ""}, {"orderType", ""}, {"triggerPrice", ""}, {"adjPrice", ""}};
     const QList<Case> cases = {
-        {"market", [](In &i) { i.excutionConditionValue = 1; },
+        {"market",
+         [](In &i) { i.excutionConditionValue = 1; },
          {{"orderSubId", "1"}, {"orderType", "1"}, {"price", ""}, {"orderExpireType", ""}, {"orderExpireDate", ""}},
          noSecond},
-        {"limit until cancelled", [](In &i) { i.excutionConditionValue = 2; },
-         {{"orderType", "2"}, {"price", "110.050"}, {"orderExpireType", "3"}, {"orderExpireDate", ""}}, noSecond},
+        {"limit until cancelled",
+         [](In &i) { i.excutionConditionValue = 2; },
+         {{"orderType", "2"}, {"price", "110.050"}, {"orderExpireType", "3"}, {"orderExpireDate", ""}},
+         noSecond},
         {"stop with a date and time",
          [](In &i) {
              i.excutionConditionValue = 3;
@@ -120,23 +124,30 @@ TEST(PackageCloseOrderRequest, EveryPageAndExecutionBuildsItsLegsForEachTickedRo
          },
          {{"orderType", "17"}, {"triggerPrice", "110.050"}, {"orderExpireDate", "2026.03.19"}, {"orderExpireTime", ""}},
          noSecond},
-        {"trail", [](In &i) { i.excutionConditionValue = 9; },
-         {{"orderType", "9"}, {"adjPrice", "0.200"}, {"triggerPrice", ""}, {"orderExpireType", "3"}}, noSecond},
-        {"time-specified limit at 09:05", [](In &i) { i.excutionConditionValue = 11; },
+        {"trail",
+         [](In &i) { i.excutionConditionValue = 9; },
+         {{"orderType", "9"}, {"adjPrice", "0.200"}, {"triggerPrice", ""}, {"orderExpireType", "3"}},
+         noSecond},
+        {"time-specified limit at 09:05",
+         [](In &i) { i.excutionConditionValue = 11; },
          {{"orderType", "11"},
           {"price", "110.050"},
           {"orderExpireType", ""},
           {"orderExpireDate", "2026.03.20"},
           {"orderExpireTime", "9.5"}},
          noSecond},
-        {"time-specified market", [](In &i) { i.excutionConditionValue = 10; },
+        {"time-specified market",
+         [](In &i) { i.excutionConditionValue = 10; },
          {{"orderType", "10"}, {"price", ""}, {"orderExpireDate", "2026.03.20"}, {"orderExpireTime", "9.5"}},
          noSecond},
-        {"activation stop", [](In &i) { i.excutionConditionValue = 15; },
+        {"activation stop",
+         [](In &i) { i.excutionConditionValue = 15; },
          {{"orderType", "3"}, {"triggerPrice", "110.050"}, {"activatePrice", "110.200"}, {"orderExpireType", "3"}},
          noSecond},
-        {"activation trail", [](In &i) { i.excutionConditionValue = 16; },
-         {{"orderType", "9"}, {"adjPrice", "0.200"}, {"activatePrice", "110.200"}}, noSecond},
+        {"activation trail",
+         [](In &i) { i.excutionConditionValue = 16; },
+         {{"orderType", "9"}, {"adjPrice", "0.200"}, {"activatePrice", "110.200"}},
+         noSecond},
         {"OCO with a stop",
          [](In &i) {
              i.orderTypeValue = In::OCO;
@@ -157,11 +168,17 @@ TEST(PackageCloseOrderRequest, EveryPageAndExecutionBuildsItsLegsForEachTickedRo
              i.orderTypeValue = In::Streaming;
              i.showAllowableSpread = true;
          },
-         {{"orderSubId", "2"}, {"orderType", "2"}, {"price", "110.012"}, {"slippagePrice", "5"}, {"acceptSpread", "8"},
+         {{"orderSubId", "2"},
+          {"orderType", "2"},
+          {"price", "110.012"},
+          {"slippagePrice", "5"},
+          {"acceptSpread", "8"},
           {"orderExpireType", ""}},
          noSecond},
-        {"streaming, the spread not offered", [](In &i) { i.orderTypeValue = In::Streaming; },
-         {{"orderSubId", "2"}, {"acceptSpread", ""}}, noSecond},
+        {"streaming, the spread not offered",
+         [](In &i) { i.orderTypeValue = In::Streaming; },
+         {{"orderSubId", "2"}, {"acceptSpread", ""}},
+         noSecond},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,8 +320,7 @@ TEST(PackageCloseOrderRequest, EachRefusalHasItsTextAndTheFirstOneWins)
          QString()},
         {"a ticked row of 0 lots", [](In &i) { i.rows[2].closeLotNum = 0; }, text("CLO_ERR_LOT_NUMBER_IS_0")},
         {"an unticked row of 0 lots", [](In &i) { i.rows[1].closeLotNum = 0; }, QString()},
-        {"more lots than the row may settle", [](In &i) { i.rows[0].remainLot = 1; },
-         text("ERR_LOT_NUMBER_ORVER_MAX")},
+        {"more lots than the row may settle", [](In &i) { i.rows[0].remainLot = 1; }, text("ERR_LOT_NUMBER_ORVER_MAX")},
         {"nothing ticked",
          [](In &i) {
              for (auto &r : i.rows)
@@ -476,8 +492,8 @@ TEST_F(BulkSettlementViewsTest, SettleAllListsEachSideWithLotsInThePairsOrder)
 {
     // The pairs' display order: EUR/JPY, EUR/USD, USD/JPY.
     FakePairLookup ordered;
-    for (const auto &[code, name, sequence] : {std::tuple{"1", "USD/JPY", 3}, std::tuple{"2", "EUR/JPY", 1},
-                                               std::tuple{"9", "EUR/USD", 2}}) {
+    for (const auto &[code, name, sequence] :
+         {std::tuple{"1", "USD/JPY", 3}, std::tuple{"2", "EUR/JPY", 1}, std::tuple{"9", "EUR/USD", 2}}) {
         ordered.add(QLatin1String(code), QLatin1String(name), QStringLiteral("10000"), QStringLiteral("3"));
         std::const_pointer_cast<MarketConditionDtos>(ordered.searchMarketConditionFromCode(QLatin1String(code)))
             ->symbolSequence = sequence;

@@ -142,9 +142,9 @@ void SettlementDialogs::showPackageCloseOrderDlg(const QString &symbolCode, cons
             warnShowing(window);
         return;
     }
-    if (QWidget *dialog = makePackageCloseOrder(symbolCode, side, posItem, rateItem,
-                                                      packageCloseOrderStart(showWith, initialValues()), window,
-                                                      callFromPositionList)) {
+    if (QWidget *dialog =
+            makePackageCloseOrder(symbolCode, side, posItem, rateItem,
+                                  packageCloseOrderStart(showWith, initialValues()), window, callFromPositionList)) {
         m_packCloseOrderDlg = dialog;
         m_packSymbolCode = symbolCode;
         m_packSide = side;
