@@ -429,6 +429,9 @@ void PackageCloseOrderPositionListCtr::calculate()
     setTextColorWithExpectedProfitLoss();
     relocateTitle();
     m_dealtArr = {m_avePrice, cut};
+    // Each button only while it has something to change.
+    m_selectAllBtn->setEnabled(count < m_dataList.size());
+    m_deSelectAllBtn->setEnabled(count > 0);
     if (m_targetClick && m_actionClickItem)
         m_actionClickItem(m_totalLot, m_dealtArr);
 }

@@ -4,6 +4,7 @@
 // ticks, totals and pushed changes), the rate input measuring from the
 // package's average, and the rows of the settle-all window.
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -422,8 +423,12 @@ TEST_F(BulkSettlementViewsTest, ThePackageComesFirstTickedThenTheOthersNewestFir
     EXPECT_EQ(list.dealtArr(), (QList<double>{0, 0}));
     EXPECT_EQ(list.avgDealtPriceTitle()->text(), text("PCO_Ave_Dealt_Price") + QStringLiteral(": 0"));
     EXPECT_EQ(list.expectedProfitLossLbl()->text(), u"0");
+    EXPECT_FALSE(list.deSelectAllButton()->isEnabled()); // nothing left to untick
+    EXPECT_TRUE(list.selectAllButton()->isEnabled());
     list.btnSelectAll_Click();
     EXPECT_EQ(ids(list), (QStringList{"12*", "13*", "15*", "11*"}));
+    EXPECT_FALSE(list.selectAllButton()->isEnabled());
+    EXPECT_TRUE(list.deSelectAllButton()->isEnabled());
 }
 
 TEST_F(BulkSettlementViewsTest, FromTheSummaryEveryPositionIsTickedAndPushesKeepTheLots)
