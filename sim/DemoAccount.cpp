@@ -1291,9 +1291,10 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
 bool DemoAccount::settleAll(SimUser &u, const QString &symbolCode, const QString &side, QStringList *orderIds,
                             SimError *e)
 {
+    // No pair names every pair, no side both sides (the settle-all window).
     QStringList targets;
     for (const SimPosition &p : std::as_const(u.positions))
-        if (p.symbolCode == symbolCode && (side.isEmpty() || p.side == side) && p.lock != 1)
+        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && p.lock != 1)
             targets.append(p.positionId);
     if (targets.isEmpty()) {
         *e = err("WCDA_ORDER_0041", "決済対象の建玉がありません。");
