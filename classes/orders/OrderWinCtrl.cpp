@@ -271,10 +271,15 @@ std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text, co
 // ---------------------------------------------------------------- the window
 
 OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
+    : OrderWinCtrl(windowNibName, [](OrderWinCtrl &window) { return std::make_unique<OrderPageHost>(window); })
+{
+}
+
+OrderWinCtrl::OrderWinCtrl(const QString &windowNibName, const PageHostMaker &makePageHost)
     : AttachableWindow(windowNibName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_pageHost = std::make_unique<OrderPageHost>(*this);
+    m_pageHost = makePageHost(*this);
     m_submission = std::make_unique<OrderSubmission>(*this);
 }
 
@@ -354,7 +359,7 @@ void OrderWinCtrl::buildControls()
     connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
     enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
-    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { m_submission->makeLeftViewFlash(); });
+    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { orderButtonClicked(); });
     connect(m_ui.cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
     // The boxes keep the focus; the confirmation box also retitles Order.
     connect(m_ui.remainOrder, &QCheckBox::clicked, this, [this] { m_ui.remainOrder->setFocus(); });
@@ -399,7 +404,7 @@ void OrderWinCtrl::windowDidLoad()
     m_ui.orderTypeContainerView->setFixedWidth(kWindowWidth);
     m_ui.orderTypeContainerView->refreshEnabledTabs();
 
-    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
+    buildDataBlock();
     buildUIFirstLoad();
 
     auto &center = platform::NotificationCenter::defaultCenter();
@@ -428,6 +433,11 @@ void OrderWinCtrl::windowDidLoad()
                                          localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
     ApplicationFont::applyAppFont(this);
     changeToolTip();
+}
+
+void OrderWinCtrl::buildDataBlock()
+{
+    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
 }
 
 void OrderWinCtrl::buildUIFirstLoad()
@@ -756,6 +766,11 @@ void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
     }
 }
 
+void OrderWinCtrl::orderButtonClicked()
+{
+    m_submission->makeLeftViewFlash();
+}
+
 void OrderWinCtrl::makeRightViewFlash()
 {
     if (m_isBusyToOrder)
@@ -817,7 +832,7 @@ void OrderWinCtrl::clickBackOrderConfirm()
 
 void OrderWinCtrl::mouseLeftClick()
 {
-    m_submission->makeLeftViewFlash();
+    orderButtonClicked();
 }
 
 void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)

@@ -90,6 +90,8 @@ public:
 protected:
     void loadView() override;
     void awakeFromNib() override;
+    // The condition block.
+    const orderpage::RadioBlock &conditionBlock() const { return m_block; }
 
 private:
     void buildTimeExpiration();

@@ -201,15 +201,6 @@ QString timeText(const QString &hour, const QString &minute)
     return platform::format(QStringLiteral("%d.%d"), leadingInt(hour), leadingInt(minute));
 }
 
-std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &text)
-{
-    const QString t = textOrEmpty(text);
-    const qsizetype dot = t.indexOf(u'.');
-    if (dot < 0)
-        return {t, std::nullopt};
-    return {t.left(dot), t.mid(dot + 1)};
-}
-
 QString tooltip(const char *key)
 {
     return TooltipSetting::isShowTooltip() ? localizedString(QString::fromLatin1(key)) : QString();
