@@ -26,7 +26,7 @@
 #include "platform/Assert.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
-#include "push/DataProvider.h"
+#include "push/CommonUtils.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -397,11 +397,8 @@ QList<ChangeOrderWinCtrl::OrderRow> ChangeOrderWinCtrl::rereadOrder()
 {
     sessionServices().reloadOrdersAndPositions();
     QList<OrderRow> rows;
-    const QString id = orderId();
-    if (DataProvider *cache = dataProvider())
-        for (const DataProvider::OrderRow &row : cache->getSoftArrOrderListForCalculating())
-            if (row && textOrEmpty(row->orderId) == id)
-                rows.append(row);
+    for (const DataProvider::OrderRow &row : CommonUtils::ordersWithOrderId(orderId()))
+        rows.append(row);
     return rows;
 }
 
