@@ -211,9 +211,10 @@ public:
     void releaseHeld() const { m_sim->releaseHeldExecutions(); }
     int heldReplies() const { return m_sim->heldReplies(); }
     // count 0: every request until the test ends.
-    void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1) const
+    void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
+               const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString(), count}));
+        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count}));
     }
 
     // ---- Order settings ----
