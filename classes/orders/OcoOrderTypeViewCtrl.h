@@ -80,7 +80,7 @@ public:
     void checkValidRateTrail2View();
     void updateDataRateTrailVCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
     void updateDataRateTrail2VCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
-    void updateLayout();
+    void updateLayout() override;
     void changeToolTip();
     int selectedExecutionCondition() const;
     int selectedExecutionCondition2() const;

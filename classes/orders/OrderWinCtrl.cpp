@@ -495,6 +495,16 @@ void OrderWinCtrl::showWindow(QObject *sender)
     showOverOpener(sender, saved);
     m_ui.containerView->refreshLayer();
     m_ui.footerView->refreshLayer();
+    // The page was stacked before the window showed, when its controls did
+    // not yet tell their sizes in the application's font and style: once
+    // they do, it is stacked again, so that no text is cut.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+                page->updateLayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderWinCtrl::refreshUI()

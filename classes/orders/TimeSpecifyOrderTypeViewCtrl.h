@@ -76,7 +76,7 @@ public:
     // ---- Own operations ----
     void selectRadioExecutionConditionByTag(int tag);
     void selectCbHideDlg();
-    void updateLayout();
+    void updateLayout() override;
     void changeToolTip();
     int selectedExecutionCondition() const;
 

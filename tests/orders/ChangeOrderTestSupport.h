@@ -15,6 +15,7 @@
 #include "OrderWindowTestSupport.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "orders/ChangeOrderWinCtrl.h"
+#include "orders/ExpirationOrderViewCtrl.h"
 #include "orders/OrderLegs.h"
 #include "push/CommonUtils.h"
 #include "push/OrdersAndPositionsSearch.h"
