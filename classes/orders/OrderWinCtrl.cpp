@@ -357,6 +357,7 @@ void OrderWinCtrl::buildControls()
     connect(m_ui.activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
     connect(m_ui.gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
     connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    enableWhileAvailable(m_ui.gearMenu, m_ui.gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
     enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
     connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { orderButtonClicked(); });

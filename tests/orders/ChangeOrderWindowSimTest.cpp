@@ -287,6 +287,32 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
     EXPECT_EQ(session.countOf(kCorrect), 1);
 }
 
+TEST_F(ChangeOrderWindowSimTest, AChangeWindowIsFedItsPairsRatesAndSavedAsKindOne)
+{
+    const QString id = place(leg({{"orderSubId", "13"}, {"symbolCode", kUsdJpyCode}, {"orderQty", "1"},
+                                  {"orderType", "2"}, {"side", "1"}, {"openClose", "1"}, {"straddle", "1"},
+                                  {"orderExpireType", "3"}, {"price", price(bid() - 1)}}),
+                             leg({{"orderSubId", "14"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
+                                  {"orderExpireType", "3"}, {"pipSpread", "50"}}),
+                             leg({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"},
+                                  {"pipSpread", "50"}}));
+    QPointer<ChangeOrderWinCtrl> w = open(id);
+    ASSERT_TRUE(w);
+    // The push layer finds it by the pair on show.
+    EXPECT_EQ(w->pushAdapter()->currencyPair(), QStringLiteral("USD/JPY"));
+    // The order-dialog memory lists it and saves it as a change window's
+    // record (kind 1), which no start re-creates.
+    bool listed = false;
+    for (const OrderWindowPtr &dialog : OrderDialogsSetting::getListOfOrderDialog())
+        listed = listed || dialog->dialogType() == OrderDialogKind::ChangeOrder;
+    EXPECT_TRUE(listed);
+    const auto record = std::dynamic_pointer_cast<OrderParamSetting>(w->orderParamSettingForSave());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->dialogType, OrderDialogKind::ChangeOrder);
+    EXPECT_EQ(record->orderMethod, 3);
+    EXPECT_EQ(record->currencyPair, QStringLiteral("USD/JPY"));
+}
+
 TEST_F(ChangeOrderWindowSimTest, EscapeAndTheCloseButtonLeaveWithNothingSent)
 {
     const QString id = placeLimitBuy(price(bid() - 1));
