@@ -105,9 +105,9 @@ void BaseChangeOrderViewCtrl::lockPairSideAndCrossOrder()
     CurrencyPairAndLotNumberViewCtrl *pair = page()->currencyPairAndLotNumberViewCtrl();
     if (!pair)
         return;
-    for (QWidget *control : std::initializer_list<QWidget *>{pair->popupCurrencyPair(), pair->radioSellBuy(),
-                                                             pair->buffSellCheck(), pair->buffBuyCheck(),
-                                                             pair->radioCrossOrder()})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{pair->popupCurrencyPair(), pair->radioSellBuy(), pair->buffSellCheck(),
+                                          pair->buffBuyCheck(), pair->radioCrossOrder()})
         if (control)
             control->setEnabled(false);
     for (ContainerViewBackGround *box : {pair->containerViewSellBuy(), pair->containerViewCrossOrder()})
@@ -247,9 +247,9 @@ void BaseChangeOrderViewCtrl::lockActivation(const InputMultiOrderDto &first)
     activation->cbEnableActivateRate()->setEnabled(false);
     if (!isNonEmptyText(first.activateDateTime))
         return;
-    for (QWidget *control : std::initializer_list<QWidget *>{activation->lblRate(), activation->tfRate(),
-                                                             activation->stepperRate(), activation->btnRateDefault(),
-                                                             activation->btnRatePlus100(), activation->btnRateMinus100()})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             activation->lblRate(), activation->tfRate(), activation->stepperRate(), activation->btnRateDefault(),
+             activation->btnRatePlus100(), activation->btnRateMinus100()})
         if (control)
             control->setEnabled(false);
 }

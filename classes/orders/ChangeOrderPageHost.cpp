@@ -52,10 +52,10 @@ void copyOpeningLeg(InputMultiOrderDto &leg, const OrderSearchDtos &row, bool wi
 } // namespace
 
 ChangeOrderPageHost::ChangeOrderPageHost(OrderWinCtrl &window)
-    : OrderPageHost(window)
-    , m_firstForCheck(orderlegs::emptyLeg())
-    , m_secondForCheck(orderlegs::emptyLeg())
-    , m_thirdForCheck(orderlegs::emptyLeg())
+    : OrderPageHost(window),
+      m_firstForCheck(orderlegs::emptyLeg()),
+      m_secondForCheck(orderlegs::emptyLeg()),
+      m_thirdForCheck(orderlegs::emptyLeg())
 {
 }
 

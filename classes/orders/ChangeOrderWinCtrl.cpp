@@ -359,10 +359,10 @@ void ChangeOrderWinCtrl::sendChange()
     if (accepted) {
         if (dealAcceptance())
             submission().orderConfirmResultMsg(
-                1, platform::format(QStringLiteral("%@%@%@"),
-                                    localizedString(QStringLiteral("ORD_Confirm_change_message_change_1")),
-                                    QStringLiteral("\n"),
-                                    localizedString(QStringLiteral("ORD_Confirm_change_message_change_2"))));
+                1,
+                platform::format(
+                    QStringLiteral("%@%@%@"), localizedString(QStringLiteral("ORD_Confirm_change_message_change_1")),
+                    QStringLiteral("\n"), localizedString(QStringLiteral("ORD_Confirm_change_message_change_2"))));
         else
             close();
         return;

@@ -50,8 +50,8 @@ void TimeSpecifyChangeOrderViewCtrl::loadInputMultiOrderDto()
     condition->selectCellWithTag(leadingInt(first.orderType));
     doSelectionExecutionCondition(condition);
     if (selectedExecutionCondition() != kConditionMarket && orderRateViewCtrl()) {
-        loadRate(orderRateViewCtrl(), selectedExecutionCondition() == kConditionLimit ? first.price : first.triggerPrice,
-                 format());
+        loadRate(orderRateViewCtrl(),
+                 selectedExecutionCondition() == kConditionLimit ? first.price : first.triggerPrice, format());
         updateDataOrderRateViewCtrlWithIsSelectionCPair(false, false);
     }
     timePicker()->setDateValue(dateFromTextEnUS(first.orderExpireDate, QStringLiteral("yyyy.MM.dd")));
@@ -122,14 +122,14 @@ void TimeSpecifyChangeOrderViewCtrl::disableComponents()
         return;
     // One settlement leg: the inputs of the kinds it is not stay still.
     const std::initializer_list<QWidget *> stopButtons{box->btnCloseStopLossDefault(), box->btnStoplossTrailPlus100(),
-                                                        box->btnStoplossTrailSubtract100()};
+                                                       box->btnStoplossTrailSubtract100()};
     const int type = leadingInt(secondForCheck().orderType);
     if (type != OrderWireCode::TypeLimit)
         disableField(box->limitField(),
                      {box->btnCloseLimitDefault(), box->btnLimitPlus100(), box->btnLimitSubtract100()});
     if (type != OrderWireCode::TypeStop && type != OrderWireCode::TypeBidAskStopLoss)
-        disableField(box->stoplossField(), type == OrderWireCode::TypeTrail ? std::initializer_list<QWidget *>{}
-                                                                            : stopButtons);
+        disableField(box->stoplossField(),
+                     type == OrderWireCode::TypeTrail ? std::initializer_list<QWidget *>{} : stopButtons);
     if (type != OrderWireCode::TypeTrail)
         disableField(box->trailField(), {});
 }

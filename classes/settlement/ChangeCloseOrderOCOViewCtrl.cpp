@@ -101,11 +101,13 @@ bool ChangeCloseOrderOCOViewCtrl::checkContentIsModified()
 {
     if (orderLotNumber() != m_originalLot)
         return true;
-    if (changecheck::differs(profitLimitStoplossOCO1Ctrl() ? profitLimitStoplossOCO1Ctrl()->rateValue() : 0, m_originalRate1))
+    if (changecheck::differs(profitLimitStoplossOCO1Ctrl() ? profitLimitStoplossOCO1Ctrl()->rateValue() : 0,
+                             m_originalRate1))
         return true;
     const qint32 type2 = orderExecuteTypeOCO2();
     if (type2 == 17 || type2 == 3) {
-        if (changecheck::differs(profitLimitStoplossOCO2Ctrl() ? profitLimitStoplossOCO2Ctrl()->rateValue() : 0, m_originalRate2))
+        if (changecheck::differs(profitLimitStoplossOCO2Ctrl() ? profitLimitStoplossOCO2Ctrl()->rateValue() : 0,
+                                 m_originalRate2))
             return true;
     } else if (changecheck::differs(profitTrailCtrl() ? profitTrailCtrl()->trailValue() : 0, m_originalTrail)) {
         return true;

@@ -59,7 +59,8 @@ TEST(ChangeCheck, DatesAndTimesOfDay)
 TEST(ChangeCheck, ATimeTextIsNeverReadPastItsEnd)
 {
     const auto parts = [](const OptionalText &t) { return changecheck::splitTimeText(t); };
-    EXPECT_EQ(parts(QStringLiteral("9.5")), std::make_pair(QStringLiteral("9"), std::optional<QString>(QStringLiteral("5"))));
+    EXPECT_EQ(parts(QStringLiteral("9.5")),
+              std::make_pair(QStringLiteral("9"), std::optional<QString>(QStringLiteral("5"))));
     EXPECT_EQ(parts(QStringLiteral("23.59")).second, QStringLiteral("59"));
     EXPECT_EQ(parts(QStringLiteral("9")), std::make_pair(QStringLiteral("9"), std::optional<QString>()));
     EXPECT_EQ(parts(QStringLiteral("9.")).second, QString());

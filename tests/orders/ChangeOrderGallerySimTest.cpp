@@ -24,12 +24,17 @@ protected:
     QList<std::pair<QString, QString>> placeOneOfEach()
     {
         const double b = bid();
-        const Fields opening{{"symbolCode", kUsdJpyCode}, {"orderQty", "2"},  {"openClose", "1"},
-                             {"straddle", "1"},           {"side", "1"},      {"orderExpireType", "6"},
-                             {"orderExpireDate", ExpirationOrderViewCtrl::serverDate()
-                                                     .value_or(QDateTime::currentDateTime())
-                                                     .addDays(3)
-                                                     .toString(QStringLiteral("yyyy.MM.dd"))},
+        const Fields opening{{"symbolCode", kUsdJpyCode},
+                             {"orderQty", "2"},
+                             {"openClose", "1"},
+                             {"straddle", "1"},
+                             {"side", "1"},
+                             {"orderExpireType", "6"},
+                             {"orderExpireDate",
+                              ExpirationOrderViewCtrl::serverDate()
+                                  .value_or(QDateTime::currentDateTime())
+                                  .addDays(3)
+                                  .toString(QStringLiteral("yyyy.MM.dd"))},
                              {"orderExpireTime", "9.5"}};
         const auto first = [&](const char *subId, const char *type, const QString &rate) {
             Fields f = opening;
@@ -41,22 +46,47 @@ protected:
         const auto follow = [](const Fields &f) { return leg(f); };
         QList<std::pair<QString, QString>> out;
         out.append({"normal", place(first("1", "2", price(b - 1)))});
-        out.append({"oco", place(first("11", "2", price(b - 1)),
-                                 follow({{"orderSubId", "12"}, {"orderType", "3"}, {"side", "1"}, {"openClose", "1"},
-                                         {"triggerPrice", price(b + 1)}}))});
-        out.append({"ifd", place(first("4", "2", price(b - 1)),
-                                 follow({{"orderSubId", "10"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                         {"orderExpireType", "3"}, {"price", price(b - 0.5)}}))});
-        out.append({"ifo", place(first("13", "2", price(b - 1)),
-                                 follow({{"orderSubId", "14"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                         {"orderExpireType", "3"}, {"pipSpread", "50"}}),
-                                 follow({{"orderSubId", "15"}, {"orderType", "9"}, {"side", "2"}, {"openClose", "2"},
-                                         {"adjPrice", "0.300"}}))});
-        out.append({"time", place(first("13", "11", price(b - 1)),
-                                  follow({{"orderSubId", "14"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                          {"orderExpireType", "3"}, {"pipSpread", "40"}}),
-                                  follow({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"},
-                                          {"pipSpread", "30"}}))});
+        out.append({"oco",
+                    place(first("11", "2", price(b - 1)),
+                          follow({{"orderSubId", "12"},
+                                  {"orderType", "3"},
+                                  {"side", "1"},
+                                  {"openClose", "1"},
+                                  {"triggerPrice", price(b + 1)}}))});
+        out.append({"ifd",
+                    place(first("4", "2", price(b - 1)),
+                          follow({{"orderSubId", "10"},
+                                  {"orderType", "2"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"price", price(b - 0.5)}}))});
+        out.append({"ifo",
+                    place(first("13", "2", price(b - 1)),
+                          follow({{"orderSubId", "14"},
+                                  {"orderType", "2"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"pipSpread", "50"}}),
+                          follow({{"orderSubId", "15"},
+                                  {"orderType", "9"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"adjPrice", "0.300"}}))});
+        out.append({"time",
+                    place(first("13", "11", price(b - 1)),
+                          follow({{"orderSubId", "14"},
+                                  {"orderType", "2"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"pipSpread", "40"}}),
+                          follow({{"orderSubId", "15"},
+                                  {"orderType", "3"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"pipSpread", "30"}}))});
         return out;
     }
 };
@@ -78,7 +108,8 @@ TEST_F(ChangeOrderGallerySimTest, EveryChangePanelInBothThemesAndLanguages)
             processMainEvents(50);
             const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
             EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
-            const QImage picture = rendercheck::saveAndCheck(w, QStringLiteral("ChangeOrderWinCtrl-%1-").arg(panel) + name);
+            const QImage picture =
+                rendercheck::saveAndCheck(w, QStringLiteral("ChangeOrderWinCtrl-%1-").arg(panel) + name);
             // The captions of what may be changed, and of the footer.
             int sampled = 0;
             QWidget *container = w->controls().containerView;

@@ -41,17 +41,26 @@ Row row(const QString &subId, const QString &type)
 // The leg's fields that hold a text, by name.
 QMap<QString, QString> filled(const InputMultiOrderDto &leg)
 {
-    const QList<std::pair<const char *, const OptionalText *>> fields{
-        {"orderSubId", &leg.orderSubId},           {"symbolCode", &leg.symbolCode},
-        {"orderQty", &leg.orderQty},               {"orderType", &leg.orderType},
-        {"side", &leg.side},                       {"openClose", &leg.openClose},
-        {"orderExpireType", &leg.orderExpireType}, {"orderExpireDate", &leg.orderExpireDate},
-        {"orderExpireTime", &leg.orderExpireTime}, {"price", &leg.price},
-        {"triggerPrice", &leg.triggerPrice},       {"adjPrice", &leg.adjPrice},
-        {"activatePrice", &leg.activatePrice},     {"activateDateTime", &leg.activateDateTime},
-        {"straddle", &leg.straddle},               {"pipSpread", &leg.pipSpread},
-        {"slippagePrice", &leg.slippagePrice},     {"acceptSpread", &leg.acceptSpread},
-        {"repeatInterval", &leg.repeatInterval},   {"repeatEndDate", &leg.repeatEndDate}};
+    const QList<std::pair<const char *, const OptionalText *>> fields{{"orderSubId", &leg.orderSubId},
+                                                                      {"symbolCode", &leg.symbolCode},
+                                                                      {"orderQty", &leg.orderQty},
+                                                                      {"orderType", &leg.orderType},
+                                                                      {"side", &leg.side},
+                                                                      {"openClose", &leg.openClose},
+                                                                      {"orderExpireType", &leg.orderExpireType},
+                                                                      {"orderExpireDate", &leg.orderExpireDate},
+                                                                      {"orderExpireTime", &leg.orderExpireTime},
+                                                                      {"price", &leg.price},
+                                                                      {"triggerPrice", &leg.triggerPrice},
+                                                                      {"adjPrice", &leg.adjPrice},
+                                                                      {"activatePrice", &leg.activatePrice},
+                                                                      {"activateDateTime", &leg.activateDateTime},
+                                                                      {"straddle", &leg.straddle},
+                                                                      {"pipSpread", &leg.pipSpread},
+                                                                      {"slippagePrice", &leg.slippagePrice},
+                                                                      {"acceptSpread", &leg.acceptSpread},
+                                                                      {"repeatInterval", &leg.repeatInterval},
+                                                                      {"repeatEndDate", &leg.repeatEndDate}};
     QMap<QString, QString> out;
     for (const auto &[name, value] : fields)
         if (value->has_value() && !(*value)->isEmpty())
@@ -71,10 +80,10 @@ TEST(ChangeOrderLoading, ThePanelOfAnOrderByItsFirstLegsSubIdAndCondition)
         const char *subId, *condition;
         int panel;
     };
-    const QList<Case> cases = {{"1", "1", 0},   {"1", "2", 0},  {"1", "3", 0},   {"1", "9", 0},  {"1", "14", 0},
-                               {"1", "15", 0},  {"1", "17", 0}, {"1", "10", 5},  {"1", "12", 5}, {"1", "4", -1},
-                               {"1", "16", -1}, {"4", "2", 2},  {"4", "11", 5},  {"11", "3", 1}, {"13", "9", 3},
-                               {"13", "10", 5}, {"2", "2", 4},  {"", "2", 4},    {"x", "2", 4}};
+    const QList<Case> cases = {{"1", "1", 0},   {"1", "2", 0},  {"1", "3", 0},  {"1", "9", 0},  {"1", "14", 0},
+                               {"1", "15", 0},  {"1", "17", 0}, {"1", "10", 5}, {"1", "12", 5}, {"1", "4", -1},
+                               {"1", "16", -1}, {"4", "2", 2},  {"4", "11", 5}, {"11", "3", 1}, {"13", "9", 3},
+                               {"13", "10", 5}, {"2", "2", 4},  {"", "2", 4},   {"x", "2", 4}};
     for (const Case &c : cases)
         EXPECT_EQ(ChangeOrderPageHost::convertOrderSubIdToOrderType(QString::fromLatin1(c.subId),
                                                                     QString::fromLatin1(c.condition)),
@@ -94,10 +103,9 @@ TEST(ChangeOrderLoading, EachRowFillsItsLegWithTheFieldsOfItsKind)
 {
     ChangeOrderWinCtrl window; // not loaded: its page host alone
     ChangeOrderPageHost &host = window.changePageHost();
-    const QStringList opening{"orderSubId",      "symbolCode",      "orderQty",         "orderType",
-                              "side",            "openClose",       "orderExpireType",  "orderExpireDate",
-                              "orderExpireTime", "price",           "triggerPrice",     "adjPrice",
-                              "activatePrice",   "activateDateTime", "straddle"};
+    const QStringList opening{"orderSubId",   "symbolCode",      "orderQty",        "orderType",        "side",
+                              "openClose",    "orderExpireType", "orderExpireDate", "orderExpireTime",  "price",
+                              "triggerPrice", "adjPrice",        "activatePrice",   "activateDateTime", "straddle"};
     struct Case
     {
         const char *name;
@@ -109,15 +117,25 @@ TEST(ChangeOrderLoading, EachRowFillsItsLegWithTheFieldsOfItsKind)
     ocoFirst.removeAll(QStringLiteral("activatePrice"));
     ocoFirst.removeAll(QStringLiteral("activateDateTime"));
     const QList<Case> cases = {
-        {"IFO", {row("13", "2"), row("14", "2"), row("15", "9")}, 3, opening,
+        {"IFO",
+         {row("13", "2"), row("14", "2"), row("15", "9")},
+         3,
+         opening,
          {"orderSubId", "orderType", "side", "openClose", "orderExpireType", "price", "pipSpread"},
          {"orderSubId", "orderType", "side", "openClose", "triggerPrice", "adjPrice", "pipSpread"}},
-        {"IFD", {row("4", "2"), row("10", "3")}, 2, opening,
+        {"IFD",
+         {row("4", "2"), row("10", "3")},
+         2,
+         opening,
          {"orderSubId", "orderType", "side", "openClose", "orderExpireType", "price", "triggerPrice", "adjPrice",
           "pipSpread"},
          {}},
-        {"OCO", {row("11", "2"), row("12", "3")}, 1, ocoFirst,
-         {"orderSubId", "orderType", "side", "openClose", "price", "triggerPrice", "adjPrice"}, {}},
+        {"OCO",
+         {row("11", "2"), row("12", "3")},
+         1,
+         ocoFirst,
+         {"orderSubId", "orderType", "side", "openClose", "price", "triggerPrice", "adjPrice"},
+         {}},
         {"time-specified alone", {row("1", "11")}, 5, opening, {}, {}},
     };
     for (const Case &c : cases) {

@@ -148,8 +148,8 @@ TEST_F(ChangeOrderPanelsSimTest, ANormalOrdersEditsGoOutAsItsFirstRecord)
         std::function<void(NormalChangeOrderViewCtrl &)> edit;
         Fields first;
     };
-    const Fields loaded{{"orderId", id},         {"orderQty", "2"},    {"openClose", "1"},
-                        {"orderExpireType", "3"}, {"orderPrice", rate}};
+    const Fields loaded{
+        {"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"orderPrice", rate}};
     const auto with = [&loaded](const Fields &changes) {
         Fields f = loaded;
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
@@ -282,7 +282,8 @@ TEST_F(ChangeOrderPanelsSimTest, TheNormalPanelsChecksRefuseWithTheirTexts)
         QString message;
     };
     const QList<Case> cases = {
-        {"no lot", [](NormalChangeOrderViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "0"); },
+        {"no lot",
+         [](NormalChangeOrderViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "0"); },
          text("ERR_LOT_NUMBER_IS_0")},
         {"above the pair's maximum",
          [&](NormalChangeOrderViewCtrl &p) {
@@ -368,17 +369,17 @@ TEST_F(ChangeOrderCompositeSimTest, AnOcoOrdersLegsAreChangedWithTheirSidesAndCo
     const double b = bid();
     const QString limit = price(b + 1);
     const QString stop = price(b - 1);
-    const QString id = place(leg({{"orderSubId", "11"},
-                                  {"symbolCode", kUsdJpyCode},
-                                  {"orderQty", "2"},
-                                  {"orderType", "2"},
-                                  {"side", "2"},
-                                  {"openClose", "1"},
-                                  {"straddle", "1"},
-                                  {"orderExpireType", "3"},
-                                  {"price", limit}}),
-                             leg({{"orderSubId", "12"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "1"},
-                                  {"triggerPrice", stop}}));
+    const QString id = place(
+        leg({{"orderSubId", "11"},
+             {"symbolCode", kUsdJpyCode},
+             {"orderQty", "2"},
+             {"orderType", "2"},
+             {"side", "2"},
+             {"openClose", "1"},
+             {"straddle", "1"},
+             {"orderExpireType", "3"},
+             {"price", limit}}),
+        leg({{"orderSubId", "12"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "1"}, {"triggerPrice", stop}}));
     {
         QPointer<ChangeOrderWinCtrl> w = open(id);
         auto *panel = dynamic_cast<OcoChangeOrderViewCtrl *>(w ? w->currentOrderTypeViewCtrl() : nullptr);
@@ -393,27 +394,35 @@ TEST_F(ChangeOrderCompositeSimTest, AnOcoOrdersLegsAreChangedWithTheirSidesAndCo
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
-    const Fields first{{"orderId", id}, {"orderQty", "2"},       {"openClose", "1"},
-                       {"orderExpireType", "3"}, {"orderPrice", limit}};
+    const Fields first{
+        {"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"orderPrice", limit}};
     const Fields second{{"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"triggerPrice", stop}};
     expectEdits<OcoChangeOrderViewCtrl>(
-        id, {{"the lot, on both legs",
-              [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "4"); },
-              with(first, {{"orderQty", "4"}}), with(second, {{"orderQty", "4"}}), {}},
-             {"the first rate",
-              [&](BaseOrderTypeViewCtrl &p) { typeInto(p.orderRateViewCtrl()->rows().tfRate, price(b + 1.5)); },
-              with(first, {{"orderPrice", price(b + 1.5)}}), second, {}},
-             {"the second rate",
-              [&](BaseOrderTypeViewCtrl &p) {
-                  typeInto(dynamic_cast<OcoChangeOrderViewCtrl &>(p).orderRate2ViewCtrl()->rows().tfRate,
-                           price(b - 1.5));
-              },
-              first, with(second, {{"triggerPrice", price(b - 1.5)}}), {}},
-             {"the expiry",
-              [](BaseOrderTypeViewCtrl &p) {
-                  choose(p.expirationOrderViewCtrl()->radioExpiration(), ExpirationOrderViewCtrl::kExpireDay);
-              },
-              with(first, {{"orderExpireType", "1"}}), second, {}}});
+        id,
+        {{"the lot, on both legs",
+          [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "4"); },
+          with(first, {{"orderQty", "4"}}),
+          with(second, {{"orderQty", "4"}}),
+          {}},
+         {"the first rate",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(p.orderRateViewCtrl()->rows().tfRate, price(b + 1.5)); },
+          with(first, {{"orderPrice", price(b + 1.5)}}),
+          second,
+          {}},
+         {"the second rate",
+          [&](BaseOrderTypeViewCtrl &p) {
+              typeInto(dynamic_cast<OcoChangeOrderViewCtrl &>(p).orderRate2ViewCtrl()->rows().tfRate, price(b - 1.5));
+          },
+          first,
+          with(second, {{"triggerPrice", price(b - 1.5)}}),
+          {}},
+         {"the expiry",
+          [](BaseOrderTypeViewCtrl &p) {
+              choose(p.expirationOrderViewCtrl()->radioExpiration(), ExpirationOrderViewCtrl::kExpireDay);
+          },
+          with(first, {{"orderExpireType", "1"}}),
+          second,
+          {}}});
 }
 
 TEST_F(ChangeOrderCompositeSimTest, AnIfdOrdersDoneLegKeepsItsModeAndTakesTheLot)
@@ -431,8 +440,12 @@ TEST_F(ChangeOrderCompositeSimTest, AnIfdOrdersDoneLegKeepsItsModeAndTakesTheLot
                                   {"straddle", "1"},
                                   {"orderExpireType", "3"},
                                   {"price", entry}}),
-                             leg({{"orderSubId", "10"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                  {"orderExpireType", "3"}, {"price", done}}));
+                             leg({{"orderSubId", "10"},
+                                  {"orderType", "2"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"price", done}}));
     {
         QPointer<ChangeOrderWinCtrl> w = open(id, QStringLiteral("10"));
         auto *panel = dynamic_cast<IfDoneChangeOrderViewCtrl *>(w ? w->currentOrderTypeViewCtrl() : nullptr);
@@ -451,23 +464,29 @@ TEST_F(ChangeOrderCompositeSimTest, AnIfdOrdersDoneLegKeepsItsModeAndTakesTheLot
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
     }
-    const Fields first{{"orderId", id}, {"orderQty", "3"},       {"openClose", "1"},
-                       {"orderExpireType", "3"}, {"orderPrice", entry}};
-    const Fields second{{"orderId", id}, {"orderQty", "3"}, {"openClose", "2"}, {"orderExpireType", "3"},
-                        {"orderPrice", done}};
+    const Fields first{
+        {"orderId", id}, {"orderQty", "3"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"orderPrice", entry}};
+    const Fields second{
+        {"orderId", id}, {"orderQty", "3"}, {"openClose", "2"}, {"orderExpireType", "3"}, {"orderPrice", done}};
     expectEdits<IfDoneChangeOrderViewCtrl>(
-        id, {{"the lot, on both legs",
-              [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "5"); },
-              with(first, {{"orderQty", "5"}}), with(second, {{"orderQty", "5"}}), {}},
-             {"the entry rate",
-              [&](BaseOrderTypeViewCtrl &p) { typeInto(p.orderRateViewCtrl()->rows().tfRate, price(b - 1.2)); },
-              with(first, {{"orderPrice", price(b - 1.2)}}), second, {}},
-             {"the done rate",
-              [&](BaseOrderTypeViewCtrl &p) {
-                  typeInto(dynamic_cast<IfDoneChangeOrderViewCtrl &>(p).orderRateDone()->rows().tfRate,
-                           price(b - 0.3));
-              },
-              first, with(second, {{"orderPrice", price(b - 0.3)}}), {}}});
+        id,
+        {{"the lot, on both legs",
+          [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "5"); },
+          with(first, {{"orderQty", "5"}}),
+          with(second, {{"orderQty", "5"}}),
+          {}},
+         {"the entry rate",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(p.orderRateViewCtrl()->rows().tfRate, price(b - 1.2)); },
+          with(first, {{"orderPrice", price(b - 1.2)}}),
+          second,
+          {}},
+         {"the done rate",
+          [&](BaseOrderTypeViewCtrl &p) {
+              typeInto(dynamic_cast<IfDoneChangeOrderViewCtrl &>(p).orderRateDone()->rows().tfRate, price(b - 0.3));
+          },
+          first,
+          with(second, {{"orderPrice", price(b - 0.3)}}),
+          {}}});
 }
 
 TEST_F(ChangeOrderCompositeSimTest, AnIfdOrdersDoneLegGivenInPipsIsChangedInPips)
@@ -483,20 +502,25 @@ TEST_F(ChangeOrderCompositeSimTest, AnIfdOrdersDoneLegGivenInPipsIsChangedInPips
                                   {"straddle", "1"},
                                   {"orderExpireType", "3"},
                                   {"price", entry}}),
-                             leg({{"orderSubId", "10"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"},
-                                  {"orderExpireType", "3"}, {"pipSpread", "300"}}));
-    const Fields first{{"orderId", id}, {"orderQty", "1"},       {"openClose", "1"},
-                       {"orderExpireType", "3"}, {"orderPrice", entry}};
+                             leg({{"orderSubId", "10"},
+                                  {"orderType", "3"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"pipSpread", "300"}}));
+    const Fields first{
+        {"orderId", id}, {"orderQty", "1"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"orderPrice", entry}};
     expectEdits<IfDoneChangeOrderViewCtrl>(
-        id, {{"the pips",
-              [](BaseOrderTypeViewCtrl &p) {
-                  OrderRateView2Ctrl *done = dynamic_cast<IfDoneChangeOrderViewCtrl &>(p).orderRateDone();
-                  EXPECT_EQ(done->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
-                  typeInto(done->rows().tfRateSpace, "450");
-              },
-              first,
-              {{"orderId", id}, {"orderQty", "1"}, {"openClose", "2"}, {"orderExpireType", "3"}, {"pipSpread", "450"}},
-              {}}});
+        id,
+        {{"the pips",
+          [](BaseOrderTypeViewCtrl &p) {
+              OrderRateView2Ctrl *done = dynamic_cast<IfDoneChangeOrderViewCtrl &>(p).orderRateDone();
+              EXPECT_EQ(done->rows().radioRate->selectedTag(), OrderRateView2Ctrl::kRadioRateDiff);
+              typeInto(done->rows().tfRateSpace, "450");
+          },
+          first,
+          {{"orderId", id}, {"orderQty", "1"}, {"openClose", "2"}, {"orderExpireType", "3"}, {"pipSpread", "450"}},
+          {}}});
 }
 
 TEST_F(ChangeOrderCompositeSimTest, AnIfoOrdersThreeLegsAreChanged)
@@ -506,50 +530,60 @@ TEST_F(ChangeOrderCompositeSimTest, AnIfoOrdersThreeLegsAreChanged)
     const QString entry = price(b - 1);
     const QString limit = price(b - 0.5);
     const QString stop = price(b - 1.5);
-    const QString id = place(leg({{"orderSubId", "13"},
-                                  {"symbolCode", kUsdJpyCode},
-                                  {"orderQty", "2"},
-                                  {"orderType", "2"},
-                                  {"side", "1"},
-                                  {"openClose", "1"},
-                                  {"straddle", "1"},
-                                  {"orderExpireType", "3"},
-                                  {"price", entry}}),
-                             leg({{"orderSubId", "14"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                  {"orderExpireType", "3"}, {"price", limit}}),
-                             leg({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"},
-                                  {"triggerPrice", stop}}));
-    const Fields first{{"orderId", id}, {"orderQty", "2"},       {"openClose", "1"},
-                       {"orderExpireType", "3"}, {"orderPrice", entry}};
-    const Fields second{{"orderId", id}, {"orderQty", "2"}, {"openClose", "2"}, {"orderExpireType", "3"},
-                        {"orderPrice", limit}};
+    const QString id = place(
+        leg({{"orderSubId", "13"},
+             {"symbolCode", kUsdJpyCode},
+             {"orderQty", "2"},
+             {"orderType", "2"},
+             {"side", "1"},
+             {"openClose", "1"},
+             {"straddle", "1"},
+             {"orderExpireType", "3"},
+             {"price", entry}}),
+        leg({{"orderSubId", "14"},
+             {"orderType", "2"},
+             {"side", "2"},
+             {"openClose", "2"},
+             {"orderExpireType", "3"},
+             {"price", limit}}),
+        leg({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"}, {"triggerPrice", stop}}));
+    const Fields first{
+        {"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"orderPrice", entry}};
+    const Fields second{
+        {"orderId", id}, {"orderQty", "2"}, {"openClose", "2"}, {"orderExpireType", "3"}, {"orderPrice", limit}};
     const Fields third{{"orderId", id}, {"orderQty", "2"}, {"openClose", "2"}, {"triggerPrice", stop}};
     const auto ifo = [](BaseOrderTypeViewCtrl &p) -> IfOcoChangeOrderViewCtrl & {
         return dynamic_cast<IfOcoChangeOrderViewCtrl &>(p);
     };
     expectEdits<IfOcoChangeOrderViewCtrl>(
-        id, {{"the lot, on every leg",
-              [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "6"); },
-              with(first, {{"orderQty", "6"}}), with(second, {{"orderQty", "6"}}), with(third, {{"orderQty", "6"}})},
-             {"the limit leg",
-              [&](BaseOrderTypeViewCtrl &p) { typeInto(ifo(p).orderRateOCO1()->rows().tfRate, price(b - 0.2)); },
-              first, with(second, {{"orderPrice", price(b - 0.2)}}), third},
-             {"the stop leg",
-              [&](BaseOrderTypeViewCtrl &p) { typeInto(ifo(p).orderRateOCO2()->rows().tfRate, price(b - 1.8)); },
-              first, second, with(third, {{"triggerPrice", price(b - 1.8)}})}});
+        id,
+        {{"the lot, on every leg",
+          [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "6"); },
+          with(first, {{"orderQty", "6"}}), with(second, {{"orderQty", "6"}}), with(third, {{"orderQty", "6"}})},
+         {"the limit leg",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(ifo(p).orderRateOCO1()->rows().tfRate, price(b - 0.2)); }, first,
+          with(second, {{"orderPrice", price(b - 0.2)}}), third},
+         {"the stop leg",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(ifo(p).orderRateOCO2()->rows().tfRate, price(b - 1.8)); }, first,
+          second, with(third, {{"triggerPrice", price(b - 1.8)}})}});
 }
 
 TEST_F(ChangeOrderCompositeSimTest, ATimeSpecifiedOrderChangesItsMomentRateAndSettlementDistances)
 {
     const QDateTime day = dayAhead(4);
-    const Fields firstLeg{{"symbolCode", kUsdJpyCode}, {"orderQty", "2"},      {"orderType", "11"},
-                          {"side", "1"},               {"openClose", "1"},     {"straddle", "1"},
-                          {"orderExpireType", "6"},    {"orderExpireDate", dotted(day)},
+    const Fields firstLeg{{"symbolCode", kUsdJpyCode},  {"orderQty", "2"},
+                          {"orderType", "11"},          {"side", "1"},
+                          {"openClose", "1"},           {"straddle", "1"},
+                          {"orderExpireType", "6"},     {"orderExpireDate", dotted(day)},
                           {"orderExpireTime", "10.30"}, {"price", price(bid() - 1)}};
     // One settlement leg, a limit 40 pips away.
     const QString id = place(leg(with(firstLeg, {{"orderSubId", "4"}})),
-                             leg({{"orderSubId", "10"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                  {"orderExpireType", "3"}, {"pipSpread", "40"}}));
+                             leg({{"orderSubId", "10"},
+                                  {"orderType", "2"},
+                                  {"side", "2"},
+                                  {"openClose", "2"},
+                                  {"orderExpireType", "3"},
+                                  {"pipSpread", "40"}}));
     {
         QPointer<ChangeOrderWinCtrl> w = open(id);
         auto *panel = dynamic_cast<TimeSpecifyChangeOrderViewCtrl *>(w ? w->currentOrderTypeViewCtrl() : nullptr);
@@ -577,18 +611,28 @@ TEST_F(ChangeOrderCompositeSimTest, ATimeSpecifiedOrderChangesItsMomentRateAndSe
                        {"orderExpireDate", dotted(day)},
                        {"orderExpireTime", "10.30"},
                        {"orderPrice", price(bid() - 1)}};
-    const Fields second{{"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"},
-                        {"pipSpread", "40"}};
+    const Fields second{
+        {"orderId", id}, {"orderQty", "2"}, {"openClose", "1"}, {"orderExpireType", "3"}, {"pipSpread", "40"}};
     const auto timed = [](BaseOrderTypeViewCtrl &p) -> TimeSpecifyChangeOrderViewCtrl & {
         return dynamic_cast<TimeSpecifyChangeOrderViewCtrl &>(p);
     };
     expectEdits<TimeSpecifyChangeOrderViewCtrl>(
-        id, {{"the hour", [&](BaseOrderTypeViewCtrl &p) { typeInto(timed(p).tfHour(), "9"); },
-              with(first, {{"orderExpireTime", "9.30"}}), second, {}},
-             {"the limit's pips", [&](BaseOrderTypeViewCtrl &p) { typeInto(timed(p).settlementBox()->tfLimit(), "55"); },
-              first, with(second, {{"pipSpread", "55"}}), {}},
-             {"the lot", [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "3"); },
-              with(first, {{"orderQty", "3"}}), with(second, {{"orderQty", "3"}}), {}}});
+        id,
+        {{"the hour",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(timed(p).tfHour(), "9"); },
+          with(first, {{"orderExpireTime", "9.30"}}),
+          second,
+          {}},
+         {"the limit's pips",
+          [&](BaseOrderTypeViewCtrl &p) { typeInto(timed(p).settlementBox()->tfLimit(), "55"); },
+          first,
+          with(second, {{"pipSpread", "55"}}),
+          {}},
+         {"the lot",
+          [](BaseOrderTypeViewCtrl &p) { typeInto(p.currencyPairAndLotNumberViewCtrl()->tfLotNumber(), "3"); },
+          with(first, {{"orderQty", "3"}}),
+          with(second, {{"orderQty", "3"}}),
+          {}}});
 }
 
 } // namespace

@@ -30,8 +30,8 @@ inline const QString kCorrect = QStringLiteral("orderCorrectService/correctOrder
 inline const QString kUsdJpyCode = QStringLiteral("1");
 
 // The keys of the first change record and of the second and third.
-inline const QStringList kFirstChangeKeys{"orderId",         "orderQty",        "openClose",     "orderExpireType",
-                                          "orderExpireDate", "orderExpireTime", "orderPrice",    "triggerPrice",
+inline const QStringList kFirstChangeKeys{"orderId",         "orderQty",        "openClose",    "orderExpireType",
+                                          "orderExpireDate", "orderExpireTime", "orderPrice",   "triggerPrice",
                                           "adjPrice",        "activatePrice",   "repeatEndDate"};
 inline const QStringList kFollowOnChangeKeys{"orderId",         "orderQty",        "openClose",  "orderExpireType",
                                              "orderExpireDate", "orderExpireTime", "orderPrice", "triggerPrice",
@@ -68,15 +68,21 @@ inline QString price(double value, int digits = 3)
 inline InputMultiOrderDto leg(const Fields &fields)
 {
     InputMultiOrderDto dto = orderlegs::emptyLeg();
-    const QMap<QString, OptionalText *> fieldOf{
-        {"orderSubId", &dto.orderSubId},         {"symbolCode", &dto.symbolCode},
-        {"orderQty", &dto.orderQty},             {"orderType", &dto.orderType},
-        {"side", &dto.side},                     {"openClose", &dto.openClose},
-        {"orderExpireType", &dto.orderExpireType}, {"orderExpireDate", &dto.orderExpireDate},
-        {"orderExpireTime", &dto.orderExpireTime}, {"price", &dto.price},
-        {"triggerPrice", &dto.triggerPrice},     {"straddle", &dto.straddle},
-        {"adjPrice", &dto.adjPrice},             {"activatePrice", &dto.activatePrice},
-        {"pipSpread", &dto.pipSpread}};
+    const QMap<QString, OptionalText *> fieldOf{{"orderSubId", &dto.orderSubId},
+                                                {"symbolCode", &dto.symbolCode},
+                                                {"orderQty", &dto.orderQty},
+                                                {"orderType", &dto.orderType},
+                                                {"side", &dto.side},
+                                                {"openClose", &dto.openClose},
+                                                {"orderExpireType", &dto.orderExpireType},
+                                                {"orderExpireDate", &dto.orderExpireDate},
+                                                {"orderExpireTime", &dto.orderExpireTime},
+                                                {"price", &dto.price},
+                                                {"triggerPrice", &dto.triggerPrice},
+                                                {"straddle", &dto.straddle},
+                                                {"adjPrice", &dto.adjPrice},
+                                                {"activatePrice", &dto.activatePrice},
+                                                {"pipSpread", &dto.pipSpread}};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         EXPECT_TRUE(fieldOf.contains(it.key())) << it.key().toStdString();
         if (fieldOf.contains(it.key()))
@@ -110,12 +116,16 @@ protected:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *change = qobject_cast<ChangeOrderWinCtrl *>(w))
                 change->close();
-        EXPECT_TRUE(testsupport::waitFor([] { return ChangeOrderWinCtrl::getListOfOrderListWindowController().isEmpty(); }));
+        EXPECT_TRUE(
+            testsupport::waitFor([] { return ChangeOrderWinCtrl::getListOfOrderListWindowController().isEmpty(); }));
         this->session.services.mainWindowShown = nullptr;
         OrderSimTest<Derived>::TearDown();
     }
 
-    double bid() const { return OrderRateRules::rateValue(this->session.cache.getRateBySymbolCode(kUsdJpyCode, false)->bidRate); }
+    double bid() const
+    {
+        return OrderRateRules::rateValue(this->session.cache.getRateBySymbolCode(kUsdJpyCode, false)->bidRate);
+    }
 
     bool reload()
     {
@@ -137,8 +147,8 @@ protected:
             return client->executeCompositOrder(first, *second, third.value_or(orderlegs::emptyLeg()), r,
                                                 QStringLiteral("test"));
         });
-        EXPECT_TRUE(id && !id->isEmpty()) << textOrEmpty(r.result).toStdString() << " "
-                                          << textOrEmpty(r.message).toStdString();
+        EXPECT_TRUE(id && !id->isEmpty())
+            << textOrEmpty(r.result).toStdString() << " " << textOrEmpty(r.message).toStdString();
         EXPECT_TRUE(reload());
         return textOrEmpty(id);
     }

@@ -289,13 +289,23 @@ TEST_F(ChangeOrderWindowSimTest, AChangeWhoseReplyIsLostIsNeverSentAgain)
 
 TEST_F(ChangeOrderWindowSimTest, AChangeWindowIsFedItsPairsRatesAndSavedAsKindOne)
 {
-    const QString id = place(leg({{"orderSubId", "13"}, {"symbolCode", kUsdJpyCode}, {"orderQty", "1"},
-                                  {"orderType", "2"}, {"side", "1"}, {"openClose", "1"}, {"straddle", "1"},
-                                  {"orderExpireType", "3"}, {"price", price(bid() - 1)}}),
-                             leg({{"orderSubId", "14"}, {"orderType", "2"}, {"side", "2"}, {"openClose", "2"},
-                                  {"orderExpireType", "3"}, {"pipSpread", "50"}}),
-                             leg({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"},
-                                  {"pipSpread", "50"}}));
+    const QString id =
+        place(leg({{"orderSubId", "13"},
+                   {"symbolCode", kUsdJpyCode},
+                   {"orderQty", "1"},
+                   {"orderType", "2"},
+                   {"side", "1"},
+                   {"openClose", "1"},
+                   {"straddle", "1"},
+                   {"orderExpireType", "3"},
+                   {"price", price(bid() - 1)}}),
+              leg({{"orderSubId", "14"},
+                   {"orderType", "2"},
+                   {"side", "2"},
+                   {"openClose", "2"},
+                   {"orderExpireType", "3"},
+                   {"pipSpread", "50"}}),
+              leg({{"orderSubId", "15"}, {"orderType", "3"}, {"side", "2"}, {"openClose", "2"}, {"pipSpread", "50"}}));
     QPointer<ChangeOrderWinCtrl> w = open(id);
     ASSERT_TRUE(w);
     // The push layer finds it by the pair on show.

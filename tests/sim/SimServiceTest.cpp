@@ -294,12 +294,12 @@ TEST_F(SimServiceTest, ChangingALimitToAMarketablePriceFillsIt)
 QJsonObject changeRecord(bool first, const QMap<QString, QString> &named)
 {
     QJsonObject r;
-    const QStringList keys = first ? QStringList{"orderId", "orderQty", "openClose", "orderExpireType",
-                                                 "orderExpireDate", "orderExpireTime", "orderPrice", "triggerPrice",
-                                                 "adjPrice", "activatePrice", "repeatEndDate"}
-                                   : QStringList{"orderId", "orderQty", "openClose", "orderExpireType",
-                                                 "orderExpireDate", "orderExpireTime", "orderPrice", "triggerPrice",
-                                                 "adjPrice", "pipSpread"};
+    const QStringList keys = first
+        ? QStringList{"orderId",         "orderQty",        "openClose",    "orderExpireType",
+                      "orderExpireDate", "orderExpireTime", "orderPrice",   "triggerPrice",
+                      "adjPrice",        "activatePrice",   "repeatEndDate"}
+        : QStringList{"orderId",         "orderQty",   "openClose",    "orderExpireType", "orderExpireDate",
+                      "orderExpireTime", "orderPrice", "triggerPrice", "adjPrice",        "pipSpread"};
     for (const QString &k : keys)
         r.insert(k, named.value(k));
     return r;
@@ -310,9 +310,9 @@ TEST_F(SimServiceTest, ABidAskStopLossIsAStopWhenChangedAndWhenPlacedByPips)
     const QString s = sim->login();
     QJsonObject bidAsk = newOrderLeg("17", "1", {}, QStringLiteral("1"), QStringLiteral("2"));
     bidAsk.insert(QStringLiteral("triggerPrice"), QStringLiteral("50.000"));
-    const QString bidAskId =
-        str(call(QStringLiteral("normalOrderService/executeNormalOrder"), {{QStringLiteral("inputOrderDto"), bidAsk}}, s),
-            "orderId");
+    const QString bidAskId = str(
+        call(QStringLiteral("normalOrderService/executeNormalOrder"), {{QStringLiteral("inputOrderDto"), bidAsk}}, s),
+        "orderId");
     ASSERT_FALSE(bidAskId.isEmpty());
     // An IFD order at market settled by a bid/ask stop-loss 200 pips away:
     // in force at once, its trigger at that distance.
@@ -346,7 +346,8 @@ TEST_F(SimServiceTest, ABidAskStopLossIsAStopWhenChangedAndWhenPlacedByPips)
                    "result");
     };
     // The bid/ask stop-loss's trigger moves when changed.
-    EXPECT_EQ(change(changeRecord(true, {{"orderId", bidAskId}, {"orderQty", "1"}, {"triggerPrice", "60.000"}})), u"OK");
+    EXPECT_EQ(change(changeRecord(true, {{"orderId", bidAskId}, {"orderQty", "1"}, {"triggerPrice", "60.000"}})),
+              u"OK");
     EXPECT_EQ(str(row(bidAskId, "1"), "triggerPrice"), u"60.000");
     // The IFD order's first leg is dealt: changing it is refused.
     EXPECT_EQ(change(changeRecord(true, {{"orderId", ifdId}, {"orderQty", "2"}})), u"WCDA_ORDER_0030");
