@@ -94,10 +94,16 @@ void BaseChangeOrderViewCtrl::loadPairAndLot(const InputMultiOrderDto &first)
     const OptionalText title = record ? record->symbolText : std::nullopt;
     if (!popup || !title || popup->currentText() == *title)
         return;
-    // The order's pair is not among those the pop-up lists: shown anyway.
+    // The order's pair is not among those the pop-up lists: shown anyway,
+    // with the order's side, cross order and lot as before.
     popup->addItem(*title);
     popup->setCurrentIndex(popup->count() - 1);
     pair->doSelectionPopupCurrencyPair(popup, false);
+    pair->radioSellBuy()->selectCellWithTag(leadingInt(first.side));
+    pair->selectRadioSellBuy();
+    pair->radioCrossOrder()->selectCellWithTag(leadingInt(first.straddle));
+    pair->stepperValue()->setLotValueStr(first.orderQty);
+    pair->stepperValue()->setLotValue(leadingInt(first.orderQty));
 }
 
 void BaseChangeOrderViewCtrl::lockPairSideAndCrossOrder()

@@ -136,6 +136,31 @@ TEST_F(ChangeOrderPanelsSimTest, ANormalOrderShowsItsLegWithWhatMayNotChangeLock
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(ChangeOrderPanelsSimTest, AnOrderOfAPairTheUserHidesShowsItsPairSideAndLot)
+{
+    InputMultiOrderDto sell = limitBuy(price(bid() + 1));
+    sell.side = QStringLiteral("2");
+    sell.orderQty = QStringLiteral("3");
+    const QString id = place(sell);
+    // USD/JPY hidden from the pair pop-ups.
+    DataProvider::StoredMarketConditionList stored;
+    for (const auto &entry : session.cache.getSoftArrMarketConditionStoredForCalculating()) {
+        auto copy = entry->copyValues();
+        copy->enable = copy->symbolCode != kUsdJpyCode;
+        stored.append(copy);
+    }
+    session.cache.setSoftArrMarketConditionStoredForCalculating(stored);
+    QPointer<ChangeOrderWinCtrl> w = open(id);
+    ASSERT_TRUE(w);
+    auto *panel = panelOf<NormalChangeOrderViewCtrl>(w);
+    ASSERT_TRUE(panel);
+    CurrencyPairAndLotNumberViewCtrl *pair = panel->currencyPairAndLotNumberViewCtrl();
+    EXPECT_EQ(pair->popupCurrencyPair()->currentText(), QStringLiteral("USD/JPY"));
+    EXPECT_EQ(pair->radioSellBuy()->selectedTag(), 2);
+    EXPECT_EQ(pair->tfLotNumber()->text(), QStringLiteral("3"));
+    EXPECT_FALSE(panel->checkContentIsModified());
+}
+
 TEST_F(ChangeOrderPanelsSimTest, ANormalOrdersEditsGoOutAsItsFirstRecord)
 {
     const QString rate = price(bid() - 1);
