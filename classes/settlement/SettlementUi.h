@@ -123,9 +123,6 @@ QString dateText(const std::optional<QDateTime> &date);
 std::optional<QDateTime> dateFromText(const OptionalText &text);
 // The hour and minute texts as whole numbers joined by "%d.%d" (09:05 is "9.5").
 QString timeText(const QString &hour, const QString &minute);
-// The two parts of a time text "h.m"; the second is nothing when the text has
-// no "." (never read past its end).
-std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &text);
 
 // ---- The settlement request ----
 // Sends the settlement items (cancelOtherOrder "1" cancels the positions'
