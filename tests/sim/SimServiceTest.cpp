@@ -324,10 +324,12 @@ TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
     const QJsonObject deal = deals.value(QStringLiteral("contractSearchDtos")).toArray()[0].toObject();
     EXPECT_EQ(str(deal, "positionId"), str(pos, "positionId"));
     EXPECT_EQ(str(deal, "swapProfitLoss"), str(pos, "openSwapProfitLoss"));
-    // Still rates: the booked amount is the valuation the position showed.
-    EXPECT_EQ(str(deal, "settleProfitLoss"), str(pos, "unfixedYenProfitLoss"));
-    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(),
-              cashBefore + str(deal, "settleProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    // Still rates: the trading profit is the valuation the position showed,
+    // the settlement profit adds the swap, and that is what the cash books.
+    EXPECT_EQ(str(deal, "totalProfitLoss"), str(pos, "unfixedYenProfitLoss"));
+    EXPECT_EQ(str(deal, "settleProfitLoss").toLongLong(),
+              str(deal, "totalProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(), cashBefore + str(deal, "settleProfitLoss").toLongLong());
 }
 
 TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)
