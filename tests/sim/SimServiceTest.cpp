@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -518,3 +519,16 @@ TEST_F(SimServiceTest, PagedListsCutPagesAndReportTotals)
 }
 
 } // namespace
+
+// Someone who starts the service by hand learns where it listens unless
+// told otherwise, and the other defaults, from its help.
+TEST(SimCommandLine, HelpShowsTheDefaultPortAndTheOtherDefaults)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(CVN_SIM_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    for (const char *said : {"default 18443", "default 1)", "default 500", "default 24"})
+        EXPECT_TRUE(help.contains(QLatin1String(said))) << said << "\n" << qPrintable(help);
+}
