@@ -505,3 +505,21 @@ TEST_F(StoreTest, ATabsDefaultNameFollowsTheLanguageAndAGivenNameStays)
         EXPECT_EQ(tab->shownName(), c.shown);
     }
 }
+
+// One term for one thing: the texts that speak of 両建 in Japanese name it
+// "cross" in English (a tooltip may explain it), never "hedge" beside it.
+TEST(StringTables, CrossOrdersHaveOneEnglishTerm)
+{
+    const auto ja = resourceTable(":/localizable-ja.strings");
+    const auto en = resourceTable(":/localizable-en.strings");
+    int named = 0;
+    for (auto it = ja.cbegin(); it != ja.cend(); ++it) {
+        if (!it.value().contains(QStringLiteral("両建")) || !en.contains(it.key()))
+            continue;
+        const QString english = en.value(it.key());
+        named += english.contains(QStringLiteral("ross"));
+        EXPECT_FALSE(english.contains(QStringLiteral("hedg"), Qt::CaseInsensitive))
+            << qPrintable(it.key()) << ": " << qPrintable(english);
+    }
+    EXPECT_GT(named, 10);
+}
