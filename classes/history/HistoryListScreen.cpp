@@ -275,12 +275,14 @@ void HistoryListScreen::convertDateTime()
     m_titleStr = text(m_texts.screenName) + text(QStringLiteral("HSC_titleSeparator")) + QLatin1Char(' ')
         + titleParts.join(QLatin1Char(' '));
 
-    QString line = text(m_texts.periodCaption) + QLatin1Char(':') + m_periodText;
+    // "Caption:text" pairs; in English with a blank after the colon.
+    const QString separator = text(QStringLiteral("HSC_captionSeparator"));
+    QString line = text(m_texts.periodCaption) + separator + m_periodText;
     if (code == u"0")
         line += QLatin1Char(' ') + m_fromDateString + QLatin1Char(' ') + m_fromTimeString
             + text(QStringLiteral("HSC_rangeSeparator")) + m_toDateString + QLatin1Char(' ') + m_toTimeString;
     for (const ConditionField &f : std::as_const(m_fields))
-        line += QLatin1Char(' ') + text(f.caption) + QLatin1Char(':') + f.text;
+        line += QLatin1Char(' ') + text(f.caption) + separator + f.text;
     m_conditionLine = line;
     m_lblDuration->setText(line);
     m_lblDateTimeNow->setText(serverNowText());
