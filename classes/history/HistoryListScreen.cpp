@@ -26,6 +26,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -51,10 +52,8 @@ HistoryListScreen::CsvSavePanel g_csvPanel;
 
 std::optional<HistoryListScreen::CsvTarget> platformCsvPanel(QWidget *parent)
 {
-    QFileDialog dialog(parent, localizedString(QStringLiteral("HSC_csvSaveTitle")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QFileDialog dialog(parent);
+    csvexport::preparePanel(dialog, QString());
     auto *encoding = new SavePanelEncodeVC(&dialog);
     encoding->installInFileDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -574,9 +573,10 @@ QList<QStringList> HistoryListScreen::csvRows() const
     return rows;
 }
 
-bool HistoryListScreen::writeCsvFile(const QString &path, unsigned long encoding, QString *error) const
+bool HistoryListScreen::writeCsvFile(const QString &path, unsigned long encoding, QString *error,
+                                     QFileDevice::FileError *code) const
 {
-    return writeCsv(path, csvRows(), encoding, error);
+    return writeCsv(path, csvRows(), encoding, error, code);
 }
 
 void HistoryListScreen::btn_CSVOutput()
@@ -590,11 +590,9 @@ void HistoryListScreen::btn_CSVOutput()
     if (!target || target->path.isEmpty())
         return;
     QString error;
-    if (!writeCsvFile(target->path, target->encoding, &error)) {
-        AlertDlgCtrl alert(text(QStringLiteral("HSC_csvErrorTitle")),
-                           text(QStringLiteral("HSC_csvErrorMessage")).arg(target->path, error));
-        alert.showAlertWindow(parentWindow());
-    }
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!writeCsvFile(target->path, target->encoding, &error, &code))
+        csvexport::showFailure(parentWindow(), target->path, code, error);
 }
 
 // ---------------------------------------------------------------------------
