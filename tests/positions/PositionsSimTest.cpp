@@ -471,6 +471,12 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         rendercheck::saveAndCheck(margin, QStringLiteral("MarginStatusViewCtrl-") + name);
         for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
             expectTextsFit(w);
+        // The margin status also at the size its frame opens with: the
+        // English formulas whole beside the figures.
+        margin->resize(785, 500);
+        processMainEvents(20);
+        expectTextsFit(margin);
+        margin->resize(1000, 500);
         // The summary box's caption reads on the frame's background.
         {
             const auto seen =
