@@ -2,6 +2,7 @@
 // and detached, in both themes and both languages, with every text fitting
 // its room.
 #include <QLabel>
+#include <algorithm>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "core/SettingInfo.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
+#include "support/Contrast.h"
 #include "support/TextFit.h"
+#include "ui/widgets/CustomColorButton.h"
 #include "support/Wait.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/design/DesignSettingData.h"
@@ -90,6 +93,21 @@ TEST_F(QuickOrderGallerySimTest, BothLayoutsInBothThemesAndLanguages)
             const QString layout =
                 w == standard ? QStringLiteral("QuickOrderWinCtrl") : QStringLiteral("QuickOrderHorizontalWinCtrl");
             rendercheck::saveAndCheck(w, layout + QStringLiteral("-attached-") + name);
+            // The settle buttons' titles: an enabled one reads on its face,
+            // and reads better than a disabled one of the window.
+            double dimmest = 21, brightestDisabled = 0;
+            for (CustomColorButton *b : w->findChildren<CustomColorButton *>()) {
+                if (!b->isVisible() || !b->cell().colorEnable || b->text().isEmpty())
+                    continue;
+                const double contrast = testsupport::contrastRatio(b->titleColor(), b->faceColor());
+                if (b->isEnabled()) {
+                    EXPECT_GE(contrast, testsupport::kReadableContrast) << b->text().toStdString();
+                    dimmest = std::min(dimmest, contrast);
+                } else {
+                    brightestDisabled = std::max(brightestDisabled, contrast);
+                }
+            }
+            EXPECT_LT(brightestDisabled, dimmest) << "a disabled title reads better than an enabled one";
             const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
             EXPECT_TRUE(clipped.isEmpty())
                 << layout.toStdString() << ": " << testsupport::describeClippedTexts(clipped).toStdString();

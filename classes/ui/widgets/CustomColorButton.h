@@ -15,6 +15,9 @@ public:
     void setBackgroundColorForEnable(const QColor &enable, const QColor &disable, const QColor &highlight);
 
     const CustomColorButtonCell &cell() const { return m_cell; }
+    // The face's colour in the button's state, and the title's on it.
+    QColor faceColor() const;
+    QColor titleColor() const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
