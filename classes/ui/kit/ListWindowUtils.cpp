@@ -147,7 +147,11 @@ void applyCustomHeaderCells(QTableView *table)
         auto cell = std::make_shared<HeaderTableCellCustom>(columnTitle(table, c));
         cell->setShouldChangeTitleFont(false);
         cell->font = old && old->font ? *old->font : header->font();
-        cell->textColor = old && old->textColor ? *old->textColor : header->palette().color(QPalette::ButtonText);
+        // The header's face is the theme's: so is the colour of a title
+        // that brings none of its own.
+        cell->textColor = old && old->textColor
+            ? *old->textColor
+            : ColorDataBases::colorString().value_or(header->palette().color(QPalette::ButtonText));
         header->setHeaderCell(c, cell);
     }
 }
