@@ -624,8 +624,8 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
 int removeStaleTemporaries(const QString &path)
 {
     const QFileInfo file(path);
-    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                           .arg(QRegularExpression::escape(file.fileName())));
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
     QDir folder = file.absoluteDir();
     int removed = 0;
     const QStringList names =

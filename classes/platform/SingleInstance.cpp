@@ -82,10 +82,10 @@ QString SingleInstance::socketPathFor(const QString &folder)
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QFileInfo(folder).absoluteFilePath();
-    const QByteArray hash = QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(),
-                                                     QCryptographicHash::Sha256)
-                                .toHex()
-                                .left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     return QDir(runtime).filePath(QStringLiteral("corvane-%1.sock").arg(QString::fromLatin1(hash)));
 }
 

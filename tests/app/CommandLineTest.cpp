@@ -143,11 +143,14 @@ TEST(CommandLineTest, ASecondStartShowsTheRunningClientAndEnds)
     const auto startFirst = [&](QProcess &first) {
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(CVN_CLIENT_BINARY), {});
-        return first.waitForStarted(10000) && testsupport::waitFor([&] {
-                   QFile f(lock);
-                   return f.open(QIODevice::ReadOnly)
-                          && f.readLine().trimmed() == QByteArray::number(first.processId());
-               }, 20000);
+        return first.waitForStarted(10000)
+            && testsupport::waitFor(
+                   [&] {
+                       QFile f(lock);
+                       return f.open(QIODevice::ReadOnly)
+                           && f.readLine().trimmed() == QByteArray::number(first.processId());
+                   },
+                   20000);
     };
     for (const bool killFirst : {false, true}) {
         SCOPED_TRACE(killFirst ? "after a killed first" : "beside a running first");

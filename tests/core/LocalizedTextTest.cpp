@@ -492,8 +492,11 @@ TEST_F(StoreTest, ATabsDefaultNameFollowsTheLanguageAndAGivenNameStays)
         QString shown;
     };
     const Case cases[] = {
-        {0, 1, std::nullopt, en}, {1, 0, std::nullopt, ja}, {1, 1, std::nullopt, en},
-        {0, 1, QStringLiteral("FX"), QStringLiteral("FX")}, {1, 0, QStringLiteral("チャート"), QStringLiteral("チャート")},
+        {0, 1, std::nullopt, en},
+        {1, 0, std::nullopt, ja},
+        {1, 1, std::nullopt, en},
+        {0, 1, QStringLiteral("FX"), QStringLiteral("FX")},
+        {1, 0, QStringLiteral("チャート"), QStringLiteral("チャート")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.languageMade << " to " << c.languageShown);

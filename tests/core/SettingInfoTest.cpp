@@ -236,8 +236,8 @@ TEST_F(StoreTest, TemporariesOfASaveCutShortAreRemovedAtTheNextStart)
     const QString left = filePath() + QStringLiteral(".aZ09xY");
     const QStringList kept = {filePath() + QStringLiteral(".broken-20261228120000"),
                               filePath() + QStringLiteral(".abc"), filePath() + QStringLiteral(".abcdefg"),
-                              filePath() + QStringLiteral(".ab-def"), QFileInfo(filePath()).absolutePath()
-                                  + QStringLiteral("/other.plist.aZ09xY")};
+                              filePath() + QStringLiteral(".ab-def"),
+                              QFileInfo(filePath()).absolutePath() + QStringLiteral("/other.plist.aZ09xY")};
     for (const QString &path : QStringList{left} + kept) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);

@@ -75,7 +75,7 @@ TEST_F(OrderTypePanelsGallerySimTest, EveryPageInBothThemesAndLanguages)
                     << page;
                 for (QWidget *control : ui.containerView->findChildren<QWidget *>()) {
                     const bool shows = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
-                                       || qobject_cast<QComboBox *>(control) || qobject_cast<QLineEdit *>(control);
+                        || qobject_cast<QComboBox *>(control) || qobject_cast<QLineEdit *>(control);
                     if (shows && control->isVisibleTo(w)) {
                         EXPECT_FALSE(QRect(control->mapTo(w, QPoint(0, 0)), control->size()).intersects(pip))
                             << page << ": " << control->metaObject()->className();

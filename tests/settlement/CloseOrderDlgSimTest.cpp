@@ -385,7 +385,6 @@ TEST_F(CloseOrderDlgSimTest, RefusalsBringTheWindowBackWithAMessage)
     EXPECT_FALSE(boxes.boxes()[0].informationIcon) << "a refusal keeps the warning icon";
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
 
-
     // The allowable spread: no box, the window back, the main window's alert
     // unless it was switched off.
     for (const bool alertOff : {false, true}) {

@@ -76,7 +76,10 @@ TEST(BrowserUrlTest, ABrowserThatCannotBeOpenedIsSaidSo)
 
 namespace {
 QStringList g_said;
-void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message) { g_said.append(message); }
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_said.append(message);
+}
 } // namespace
 
 // A desktop without a browser: what Qt says of it on the console never
@@ -90,7 +93,8 @@ TEST(BrowserUrlTest, WithoutABrowserTheConsoleNeverSeesTheToken)
     qunsetenv("BROWSER");
     qunsetenv("DEFAULT_BROWSER");
     const QtMessageHandler before = qInstallMessageHandler(recordMessage);
-    const bool opened = BrowserUrl::openInBrowser(QStringLiteral("https://example.com/sso/enter?token=S3CR3T-T0KEN&x=1"));
+    const bool opened =
+        BrowserUrl::openInBrowser(QStringLiteral("https://example.com/sso/enter?token=S3CR3T-T0KEN&x=1"));
     qInstallMessageHandler(before);
     qputenv("PATH", path);
     if (!browser.isNull())

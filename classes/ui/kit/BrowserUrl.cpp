@@ -54,10 +54,9 @@ class ConsoleMask
 public:
     explicit ConsoleMask(const QUrl &url)
     {
-        const QString site = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
-                                          | QUrl::RemoveFragment)
-                                 .toString()
-                             + QStringLiteral("/…");
+        const QString site =
+            url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
+            + QStringLiteral("/…");
         QList<std::pair<QString, QString>> masks;
         for (const QString &form : {url.toString(), QString::fromUtf8(url.toEncoded()), url.toDisplayString()})
             masks.append({form, site});

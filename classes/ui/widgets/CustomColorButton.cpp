@@ -49,9 +49,9 @@ QColor CustomColorButton::titleColor() const
     // of the two.
     const QColor face = faceColor();
     const QColor preferred = palette().color(QPalette::Active, QPalette::ButtonText);
-    QColor title = contrastRatio(face, preferred) >= 6.0 ? preferred
-                   : contrastRatio(face, Qt::white) > contrastRatio(face, Qt::black) ? QColor(Qt::white)
-                                                                                   : QColor(Qt::black);
+    QColor title = contrastRatio(face, preferred) >= 6.0                  ? preferred
+        : contrastRatio(face, Qt::white) > contrastRatio(face, Qt::black) ? QColor(Qt::white)
+                                                                          : QColor(Qt::black);
     if (!isEnabled())
         title = QColor::fromRgbF((title.redF() + face.redF()) / 2, (title.greenF() + face.greenF()) / 2,
                                  (title.blueF() + face.blueF()) / 2);
