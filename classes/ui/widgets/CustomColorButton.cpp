@@ -1,9 +1,8 @@
 #include "ui/widgets/CustomColorButton.h"
 
-#include "ui/theme/TextContrast.h"
-
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include "ui/theme/TextContrast.h"
 
 CustomColorButton::CustomColorButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
@@ -20,6 +19,16 @@ void CustomColorButton::setBackgroundColorForEnable(const QColor &enable, const 
     update();
 }
 
+QColor CustomColorButton::titleColor() const
+{
+    const QColor own = palette().color(QPalette::ButtonText);
+    const std::optional<QColor> bezel = isDown() && m_cell.colorHighlight ? m_cell.colorHighlight : m_cell.colorEnable;
+    if (!bezel || !m_cell.colorDisable)
+        return own;
+    // The title's middle lies on the band's darkest colour.
+    return readableTextColor(CustomColorButtonCell::darker(*bezel, 30.0 / 255.0), own);
+}
+
 void CustomColorButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -30,30 +39,7 @@ void CustomColorButton::paintEvent(QPaintEvent *)
         return;
     }
     option.rect = CustomColorButtonCell::titleRect(rect()).toRect();
-    const QColor title = titleColor();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        option.palette.setColor(group, QPalette::ButtonText, title);
+    if (isEnabled())
+        option.palette.setColor(QPalette::ButtonText, titleColor());
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
-}
-
-QColor CustomColorButton::faceColor() const
-{
-    return (isEnabled() ? m_cell.colorEnable : m_cell.colorDisable).value_or(palette().color(QPalette::Button));
-}
-
-QColor CustomColorButton::titleColor() const
-{
-    // The title reads on the face it stands on (with room to spare: the
-    // face is a gradient around its colour); a disabled one is set halfway
-    // towards its face, so that an enabled button never looks the dimmer
-    // of the two.
-    const QColor face = faceColor();
-    const QColor preferred = palette().color(QPalette::Active, QPalette::ButtonText);
-    QColor title = contrastRatio(face, preferred) >= 6.0                  ? preferred
-        : contrastRatio(face, Qt::white) > contrastRatio(face, Qt::black) ? QColor(Qt::white)
-                                                                          : QColor(Qt::black);
-    if (!isEnabled())
-        title = QColor::fromRgbF((title.redF() + face.redF()) / 2, (title.greenF() + face.greenF()) / 2,
-                                 (title.blueF() + face.blueF()) / 2);
-    return title;
 }
