@@ -676,7 +676,8 @@ QJsonObject contractRow(const QString &execId, const SimOrder &o, const SimPosit
     c.insert(QStringLiteral("settleType"), settle ? QStringLiteral("2") : QStringLiteral("1"));
     c.insert(QStringLiteral("side"), o.side);
     c.insert(QStringLiteral("execQty"), num(qty));
-    c.insert(QStringLiteral("totalProfitLoss"), num(pl + swap));
+    // The trading profit alone; the settlement profit adds the swap.
+    c.insert(QStringLiteral("totalProfitLoss"), num(pl));
     c.insert(QStringLiteral("straddle"), o.straddle.isEmpty() ? QStringLiteral("1") : o.straddle);
     c.insert(QStringLiteral("orderType"), o.orderType);
     c.insert(QStringLiteral("rate"), fixed(price, digits));
@@ -687,7 +688,7 @@ QJsonObject contractRow(const QString &execId, const SimOrder &o, const SimPosit
     c.insert(QStringLiteral("pipProfitLoss"), fixed(pips, 1));
     c.insert(QStringLiteral("yenConvertRate"), settle ? fixed(yenRate, 3) : QString());
     c.insert(QStringLiteral("swapProfitLoss"), num(swap));
-    c.insert(QStringLiteral("settleProfitLoss"), num(pl));
+    c.insert(QStringLiteral("settleProfitLoss"), num(pl + swap));
     c.insert(QStringLiteral("commission"), QStringLiteral("0"));
     c.insert(QStringLiteral("channel"), QStringLiteral("12"));
     c.insert(QStringLiteral("channelName"), QStringLiteral("PC"));

@@ -61,6 +61,9 @@ constexpr int kTitleButtonHeight = 20;
 constexpr int kTabarHeight = 24;
 constexpr int kBottomMargin = 6;
 constexpr int kPipInfoHeight = 22;
+// The pip line stands in the first row of its page, right of the pair's
+// pop-up (the pages that show it have nothing else there).
+constexpr int kPipInfoLeft = 136;
 
 // The menu tags not in use, the next one first.
 QStringList &freeTags()
@@ -716,17 +719,20 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
     y += headerHeight;
     m_ui.orderTypeContainerView->setGeometry(0, y, width, OrderTypeTabStrip::kTabHeight);
     y += OrderTypeTabStrip::kTabHeight;
-    // The pip line of the pages with settlement legs: a row of its own above the page.
+    // The pip line of the pages with settlement legs: in the first row of
+    // the page, so that the page starts right under its tab as the others.
     const bool pipLine = current && !current->isHiddenLblInfoOnTop();
     m_ui.lblPipInfo->setVisible(pipLine);
     if (pipLine) {
-        m_ui.lblPipInfo->setGeometry(8, y + 2, width - 16, kPipInfoHeight - 4);
-        y += kPipInfoHeight;
+        m_ui.lblPipInfo->setGeometry(kPipInfoLeft, y + 4, width - kPipInfoLeft - 8, kPipInfoHeight - 4);
+        m_ui.lblPipInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_ui.containerView->setGeometry(0, y, width, pageHeight);
     y += pageHeight;
     m_ui.footerView->setGeometry(0, y, width, kFooterHeight);
     m_ui.footerView->setFixedWidth(width);
+    if (pipLine)
+        m_ui.lblPipInfo->raise();
     m_ui.bgOrderType2->setGeometry(1, 1, width - 2, 28);
     m_ui.cancel->move(width - 10 - m_ui.cancel->width(), m_ui.cancel->y());
     m_ui.btnOrder->move(m_ui.cancel->x() - 8 - m_ui.btnOrder->width(), m_ui.btnOrder->y());

@@ -1,5 +1,6 @@
 #include "rates/RateListViewCtr.h"
 
+#include <cmath>
 #include <QAction>
 #include <QFrame>
 #include <QHeaderView>
@@ -743,7 +744,12 @@ void RateListViewCtr::mainViewResize()
 void RateListViewCtr::changeFontSize()
 {
     // The application font at the menu font size in both tables; the column
-    // widths stay as the user left them.
+    // widths the user set stay as they are, the columns at their default
+    // width take the default of the new size (an entry of width 0).
+    for (const auto &entry : m_columns->layout().shown)
+        if (entry && entry->columnSelected
+            && std::abs(entry->columnSelected->width - defaultColumnWidth(entry->columnSelected->identifier)) < 0.5)
+            entry->columnSelected->width = 0;
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
     for (TableCustom *table : {m_idTableView, m_idTableDragView}) {

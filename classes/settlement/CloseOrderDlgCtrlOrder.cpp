@@ -16,11 +16,13 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
 #include "push/PushOrderDetail.h"
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/CloseOrderNormalViewCtrl.h"
 #include "settlement/SettlementUi.h"
+#include "settlement/SettlementRecheck.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/kit/ListWindowUtils.h"
 
@@ -124,6 +126,10 @@ void CloseOrderDlgCtrl::closeOrder()
             }
             return;
         }
+    } else if (!m_errorMessage.result) {
+        // No reply: whether the service dealt it is unknown.
+        recheckAfterLostReply();
+        return;
     } else if (isHandledServerError(m_errorMessage.result)) {
         // The application has told the user; the window comes back quietly.
         setApiStatus(ApiNothing);
@@ -135,6 +141,34 @@ void CloseOrderDlgCtrl::closeOrder()
         message = refusalText(m_errorMessage);
     }
     showOutcome(message);
+}
+
+void CloseOrderDlgCtrl::recheckAfterLostReply()
+{
+    const std::shared_ptr<const PositionSearchDtos> shown = positionItem();
+    if (!shown) {
+        showHeldAfterLostReply(settlementrecheck::Held::Unread);
+        return;
+    }
+    // Hidden and busy until the user has read what the service holds.
+    QPointer<CloseOrderDlgCtrl> self(this);
+    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck")).async([self, shown] {
+        const settlementrecheck::Held held = settlementrecheck::readPositionAgain(*shown);
+        platform::runOnMain(self.data(), [self, held] {
+            if (self && !self->isClosed())
+                self->showHeldAfterLostReply(held);
+        });
+    });
+}
+
+void CloseOrderDlgCtrl::showHeldAfterLostReply(settlementrecheck::Held held)
+{
+    // Offered again only while the position is as it was; the settlement is
+    // never sent again on its own.
+    const bool open = held == settlementrecheck::Held::Open;
+    setApiStatus(open ? ApiReshow : ApiClose);
+    showWarningBox(localizedString(settlementrecheck::messageKey(held)), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
+                   held == settlementrecheck::Held::Settled ? Outcome::Succeeded : Outcome::Refused);
 }
 
 void CloseOrderDlgCtrl::showOutcome(const QString &message)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTimeZone>
 #include <QUrl>
 #include <optional>
@@ -390,10 +391,12 @@ TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
     const QJsonObject deal = deals.value(QStringLiteral("contractSearchDtos")).toArray()[0].toObject();
     EXPECT_EQ(str(deal, "positionId"), str(pos, "positionId"));
     EXPECT_EQ(str(deal, "swapProfitLoss"), str(pos, "openSwapProfitLoss"));
-    // Still rates: the booked amount is the valuation the position showed.
-    EXPECT_EQ(str(deal, "settleProfitLoss"), str(pos, "unfixedYenProfitLoss"));
-    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(),
-              cashBefore + str(deal, "settleProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    // Still rates: the trading profit is the valuation the position showed,
+    // the settlement profit adds the swap, and that is what the cash books.
+    EXPECT_EQ(str(deal, "totalProfitLoss"), str(pos, "unfixedYenProfitLoss"));
+    EXPECT_EQ(str(deal, "settleProfitLoss").toLongLong(),
+              str(deal, "totalProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(), cashBefore + str(deal, "settleProfitLoss").toLongLong());
 }
 
 TEST_F(SimServiceTest, ASettlementAtMarketCanBeDealtLateOrOnlyWhenReleased)
@@ -657,3 +660,16 @@ TEST_F(SimServiceTest, PagedListsCutPagesAndReportTotals)
 }
 
 } // namespace
+
+// Someone who starts the service by hand learns where it listens unless
+// told otherwise, and the other defaults, from its help.
+TEST(SimCommandLine, HelpShowsTheDefaultPortAndTheOtherDefaults)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(CVN_SIM_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    for (const char *said : {"default 18443", "default 1)", "default 500", "default 24"})
+        EXPECT_TRUE(help.contains(QLatin1String(said))) << said << "\n" << qPrintable(help);
+}

@@ -55,5 +55,12 @@ void setIndicatorColours(QWidget *button)
         if (ring)
             palette.setColor(group, QPalette::Window, ring->lighter(150));
     }
+    // A disabled one on the same face with its mark dimmed: never the
+    // style's white disc, which on the blue theme read as the chosen cell.
+    palette.setColor(QPalette::Disabled, QPalette::Base, *face);
+    const QColor dimmedMark = ColorDataBases::textColorDisableButton().value_or(mark->darker(150));
+    palette.setColor(QPalette::Disabled, QPalette::Text, dimmedMark);
+    if (ring)
+        palette.setColor(QPalette::Disabled, QPalette::Window, ring->lighter(150));
     button->setPalette(palette);
 }
