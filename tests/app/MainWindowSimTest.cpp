@@ -61,15 +61,16 @@ using namespace apptest;
 
 namespace {
 
-// The libraries of the web engine, Qt PDF, Qt Quick and OpenGL this process
-// has mapped.
+// The libraries of the web engine, Qt PDF, Qt Quick and an OpenGL driver
+// this process has mapped (Qt GUI itself links the small dispatch libraries
+// of OpenGL and EGL, which load no driver).
 QStringList mappedWebEngineAndGl()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {QStringLiteral("/proc/self/maps cannot be read")};
     static const QRegularExpression names(
-        QStringLiteral(R"((WebEngine|Qt6Pdf|Qt6Quick|Qt6Qml|Qt6OpenGL|libLLVM|swrast|_dri\.so|libGLX|libGL\.so|libEGL))"));
+        QStringLiteral(R"((WebEngine|Qt6Pdf|Qt6Quick|Qt6Qml|Qt6OpenGL|libLLVM|swrast|_dri\.so|libGLX_mesa|libEGL_mesa))"));
     QSet<QString> found;
     for (const QByteArray &line : maps.readAll().split('\n')) {
         const QString path = QString::fromUtf8(line).section(QLatin1Char(' '), -1);
