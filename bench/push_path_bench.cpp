@@ -713,7 +713,7 @@ Figures runPath(const Shape &shape, int positions, int count, int rounds)
         // receivers had their calls is the path's as well.
         path.manager->waitUntilScreenQueuesIdle();
         const double pathCpuUs = processCpuMicros() - roundCpu - parseCpuUs;
-    figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, lines.size());
+        figures.add(pathUs, pathCpuUs, parseUs, parseCpuUs, lines.size());
         guiCpuUs.push_back(guiUs / double(lines.size()));
         receiveCpuUs.push_back((threadsCpuMicros(kReceiveQueue) - receiveBefore) / double(lines.size()));
     }

@@ -69,8 +69,8 @@ QStringList mappedWebEngineAndGl()
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {QStringLiteral("/proc/self/maps cannot be read")};
-    static const QRegularExpression names(
-        QStringLiteral(R"((WebEngine|Qt6Pdf|Qt6Quick|Qt6Qml|Qt6OpenGL|libLLVM|swrast|_dri\.so|libGLX_mesa|libEGL_mesa))"));
+    static const QRegularExpression names(QStringLiteral(
+        R"((WebEngine|Qt6Pdf|Qt6Quick|Qt6Qml|Qt6OpenGL|libLLVM|swrast|_dri\.so|libGLX_mesa|libEGL_mesa))"));
     QSet<QString> found;
     for (const QByteArray &line : maps.readAll().split('\n')) {
         const QString path = QString::fromUtf8(line).section(QLatin1Char(' '), -1);
