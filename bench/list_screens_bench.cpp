@@ -8,10 +8,12 @@
 // the GUI thread) while the 1.0 s list tick runs. For each size it prints
 // the share of the time the GUI thread was busy (its processor time over
 // the wall time) and the time of one tick's refresh on the GUI thread, hook
-// and the paint of what it made dirty (p50 and max, the thread's processor time, so that a loaded
-// machine does not count), of the positions-and-orders screen and of the
-// order list. Goal: at 10,000 positions and 1,000 orders a tick's refresh
-// of each screen at most 3 ms.
+// and the paint of what it made dirty (p50 and max, the thread's processor
+// time, so that a loaded machine does not count), of the positions-and-
+// orders screen and of the order list, with the records each tick found
+// new. By default every pair's rate moves, and so nearly every position's
+// figures at each tick; --moving K moves K pairs only. Goal: at 10,000
+// positions and 1,000 orders a tick's refresh of each screen at most 3 ms.
 //
 // See --help for the options.
 #include <QApplication>
@@ -196,6 +198,9 @@ int main(int argc, char **argv)
     options.count("--positions", &onlyPositions, 1, 10000, "this many open positions only");
     options.count("--orders", &orderCount, 1, 10000, "open orders (default: as many as positions, at most 1,000)");
     options.count("--seconds", &seconds, 1, 3600, "seconds per size (default: 10, or 3 with --short)");
+    int moving = kPairs;
+    options.count("--moving", &moving, 1, kPairs,
+                  "pairs whose rates move (default: all 14); the others' positions keep their figures");
     options.note("Goal (a figure, not a test): at 10,000 positions and 1,000 orders a tick's refresh of each\n"
                  "screen at most 3 ms.");
     if (const std::optional<int> exit = options.parse(argc, argv))
@@ -250,7 +255,8 @@ int main(int argc, char **argv)
     platform::SerialQueue receive(QStringLiteral("Bench.Receive"));
     receivers.setSelectedTab(0);
 
-    std::printf("list screens: %d pushed rates/s over %d pairs, %d s per size\n", perSecond, kPairs, seconds);
+    std::printf("list screens: %d pushed rates/s over %d of %d pairs, %d s per size\n", perSecond, moving, kPairs,
+                seconds);
     std::printf("%9s %7s %8s %10s | %-39s | %-39s\n", "positions", "orders", "rates", "gui busy",
                 "positions+orders tick p50/max (new/tick)", "order list tick p50/max (new/tick)");
     std::vector<int> sizes{100, 1000, 5000, 10000};
@@ -294,7 +300,7 @@ int main(int argc, char **argv)
             const auto start = std::chrono::steady_clock::now();
             for (int k = 0; !stop.load(); ++k) {
                 std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(k) * 1000000 / perSecond));
-                const int i = k % kPairs;
+                const int i = k % moving;
                 m[i] += (random.bounded(3) - 1) * 0.001;
                 const QString bid = QString::number(m[i], 'f', 3);
                 const QString ask = QString::number(m[i] + 0.003, 'f', 3);
