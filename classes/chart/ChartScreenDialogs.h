@@ -1,20 +1,20 @@
 #pragma once
 // What a chart screen opens that other parts of the client build: the
 // comment editor and the comment and alert lists, the chart templates, the
-// design, display and price-axis dialogs, the change-order dispatcher and the
-// order-cancel confirmation, and the main window's turning-point alert. The
-// areas that build them install an implementation (setChartScreenDialogs);
-// until then the base opens nothing and answers "not shown", so every
-// command of the chart screen is safe to choose. GUI thread.
+// design, display and price-axis dialogs, and the main window's
+// turning-point alert. The parts that build them install an implementation
+// (setChartScreenDialogs). Until then the base opens nothing: each opening
+// request has its query (canX()), which the chart screen's commands follow,
+// and reaching the base's request is a fault (CVN_UNANSWERED). GUI thread.
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <memory>
+#include "mainwindow/api/RequestFamily.h"
 
 class ChartSettings;
 class ChartSettingsPriceAxisScale;
 class QWidget;
-struct OrderSearchDtos;
 
 class ChartScreenDialogs
 {
@@ -30,6 +30,7 @@ public:
         Q_UNUSED(symbolCode);
         Q_UNUSED(barDate);
         Q_UNUSED(parent);
+        CVN_UNANSWERED("showCommentAsAddNew");
     }
     // The comment (tab 0) or alert (tab 1) list with the row selected (-1
     // none), over parent.
@@ -38,20 +39,27 @@ public:
         Q_UNUSED(tabIndex);
         Q_UNUSED(selectedIndex);
         Q_UNUSED(parent);
+        CVN_UNANSWERED("showOtherChartData");
     }
+    // The comment editor and the comment and alert lists exist.
+    virtual bool canShowComments() const { return false; }
     // The template chooser, modal over parent; `apply` gets the chosen
     // template's settings.
     virtual void showTemplateApply(QWidget *parent, const SettingsHandler &apply)
     {
         Q_UNUSED(parent);
         Q_UNUSED(apply);
+        CVN_UNANSWERED("showTemplateApply");
     }
     // Saves the settings as a user template (modal over parent).
     virtual void showTemplateSave(const std::shared_ptr<ChartSettings> &settings, QWidget *parent)
     {
         Q_UNUSED(settings);
         Q_UNUSED(parent);
+        CVN_UNANSWERED("showTemplateSave");
     }
+    // The template chooser and the save dialog exist.
+    virtual bool canUseTemplates() const { return false; }
     // Keeps the settings of a closing chart as the last-chart template.
     virtual void saveLastChartTemplate(const std::shared_ptr<ChartSettings> &settings) { Q_UNUSED(settings); }
     // The design window on the record; `apply` on Done and Apply.
@@ -61,7 +69,9 @@ public:
         Q_UNUSED(settings);
         Q_UNUSED(parent);
         Q_UNUSED(apply);
+        CVN_UNANSWERED("showChartDesignSetting");
     }
+    virtual bool canShowChartDesignSetting() const { return false; }
     // The display settings dialog on the record; `decided` on Decide.
     virtual void showChartDisplaySetting(const std::shared_ptr<ChartSettings> &settings, QWidget *parent,
                                          const std::function<void()> &decided)
@@ -69,7 +79,9 @@ public:
         Q_UNUSED(settings);
         Q_UNUSED(parent);
         Q_UNUSED(decided);
+        CVN_UNANSWERED("showChartDisplaySetting");
     }
+    virtual bool canShowChartDisplaySetting() const { return false; }
     // The price-axis scale dialog on a copy of the record; `done` gets the
     // edited record.
     virtual void showPriceAxisScaleSetting(
@@ -79,23 +91,9 @@ public:
         Q_UNUSED(axis);
         Q_UNUSED(parent);
         Q_UNUSED(done);
+        CVN_UNANSWERED("showPriceAxisScaleSetting");
     }
-    // The change window of the order (isPriceChanged: an icon was dragged to
-    // a new price, which the order row carries).
-    virtual void openChangeOrderDialog(const std::shared_ptr<OrderSearchDtos> &order, QWidget *owner,
-                                       bool isPriceChanged)
-    {
-        Q_UNUSED(order);
-        Q_UNUSED(owner);
-        Q_UNUSED(isPriceChanged);
-    }
-    // The cancel confirmation of the order's rows (the data cache's rows
-    // with that order id), over owner.
-    virtual void showOrderCancelConfirm(const QList<std::shared_ptr<const OrderSearchDtos>> &rows, QWidget *owner)
-    {
-        Q_UNUSED(rows);
-        Q_UNUSED(owner);
-    }
+    virtual bool canShowPriceAxisScaleSetting() const { return false; }
     // The main window's turning-point alert: true when it was shown.
     virtual bool showTurningPointAlert(const QString &message)
     {

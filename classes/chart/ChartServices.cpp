@@ -3,7 +3,9 @@
 #include "chart/ChartMainWindowServices.h"
 #include "chart/ChartScreenServices.h"
 #include "chart/ChartToolDialogServices.h"
+#include "core/LocalizedText.h"
 #include "platform/Installed.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ platform::Installed<ChartToolDialogServices> g_tools(&g_baseTools);
 platform::Installed<ChartMainWindowServices> g_mainWindow(&g_baseMainWindow);
 
 } // namespace
+
+ChartToolDialogServices::LimitationAnswer ChartToolDialogServices::runTrendlineLimitationDlg(
+    QWidget *parent, const QString &currencyText)
+{
+    AlertDlgCtrl box(currencyText + localizedString(QStringLiteral("TLLM_screen_title")),
+                     localizedString(QStringLiteral("TLLM_limit_reached_message")));
+    box.showAlertWindow(parent);
+    return {};
+}
 
 bool ChartScreenServices::appActived()
 {

@@ -3,8 +3,9 @@
 // the shared lists of price alerts and chart comments, the trend-line
 // properties window and the trend-line limit dialog. The dialogs install an
 // implementation; until then the base keeps no alerts and no comments, loads
-// nothing into a properties window and answers the limit dialog as
-// cancelled. GUI thread.
+// nothing into a properties window and, for the limit dialog, tells the user
+// in a plain box that the line was not added (answered as cancelled). GUI
+// thread.
 #include <QList>
 #include <QString>
 #include <memory>
@@ -47,12 +48,7 @@ public:
         // n, 1 to 75.
         int clearNumber = 1;
     };
-    virtual LimitationAnswer runTrendlineLimitationDlg(QWidget *parent, const QString &currencyText)
-    {
-        Q_UNUSED(parent);
-        Q_UNUSED(currencyText);
-        return {};
-    }
+    virtual LimitationAnswer runTrendlineLimitationDlg(QWidget *parent, const QString &currencyText);
 };
 
 ChartToolDialogServices *chartToolDialogServices();

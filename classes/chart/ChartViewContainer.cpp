@@ -464,6 +464,11 @@ void ChartViewContainer::chartOrderChanged(const std::shared_ptr<OrderSearchDtos
         m_delegate->chartOrderChanged(order, true);
 }
 
+bool ChartViewContainer::canChangeOrder(const OrderSearchDtos &order) const
+{
+    return m_delegate && m_delegate->canChangeOrder(order);
+}
+
 void ChartViewContainer::saveInfoHiden(ChartView *chartView)
 {
     if (!m_settings || !chartView)

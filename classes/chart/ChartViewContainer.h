@@ -251,6 +251,9 @@ public:
     // A copy of the settings menu without the design item, for the frame.
     QMenu *getGearMenu();
     QAction *menuItem(QMenu *menu, int tag) const;
+    // Each item of the menus enabled as its command has a window to open
+    // (the delegate's isCommandAvailable).
+    void enableAvailableCommands();
     void updateMenuCrossline(bool on);
     void updateMenuWhenTrendlineOpened();
     void updateMenuWhenTrendlineClosed();
@@ -286,6 +289,7 @@ public:
     void chartDblClickComment(QMouseEvent *event, int index) override;
     void chartDblClickAlert(QMouseEvent *event, int index) override;
     void chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order) override;
+    bool canChangeOrder(const OrderSearchDtos &order) const override;
     void saveInfoHiden(ChartView *chartView) override;
     bool showTurningPointAlert(const QString &message) override;
     void dragChartByDeltaX(double deltaX, double deltaY) override;

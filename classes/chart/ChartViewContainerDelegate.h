@@ -65,6 +65,20 @@ public:
         Q_UNUSED(isPriceChanged);
     }
     virtual void chartOrderDelete(const QString &orderId) { Q_UNUSED(orderId); }
+    // Whether a command of the menus (by its tag) has a window to open; an
+    // item without one is shown disabled.
+    virtual bool isCommandAvailable(int tag) const
+    {
+        Q_UNUSED(tag);
+        return true;
+    }
+    // Whether the order has a change window (its menu's change item and the
+    // drag of its icon follow it).
+    virtual bool canChangeOrder(const OrderSearchDtos &order) const
+    {
+        Q_UNUSED(order);
+        return true;
+    }
     // YES when the alert was shown.
     virtual bool showTurningPointAlert(const QString &message)
     {

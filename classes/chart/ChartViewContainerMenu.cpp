@@ -153,6 +153,7 @@ void ChartViewContainer::initMenuPopup()
     }
     m_menuPosition->setToolTipsVisible(true);
     m_menuOrder->setToolTipsVisible(true);
+    connect(m_menuChartSettings, &QMenu::aboutToShow, this, &ChartViewContainer::enableAvailableCommands);
 }
 
 QAction *ChartViewContainer::menuItem(QMenu *menu, int tag) const
@@ -185,7 +186,19 @@ QMenu *ChartViewContainer::getGearMenu()
         action->setChecked(source->isChecked());
         connect(action, &QAction::triggered, this, [this, tag] { menuSelectedItem(tag); });
     }
+    connect(m_gearMenu, &QMenu::aboutToShow, this, &ChartViewContainer::enableAvailableCommands);
+    enableAvailableCommands();
     return m_gearMenu;
+}
+
+void ChartViewContainer::enableAvailableCommands()
+{
+    const auto available = [this](int tag) { return !m_delegate || m_delegate->isCommandAvailable(tag); };
+    for (QMenu *menu : {m_menuChart, m_menuChartSettings, m_gearMenu, m_menuPosition})
+        if (menu)
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    action->setEnabled(available(action->data().toInt()));
 }
 
 void ChartViewContainer::menuSelectedItem(int tag)
@@ -350,15 +363,11 @@ void ChartViewContainer::chartRightMouseDown(QMouseEvent *event, double value, c
          {std::pair{int(TagBuyAt), "CMW_BUY_CURRENT_MENU"}, std::pair{int(TagSellAt), "CMW_SELL_CURRENT_MENU"},
           std::pair{int(TagAlertAt), "CMW_ALERT_MENU"}})
         menuItem(m_menuChart, tag)->setText(price + u' ' + localizedString(QString::fromLatin1(key)));
+    enableAvailableCommands();
     QAction *alert = menuItem(m_menuChart, TagAlertAt);
     QAction *comment = menuItem(m_menuChart, TagComment);
-    if (m_ashi) {
-        alert->setEnabled(true);
-        comment->setEnabled(bar.has_value());
-    } else {
-        alert->setEnabled(false);
-        comment->setEnabled(false);
-    }
+    alert->setEnabled(alert->isEnabled() && m_ashi);
+    comment->setEnabled(comment->isEnabled() && m_ashi && bar.has_value());
     if (m_menusPopUp && event)
         m_menuChart->popup(event->globalPosition().toPoint());
 }
@@ -367,6 +376,7 @@ void ChartViewContainer::positionShapeRightMouseDown(QMouseEvent *event,
                                                      const std::shared_ptr<PositionSearchDtos> &position)
 {
     m_positionRightClicked = position;
+    enableAvailableCommands();
     if (m_menusPopUp && event)
         m_menuPosition->popup(event->globalPosition().toPoint());
 }
@@ -375,8 +385,11 @@ void ChartViewContainer::orderShapeRightMouseDown(QMouseEvent *event, const std:
 {
     m_orderRightClicked = order;
     menuItem(m_menuOrder, TagChangeOrder)
-        ->setEnabled(order && textBoolValue(order->correctableFlag) && m_chart->canOrderChartIconChangeOrder(*order));
-    menuItem(m_menuOrder, TagCancelOrder)->setEnabled(order && textBoolValue(order->cancelableFlag));
+        ->setEnabled(order && textBoolValue(order->correctableFlag) && m_chart->canOrderChartIconChangeOrder(*order)
+                     && canChangeOrder(*order));
+    menuItem(m_menuOrder, TagCancelOrder)
+        ->setEnabled(order && textBoolValue(order->cancelableFlag)
+                     && (!m_delegate || m_delegate->isCommandAvailable(TagCancelOrder)));
     if (m_menusPopUp && event)
         m_menuOrder->popup(event->globalPosition().toPoint());
 }

@@ -164,8 +164,9 @@ ChartViewCtr::ChartViewCtr(std::shared_ptr<ChartSettings> settings, QWidget *par
 {
     screens().append(this);
     if (QMenu *paint = paintMenu()) {
-        QAction *design = paint->addAction(localizedString(QStringLiteral("CMW_CHART_GENERAL_SETTINGS_MENU")));
-        connect(design, &QAction::triggered, this, [this] { openChartGeneralSettingDlg(); });
+        m_designAction = paint->addAction(localizedString(QStringLiteral("CMW_CHART_GENERAL_SETTINGS_MENU")));
+        m_designAction->setEnabled(isCommandAvailable(ChartViewContainer::TagGeneralSettings));
+        connect(m_designAction, &QAction::triggered, this, [this] { openChartGeneralSettingDlg(); });
     }
 }
 
@@ -357,10 +358,12 @@ void ChartViewCtr::buildViews()
     m_btnCrossline = tool("btnCrossline", [this] { toggleCrossline(); });
     m_btnTrendline = tool("btnTrendline", [this] { chartSelectMenuTrendline(); });
     tool("btnChartSetting", [this] { openChartSettingsDlg(); });
-    tool("btnChartGeneralSetting", [this] { openChartGeneralSettingDlg(); });
-    tool("btnPriceAxis", [this] { openPriceAxisScaleSettingDlg(); });
-    tool("btnOtherChartData", [this] { openOtherChartDataDlg(-1); });
-    tool("btnChartDisplaySetting", [this] { openChartDisplaySettingDlg(); });
+    using Tag = ChartViewContainer::MenuTag;
+    m_commandButtons = {
+        {tool("btnChartGeneralSetting", [this] { openChartGeneralSettingDlg(); }), Tag::TagGeneralSettings},
+        {tool("btnPriceAxis", [this] { openPriceAxisScaleSettingDlg(); }), Tag::TagPriceAxisScale},
+        {tool("btnOtherChartData", [this] { openOtherChartDataDlg(-1); }), Tag::TagCommentAlertList},
+        {tool("btnChartDisplaySetting", [this] { openChartDisplaySettingDlg(); }), Tag::TagDisplaySettings}};
     tool("btnPrint", [this] { openPrintDlg(); });
     tool("btnExportCSV", [this] { openCSVDlg(); });
     // The axis view: a click on it (or a move of its slider) gives it the
@@ -409,6 +412,15 @@ void ChartViewCtr::buildViews()
     connect(m_chartView, &ChartViewContainer::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
     m_trendLineBar->initialize();
     setIconForDirectionBtn();
+    enableAvailableCommands();
+}
+
+void ChartViewCtr::enableAvailableCommands()
+{
+    for (const auto &[button, tag] : std::as_const(m_commandButtons))
+        button->setEnabled(isCommandAvailable(tag));
+    if (m_designAction)
+        m_designAction->setEnabled(isCommandAvailable(ChartViewContainer::TagGeneralSettings));
 }
 
 void ChartViewCtr::initButtonImages()

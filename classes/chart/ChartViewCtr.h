@@ -52,6 +52,7 @@ class PopupDatePicker;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QAction;
 class QToolButton;
 class TrendLineToolBarView;
 
@@ -220,6 +221,8 @@ public:
     void chartEditAlert(int index) override;
     void chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order, bool isPriceChanged) override;
     void chartOrderDelete(const QString &orderId) override;
+    bool isCommandAvailable(int tag) const override;
+    bool canChangeOrder(const OrderSearchDtos &order) const override;
     bool showTurningPointAlert(const QString &message) override;
     void openChartSettingsDlgWithSelectedChart(int page) override { openChartSettingsDlg(page); }
     void setSlider(int value) override;
@@ -253,6 +256,8 @@ protected:
 
 private:
     void buildViews();
+    // The buttons and items that open a window, enabled as it exists.
+    void enableAvailableCommands();
     void initButtonImages();
     void setChartTitle();
     void openOrder(const OpenOrderParam &param);
@@ -283,6 +288,10 @@ private:
     QToolButton *m_btnTrendline = nullptr;
     QToolButton *m_btnChangeDirection = nullptr;
     QList<QToolButton *> m_toolButtons;
+    // The tool buttons that open a window, with their menu command's tag,
+    // and the paint menu's design item: enabled while the window exists.
+    QList<std::pair<QToolButton *, int>> m_commandButtons;
+    QAction *m_designAction = nullptr;
     SLSlider *m_sliderPriceAxis = nullptr;
     QWidget *m_customChangeAxisOriginView = nullptr;
     QLabel *m_lblS = nullptr;

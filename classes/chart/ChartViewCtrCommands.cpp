@@ -19,6 +19,7 @@
 #include "core/settings/QuickOrderSetting.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "mainwindow/api/SettlementRequests.h"
@@ -108,8 +109,43 @@ void ChartViewCtr::chartSelectMenuOrderSettings()
 
 void ChartViewCtr::chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order, bool isPriceChanged)
 {
-    if (order)
-        chartScreenDialogs()->openChangeOrderDialog(order, this, isPriceChanged);
+    if (order && canChangeOrder(*order))
+        orderRequests().openChangeOrderDialog(*order, this, isPriceChanged);
+}
+
+bool ChartViewCtr::canChangeOrder(const OrderSearchDtos &order) const
+{
+    return orderRequests().canOpenChangeOrderDialog(order);
+}
+
+bool ChartViewCtr::isCommandAvailable(int tag) const
+{
+    using Tag = ChartViewContainer::MenuTag;
+    ChartScreenDialogs *dialogs = chartScreenDialogs();
+    switch (tag) {
+    case Tag::TagQuick:
+        return quickOrderRequests().canOpenQuickOrder();
+    case Tag::TagAlertAt:
+        return chartRequests().canShowChartAlert();
+    case Tag::TagComment:
+    case Tag::TagCommentAlertList:
+        return dialogs->canShowComments();
+    case Tag::TagOrderSettings:
+        return settingsRequests().canOpenOrderSettings();
+    case Tag::TagGeneralSettings:
+        return dialogs->canShowChartDesignSetting();
+    case Tag::TagPriceAxisScale:
+        return dialogs->canShowPriceAxisScaleSetting();
+    case Tag::TagDisplaySettings:
+        return dialogs->canShowChartDisplaySetting();
+    case Tag::TagTemplateApply:
+    case Tag::TagTemplateSaving:
+        return dialogs->canUseTemplates();
+    case Tag::TagCancelOrder:
+        return positionRequests().canShowOrderCancelConfirm();
+    default:
+        return true;
+    }
 }
 
 void ChartViewCtr::chartOrderDelete(const QString &orderId)
@@ -120,8 +156,8 @@ void ChartViewCtr::chartOrderDelete(const QString &orderId)
             if (row && row->orderId == OptionalText(orderId))
                 rows.append(row);
     // An order that is no longer listed opens nothing.
-    if (!rows.isEmpty())
-        chartScreenDialogs()->showOrderCancelConfirm(rows, this);
+    if (!rows.isEmpty() && positionRequests().canShowOrderCancelConfirm())
+        positionRequests().showOrderCancelConfirm(rows, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -139,12 +175,14 @@ void ChartViewCtr::chartSelectMenuComment(double date)
 
 void ChartViewCtr::chartEditComment(int index)
 {
-    chartScreenDialogs()->showOtherChartData(0, index, chartWindow());
+    if (chartScreenDialogs()->canShowComments())
+        chartScreenDialogs()->showOtherChartData(0, index, chartWindow());
 }
 
 void ChartViewCtr::chartEditAlert(int index)
 {
-    chartScreenDialogs()->showOtherChartData(1, index, chartWindow());
+    if (chartScreenDialogs()->canShowComments())
+        chartScreenDialogs()->showOtherChartData(1, index, chartWindow());
 }
 
 void ChartViewCtr::openOtherChartDataDlg(int index)

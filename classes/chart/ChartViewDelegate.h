@@ -57,6 +57,13 @@ public:
     // A dragged order or order-trigger icon was dropped: a copy of its order
     // record carrying the new price.
     virtual void chartOrderChanged(const std::shared_ptr<OrderSearchDtos> &order) { Q_UNUSED(order); }
+    // Whether the order has a change window (only then does its icon drag to
+    // a new price).
+    virtual bool canChangeOrder(const OrderSearchDtos &order) const
+    {
+        Q_UNUSED(order);
+        return true;
+    }
     // The legend of the pane was collapsed or expanded.
     virtual void saveInfoHiden(ChartView *chartView) { Q_UNUSED(chartView); }
     // YES when the alert was shown to the user.

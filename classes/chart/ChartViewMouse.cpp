@@ -686,8 +686,9 @@ void ChartView::dragIcons(const QPointF &p)
         } else if (m_moveChangeState == 3) {
             const int type = leadingInt(r.orderType);
             const int div = leadingInt(r.orderDiv);
-            const bool refused =
-                (div == 1 && type == 16) || (isTimeSpecified(type) && (div == 3 || isOcoLeg(leadingInt(r.orderSubId))));
+            const bool refused = (div == 1 && type == 16)
+                || (isTimeSpecified(type) && (div == 3 || isOcoLeg(leadingInt(r.orderSubId))))
+                || (m_delegate && !m_delegate->canChangeOrder(r));
             if (!refused) {
                 m_copyOrderTriggerShape = std::static_pointer_cast<OrderTriggerShapeObject>(trigger->copyWithZone());
                 m_copyOrderTriggerShape->linkObject.reset();

@@ -13,6 +13,7 @@
 #include "chart/ChartTime.h"
 #include "chart/ChartToolDialogServices.h"
 #include "chart/ChartView.h"
+#include "chart/ChartViewDelegate.h"
 #include "chart/CommentShapeObject.h"
 #include "chart/OrderShapeObject.h"
 #include "chart/OrderTriggerShapeObject.h"
@@ -398,6 +399,9 @@ int ChartView::getMoveChangeState(const OrderSearchDtos &order) const
     const int state = getMoveChangeState();
     if (state != 3)
         return state;
+    // An order without a change window moves along the time axis only.
+    if (m_delegate && !m_delegate->canChangeOrder(order))
+        return 1;
     platform::Locker lock(*d->synchronizedCandleArr);
     for (const auto &shape : d->arrOrderShapeObject) {
         if (!shape->orderData || text(shape->orderData->orderId) != text(order.orderId))

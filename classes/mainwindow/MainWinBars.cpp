@@ -508,7 +508,8 @@ void MainWinBars::hideNewsMarquee(bool hide)
 
 void MainWinBars::showNotification()
 {
-    newsRequests().showNotification();
+    if (newsRequests().canShowNotification())
+        newsRequests().showNotification();
 }
 
 void MainWinBars::notificationBtnClick()

@@ -28,6 +28,7 @@
 #include "platform/NotificationCenter.h"
 #include "session/VersionDisplayDlg.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/MyCurrencyPairSettingDlgCtr.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
@@ -91,6 +92,15 @@ void MainMenuCommands::openDesignSettingScreenWithInitialViewCtrlIdx(int page)
     w.m_designSettingWin = std::make_unique<DesignSettingWinCtrl>(page);
     runModal(w.m_designSettingWin.get());
     w.m_designSettingWin->activateWindow();
+}
+
+void MainMenuCommands::openMyCurrencyPairSettingScreen()
+{
+    MyCurrencyPairSettingDlgCtr dialog;
+    dialog.isAffectMarketCondition = true;
+    dialog.showModalOver(nullptr);
+    if (QWidget *window = mainWindow())
+        window->activateWindow();
 }
 
 void MainMenuCommands::openSaveAllSettingConfirmScreen()

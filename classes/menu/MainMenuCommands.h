@@ -30,6 +30,8 @@ public:
     void openOrderSettingScreenWithInitialViewCtrlIdx(int page);
     void openDesignSettingScreen();
     void openDesignSettingScreenWithInitialViewCtrlIdx(int page);
+    // The pairs the whole program offers, modal.
+    void openMyCurrencyPairSettingScreen();
     void openSaveAllSettingConfirmScreen();
     void openInitializeAllSettingScreen();
     void openLogoutConfirmScreen();

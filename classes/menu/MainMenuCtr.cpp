@@ -111,11 +111,13 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
         Row quit = withKey(item(5120, "MenuClose", "MenuCloseTooltip", &M::closeApp), "Ctrl+Q");
         quit.needs = Needs::MainWindowClose;
         quit.opens = "ExitConfirmDlg";
+        // The table is laid out by hand: an item a line, as the menu shows it.
+        // clang-format off
         t.append({kMenuSetting, "MenuSetting",
                   {orderSetting,
                    item(5121, "MenuDesignSetting", "MenuDesignSetting_Tooltip", &M::openDesignSettingScreen),
-                   later(5111, "MenuMyCurrencyPairSetting", "MenuMyCurrencyPairSettingTooltip",
-                         "MyCurrencyPairSettingDlgCtr"),
+                   item(5111, "MenuMyCurrencyPairSetting", "MenuMyCurrencyPairSettingTooltip",
+                        &M::openMyCurrencyPairSettingScreen),
                    separator(),
                    withKey(item(5112, "MenuSaveAllSettingConfirm", "MenuSaveAllSettingConfirmTooltip",
                                 &M::openSaveAllSettingConfirmScreen),
@@ -242,6 +244,7 @@ const QList<MainMenuCtr::MenuTable> &MainMenuCtr::menuTables()
                   {withKey(later(5990, "MenuOperationManual", "MenuOperationManualTooltip", kWebPage), "F1")}});
         t.append({kMenuQA, "MenuQuestionAnswer", {later(6110, "MenuQnA", "MenuQnATooltip", kWebPage)}});
         t.append({kMenuWindowManagement, "MenuWindowManagement", {}});
+        // clang-format on
         return t;
     }();
     return tables;

@@ -3,6 +3,7 @@
 // the floating level, the key window, the title bar of buttons, tooltips,
 // colours and the gear menu.
 #include "orders/OrderWinCtrl.h"
+#include "orders/ChangeOrderDispatcher.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,6 +50,7 @@
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "ui/kit/ActionAvailability.h"
 
 namespace {
 
@@ -191,6 +193,14 @@ public:
     void setOneClickCloseInProgress(bool inProgress) override
     {
         OneClickOrders::setOneClickCloseInProgress(inProgress);
+    }
+    void openChangeOrderDialog(const OrderSearchDtos &order, QWidget *target, bool contentChanged) override
+    {
+        ::openChangeOrderDialog(order, target, contentChanged);
+    }
+    bool canOpenChangeOrderDialog(const OrderSearchDtos &order) const override
+    {
+        return ::canOpenChangeOrderDialog(order);
     }
 };
 
@@ -342,6 +352,8 @@ void OrderWinCtrl::buildControls()
     connect(m_ui.activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
     connect(m_ui.gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
     connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
+                         [] { return chartRequests().canShowCommentChartList(); });
     connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { m_submission->makeLeftViewFlash(); });
     connect(m_ui.cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
     // The boxes keep the focus; the confirmation box also retitles Order.

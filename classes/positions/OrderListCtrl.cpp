@@ -132,7 +132,7 @@ OrderListCtrl::Rows OrderListCtrl::legsToCancel(const Rows &selected) const
 
 bool OrderListCtrl::canChange(const OrderModel &row) const
 {
-    return ordertable::canOrderChange(row, dataList(), false);
+    return ordertable::canOrderChange(row, dataList(), false) && hasChangeWindow(row);
 }
 
 OrderModel::Ptr OrderListCtrl::rowForChange(const OrderModel::Ptr &row) const

@@ -230,7 +230,8 @@ OrderListViewCtr::Rows OrderListViewCtr::legsToCancel(const Rows &selected) cons
 
 bool OrderListViewCtr::canChange(const OrderModel &row) const
 {
-    return !ordertable::isTrailOrder(row, dataList()) && ordertable::canOrderChange(row, m_dataListOrigin, true);
+    return !ordertable::isTrailOrder(row, dataList()) && ordertable::canOrderChange(row, m_dataListOrigin, true)
+        && hasChangeWindow(row);
 }
 
 void OrderListViewCtr::updateButtons()

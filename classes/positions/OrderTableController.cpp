@@ -304,6 +304,11 @@ void OrderTableController::deleteAllTable()
     openCancelDialog(dataList());
 }
 
+bool OrderTableController::hasChangeWindow(const OrderModel &row)
+{
+    return row.orderSearchDTos && orderRequests().canOpenChangeOrderDialog(*row.orderSearchDTos);
+}
+
 void OrderTableController::changeOrder()
 {
     const Rows selected = selectedRows();

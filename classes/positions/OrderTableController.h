@@ -107,6 +107,9 @@ protected:
     virtual bool canChange(const OrderModel &row) const = 0;
     // The row whose record the change window gets for a selected or clicked row.
     virtual OrderModel::Ptr rowForChange(const OrderModel::Ptr &row) const { return row; }
+    // A change window exists for the row's order kind (the order family's
+    // dispatcher says).
+    static bool hasChangeWindow(const OrderModel &row);
     // The button and menu states for the selection.
     virtual void updateButtons() = 0;
     // The class-level cancel dialog of the table's kind.

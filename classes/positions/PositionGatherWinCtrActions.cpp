@@ -107,9 +107,10 @@ void PositionGatherWinCtr::disableButton()
                            m_packageBuyCloseOrderButton, m_packageBuyCloseOrderPopUpButton})
         b->setEnabled(false);
     const QList<QAction *> items = m_mainMenu->actions();
-    for (int i : {2, 3})
+    for (int i : {0, 2, 3})
         if (QAction *a = items.value(i))
             a->setEnabled(false);
+    m_allCloseOrderButton->setEnabled(settlementRequests().canShowAllCloseOrderDlg());
 }
 
 void PositionGatherWinCtr::setButtonState()
@@ -125,9 +126,16 @@ void PositionGatherWinCtr::setButtonState()
         return;
     }
     m_symbolCode = textOrEmpty(row->symbolCode);
-    m_closeOrderButton->setEnabled(true);
-    const bool buy = leadingInt64(row->buyExitPossibleQty) > 0;
-    const bool sell = leadingInt64(row->sellExitPossibleQty) > 0;
+    // The settle-several and package settlement windows, where they exist.
+    const SettlementRequests &settlement = settlementRequests();
+    const bool several = settlement.canShowCloseOrderFromPosition();
+    const bool canPackage = settlement.canShowPackageCloseOrderDlg();
+    m_closeOrderButton->setEnabled(several);
+    if (QAction *a = m_mainMenu->actions().value(0))
+        a->setEnabled(several);
+    m_allCloseOrderButton->setEnabled(settlement.canShowAllCloseOrderDlg());
+    const bool buy = canPackage && leadingInt64(row->buyExitPossibleQty) > 0;
+    const bool sell = canPackage && leadingInt64(row->sellExitPossibleQty) > 0;
     m_packageBuyCloseOrderButton->setEnabled(buy);
     m_packageBuyCloseOrderPopUpButton->setEnabled(buy);
     m_packageSellCloseOrderButton->setEnabled(sell);
@@ -161,7 +169,7 @@ void PositionGatherWinCtr::showCloseOrderFromPos()
 void PositionGatherWinCtr::doubleClickTableView(int row)
 {
     Q_UNUSED(row)
-    if (m_table->selectedRows().size() == 1)
+    if (m_table->selectedRows().size() == 1 && settlementRequests().canShowCloseOrderFromPosition())
         showCloseOrderFromPos();
 }
 

@@ -39,13 +39,18 @@ void PositionListCtrl::setButtonAndMenuState()
     const int n = int(selected.size());
     m_table->checkboxAll()->setChecked(n > 0);
     const bool any = n > 0;
-    m_closeOrderButton->setEnabled(any);
-    m_closeOrderPopUpButton->setEnabled(any);
+    // Several selected open the settle-several window, where there is one;
+    // the package settlement, settle-all and swap-point windows likewise.
+    const SettlementRequests &settlement = settlementRequests();
+    const bool several = n >= 2 && settlement.canShowCloseOrderFromPosition();
+    const bool canPackage = settlement.canShowPackageCloseOrderDlg();
+    m_closeOrderButton->setEnabled(n == 1 || several);
+    m_closeOrderPopUpButton->setEnabled(n == 1 || several);
     const QList<QAction *> closes = m_closeOrderMenu->actions();
     for (int i = 0; i < closes.size(); ++i)
-        closes.at(i)->setEnabled(n == 1 || (n >= 2 && i == 0));
+        closes.at(i)->setEnabled(n == 1 || (several && i == 0));
     // Package settlement: every selected position of the first one's pair and side.
-    bool samePairAndSide = any;
+    bool samePairAndSide = any && canPackage;
     for (const PositionListModel::Ptr &row : selected)
         if (row->symbolCode != selected.first()->symbolCode || row->side != selected.first()->side) {
             samePairAndSide = false;
@@ -55,19 +60,20 @@ void PositionListCtrl::setButtonAndMenuState()
     m_packageCloseOrderPopUpButton->setEnabled(samePairAndSide);
     if (n == 1)
         for (QAction *a : m_packageCloseOrderMenu->actions())
-            a->setEnabled(true);
+            a->setEnabled(canPackage);
     m_positionLockButton->setEnabled(any);
     m_positionLockPopupBtn->setEnabled(any);
     for (QAction *a : m_positionLockMenu->actions())
         a->setEnabled(any);
-    m_swapPointTransferButton->setEnabled(any);
+    m_swapPointTransferButton->setEnabled(any && accountRequests().canShowSwapPointTransferDlg());
+    m_allCloseOrderButton->setEnabled(settlement.canShowAllCloseOrderDlg());
     const QList<QAction *> items = m_mainMenu->actions();
     for (int i = 0; i < items.size(); ++i) {
         const bool last = i == items.size() - 1;
         if (n == 1)
-            items.at(i)->setEnabled(true);
+            items.at(i)->setEnabled(!last || canPackage);
         else if (n >= 2)
-            items.at(i)->setEnabled(i == 0 || (last && samePairAndSide));
+            items.at(i)->setEnabled((i == 0 && several) || (last && samePairAndSide));
         else
             items.at(i)->setEnabled(false);
     }

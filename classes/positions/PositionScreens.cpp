@@ -1,10 +1,13 @@
 #include "positions/PositionScreens.h"
 
+#include <QPointer>
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/ScreenTypes.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "WebService/dto/OrderSearchDtos.h"
 #include "positions/AmountSpecifiedWinCtrl.h"
+#include "positions/OrderCancelConfirmDlg.h"
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/OrderListViewCtr.h"
@@ -31,6 +34,26 @@ public:
         CVN_ASSERT(platform::isMainThread(), return false);
         return OrderListViewCtr::checkOrderCancelIsShowing() || OrderListCtrl::checkOrderCancelIsShowing();
     }
+    // A chart's confirmation: the one opened last from any chart is kept;
+    // the confirmation cancels on its own, so it tells no delegate.
+    void showOrderCancelConfirm(const OrderRows &rows, QWidget *owner) override
+    {
+        CVN_ASSERT(platform::isMainThread(), return );
+        QList<OrderModel::Ptr> models;
+        for (const std::shared_ptr<const OrderSearchDtos> &row : rows)
+            if (OrderModel::Ptr model = OrderModel::initWithDto(row))
+                models.append(model);
+        if (models.isEmpty())
+            return;
+        auto *dialog = new OrderCancelConfirmDlg;
+        dialog->setDataList(models);
+        m_chartCancelDialog = dialog;
+        dialog->showWindow(owner);
+    }
+    bool canShowOrderCancelConfirm() const override { return true; }
+
+private:
+    QPointer<OrderCancelConfirmDlg> m_chartCancelDialog;
 };
 
 } // namespace

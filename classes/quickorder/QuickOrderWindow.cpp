@@ -37,6 +37,7 @@
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
+#include "ui/kit/ActionAvailability.h"
 
 namespace {
 
@@ -381,6 +382,8 @@ void QuickOrderWindow::buildGearMenu()
             [] { settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(7); });
     connect(m_mniAddAlert, &QAction::triggered, this, &QuickOrderWindow::addAlert);
     connect(m_mniCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
+    enableWhileAvailable(m_gearMenu, m_mniAddAlert, [] { return chartRequests().canShowChartAlert(); });
+    enableWhileAvailable(m_gearMenu, m_mniCommentChartList, [] { return chartRequests().canShowCommentChartList(); });
     connect(m_menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });
     connect(m_menuFontBold, &QAction::triggered, this, [this] { setBoldTextStyle(true); });
     connect(m_menuAggregationTargetAllPosition, &QAction::triggered, this,

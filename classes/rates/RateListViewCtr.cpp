@@ -20,6 +20,7 @@
 #include "core/settings/RateListSettingInfo.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/ChartRequests.h"
+#include "ui/kit/ActionAvailability.h"
 #include "mainwindow/api/ScreenRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/NotificationCenter.h"
@@ -195,6 +196,8 @@ void RateListViewCtr::buildMenus()
     m_screenMenu->addSeparator();
     m_mnItemCommentChartList = m_screenMenu->addAction(QString());
     connect(m_mnItemCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
+    enableWhileAvailable(m_screenMenu, m_mnItemCommentChartList,
+                         [] { return chartRequests().canShowCommentChartList(); });
     m_screenMenu->setToolTipsVisible(true);
 
     connect(m_tableSettingButton, &QPushButton::clicked, this, [this] {

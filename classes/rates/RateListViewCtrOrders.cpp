@@ -15,6 +15,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/widgets/TextStepperViewForOrderSetting.h"
 #include "ui/kit/TooltipSetting.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 
 namespace {
 QString textOf(const OptionalText &text)
@@ -207,6 +208,11 @@ QMenu *RateListViewCtr::showContextMenu(const QMouseEvent &event)
         if (tips)
             item->setToolTip(m_contextToolTips.value(i));
         connect(item, &QAction::triggered, this, actions.at(i));
+        // The quick-order and alert windows, where they exist.
+        if (i == 0)
+            item->setEnabled(quickOrderRequests().canOpenQuickOrder());
+        else if (i == actions.size() - 1)
+            item->setEnabled(chartRequests().canShowChartAlert());
     }
     m_contextMenu = menu;
     menu->popup(event.globalPosition().toPoint());

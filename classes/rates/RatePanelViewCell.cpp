@@ -30,6 +30,8 @@
 #include "ui/theme/RatePanelThemeManager.h"
 #include "ui/widgets/TextStepperViewDelegate.h"
 #include "ui/kit/TooltipSetting.h"
+#include "ui/kit/ActionAvailability.h"
+#include "mainwindow/api/QuickOrderRequests.h"
 
 using ratepanel::colorOr;
 
@@ -84,6 +86,10 @@ RatePanelViewCell::RatePanelViewCell(const std::shared_ptr<RatePanelViewCellMode
         QAction *item = m_menu->addAction(QString());
         item->setData(entry.tag);
         connect(item, &QAction::triggered, this, [this, tag = entry.tag] { clickedOnItem(tag); });
+        if (entry.tag == AddAlertItem)
+            enableWhileAvailable(m_menu, item, [] { return chartRequests().canShowChartAlert(); });
+        else if (entry.tag == QuickItem)
+            enableWhileAvailable(m_menu, item, [] { return quickOrderRequests().canOpenQuickOrder(); });
         if (entry.tag == TrailItem || entry.tag == TimeStopItem || entry.tag == QuickItem)
             m_menu->addSeparator();
     }

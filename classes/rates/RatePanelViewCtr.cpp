@@ -37,6 +37,7 @@
 #include "ui/kit/TooltipSetting.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "ui/kit/ActionAvailability.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ void RatePanelViewCtr::buildMenus()
     gear->addSeparator();
     m_mniCommentChartList = gear->addAction(QString());
     connect(m_mniCommentChartList, &QAction::triggered, this, [this] { actShowCommentChartListDlg(); });
+    enableWhileAvailable(gear, m_mniCommentChartList, [] { return chartRequests().canShowCommentChartList(); });
 }
 
 QAction *RatePanelViewCtr::menuItem(int tag) const

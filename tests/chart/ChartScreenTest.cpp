@@ -29,6 +29,7 @@
 #include "mainwindow/api/ChartRequests.h"
 #include "chart/ChartRequestsAnswer.h"
 #include "mainwindow/api/OrderRequests.h"
+#include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
 #include "platform/Assert.h"
@@ -57,7 +58,28 @@ public:
     RecordingOrders() { setOrderRequests(this); }
     ~RecordingOrders() override { setOrderRequests(nullptr); }
     void showOpenOrder(const OpenOrderParam &param, QWidget *) override { opened.append(param); }
+    void openChangeOrderDialog(const OrderSearchDtos &order, QWidget *, bool priceChanged) override
+    {
+        changes.append({order, priceChanged});
+    }
+    bool canOpenChangeOrderDialog(const OrderSearchDtos &order) const override
+    {
+        return textOrEmpty(order.orderId) != unchangeableOrderId;
+    }
     QList<OpenOrderParam> opened;
+    QList<std::pair<OrderSearchDtos, bool>> changes;
+    // The order whose kind has no change window.
+    QString unchangeableOrderId;
+};
+
+class RecordingPositions : public PositionRequests
+{
+public:
+    RecordingPositions() { setPositionRequests(this); }
+    ~RecordingPositions() override { setPositionRequests(nullptr); }
+    void showOrderCancelConfirm(const OrderRows &rows, QWidget *) override { cancels.append(rows); }
+    bool canShowOrderCancelConfirm() const override { return true; }
+    QList<OrderRows> cancels;
 };
 
 class RecordingChartRequests : public ChartRequests
@@ -70,6 +92,7 @@ public:
         alerts.append({code, value});
         lastBid = bid;
     }
+    bool canShowChartAlert() const override { return true; }
     void openChartSettings(const platform::ObjectPtr &settings, int selected, QWidget *,
                            std::function<void(const platform::ObjectPtr &)> apply) override
     {
@@ -116,17 +139,8 @@ class RecordingDialogs : public ChartScreenDialogs
 public:
     RecordingDialogs() { setChartScreenDialogs(this); }
     ~RecordingDialogs() override { setChartScreenDialogs(nullptr); }
-    void openChangeOrderDialog(const std::shared_ptr<OrderSearchDtos> &order, QWidget *, bool priceChanged) override
-    {
-        changes.append({order, priceChanged});
-    }
-    void showOrderCancelConfirm(const QList<std::shared_ptr<const OrderSearchDtos>> &rows, QWidget *) override
-    {
-        cancels.append(rows);
-    }
     void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
-    QList<std::pair<std::shared_ptr<OrderSearchDtos>, bool>> changes;
-    QList<QList<std::shared_ptr<const OrderSearchDtos>>> cancels;
+    bool canShowComments() const override { return true; }
     QList<std::pair<QString, double>> comments;
 };
 
@@ -345,16 +359,20 @@ TEST_F(ChartScreenTest, OrdersAtTheClickedPriceOpenTheOrderWindow)
     EXPECT_EQ(charts.alerts.first(), std::make_pair(QStringLiteral("USD/JPY"), 151.25));
 }
 
-TEST_F(ChartScreenTest, ChangeAndCancelReachTheirDialogs)
+TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
 {
-    RecordingDialogs dialogs;
+    RecordingOrders orders;
+    RecordingPositions positions;
     ChartViewCtr *screen = makeScreen();
     auto order = std::make_shared<OrderSearchDtos>();
     order->orderId = QStringLiteral("77");
+    order->correctableFlag = QStringLiteral("1");
+    order->cancelableFlag = QStringLiteral("1");
+    order->orderPrice = QStringLiteral("151.25");
     screen->chartOrderChanged(order, true);
-    ASSERT_EQ(dialogs.changes.size(), 1);
-    EXPECT_EQ(dialogs.changes.first().first, order);
-    EXPECT_TRUE(dialogs.changes.first().second);
+    ASSERT_EQ(orders.changes.size(), 1);
+    EXPECT_EQ(orders.changes.first().first.orderPrice, order->orderPrice);
+    EXPECT_TRUE(orders.changes.first().second);
 
     // Cancel: the listed rows of the order id; an order no longer listed
     // opens nothing.
@@ -364,19 +382,61 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheirDialogs)
     another->orderId = QStringLiteral("78");
     cache.setSoftArrOrderListForCalculating({leg1, another, leg2});
     screen->chartOrderDelete(QStringLiteral("77"));
-    ASSERT_EQ(dialogs.cancels.size(), 1);
-    EXPECT_EQ(dialogs.cancels.first().size(), 2);
+    ASSERT_EQ(positions.cancels.size(), 1);
+    EXPECT_EQ(positions.cancels.first().size(), 2);
     screen->chartOrderDelete(QStringLiteral("99"));
-    EXPECT_EQ(dialogs.cancels.size(), 1);
+    EXPECT_EQ(positions.cancels.size(), 1);
 
-    // The container's order menu reaches the same dialogs.
-    screen->chartView()->setMenusPopUp(false);
-    screen->chartView()->orderShapeRightMouseDown(nullptr, order);
-    screen->chartView()->menuSelectedItem(ChartViewContainer::TagChangeOrder);
-    ASSERT_EQ(dialogs.changes.size(), 2);
-    EXPECT_FALSE(dialogs.changes.last().second);
-    screen->chartView()->menuSelectedItem(ChartViewContainer::TagCancelOrder);
-    EXPECT_EQ(dialogs.cancels.size(), 2);
+    // The container's order menu reaches the same families.
+    ChartViewContainer *pane = screen->chartView();
+    pane->setMenusPopUp(false);
+    pane->orderShapeRightMouseDown(nullptr, order);
+    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    pane->menuSelectedItem(ChartViewContainer::TagChangeOrder);
+    ASSERT_EQ(orders.changes.size(), 2);
+    EXPECT_FALSE(orders.changes.last().second);
+    pane->menuSelectedItem(ChartViewContainer::TagCancelOrder);
+    EXPECT_EQ(positions.cancels.size(), 2);
+
+    // An order kind without a change window: its change item is disabled
+    // and no change is asked for, neither from the menu nor from a drop.
+    orders.unchangeableOrderId = QStringLiteral("77");
+    pane->orderShapeRightMouseDown(nullptr, order);
+    EXPECT_FALSE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagChangeOrder)->isEnabled());
+    EXPECT_TRUE(pane->menuItem(pane->menuOrder(), ChartViewContainer::TagCancelOrder)->isEnabled());
+    screen->chartOrderChanged(order, true);
+    EXPECT_EQ(orders.changes.size(), 2);
+}
+
+// The chart's items and tool buttons whose windows no area has built yet
+// are disabled; each enables itself once its query answers.
+TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
+{
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *pane = screen->chartView();
+    pane->setMenusPopUp(false);
+    using T = ChartViewContainer;
+    const QList<int> unbuilt{T::TagAlertAt,         T::TagComment,          T::TagGeneralSettings, T::TagPriceAxisScale,
+                             T::TagDisplaySettings, T::TagCommentAlertList, T::TagTemplateApply,   T::TagTemplateSaving,
+                             T::TagQuick,           T::TagOrderSettings};
+    const auto enabled = [pane](int tag) {
+        QAction *item = pane->menuItem(pane->menuChart(), tag);
+        return item && item->isEnabled();
+    };
+    pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
+    for (int tag : unbuilt)
+        EXPECT_FALSE(enabled(tag)) << tag;
+    for (int tag : {T::TagBuy, T::TagSell, T::TagBuyAt, T::TagChartSettings, T::TagPrint, T::TagCSV})
+        EXPECT_TRUE(enabled(tag)) << tag;
+    for (const char *name : {"btnChartGeneralSetting", "btnPriceAxis", "btnOtherChartData", "btnChartDisplaySetting"})
+        EXPECT_FALSE(screen->findChild<QToolButton *>(QString::fromLatin1(name))->isEnabled()) << name;
+
+    // The alert editor and the comment dialogs answered: their items enable.
+    RecordingChartRequests charts;
+    RecordingDialogs dialogs;
+    pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
+    EXPECT_TRUE(enabled(T::TagCommentAlertList));
+    EXPECT_FALSE(enabled(T::TagTemplateApply));
 }
 
 TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTrendLines)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "push/DataProvider.h"
+#include "support/SoftAsserts.h"
 #include "ui/theme/ThemeUtils.h"
 
 namespace {
@@ -115,6 +117,13 @@ TEST_F(MainWinChromeTest, HidingABarTwiceMovesTheOthersOnceAndShowingPutsThemBac
 
 TEST_F(MainWinChromeTest, AToolbarButtonShowsItsLookAndSendsItsActionOnlyForAClickInside)
 {
+    // The sell button's action opens an order window: an answer that takes it.
+    struct Orders : OrderRequests
+    {
+        void showOpenOrder(const OpenOrderParam &, QWidget *) override {}
+    } orders;
+    setOrderRequests(&orders);
+    const auto restore = qScopeGuard([] { setOrderRequests(nullptr); });
     MainWinCtr window({});
     window.bars().initThemeDisplay();
     HoverButton *sell = window.toolbarButtons().first();
@@ -273,9 +282,13 @@ TEST_F(MainWinChromeTest, TheNewOrderButtonsOpenWithTheInitialValuesAndTheFirstP
     }
     EXPECT_EQ(opened, (QStringList{QStringLiteral("quick 3"), QStringLiteral("quick 1"), QStringLiteral("quick 2"),
                                    QStringLiteral("quick 3")}));
-    // Without the families the buttons do nothing.
+    // Without the families a click reaches the base, which reports the
+    // button enabled by mistake and opens nothing.
     setOrderRequests(nullptr);
     setQuickOrderRequests(nullptr);
+    testsupport::SoftAssertScope asserts;
     window.answers().buyOrderClick();
     window.answers().historySearchClick();
+    EXPECT_EQ(asserts.messages().size(), 2);
+    EXPECT_EQ(opened.size(), 4);
 }

@@ -9,6 +9,8 @@
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/ShellRequests.h"
+#include "support/SoftAsserts.h"
+#include "WebService/dto/OrderSearchDtos.h"
 
 namespace {
 
@@ -48,7 +50,10 @@ public:
 
 TEST(RequestFamiliesTest, NothingAnswersUntilInstalledThenTheInstalledOneUntilTakenBack)
 {
-    // Asked before any area is installed: nothing opens, nothing is found.
+    // Asked before any area is installed: nothing opens, nothing is found,
+    // and each request that would open something is reported as a fault
+    // (the control that sent it should have been disabled).
+    testsupport::SoftAssertScope asserts;
     OrderRequests &none = orderRequests();
     OpenOrderParam param = OpenOrderParam::init();
     param.currencyPair = QStringLiteral("USD/JPY");
@@ -60,6 +65,14 @@ TEST(RequestFamiliesTest, NothingAnswersUntilInstalledThenTheInstalledOneUntilTa
     EXPECT_FALSE(shellRequests().isFullscreenMode());
     settlementRequests().openCloseOrderWithType(1, nullptr, nullptr);
     EXPECT_EQ(settlementRequests().closeOrderDialog(), nullptr);
+    const QStringList reported = asserts.messages();
+    ASSERT_EQ(reported.size(), 3);
+    EXPECT_TRUE(reported.at(0).contains(QStringLiteral("showOpenOrder"))) << reported.at(0).toStdString();
+    EXPECT_TRUE(reported.at(2).contains(QStringLiteral("openCloseOrderWithType"))) << reported.at(2).toStdString();
+    // The queries beside the requests say no window exists.
+    EXPECT_FALSE(none.canShowRepeatDesignatedOrder());
+    EXPECT_FALSE(none.canOpenChangeOrderDialog(OrderSearchDtos()));
+    EXPECT_FALSE(settlementRequests().canShowAllCloseOrderDlg());
 
     RecordingOrders orders;
     setOrderRequests(&orders);
@@ -73,6 +86,7 @@ TEST(RequestFamiliesTest, NothingAnswersUntilInstalledThenTheInstalledOneUntilTa
                                                      std::nullopt, nullptr, nullptr, 3333);
     EXPECT_EQ(orders.calls,
               (QStringList{QStringLiteral("open USD/JPY 1"), QStringLiteral("one-click 2 2 3 150.125 7")}));
+    EXPECT_EQ(asserts.messages().size(), 4);
 
     setOrderRequests(nullptr);
     EXPECT_EQ(&orderRequests(), &none);
@@ -86,9 +100,14 @@ TEST(RequestFamiliesTest, OneAnswerMayServeSeveralFamiliesEachInstalledOnItsOwn)
     FakeShell fake;
     setShellRequests(&fake);
     EXPECT_EQ(shellRequests().window(), &fake.mainWindow);
-    // The settlement family is not installed yet: its base answers.
+    // The settlement family is not installed yet: its base answers (and
+    // reports being reached).
     QWidget caller;
-    settlementRequests().openCloseOrderWithType(4, nullptr, &caller);
+    {
+        testsupport::SoftAssertScope asserts;
+        settlementRequests().openCloseOrderWithType(4, nullptr, &caller);
+        EXPECT_EQ(asserts.messages().size(), 1);
+    }
     EXPECT_TRUE(fake.opened.isEmpty());
 
     setSettlementRequests(&fake);

@@ -143,15 +143,23 @@ TEST_F(MenuBarTest, ItemsOfWindowsNotBuiltYetAreDisabledAndNameWhatTheyOpen)
         const char *opens;
     };
     const QList<Case> cases = {
-        {511, 5111, "MyCurrencyPairSettingDlgCtr"}, {511, 5113, "TargetMailSettingListWinCtrl"},
-        {511, 5114, "ChangeMailCtrl"},              {511, 5115, "PasswordChangeWinCtrl"},
-        {511, 5116, "SoundSettingDlg"},             {511, 5122, "web page"},
-        {612, 6123, "QuickOrderLargeWinCtrl"},      {71, 711, "PackageOrderWinCtrl"},
-        {71, 712, "RepeatDesignatedOrderWinCtrl"},  {544, 5441, "AddNewChartCtrl"},
-        {544, 5442, "TemplateManagementCtrl"},      {555, 5551, "RealTimePaymentInputDlg"},
-        {555, 5552, "PaymentDlgCtrl"},              {577, 5770, "HistorySearchConditionInputDlgCtrl"},
-        {577, 5771, "TradeReportDlgCtrl"},          {588, 5881, "web page"},
-        {511, 5110, "MainOrderSettingViewCtrl"},    {511, 5120, "ExitConfirmDlg"},
+        {511, 5113, "TargetMailSettingListWinCtrl"},
+        {511, 5114, "ChangeMailCtrl"},
+        {511, 5115, "PasswordChangeWinCtrl"},
+        {511, 5116, "SoundSettingDlg"},
+        {511, 5122, "web page"},
+        {612, 6123, "QuickOrderLargeWinCtrl"},
+        {71, 711, "PackageOrderWinCtrl"},
+        {71, 712, "RepeatDesignatedOrderWinCtrl"},
+        {544, 5441, "AddNewChartCtrl"},
+        {544, 5442, "TemplateManagementCtrl"},
+        {555, 5551, "RealTimePaymentInputDlg"},
+        {555, 5552, "PaymentDlgCtrl"},
+        {577, 5770, "HistorySearchConditionInputDlgCtrl"},
+        {577, 5771, "TradeReportDlgCtrl"},
+        {588, 5881, "web page"},
+        {511, 5110, "MainOrderSettingViewCtrl"},
+        {511, 5120, "ExitConfirmDlg"},
     };
     const QString format = localizedString(QStringLiteral("MenuNotAvailableTooltip"));
     for (const Case &c : cases) {
@@ -165,7 +173,7 @@ TEST_F(MenuBarTest, ItemsOfWindowsNotBuiltYetAreDisabledAndNameWhatTheyOpen)
     // The screens and the commands built here are ready.
     for (qint64 tag : {5330, 5331, 5332, 5333, 5334, 5335, 5336, 5338, 5339})
         EXPECT_TRUE(item(533, tag)->isEnabled()) << tag;
-    for (qint64 tag : {5121, 5112, 5117, 5118, 5119})
+    for (qint64 tag : {5111, 5121, 5112, 5117, 5118, 5119})
         EXPECT_TRUE(item(511, tag)->isEnabled()) << tag;
 
     int opened = 0;

@@ -113,8 +113,13 @@ public:
                          .arg(callFromPositionList ? QStringLiteral("list") : QStringLiteral("summary")));
     }
     void showAllCloseOrderDlg(QWidget *) override { calls.append(QStringLiteral("all")); }
+    // Every window of the family exists unless a test says otherwise.
+    bool canShowCloseOrderFromPosition() const override { return answersAll; }
+    bool canShowPackageCloseOrderDlg() const override { return answersAll; }
+    bool canShowAllCloseOrderDlg() const override { return answersAll; }
 
     QStringList calls;
+    bool answersAll = true;
 };
 
 // The order family's one-click path, written down: the reverse orders and
@@ -141,10 +146,12 @@ public:
             QMetaObject::invokeMethod(vc.data(), "doAfterHaveResultOpen", Qt::DirectConnection);
     }
     void setOneClickCloseInProgress(bool inProgress) override { busy.append(inProgress); }
-    void openChangeOrderDialogForOrder(const OrderSearchDtos &o, QWidget *) override
+    void openChangeOrderDialog(const OrderSearchDtos &o, QWidget *, bool contentChanged) override
     {
-        changes.append(textOrEmpty(o.orderId) + u'/' + textOrEmpty(o.orderSubId));
+        changes.append(textOrEmpty(o.orderId) + u'/' + textOrEmpty(o.orderSubId)
+                       + (contentChanged ? QStringLiteral("*") : QString()));
     }
+    bool canOpenChangeOrderDialog(const OrderSearchDtos &) const override { return true; }
 
     QStringList reverses;
     QList<bool> busy;
@@ -163,6 +170,7 @@ public:
     {
         calls.append(QStringLiteral("swap %1 %2 %3 %4").arg(positions.size()).arg(symbolCode, side).arg(parentFrm));
     }
+    bool canShowSwapPointTransferDlg() const override { return true; }
     QStringList calls;
 };
 

@@ -108,6 +108,9 @@ public:
     {
         alerts.append(QStringLiteral("%1 %2 %3").arg(code).arg(value).arg(bid ? "bid" : "ask"));
     }
+    bool canShowChartAlert() const override { return true; }
+    bool canOpenQuickOrder() const override { return true; }
+    bool canOpenQuickOrder(int) const override { return true; }
     void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { settingPages.append(index); }
     void openDesignSettingScreenWithInitialViewCtrlIdx(int index) override { designPages.append(index); }
 

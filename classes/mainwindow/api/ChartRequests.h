@@ -1,8 +1,10 @@
 #pragma once
 // The chart family: the chart area's windows that other areas open (the
-// chart area answers). The base opens none. GUI thread.
+// chart area answers). The base opens none (a fault: CVN_UNANSWERED). GUI
+// thread.
 #include <QString>
 #include <functional>
+#include "mainwindow/api/RequestFamily.h"
 #include "platform/KeyedArchive.h"
 
 class QWidget;
@@ -17,14 +19,19 @@ public:
     virtual void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent)
     {
         (void)code, (void)alertVal, (void)bid, (void)parent;
+        CVN_UNANSWERED("showChartAlertAsAddNew");
     }
     // The list of chart comments and alerts, modal over the main window.
-    virtual void showCommentChartListDlg() {}
+    virtual void showCommentChartListDlg() { CVN_UNANSWERED("showCommentChartListDlg"); }
+    // Whether the alert editor and the comment and alert list exist (the
+    // "add alert" and list items of every screen follow these).
+    virtual bool canShowChartAlert() const { return false; }
+    virtual bool canShowCommentChartList() const { return false; }
     // The new-chart dialog (it adds a chart with the template's settings to
     // the selected tab) and the template manager, modal over the main window;
     // whether they exist (the menu's items follow it).
-    virtual void addChartWithTemplate() {}
-    virtual void manageTemplates() {}
+    virtual void addChartWithTemplate() { CVN_UNANSWERED("addChartWithTemplate"); }
+    virtual void manageTemplates() { CVN_UNANSWERED("manageTemplates"); }
     virtual bool canUseTemplates() const { return false; }
 
     // The chart settings window (indicators), modal over the parent, on the
@@ -35,6 +42,7 @@ public:
                                    std::function<void(const platform::ObjectPtr &settings)> apply)
     {
         (void)settings, (void)selectedChart, (void)parent, (void)apply;
+        CVN_UNANSWERED("openChartSettings");
     }
     // The pair of the first chart of the main window's selected tab in the
     // pair-link group (a quick-order window joining the group takes it);

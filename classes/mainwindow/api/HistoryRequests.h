@@ -1,6 +1,8 @@
 #pragma once
 // The history family: the history area's windows (the history area
-// answers). The base opens none. GUI thread.
+// answers). The base opens none (a fault: CVN_UNANSWERED). GUI thread.
+#include "mainwindow/api/RequestFamily.h"
+
 class HistoryRequests
 {
 public:
@@ -8,7 +10,7 @@ public:
 
     // The history search window, and whether there is one (the menu's item
     // follows it).
-    virtual void openHistorySearch() {}
+    virtual void openHistorySearch() { CVN_UNANSWERED("openHistorySearch"); }
     virtual bool canOpenHistorySearch() const { return false; }
 };
 

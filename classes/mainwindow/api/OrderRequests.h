@@ -1,9 +1,11 @@
 #pragma once
 // The order family: what the window areas ask of the order windows (the
 // orders area answers). The base answers nothing: no window opens, no order
-// goes out, none is in flight. GUI thread unless a request says otherwise.
+// goes out, none is in flight; a request that would open something is a
+// fault there (CVN_UNANSWERED). GUI thread unless a request says otherwise.
 #include <QString>
 #include "core/OpenOrderParam.h"
+#include "mainwindow/api/RequestFamily.h"
 #include "platform/Types.h"
 
 class QObject;
@@ -19,15 +21,17 @@ public:
     // the limit alert over the target instead.
     virtual void showOpenOrder(const OpenOrderParam &param, QWidget *target)
     {
-        (void)param;
-        (void)target;
+        (void)param, (void)target;
+        CVN_UNANSWERED("showOpenOrder");
     }
-    // The repeat-order window with the parameters, over the target.
+    // The repeat-order window with the parameters, over the target, and
+    // whether there is one (the controls that open it follow it).
     virtual void showRepeatDesignatedOrder(const OpenOrderParam &param, QWidget *target)
     {
-        (void)param;
-        (void)target;
+        (void)param, (void)target;
+        CVN_UNANSWERED("showRepeatDesignatedOrder");
     }
+    virtual bool canShowRepeatDesignatedOrder() const { return false; }
     // A one-click market order of the pair (side "1" buy, "2" sell, the
     // lot, the price shown) with the settlement orders of the method (3
     // plain, 4 to 8 with limit, stop loss, trail, limit and stop loss, limit
@@ -38,6 +42,7 @@ public:
                                              QWidget *parentWindow, int method)
     {
         (void)symbolCode, (void)side, (void)orderQuantity, (void)rate, (void)parentWindow, (void)method;
+        CVN_UNANSWERED("oneClickOrderWithSymbolCode");
     }
     // The opening order of a close-and-reverse (method 3333) once the
     // position list has closed the position; the same queue and outcome
@@ -50,6 +55,7 @@ public:
     {
         (void)symbolCode, (void)side, (void)orderQuantity, (void)rate, (void)parentWindow, (void)inViewCtrl,
             (void)method;
+        CVN_UNANSWERED("oneClickDotenOrderWithSymbolCode");
     }
     // A one-click order is being sent or awaited. Any thread.
     virtual bool isOneClickOrderInFlight() { return false; }
@@ -58,13 +64,29 @@ public:
     // also hands every execution to the one-click path, which reports the
     // reverse order's deal.
     virtual void setOneClickCloseInProgress(bool inProgress) { (void)inProgress; }
-    // The change window of a pending order, over the calling screen: the
-    // change-settlement window for a settlement order, the change-order
-    // window for the others; refused with the box "ORDER_ISSHOWING_MESSAGE"
-    // while such a window is open.
-    virtual void openChangeOrderDialogForOrder(const OrderSearchDtos &order, QWidget *parent)
+    // The change window of a pending order (one row of it, as a list or a
+    // chart shows it), over the target: the change-settlement window for a
+    // settlement order, the repeat-order change window for a repeat order,
+    // the change-order window for the others; refused with the box
+    // "ORDER_ISSHOWING_MESSAGE" while a window of a conflicting kind is
+    // open. contentChanged: the row carries a change the user made already
+    // (an order icon dragged to a new price), so the window counts the order
+    // as changed from the start.
+    virtual void openChangeOrderDialog(const OrderSearchDtos &order, QWidget *target, bool contentChanged)
     {
-        (void)order, (void)parent;
+        (void)order, (void)target, (void)contentChanged;
+        CVN_UNANSWERED("openChangeOrderDialog");
+    }
+    void openChangeOrderDialogForOrder(const OrderSearchDtos &order, QWidget *target)
+    {
+        openChangeOrderDialog(order, target, false);
+    }
+    // There is a change window for the order's kind (the Change controls
+    // follow it).
+    virtual bool canOpenChangeOrderDialog(const OrderSearchDtos &order) const
+    {
+        (void)order;
+        return false;
     }
 };
 

@@ -1,15 +1,34 @@
 #pragma once
 // The positions family: the positions area's windows other areas open (the
-// positions area answers). The base opens none. GUI thread.
+// positions area answers). The base opens none (a fault: CVN_UNANSWERED).
+// GUI thread.
+#include <QList>
+#include <memory>
+#include "mainwindow/api/RequestFamily.h"
+
+class QWidget;
+struct OrderSearchDtos;
+
 class PositionRequests
 {
 public:
+    using OrderRows = QList<std::shared_ptr<const OrderSearchDtos>>;
+
     virtual ~PositionRequests() = default;
 
     // The package-order window, and whether there is one (the menu's item
     // follows it).
-    virtual void openPackageOrder() {}
+    virtual void openPackageOrder() { CVN_UNANSWERED("openPackageOrder"); }
     virtual bool canOpenPackageOrder() const { return false; }
+    // The cancel confirmation of an order's rows (every leg of it, as the
+    // data cache lists them), over the owner's window, and whether there is
+    // one (a chart's order icon follows it).
+    virtual void showOrderCancelConfirm(const OrderRows &rows, QWidget *owner)
+    {
+        (void)rows, (void)owner;
+        CVN_UNANSWERED("showOrderCancelConfirm");
+    }
+    virtual bool canShowOrderCancelConfirm() const { return false; }
 
     // The automatic-settlement window is open (the order settings window is
     // then refused with a warning).

@@ -1,7 +1,8 @@
 #pragma once
 // The quick-order family: the quick-order windows (the quick-order area
-// answers). The base opens none. GUI thread.
+// answers). The base opens none (a fault: CVN_UNANSWERED). GUI thread.
 #include <QString>
+#include "mainwindow/api/RequestFamily.h"
 
 class QWidget;
 
@@ -12,7 +13,11 @@ public:
 
     // A new quick-order window of the layout (1 standard, 2 horizontal, 3
     // large), as the toolbar and the menu open it.
-    virtual void openQuickOrder(int layout) { (void)layout; }
+    virtual void openQuickOrder(int layout)
+    {
+        (void)layout;
+        CVN_UNANSWERED("openQuickOrder");
+    }
     // A quick-order window of the layout on the pair, with the lot when
     // isInitialLot; with 3 quick-order windows open, the limit alert over
     // the caller instead.
@@ -20,6 +25,7 @@ public:
                                 int initialLot)
     {
         (void)layout, (void)caller, (void)initialCurrencyPair, (void)isInitialLot, (void)initialLot;
+        CVN_UNANSWERED("showQuickOrder");
     }
     // There are quick-order windows to open (the menu's items follow it).
     virtual bool canOpenQuickOrder() const { return false; }

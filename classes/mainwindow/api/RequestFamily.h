@@ -9,7 +9,14 @@
 //     class NewsRequests { public: virtual ~NewsRequests() = default; virtual void showNotification() {} };
 //     NewsRequests &newsRequests();            // in the family's .cpp:
 //     void setNewsRequests(NewsRequests *);    //   RequestFamily<NewsRequests> family(&nothing);
+#include "platform/Assert.h"
 #include "platform/Installed.h"
+
+// The base's answer of a request that opens something: no area answers it.
+// Reaching it is a fault, since every control that sends the request is
+// enabled only while the request's query (canX() beside X()) says that an
+// answer is installed. Reported once per site; fatal in the tests.
+#define CVN_UNANSWERED(request) ::platform::reportAssert("an area answers " request, __FILE__, __LINE__)
 
 template <class T>
 class RequestFamily

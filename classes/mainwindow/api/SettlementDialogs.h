@@ -12,8 +12,9 @@
 // position is an attachable window (AttachableWindow), the others single
 // dialogs (SingleDialog).
 //
-// The area derives and makes its dialogs (a maker that makes nothing opens
-// nothing). GUI thread.
+// The area derives and makes its dialogs, and answers the family's query of
+// each kind it makes (canShowAllCloseOrderDlg...); a kind it does not make
+// is a fault to open (the base's maker: CVN_UNANSWERED). GUI thread.
 #include <QPointer>
 #include "mainwindow/api/SettlementRequests.h"
 #include "mainwindow/api/SingleDialog.h"
@@ -67,11 +68,13 @@ protected:
     virtual QWidget *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
     {
         (void)position, (void)start, (void)window;
+        CVN_UNANSWERED("makeCloseOrder");
         return nullptr;
     }
     virtual SingleDialog *makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
     {
         (void)positions, (void)sender, (void)parentFrm;
+        CVN_UNANSWERED("makeCloseOrderFromPosition");
         return nullptr;
     }
     virtual SingleDialog *makePackageCloseOrder(const QString &symbolCode, const QString &side,
@@ -81,11 +84,13 @@ protected:
     {
         (void)symbolCode, (void)side, (void)positions, (void)rate, (void)start, (void)window,
             (void)callFromPositionList;
+        CVN_UNANSWERED("makePackageCloseOrder");
         return nullptr;
     }
     virtual SingleDialog *makeAllCloseOrder(QWidget *parent)
     {
         (void)parent;
+        CVN_UNANSWERED("makeAllCloseOrder");
         return nullptr;
     }
     // The warning box, modal over the window (else the main window).

@@ -4,12 +4,13 @@
 // package settlement, settle all, the change of a settlement order), opened and
 // found by the windows of any area; the settlement area answers (its
 // dialogs keep their one-instance rules in SettlementDialogs). The base
-// opens nothing and finds none. GUI thread.
+// opens nothing (a fault: CVN_UNANSWERED) and finds none. GUI thread.
 #include <QList>
 #include <QtGlobal>
 #include <QString>
 #include <memory>
 #include "mainwindow/api/PositionRequests.h"
+#include "mainwindow/api/RequestFamily.h"
 
 class QWidget;
 struct OrderSearchDtos;
@@ -47,12 +48,14 @@ public:
     virtual void openCloseOrderWithType(int closeType, const PositionRow &positionItem, QWidget *window)
     {
         (void)closeType, (void)positionItem, (void)window;
+        CVN_UNANSWERED("openCloseOrderWithType");
     }
     // The settle-several window for the positions, in their order; the flag
     // is 1 from the position list, 0 from the position summary.
     virtual void showCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
     {
         (void)positions, (void)sender, (void)parentFrm;
+        CVN_UNANSWERED("showCloseOrderFromPosition");
     }
     // The package settlement window of a pair and side ("1" buy, "2" sell):
     // the positions, the rate row (or null), the close type as above, and
@@ -63,9 +66,19 @@ public:
     {
         (void)symbolCode, (void)side, (void)posItem, (void)rateItem, (void)showWith, (void)window,
             (void)callFromPositionList;
+        CVN_UNANSWERED("showPackageCloseOrderDlg");
     }
     // The settle-all window, centred over the caller's window.
-    virtual void showAllCloseOrderDlg(QWidget *window) { (void)window; }
+    virtual void showAllCloseOrderDlg(QWidget *window)
+    {
+        (void)window;
+        CVN_UNANSWERED("showAllCloseOrderDlg");
+    }
+    // Whether the settle-several, package settlement and settle-all windows
+    // exist (the controls that open them follow these).
+    virtual bool canShowCloseOrderFromPosition() const { return false; }
+    virtual bool canShowPackageCloseOrderDlg() const { return false; }
+    virtual bool canShowAllCloseOrderDlg() const { return false; }
     // The change-settlement window of a pending settlement order, over the
     // target; refused with a box while another order's change window is
     // open. contentIsModified: the caller has changed the order's values
@@ -74,6 +87,7 @@ public:
     virtual void showCloseOrderWindownWithParam(const CloseOrderParam &param, QWidget *target, bool contentIsModified)
     {
         (void)param, (void)target, (void)contentIsModified;
+        CVN_UNANSWERED("showCloseOrderWindownWithParam");
     }
 
     // ---- The one instance of each, or null ----

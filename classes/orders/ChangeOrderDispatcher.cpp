@@ -1,0 +1,124 @@
+#include "orders/ChangeOrderDispatcher.h"
+
+#include <QWidget>
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
+#include "push/CommonUtils.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+
+namespace changeorder {
+
+namespace {
+
+bool isVisible(const QWidget *window)
+{
+    return window && window->isVisible();
+}
+
+// A change window of the kind is on screen.
+bool isShowing(Kind kind)
+{
+    switch (kind) {
+    case Kind::Settlement:
+        return isVisible(settlementRequests().changeCloseOrderDialog());
+    case Kind::Repeat:
+    case Kind::Other:
+        return false;
+    }
+    return false;
+}
+
+void refuse(QWidget *target)
+{
+    AlertDlgCtrl box(localizedString(QStringLiteral("ORDER_ISSHOWING_WINDOW_TITLE")),
+                     localizedString(QStringLiteral("ORDER_ISSHOWING_MESSAGE")));
+    box.showAlertWindowWithTarget(target ? target : shellRequests().window());
+}
+
+void openSettlementChange(const OrderSearchDtos &row, QWidget *target, bool contentChanged)
+{
+    Rows rows = gatherRows(row);
+    if (!rows.isEmpty() && rows.first()) {
+        auto first = std::make_shared<OrderSearchDtos>(*rows.first());
+        first->orderQty = row.orderQty;
+        rows.first() = first;
+    }
+    CloseOrderParam param;
+    param.dataList = rows;
+    // A position that is no longer listed: a record of nothing.
+    const DataProvider::PositionRow position = CommonUtils::positionWithPositionId(textOrEmpty(row.positionId));
+    param.posItem = position ? position : std::make_shared<const PositionSearchDtos>();
+    settlementRequests().showCloseOrderWindownWithParam(param, target, contentChanged);
+}
+
+} // namespace
+
+Rows gatherRows(const OrderSearchDtos &row)
+{
+    Rows rows;
+    for (const DataProvider::OrderRow &cached : CommonUtils::ordersWithOrderId(textOrEmpty(row.orderId)))
+        if (cached)
+            rows.append(cached);
+    for (std::shared_ptr<const OrderSearchDtos> &cached : rows)
+        if (cached->orderSubId == row.orderSubId) {
+            cached = std::make_shared<const OrderSearchDtos>(row);
+            break;
+        }
+    return rows;
+}
+
+Kind kindOf(const OrderSearchDtos &row, const Rows &rows)
+{
+    int kind = leadingInt(row.orderDiv);
+    for (const std::shared_ptr<const OrderSearchDtos> &r : rows)
+        if (leadingInt(r->orderDiv) == 1)
+            kind = 1;
+    if (kind == 2 || kind == 3)
+        return Kind::Settlement;
+    if (!rows.isEmpty() && rows.first()->repeatInterval == OptionalText(QStringLiteral("1")))
+        return Kind::Repeat;
+    return Kind::Other;
+}
+
+bool hasWindowFor(Kind kind)
+{
+    return kind == Kind::Settlement;
+}
+
+} // namespace changeorder
+
+void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool contentChanged)
+{
+    using namespace changeorder;
+    CVN_ASSERT(platform::isMainThread(), return );
+    const Kind kind = kindOf(row, gatherRows(row));
+    // The Change controls are enabled only for a kind whose window exists.
+    CVN_ASSERT(hasWindowFor(kind), return );
+    if (kind == Kind::Settlement) {
+        if (isShowing(Kind::Other) || isShowing(Kind::Repeat)) {
+            refuse(target);
+            return;
+        }
+        openSettlementChange(row, target, contentChanged);
+        return;
+    }
+    if (isShowing(Kind::Settlement))
+        refuse(target);
+}
+
+void openChangeOrderDialogForOrder(const OrderSearchDtos &row, QWidget *target)
+{
+    openChangeOrderDialog(row, target, false);
+}
+
+bool canOpenChangeOrderDialog(const OrderSearchDtos &row)
+{
+    using namespace changeorder;
+    return hasWindowFor(kindOf(row, gatherRows(row)));
+}
