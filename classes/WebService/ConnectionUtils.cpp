@@ -103,8 +103,9 @@ const QStringList &ConnectionUtils::maskedKeys()
 {
     // Passwords, the API key and the session id; besides them the push
     // authentication seed and key, and one-time URLs (they sign the user in).
-    // Personal data: the registered bank account and the amounts of money
-    // moved in and out (transfers, their limits, the cash-flow rows and totals).
+    // Personal data: the registered bank account, the amounts of money moved
+    // in and out (transfers, the cash-flow rows and totals) and the mail
+    // addresses of the notification and target-rate mails.
     static const QStringList keys = {
         QStringLiteral("password"),
         QStringLiteral("apiKey"),
@@ -123,6 +124,8 @@ const QStringList &ConnectionUtils::maskedKeys()
         QStringLiteral("totalFoundAmount"),
         QStringLiteral("totalDepositAmount"),
         QStringLiteral("totalNetAmount"),
+        QStringLiteral("mailAddress"),
+        QStringLiteral("mobileMailAddress"),
     };
     return keys;
 }

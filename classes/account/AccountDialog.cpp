@@ -40,6 +40,11 @@ QPushButton *AccountWindowParts::newButton(const char *objectName, const char *c
 
 void AccountWindowParts::addTooltip(QWidget *widget, const char *key)
 {
+    for (auto &[held, heldKey] : m_tooltips)
+        if (held == widget) {
+            heldKey = QString::fromLatin1(key);
+            return;
+        }
     m_tooltips.append({widget, QString::fromLatin1(key)});
 }
 

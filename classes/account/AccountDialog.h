@@ -45,7 +45,8 @@ public:
     QLabel *newLabel(const char *objectName, const QString &text = QString());
     // A button of the window with its caption's key, named.
     QPushButton *newButton(const char *objectName, const char *captionKey);
-    // The widget's tooltip is the key's text while tooltips are on.
+    // The widget's tooltip is the key's text while tooltips are on (a
+    // second key for the widget replaces the first).
     void addTooltip(QWidget *widget, const char *key);
     // A row of a grid of figures: a caption (its key's text), a value and,
     // when named, a unit (its key's text), on the next row of the grid.

@@ -10,12 +10,15 @@
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/widgets/TableHeaderCell.h"
 #include "ui/widgets/TableCellDelegate.h"
 
 namespace {
 
-// A cell: the row's background, then its text in the design colour of list
-// texts, centred and cut with an ellipsis when it does not fit.
+// A cell: the row's background, then its badge (the decoration), or its
+// text in its own colour or the design colour of list texts, centred unless
+// it says otherwise and cut with an ellipsis when it does not fit.
 class AccountCellDelegate : public TableCellDelegate
 {
 public:
@@ -24,6 +27,15 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         fillRowBackground(painter, option, index);
+        // A badge, centred.
+        if (const QVariant picture = index.data(Qt::DecorationRole); picture.canConvert<QPixmap>()) {
+            const QPixmap badge = picture.value<QPixmap>();
+            const QSizeF size = badge.deviceIndependentSize();
+            painter->drawPixmap(QPointF(option.rect.center().x() - size.width() / 2 + 0.5,
+                                        option.rect.center().y() - size.height() / 2 + 0.5),
+                                badge);
+            return;
+        }
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())
             return;
@@ -31,7 +43,8 @@ public:
         const QFontMetrics metrics(font);
         painter->save();
         painter->setFont(font);
-        painter->setPen(textColour(option));
+        const QVariant own = index.data(Qt::ForegroundRole);
+        painter->setPen(own.canConvert<QColor>() ? own.value<QColor>() : textColour(option));
         const QRect room = option.rect.adjusted(3, 0, -3, 0);
         const QVariant align = index.data(Qt::TextAlignmentRole);
         const int flags = (align.isValid() ? align.toInt() : int(Qt::AlignCenter)) | Qt::TextSingleLine;
@@ -115,6 +128,15 @@ void AccountListTable::applyTheme()
         p.setColor(QPalette::Base, *background);
     setPalette(p);
     applyThemedHeaderCells(this, true);
+}
+
+void AccountListTable::setColumnTitle(int column, const QString &title)
+{
+    if (auto *header = qobject_cast<CVNTableHeaderView *>(horizontalHeader()))
+        if (const std::shared_ptr<TableHeaderCell> cell = header->headerCell(column)) {
+            cell->title = title;
+            header->viewport()->update();
+        }
 }
 
 int AccountListTable::selectedRow() const

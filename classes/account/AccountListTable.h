@@ -3,7 +3,8 @@
 // of a swap-point transfer, the target-rate mails): a table of whole rows,
 // its columns fixed (named, titled by key, a default width each, no
 // sorting), themed cells (the row's background odd and even, the selected
-// row's, the design colour of list texts), rows as high as the menu font
+// row's; a badge, or a text in the colour the model gives or the design
+// colour of list texts), rows as high as the menu font
 // size asks, and the widths and fonts of that size.
 //
 // The window gives it its model (a keyed table model of its rows).
@@ -39,6 +40,9 @@ public:
     void changeFontSize();
     // The header cells and the background of the theme.
     void applyTheme();
+    // A column's title after the header was made (the address columns of
+    // the notification mails).
+    void setColumnTitle(int column, const QString &title);
     // The selected row (-1 for none).
     int selectedRow() const;
 

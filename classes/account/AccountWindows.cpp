@@ -5,14 +5,19 @@
 #include "WebService/WebService.h"
 #include "WebService/dto/CashFlowHistoryDtos.h"
 #include "account/AccountServiceCall.h"
+#include "account/PasswordChangeWinCtrl.h"
 #include "account/PaymentDlgCtrl.h"
 #include "account/RealTimePaymentInputDlg.h"
+#include "account/SwapPointTransferCtrl.h"
+#include "account/TargetMailSettingListWinCtrl.h"
 #include "account/TradeReportDlgCtrl.h"
 #include "core/Utils.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/kit/ModalWindow.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -39,7 +44,7 @@ AccountWindows &AccountWindows::accountRequestsAnswer()
 
 const QList<qint64> &AccountWindows::menuTags()
 {
-    static const QList<qint64> tags = {5551, 5552, 5771};
+    static const QList<qint64> tags = {5551, 5552, 5771, 5113, 5114, 5115};
     return tags;
 }
 
@@ -54,6 +59,15 @@ bool AccountWindows::openMenuCommand(qint64 tag)
         return true;
     case 5771:
         openReportScreen();
+        return true;
+    case 5113:
+        openTargetMailSettingScreen();
+        return true;
+    case 5114:
+        setNotificationMailAddress();
+        return true;
+    case 5115:
+        openChangePasswordScreen();
         return true;
     default:
         return false;
@@ -73,6 +87,26 @@ RealTimePaymentInputDlg *AccountWindows::realInput() const
 TradeReportDlgCtrl *AccountWindows::tradeReport() const
 {
     return m_tradeReport;
+}
+
+TargetMailSettingListWinCtrl *AccountWindows::targetMailSettingListWin() const
+{
+    return m_targetMailSettingListWin;
+}
+
+ChangeMailCtrl *AccountWindows::changeMailCtrl() const
+{
+    return m_changeMailCtrl;
+}
+
+PasswordChangeWinCtrl *AccountWindows::passwordChangeWin() const
+{
+    return m_passwordChangeWin;
+}
+
+QWidget *AccountWindows::swapPointTransferDlgCtrl()
+{
+    return m_swapPointTransferDlgCtrl;
 }
 
 template <class T>
@@ -122,8 +156,98 @@ void AccountWindows::openReportScreen()
     runOverMainWindow(window);
 }
 
+void AccountWindows::openTargetMailSettingScreen()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    auto *window = new TargetMailSettingListWinCtrl;
+    keep(m_targetMailSettingListWin, window);
+    runOverMainWindow(window);
+}
+
+void AccountWindows::openChangePasswordScreen()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    auto *window = new PasswordChangeWinCtrl;
+    keep(m_passwordChangeWin, window);
+    runOverMainWindow(window);
+}
+
+namespace {
+
+struct MailReply
+{
+    std::optional<MailSettingDto> dto;
+    NSCustomResult result;
+};
+
+} // namespace
+
+void AccountWindows::setNotificationMailAddress()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (m_fetchingMailSetting || (m_changeMailCtrl && m_changeMailCtrl->isVisible()))
+        return;
+    m_fetchingMailSetting = true;
+    accountservice::call<MailReply>(
+        &m_guard, QStringLiteral("MainMenuCtr.ChangeMail"),
+        [](WebService &service) {
+            MailReply reply;
+            reply.dto = service.getMailDeliverySetting(
+                reply.result,
+                methodTag(QStringLiteral("MainMenuCtr"), QStringLiteral("getDataFromWebServiceForChangeMailCtrl")));
+            return reply;
+        },
+        [this](const MailReply &reply) {
+            m_fetchingMailSetting = false;
+            // The window tells of a failed load by what it leaves disabled.
+            openChangeMail(reply.dto, !reply.result.isOK(), reply.result);
+        });
+}
+
+void AccountWindows::openChangeMail(const std::optional<MailSettingDto> &record, bool loadFailed,
+                                    const NSCustomResult &result)
+{
+    auto *window = new ChangeMailCtrl(record, loadFailed, result);
+    keep(m_changeMailCtrl, window);
+    window->setDelegate(this);
+    runOverMainWindow(window);
+}
+
+void AccountWindows::btnDecideOnChangeMailCtrlClicked(const MailSettingDto &sent)
+{
+    // Once the window that was refused has left its modal run.
+    NSCustomResult ok;
+    ok.result = QStringLiteral("OK");
+    QTimer::singleShot(0, &m_guard, [this, sent, ok] { openChangeMail(sent, false, ok); });
+}
+
+void AccountWindows::mailSettingUpdateLost()
+{
+    QTimer::singleShot(0, &m_guard, [this] { setNotificationMailAddress(); });
+}
+
+void AccountWindows::showSwapPointTransferDlg(const PositionList &positions, const QString &symbolCode,
+                                              const QString &side, QWidget *sender, int parentFrm)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    if (m_swapPointTransferDlgCtrl && m_swapPointTransferDlgCtrl->isVisible())
+        return;
+    if (m_swapPointTransferDlgCtrl)
+        m_swapPointTransferDlgCtrl->deleteLater();
+    auto *window = new SwapPointTransferCtrl;
+    m_swapPointTransferDlgCtrl = window;
+    window->setArrPosDtos(positions);
+    window->setSymbolCode(symbolCode);
+    window->setSide(side);
+    if (!window->show(sender ? sender : shellRequests().window(), parentFrm))
+        window->deleteLater();
+}
+
 void AccountWindows::takeBack()
 {
     accountservice::stopAll();
     m_fetchingRealTimeInput = false;
+    m_fetchingMailSetting = false;
+    if (m_swapPointTransferDlgCtrl)
+        m_swapPointTransferDlgCtrl->close();
 }

@@ -14,6 +14,11 @@
 #include "AccountTestSupport.h"
 #include "account/AccountDialog.h"
 #include "account/AccountListTable.h"
+#include "account/ChangeMailCtrl.h"
+#include "account/PasswordChangeWinCtrl.h"
+#include "account/SwapPointTransferCtrl.h"
+#include "account/TargetMailSettingInputWinCtrl.h"
+#include "account/TargetMailSettingListWinCtrl.h"
 #include "account/PaymentDlgCtrl.h"
 #include "account/RealTimePaymentConfirmDlgCtrl.h"
 #include "account/RealTimePaymentInputDlg.h"
@@ -50,6 +55,21 @@ protected:
         pending.cashFlowStatus = QStringLiteral("1");
         pending.cashFlowAcceptDateTime = QStringLiteral("2025.03.15.12.00.00");
         pending.bookDepositAmount = QStringLiteral("123456");
+        NSCustomResult m;
+        const auto loaded =
+            runOnWorker([&] { return session.client->getMailDeliverySetting(m, QStringLiteral("test")); });
+        ASSERT_TRUE(loaded.has_value());
+        mail = *loaded;
+        mail.mobileMailAddress = QStringLiteral("second.box@example.com");
+    }
+    // The swap-point transfer for demo01's open positions (it deletes
+    // itself when closed).
+    QPointer<SwapPointTransferCtrl> openSwap()
+    {
+        auto *w = new SwapPointTransferCtrl;
+        w->setArrPosDtos(session.cache.getSoftArrPositionListForUpdatingUI());
+        EXPECT_TRUE(w->show(session.mainWindow.get(), 1));
+        return w;
     }
     void TearDown() override
     {
@@ -94,6 +114,7 @@ protected:
     }
 
     BondTransferDto info;
+    MailSettingDto mail;
     CashFlowHistoryDtos pending;
 };
 
@@ -141,6 +162,33 @@ TEST_F(AccountGallerySimTest, EveryAccountWindowInBothThemesAndLanguages)
                 ASSERT_TRUE(waitFor([&] { return reports.answersTaken() == 1; }));
                 shoot(&reports, QStringLiteral("trade-reports-") + look);
             }
+            {
+                QPointer<SwapPointTransferCtrl> swap = openSwap();
+                ASSERT_TRUE(swap);
+                shoot(swap, QStringLiteral("swap-point-transfer-") + look);
+                SwapPointTransferConfirmCtrl confirm;
+                confirm.setDataList(swap->dataList());
+                shoot(&confirm, QStringLiteral("swap-point-confirm-") + look);
+                swap->close();
+            }
+            {
+                PasswordChangeWinCtrl password;
+                shoot(&password, QStringLiteral("password-change-") + look);
+                NSCustomResult ok;
+                ok.result = QStringLiteral("OK");
+                ChangeMailCtrl mails(mail, false, ok);
+                shoot(&mails, QStringLiteral("notification-mails-") + look);
+                AddAndEditMailAddressCtrl editor(mail, mail.mailAddress, 1, true);
+                shoot(&editor, QStringLiteral("mail-address-editor-") + look);
+                TargetMailSettingListWinCtrl targets;
+                targets.show();
+                ASSERT_TRUE(waitFor([&] { return targets.reloads() == 1; }));
+                shoot(&targets, QStringLiteral("target-rate-mails-") + look);
+                TargetMailSettingInputWinCtrl input;
+                input.setArrayMailAddress({textOrEmpty(mail.mailAddress), textOrEmpty(mail.mobileMailAddress)});
+                input.setDataListCount(QStringLiteral("0"));
+                shoot(&input, QStringLiteral("target-rate-input-") + look);
+            }
         }
 }
 
@@ -151,7 +199,9 @@ TEST_F(AccountGallerySimTest, EveryEnabledButtonOfEachWindowDoesSomething)
     // The dialogs a flow opens, modal; the windows the walk shows itself are not.
     answers.on<AccountDialog>([](AccountDialog *d) { QTimer::singleShot(0, d, [d] { d->closeWindow(); }); }, true);
     answers.on<ConfirmDlgCtrl>([](ConfirmDlgCtrl *d) { QTimer::singleShot(0, d, [d] { d->actCancel(); }); });
-    const auto walk = [this](QWidget *window, const char *name, const std::function<void()> &settle) {
+    // `state`: what the window shows that a button may change by itself.
+    const auto walk = [this](QWidget *window, const char *name, const std::function<void()> &settle,
+                             const std::function<QString()> &state = {}) {
         const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
         ASSERT_FALSE(buttons.isEmpty());
         for (QPushButton *button : buttons) {
@@ -162,11 +212,12 @@ TEST_F(AccountGallerySimTest, EveryEnabledButtonOfEachWindowDoesSomething)
                 continue;
             SCOPED_TRACE(std::string(name) + " " + button->objectName().toStdString());
             const Activity before = activity();
+            const QString shownBefore = state ? state() : QString();
             button->click();
             const bool something = waitFor([&] {
                 const Activity now = activity();
                 return !window->isVisible() || now.requests > before.requests || now.answered > before.answered
-                    || now.boxes > before.boxes;
+                    || now.boxes > before.boxes || (state && state() != shownBefore);
             });
             EXPECT_TRUE(something) << "the button did nothing";
             settle();
@@ -205,7 +256,34 @@ TEST_F(AccountGallerySimTest, EveryEnabledButtonOfEachWindowDoesSomething)
              [&] { ASSERT_TRUE(waitFor([&] { return accountservice::activeCount() == 0; })); });
         reports.close();
     }
+    {
+        // Kept when closed, so the walk can show it again.
+        std::unique_ptr<SwapPointTransferCtrl> swap(openSwap().data());
+        ASSERT_TRUE(swap);
+        swap->setAttribute(Qt::WA_DeleteOnClose, false);
+        walk(
+            swap.get(), "swap-point transfer",
+            [&] {
+                ASSERT_TRUE(waitFor([&] { return accountservice::activeCount() == 0; }));
+                // One row unticked: either selection button changes it.
+                if (swap->dataList().size() == 2 && swap->dataList().at(0).check == swap->dataList().at(1).check)
+                    swap->setChecked(0, !swap->dataList().at(0).check);
+            },
+            [&] { return swap->lblTransferPosition()->text(); });
+        swap->close();
+    }
+    {
+        TargetMailSettingListWinCtrl targets;
+        targets.show();
+        ASSERT_TRUE(waitFor([&] { return targets.reloads() == 1; }));
+        walk(&targets, "target-rate mails", [&] { ASSERT_TRUE(waitFor([&] { return !targets.isBusy(); })); });
+        targets.close();
+    }
+    NSCustomResult ok;
+    ok.result = QStringLiteral("OK");
     for (AccountDialog *dialog : std::initializer_list<AccountDialog *>{
+             new PasswordChangeWinCtrl, new ChangeMailCtrl(mail, false, ok),
+             new AddAndEditMailAddressCtrl(mail, std::nullopt, 2, false), new TargetMailSettingInputWinCtrl,
              new PaymentInputDlgCtrl(PaymentInputDlgModel::initWithDto(info), QString()),
              new PaymentInputConfirmDlgCtrl(PaymentInputConfirmDlgModel::initWithDto(info)),
              new PaymentCancelConfirmDlgCtrl(PaymentDlgModel::initWithDto(pending)),

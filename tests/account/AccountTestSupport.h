@@ -20,8 +20,12 @@
 #include <gtest/gtest.h>
 
 #include "WebService/ConnectionTestSupport.h"
+#include "WebService/ConnectionUtils.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/CashFlowHistoryDtos.h"
+#include "WebService/dto/MarketConditionDtos.h"
+#include "push/DataProvider.h"
+#include "push/OrdersAndPositionsSearch.h"
 #include "account/AccountServiceCall.h"
 #include "core/SettingInfo.h"
 #include "platform/Bundle.h"
@@ -147,6 +151,28 @@ public:
             *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
             return false;
         }
+        // The pairs, their rates and the open positions in a data cache, as
+        // after the initial load.
+        setDataProvider(&cache);
+        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
+        if (!pairs) {
+            *why = QStringLiteral("no pairs");
+            return false;
+        }
+        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
+        QStringList codes;
+        for (const auto &p : *pairs)
+            codes.append(textOrEmpty(p->symbolCode));
+        const auto rates = runOnWorker([&] {
+            return client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
+                                                       QStringLiteral("ja"), r);
+        });
+        if (rates)
+            cache.setSoftArrRateListForCalculating(*rates);
+        if (!reloadPositions()) {
+            *why = QStringLiteral("no positions");
+            return false;
+        }
         mainWindow = std::make_unique<QWidget>();
         mainWindow->resize(1000, 700);
         mainWindow->show();
@@ -163,6 +189,7 @@ public:
         TooltipSetting::setSource({});
         mainWindow.reset();
         client.reset();
+        setDataProvider(nullptr);
         setAppDelegate(nullptr);
         SettingInfo::resetSharedInstanceForTesting();
         platform::StandardFolders::setTestRoot(QString());
@@ -176,6 +203,11 @@ public:
     {
         ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count, 0}));
     }
+    // The open positions as the service holds them, into the data cache.
+    bool reloadPositions()
+    {
+        return runOnWorker([&] { return OrdersAndPositionsSearch::reload(*client, cache, nullptr); });
+    }
     // The transfer information of demo01 now.
     BondTransferDto transferInfo()
     {
@@ -185,6 +217,7 @@ public:
     }
 
     RecordingDelegate delegate;
+    DataProvider cache;
     std::unique_ptr<WebService> client;
     std::unique_ptr<QWidget> mainWindow;
     TestServices services;
@@ -195,8 +228,9 @@ private:
 };
 
 // The suite's service with a signed-in session before each test, the boxes
-// answered, the dialogs answered as a test says, the browser recorded. A
-// fixture that needs the service's clock pinned names the moment.
+// answered, the dialogs answered as a test says, the browser and the
+// request machinery's log entries (every level) recorded. A fixture that
+// needs the service's clock pinned names the moment.
 template <class Derived>
 class AccountSimTest : public SimSuiteTest<Derived>
 {
@@ -214,12 +248,23 @@ protected:
         }
         QString why;
         ASSERT_TRUE(session.start(*this->sim, &why)) << why.toStdString();
+        ConnectionUtils::setLogObserver([this](const QString &prefix, const QString &text, bool) {
+            QMutexLocker lock(&m_logMutex);
+            m_logged.append(prefix + text);
+        });
     }
     void TearDown() override
     {
         answers.clear();
         accountservice::waitForIdle();
+        ConnectionUtils::setLogObserver({});
         session.stop();
+    }
+    // What the request machinery handed to the log, one entry a line.
+    QString logged()
+    {
+        QMutexLocker lock(&m_logMutex);
+        return m_logged.join(u'\n');
     }
     // The service's moment ("yyyy.MM.dd.HH.mm.ss", Tokyo), or its running clock.
     virtual const char *pinnedClock() const { return nullptr; }
@@ -228,6 +273,10 @@ protected:
     BoxWatcher boxes;
     DialogAnswers answers;
     RecordingBrowser browser;
+
+private:
+    QMutex m_logMutex;
+    QStringList m_logged;
 };
 
 // The body of a recorded request, below its first key.

@@ -37,10 +37,6 @@ protected:
         AccountSimTest::SetUp();
         if (HasFatalFailure())
             return;
-        ConnectionUtils::setLogObserver([this](const QString &prefix, const QString &text, bool) {
-            QMutexLocker lock(&m_logMutex);
-            m_logged.append(prefix + text);
-        });
         window = std::make_unique<TradeReportDlgCtrl>(QDate(2025, 3, 15));
         window->show();
         ASSERT_TRUE(waitFor([this] { return window->answersTaken() == 1 && !window->isLocked(); }));
@@ -52,13 +48,7 @@ protected:
             window->close();
         }
         window.reset();
-        ConnectionUtils::setLogObserver({});
         AccountSimTest::TearDown();
-    }
-    QString logged()
-    {
-        QMutexLocker lock(&m_logMutex);
-        return m_logged.join(u'\n');
     }
     // Clicks the day in the calendar (false when the grid does not show it).
     bool click(const QDate &day)
@@ -84,10 +74,6 @@ protected:
     }
 
     std::unique_ptr<TradeReportDlgCtrl> window;
-
-private:
-    QMutex m_logMutex;
-    QStringList m_logged;
 };
 
 } // namespace

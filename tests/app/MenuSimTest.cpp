@@ -11,8 +11,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "account/ChangeMailCtrl.h"
+#include "account/PasswordChangeWinCtrl.h"
 #include "account/PaymentDlgCtrl.h"
 #include "account/RealTimePaymentInputDlg.h"
+#include "account/TargetMailSettingListWinCtrl.h"
 #include "account/TradeReportDlgCtrl.h"
 #include "app/MainWindowSimFixture.h"
 #include "core/settings/QuitSetting.h"
@@ -122,6 +125,8 @@ TEST_F(MenuSimTest, TheAccountItemsOpenTheirWindows)
         QAction *action = menu->itemWithTag(MainMenuCtr::kMenuReceiptTransfer, item.tag);
         if (!action)
             action = menu->itemWithTag(MainMenuCtr::kMenuSearchReport, item.tag);
+        if (!action)
+            action = menu->itemWithTag(MainMenuCtr::kMenuSetting, item.tag);
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled());
         bool seen = false;
