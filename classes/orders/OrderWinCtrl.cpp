@@ -271,10 +271,15 @@ std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text, co
 // ---------------------------------------------------------------- the window
 
 OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
+    : OrderWinCtrl(windowNibName, [](OrderWinCtrl &window) { return std::make_unique<OrderPageHost>(window); })
+{
+}
+
+OrderWinCtrl::OrderWinCtrl(const QString &windowNibName, const PageHostMaker &makePageHost)
     : AttachableWindow(windowNibName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_pageHost = std::make_unique<OrderPageHost>(*this);
+    m_pageHost = makePageHost(*this);
     m_submission = std::make_unique<OrderSubmission>(*this);
 }
 
@@ -352,9 +357,10 @@ void OrderWinCtrl::buildControls()
     connect(m_ui.activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
     connect(m_ui.gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
     connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    enableWhileAvailable(m_ui.gearMenu, m_ui.gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
     enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
-    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { m_submission->makeLeftViewFlash(); });
+    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { orderButtonClicked(); });
     connect(m_ui.cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
     // The boxes keep the focus; the confirmation box also retitles Order.
     connect(m_ui.remainOrder, &QCheckBox::clicked, this, [this] { m_ui.remainOrder->setFocus(); });
@@ -399,7 +405,7 @@ void OrderWinCtrl::windowDidLoad()
     m_ui.orderTypeContainerView->setFixedWidth(kWindowWidth);
     m_ui.orderTypeContainerView->refreshEnabledTabs();
 
-    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
+    buildDataBlock();
     buildUIFirstLoad();
 
     auto &center = platform::NotificationCenter::defaultCenter();
@@ -428,6 +434,11 @@ void OrderWinCtrl::windowDidLoad()
                                          localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
     ApplicationFont::applyAppFont(this);
     changeToolTip();
+}
+
+void OrderWinCtrl::buildDataBlock()
+{
+    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
 }
 
 void OrderWinCtrl::buildUIFirstLoad()
@@ -485,6 +496,16 @@ void OrderWinCtrl::showWindow(QObject *sender)
     showOverOpener(sender, saved);
     m_ui.containerView->refreshLayer();
     m_ui.footerView->refreshLayer();
+    // The page was stacked before the window showed, when its controls did
+    // not yet tell their sizes in the application's font and style: once
+    // they do, it is stacked again, so that no text is cut.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+                page->updateLayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderWinCtrl::refreshUI()
@@ -756,6 +777,11 @@ void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
     }
 }
 
+void OrderWinCtrl::orderButtonClicked()
+{
+    m_submission->makeLeftViewFlash();
+}
+
 void OrderWinCtrl::makeRightViewFlash()
 {
     if (m_isBusyToOrder)
@@ -817,7 +843,7 @@ void OrderWinCtrl::clickBackOrderConfirm()
 
 void OrderWinCtrl::mouseLeftClick()
 {
-    m_submission->makeLeftViewFlash();
+    orderButtonClicked();
 }
 
 void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)

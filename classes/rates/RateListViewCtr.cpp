@@ -31,6 +31,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/TextContrast.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -338,12 +339,7 @@ TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &curre
     // The field gives the arrows room in the narrow lot cell.
     stepper->textField()->setMinimumWidth(24);
     stepper->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette field = stepper->textField()->palette();
-    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
-        field.setColor(QPalette::Base, *back);
-    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
-        field.setColor(QPalette::Text, *text);
-    stepper->textField()->setPalette(field);
+    setTextFieldColours(stepper->textField());
     if (m_intFrom0To999999999Formatter)
         m_intFrom0To999999999Formatter->attachTo(stepper->textField());
     return stepper;

@@ -74,7 +74,6 @@ public:
     void closeOrder();
     bool executePositionExitOrder();
     bool processGetPriceFromOrderIds(const QStringList &orderIds);
-    void showDealOnMainThread(const QString &text);
 
     // ---- CloseOrderViewDelegate ----
     std::optional<PositionSearchDtos> getCurrentPositionSearchDtos() override;

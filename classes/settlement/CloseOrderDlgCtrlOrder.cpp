@@ -20,6 +20,7 @@
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/CloseOrderNormalViewCtrl.h"
+#include "settlement/SettlementUi.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/kit/ListWindowUtils.h"
 
@@ -159,19 +160,10 @@ void CloseOrderDlgCtrl::showOutcome(const QString &message)
 
 bool CloseOrderDlgCtrl::executePositionExitOrder()
 {
-    m_errorMessage = NSCustomResult();
-    m_arrayIds.clear();
-    WebService *service = sessionServices().service();
-    if (!service)
-        return false;
-    int count = 0;
-    NSCustomResult result;
-    const std::optional<QStringList> ids = service->executePositionExitOrder(
-        m_exitOrderArr, count, result, QStringLiteral("0"),
-        methodTag(QStringLiteral("CloseOrderDlgCtrl"), QStringLiteral("executePositionExitOrder")));
-    m_arrayIds = ids.value_or(QStringList());
-    m_errorMessage = result;
-    return m_errorMessage.result == QLatin1String("OK");
+    m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("0"),
+                                                        QStringLiteral("CloseOrderDlgCtrl"), m_errorMessage)
+                     .value_or(QStringList());
+    return m_errorMessage.isOK();
 }
 
 bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
@@ -182,20 +174,6 @@ bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
     m_wait->stopWaitting();
     showDealOnMainThread(ExecutionWait::dealtMessage(*found));
     return true;
-}
-
-void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
-{
-    // Shown from the event loop, so that the push or the timer that brought
-    // it does not wait for the box.
-    QPointer<CloseOrderDlgCtrl> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, message] {
-            if (self && !self->isClosed())
-                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
-        },
-        Qt::QueuedConnection);
 }
 
 void CloseOrderDlgCtrl::showDealtMessage(const push::OrderDetails &details)

@@ -363,7 +363,9 @@ QList<Outcome> Walker::walkFrom(QWidget *window, int from, int *next, bool *clos
         const Control &c = controls.at(i);
         if (!c.button && !c.action)
             continue;
-        if ((c.button && !c.button->isEnabled()) || (c.action && !c.action->isEnabled()))
+        // What an earlier control hid or disabled is out of the user's reach.
+        if ((c.button && (!c.button->isEnabled() || !c.button->isVisibleTo(window)))
+            || (c.action && !c.action->isEnabled()))
             continue;
         if (isChosenAlready(c))
             continue;
@@ -383,7 +385,8 @@ QList<Outcome> Walker::walk(QWidget *window)
         // Each control from the same start: the rows chosen again.
         if (m_rules.prepare)
             m_rules.prepare(window);
-        if ((c.button && !c.button->isEnabled()) || (c.action && !c.action->isEnabled()))
+        if ((c.button && (!c.button->isEnabled() || !c.button->isVisibleTo(window)))
+            || (c.action && !c.action->isEnabled()))
             continue;
         if (isChosenAlready(c))
             continue;

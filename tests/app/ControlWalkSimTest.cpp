@@ -106,6 +106,7 @@ const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},
+    {QStringLiteral("ChangeOrderWinCtrl"), {QStringLiteral("1")}},
 };
 
 // The parameter's name in the test's messages.
@@ -164,9 +165,35 @@ protected:
             NSCustomResult r;
             return client->executePositionExitOrder(list, count, r, QStringLiteral("0"), QStringLiteral("test"));
         });
-        if (!ids || ids->isEmpty())
-            return false;
-        const QString id = ids->first();
+        return ids && !ids->isEmpty() && listed(ids->first());
+    }
+
+    // A new limit order to buy USD/JPY far below the market, the first row of
+    // the order list; true once the list holds it.
+    bool placeWaitingOrder()
+    {
+        InputOrderDto leg;
+        leg.orderSubId = QStringLiteral("1");
+        leg.symbolCode = QStringLiteral("1");
+        leg.orderQty = QStringLiteral("1");
+        leg.orderType = QStringLiteral("2");
+        leg.side = QStringLiteral("1");
+        leg.openClose = QStringLiteral("1");
+        leg.straddle = QStringLiteral("1");
+        leg.price = QStringLiteral("50.000");
+        leg.orderExpireType = QStringLiteral("3");
+        WebService *client = app->service();
+        const OptionalText id = runOnWorker([&] {
+            NSCustomResult r;
+            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
+        });
+        return id && !id->isEmpty() && listed(*id);
+    }
+
+    // True once the order list holds the order.
+    bool listed(const QString &id) const
+    {
+        DataProvider *cache = app->dataProvider();
         return bool(waitFor(
             [cache, id] {
                 for (const auto &o : cache->getSoftArrOrderListForUpdatingUI())
@@ -220,6 +247,7 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     MainWinCtr *window = logIn(0, 1);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(placeSettlementOrder());
+    ASSERT_TRUE(placeWaitingOrder());
     NSBaseViewController *screen = screenOfType(window, screenCase.type);
     ASSERT_NE(screen, nullptr);
     if (auto *chart = qobject_cast<ChartViewCtr *>(screen)) {

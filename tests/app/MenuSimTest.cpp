@@ -22,6 +22,9 @@
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "mainwindow/HoverButton.h"
+#include "mainwindow/MainWinAnswers.h"
+#include "positions/PackageOrderWinCtrl.h"
 #include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
@@ -84,6 +87,32 @@ TEST_F(MenuSimTest, TheQuickOrderItemsOpenTheirLayoutsTheLargeOneToo)
     large->close();
     EXPECT_TRUE(waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
     endSession();
+}
+
+// With the session's areas installed the package-order item and the
+// toolbar's button are enabled, and each opens the one package window.
+TEST_F(MenuSimTest, ThePackageOrderItemAndButtonOpenThePackageWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuPackageOrder, 711);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    HoverButton *button = window->toolbarButtons().at(2);
+    EXPECT_EQ(button->objectName(), QStringLiteral("toolbar_packageOrder"));
+    EXPECT_TRUE(button->isEnabled());
+    item->trigger();
+    QPointer<PackageOrderWinCtrl> opened = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(waitFor([&] { return opened->isVisible(); }));
+    // The button brings no second one.
+    window->answers().openPackageOrderScreen();
+    EXPECT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), opened.data());
+    opened->close();
+    ASSERT_TRUE(waitFor([&] { return !opened; }));
+    window->answers().openPackageOrderScreen();
+    EXPECT_TRUE(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl());
+    PackageOrderWinCtrl::getStaticPackageOrderWinCtrl()->close();
 }
 
 // Ctrl+Q on the main window is the quit item: the confirmation asks, and

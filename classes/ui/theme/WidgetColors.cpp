@@ -28,6 +28,18 @@ void setBackgroundColour(QWidget *widget, const OptionalColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+void setTextFieldColours(QWidget *field)
+{
+    if (!field)
+        return;
+    QPalette palette = field->palette();
+    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
+        palette.setColor(QPalette::Base, *back);
+    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
+        palette.setColor(QPalette::Text, *text);
+    field->setPalette(palette);
+}
+
 void setIndicatorColours(QWidget *button)
 {
     const OptionalColor face = ColorDataBases::ratePanelTextFieldBackground();
