@@ -15,7 +15,7 @@
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"

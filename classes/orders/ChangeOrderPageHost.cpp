@@ -8,7 +8,7 @@
 #include "orders/IfOcoChangeOrderViewCtrl.h"
 #include "orders/NormalChangeOrderViewCtrl.h"
 #include "orders/OcoChangeOrderViewCtrl.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderTypePages.h"
 #include "orders/TimeSpecifyChangeOrderViewCtrl.h"
 #include "ui/widgets/CustomFocusTextField.h"

@@ -133,6 +133,8 @@ protected:
         QApplication::setCursorFlashTime(0);
     }
 
+    std::unique_ptr<controlwalk::Walker> walker;
+
     static int requestCount()
     {
         return int(sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
@@ -268,8 +270,10 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
             prepare(w);
     };
     rules.requestCount = &ControlWalkSimTest::requestCount;
-    controlwalk::Walker walker(rules);
-    const QList<controlwalk::Outcome> outcomes = walker.walk(screen);
+    // The walker outlives the test's body: what comes up while the session
+    // ends is dismissed too.
+    walker = std::make_unique<controlwalk::Walker>(rules);
+    const QList<controlwalk::Outcome> outcomes = walker->walk(screen);
     EXPECT_FALSE(outcomes.isEmpty());
     QStringList idle;
     for (const controlwalk::Outcome &o : outcomes)

@@ -16,7 +16,7 @@
 #include "WebService/dto/InputOrderDto.h"
 #include "orders/ChangeOrderWinCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "push/CommonUtils.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "ui/kit/OrderRateRules.h"
