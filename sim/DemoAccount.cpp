@@ -1347,7 +1347,10 @@ bool DemoAccount::transferSwap(SimUser &u, const QJsonArray &items, SimError *e)
         const SimPosition *p = position(u, text(v.toObject(), "positionId"));
         bool ok = false;
         const qint64 amount = toInt(text(v.toObject(), "swapTransferAmount"), &ok);
-        if (!p || !ok || amount <= 0 || amount > p->swap) {
+        // An amount of the swap's sign, at most the swap (a negative swap
+        // is transferred as a negative amount).
+        const bool withinSwap = p && (p->swap >= 0 ? amount > 0 && amount <= p->swap : amount < 0 && amount >= p->swap);
+        if (!p || !ok || !withinSwap) {
             *e = err("WCDA_SWAP_0001", "振替できるスワップポイントを超えています。");
             return false;
         }

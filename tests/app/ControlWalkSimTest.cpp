@@ -140,91 +140,6 @@ protected:
         return int(sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
     }
 
-    // A settlement limit order on the USD/JPY buy position, placed at the
-    // service; true once the order list holds it.
-    bool placeSettlementOrder()
-    {
-        DataProvider *cache = app->dataProvider();
-        DataProvider::PositionRow position;
-        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
-            if (p && p->symbolCode == OptionalText(QStringLiteral("1")) && p->side == OptionalText(QStringLiteral("1")))
-                position = p;
-        if (!position)
-            return false;
-        InputCloseOrderDto leg = InputCloseOrderDto::initWithDefaultValue();
-        leg.symbolCode = QStringLiteral("1");
-        leg.posSide = QStringLiteral("1");
-        leg.orderSubId = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("2");
-        leg.price = QStringLiteral("199.000");
-        leg.orderExpireType = QStringLiteral("3");
-        QList<ExitOrderDtos> list{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), leg,
-                                                              InputCloseOrderDto::initWithDefaultValue())};
-        WebService *client = app->service();
-        const auto ids = runOnWorker([&] {
-            int count = 0;
-            NSCustomResult r;
-            return client->executePositionExitOrder(list, count, r, QStringLiteral("0"), QStringLiteral("test"));
-        });
-        return ids && !ids->isEmpty() && listed(ids->first());
-    }
-
-    // A new limit order to buy USD/JPY far below the market, the first row of
-    // the order list; true once the list holds it.
-    bool placeWaitingOrder()
-    {
-        InputOrderDto leg;
-        leg.orderSubId = QStringLiteral("1");
-        leg.symbolCode = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("2");
-        leg.side = QStringLiteral("1");
-        leg.openClose = QStringLiteral("1");
-        leg.straddle = QStringLiteral("1");
-        leg.price = QStringLiteral("50.000");
-        leg.orderExpireType = QStringLiteral("3");
-        WebService *client = app->service();
-        const OptionalText id = runOnWorker([&] {
-            NSCustomResult r;
-            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
-        });
-        return id && !id->isEmpty() && listed(*id);
-    }
-
-    // True once the order list holds the order.
-    bool listed(const QString &id) const
-    {
-        DataProvider *cache = app->dataProvider();
-        return bool(waitFor(
-            [cache, id] {
-                for (const auto &o : cache->getSoftArrOrderListForUpdatingUI())
-                    if (o && o->orderId == OptionalText(id))
-                        return true;
-                return false;
-            },
-            10000));
-    }
-
-    // The content of the selected tab's screen of the type, opened when it is
-    // not there yet.
-    static NSBaseViewController *screenOfType(MainWinCtr *window, int type)
-    {
-        const auto find = [window, type]() -> NSBaseViewController * {
-            for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
-                if (TabContentView::checkNotNullScreenInfo(info.get())
-                    && info->screen->screenSetting()->screenType == type)
-                    return info->screen->contentCtr();
-            return nullptr;
-        };
-        if (!find())
-            window->answers().openScreenOfType(type);
-        NSBaseViewController *screen = nullptr;
-        EXPECT_TRUE(
-            waitFor([&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));
-        return screen;
-    }
-
     // A row chosen in each of the screen's tables, as a user does before the
     // row's commands: selected, then right-clicked.
     static void chooseFirstRows(QWidget *screen)
@@ -248,7 +163,7 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     const ScreenCase &screenCase = GetParam();
     MainWinCtr *window = logIn(0, 1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(placeSettlementOrder());
+    ASSERT_FALSE(placeSettlementOrder().isEmpty());
     ASSERT_TRUE(placeWaitingOrder());
     NSBaseViewController *screen = screenOfType(window, screenCase.type);
     ASSERT_NE(screen, nullptr);

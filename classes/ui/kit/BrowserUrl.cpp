@@ -129,6 +129,17 @@ bool openInBrowser(const QString &text)
     return openInBrowser(QUrl(text.trimmed(), QUrl::StrictMode));
 }
 
+bool openOneTimeUrl(const QString &text)
+{
+    const QUrl parsed(text.trimmed(), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.scheme().toLower() != u"https" || parsed.host().isEmpty()) {
+        // Only the scheme: the address signs the user in.
+        writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()), true);
+        return false;
+    }
+    return openInBrowser(parsed);
+}
+
 void setOpenerForTesting(std::function<bool(const QUrl &)> opener)
 {
     QMutexLocker lock(&g_openerMutex);

@@ -220,11 +220,15 @@ void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
             if (auto cell = oldCvn->headerCell(c))
                 cells.insert(c, cell);
     const SectionSnapshot sections(old, count);
+    // A header hidden on purpose stays hidden; otherwise the new one shows,
+    // also on a table that is on screen already (a child made then would not).
+    const bool hidden = old->isHidden() && old->testAttribute(Qt::WA_WState_ExplicitShowHide);
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
     header->setStretchLastSection(old->stretchLastSection());
     header->setFixedHeaderHeight(menuFontPointSize() + 13);
     table->setHorizontalHeader(header);
+    header->setHidden(hidden);
     sections.applyTo(header);
     for (auto it = cells.cbegin(); it != cells.cend(); ++it)
         header->setHeaderCell(it.key(), it.value());
