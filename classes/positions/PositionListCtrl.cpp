@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/OrderSearchDtos.h"
@@ -674,10 +675,17 @@ void PositionListCtrl::refreshWith(const PositionRecords &positions, const Order
         if (!record)
             continue;
         const qsizetype at = placeBuilt(i, *record);
-        const Built *kept = at >= 0 && m_built[size_t(at)].row ? &m_built[size_t(at)] : nullptr;
+        Built *kept = at >= 0 && m_built[size_t(at)].row ? &m_built[size_t(at)] : nullptr;
+        // The row of the same place is taken over (no other record finds it
+        // there: a record of a repeated id finds it gone and gets its own).
+        const auto takeKept = [&]() -> Built {
+            if (at == i)
+                return std::move(*kept);
+            return *kept;
+        };
         Built &entry = built[size_t(i)];
         if (kept && sameOrders) {
-            entry = *kept;
+            entry = takeKept();
         } else {
             const OrderRecords &mine = ordersOf(*record);
             QList<const OrderSearchDtos *> pointers;
@@ -686,7 +694,7 @@ void PositionListCtrl::refreshWith(const PositionRecords &positions, const Order
                 pointers.append(o.get());
             // A position whose orders are the same keeps its settlement texts.
             if (kept && kept->orders == pointers)
-                entry = *kept;
+                entry = takeKept();
             else
                 entry = Built{buildRow(record, mine), pointers};
         }
@@ -749,10 +757,17 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
 
 void PositionListCtrl::addItemCurrencyPair()
 {
+    // The rows of a pair hold its text once (the pair list's): each text
+    // is looked at once.
+    QSet<const QChar *> seen;
     QSet<QString> texts;
     for (const PositionListModel::Ptr &row : std::as_const(m_dataListOrigin))
-        if (!row->symbolCodeString.isEmpty())
-            texts.insert(row->symbolCodeString);
+        if (!row->symbolCodeString.isEmpty()) {
+            const qsizetype before = seen.size();
+            seen.insert(row->symbolCodeString.constData());
+            if (seen.size() != before)
+                texts.insert(row->symbolCodeString);
+        }
     QStringList wanted{localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair"))};
     for (const auto &pair : dataProvider()->getSoftArrMarketConditionServerForUpdatingUI())
         if (pair && texts.contains(textOrEmpty(pair->symbolText)))
