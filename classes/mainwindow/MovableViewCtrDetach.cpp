@@ -31,11 +31,11 @@ void MovableViewCtr::switcherBtnClick()
     m_isDefaultSetting = false;
     m_isHidenSwitcherWindow = false;
     makeFocus();
-    if (m_switcherBtn->tag() == kTagDetach) {
+    if (m_ui.switcherBtn->tag() == kTagDetach) {
         m_frameOfViewBeforeMoveToSDI = viewFrame();
         m_screenSetting->rectBeforeIsSDI = viewFrame();
         showSDI();
-    } else if (m_switcherBtn->tag() == kTagAttach) {
+    } else if (m_ui.switcherBtn->tag() == kTagAttach) {
         showMDI();
         setViewFrame(m_frameOfViewBeforeMoveToSDI);
     }
@@ -69,11 +69,11 @@ void MovableViewCtr::showSDI()
     SettingScreen &record = *m_screenSetting;
     m_isSDI = true;
     setAllBorderEnable(false);
-    m_icon->hide();
+    m_ui.icon->hide();
     setAllCornerEnable(false);
     if (m_delegate)
         m_delegate->updateMDI(false, this);
-    m_canMoving = false;
+    m_mover.setCanMoving(false);
     // The frame's place in the tab, taken only while the view is there (in
     // the window its rectangle is the window's).
     if (isViewInTab())
@@ -103,7 +103,7 @@ void MovableViewCtr::showSDI()
     m_view->show();
     if (!m_screenTitle.isEmpty())
         window->setWindowTitle(m_screenTitle);
-    m_labelTitle->hide();
+    m_ui.labelTitle->hide();
     record.isMDI = false;
     for (QWidget *child : ChildWindows::childWindows(window)) {
         if (!child->isVisible())
@@ -128,10 +128,10 @@ void MovableViewCtr::showMDI()
     SettingScreen &record = *m_screenSetting;
     m_isSDI = false;
     setAllBorderEnable(true);
-    m_icon->show();
+    m_ui.icon->show();
     setAllCornerEnable(true);
     showMaxMinCloseBtn();
-    m_canMoving = m_btnClicked != kStateMaximized;
+    m_mover.setCanMoving(m_btnClicked != kStateMaximized);
     record.isMDI = true;
     if (m_switcherWindow) {
         QWidget *window = m_switcherWindow->window();
@@ -152,7 +152,7 @@ void MovableViewCtr::showMDI()
                 m_delegate->reshowView(this);
         }
         allowAutoresizing(false);
-        m_labelTitle->show();
+        m_ui.labelTitle->show();
         if (m_delegate)
             m_delegate->updateMDI(true, this);
         setHidenSwitcherWindow(true);
@@ -224,9 +224,9 @@ void MovableViewCtr::setWindowFloatingState()
                 ChildWindows::addChildWindow(window, child);
     }
     if (level == kLevelNormal)
-        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin"));
+        setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin"));
     else
-        setButtonImages(m_windowFloatingButton, QStringLiteral("topwin_on"), false);
+        setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin_on"), false);
 }
 
 void MovableViewCtr::updateForegroundSetting(const platform::Notification &notification)
@@ -234,9 +234,9 @@ void MovableViewCtr::updateForegroundSetting(const platform::Notification &notif
     if (!m_awoken || !m_screenSetting)
         return;
     const bool inFront = notification.object.toBool();
-    if (m_switcherBtn->tag() == kTagDetach)
+    if (m_ui.switcherBtn->tag() == kTagDetach)
         m_screenSetting->isFloatingWindow = inFront ? kLevelInFront : kLevelNormal;
-    else if (m_switcherBtn->tag() == kTagAttach)
+    else if (m_ui.switcherBtn->tag() == kTagAttach)
         m_isNeedUpdateForegroundSettingWhenReturnMDI = true;
 }
 
@@ -244,24 +244,24 @@ void MovableViewCtr::updateForegroundSetting(const platform::Notification &notif
 
 void MovableViewCtr::placeTitleBarButtons(bool detached)
 {
-    if (!m_tabarView)
+    if (!m_ui.tabarView)
         return;
-    const int width = m_tabarView->width();
+    const int width = m_ui.tabarView->width();
     auto leftOf = [](QWidget *button, const QWidget *reference) {
         button->move(reference->x() - button->width() - kButtonGap, button->y());
     };
     // The three buttons of the attached state keep their places at the right.
-    m_closeBtn->move(width - m_closeBtn->width() - kButtonGap, m_closeBtn->y());
-    leftOf(m_maxBtn, m_closeBtn);
-    leftOf(m_minBtn, m_maxBtn);
+    m_ui.closeBtn->move(width - m_ui.closeBtn->width() - kButtonGap, m_ui.closeBtn->y());
+    leftOf(m_ui.maxBtn, m_ui.closeBtn);
+    leftOf(m_ui.minBtn, m_ui.maxBtn);
     QList<QWidget *> chain;
     if (detached) {
-        m_switcherBtn->move(width - m_switcherBtn->width() - kButtonGap, m_switcherBtn->y());
-        chain = {m_switcherBtn, m_windowFloatingButton};
+        m_ui.switcherBtn->move(width - m_ui.switcherBtn->width() - kButtonGap, m_ui.switcherBtn->y());
+        chain = {m_ui.switcherBtn, m_ui.windowFloatingButton};
     } else {
-        chain = {m_minBtn, m_switcherBtn};
+        chain = {m_ui.minBtn, m_ui.switcherBtn};
     }
-    chain.append({m_menuBtn, m_paintBtn, m_gearBtn, m_displayBtn});
+    chain.append({m_ui.menuBtn, m_ui.paintBtn, m_ui.gearBtn, m_ui.displayBtn});
     // Each button goes left of the nearest visible one before it.
     for (qsizetype i = 1; i < chain.size(); ++i) {
         const QWidget *reference = nullptr;
@@ -276,13 +276,13 @@ void MovableViewCtr::hideMaxMinCloseBtn()
 {
     if (!m_awoken)
         return;
-    m_maxBtn->hide();
-    m_minBtn->hide();
-    m_closeBtn->hide();
-    m_windowFloatingButton->show();
+    m_ui.maxBtn->hide();
+    m_ui.minBtn->hide();
+    m_ui.closeBtn->hide();
+    m_ui.windowFloatingButton->show();
     placeTitleBarButtons(true);
-    setButtonImages(m_switcherBtn, QStringLiteral("attach"));
-    m_switcherBtn->setTag(kTagAttach);
+    setButtonImages(m_ui.switcherBtn, QStringLiteral("attach"));
+    m_ui.switcherBtn->setTag(kTagAttach);
     resizeTitleFrame();
 }
 
@@ -290,12 +290,12 @@ void MovableViewCtr::showMaxMinCloseBtn()
 {
     if (!m_awoken)
         return;
-    m_maxBtn->show();
-    m_minBtn->show();
-    m_closeBtn->show();
-    m_windowFloatingButton->hide();
+    m_ui.maxBtn->show();
+    m_ui.minBtn->show();
+    m_ui.closeBtn->show();
+    m_ui.windowFloatingButton->hide();
     placeTitleBarButtons(false);
-    setButtonImages(m_switcherBtn, QStringLiteral("detach"));
-    m_switcherBtn->setTag(kTagDetach);
+    setButtonImages(m_ui.switcherBtn, QStringLiteral("detach"));
+    m_ui.switcherBtn->setTag(kTagDetach);
     resizeTitleFrame();
 }
