@@ -39,7 +39,6 @@ constexpr int kCorner = 10;  // side of a corner's grip
 constexpr int kContentInset = 2;
 constexpr int kIconSize = 16;
 constexpr int kIconX = 7;
-constexpr int kTitleX = 28;
 
 MovableViewCtr::Hooks &hookStore()
 {
@@ -80,7 +79,7 @@ MovableViewCtr::MovableViewCtr(bool withWindow)
     center.addObserver(this, kForegroundSettingNotification,
                        [this](const platform::Notification &n) { updateForegroundSetting(n); });
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                       [this](const platform::Notification &) { changeStandardTooltip(); });
+                       [this](const platform::Notification &) { m_titleBar.changeStandardTooltip(); });
     m_switcherWindow = std::make_unique<SwitcherWindowCtr>();
     m_switcherWindow->setMdiDelegate(this);
 }
@@ -208,13 +207,7 @@ void MovableViewCtr::loadView()
         layoutParts();
         mainViewResizing();
     });
-    if (m_gearMenu)
-        m_ui.gearBtn->setMenu(m_gearMenu);
-    if (m_paintMenu)
-        m_ui.paintBtn->setMenu(m_paintMenu);
-    if (m_menuMenu)
-        m_ui.menuBtn->setMenu(m_menuMenu);
-    m_ui.displayBtn->setText(m_displayButtonTitle);
+    m_titleBar.applyChoices();
     m_ui.labelTitle->setText(m_screenTitle);
     awakeFromNib();
 }
@@ -257,10 +250,10 @@ void MovableViewCtr::awakeFromNib()
     m_ui.gearBtn->setTag(kTagGear);
     m_ui.paintBtn->setTag(kTagPaint);
     m_ui.displayBtn->setTag(kTagDisplay);
-    m_ui.displayBtn->setHidden(m_hideDisplayBtn);
-    m_ui.gearBtn->setHidden(m_hideGearBtn);
-    m_ui.paintBtn->setHidden(m_hidePaintBtn);
-    m_ui.menuBtn->setHidden(m_hideMenuBtn);
+    m_ui.displayBtn->setHidden(m_titleBar.hideDisplayBtn());
+    m_ui.gearBtn->setHidden(m_titleBar.hideGearBtn());
+    m_ui.paintBtn->setHidden(m_titleBar.hidePaintBtn());
+    m_ui.menuBtn->setHidden(m_titleBar.hideMenuBtn());
     m_ui.windowFloatingButton->setHidden(true);
     m_ui.minBtn->setImages(QStringLiteral("minimize_deactive"), QStringLiteral("minimize_click"));
     m_ui.gearBtn->setImages(QStringLiteral("gear_deactive"), QStringLiteral("gear_click"));
@@ -280,13 +273,13 @@ void MovableViewCtr::awakeFromNib()
     }
     // Theme.
     m_view->setBackgroundColor(ColorDataBases::colorTheme().value_or(QColor()));
-    setTitleColor(ColorDataBases::colorString());
+    m_titleBar.setTitleColor(ColorDataBases::colorString());
     m_ui.tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
     layoutParts();
     buildFromSetting();
     m_isFirstLoaded = true;
     m_isfirstMinimize = true;
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -331,7 +324,7 @@ void MovableViewCtr::layoutParts()
                                                           m_ui.borderBottom, m_ui.upperLeftCorner, m_ui.lowerLeftCorner,
                                                           m_ui.upperRightCorner, m_ui.lowerRightCorner})
         grip->raise();
-    placeTitleBarButtons(m_isSDI);
+    m_titleBar.placeTitleBarButtons(m_isSDI);
 }
 
 QWidget *MovableViewCtr::tabView() const
@@ -363,17 +356,10 @@ void MovableViewCtr::setViewFrame(const QRectF &frame)
         m_view->setGeometry(frame.toRect());
 }
 
-void MovableViewCtr::setTitleColor(const OptionalColor &color)
+QList<FrameHandleView *> MovableViewCtr::Controls::handles() const
 {
-    if (!m_ui.labelTitle || !color)
-        return;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.labelTitle, m_ui.displayBtn}) {
-        if (!w)
-            continue;
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        w->setPalette(palette);
-    }
+    return {borderTop,       borderLeft,      borderRight,      borderBottom,
+            upperLeftCorner, lowerLeftCorner, upperRightCorner, lowerRightCorner};
 }
 
 // ---- Focus and looks ---------------------------------------------------------
@@ -405,106 +391,19 @@ void MovableViewCtr::makeViewToSelected(bool selected)
     if (!m_view)
         return;
     if (selected) {
-        onViewBecomeKey();
-        setTitleColor(ColorDataBases::colorWindowTitleSelect());
+        m_titleBar.onViewBecomeKey();
+        m_titleBar.setTitleColor(ColorDataBases::colorWindowTitleSelect());
         if (m_contentCtr)
             m_contentCtr->viewBecomeKey();
     } else {
-        onViewResignKey();
-        setTitleColor(ColorDataBases::colorWindowTitle());
+        m_titleBar.onViewResignKey();
+        m_titleBar.setTitleColor(ColorDataBases::colorWindowTitle());
         if (m_contentCtr)
             m_contentCtr->viewResignKey();
     }
 }
 
-QString MovableViewCtr::getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
-{
-    const qsizetype at = imageName.indexOf(separator);
-    const QString base = at < 0 ? imageName : imageName.left(at);
-    return isActive ? base : QStringLiteral("%1%2").arg(base, QStringLiteral("_deactive"));
-}
-
-void MovableViewCtr::applyButtonImages(bool active)
-{
-    QList<FrameImageButton<QAbstractButton> *> plain;
-    QList<FrameImageButton<LeftMouseContextMenuButton> *> withMenu{m_ui.gearBtn, m_ui.paintBtn, m_ui.menuBtn};
-    plain.append(m_ui.switcherBtn);
-    if (m_isSDI) {
-        if (m_screenSetting && m_screenSetting->isFloatingWindow == kLevelNormal)
-            plain.append(m_ui.windowFloatingButton);
-    } else {
-        plain.append({m_ui.minBtn, m_ui.maxBtn, m_ui.closeBtn});
-    }
-    for (auto *b : plain)
-        b->setImage(getSubStringFrom(b->image(), u'_', active));
-    for (auto *b : withMenu)
-        b->setImage(getSubStringFrom(b->image(), u'_', active));
-}
-
-void MovableViewCtr::onViewBecomeKey()
-{
-    m_ui.tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg")));
-    const QColor border = ColorDataBases::ratePanelBorder().value_or(QColor());
-    for (FrameHandleView *handle : handles())
-        handle->setColor(border);
-    applyButtonImages(true);
-}
-
-void MovableViewCtr::onViewResignKey()
-{
-    m_ui.tabarView->setBackgroundImage(frameImageNamed(QStringLiteral("title_bg_deactive")));
-    const QColor border = ColorDataBases::borderColorDeactive().value_or(QColor());
-    for (FrameHandleView *handle : handles())
-        handle->setColor(border);
-    applyButtonImages(false);
-}
-
-QList<FrameHandleView *> MovableViewCtr::handles() const
-{
-    return {m_ui.borderTop,       m_ui.borderLeft,      m_ui.borderRight,      m_ui.borderBottom,
-            m_ui.upperLeftCorner, m_ui.lowerLeftCorner, m_ui.upperRightCorner, m_ui.lowerRightCorner};
-}
-
-void MovableViewCtr::setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus)
-{
-    const bool inactive = followFocus && m_view && !m_view->selected();
-    button->setImages(inactive ? getSubStringFrom(name, u'_', false) : name, name + QStringLiteral("_click"));
-}
-
 // ---- Tooltips, title, sizes --------------------------------------------------
-
-void MovableViewCtr::setGearToolTip(const QString &tooltip)
-{
-    if (m_ui.gearBtn)
-        m_ui.gearBtn->setToolTip(tooltip);
-}
-
-void MovableViewCtr::changeStandardTooltip()
-{
-    if (!m_viewLoaded || !m_view)
-        return;
-    const bool show = TooltipSetting::isShowTooltip();
-    auto tip = [show](QWidget *w, const QString &text) { w->setToolTip(show ? text : QString()); };
-    tip(m_ui.switcherBtn,
-        m_isSDI ? localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_SDI"))
-                : localizedString(QStringLiteral("Standard_Tooltip_Button_Switcher_MDI")));
-    tip(m_ui.windowFloatingButton,
-        m_screenSetting && m_screenSetting->isFloatingWindow == kLevelInFront
-            ? localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Top"))
-            : localizedString(QStringLiteral("Standard_Tooltip_Button_Floating_Normal")));
-    const QString restore = localizedString(QStringLiteral("Standard_Tooltip_Button_Restore"));
-    tip(m_ui.minBtn,
-        m_ui.minBtn->tag() == kTagMinimize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Minimize"))
-                                           : restore);
-    m_ui.maxBtn->setToolTip(QString());
-    tip(m_ui.maxBtn,
-        m_ui.maxBtn->tag() == kTagMaximize ? localizedString(QStringLiteral("Standard_Tooltip_Button_Maximize"))
-                                           : restore);
-    tip(m_ui.closeBtn, localizedString(QStringLiteral("Standard_Tooltip_Button_Close")));
-    if (!m_setOtherGearTooltip)
-        tip(m_ui.gearBtn, localizedString(QStringLiteral("Gear_Tooltip")));
-    tip(m_ui.paintBtn, localizedString(QStringLiteral("Paint_Tooltip")));
-}
 
 void MovableViewCtr::displayBtnClick()
 {
@@ -526,7 +425,7 @@ void MovableViewCtr::setScreenTitle(const QString &title)
     if (!m_viewLoaded)
         return;
     m_ui.labelTitle->setText(title);
-    resizeTitleFrame();
+    m_titleBar.resizeTitleFrame();
     if (m_switcherWindow && m_switcherWindow->isWindowLoaded())
         m_switcherWindow->window()->setWindowTitle(title);
 }
@@ -535,78 +434,6 @@ void MovableViewCtr::setScreenType(long screenType)
 {
     if (m_screenSetting)
         m_screenSetting->screenType = qint32(screenType);
-}
-
-void MovableViewCtr::setGearContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_gearMenu = menu;
-    if (m_ui.gearBtn)
-        m_ui.gearBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setPaintContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_paintMenu = menu;
-    if (m_ui.paintBtn)
-        m_ui.paintBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setMenuContext(QMenu *menu)
-{
-    if (!menu)
-        return;
-    m_menuMenu = menu;
-    if (m_ui.menuBtn)
-        m_ui.menuBtn->setMenu(menu);
-}
-
-void MovableViewCtr::setDisplayButtonTitle(const QString &title)
-{
-    m_displayButtonTitle = title;
-    if (m_ui.displayBtn)
-        m_ui.displayBtn->setText(title);
-}
-
-void MovableViewCtr::showScreenButtons()
-{
-    // A screen usually chooses its buttons once it is installed: the choice
-    // shows at once where the state shows the screen's buttons at all.
-    if (!m_awoken || m_btnClicked == kStateMinimized || m_btnClicked == kStateMinimizedFromMaximized)
-        return;
-    m_ui.displayBtn->setHidden(m_hideDisplayBtn);
-    m_ui.gearBtn->setHidden(m_hideGearBtn);
-    m_ui.paintBtn->setHidden(m_hidePaintBtn);
-    m_ui.menuBtn->setHidden(m_hideMenuBtn);
-    placeTitleBarButtons(m_isSDI);
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::showGearButton(bool show)
-{
-    m_hideGearBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showPaintButton(bool show)
-{
-    m_hidePaintBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showMenuButton(bool show)
-{
-    m_hideMenuBtn = !show;
-    showScreenButtons();
-}
-
-void MovableViewCtr::showDisplayButton(bool show)
-{
-    m_hideDisplayBtn = !show;
-    showScreenButtons();
 }
 
 void MovableViewCtr::setFramesize(const QSizeF &size)
@@ -632,28 +459,7 @@ void MovableViewCtr::mainViewResizing()
     if (m_contentCtr && m_contentCtr->parentWidget() == m_ui.contentView)
         m_contentCtr->resize(m_ui.contentView->width(), contentHeight);
     m_mover.updateCursorWithRect(viewFrame());
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::resizeTitleFrame()
-{
-    if (!m_awoken)
-        return;
-    // The first visible button right of the title. (The detach and keep-in-
-    // front buttons count too, so that a title never runs under them.)
-    QWidget *reference = nullptr;
-    for (QWidget *b : std::initializer_list<QWidget *>{m_ui.displayBtn, m_ui.gearBtn, m_ui.paintBtn, m_ui.menuBtn,
-                                                       m_ui.switcherBtn, m_ui.windowFloatingButton})
-        if (!b->isHidden()) {
-            reference = b;
-            break;
-        }
-    if (!reference)
-        reference = m_ui.minBtn;
-    const int width = reference->x() - m_ui.labelTitle->x() - 3;
-    m_ui.labelTitle->setGeometry(kTitleX, (int(kHeaderHeight) - 16) / 2, std::max(0, width), 16);
-    if (!m_hideDisplayBtn)
-        m_ui.displayBtn->setAlphaValue(width <= 0 ? 0.0 : 1.0);
+    m_titleBar.resizeTitleFrame();
 }
 
 // ---- Closing -------------------------------------------------------------------
@@ -717,7 +523,7 @@ void MovableViewCtr::viewWillAppear()
     if (m_contentCtr)
         m_contentCtr->viewWillAppear();
     if (m_screenSetting && m_screenSetting->isMDI && m_awoken)
-        showMaxMinCloseBtn();
+        m_titleBar.showMaxMinCloseBtn();
 }
 
 void MovableViewCtr::viewWillDisappear()

@@ -51,6 +51,7 @@
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
 #include "mainwindow/FrameMover.h"
+#include "mainwindow/FrameTitleBar.h"
 #include "mainwindow/api/MDIDelegate.h"
 
 class BorderView;
@@ -153,6 +154,8 @@ public:
         CornerView *lowerLeftCorner = nullptr;
         CornerView *upperRightCorner = nullptr;
         CornerView *lowerRightCorner = nullptr;
+        // The four edges and the four corners.
+        QList<FrameHandleView *> handles() const;
     };
 
     // What the frames read of the main window. The main window installs it;
@@ -208,12 +211,12 @@ public:
     void bringViewToTop(QWidget *view);
     void makeFocus() override;
     void makeViewToSelected(bool selected) override;
-    // The active and the inactive look.
-    void onViewBecomeKey();
-    void onViewResignKey();
     // The active (isActive) or inactive form of an image name: the name up
     // to its first separator, the inactive form followed by "_deactive".
-    static QString getSubStringFrom(const QString &imageName, QChar separator, bool isActive);
+    static QString getSubStringFrom(const QString &imageName, QChar separator, bool isActive)
+    {
+        return FrameTitleBar::getSubStringFrom(imageName, separator, isActive);
+    }
     // The close button (sender unused): a minimised frame first leaves the
     // tab's list of minimised bars, then closeMDIWindow.
     void closeBtnClick();
@@ -224,17 +227,17 @@ public:
     static std::pair<int, int> windowMenuTagsOfScreenType(int screenType);
     void viewWillAppear();
     void viewWillDisappear();
-    void changeStandardTooltip();
     void displayBtnClick();
     void gearBtnClick() {}
     void paintBtnClick() {}
     void menuBtnClick() {}
     void mainViewResizing() override;
-    void resizeTitleFrame();
+
+    // ---- The title bar (its looks, buttons and tooltips) ----
+    FrameTitleBar &titleBar() { return m_titleBar; }
     // The screen sets the gear button's tooltip itself.
-    bool setOtherGearTooltip() const { return m_setOtherGearTooltip; }
-    void setSetOtherGearTooltip(bool value) override { m_setOtherGearTooltip = value; }
-    void setGearToolTip(const QString &tooltip) override;
+    void setSetOtherGearTooltip(bool value) override { m_titleBar.setSetOtherGearTooltip(value); }
+    void setGearToolTip(const QString &tooltip) override { m_titleBar.setGearToolTip(tooltip); }
 
     // ---- Window states and saved placement ----
     void minimizeWindow();
@@ -313,8 +316,6 @@ public:
     void windowFloatingClick();
     void setWindowFloatingState();
     void updateForegroundSetting(const platform::Notification &notification);
-    void hideMaxMinCloseBtn();
-    void showMaxMinCloseBtn();
     // A rectangle given in the coordinates of the view's superview, in
     // global (screen) coordinates.
     QRectF convertToWindowFromView(const QRectF &rect, QWidget *view) const;
@@ -322,16 +323,16 @@ public:
     // ---- MDIDelegate ----
     void setScreenTitle(const QString &title) override;
     void setScreenType(long screenType) override;
-    // Once the view is loaded the choice shows at once (in the states that
-    // show the screen's buttons).
-    void showGearButton(bool show) override;
-    void showPaintButton(bool show) override;
-    void showMenuButton(bool show) override;
-    void showDisplayButton(bool show) override;
-    void setGearContext(QMenu *menu) override;
-    void setPaintContext(QMenu *menu) override;
-    void setMenuContext(QMenu *menu) override;
-    void setDisplayButtonTitle(const QString &title) override;
+    // The title bar's: once the view is loaded the choice shows at once (in
+    // the states that show the screen's buttons).
+    void showGearButton(bool show) override { m_titleBar.showGearButton(show); }
+    void showPaintButton(bool show) override { m_titleBar.showPaintButton(show); }
+    void showMenuButton(bool show) override { m_titleBar.showMenuButton(show); }
+    void showDisplayButton(bool show) override { m_titleBar.showDisplayButton(show); }
+    void setGearContext(QMenu *menu) override { m_titleBar.setGearContext(menu); }
+    void setPaintContext(QMenu *menu) override { m_titleBar.setPaintContext(menu); }
+    void setMenuContext(QMenu *menu) override { m_titleBar.setMenuContext(menu); }
+    void setDisplayButtonTitle(const QString &title) override { m_titleBar.setDisplayButtonTitle(title); }
     void setFramesize(const QSizeF &size) override;
     void makeViewFocus() override { makeFocus(); }
     void setMinSizeSwitcherWindow(const QSizeF &size) override;
@@ -353,10 +354,6 @@ public:
     bool isMinimized() const { return m_isMinimized; }
     bool isfirstMinimize() const { return m_isfirstMinimize; }
     bool canMoving() const { return m_mover.canMoving(); }
-    bool hideDisplayBtn() const { return m_hideDisplayBtn; }
-    bool hideGearBtn() const { return m_hideGearBtn; }
-    bool hidePaintBtn() const { return m_hidePaintBtn; }
-    bool hideMenuBtn() const { return m_hideMenuBtn; }
     bool isDefaultSetting() const { return m_isDefaultSetting; }
     bool isFirstLoaded() const { return m_isFirstLoaded; }
     void setIsFirstLoaded(bool value) { m_isFirstLoaded = value; }
@@ -378,13 +375,6 @@ private:
     void updateContentCtr(NSBaseViewController *screen);
     void layoutParts();
     bool isViewInTab() const;
-    void setTitleColor(const std::optional<QColor> &color);
-    QList<FrameHandleView *> handles() const;
-    void applyButtonImages(bool active);
-    // The image and its pressed image; with followFocus the inactive form
-    // while the frame is not the selected one.
-    void setButtonImages(FrameImageButton<QAbstractButton> *button, const QString &name, bool followFocus = true);
-    void showScreenButtons();
     // What the frame reads of the main window (Hooks).
     QSizeF mainTabViewSize() const;
     static bool menuIsZooming();
@@ -394,7 +384,6 @@ private:
     void applyStateRectangle(const QRectF &target, int code, std::optional<quint64> mask);
 
     // Detaching (MovableViewCtrDetach.cpp).
-    void placeTitleBarButtons(bool detached);
     void childWindowsToMainWindow();
 
     bool m_viewLoaded = false;
@@ -414,11 +403,6 @@ private:
     quint64 m_autoresizingMask = 0;
     bool m_isMinimized = false;
     bool m_isfirstMinimize = true;
-    bool m_hideDisplayBtn = true;
-    bool m_hideGearBtn = false;
-    bool m_hidePaintBtn = false;
-    bool m_hideMenuBtn = false;
-    bool m_setOtherGearTooltip = false;
     bool m_isDefaultSetting = true;
     bool m_isFirstLoaded = true;
     bool m_isSDI = false;
@@ -428,12 +412,9 @@ private:
     // The detached window has been given a frame (from the record or by a
     // detach), so its frame is worth keeping in the record.
     bool m_hasWindowFrame = false;
-    QPointer<QMenu> m_gearMenu;
-    QPointer<QMenu> m_paintMenu;
-    QPointer<QMenu> m_menuMenu;
-    QString m_displayButtonTitle;
 
     Controls m_ui;
     // Last: it works on the parts above.
     FrameMover m_mover{*this};
+    FrameTitleBar m_titleBar{*this};
 };

@@ -18,10 +18,6 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/widgets/LeftMouseContextMenuImageView.h"
 
-namespace {
-constexpr int kButtonGap = 2;
-}
-
 // ---- The detach button ---------------------------------------------------------
 
 void MovableViewCtr::switcherBtnClick()
@@ -39,7 +35,7 @@ void MovableViewCtr::switcherBtnClick()
         showMDI();
         setViewFrame(m_frameOfViewBeforeMoveToSDI);
     }
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -78,7 +74,7 @@ void MovableViewCtr::showSDI()
     // the window its rectangle is the window's).
     if (isViewInTab())
         record.rectMDI = viewFrame();
-    hideMaxMinCloseBtn();
+    m_titleBar.hideMaxMinCloseBtn();
     m_isHidenSwitcherWindow = true;
     closeSwitcherWindow();
     QRectF frame;
@@ -115,7 +111,7 @@ void MovableViewCtr::showSDI()
     if (m_contentCtr)
         m_contentCtr->viewDidChangedToSDI();
     setWindowFloatingState();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -130,7 +126,7 @@ void MovableViewCtr::showMDI()
     setAllBorderEnable(true);
     m_ui.icon->show();
     setAllCornerEnable(true);
-    showMaxMinCloseBtn();
+    m_titleBar.showMaxMinCloseBtn();
     m_mover.setCanMoving(m_btnClicked != kStateMaximized);
     record.isMDI = true;
     if (m_switcherWindow) {
@@ -159,7 +155,7 @@ void MovableViewCtr::showMDI()
         if (m_contentCtr)
             m_contentCtr->viewDidChangedToMDI();
     }
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
     recalculateRatioZoom();
 }
 
@@ -207,7 +203,7 @@ void MovableViewCtr::windowFloatingClick()
         return;
     m_screenSetting->isFloatingWindow = m_screenSetting->isFloatingWindow == kLevelNormal ? kLevelInFront : kLevelNormal;
     setWindowFloatingState();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::setWindowFloatingState()
@@ -224,9 +220,9 @@ void MovableViewCtr::setWindowFloatingState()
                 ChildWindows::addChildWindow(window, child);
     }
     if (level == kLevelNormal)
-        setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin"));
+        m_titleBar.setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin"));
     else
-        setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin_on"), false);
+        m_titleBar.setButtonImages(m_ui.windowFloatingButton, QStringLiteral("topwin_on"), false);
 }
 
 void MovableViewCtr::updateForegroundSetting(const platform::Notification &notification)
@@ -241,61 +237,3 @@ void MovableViewCtr::updateForegroundSetting(const platform::Notification &notif
 }
 
 // ---- Title-bar layouts ---------------------------------------------------------------
-
-void MovableViewCtr::placeTitleBarButtons(bool detached)
-{
-    if (!m_ui.tabarView)
-        return;
-    const int width = m_ui.tabarView->width();
-    auto leftOf = [](QWidget *button, const QWidget *reference) {
-        button->move(reference->x() - button->width() - kButtonGap, button->y());
-    };
-    // The three buttons of the attached state keep their places at the right.
-    m_ui.closeBtn->move(width - m_ui.closeBtn->width() - kButtonGap, m_ui.closeBtn->y());
-    leftOf(m_ui.maxBtn, m_ui.closeBtn);
-    leftOf(m_ui.minBtn, m_ui.maxBtn);
-    QList<QWidget *> chain;
-    if (detached) {
-        m_ui.switcherBtn->move(width - m_ui.switcherBtn->width() - kButtonGap, m_ui.switcherBtn->y());
-        chain = {m_ui.switcherBtn, m_ui.windowFloatingButton};
-    } else {
-        chain = {m_ui.minBtn, m_ui.switcherBtn};
-    }
-    chain.append({m_ui.menuBtn, m_ui.paintBtn, m_ui.gearBtn, m_ui.displayBtn});
-    // Each button goes left of the nearest visible one before it.
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QWidget *reference = nullptr;
-        for (qsizetype j = i - 1; j >= 0 && !reference; --j)
-            if (!chain.at(j)->isHidden())
-                reference = chain.at(j);
-        leftOf(chain.at(i), reference ? reference : chain.first());
-    }
-}
-
-void MovableViewCtr::hideMaxMinCloseBtn()
-{
-    if (!m_awoken)
-        return;
-    m_ui.maxBtn->hide();
-    m_ui.minBtn->hide();
-    m_ui.closeBtn->hide();
-    m_ui.windowFloatingButton->show();
-    placeTitleBarButtons(true);
-    setButtonImages(m_ui.switcherBtn, QStringLiteral("attach"));
-    m_ui.switcherBtn->setTag(kTagAttach);
-    resizeTitleFrame();
-}
-
-void MovableViewCtr::showMaxMinCloseBtn()
-{
-    if (!m_awoken)
-        return;
-    m_ui.maxBtn->show();
-    m_ui.minBtn->show();
-    m_ui.closeBtn->show();
-    m_ui.windowFloatingButton->hide();
-    placeTitleBarButtons(false);
-    setButtonImages(m_ui.switcherBtn, QStringLiteral("detach"));
-    m_ui.switcherBtn->setTag(kTagDetach);
-    resizeTitleFrame();
-}

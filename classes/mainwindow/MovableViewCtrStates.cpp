@@ -65,24 +65,24 @@ void MovableViewCtr::setLogoMenuItemsAndTitleBarButtonsStatus()
     m_ui.restoreMenuItem->setEnabled(restore);
     m_ui.minimizeMenuItem->setEnabled(minimize);
     m_ui.maximizeMenuItem->setEnabled(maximize);
-    setButtonImages(m_ui.maxBtn, maxImage);
+    m_titleBar.setButtonImages(m_ui.maxBtn, maxImage);
     m_ui.maxBtn->setTag(maxTag);
-    setButtonImages(m_ui.minBtn, minImage);
+    m_titleBar.setButtonImages(m_ui.minBtn, minImage);
     m_ui.minBtn->setTag(minTag);
     m_ui.contentView->setHidden(!content);
-    m_ui.displayBtn->setHidden(!screenButtons || m_hideDisplayBtn);
-    m_ui.gearBtn->setHidden(!screenButtons || m_hideGearBtn);
-    m_ui.paintBtn->setHidden(!screenButtons || m_hidePaintBtn);
-    m_ui.menuBtn->setHidden(!screenButtons || m_hideMenuBtn);
+    m_ui.displayBtn->setHidden(!screenButtons || m_titleBar.hideDisplayBtn());
+    m_ui.gearBtn->setHidden(!screenButtons || m_titleBar.hideGearBtn());
+    m_ui.paintBtn->setHidden(!screenButtons || m_titleBar.hidePaintBtn());
+    m_ui.menuBtn->setHidden(!screenButtons || m_titleBar.hideMenuBtn());
     m_ui.switcherBtn->setHidden(!detach);
     // (Set directly: enabling is refused while minimised or maximised.) A
     // detached frame is resized by its window, never by its edges.
-    for (FrameHandleView *handle : handles())
+    for (FrameHandleView *handle : m_ui.handles())
         handle->setResizeEnabled(edges && !m_isSDI);
     m_mover.setCanMoving(moving);
     if (autoresize)
         allowAutoresizing(*autoresize);
-    placeTitleBarButtons(m_isSDI);
+    m_titleBar.placeTitleBarButtons(m_isSDI);
 }
 
 void MovableViewCtr::allowAutoresizing(bool allow)
@@ -140,7 +140,7 @@ void MovableViewCtr::applyStateRectangle(const QRectF &target, int code, std::op
     setLogoMenuItemsAndTitleBarButtonsStatus();
     if (mask)
         m_view->setAutoresizingMask(*mask);
-    resizeTitleFrame();
+    m_titleBar.resizeTitleFrame();
     recalculateRatioZoom();
 }
 
@@ -212,13 +212,13 @@ void MovableViewCtr::maximizeWindow()
 void MovableViewCtr::minBtnClick()
 {
     minimizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::maxBtnClick()
 {
     maximizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::onMinimizeMenuItem() { minBtnClick(); }
@@ -233,7 +233,7 @@ void MovableViewCtr::onRestoreMenuItem()
         maximizeWindow();
     else
         minimizeWindow();
-    changeStandardTooltip();
+    m_titleBar.changeStandardTooltip();
 }
 
 void MovableViewCtr::doubleClick(QMouseEvent *)
