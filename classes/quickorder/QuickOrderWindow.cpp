@@ -481,7 +481,7 @@ void QuickOrderWindow::windowDidLoad()
         ? m_orderParameSetting->showAllowableSpread
         : OrderSettings::getOrderSettings()->orderOperation()->allowableSpread;
     buildUIFirstLoad();
-    bindInputs();
+    m_inputs.bindInputs();
     m_ui.leftFlashView->setDelegate(this);
     m_ui.rightFlashView->setDelegate(this);
     m_ui.labelBIDFrameTitle->setText(text("ORD_Sell_order"));

@@ -30,6 +30,7 @@
 #include "quickorder/CustomButtonLoop.h"
 #include "quickorder/QuickOrderCore.h"
 #include "quickorder/QuickOrderInputRules.h"
+#include "quickorder/QuickOrderInputs.h"
 #include "ui/widgets/TrackingView.h"
 #include "ui/widgets/ViewHandlerRightClick.h"
 
@@ -398,18 +399,14 @@ protected:
 
 private:
     void buildCommonControls();
-    void bindInputs();
-    void bindField(QLineEdit *field, quickorder::Input input);
-    void bindStepButtons(QPushButton *up, QPushButton *down, quickorder::Input input);
-    void showFieldText(quickorder::Input input);
     void buildGearMenu();
     void observeNotifications();
     void updatePositionToUI(const std::optional<OtcPositionSummaryDtos> &row, bool needFlash);
     void flashRemainLot(MyBevelView *cell);
-    QLineEdit *fieldOf(quickorder::Input input) const;
-    std::optional<quickorder::Input> inputOf(const QObject *field) const;
     void windowDidLoad();
 
     QPointer<CurrencyPairPopover> m_popoverController;
     QPointer<CurrencyPairViewCtrl> m_currencyPairViewCtrl;
+    // The inputs tied to the order machine.
+    QuickOrderInputs m_inputs{*this};
 };

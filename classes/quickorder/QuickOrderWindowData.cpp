@@ -444,159 +444,16 @@ void QuickOrderWindow::actMenuAggregationTargetPositionWithoutLock()
 
 // ---------------------------------------------------------------- inputs
 
-QLineEdit *QuickOrderWindow::fieldOf(Input input) const
-{
-    switch (input) {
-    case Input::Lot:
-        return m_ui.txtLotNumber;
-    case Input::Slip:
-        return m_ui.txtAllowedSlip;
-    case Input::Spread:
-        return m_ui.txtAllowableSpread;
-    case Input::Limit:
-        return m_ui.txtCloseLimitMargin;
-    case Input::Stoploss:
-        return m_ui.txtCloseStoplossMargin;
-    case Input::Trail:
-        return m_ui.txtCloseTrailMargin;
-    }
-    return nullptr;
-}
-
-std::optional<Input> QuickOrderWindow::inputOf(const QObject *field) const
-{
-    for (Input i : {Input::Lot, Input::Slip, Input::Spread, Input::Limit, Input::Stoploss, Input::Trail})
-        if (fieldOf(i) == field)
-            return i;
-    return std::nullopt;
-}
-
-void QuickOrderWindow::showFieldText(Input input)
-{
-    QLineEdit *field = fieldOf(input);
-    const QString t = textOrEmpty(quickorder::textOf(m_core->stepperValue(), input));
-    if (field && field->text() != t)
-        field->setText(t);
-}
-
-void QuickOrderWindow::bindField(QLineEdit *field, Input input)
-{
-    auto *formatter = new ValidateWithCustomeFormat(field);
-    formatter->setNumberFormat(input == Input::Trail ? quickorder::trailPattern(m_core->localDecimal())
-                                                     : quickorder::integerPattern());
-    formatter->attachTo(field);
-    field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [this, field, input](const QString &typed) {
-        const QString shown = quickorder::textEdited(m_core->stepperValue(), input, typed);
-        if (shown != field->text())
-            field->setText(shown);
-        updateInfoLabel();
-    });
-    if (input == Input::Trail && m_policy.formatsTrailAtEndOfEditing)
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            field->setText(quickorder::trailEditingEnded(m_core->stepperValue(), m_core->localDecimal()));
-            updateInfoLabel();
-        });
-}
-
-void QuickOrderWindow::bindStepButtons(QPushButton *up, QPushButton *down, Input input)
-{
-    connect(up, &QPushButton::clicked, this, [this, input] {
-        quickorder::stepByButton(m_core->stepperValue(), input, true, m_core->localDecimal());
-        updateInfoLabel();
-    });
-    connect(down, &QPushButton::clicked, this, [this, input] {
-        quickorder::stepByButton(m_core->stepperValue(), input, false, m_core->localDecimal());
-        updateInfoLabel();
-    });
-}
-
-void QuickOrderWindow::bindInputs()
-{
-    bindField(m_ui.txtLotNumber, Input::Lot);
-    bindField(m_ui.txtAllowedSlip, Input::Slip);
-    bindField(m_ui.txtAllowableSpread, Input::Spread);
-    bindField(m_ui.txtCloseLimitMargin, Input::Limit);
-    bindField(m_ui.txtCloseStoplossMargin, Input::Stoploss);
-    bindField(m_ui.txtCloseTrailMargin, Input::Trail);
-    bindStepButtons(m_ui.stpLotUp, m_ui.stpLotDown, Input::Lot);
-    bindStepButtons(m_ui.stpAllowedSlipUp, m_ui.stpAllowedSlipDown, Input::Slip);
-    bindStepButtons(m_ui.stpAllowableSpreadUp, m_ui.stpAllowableSpreadDown, Input::Spread);
-    bindStepButtons(m_ui.stpCloseLimitUp, m_ui.stpCloseLimitDown, Input::Limit);
-    bindStepButtons(m_ui.stpCloseStoplossUp, m_ui.stpCloseStoplossDown, Input::Stoploss);
-    bindStepButtons(m_ui.stpCloseTrailUp, m_ui.stpCloseTrailDown, Input::Trail);
-    connect(&m_core->stepperValue(), &StepperValue::changed, this, [this](StepperValue::Field f) {
-        using F = StepperValue::Field;
-        switch (f) {
-        case F::lotValueStr:
-            showFieldText(Input::Lot);
-            break;
-        case F::allowSlipStr:
-            showFieldText(Input::Slip);
-            break;
-        case F::allowableSpreadStr:
-            showFieldText(Input::Spread);
-            break;
-        case F::closeLimitMarginStr:
-            showFieldText(Input::Limit);
-            break;
-        case F::closeStoplossMarginStr:
-            showFieldText(Input::Stoploss);
-            break;
-        case F::closeTrailMarginStr:
-            showFieldText(Input::Trail);
-            break;
-        default:
-            break;
-        }
-    });
-    connect(m_ui.cbCloseLimit, &QCheckBox::toggled, this, [this](bool on) {
-        m_core->choices().closeLimit = on;
-        updateInfoLabel();
-    });
-    connect(m_ui.cbCloseStoplossTrail, &QCheckBox::toggled, this, [this](bool on) {
-        m_core->choices().closeStoplossTrail = on;
-        updateInfoLabel();
-    });
-    connect(m_ui.radioStoplossTrail, &RadioMatrix::activated, this, [this] {
-        m_core->choices().stopLossTrailTag = m_ui.radioStoplossTrail->selectedTag();
-        setDisplayStopLossTrail();
-        updateInfoLabel();
-    });
-    connect(m_ui.radioCrossOrder, &RadioMatrix::activated, this, [this] {
-        m_core->choices().crossOrderTag = m_ui.radioCrossOrder->selectedTag();
-        updateInfoLabel();
-    });
-}
-
 bool QuickOrderWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const std::optional<Input> input = inputOf(watched);
-    if (input && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            const bool consumed = quickorder::stepByArrow(m_core->stepperValue(), *input, key->key() == Qt::Key_Up,
-                                                          m_core->localDecimal());
-            if (consumed)
-                updateInfoLabel();
-            return consumed;
-        }
-    }
-    if (input && event->type() == QEvent::Wheel && static_cast<QWidget *>(watched)->hasFocus()) {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        // Turned away from the user (up) steps up.
-        quickorder::stepByWheel(m_core->stepperValue(), *input, -wheel->angleDelta().y(), m_core->localDecimal());
-        updateInfoLabel();
+    if (m_inputs.filterFieldEvent(watched, event))
         return true;
-    }
     return AttachableWindow::eventFilter(watched, event);
 }
 
 void QuickOrderWindow::wheelEvent(QWheelEvent *e)
 {
-    if (const std::optional<Input> input = inputOf(focusWidget())) {
-        quickorder::stepByWheel(m_core->stepperValue(), *input, -e->angleDelta().y(), m_core->localDecimal());
-        updateInfoLabel();
+    if (m_inputs.stepFocusedByWheel(focusWidget(), e->angleDelta().y())) {
         e->accept();
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "QuickOrderSimSession.h"
@@ -193,6 +194,23 @@ TEST_F(QuickOrderLargeSimTest, WhatTheLargeLayoutDoesDifferently)
              quickorder::textEdited(w.core().stepperValue(), Input::Slip, QStringLiteral("5"));
              w.btnAllowedSlipMinus10()->click();
              EXPECT_EQ(w.controls().txtAllowedSlip->text(), u"0");
+         }},
+        {"a wheel turned over the window steps the input that has the focus",
+         {},
+         [](QuickOrderLargeWinCtrl &w) {
+             quickorder::textEdited(w.core().stepperValue(), Input::Slip, QStringLiteral("5"));
+             w.controls().txtAllowedSlip->setFocus();
+             ASSERT_EQ(w.focusWidget(), w.controls().txtAllowedSlip);
+             // Turned away from the user: one step up; towards: one down.
+             QWheelEvent away(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w, &away);
+             EXPECT_EQ(shown(w, Input::Slip), u"6");
+             QWheelEvent towards(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w, &towards);
+             QCoreApplication::sendEvent(&w, &towards);
+             EXPECT_EQ(shown(w, Input::Slip), u"4");
          }},
         {"spread -10 stops at 1, its default means no limit",
          [] { QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.allowableSpread = true; }); },
