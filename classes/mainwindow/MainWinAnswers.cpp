@@ -126,8 +126,8 @@ WindowRegistry &registryOf(WindowRegistry *registry)
 void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
 {
     CVN_ASSERT(platform::isMainThread(), return );
-    if (w.m_alerts)
-        w.m_alerts->showAllowableSpreadAlert(window);
+    if (w.alerts())
+        w.alerts()->showAllowableSpreadAlert(window);
 }
 
 void MainWinAnswers::refreshMarginStatusBar()
@@ -159,7 +159,7 @@ void MainWinAnswers::arrangeChildViewsHorizontal()
 
 bool MainWinAnswers::checkExistScreen(int screenType)
 {
-    return registryOf(w.m_deps.windowRegistry).snapshot()->hasScreen(screenType, false);
+    return registryOf(w.dependencies().windowRegistry).snapshot()->hasScreen(screenType, false);
 }
 
 std::shared_ptr<SettingScreen> MainWinAnswers::recordForOpening(int screenType)
@@ -341,9 +341,9 @@ MainWinAnswers::NewOrderParams MainWinAnswers::newOrderParams(int orderBuySell) 
     p.orderCondition = exeType;
     p.orderLotNumber = QStringLiteral("-1");
     p.rateIndicate = 0.0;
-    if (w.m_deps.dataProvider) {
+    if (w.dependencies().dataProvider) {
         const DataProvider::StoredMarketConditionList pairs =
-            w.m_deps.dataProvider->getSoftArrMarketConditionStoredForUpdatingUI();
+            w.dependencies().dataProvider->getSoftArrMarketConditionStoredForUpdatingUI();
         if (!pairs.isEmpty() && pairs.first())
             p.currencyPair = pairs.first()->symbolText;
     }

@@ -158,7 +158,7 @@ TEST_F(ChartScreenSimTest, AQuickOrderWindowAndAChartOfOneLinkGroupFollowEachOth
         },
         10000));
     EXPECT_EQ(quick->currencyPair(), quickPair);
-    ASSERT_TRUE(quick->pubCurrencyPairLink()->isVisibleTo(quick));
+    ASSERT_TRUE(quick->controls().pubCurrencyPairLink->isVisibleTo(quick));
 
     // The window joins group 2: the chart's pair.
     quick->setLinkGroup(2);

@@ -1,7 +1,4 @@
-// Moving the frame by its title bar, resizing it by its edges and corners,
-// the corner cursors and the magnet that snaps frames to one another and
-// to the tab's edges.
-#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/FrameMover.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,13 +9,25 @@
 #include "mainwindow/BorderView.h"
 #include "mainwindow/CornerView.h"
 #include "mainwindow/MainView.h"
+#include "mainwindow/MovableViewCtr.h"
 #include "mainwindow/MovableViewCtrDelegate.h"
 #include "mainwindow/api/NSBaseViewController.h"
 
 namespace {
 
+// The frame's limits (MovableViewCtr.h).
+constexpr double kMargin = MovableViewCtr::kMargin;
+constexpr double kMinimumWidth = MovableViewCtr::kMinimumWidth;
+constexpr double kMinimumHeight = MovableViewCtr::kMinimumHeight;
+constexpr double kMinimizedWidth = MovableViewCtr::kMinimizedWidth;
+constexpr double kMinimizedHeight = MovableViewCtr::kMinimizedHeight;
+constexpr float kMagnetLen = MovableViewCtr::kMagnetLen;
+
 // v held within [low, high]; low wins when the range is empty.
-double hold(double v, double low, double high) { return std::max(low, std::min(v, high)); }
+double hold(double v, double low, double high)
+{
+    return std::max(low, std::min(v, high));
+}
 
 // The sides of a rectangle, each from its smaller end to its larger one:
 // 0 top, 1 right, 2 bottom, 3 left.
@@ -46,108 +55,110 @@ bool spansMeet(double a1, double a2, double b1, double b2, double len)
     return inside(b1, lo, hi) || inside(b2, lo, hi) || inside(lo, clo, chi) || inside(hi, clo, chi);
 }
 
-float snapOffset(double offset, float len) { return std::abs(offset) < len ? float(offset) : len; }
+float snapOffset(double offset, float len)
+{
+    return std::abs(offset) < len ? float(offset) : len;
+}
 
 } // namespace
 
-QPointF MovableViewCtr::pointerInTab(const QMouseEvent *event) const
+QPointF FrameMover::pointerInTab(const QMouseEvent *event) const
 {
-    const QWidget *tab = tabView();
+    const QWidget *tab = m_frame.tabView();
     return tab ? tab->mapFromGlobal(event->globalPosition()) : event->globalPosition();
 }
 
 // ---- Moving --------------------------------------------------------------------
 
-void MovableViewCtr::onMouseDown(QMouseEvent *event)
+void FrameMover::onMouseDown(QMouseEvent *event)
 {
-    if (!view())
+    MainView *view = m_frame.view();
+    if (!view)
         return;
-    m_dragNormal = pointerInTab(event) - QPointF(m_view->pos());
-    makeFocus();
+    m_dragNormal = pointerInTab(event) - QPointF(view->pos());
+    m_frame.makeFocus();
 }
 
-void MovableViewCtr::letMoving(QMouseEvent *event)
+void FrameMover::letMoving(QMouseEvent *event)
 {
-    if (m_canMoving && m_view)
+    if (m_canMoving && m_frame.loadedView())
         doMoving(pointerInTab(event));
-    recalculateRatioZoom();
+    m_frame.recalculateRatioZoom();
 }
 
-void MovableViewCtr::doMoving(const QPointF &pointer)
+void FrameMover::doMoving(const QPointF &pointer)
 {
-    const QSizeF tab = tabSize();
+    MainView *view = m_frame.loadedView();
+    const QSizeF tab = m_frame.tabSize();
     const double W = tab.width(), H = tab.height();
     QPointF p = pointer;
-    if (m_delegate && m_delegate->isEnableMagnet()) {
-        const QSizeF snap = magnetProccess(QRectF(p - m_dragNormal, QSizeF(m_view->size())), true, true, true, true);
+    if (m_frame.delegate() && m_frame.delegate()->isEnableMagnet()) {
+        const QSizeF snap = magnetProccess(QRectF(p - m_dragNormal, QSizeF(view->size())), true, true, true, true);
         p += QPointF(snap.width(), snap.height());
     }
     p.setX(hold(p.x(), 0, W));
     p.setY(hold(p.y(), 0, H));
-    const double x = hold(p.x() - m_dragNormal.x(), kMargin - m_view->width(), W - kMargin);
+    const double x = hold(p.x() - m_dragNormal.x(), kMargin - view->width(), W - kMargin);
     const double y = hold(p.y() - m_dragNormal.y(), -kMargin, H - kMargin);
-    m_view->move(int(std::lround(x)), int(std::lround(y)));
-    recalculateRatioZoom();
-}
-
-void MovableViewCtr::finishMoving()
-{
-    if (!m_view)
-        return;
-    if (m_screenSetting && m_screenSetting->isMDI) {
-        m_screenSetting->rectMDI = viewFrame();
-        if (m_isMinimized) {
-            m_minimizeFrame = viewFrame();
-            m_parentRectAtCalcTime = QRectF(QPointF(0, 0), tabSize());
-        }
-    }
-    recalculateRatioZoom();
+    view->move(int(std::lround(x)), int(std::lround(y)));
+    m_frame.recalculateRatioZoom();
 }
 
 // ---- Resizing ------------------------------------------------------------------
 
-void MovableViewCtr::applyResizedRect(const QRectF &rect, bool needChangeY)
+void FrameMover::applyResizedRect(const QRectF &rect, bool needChangeY)
 {
     const QRectF proposed(std::round(rect.x()), std::round(rect.y()), rect.width(), rect.height());
-    setViewFrame(m_contentCtr ? m_contentCtr->editRectBeforeChange(proposed, needChangeY) : proposed);
+    m_frame.setViewFrame(m_frame.contentCtr() ? m_frame.contentCtr()->editRectBeforeChange(proposed, needChangeY)
+                                              : proposed);
 }
 
-void MovableViewCtr::putResponderAside()
+void FrameMover::putResponderAside()
 {
     // A chart gives up the keyboard focus while it is resized.
-    if (m_respondersPutAside || !m_contentCtr || !m_contentCtr->isChartViewCtrl())
+    if (m_respondersPutAside || !m_frame.contentCtr() || !m_frame.contentCtr()->isChartViewCtrl())
         return;
     m_respondersPutAside = true;
-    m_lastResponder = m_view->window()->focusWidget();
+    m_lastResponder = m_frame.loadedView()->window()->focusWidget();
     if (m_lastResponder)
         m_lastResponder->clearFocus();
 }
 
-void MovableViewCtr::resizeByBorder(int borderType, QMouseEvent *event)
+void FrameMover::resizeByBorder(int borderType, QMouseEvent *event)
 {
-    if (!m_view || borderType < BorderView::Top || borderType > BorderView::Bottom)
+    if (!m_frame.loadedView() || borderType < BorderView::Top || borderType > BorderView::Bottom)
         return;
-    const QRectF f = viewFrame();
+    const QRectF f = m_frame.viewFrame();
     const double x = f.x(), y = f.y(), w = std::trunc(f.width()), h = std::trunc(f.height());
     const bool leadingSide = borderType == BorderView::Top || borderType == BorderView::Left;
     const QPointF a = leadingSide ? QPointF(x + f.width(), y + f.height()) : QPointF(x, y);
-    const QSizeF tab = tabSize();
+    const QSizeF tab = m_frame.tabSize();
     const double W = tab.width(), H = tab.height();
     QPointF p = pointerInTab(event);
-    if (m_delegate && m_delegate->isEnableMagnet()) {
+    if (m_frame.delegate() && m_frame.delegate()->isEnableMagnet()) {
         QRectF trial;
         switch (borderType) {
-        case BorderView::Top: trial = QRectF(x, p.y(), w, std::trunc(y + f.height() - p.y())); break;
-        case BorderView::Left: trial = QRectF(p.x(), y, std::trunc(x + f.width() - p.x()), h); break;
-        case BorderView::Right: trial = QRectF(x, y, std::trunc(p.x() - x), h); break;
-        default: trial = QRectF(x, y, w, std::trunc(p.y() - y)); break;
+        case BorderView::Top:
+            trial = QRectF(x, p.y(), w, std::trunc(y + f.height() - p.y()));
+            break;
+        case BorderView::Left:
+            trial = QRectF(p.x(), y, std::trunc(x + f.width() - p.x()), h);
+            break;
+        case BorderView::Right:
+            trial = QRectF(x, y, std::trunc(p.x() - x), h);
+            break;
+        default:
+            trial = QRectF(x, y, w, std::trunc(p.y() - y));
+            break;
         }
         const QSizeF snap = magnetProccess(trial, borderType == BorderView::Top, borderType == BorderView::Bottom,
                                            borderType == BorderView::Left, borderType == BorderView::Right);
         p += QPointF(snap.width(), snap.height());
     }
-    p.setX(hold(p.x(), borderType == BorderView::Left ? 0 : kMargin, borderType == BorderView::Right ? W : W - kMargin));
-    p.setY(hold(p.y(), borderType == BorderView::Top ? 0 : kMargin, borderType == BorderView::Bottom ? H : H - kMargin));
+    p.setX(
+        hold(p.x(), borderType == BorderView::Left ? 0 : kMargin, borderType == BorderView::Right ? W : W - kMargin));
+    p.setY(
+        hold(p.y(), borderType == BorderView::Top ? 0 : kMargin, borderType == BorderView::Bottom ? H : H - kMargin));
     const double dx = std::trunc(p.x() - a.x());
     const double dy = std::trunc(p.y() - a.y());
     QRectF r;
@@ -162,30 +173,34 @@ void MovableViewCtr::resizeByBorder(int borderType, QMouseEvent *event)
         r = QRectF(a.x() + d, y, -d, h);
         break;
     }
-    case BorderView::Right: r = QRectF(x, y, std::max(dx, kMinimumWidth), h); break;
-    default: r = QRectF(x, y, w, std::max(dy, kMinimumHeight)); break;
+    case BorderView::Right:
+        r = QRectF(x, y, std::max(dx, kMinimumWidth), h);
+        break;
+    default:
+        r = QRectF(x, y, w, std::max(dy, kMinimumHeight));
+        break;
     }
     applyResizedRect(r, borderType == BorderView::Top);
     for (int type = BorderView::Top; type <= BorderView::Bottom; ++type)
-        setBorderEnable(type == borderType, type);
-    recalculateRatioZoom();
+        m_frame.setBorderEnable(type == borderType, type);
+    m_frame.recalculateRatioZoom();
     putResponderAside();
 }
 
-void MovableViewCtr::resizeByCorner(int cornerType, QMouseEvent *event)
+void FrameMover::resizeByCorner(int cornerType, QMouseEvent *event)
 {
-    if (!m_view || cornerType < CornerView::UpperLeft || cornerType > CornerView::LowerRight)
+    if (!m_frame.loadedView() || cornerType < CornerView::UpperLeft || cornerType > CornerView::LowerRight)
         return;
     m_canMoving = false;
-    const QRectF f = viewFrame();
+    const QRectF f = m_frame.viewFrame();
     const bool left = cornerType == CornerView::UpperLeft || cornerType == CornerView::LowerLeft;
     const bool upper = cornerType == CornerView::UpperLeft || cornerType == CornerView::UpperRight;
     // The fixed corner, opposite the dragged one.
     const QPointF a(left ? f.x() + f.width() : f.x(), upper ? f.y() + f.height() : f.y());
-    const QSizeF tab = tabSize();
+    const QSizeF tab = m_frame.tabSize();
     const double W = tab.width(), H = tab.height();
     QPointF p = pointerInTab(event);
-    if (m_delegate && m_delegate->isEnableMagnet()) {
+    if (m_frame.delegate() && m_frame.delegate()->isEnableMagnet()) {
         const double tx = left ? p.x() : a.x(), ty = upper ? p.y() : a.y();
         const QRectF trial(tx, ty, std::trunc(left ? a.x() - p.x() : p.x() - a.x()),
                            std::trunc(upper ? a.y() - p.y() : p.y() - a.y()));
@@ -212,19 +227,19 @@ void MovableViewCtr::resizeByCorner(int cornerType, QMouseEvent *event)
         h = std::max(dy, kMinimumHeight);
     }
     applyResizedRect(QRectF(x, y, w, h), upper);
-    recalculateRatioZoom();
+    m_frame.recalculateRatioZoom();
     putResponderAside();
 }
 
-void MovableViewCtr::finishResizeBorder()
+void FrameMover::finishResizeBorder()
 {
-    if (!m_view)
+    if (!m_frame.loadedView())
         return;
     m_canMoving = true;
-    setAllBorderEnable(true);
-    setAllCornerEnable(true);
-    if (m_screenSetting)
-        m_screenSetting->rectMDI = viewFrame();
+    m_frame.setAllBorderEnable(true);
+    m_frame.setAllCornerEnable(true);
+    if (const std::shared_ptr<SettingScreen> &setting = m_frame.screenSetting())
+        setting->rectMDI = m_frame.viewFrame();
     if (m_respondersPutAside) {
         m_respondersPutAside = false;
         if (m_lastResponder)
@@ -235,58 +250,65 @@ void MovableViewCtr::finishResizeBorder()
 
 // ---- Corner cursors ----------------------------------------------------------------
 
-void MovableViewCtr::updateCursorWithRect(const QRectF &rect)
+void FrameMover::updateCursorWithRect(const QRectF &rect)
 {
-    if (!m_awoken)
+    if (!m_frame.isAwoken())
         return;
-    const QSizeF tab = tabSize();
+    const QSizeF tab = m_frame.tabSize();
     const double W = tab.width(), H = tab.height();
     const double x = rect.x(), y = rect.y(), r = rect.x() + rect.width(), b = rect.y() + rect.height();
     const bool bar = rect.width() == kMinimizedWidth && rect.height() == kMinimizedHeight;
-    m_upperLeftCorner->setCursorType(x == 0 && y == 0 ? CornerView::SE : bar ? CornerView::NW : CornerView::NWSE);
-    m_upperRightCorner->setCursorType(y == 0 && r == W ? CornerView::SW : bar ? CornerView::NE : CornerView::NESW);
-    m_lowerRightCorner->setCursorType(r == W && b == H ? CornerView::NW : bar ? CornerView::SE : CornerView::NWSE);
-    m_lowerLeftCorner->setCursorType(x == 0 && b == H ? CornerView::NE : bar ? CornerView::SW : CornerView::NESW);
+    m_frame.controls().upperLeftCorner->setCursorType(x == 0 && y == 0 ? CornerView::SE
+                                                          : bar        ? CornerView::NW
+                                                                       : CornerView::NWSE);
+    m_frame.controls().upperRightCorner->setCursorType(y == 0 && r == W ? CornerView::SW
+                                                           : bar        ? CornerView::NE
+                                                                        : CornerView::NESW);
+    m_frame.controls().lowerRightCorner->setCursorType(r == W && b == H ? CornerView::NW
+                                                           : bar        ? CornerView::SE
+                                                                        : CornerView::NWSE);
+    m_frame.controls().lowerLeftCorner->setCursorType(x == 0 && b == H ? CornerView::NE
+                                                          : bar        ? CornerView::SW
+                                                                       : CornerView::NESW);
 }
 
-std::optional<QCursor> MovableViewCtr::getCursorFromCorner(int cornerType) const
+std::optional<QCursor> FrameMover::getCursorFromCorner(int cornerType) const
 {
-    const CornerView *corners[] = {m_upperLeftCorner, m_lowerLeftCorner, m_upperRightCorner, m_lowerRightCorner};
+    const CornerView *corners[] = {m_frame.controls().upperLeftCorner, m_frame.controls().lowerLeftCorner,
+                                   m_frame.controls().upperRightCorner, m_frame.controls().lowerRightCorner};
     if (cornerType < 0 || cornerType > 3 || !corners[cornerType])
         return std::nullopt;
     return corners[cornerType]->getCursor();
 }
 
-void MovableViewCtr::didMoveToSuperview() { updateCursorWithRect(viewFrame()); }
-
 // ---- The magnet ------------------------------------------------------------------
 
-float MovableViewCtr::getVerticalOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                        const QPointF &point4, float magnetLen)
+float FrameMover::getVerticalOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
+                                    const QPointF &point4, float magnetLen)
 {
     if (!spansMeet(point1.x(), point2.x(), point3.x(), point4.x(), magnetLen))
         return magnetLen;
     return snapOffset(point3.y() - point1.y(), magnetLen);
 }
 
-float MovableViewCtr::getHorizonOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
-                                       const QPointF &point4, float magnetLen)
+float FrameMover::getHorizonOffset(const QPointF &point1, const QPointF &point2, const QPointF &point3,
+                                   const QPointF &point4, float magnetLen)
 {
     if (!spansMeet(point1.y(), point2.y(), point3.y(), point4.y(), magnetLen))
         return magnetLen;
     return snapOffset(point3.x() - point1.x(), magnetLen);
 }
 
-QSizeF MovableViewCtr::magnetProccess(const QRectF &rect, bool top, bool bottom, bool left, bool right)
+QSizeF FrameMover::magnetProccess(const QRectF &rect, bool top, bool bottom, bool left, bool right)
 {
     float bestHorizontal = kMagnetLen;
     float bestVertical = kMagnetLen;
     QList<QRectF> candidates;
-    if (m_delegate)
-        for (MovableViewCtr *other : m_delegate->getAllMDIView())
-            if (other && other != this && other->m_view)
+    if (m_frame.delegate())
+        for (MovableViewCtr *other : m_frame.delegate()->getAllMDIView())
+            if (other && other != &m_frame && other->loadedView())
                 candidates.append(other->viewFrame());
-    candidates.append(QRectF(QPointF(0, 0), tabSize()));
+    candidates.append(QRectF(QPointF(0, 0), m_frame.tabSize()));
 
     const bool enabled[4] = {top, right, bottom, left};
     const auto trialSides = sidesOf(rect);
