@@ -336,6 +336,8 @@ private:
     // 13.103 steps under the lock.
     void setStartCountAndReDrawChart();
     void applyPercentArrayToUpper();
+    void stackFromSavedFractions();
+    void settleSplitters();
     void layoutLowerFromFractions(bool growForLast);
     void recordFractions();
 

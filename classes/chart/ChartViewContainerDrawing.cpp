@@ -273,40 +273,8 @@ void ChartViewContainer::drawChartToPrint()
         addPaneToLoad(nullptr);
         return;
     }
-    if (!m_settings->percentArray())
-        return;
-    m_percentArray = m_settings->percentArray();
-    m_percentArray2 = m_settings->percentArray2();
-    const int n = m_numberOfTechChart;
-    if (n > 0 || m_printing) {
-        m_numberOfTechChartOld = n;
-        for (ChartView *pane : m_techChartArr) {
-            pane->hide();
-            pane->setParent(this);
-        }
-        if (m_splitter2->parent() != m_splitter)
-            m_splitter->addWidget(m_splitter2);
-        m_splitter2->show();
-        if (m_splitter->count() > 1) {
-            m_splitterheight = -2;
-            m_backupHeightArray.clear();
-        }
-        applyPercentArrayToUpper();
-        for (int slot = 1; slot <= 8; ++slot) {
-            ChartView *pane = m_techCharts[slot - 1];
-            if (pane && m_techTypes[slot - 1] != 0) {
-                m_splitter2->addWidget(pane);
-                pane->show();
-            }
-        }
-    }
-    addPaneToLoad(nullptr);
-    m_splitter2height = -2;
-    m_backupHeightArray2.clear();
-    if (m_splitter2->height() >= (n - 1) * m_splitter2->dividerThickness()) {
-        m_splitter2height = m_splitter2->height();
-        layoutLowerFromFractions(true);
-    }
+    if (m_settings->percentArray())
+        stackFromSavedFractions();
 }
 
 void ChartViewContainer::setChangeColorWhenPrint(bool change)

@@ -89,6 +89,57 @@ void ChartViewContainer::layoutLowerFromFractions(bool growForLast)
     m_splitter2->setSizes(heights);
 }
 
+// The stack of a saved layout: the panes of the slots with a type in the
+// lower split view, then the fractions applied (the lower split view laid
+// out first, so that the upper one sizes it with its panes in it).
+void ChartViewContainer::stackFromSavedFractions()
+{
+    m_percentArray = m_settings->percentArray();
+    m_percentArray2 = m_settings->percentArray2();
+    const int n = m_numberOfTechChart;
+    if (n > 0 || m_printing) {
+        m_numberOfTechChartOld = n;
+        for (ChartView *pane : m_techChartArr) {
+            pane->hide();
+            pane->setParent(this);
+        }
+        if (m_splitter2->parent() != m_splitter)
+            m_splitter->addWidget(m_splitter2);
+        m_splitter2->show();
+        if (m_splitter->count() > 1) {
+            m_splitterheight = -2;
+            m_backupHeightArray.clear();
+        }
+        for (int slot = 1; slot <= 8; ++slot) {
+            ChartView *pane = m_techCharts[slot - 1];
+            if (pane && m_techTypes[slot - 1] != 0) {
+                m_splitter2->addWidget(pane);
+                pane->show();
+            }
+        }
+        settleSplitters();
+        applyPercentArrayToUpper();
+    }
+    addPaneToLoad(nullptr);
+    m_splitter2height = -2;
+    m_backupHeightArray2.clear();
+    if (m_splitter2->height() >= (n - 1) * m_splitter2->dividerThickness()) {
+        m_splitter2height = m_splitter2->height();
+        layoutLowerFromFractions(true);
+        // As the split view tells of the subviews it has just sized.
+        splitViewDidResizeSubviews(m_splitter2);
+    }
+}
+
+// A split view lays out what was added or shown in it at its next layout
+// request; a nested one that was empty has no height to give until then.
+// Laid out now, their sizes are the ones just set.
+void ChartViewContainer::settleSplitters()
+{
+    m_splitter2->refresh();
+    m_splitter->refresh();
+}
+
 void ChartViewContainer::drawChart()
 {
     if (!m_settings)
@@ -103,37 +154,7 @@ void ChartViewContainer::drawChart()
 
     if (!m_isLoadedFromSetting && m_settings->percentArray()) {
         m_isLoadedFromSetting = true;
-        m_percentArray = m_settings->percentArray();
-        m_percentArray2 = m_settings->percentArray2();
-        if (n > 0 || m_printing) {
-            m_numberOfTechChartOld = n;
-            for (ChartView *pane : m_techChartArr) {
-                pane->hide();
-                pane->setParent(this);
-            }
-            if (m_splitter2->parent() != m_splitter)
-                m_splitter->addWidget(m_splitter2);
-            m_splitter2->show();
-            if (m_splitter->count() > 1) {
-                m_splitterheight = -2;
-                m_backupHeightArray.clear();
-            }
-            applyPercentArrayToUpper();
-            for (int slot = 1; slot <= 8; ++slot) {
-                ChartView *pane = m_techCharts[slot - 1];
-                if (pane && m_techTypes[slot - 1] != 0) {
-                    m_splitter2->addWidget(pane);
-                    pane->show();
-                }
-            }
-        }
-        addPaneToLoad(nullptr);
-        m_splitter2height = -2;
-        m_backupHeightArray2.clear();
-        if (m_splitter2->height() >= (n - 1) * t2) {
-            m_splitter2height = m_splitter2->height();
-            layoutLowerFromFractions(true);
-        }
+        stackFromSavedFractions();
         startThread();
         return;
     }
@@ -212,8 +233,10 @@ void ChartViewContainer::drawChart()
             else
                 heights.append(int(before < 0 ? h : old));
         }
-        if (n >= 1)
+        if (n >= 1) {
             m_splitter2->setSizes(heights);
+            settleSplitters();
+        }
         double sum = 0;
         for (int v : m_splitter2->sizes())
             sum += v;

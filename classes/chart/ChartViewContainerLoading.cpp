@@ -1,6 +1,7 @@
 // Loading a chart's series on its loading queue, installing it in the
 // container and the panes, recomputing and redrawing them, and keeping it
 // current while rates are pushed.
+#include <QSignalBlocker>
 #include <QThread>
 #include "WebService/dto/ChartDtos.h"
 #include "WebService/dto/OrderSearchDtos.h"
@@ -110,7 +111,13 @@ void ChartLoadState::updateOHLCData()
 void ChartLoadState::resetLocalVariable()
 {
     updateOHLCData();
-    onOwner([](ChartViewContainer &c) { c.slider()->setMaximum(0); });
+    // Not a move of the user's: the window is set again when the bars come
+    // (a move here would take the window to the oldest slots of the bars
+    // shown meanwhile).
+    onOwner([](ChartViewContainer &c) {
+        QSignalBlocker blocker(c.slider());
+        c.slider()->setMaximum(0);
+    });
     {
         platform::Locker lock(*synchronizedCandleArr);
         candleArr.clear();
