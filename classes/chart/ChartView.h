@@ -249,8 +249,13 @@ public:
     bool drawingMode() const { return m_drawingMode; }
     int currentAction() const { return m_currentAction; }
     int trendlineType() const { return m_trendlineType; }
-    QColor trendlineColor() const { return m_trendlineColor; }
-    void setTrendlineColor(const QColor &color) { m_trendlineColor = color; }
+    // The colour of a line drawn now: the one the user chose, else the
+    // default of this pane's background.
+    QColor trendlineColor() const;
+    // White where it reads on the plot's background (a dark pane), else the
+    // pane's foreground (the colour of its price axis texts) where that
+    // reads, else black.
+    QColor defaultTrendLineColor() const;
     std::shared_ptr<TrendLine> selectLine() const { return m_selectLine; }
     std::shared_ptr<TrendLine> currentLine() const { return m_currentLine; }
     qint64 selectIndex() const { return m_selectIndex; }
@@ -572,7 +577,6 @@ private:
 
     // Trend lines.
     TrendlineData::TrendLines m_trendline;
-    QColor m_trendlineColor = QColor::fromRgbF(1, 1, 1, 1);
     std::shared_ptr<TrendLine> m_selectLine;
     std::shared_ptr<TrendLine> m_currentLine;
     qint64 m_selectIndex = -1;

@@ -385,13 +385,21 @@ bool ChartViewCtr::isOpen()
 {
     return getSettingTrendLineToolBarView()->isOpen;
 }
+// The tool bar writes back the colour it shows with every change of the
+// tool: the colour shown while none was chosen stays unchosen, so that it
+// follows the pane.
 void ChartViewCtr::setTrendLineColor(const QColor &color)
 {
-    getSettingTrendLineToolBarView()->trendLineColor = color;
+    if (!getSettingTrendLineToolBarView()->trendLineColorChosen && color == getTrendLineColor())
+        return;
+    getSettingTrendLineToolBarView()->chooseTrendLineColor(color);
 }
 QColor ChartViewCtr::getTrendLineColor()
 {
-    return getSettingTrendLineToolBarView()->trendLineColor.value_or(QColor(255, 255, 255));
+    const OptionalColor chosen = getSettingTrendLineToolBarView()->chosenTrendLineColor();
+    if (chosen)
+        return *chosen;
+    return m_chartView ? m_chartView->chart()->defaultTrendLineColor() : QColor(255, 255, 255);
 }
 void ChartViewCtr::handleToolDialogChanged()
 {

@@ -15,8 +15,12 @@
 #include "chart/ChartViewDelegate.h"
 #include "chart/SettingTrendLineToolBarView.h"
 #include "chart/TrendLineToolBarViewDelegate.h"
+#include "chart/ChartSettingsDetail.h"
+#include "chart/ChartSettingsGeneral.h"
+#include "chart/ChartViewColors.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
+#include "ui/theme/TextContrast.h"
 
 namespace {
 
@@ -183,7 +187,6 @@ void ChartView::handleToolDialogOpenAndChanged()
         m_trendlineType = 1;
         m_currentAction = 1;
         m_drawingMode = true;
-        m_trendlineColor = QColor::fromRgbF(1, 1, 1, 1);
         return;
     }
     if (option == 10) {
@@ -227,10 +230,30 @@ void ChartView::handleToolDialogOpenAndChanged()
             break;
         }
         m_drawingMode = true;
-        m_trendlineColor = state->trendLineColor.value_or(QColor::fromRgbF(1, 1, 1, 1));
     } else {
         m_drawingMode = false;
     }
+}
+
+QColor ChartView::trendlineColor() const
+{
+    const auto state = m_tlDelegate ? m_tlDelegate->getSettingTrendLineToolBarView() : nullptr;
+    const OptionalColor chosen = state && state->trendLineOption != 0 ? state->chosenTrendLineColor() : std::nullopt;
+    return chosen.value_or(defaultTrendLineColor());
+}
+
+QColor ChartView::defaultTrendLineColor() const
+{
+    std::shared_ptr<ChartSettingsGeneral> general;
+    std::shared_ptr<ChartSettingsDetail> detail;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        general = d->generalSettings;
+        detail = d->detailSettings;
+    }
+    const QColor plot = chartcolors::colorOf(general ? general->bgColor : std::nullopt);
+    const QColor foreground = detail ? chartcolors::colorOf(detail->priceAxisTextColor) : QColor();
+    return readableTextColor(plot, QColor::fromRgbF(1, 1, 1, 1), foreground);
 }
 
 // ---- Deletions ----------------------------------------------------------------------
@@ -488,7 +511,7 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
         const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
         const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
         m_currentLine =
-            TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), m_trendlineColor, m_trendlineType, code(),
+            TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType, code(),
                                      ashi() == 0 ? 1 : 0, double(width), style, ashi());
         if (m_currentLine->type == TrendLine::TypeHorizontal || m_currentLine->type == TrendLine::TypeVertical) {
             const LimitResult limit = limitCheck(kLinesPerPair - 1);

@@ -11,6 +11,7 @@ const QString kOption = QStringLiteral("trendLineOptionKey");
 const QString kWidth = QStringLiteral("trendLineWidthKey");
 const QString kStyle = QStringLiteral("trendLineStyleKey");
 const QString kColor = QStringLiteral("trendLineColorKey");
+const QString kColorChosen = QStringLiteral("trendLineColorChosenKey");
 const QString kLastPosition = QStringLiteral("changeTrendTypeLastPositionKey");
 const QString kRect = QStringLiteral("trendLineToolRectKey");
 
@@ -43,6 +44,7 @@ void SettingTrendLineToolBarView::encodeWithCoder(platform::KeyedArchiver &coder
     coder.encodeInt32(lineWidth, kWidth);
     coder.encodeInt32(lineStyle, kStyle);
     ChartRecordColors::encodeColor(coder, trendLineColor, kColor);
+    coder.encodeBool(trendLineColorChosen, kColorChosen);
     coder.encodePoint(changeTrendTypeLastPosition, kLastPosition);
     coder.encodeRect(rect, kRect);
 }
@@ -58,6 +60,8 @@ void SettingTrendLineToolBarView::initWithCoder(const platform::KeyedUnarchiver 
         trendLineColor = object->color();
     else
         trendLineColor = ColorCorvane::colorFromCodeValue(coder.decodeInt32ForKey(kColor));
+    trendLineColorChosen = coder.containsValueForKey(kColorChosen) ? coder.decodeBoolForKey(kColorChosen)
+                                                                   : trendLineColor != QColor::fromRgbF(1, 1, 1, 1);
     changeTrendTypeLastPosition = coder.decodePointForKey(kLastPosition);
     rect = coder.decodeRectForKey(kRect);
 }
@@ -70,8 +74,20 @@ void SettingTrendLineToolBarView::copyFieldsFrom(const SettingTrendLineToolBarVi
     lineWidth = other.lineWidth;
     lineStyle = other.lineStyle;
     trendLineColor = other.trendLineColor;
+    trendLineColorChosen = other.trendLineColorChosen;
     changeTrendTypeLastPosition = other.changeTrendTypeLastPosition;
     rect = other.rect;
+}
+
+void SettingTrendLineToolBarView::chooseTrendLineColor(const QColor &color)
+{
+    trendLineColor = color;
+    trendLineColorChosen = true;
+}
+
+OptionalColor SettingTrendLineToolBarView::chosenTrendLineColor() const
+{
+    return trendLineColorChosen ? trendLineColor : std::nullopt;
 }
 
 std::shared_ptr<SettingTrendLineToolBarView> SettingTrendLineToolBarView::copyValues() const

@@ -40,7 +40,7 @@ public:
 
     // A copy made as this class, whatever the source's class.
     std::shared_ptr<SettingTrendLineToolBarView> copyValues() const;
-    // Copies all eight fields of this record into the shared one (made first
+    // Copies all fields of this record into the shared one (made first
     // when there is none), so the floating tool window starts from this
     // chart's tool state.
     void copyTrendLineSettingFromCombine2Separate() const;
@@ -60,12 +60,23 @@ public:
     // Tests only: forgets the shared record.
     static void resetSharedInstanceForTesting();
 
+    // The colour the user chose for new lines: it becomes the colour and
+    // is kept as chosen. A colour not chosen is the pane's to decide (the
+    // stored white reads on a dark pane only).
+    void chooseTrendLineColor(const QColor &color);
+    // The chosen colour, or nothing while the user has chosen none.
+    OptionalColor chosenTrendLineColor() const;
+
     bool isOpen = false; // not archived
     bool isMagnet = false;
     qint32 trendLineOption = ToolCopy;
     qint32 lineWidth = 1;
     qint32 lineStyle = 0;
     OptionalColor trendLineColor = QColor::fromRgbF(1, 1, 1, 1);
+    // Whether trendLineColor is the user's choice. Archives that predate
+    // the flag hold the default white unless the user chose a colour, so
+    // they read as chosen for any colour but opaque white.
+    bool trendLineColorChosen = false;
     QPointF changeTrendTypeLastPosition;
     QRectF rect = QRectF(465, 630, 295, 55);
 

@@ -303,6 +303,23 @@ TEST_F(AppearanceRecords, TrendLineToolStateArchiveAndCopies)
     });
     EXPECT_EQ(older->trendLineColor, QColor(0, 128, 128, 200));
 
+    // Whether the colour is the user's choice: archived, and read from an
+    // archive before the flag as chosen for any colour but the default white.
+    EXPECT_FALSE(SettingTrendLineToolBarView().chosenTrendLineColor());
+    SettingTrendLineToolBarView chosenWhite;
+    chosenWhite.chooseTrendLineColor(QColor::fromRgbF(1, 1, 1, 1));
+    EXPECT_EQ(roundTrip(chosenWhite)->chosenTrendLineColor(), OptionalColor(QColor::fromRgbF(1, 1, 1, 1)));
+    EXPECT_FALSE(roundTrip(SettingTrendLineToolBarView())->chosenTrendLineColor());
+    EXPECT_EQ(chosenWhite.copyValues()->chosenTrendLineColor(), chosenWhite.trendLineColor);
+    const auto beforeFlag = [](int code) {
+        return readFixture<SettingTrendLineToolBarView>(
+            [code](platform::KeyedArchiver &c) { c.encodeInt32(code, "trendLineColorKey"); });
+    };
+    EXPECT_FALSE(beforeFlag(0xFFFFFF)->chosenTrendLineColor());
+    EXPECT_EQ(beforeFlag(0xFF9900)->chosenTrendLineColor(), OptionalColor(rgb(0xFF9900)));
+    EXPECT_EQ(empty->chosenTrendLineColor(), OptionalColor(rgb(0)));
+    EXPECT_EQ(older->chosenTrendLineColor(), OptionalColor(QColor(0, 128, 128, 200)));
+
     // The dialog's record reads as the tool-bar record; its copies are tool-bar records.
     const auto dlg = readFixture<SettingTrendLineToolDlg>([](platform::KeyedArchiver &c) {
         c.encodeInt32(7, "trendLineOptionKey");

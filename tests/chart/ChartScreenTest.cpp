@@ -19,6 +19,8 @@
 #include "ChartViewTestSupport.h"
 #include "chart/ChartPrinting.h"
 #include "chart/ChartScreenDialogs.h"
+#include "chart/ChartSettingsGeneral.h"
+#include "chart/ChartView.h"
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendLineToolBarView.h"
 #include "core/PairNotifications.h"
@@ -45,6 +47,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/widgets/SliderCustom.h"
 #include "WebService/dto/OrderSearchDtos.h"
 
@@ -498,6 +501,32 @@ TEST_F(ChartScreenTest, ASavedChartComesBackWithPairIntervalTypeIndicatorsAndTre
     auto kept = std::dynamic_pointer_cast<ChartSettingsInfo>(hidden.localSetting());
     ASSERT_TRUE(kept);
     EXPECT_EQ(std::dynamic_pointer_cast<ChartSettings>(kept->settings)->code(), OptionalText(QStringLiteral("3")));
+}
+
+// On a white chart the tool bar shows the pane's foreground as the colour of
+// new lines until the user chooses one; writing the shown colour back with
+// another change of the tool chooses nothing, a preset well chooses its
+// colour, white included.
+TEST_F(ChartScreenTest, TheToolBarsColourFollowsThePaneUntilOneIsChosen)
+{
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("white"));
+    auto white = ChartSettings::initDefautValueWithWhiteBG();
+    white->setCode(QStringLiteral("1"));
+    ChartViewCtr *screen = makeScreen(white);
+    screen->openTrendLine();
+    const QColor foreground = screen->chartView()->chart()->defaultTrendLineColor();
+    const QColor plot = white->generalSettings()->bgColor.value_or(QColor());
+    EXPECT_GE(contrastRatio(foreground, plot), kReadableContrast);
+    EXPECT_EQ(screen->getTrendLineColor(), foreground);
+    screen->setTrendLineColor(screen->getTrendLineColor());
+    EXPECT_FALSE(screen->getSettingTrendLineToolBarView()->chosenTrendLineColor());
+
+    screen->trendLineBar()->colorWellClicked(0);
+    EXPECT_EQ(screen->getSettingTrendLineToolBarView()->chosenTrendLineColor(), OptionalColor(QColor(255, 255, 255)));
+    EXPECT_EQ(screen->getTrendLineColor(), QColor(255, 255, 255));
+    ColorDataBases::reset();
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("blue"));
 }
 
 TEST_F(ChartScreenTest, ADroppedPairChangesTheChart)

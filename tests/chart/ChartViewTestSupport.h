@@ -123,7 +123,7 @@ public:
     bool isMagnet() override { return state->isMagnet; }
     void setIsOpen(bool open) override { state->isOpen = open; }
     bool isOpen() override { return state->isOpen; }
-    void setTrendLineColor(const QColor &color) override { state->trendLineColor = color; }
+    void setTrendLineColor(const QColor &color) override { state->chooseTrendLineColor(color); }
     QColor getTrendLineColor() override { return state->trendLineColor.value_or(QColor(255, 255, 255)); }
     void handleToolDialogChanged() override
     {
