@@ -42,7 +42,7 @@
 #include "chart/ChartRecordsRegistry.h"
 #include "chart/ChartView.h"
 #include "chart/TrendlineData.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 

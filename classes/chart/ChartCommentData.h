@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class ChartCommentData : public platform::ArchivedObject
 {

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <variant>
 #include "chart/ChartContext.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 namespace chartlayerkey {
 

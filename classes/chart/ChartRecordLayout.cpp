@@ -1,7 +1,7 @@
 #include "chart/ChartRecordLayout.h"
 
 #include "chart/ArchivedColor.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace ChartRecordColors {
 

@@ -23,7 +23,7 @@
 #include <optional>
 #include <variant>
 #include "platform/KeyedArchive.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 // The two default sets of a chart: a dark and a light chart background.
 enum class ChartBackground { Black, White };

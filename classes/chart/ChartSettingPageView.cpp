@@ -15,7 +15,7 @@
 #include "ui/formatters/ValidateParabolic.h"
 #include "ui/formatters/ValidatePositiveIntergerFrom1To400.h"
 #include "ui/theme/BoxTitleColor.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/theme/WidgetColors.h"

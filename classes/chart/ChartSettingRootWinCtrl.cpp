@@ -19,7 +19,7 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ApplicationFont.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"

@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 #include <QVariantMap>
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "chart/ChartSettingsGeneral.h"
 
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 const QString kSection = QStringLiteral("Chart.BaseSetting.GeneralSetting");

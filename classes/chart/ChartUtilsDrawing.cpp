@@ -14,7 +14,7 @@
 #include "chart/ChartContext.h"
 #include "core/LocalizedText.h"
 #include "platform/SystemConsole.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the settings records as the pane draws them.
 #include <QColor>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 namespace chartcolors {
 

@@ -24,7 +24,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SerialQueue.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"

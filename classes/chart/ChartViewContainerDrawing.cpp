@@ -17,7 +17,7 @@
 #include "chart/ChartViewContainer_p.h"
 #include "core/LocalizedText.h"
 #include "push/DataProvider.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
 

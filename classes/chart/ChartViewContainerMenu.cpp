@@ -14,7 +14,7 @@
 #include "chart/ChartViewContainer_p.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/TooltipSetting.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
 

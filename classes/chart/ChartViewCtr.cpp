@@ -27,7 +27,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Installed.h"
 #include "ui/calendar/PopupDatePicker.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
 #include "platform/Assert.h"

@@ -10,7 +10,7 @@
 #include "chart/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;
 

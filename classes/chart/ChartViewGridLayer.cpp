@@ -12,7 +12,7 @@
 #include "chart/ChartSettingsGeneral.h"
 #include "chart/ChartSettingsPriceAxisScale.h"
 #include "chart/ChartView.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 using chartlayerkey::layerFormatFor;
 using chartlayerkey::put;

@@ -13,7 +13,7 @@
 #include "chart/ChartViewColors.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;
 

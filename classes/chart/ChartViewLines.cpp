@@ -15,7 +15,7 @@
 #include "core/CodeTables.h"
 #include "core/LocalizedText.h"
 #include "push/DataProvider.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;
 

@@ -45,7 +45,7 @@
 #include "chart/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/TrendLine.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 using chartlayerkey::layerFormatFor;
 using chartlayerkey::put;

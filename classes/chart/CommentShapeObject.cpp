@@ -6,7 +6,7 @@
 #include "chart/ChartContext.h"
 #include "chart/ChartUtils.h"
 #include "chart/ChartImages.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

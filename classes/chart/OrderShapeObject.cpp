@@ -5,7 +5,7 @@
 #include "chart/ChartUtils.h"
 #include "chart/ChartImages.h"
 #include "chart/ChartSettingsDisplay.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

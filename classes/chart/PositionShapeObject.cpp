@@ -5,7 +5,7 @@
 #include "chart/ChartImages.h"
 #include "chart/ChartSettingsDisplay.h"
 #include "core/NumberText.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 QString PositionShapeObject::imageName(const OptionalText &side, bool over)
 {

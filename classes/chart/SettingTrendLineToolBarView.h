@@ -6,7 +6,7 @@
 // the floating tool window and is saved with the user settings.
 #include <QPointF>
 #include <QRectF>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 #include "platform/KeyedArchive.h"
 
 class SettingTrendLineToolBarView : public platform::ArchivedObject

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "chart/ChartContext.h"
 #include "chart/ChartUtils.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 void ShapeObject::setInfoWithX(double x, double y, double xChartValue, double wChartValue)
 {

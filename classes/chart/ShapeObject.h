@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 #include "platform/Types.h"
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 class ChartContext;
 class ChartSettingsDisplay;

@@ -7,7 +7,7 @@
 // and draws it through ChartViewInterface, on the main thread.
 #include <QPointF>
 #include <QTransform>
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 #include "chart/MyPointStruct.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"

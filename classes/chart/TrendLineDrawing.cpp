@@ -8,7 +8,7 @@
 #include "chart/ChartViewInterface.h"
 #include "chart/TrendLine.h"
 #include "platform/Format.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

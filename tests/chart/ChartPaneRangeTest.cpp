@@ -7,7 +7,7 @@
 #include "chart/ChartSettingsPriceAxisScale.h"
 #include "chart/ChartTexts.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

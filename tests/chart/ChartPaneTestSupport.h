@@ -16,7 +16,7 @@
 #include "core/StoreTestSupport.h"
 #include "core/settings/OrderSettings.h"
 #include "support/QtWarnings.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 // A settings store under a temporary folder, the blue theme, and every
 // process-wide chart list forgotten before and after.

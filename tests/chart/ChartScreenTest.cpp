@@ -46,7 +46,7 @@
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListPrinter.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/widgets/SliderCustom.h"
 #include "WebService/dto/OrderSearchDtos.h"

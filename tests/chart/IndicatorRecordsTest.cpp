@@ -32,7 +32,7 @@
 #include "chart/ChartSettingsSpan.h"
 #include "chart/ChartSettingsStochastic.h"
 #include "platform/PropertyList.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace {
 

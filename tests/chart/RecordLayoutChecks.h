@@ -8,7 +8,7 @@
 #include "chart/ChartRecordLayout.h"
 #include "platform/PropertyList.h"
 #include "support/ArchiveFixture.h"
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 namespace chartrecords {
 

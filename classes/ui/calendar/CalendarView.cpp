@@ -12,7 +12,7 @@
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/calendar/DateButton.h"
 #include "ui/widgets/GradientView.h"
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/theme/ColorDataBases.h"
+#include "appearance/ColorDataBases.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -53,9 +53,18 @@ OptionalColor colorIn(const std::optional<QVariantMap> &section, const QString &
     return ColorCorvane::initWithHTMLString(it->toString());
 }
 
-OptionalColor general(const char *key) { return colorIn(sectionOf(QStringLiteral("General")), QString::fromLatin1(key)); }
-OptionalColor table(const char *key) { return colorIn(sectionOf(QStringLiteral("Table")), QString::fromLatin1(key)); }
-OptionalColor stream(const char *key) { return colorIn(sectionOf(QStringLiteral("Stream")), QString::fromLatin1(key)); }
+OptionalColor general(const char *key)
+{
+    return colorIn(sectionOf(QStringLiteral("General")), QString::fromLatin1(key));
+}
+OptionalColor table(const char *key)
+{
+    return colorIn(sectionOf(QStringLiteral("Table")), QString::fromLatin1(key));
+}
+OptionalColor stream(const char *key)
+{
+    return colorIn(sectionOf(QStringLiteral("Stream")), QString::fromLatin1(key));
+}
 
 std::optional<ThemeGradient> gradientOf(const OptionalColor &base)
 {
@@ -117,70 +126,223 @@ std::optional<QVariantMap> ColorDataBases::colorDatabases()
     return *t;
 }
 
-std::optional<QVariantMap> ColorDataBases::getGeneralColorDatabase() { return sectionOf(QStringLiteral("General")); }
-std::optional<QVariantMap> ColorDataBases::getTableColorDatabase() { return sectionOf(QStringLiteral("Table")); }
-std::optional<QVariantMap> ColorDataBases::getRichColorDatabase() { return sectionOf(QStringLiteral("Rich")); }
-std::optional<QVariantMap> ColorDataBases::getStreamColorDatabase() { return sectionOf(QStringLiteral("Stream")); }
-std::optional<QVariantMap> ColorDataBases::getOrderStreamColorDatabase() { return sectionOf(QStringLiteral("OrderStream")); }
-std::optional<QVariantMap> ColorDataBases::getStreamButtonColorDatabase() { return sectionOf(QStringLiteral("StreamButton")); }
-std::optional<QVariantMap> ColorDataBases::getCalendarColorDatabase() { return sectionOf(QStringLiteral("Calendar")); }
-std::optional<QVariantMap> ColorDataBases::getChartBaseSettingColorDatabase() { return sectionOf(QStringLiteral("Chart.BaseSetting")); }
+std::optional<QVariantMap> ColorDataBases::getGeneralColorDatabase()
+{
+    return sectionOf(QStringLiteral("General"));
+}
+std::optional<QVariantMap> ColorDataBases::getTableColorDatabase()
+{
+    return sectionOf(QStringLiteral("Table"));
+}
+std::optional<QVariantMap> ColorDataBases::getRichColorDatabase()
+{
+    return sectionOf(QStringLiteral("Rich"));
+}
+std::optional<QVariantMap> ColorDataBases::getStreamColorDatabase()
+{
+    return sectionOf(QStringLiteral("Stream"));
+}
+std::optional<QVariantMap> ColorDataBases::getOrderStreamColorDatabase()
+{
+    return sectionOf(QStringLiteral("OrderStream"));
+}
+std::optional<QVariantMap> ColorDataBases::getStreamButtonColorDatabase()
+{
+    return sectionOf(QStringLiteral("StreamButton"));
+}
+std::optional<QVariantMap> ColorDataBases::getCalendarColorDatabase()
+{
+    return sectionOf(QStringLiteral("Calendar"));
+}
+std::optional<QVariantMap> ColorDataBases::getChartBaseSettingColorDatabase()
+{
+    return sectionOf(QStringLiteral("Chart.BaseSetting"));
+}
 
 OptionalColor ColorDataBases::colorForKey(const QString &section, const QString &key)
 {
     return colorIn(sectionOf(section), key);
 }
 
-OptionalColor ColorDataBases::colorTheme() { return general("Color.InnerBG"); }
-OptionalColor ColorDataBases::darkColorTheme() { return general("Order.TitleHeader"); }
-OptionalColor ColorDataBases::colorString() { return general("Color.LabelFG"); }
-OptionalColor ColorDataBases::colorStringDisable() { return general("Color.LabelFG.disable"); }
-OptionalColor ColorDataBases::colorMainHeader() { return general("Color.MainHeaderFG"); }
-OptionalColor ColorDataBases::colorWindowTitle() { return general("Color.WindowTitleFG"); }
-OptionalColor ColorDataBases::colorWindowTitleSelect() { return general("Color.WindowTitleFG.select"); }
-OptionalColor ColorDataBases::borderColorDeactive() { return general("Color.MdiBorderColorDeactive"); }
-OptionalColor ColorDataBases::textColorDisableButton() { return general("Color.TextDisabledButton"); }
-OptionalColor ColorDataBases::ratePanelTextFieldBackground() { return general("Color.TextFieldBG"); }
-OptionalColor ColorDataBases::ratePanelTextFieldBackgroundDisable() { return general("Color.TextFieldBG.disable"); }
-OptionalColor ColorDataBases::ratePanelTextFieldSelect() { return general("Color.TextFieldBG.select"); }
-OptionalColor ColorDataBases::ratePanelTextFieldForground() { return general("Color.TextFieldFG"); }
-OptionalColor ColorDataBases::ratePanelBorderComponent() { return general("Color.Border"); }
-OptionalColor ColorDataBases::ratePanelBorderComponentDisable() { return general("Color.Border.disable"); }
-OptionalColor ColorDataBases::colorBorderAndLine() { return general("Color.BorderAndLine"); }
-OptionalColor ColorDataBases::colorSoundBarFG() { return general("Sound.BarFG"); }
-OptionalColor ColorDataBases::colorSoundBarBG() { return general("Sound.BarBG"); }
-OptionalColor ColorDataBases::colorDotenButton() { return general("Color.DotenButton"); }
-OptionalColor ColorDataBases::colorDotenButtonDisable() { return general("Color.DotenButton.disable"); }
-OptionalColor ColorDataBases::colorDotenButtonSelect() { return general("Color.DotenButton.select"); }
+OptionalColor ColorDataBases::colorTheme()
+{
+    return general("Color.InnerBG");
+}
+OptionalColor ColorDataBases::darkColorTheme()
+{
+    return general("Order.TitleHeader");
+}
+OptionalColor ColorDataBases::colorString()
+{
+    return general("Color.LabelFG");
+}
+OptionalColor ColorDataBases::colorStringDisable()
+{
+    return general("Color.LabelFG.disable");
+}
+OptionalColor ColorDataBases::colorMainHeader()
+{
+    return general("Color.MainHeaderFG");
+}
+OptionalColor ColorDataBases::colorWindowTitle()
+{
+    return general("Color.WindowTitleFG");
+}
+OptionalColor ColorDataBases::colorWindowTitleSelect()
+{
+    return general("Color.WindowTitleFG.select");
+}
+OptionalColor ColorDataBases::borderColorDeactive()
+{
+    return general("Color.MdiBorderColorDeactive");
+}
+OptionalColor ColorDataBases::textColorDisableButton()
+{
+    return general("Color.TextDisabledButton");
+}
+OptionalColor ColorDataBases::ratePanelTextFieldBackground()
+{
+    return general("Color.TextFieldBG");
+}
+OptionalColor ColorDataBases::ratePanelTextFieldBackgroundDisable()
+{
+    return general("Color.TextFieldBG.disable");
+}
+OptionalColor ColorDataBases::ratePanelTextFieldSelect()
+{
+    return general("Color.TextFieldBG.select");
+}
+OptionalColor ColorDataBases::ratePanelTextFieldForground()
+{
+    return general("Color.TextFieldFG");
+}
+OptionalColor ColorDataBases::ratePanelBorderComponent()
+{
+    return general("Color.Border");
+}
+OptionalColor ColorDataBases::ratePanelBorderComponentDisable()
+{
+    return general("Color.Border.disable");
+}
+OptionalColor ColorDataBases::colorBorderAndLine()
+{
+    return general("Color.BorderAndLine");
+}
+OptionalColor ColorDataBases::colorSoundBarFG()
+{
+    return general("Sound.BarFG");
+}
+OptionalColor ColorDataBases::colorSoundBarBG()
+{
+    return general("Sound.BarBG");
+}
+OptionalColor ColorDataBases::colorDotenButton()
+{
+    return general("Color.DotenButton");
+}
+OptionalColor ColorDataBases::colorDotenButtonDisable()
+{
+    return general("Color.DotenButton.disable");
+}
+OptionalColor ColorDataBases::colorDotenButtonSelect()
+{
+    return general("Color.DotenButton.select");
+}
 
-OptionalColor ColorDataBases::colorTableBackground() { return table("Empty.Background"); }
-OptionalColor ColorDataBases::colorViewContent() { return table("Empty.Background"); }
-OptionalColor ColorDataBases::colorViewItem() { return table("Header.Background"); }
-std::optional<ThemeGradient> ColorDataBases::colorHeader() { return gradientOf(table("Header.Background")); }
-std::optional<ThemeGradient> ColorDataBases::colorHeaderHighlight() { return gradientOf(table("Header.Highlight")); }
-OptionalColor ColorDataBases::colorHeaderBorder() { return table("Border"); }
+OptionalColor ColorDataBases::colorTableBackground()
+{
+    return table("Empty.Background");
+}
+OptionalColor ColorDataBases::colorViewContent()
+{
+    return table("Empty.Background");
+}
+OptionalColor ColorDataBases::colorViewItem()
+{
+    return table("Header.Background");
+}
+std::optional<ThemeGradient> ColorDataBases::colorHeader()
+{
+    return gradientOf(table("Header.Background"));
+}
+std::optional<ThemeGradient> ColorDataBases::colorHeaderHighlight()
+{
+    return gradientOf(table("Header.Highlight"));
+}
+OptionalColor ColorDataBases::colorHeaderBorder()
+{
+    return table("Border");
+}
 OptionalColor ColorDataBases::colorRowOddEvenList(bool even)
 {
     return table(even ? "Cell.Even.Background" : "Cell.Odd.Background");
 }
-OptionalColor ColorDataBases::colorHightLightOddEvenList() { return table("Cell.Select.Background"); }
-OptionalColor ColorDataBases::colorNegativeNumber() { return table("Cell.Minus.Foreground"); }
-OptionalColor ColorDataBases::colorZeroNumber() { return table("Cell.Zero.Foreground"); }
-OptionalColor ColorDataBases::colorPositiveNumber() { return table("Cell.Plus.Foreground"); }
-OptionalColor ColorDataBases::colorCellRedUp() { return table("Cell.Upper.Background"); }
-OptionalColor ColorDataBases::colorCellBlueDown() { return table("Cell.Lower.Background"); }
+OptionalColor ColorDataBases::colorHightLightOddEvenList()
+{
+    return table("Cell.Select.Background");
+}
+OptionalColor ColorDataBases::colorNegativeNumber()
+{
+    return table("Cell.Minus.Foreground");
+}
+OptionalColor ColorDataBases::colorZeroNumber()
+{
+    return table("Cell.Zero.Foreground");
+}
+OptionalColor ColorDataBases::colorPositiveNumber()
+{
+    return table("Cell.Plus.Foreground");
+}
+OptionalColor ColorDataBases::colorCellRedUp()
+{
+    return table("Cell.Upper.Background");
+}
+OptionalColor ColorDataBases::colorCellBlueDown()
+{
+    return table("Cell.Lower.Background");
+}
 
-OptionalColor ColorDataBases::colorTabForeGround() { return colorIn(sectionOf(QStringLiteral("Rich")), QStringLiteral("TabButtonFG")); }
-OptionalColor ColorDataBases::colorTabSelect() { return colorIn(sectionOf(QStringLiteral("Rich")), QStringLiteral("TabButtonFG.select")); }
+OptionalColor ColorDataBases::colorTabForeGround()
+{
+    return colorIn(sectionOf(QStringLiteral("Rich")), QStringLiteral("TabButtonFG"));
+}
+OptionalColor ColorDataBases::colorTabSelect()
+{
+    return colorIn(sectionOf(QStringLiteral("Rich")), QStringLiteral("TabButtonFG.select"));
+}
 
-OptionalColor ColorDataBases::ratePanelBorder() { return stream("Border"); }
-OptionalColor ColorDataBases::ratePanelHeaderShadow() { return stream("Header.Shadow"); }
-OptionalColor ColorDataBases::ratePanelHeaderHightlight() { return stream("Header.Highlight"); }
-OptionalColor ColorDataBases::ratePanelPriceRolloverBackground() { return stream("Price.Rollover.Background"); }
-OptionalColor ColorDataBases::ratePanelPricePressBackground() { return stream("Price.Press.Background"); }
-OptionalColor ColorDataBases::ratePanelPricePressHighlight() { return stream("Price.Press.Highlight"); }
-OptionalColor ColorDataBases::ratePanelPricePressShadow() { return stream("Price.Press.Shadow"); }
-OptionalColor ColorDataBases::ratePanelBorderEmpty() { return stream("Empty.Border"); }
+OptionalColor ColorDataBases::ratePanelBorder()
+{
+    return stream("Border");
+}
+OptionalColor ColorDataBases::ratePanelHeaderShadow()
+{
+    return stream("Header.Shadow");
+}
+OptionalColor ColorDataBases::ratePanelHeaderHightlight()
+{
+    return stream("Header.Highlight");
+}
+OptionalColor ColorDataBases::ratePanelPriceRolloverBackground()
+{
+    return stream("Price.Rollover.Background");
+}
+OptionalColor ColorDataBases::ratePanelPricePressBackground()
+{
+    return stream("Price.Press.Background");
+}
+OptionalColor ColorDataBases::ratePanelPricePressHighlight()
+{
+    return stream("Price.Press.Highlight");
+}
+OptionalColor ColorDataBases::ratePanelPricePressShadow()
+{
+    return stream("Price.Press.Shadow");
+}
+OptionalColor ColorDataBases::ratePanelBorderEmpty()
+{
+    return stream("Empty.Border");
+}
 
 OptionalColor ColorDataBases::sflashColorTheme()
 {

@@ -1,4 +1,4 @@
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 namespace ColorCorvane {
 

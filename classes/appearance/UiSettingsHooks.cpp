@@ -1,6 +1,6 @@
-#include "ui/kit/UiSettingsHooks.h"
+#include "appearance/UiSettingsHooks.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include "core/SettingInfo.h"
 
 namespace {
@@ -13,9 +13,15 @@ UiSettingsHooks &hooksStorage()
 
 } // namespace
 
-const UiSettingsHooks &uiSettingsHooks() { return hooksStorage(); }
+const UiSettingsHooks &uiSettingsHooks()
+{
+    return hooksStorage();
+}
 
-void setUiSettingsHooks(const UiSettingsHooks &hooks) { hooksStorage() = hooks; }
+void setUiSettingsHooks(const UiSettingsHooks &hooks)
+{
+    hooksStorage() = hooks;
+}
 
 namespace UiSettings {
 
@@ -65,7 +71,7 @@ QFont appFontWithSize(double pointSize)
     const auto &h = uiSettingsHooks();
     if (h.appFontWithSize)
         return h.appFontWithSize(pointSize);
-    QFont font = QApplication::font();
+    QFont font = QGuiApplication::font();
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     return font;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/theme/ColorCorvane.h"
+#include "appearance/ColorCorvane.h"
 
 namespace {
 
@@ -11,7 +11,10 @@ struct StringCase
     int a, r, g, b; // 0 to 255
 };
 
-int byte(float f) { return qRound(f * 255.0f); }
+int byte(float f)
+{
+    return qRound(f * 255.0f);
+}
 
 TEST(ColorStrings, ReadByLengthAlone)
 {
