@@ -39,9 +39,9 @@
 #include "BenchOptions.h"
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chart/ChartRecordsRegistry.h"
+#include "chartmodel/records/ChartRecordsRegistry.h"
 #include "chart/ChartView.h"
-#include "chart/TrendlineData.h"
+#include "chartmodel/drawn/TrendlineData.h"
 #include "appearance/ColorDataBases.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <type_traits>
 #include <variant>
-#include "chart/ChartContext.h"
+#include "chartmodel/ChartContext.h"
 #include "appearance/ColorCorvane.h"
 
 namespace chartlayerkey {

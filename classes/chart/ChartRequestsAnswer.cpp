@@ -3,7 +3,7 @@
 #include <QPointer>
 #include "chart/ChartSettingDelegate.h"
 #include "chart/ChartSettingRootWinCtrl.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartViewCtr.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"

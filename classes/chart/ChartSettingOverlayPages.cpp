@@ -4,15 +4,15 @@
 // editing before the page is read back) and its last control.
 #include "chart/ChartSettingPageKinds.h"
 #include "chart/ChartSettingThreeLinePage.h"
-#include "chart/ChartSettingsBoll.h"
-#include "chart/ChartSettingsEMA.h"
-#include "chart/ChartSettingsEnvelop.h"
-#include "chart/ChartSettingsGMMA.h"
-#include "chart/ChartSettingsHL.h"
-#include "chart/ChartSettingsIchimoku.h"
-#include "chart/ChartSettingsParabolic.h"
-#include "chart/ChartSettingsSBoll.h"
-#include "chart/ChartSettingsSpan.h"
+#include "chartmodel/indicators/ChartSettingsBoll.h"
+#include "chartmodel/indicators/ChartSettingsEMA.h"
+#include "chartmodel/indicators/ChartSettingsEnvelop.h"
+#include "chartmodel/indicators/ChartSettingsGMMA.h"
+#include "chartmodel/indicators/ChartSettingsHL.h"
+#include "chartmodel/indicators/ChartSettingsIchimoku.h"
+#include "chartmodel/indicators/ChartSettingsParabolic.h"
+#include "chartmodel/indicators/ChartSettingsSBoll.h"
+#include "chartmodel/indicators/ChartSettingsSpan.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
-#include "chart/ChartRecordLayout.h"
+#include "chartmodel/records/ChartRecordLayout.h"
 #include "chart/ChartSettingPageView.h"
 #include "ui/widgets/CustomColorWell.h"
 

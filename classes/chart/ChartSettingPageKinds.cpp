@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 #include "chart/ChartSettingPageView.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 
 namespace {
 

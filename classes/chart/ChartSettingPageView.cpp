@@ -8,7 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include "chart/ChartSettingPage.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartUtils.h"
 #include "core/LocalizedText.h"
 #include "ui/formatters/ValidateBollinger.h"
 #include "ui/formatters/ValidateEnvelop.h"
@@ -16,6 +16,7 @@
 #include "ui/formatters/ValidatePositiveIntergerFrom1To400.h"
 #include "ui/theme/BoxTitleColor.h"
 #include "appearance/ColorDataBases.h"
+#include "appearance/UiSettingsHooks.h"
 #include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/TextContrast.h"
 #include "ui/theme/WidgetColors.h"
@@ -248,11 +249,22 @@ QComboBox *makeLineTypePopUp(QWidget *parent, const char *objectName)
     return popUp;
 }
 
+// Six items, the texts of the style keys in style order, the item of the
+// index selected; application font at 12 points (the chart utilities'
+// initComboLineType).
+void initComboLineType(QComboBox *popUp, int selectedIndx)
+{
+    popUp->setFont(UiSettings::appFontWithSize(12));
+    for (int style = 0; style < ChartUtils::kLineStyleCount; ++style)
+        popUp->addItem(localizedString(ChartUtils::lineTypeTextKey(style)));
+    popUp->setCurrentIndex(selectedIndx >= 0 && selectedIndx < popUp->count() ? selectedIndx : -1);
+}
+
 void showLineType(QComboBox *popUp, qint32 lineType)
 {
     // The six items anew: filling a filled pop-up leaves six.
     popUp->clear();
-    ChartUtils::initComboLineType(popUp, ChartUtils::lineType2Index(lineType));
+    initComboLineType(popUp, ChartUtils::lineType2Index(lineType));
 }
 
 qint32 lineTypeOf(const QComboBox *popUp)

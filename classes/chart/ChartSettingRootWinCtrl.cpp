@@ -13,7 +13,7 @@
 #include "chart/ChartSettingDelegate.h"
 #include "chart/ChartSettingOutlineModel.h"
 #include "chart/ChartSettingPageView.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ListWindowUtils.h"

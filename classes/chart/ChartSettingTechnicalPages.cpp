@@ -6,19 +6,19 @@
 // editing before a read-back (none on the Heikin-Ashi page, which has no
 // text field) and its last control.
 #include "chart/ChartSettingPageKinds.h"
-#include "chart/ChartSettingPsychological.h"
-#include "chart/ChartSettingRCI.h"
-#include "chart/ChartSettingROC.h"
+#include "chartmodel/indicators/ChartSettingPsychological.h"
+#include "chartmodel/indicators/ChartSettingRCI.h"
+#include "chartmodel/indicators/ChartSettingROC.h"
 #include "chart/ChartSettingThreeLinePage.h"
-#include "chart/ChartSettingUOSI.h"
-#include "chart/ChartSettingWillam.h"
-#include "chart/ChartSettingsDMI.h"
-#include "chart/ChartSettingsHeiken.h"
-#include "chart/ChartSettingsMACD.h"
-#include "chart/ChartSettingsRSI.h"
-#include "chart/ChartSettingsRVI.h"
-#include "chart/ChartSettingsRateDeviation.h"
-#include "chart/ChartSettingsStochastic.h"
+#include "chartmodel/indicators/ChartSettingUOSI.h"
+#include "chartmodel/indicators/ChartSettingWillam.h"
+#include "chartmodel/indicators/ChartSettingsDMI.h"
+#include "chartmodel/indicators/ChartSettingsHeiken.h"
+#include "chartmodel/indicators/ChartSettingsMACD.h"
+#include "chartmodel/indicators/ChartSettingsRSI.h"
+#include "chartmodel/indicators/ChartSettingsRVI.h"
+#include "chartmodel/indicators/ChartSettingsRateDeviation.h"
+#include "chartmodel/indicators/ChartSettingsStochastic.h"
 
 namespace {
 

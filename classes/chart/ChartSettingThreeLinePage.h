@@ -7,7 +7,7 @@
 //
 // GUI thread.
 #include "chart/ChartSettingPage.h"
-#include "chart/ChartSettingsSMA.h"
+#include "chartmodel/indicators/ChartSettingsSMA.h"
 
 class ChartSettingThreeLinePage : public ChartSettingPage<ChartSettingsSMA>
 {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 #include "chart/ChartScreenServices.h"
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartViewDelegate.h"
 #include "chart/TrendLineToolBarViewDelegate.h"
-#include "chart/SettingTrendLineToolBarView.h"
+#include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ThemeUtils.h"

@@ -26,11 +26,11 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include "chart/CSVData.h"
-#include "chart/ChartContext.h"
+#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/ChartContext.h"
 #include "chart/ChartViewData.h"
-#include "chart/ChartViewInterface.h"
-#include "chart/TrendlineData.h"
+#include "chartmodel/drawn/ChartViewInterface.h"
+#include "chartmodel/drawn/TrendlineData.h"
 
 class AlertShapeObject;
 class ChartViewDelegate;

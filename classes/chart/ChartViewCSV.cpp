@@ -1,8 +1,8 @@
 // The column blocks a pane contributes to its chart's CSV file: every shown
 // indicator computed once more over the export's own slots.
 #include <QVariant>
-#include "chart/CSVData.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartViewData.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"

@@ -25,10 +25,10 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartViewDelegate.h"
-#include "chart/OpenHighLowClose.h"
-#include "chart/TrendlineData.h"
+#include "chartmodel/bars/OpenHighLowClose.h"
+#include "chartmodel/drawn/TrendlineData.h"
 #include "push/PushReceivers.h"
 
 class ChartLoadState;

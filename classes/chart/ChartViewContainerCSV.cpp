@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <cmath>
-#include "chart/CSVData.h"
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/ChartViewContainer_p.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include "chart/ChartContext.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartContext.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 #include "chart/ChartViewContainer.h"

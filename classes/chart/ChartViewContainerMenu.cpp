@@ -7,7 +7,7 @@
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
 #include "chart/ChartMainWindowServices.h"
-#include "chart/ChartTexts.h"
+#include "chartmodel/records/ChartTexts.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/ChartViewContainerDelegate.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/ChartViewContainerDelegate.h"

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include "chart/ChartCalc.h"
-#include "chart/ChartDataRequester.h"
+#include "chartmodel/calc/ChartCalc.h"
+#include "chartmodel/bars/ChartDataRequester.h"
 #include "chart/ChartViewData.h"
-#include "chart/OpenHighLowClose.h"
+#include "chartmodel/bars/OpenHighLowClose.h"
 #include "push/PushReceivers.h"
 
 class ChartViewContainer;

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include "chart/ChartScreenDialogs.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/TrendLineToolBarView.h"

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendLineToolBarView.h"

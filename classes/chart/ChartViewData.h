@@ -19,11 +19,11 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include "chart/ChartCalc.h"
-#include "chart/ChartOrderData.h"
-#include "chart/ChartPositionData.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartTypeInfoRect.h"
+#include "chartmodel/calc/ChartCalc.h"
+#include "chartmodel/drawn/ChartOrderData.h"
+#include "chartmodel/drawn/ChartPositionData.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/drawn/ChartTypeInfoRect.h"
 #include "platform/Lock.h"
 
 class AlertShapeObject;

@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QString>
 #include <memory>
-#include "chart/ChartCalc.h"
+#include "chartmodel/calc/ChartCalc.h"
 
 class ChartView;
 class QMouseEvent;

@@ -3,7 +3,7 @@
 // then, clipped to the plotting rectangle, the bars and every indicator that
 // is switched on.
 #include <QPainter>
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 

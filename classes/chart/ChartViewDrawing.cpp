@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPaintEvent>
 #include <cmath>
-#include "chart/ChartUtils.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <cmath>
 #include <utility>
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"

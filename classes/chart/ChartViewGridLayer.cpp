@@ -8,9 +8,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include "chart/ChartLayerKey.h"
-#include "chart/ChartSettingsDetail.h"
-#include "chart/ChartSettingsGeneral.h"
-#include "chart/ChartSettingsPriceAxisScale.h"
+#include "chartmodel/records/ChartSettingsDetail.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chart/ChartView.h"
 #include "appearance/UiSettingsHooks.h"
 

@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <cmath>
 #include <utility>
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 #include "core/LocalizedText.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 #include "WebService/dto/OtcPositionSummaryDtos.h"
-#include "chart/ChartTexts.h"
-#include "chart/ChartTime.h"
-#include "chart/ChartUtils.h"
+#include "chartmodel/records/ChartTexts.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewColors.h"
 #include "chart/ChartViewDelegate.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 #include "chart/ChartLayerKey.h"
-#include "chart/ChartLiveLines.h"
+#include "chartmodel/calc/ChartLiveLines.h"
 #include "chart/ChartViewData.h"
 
 namespace {

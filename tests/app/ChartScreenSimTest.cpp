@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewContainer.h"
 #include "chart/ChartViewCtr.h"

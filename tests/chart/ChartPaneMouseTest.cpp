@@ -2,10 +2,10 @@
 // and turning it with the select tool, dragging an order icon.
 #include <gtest/gtest.h>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartUtils.h"
-#include "chart/ChartSettingsDetail.h"
-#include "chart/ChartSettingsGeneral.h"
-#include "chart/OrderShapeObject.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/records/ChartSettingsDetail.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
 #include "ui/theme/TextContrast.h"
 
 namespace {

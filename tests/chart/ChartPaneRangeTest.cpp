@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartSettingsPriceAxisScale.h"
-#include "chart/ChartTexts.h"
+#include "chartmodel/records/ChartSettingsPriceAxisScale.h"
+#include "chartmodel/records/ChartTexts.h"
 #include "core/LocalizedText.h"
 #include "appearance/UiSettingsHooks.h"
 

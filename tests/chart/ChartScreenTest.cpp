@@ -19,7 +19,7 @@
 #include "ChartViewTestSupport.h"
 #include "chart/ChartPrinting.h"
 #include "chart/ChartScreenDialogs.h"
-#include "chart/ChartSettingsGeneral.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chart/ChartView.h"
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendLineToolBarView.h"

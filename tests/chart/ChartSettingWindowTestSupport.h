@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include "chart/ChartPaneTestSupport.h"
+#include "chartmodel/ChartPaneTestSupport.h"
 #include "chart/ChartSettingDelegate.h"
 #include "chart/ChartSettingOutlineModel.h"
 #include "chart/ChartSettingPageView.h"
 #include "chart/ChartSettingRootWinCtrl.h"
-#include "chart/ChartSettings.h"
+#include "chartmodel/records/ChartSettings.h"
 #include "chart/ChartTemplateServices.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"

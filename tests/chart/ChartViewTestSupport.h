@@ -7,8 +7,8 @@
 #include <QTest>
 #include <cmath>
 #include <random>
-#include "ChartPaneTestSupport.h"
-#include "ChartTestSupport.h"
+#include "chartmodel/ChartPaneTestSupport.h"
+#include "chartmodel/ChartTestSupport.h"
 #include "support/FakePairLookup.h"
 #include "chart/ChartScreenServices.h"
 #include "chart/ChartToolDialogServices.h"

@@ -1,0 +1,33 @@
+#pragma once
+// A price alert of one pair and side: the rate the user wants to be told
+// about. Kept in the user settings' alert list (as archived records); the
+// price pane draws the alerts of its pair as bells.
+#include "platform/KeyedArchive.h"
+#include "platform/Types.h"
+
+class ChartAlertData : public platform::ArchivedObject
+{
+    CVN_ARCHIVED(ChartAlertData)
+public:
+    // Zero values (decoding starts here: a missing key reads 0, off or none).
+    ChartAlertData() = default;
+    // A new alert with the defaults.
+    static std::shared_ptr<ChartAlertData> init();
+    // A copy with all eight fields.
+    std::shared_ptr<ChartAlertData> copyWithZone() const { return std::make_shared<ChartAlertData>(*this); }
+
+    void encodeWithCoder(platform::KeyedArchiver &coder) const override;
+    void initWithCoder(const platform::KeyedUnarchiver &coder) override;
+
+    bool bid = false;     // watches the bid rate (else the ask rate)
+    bool ask = false;     // the complement of bid; chooses the bell image
+    bool check = false;   // the row's check mark in the alert list
+    bool isValid = false; // armed
+    qint32 index = 0;     // creation sequence number
+    OptionalText code;    // the pair's display text
+    double alertVal = 0;
+    // Horizontal place of the bell: 0 to 1 across the drawing area, -1 the
+    // default place.
+    double ratioX = 0;
+};
+CVN_REGISTER_ARCHIVED(ChartAlertData)
