@@ -40,7 +40,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "chartmodel/records/ChartRecordsRegistry.h"
-#include "chart/ChartView.h"
+#include "chart/pane/ChartView.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "appearance/ColorDataBases.h"
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include "app/MainWindowSimFixture.h"
 #include "chartmodel/records/ChartSettings.h"
-#include "chart/ChartView.h"
-#include "chart/ChartViewContainer.h"
-#include "chart/ChartViewCtr.h"
+#include "chart/pane/ChartView.h"
+#include "chart/container/ChartViewContainer.h"
+#include "chart/screen/ChartViewCtr.h"
 #include "ui/widgets/SliderCustom.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include "ChartViewTestSupport.h"
-#include "chart/ChartPrinting.h"
-#include "chart/TrendLineToolBarView.h"
+#include "chart/container/ChartPrinting.h"
+#include "chart/tools/TrendLineToolBarView.h"
 #include "ui/kit/PushReceiverAdapter.h"
 
 class ChartFrame : public QWidget, public PushReceiverHooks, public ChartViewContainerDelegate

@@ -4,7 +4,7 @@
 // shown through the template store's interface.
 #include <QPointer>
 #include <QTimer>
-#include "chart/ChartRequestsAnswer.h"
+#include "chart/screen/ChartRequestsAnswer.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 
 namespace {

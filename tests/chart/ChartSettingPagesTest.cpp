@@ -3,7 +3,7 @@
 // page kept apart, numbers outside their range refused on the page, the
 // text-field rule and the formatters, line types, check states, the
 // opacity of the colours, and where the focus goes.
-#include "chart/ChartSettingPage.h"
+#include "chart/settings/ChartSettingPage.h"
 #include "chart/ChartSettingWindowTestSupport.h"
 #include "chartmodel/ChartUtils.h"
 

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <memory>
 #include "chartmodel/ChartPaneTestSupport.h"
-#include "chart/ChartSettingDelegate.h"
-#include "chart/ChartSettingOutlineModel.h"
-#include "chart/ChartSettingPageView.h"
-#include "chart/ChartSettingRootWinCtrl.h"
+#include "chart/settings/ChartSettingDelegate.h"
+#include "chart/settings/ChartSettingOutlineModel.h"
+#include "chart/settings/ChartSettingPageView.h"
+#include "chart/settings/ChartSettingRootWinCtrl.h"
 #include "chartmodel/records/ChartSettings.h"
-#include "chart/ChartTemplateServices.h"
+#include "chart/screen/ChartTemplateServices.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/TooltipSetting.h"

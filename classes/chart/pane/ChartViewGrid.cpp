@@ -1,0 +1,404 @@
+// The grid and axes of a pane: horizontal value lines with their labels on
+// the price axis, vertical date lines with their labels in the date strip
+// (price pane), and the optional fine line through every bar slot.
+#include <QLocale>
+#include <QPainterPath>
+#include <tuple>
+#include <cmath>
+#include <utility>
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chart/pane/ChartViewColors.h"
+#include "appearance/UiSettingsHooks.h"
+
+using chartcolors::colorOf;
+
+namespace {
+
+double round5(double v)
+{
+    return std::round(v * 1e5) / 1e5;
+}
+
+const QColor kPrintMajorGrey(160, 160, 160);
+const QColor kPrintMinorGrey(210, 210, 210);
+
+// The step between major lines of a technical pane for the target value of
+// 26 points: the smallest of 1, 2, 5, 10 times the target's decade that is
+// at least the target.
+double technicalStep(double target)
+{
+    int n = 0;
+    if (target > 1) {
+        double t = target;
+        while (t >= 5) {
+            t /= 10;
+            ++n;
+        }
+    } else if (target < 1) {
+        double t = target;
+        int k = 0;
+        while (t < 1 && k < 400) {
+            t *= 10;
+            ++k;
+        }
+        n = -k;
+    }
+    const double decade = std::pow(10.0, n);
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * decade >= target)
+            return m * decade;
+    return 10 * decade;
+}
+
+} // namespace
+
+void ChartView::drawHorizontalLineWithContext(ChartContext &context)
+{
+    ChartViewData &v = *d;
+    if (v.hChart <= 0 || !(v.max - v.min > 0))
+        return;
+    const auto general = v.generalSettings;
+    const auto detail = v.detailSettings;
+    const bool printGreys = m_isPrintMode && m_needChangeColorAtPrinting;
+    const QColor major = printGreys ? kPrintMajorGrey : colorOf(general ? general->horScaleColor : std::nullopt);
+    const QColor minor = printGreys ? kPrintMinorGrey : colorOf(general ? general->horMiniScaleColor : std::nullopt);
+    const int majorType = general ? general->horScaleLineType : 0;
+    const int minorType = general ? general->horMiniScaleLineType : 0;
+    const bool showMajor = general && general->showHorScale;
+    const bool showMinor = general && general->showHorMiniScale;
+
+    const double D = (v.max - v.min) / v.hChart;
+    double step;
+    if (v.chartView == ChartViewData::PricePane) {
+        const double unit = std::pow(10.0, -v.decimalDigit);
+        step = unit;
+        for (double decade = unit; decade < 1e12; decade *= 10) {
+            bool found = false;
+            for (double m : {1.0, 2.0, 5.0}) {
+                if (m * decade / D >= 26) {
+                    step = m * decade;
+                    found = true;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        // A fixed line distance in pips (never zero, which would draw for ever).
+        if (v.priceAxisScaleSettings && !v.priceAxisScaleSettings->autoWidthLine
+            && v.priceAxisScaleSettings->pipVal > 0)
+            step = v.priceAxisScaleSettings->pipVal * 10 * unit;
+    } else {
+        step = technicalStep(26 * D);
+    }
+    if (!(step > 0) || std::isinf(step))
+        return;
+    const double minorStep = step / 10;
+    const double G = std::ceil(v.min / minorStep) * minorStep;
+
+    int digits = v.decimalDigit;
+    QList<std::pair<double, double>> levels; // line value, label value
+    if (v.chartView != ChartViewData::PricePane) {
+        switch (v.techType) {
+        case 1:
+            levels = {{20, 20}, {50, 50}, {80, 80}};
+            digits = 0;
+            break;
+        case 2:
+            levels = {{30, 30}, {50, 50}, {70, 70}};
+            digits = 0;
+            break;
+        case 8:
+            levels = {{25, 25}, {50, 50}, {75, 75}};
+            digits = 0;
+            break;
+        case 16:
+            levels = {{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}};
+            digits = 0;
+            break;
+        case 32:
+            levels = {{-100, -100}, {-50, -50}, {0, 0}, {50, 50}, {100, 100}};
+            digits = 0;
+            break;
+        case 512:
+            levels = {{20, 80}, {80, 20}};
+            digits = 0;
+            break;
+        case 4:
+        case 64:
+        case 128:
+            digits = 4;
+            break;
+        case 129:
+            digits = 3;
+            break;
+        case 1024:
+            digits = 0;
+            break;
+        case 2048:
+            digits = v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const auto yOf = [&](double value) { return v.yChart + (value - v.min) / (v.max - v.min) * v.hChart; };
+    const auto nearEdge = [&](double value) {
+        const double y = std::clamp(yOf(value), v.yChart, v.yChart + v.hChart);
+        return y - v.yChart < 1 || v.yChart + v.hChart - y < 1;
+    };
+    // The lines of a kind are stroked as one path at the end, on pixel rows
+    // and without antialiasing: the grid is what most of the plot's pixels
+    // are, and crisp horizontal lines cost a fraction of blended ones.
+    QPainterPath minorLines, majorLines;
+    const auto line = [&](double value, QPainterPath &into) {
+        const double y = std::floor(yOf(value)) + 0.5;
+        into.moveTo(v.xChart + 1, y);
+        into.lineTo(v.xChart + v.wChart - 1, y);
+    };
+    const auto strokeLines = [&] {
+        for (const auto &[path, color, type] :
+             {std::tuple{&minorLines, minor, minorType}, std::tuple{&majorLines, major, majorType}}) {
+            if (path->isEmpty())
+                continue;
+            ChartContextStateSaver saver(context);
+            context.setShouldAntialias(false);
+            context.setStrokeColor(color);
+            ChartUtils::setLineStyleForContext(context, type);
+            context.strokePath(*path);
+        }
+    };
+    const QFont font = UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11);
+    const QColor textColor = colorOf(detail ? detail->priceAxisTextColor : std::nullopt);
+    const auto label = [&](double lineValue, double labelValue) {
+        QString text = QString::number(labelValue, 'f', digits);
+        if (text.toDouble() == 0)
+            text = QString::number(0.0, 'f', digits);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double w = std::ceil(size.width()), h = std::ceil(size.height());
+        drawStringInRectWithContext(context, text,
+                                    QRectF(v.xChart + v.wChart + (v.marginRight - w) / 2, yOf(lineValue) - h / 2, w, h),
+                                    font, textColor);
+    };
+
+    if (!levels.isEmpty()) {
+        if (showMinor)
+            for (int k = 0; G + k * minorStep < v.max && k < 100000; ++k)
+                line(G + k * minorStep, minorLines);
+        for (const auto &[value, text] : levels) {
+            if (nearEdge(value) || value < v.min || value > v.max)
+                continue;
+            if (showMajor)
+                line(value, majorLines);
+            label(value, text);
+        }
+        strokeLines();
+        return;
+    }
+
+    double L = std::ceil(v.min / step) * step;
+    if (round5(G) >= round5(L))
+        L += step;
+    for (int k = 0; k < 100000; ++k) {
+        const double J = G + k * minorStep;
+        if (!(J < v.max))
+            break;
+        if (nearEdge(J)) {
+            if (round5(J) >= round5(L))
+                L += step;
+            continue;
+        }
+        if (round5(J) != round5(L)) {
+            if (showMinor)
+                line(J, minorLines);
+            continue;
+        }
+        L += step;
+        if (showMajor)
+            line(J, majorLines);
+        label(J, J);
+    }
+    strokeLines();
+}
+
+void ChartView::drawDateLineWithContext(ChartContext &context)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    if (v.hChart <= 0)
+        return;
+    const int group = ChartUtils::getIntervalIndex(v.ashi);
+    if (group < 0)
+        return;
+    const qsizetype leftmost = qsizetype(v.unitStart) + v.unitCount - 1;
+    if (leftmost < 0 || leftmost >= v.candleArr.size())
+        return;
+    const auto general = v.generalSettings;
+    if (!general)
+        return;
+    const auto detail = v.detailSettings;
+    const QFont font = UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11);
+    const QColor textColor = colorOf(detail ? detail->timeAxisTextColor : std::nullopt);
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+
+    struct Style
+    {
+        QColor color;
+        int type = 0;
+        QString format;
+        bool set = false;
+    };
+    const Style mainStyle{colorOf(general->verScaleColor), general->verScaleLineType, {}, true};
+    const Style subStyle{colorOf(general->verSubScaleColor), general->verSubScaleLineType, {}, true};
+    const Style cycle[4] = {{colorOf(general->verCycleColor1), general->verCycleLineType1, {}, true},
+                            {colorOf(general->verCycleColor2), general->verCycleLineType2, {}, true},
+                            {colorOf(general->verCycleColor3), general->verCycleLineType3, {}, true},
+                            {colorOf(general->verCycleColor4), general->verCycleLineType4, {}, true}};
+    const auto with = [](Style s, const char *format) {
+        s.format = QString::fromLatin1(format);
+        return s;
+    };
+
+    std::optional<CandleData> previous = std::as_const(v.candleArr)[leftmost];
+    std::optional<ChartWallClock> previousClock;
+    if (previous)
+        previousClock = chartWallClock(previous->date);
+    QRectF lastLabel;
+    bool anyLabel = false;
+    for (int k = 0; k < v.unitCount; ++k) {
+        const qsizetype e = leftmost - k;
+        if (e < 0 || e >= v.candleArr.size() || !std::as_const(v.candleArr)[e])
+            continue;
+        const CandleData &bar = *std::as_const(v.candleArr)[e];
+        const ChartWallClock b = chartWallClock(bar.date);
+        if (!previous) {
+            previous = bar;
+            previousClock = b;
+            continue;
+        }
+        const ChartWallClock a = *previousClock;
+        previous = bar;
+        previousClock = b;
+        const qint64 days = a.date().daysTo(b.date());
+        const bool yearChange = a.year != b.year;
+        const bool monthChange = !yearChange && a.month != b.month;
+        const bool sameYearMonth = !yearChange && !monthChange;
+        const bool sameWeek = sameYearMonth && qint64(b.weekday - a.weekday) == days;
+        const bool weekChange = sameYearMonth && !sameWeek;
+        const bool dayChange = sameWeek && a.day != b.day;
+        const bool hourChange = sameWeek && a.day == b.day && a.hour != b.hour;
+        const bool noon = sameYearMonth && a.day == b.day && a.hour <= 11 && b.hour >= 12;
+
+        Style chosen;
+        switch (group) {
+        case 0:
+            if (hourChange && general->showVerScale)
+                chosen = with(mainStyle, "HH:00");
+            if (dayChange && general->showVerCycle1)
+                chosen = with(cycle[0], "MM/dd");
+            if (weekChange && general->showVerCycle2)
+                chosen = with(cycle[1], "MM/dd");
+            if (monthChange && general->showVerCycle3)
+                chosen = with(cycle[2], "yyyy/MM");
+            if (yearChange && general->showVerCycle4)
+                chosen = with(cycle[3], "yyyy/MM");
+            break;
+        case 1:
+            if (dayChange && general->showVerScale)
+                chosen = with(mainStyle, "MM/dd");
+            else if (noon && general->showVerSubScale)
+                chosen = subStyle;
+            if (weekChange && general->showVerCycle2)
+                chosen = with(cycle[1], "MM/dd");
+            if (monthChange && general->showVerCycle3)
+                chosen = with(cycle[2], "yyyy/MM");
+            if (yearChange && general->showVerCycle4)
+                chosen = with(cycle[3], "yyyy/MM");
+            break;
+        case 2:
+            if (weekChange && general->showVerSubScale)
+                chosen = with(subStyle, "MM/dd");
+            if (monthChange && general->showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            if (yearChange && general->showVerCycle4)
+                chosen = with(cycle[3], "yyyy/MM");
+            break;
+        case 3:
+            if (monthChange && general->showVerSubScale)
+                chosen = with(subStyle, "yyyy/MM");
+            if (yearChange && general->showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            break;
+        case 4:
+            if (yearChange && general->showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            break;
+        default:
+            break;
+        }
+        if (!chosen.set)
+            continue;
+        const double x = v.xChart + k * v.unitWidth;
+        if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+            continue;
+        ChartUtils::drawLine(context, QPointF(x, v.yChart + v.hChart), QPointF(x, v.yChart + 1), chosen.color,
+                             chosen.type);
+        if (v.chartView != ChartViewData::PricePane || chosen.format.isEmpty())
+            continue;
+        const QString text = enUS.toString(chartDateTime(bar.date), chosen.format);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const QRectF rect(x, v.yChart + v.hChart, std::ceil(size.width()), std::ceil(size.height()));
+        if (anyLabel && rect.intersects(lastLabel))
+            continue;
+        drawStringInRectWithContext(context, text, rect, font, textColor);
+        lastLabel = rect;
+        anyLabel = true;
+    }
+}
+
+void ChartView::drawVerMiniScaleWithContext(ChartContext &context)
+{
+    ChartViewData &v = *d;
+    if (v.hChart <= 0 || !v.generalSettings)
+        return;
+    ChartContextStateSaver saver(context);
+    const bool printGreys = m_isPrintMode && m_needChangeColorAtPrinting;
+    const QColor color = printGreys ? kPrintMinorGrey : colorOf(v.generalSettings->verMiniScaleColor);
+    context.setStrokeColor(color);
+    ChartUtils::setLineStyleForContext(context, v.generalSettings->verMiniScaleLineType);
+    context.setShouldAntialias(true);
+    // Slots narrower than two points: one line per device column at most
+    // (the lines would cover each other), drawn without antialiasing; solid
+    // lines in every column are the plot filled with their colour.
+    const bool dense = v.unitWidth < 2;
+    if (dense) {
+        context.setShouldAntialias(false);
+        double width = 0;
+        QList<double> dash;
+        ChartUtils::lineStyleOf(v.generalSettings->verMiniScaleLineType, &width, &dash);
+        if (v.unitWidth <= 1 && dash.isEmpty()) {
+            context.setFillColor(color);
+            context.fillRect(QRectF(v.xChart + 1, v.yChart + 1, v.wChart - 2, v.hChart - 2));
+            return;
+        }
+    }
+    QPainterPath path;
+    double lastColumn = -1;
+    for (int k = 0; k < v.unitCount; ++k) {
+        double x = v.xChart + (k + 0.5) * v.unitWidth;
+        if (x - v.xChart < 1 || v.xChart + v.wChart - x < 1)
+            continue;
+        if (dense) {
+            x = std::floor(x) + 0.5;
+            if (x == lastColumn)
+                continue;
+            lastColumn = x;
+        }
+        path.moveTo(x, v.yChart + 1);
+        path.lineTo(x, v.yChart + v.hChart - 1);
+    }
+    context.strokePath(path);
+}

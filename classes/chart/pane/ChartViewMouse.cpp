@@ -1,0 +1,832 @@
+// The pane's mouse: presses, double clicks, drags with the automatic
+// scrolling beside the plot, releases, hovering with the cross line and the
+// tooltips, right clicks; the picking and dragging of order, order-trigger,
+// alert, comment and position icons; and the cursor.
+#include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "chartmodel/drawn/AlertShapeObject.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chart/screen/ChartScreenServices.h"
+#include "chartmodel/records/ChartTexts.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chart/screen/ChartToolDialogServices.h"
+#include "chartmodel/ChartUtils.h"
+#include "chart/pane/ChartView.h"
+#include "chart/pane/ChartViewDelegate.h"
+#include "chartmodel/drawn/CommentShapeObject.h"
+#include "chartmodel/drawn/OrderShapeObject.h"
+#include "chartmodel/drawn/OrderTriggerShapeObject.h"
+#include "chartmodel/drawn/PositionShapeObject.h"
+#include "core/CodeTables.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "platform/Format.h"
+#include "ui/widgets/ToolTip.h"
+
+namespace {
+
+QString text(const OptionalText &t)
+{
+    return t.value_or(QString());
+}
+
+// A flag sent as text: true for a leading Y, y, T, t or digit 1 to 9.
+bool textBoolValue(const OptionalText &t)
+{
+    const QString s = text(t).trimmed();
+    if (s.isEmpty())
+        return false;
+    const QChar c = s.at(0);
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
+bool isTimeSpecified(int orderType)
+{
+    return orderType == 10 || orderType == 11 || orderType == 12;
+}
+bool isOcoLeg(int subId)
+{
+    return subId == 11 || subId == 12 || subId == 14 || subId == 15;
+}
+
+} // namespace
+
+QPointF ChartView::panePoint(const QPointF &widgetPoint) const
+{
+    return QPointF(widgetPoint.x(), height() - widgetPoint.y());
+}
+
+// ---- Qt's events into the pane's handlers --------------------------------------------
+
+void ChartView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        rightMouseDown(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_lastDragPoint = event->position();
+        m_hasLastDragPoint = true;
+        mouseDown(event, 1);
+    }
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_lastDragPoint = event->position();
+        m_hasLastDragPoint = true;
+        mouseDown(event, 2);
+    }
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = panePoint(event->position());
+    const bool inPlot = getBoundsChart().contains(p);
+    if (inPlot && m_mouseState != 0 && !(event->buttons() & Qt::LeftButton))
+        m_mouseState = 0;
+    else if (!inPlot && m_mouseState == 0 && !(event->buttons() & Qt::LeftButton)) {
+        m_mouseState = 1;
+        ToolTip::close();
+    }
+    if (event->buttons() & Qt::LeftButton)
+        mouseDragged(event);
+    else
+        mouseMoved(event);
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        mouseUp(event);
+        m_hasLastDragPoint = false;
+    }
+}
+
+void ChartView::enterEvent(QEnterEvent *event)
+{
+    if (getBoundsChart().contains(panePoint(event->position())))
+        m_mouseState = 0;
+}
+
+void ChartView::leaveEvent(QEvent *event)
+{
+    Q_UNUSED(event);
+    m_mouseState = 1;
+    ToolTip::close();
+}
+
+// ---- Press --------------------------------------------------------------------------
+
+void ChartView::mouseDown(QMouseEvent *event, int clickCount)
+{
+    if ((event->modifiers() & Qt::ControlModifier) && !m_selectLine) {
+        rightMouseDown(event);
+        return;
+    }
+    const QPointF p = panePoint(event->position());
+    m_pointAtMouseDown = p;
+    if (m_currentAction != 4)
+        m_mouseState = 0;
+    bool endPress = false;
+    if (clickCount == 2)
+        doubleClickSteps(event, p, &endPress);
+    else if (clickCount == 1)
+        singleClickSteps(event, p);
+    if (endPress)
+        return;
+    const bool nothingPicked = m_selectedObjectId == -1 && m_selectedShapeObject == -1 && m_selectedCommentId == -1;
+    if (m_drawingMode && (m_mouseState == 0 || m_currentAction == 4) && event->button() == Qt::LeftButton
+        && nothingPicked && m_currentAction >= 1 && m_currentAction <= 5) {
+        trendLinePress(p, event, &endPress);
+        if (endPress)
+            return;
+    }
+    m_isPointingHandCursor = true;
+    updateCursor();
+}
+
+void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
+{
+    m_selectedObjectId = -1;
+    m_selectedShapeObject = -1;
+    m_selectedCommentId = -1;
+    m_distanceMouseXAndCommentPoint = 0;
+    if (event->button() == Qt::LeftButton)
+        pickIcons(p);
+    QList<ChartTypeInfoRect> titles;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        titles = d->arrChartTypeInfoRect;
+    }
+    for (const ChartTypeInfoRect &title : titles) {
+        if (title.infoRect.contains(p)) {
+            if (m_delegate)
+                m_delegate->openChartSettingsDlgWithChartType(title.chartType, this);
+            break;
+        }
+    }
+}
+
+void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *endPress)
+{
+    const QRectF plot = getBoundsChart();
+    if (QRectF(plot.x() + plot.width(), plot.y(), marginRight(), plot.height()).contains(p) && m_delegate)
+        m_delegate->resetChartScaleType();
+    if (m_infoAreaRect.contains(p)) {
+        const bool hidden = !isInfoHidden();
+        if (hidden) {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            d->arrChartTypeInfoRect.clear();
+        }
+        setIsInfoHidden(hidden);
+        if (m_delegate)
+            m_delegate->saveInfoHiden(this);
+        m_needResizeLayers = true;
+        redraw();
+    } else {
+        const auto display = [&] {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            return d->displaySettings;
+        }();
+        int alertIndex = -1, commentIndex = -1;
+        {
+            platform::Locker lock(*d->synchronizedCandleArr);
+            alertIndex = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
+            commentIndex = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        }
+        if (display && display->displayAlert && alertIndex >= 0) {
+            if (m_delegate)
+                m_delegate->chartDblClickAlert(event, d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(alertIndex));
+            *endPress = true;
+            return;
+        }
+        if (display && display->displayComment && commentIndex >= 0) {
+            ToolTip::close();
+            if (m_delegate)
+                m_delegate->chartDblClickComment(event, commentIndex);
+        }
+    }
+    if (d->chartView == ChartViewData::PricePane) {
+        const int type = detectTechLineContainsPoint(p);
+        if (type != 0 && m_delegate)
+            m_delegate->openChartSettingsDlgWithChartType(type, this);
+    } else if (plot.contains(p) && m_delegate) {
+        m_delegate->openChartSettingsDlgWithChartType(techType(), this);
+    }
+}
+
+// ---- Drag ---------------------------------------------------------------------------
+
+void ChartView::mouseDragged(QMouseEvent *event)
+{
+    m_isMouseDragged = true;
+    m_isDetectedChart = false;
+    const QPointF p = panePoint(event->position());
+    m_mouseX = p.x();
+    m_mouseY = p.y();
+    const QPointF widgetNow = event->position();
+    const QPointF delta = m_hasLastDragPoint ? widgetNow - m_lastDragPoint : QPointF();
+    m_lastDragPoint = widgetNow;
+    m_hasLastDragPoint = true;
+    const bool nothingPicked = m_selectedObjectId == -1 && m_selectedShapeObject == -1 && m_selectedCommentId == -1;
+    if (m_drawingMode) {
+        bool endDrag = false;
+        if (m_currentAction == 1 || ((m_currentAction == 2 || m_currentAction == 4) && nothingPicked))
+            trendLineDrag(p, event, &endDrag);
+        if (endDrag)
+            return;
+        drawTrendlineLayer();
+        redraw();
+    }
+    dragIcons(p);
+    tooltipStep(event, p);
+    if (m_drawingMode || !nothingPicked)
+        return;
+    const QRectF plot = getBoundsChart();
+    if (plot.contains(p)) {
+        stopAutoMove();
+        if (m_delegate) {
+            if (d->chartView == ChartViewData::PricePane)
+                m_delegate->dragChartByDeltaX(delta.x(), delta.y());
+            else
+                m_delegate->dragChartByDeltaX(delta.x(), 0);
+        }
+        m_isPointingHandCursor = true;
+        updateCursor();
+        return;
+    }
+    if (!plot.contains(m_pointAtMouseDown))
+        return;
+    QWidget *screen = chartScreenServices()->lastSelectedChartScreenView();
+    if (!screen)
+        return;
+    const QPoint q = screen->mapFromGlobal(event->globalPosition().toPoint());
+    if (screen->rect().contains(q)) {
+        if (p.x() < plot.x() || p.x() > plot.x() + plot.width()) {
+            if (!m_autoMoveChartTimer.isActive()) {
+                m_mouseAtLeftEdge = p.x() < plot.x();
+                m_autoMoveChartTimer.start();
+            }
+        } else {
+            stopAutoMove();
+        }
+    } else {
+        stopAutoMove();
+    }
+}
+
+void ChartView::stopAutoMove()
+{
+    m_autoMoveChartTimer.stop();
+}
+
+void ChartView::autoMoveChart()
+{
+    if (!m_isMouseDragged)
+        return;
+    if (m_delegate)
+        m_delegate->dragChartByDeltaX(m_mouseAtLeftEdge ? -4.0 : 4.0, 0);
+    m_isPointingHandCursor = true;
+    updateCursor();
+}
+
+// ---- Release ------------------------------------------------------------------------
+
+void ChartView::mouseUp(QMouseEvent *event)
+{
+    m_pointAtMouseDown = QPointF();
+    stopAutoMove();
+    m_isMouseDragged = false;
+    const QPointF p = panePoint(event->position());
+    if (m_drawingMode) {
+        bool endRelease = false;
+        trendLineRelease(p, event, &endRelease);
+        if (endRelease)
+            return;
+    }
+    releaseIcons();
+    tooltipStep(event, p);
+    m_isPointingHandCursor = false;
+    updateCursor();
+    if (p != m_pointAtMouseUp) {
+        m_pointAtMouseUp = p;
+        drawCrossLineLayer();
+        redraw();
+    }
+}
+
+// ---- Hover --------------------------------------------------------------------------
+
+void ChartView::mouseMoved(QMouseEvent *event)
+{
+    if (QApplication::activeModalWidget() || !chartScreenServices()->appActived())
+        return;
+    const QPointF p = panePoint(event->position());
+    m_mouseX = p.x();
+    m_mouseY = std::ceil(p.y());
+    if (m_delegate)
+        m_delegate->moveOverChart(this, m_mouseX);
+    if (m_drawingMode && m_currentAction >= 2 && m_currentAction <= 5
+        && !(m_currentAction == 4 && m_selectLine && m_selectLine->isDoubleHighlight()))
+        trendLineHover(p);
+    tooltipStep(event, p);
+    m_positionMovedOverId.reset();
+    m_orderMovedOverId.reset();
+    m_orderTriggerMovedOverId.reset();
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        for (qsizetype i = d->arrPositionShapeObject.size() - 1; i >= 0; --i) {
+            const auto &shape = d->arrPositionShapeObject[i];
+            if (shape->contain(m_mouseX, m_mouseY) && shape->posData) {
+                m_positionMovedOverId = shape->posData->positionId;
+                break;
+            }
+        }
+        if (!m_positionMovedOverId) {
+            for (qsizetype i = d->arrOrderShapeObject.size() - 1; i >= 0; --i) {
+                const auto &shape = d->arrOrderShapeObject[i];
+                if (shape->contain(m_mouseX, m_mouseY) && shape->orderData) {
+                    m_orderMovedOverId = shape->orderData->orderId;
+                    break;
+                }
+            }
+        }
+        if (!m_positionMovedOverId && !m_orderMovedOverId) {
+            for (qsizetype i = d->arrOrderTriggerShapeObject.size() - 1; i >= 0; --i) {
+                const auto &shape = d->arrOrderTriggerShapeObject[i];
+                if (shape->contain(m_mouseX, m_mouseY) && shape->orderData) {
+                    m_orderTriggerMovedOverId = shape->orderData->orderId;
+                    break;
+                }
+            }
+        }
+    }
+    drawShapeObjLayer(m_isMouseDragged);
+    if (isPrimaryChartCurrentIsSelected()) {
+        if (detectTechLineContainsPoint(p) != 0) {
+            m_isPointingHandCursor = true;
+            m_isDetectedChart = true;
+            setCursor(Qt::PointingHandCursor);
+        } else if (!m_drawingMode) {
+            m_isDetectedChart = false;
+            m_isPointingHandCursor = false;
+            updateCursor();
+        }
+    }
+    drawCrossLineLayer();
+    redraw();
+}
+
+// ---- Right press --------------------------------------------------------------------
+
+void ChartView::rightMouseDown(QMouseEvent *event)
+{
+    if (d->chartView != ChartViewData::PricePane)
+        return;
+    const QPointF p = panePoint(event->position());
+    const QRectF plot = getBoundsChart();
+    if (p.x() < plot.x() || p.x() > plot.x() + plot.width() || p.y() < plot.y() || p.y() > plot.y() + plot.height())
+        return;
+    double y = p.y();
+    if (m_crosslineEnable) {
+        m_mouseX = p.x();
+        m_mouseY = std::ceil(p.y());
+        drawCrossLineLayer();
+        redraw();
+        y = m_mouseY;
+    }
+    const ChartSlot bar = getUnitAt(p.x());
+    double price;
+    std::shared_ptr<PositionSearchDtos> position;
+    std::shared_ptr<OrderSearchDtos> order;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        price = ChartUtils::round((y - d->yChart) / d->scale + d->min, d->decimalDigit);
+        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), y);
+        if (pi >= 0) {
+            position = d->arrPositionShapeObject[pi]->posData;
+        } else {
+            const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), y);
+            if (oi >= 0) {
+                order = d->arrOrderShapeObject[oi]->orderData;
+            } else {
+                const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), y);
+                if (ti >= 0)
+                    order = d->arrOrderTriggerShapeObject[ti]->orderData;
+            }
+        }
+    }
+    if (!m_delegate)
+        return;
+    if (position)
+        m_delegate->positionShapeRightMouseDown(event, position);
+    else if (order)
+        m_delegate->orderShapeRightMouseDown(event, order);
+    else
+        m_delegate->chartRightMouseDown(event, price, bar);
+}
+
+// ---- Tooltips -----------------------------------------------------------------------
+
+void ChartView::tooltipStep(QMouseEvent *event, const QPointF &p)
+{
+    std::shared_ptr<CommentShapeObject> comment;
+    std::shared_ptr<PositionShapeObject> position;
+    std::shared_ptr<OrderShapeObject> order;
+    std::shared_ptr<OrderTriggerShapeObject> trigger;
+    std::shared_ptr<ChartSettingDisplayDlg> display;
+    int digits;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        display = d->displaySettings;
+        digits = d->decimalDigit;
+        const int ci = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        if (ci >= 0)
+            comment = d->arrCommentShapeObject[ci];
+        const int pi = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
+        if (pi >= 0)
+            position = d->arrPositionShapeObject[pi];
+        const int oi = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
+        if (oi >= 0)
+            order = d->arrOrderShapeObject[oi];
+        const int ti = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
+        if (ti >= 0)
+            trigger = d->arrOrderTriggerShapeObject[ti];
+    }
+    if (comment && comment->commentData && comment->commentData->displayMethod > 0) {
+        ToolTip::setString(text(comment->commentData->strComment), event);
+        return;
+    }
+    if (display && display->displayPosition && position && position->posData) {
+        const PositionSearchDtos &r = *position->posData;
+        ToolTip::setString(platform::format(QStringLiteral("%@ %@ %.*f %@%@"), sideText(r.side),
+                                            localizedString(QStringLiteral("CMW_CHART_POSITION_ICON_TOOLTIP_002")),
+                                            digits, text(r.execPrice).toDouble(),
+                                            localizedString(QStringLiteral("CMW_CHART_POSITION_ICON_TOOLTIP_004")),
+                                            r.exitPossibleQty),
+                           event);
+        return;
+    }
+    if (display && (display->displayOpenOrder || display->displayCloseOrder)) {
+        const auto shown = [&](const OrderShapeObject &shape) {
+            return (display->displayOpenOrder && shape.openType) || (display->displayCloseOrder && !shape.openType);
+        };
+        if (order && order->orderData) {
+            if (shown(*order)) {
+                const OrderSearchDtos &r = *order->orderData;
+                if (leadingInt(r.orderType) == 9)
+                    ToolTip::setString(
+                        platform::format(QStringLiteral("%@ %@ %.*f Lot%@%@"), sideText(r.buySellType),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_TRAIL")), digits,
+                                         text(r.adjPrice).toDouble(),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_004")),
+                                         r.orderQty),
+                        event);
+                else
+                    ToolTip::setString(
+                        platform::format(QStringLiteral("%@ %@ %.*f Lot%@%@"), sideText(r.buySellType),
+                                         chartOrderTypeText(r.orderType), digits, text(r.orderPrice).toDouble(),
+                                         localizedString(QStringLiteral("CMW_CHART_ORDER_ICON_TOOLTIP_004")),
+                                         r.orderQty),
+                        event);
+            } else {
+                ToolTip::close();
+            }
+            return;
+        }
+        if (trigger && trigger->orderData) {
+            if (shown(*trigger))
+                ToolTip::setString(charttexts::fixed(text(trigger->orderData->activatePrice).toDouble(), digits),
+                                   event);
+            else
+                ToolTip::close();
+            return;
+        }
+    }
+    ToolTip::close();
+}
+
+// ---- Cursor -------------------------------------------------------------------------
+
+void ChartView::updateCursor()
+{
+    if (!m_isPointingHandCursor) {
+        m_currentCursor.reset();
+        unsetCursor();
+        return;
+    }
+    if (m_drawingMode) {
+        if (m_currentAction >= 2 && m_currentAction <= 5)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+        return;
+    }
+    if (!m_delegate || m_selectedObjectId != -1 || m_selectedShapeObject != -1 || m_selectedCommentId != -1)
+        return;
+    if (m_isDetectedChart) {
+        setCursor(Qt::PointingHandCursor);
+        return;
+    }
+    if (!m_currentCursor)
+        m_currentCursor = m_delegate->chartStateDragged();
+    setCursor(*m_currentCursor);
+}
+
+// ---- Icons: picking, dragging, releasing ----------------------------------------------
+
+double ChartView::placementRatio(double x) const
+{
+    const QRectF plot = getBoundsChart();
+    const double left = plot.x() + 16, right = plot.x() + plot.width() - 16;
+    if (!(right > left))
+        return 0;
+    return (std::clamp(x, left, right) - left) / (right - left);
+}
+
+QString ChartView::priceChangedBy(const OptionalText &price, double pointerY) const
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    const double delta = (pointerY - m_selectedY) / d->scale;
+    const double value = ChartUtils::round(text(price).toDouble() + delta, d->decimalDigit);
+    return charttexts::fixed(value, d->decimalDigit);
+}
+
+void ChartView::pickIcons(const QPointF &p)
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    const auto display = d->displaySettings;
+    if (!display)
+        return;
+    const auto pick = [&](int kind) {
+        m_moveChangeState = 1;
+        m_startMoveChangeX = p.x();
+        m_startMoveChangeY = p.y();
+        m_selectedShapeObject = kind;
+    };
+    if (display->displayOpenOrder || display->displayCloseOrder) {
+        const int i = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
+        const auto shown = [&](const OrderShapeObject &shape) {
+            return (shape.openType && display->displayOpenOrder) || (!shape.openType && display->displayCloseOrder);
+        };
+        if (i >= 0 && shown(*d->arrOrderShapeObject[i])) {
+            pick(0);
+            if (d->arrOrderShapeObject[i]->orderData
+                && textBoolValue(d->arrOrderShapeObject[i]->orderData->correctableFlag)) {
+                m_selectedObjectId = i;
+                m_selectedY = p.y();
+            }
+        } else {
+            const int t = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
+            if (t >= 0) {
+                pick(3);
+                if (d->arrOrderTriggerShapeObject[t]->orderData
+                    && textBoolValue(d->arrOrderTriggerShapeObject[t]->orderData->correctableFlag)) {
+                    m_selectedObjectId = t;
+                    m_selectedY = p.y();
+                }
+            }
+        }
+    }
+    if (display->displayAlert) {
+        const int i = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
+        if (i >= 0) {
+            pick(1);
+            m_selectedObjectId = i;
+            m_selectedY = p.y();
+        }
+    }
+    if (display->displayComment) {
+        const int i = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
+        if (i >= 0) {
+            m_selectedCommentId = i;
+            m_distanceMouseXAndCommentPoint = p.x() - d->arrCommentShapeObject[i]->getXPos();
+        }
+    }
+    if (display->displayPosition) {
+        const int i = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
+        if (i >= 0) {
+            pick(2);
+            m_selectedObjectId = i;
+        }
+    }
+}
+
+void ChartView::dragIcons(const QPointF &p)
+{
+    std::shared_ptr<OrderShapeObject> order;
+    std::shared_ptr<OrderTriggerShapeObject> trigger;
+    std::shared_ptr<AlertShapeObject> alert;
+    std::shared_ptr<PositionShapeObject> position;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        const int id = m_selectedObjectId;
+        if (m_selectedShapeObject == 0 && id >= 0 && id < d->arrOrderShapeObject.size())
+            order = d->arrOrderShapeObject[id];
+        if (m_selectedShapeObject == 3 && id >= 0 && id < d->arrOrderTriggerShapeObject.size())
+            trigger = d->arrOrderTriggerShapeObject[id];
+        if (m_selectedShapeObject == 1 && id >= 0 && id < d->arrAlertShapeObject.size())
+            alert = d->arrAlertShapeObject[id];
+        if (m_selectedShapeObject == 2 && id >= 0 && id < d->arrPositionShapeObject.size())
+            position = d->arrPositionShapeObject[id];
+    }
+    const auto redrawShapes = [&] {
+        drawShapeObjLayer(m_isMouseDragged);
+        redraw();
+    };
+    const auto undecided = [&] {
+        m_endMoveChangeX = p.x();
+        m_endMoveChangeY = p.y();
+    };
+    if (order && order->orderData) {
+        if (m_moveChangeState == 1) {
+            undecided();
+            m_moveChangeState = getMoveChangeState(*order->orderData);
+        } else if (m_moveChangeState == 2) {
+            m_copyOrderShape = std::static_pointer_cast<OrderShapeObject>(order->copyWithZone());
+            m_copyOrderShape->alpha = 0.5f;
+            m_copyOrderShape->isDisableHorizontalLine = true;
+            m_copyOrderData = ChartOrderData::init();
+            m_copyOrderData->orderID = m_copyOrderShape->orderData->orderId;
+            m_copyOrderData->orderSubID = m_copyOrderShape->orderData->orderSubId;
+            m_copyOrderData->ratioX = placementRatio(p.x());
+            redrawShapes();
+        } else if (m_moveChangeState == 3 && leadingInt(order->orderData->orderType) != 18) {
+            m_copyOrderShape = std::static_pointer_cast<OrderShapeObject>(order->copyWithZone());
+            m_copyOrderShape->linkObject.reset();
+            m_copyOrderShape->alpha = 0.5f;
+            const QString price = priceChangedBy(order->orderData->orderPrice, p.y());
+            m_copyOrderShape->orderData->orderPrice = price;
+            m_copyOrderShape->textInfo = price;
+            platform::Locker lock(*d->synchronizedCandleArr);
+            m_copyOrderData = d->getOrderDataForOrderShapeObject(*m_copyOrderShape);
+            redrawShapes();
+        }
+    }
+    if (trigger && trigger->orderData) {
+        const OrderSearchDtos &r = *trigger->orderData;
+        if (m_moveChangeState == 1) {
+            undecided();
+            m_moveChangeState = getMoveChangeState();
+        } else if (m_moveChangeState == 2) {
+            m_copyOrderTriggerShape = std::static_pointer_cast<OrderTriggerShapeObject>(trigger->copyWithZone());
+            m_copyOrderTriggerShape->alpha = 0.5f;
+            m_copyOrderTriggerShape->isDisableHorizontalLine = true;
+            m_copyOrderTriggerData = ChartOrderData::init();
+            m_copyOrderTriggerData->orderID = r.orderId;
+            m_copyOrderTriggerData->orderSubID = r.orderSubId;
+            m_copyOrderTriggerData->ratioX = placementRatio(p.x());
+            redrawShapes();
+        } else if (m_moveChangeState == 3) {
+            const int type = leadingInt(r.orderType);
+            const int div = leadingInt(r.orderDiv);
+            const bool refused = (div == 1 && type == 16)
+                || (isTimeSpecified(type) && (div == 3 || isOcoLeg(leadingInt(r.orderSubId))))
+                || (m_delegate && !m_delegate->canChangeOrder(r));
+            if (!refused) {
+                m_copyOrderTriggerShape = std::static_pointer_cast<OrderTriggerShapeObject>(trigger->copyWithZone());
+                m_copyOrderTriggerShape->linkObject.reset();
+                m_copyOrderTriggerShape->alpha = 0.5f;
+                const QString price = priceChangedBy(r.activatePrice, p.y());
+                m_copyOrderTriggerShape->orderData->activatePrice = price;
+                m_copyOrderTriggerShape->textInfo = price;
+                platform::Locker lock(*d->synchronizedCandleArr);
+                m_copyOrderTriggerData = d->getOrderDataForOrderTriggerShapeObject(*m_copyOrderTriggerShape);
+                redrawShapes();
+            }
+        }
+    }
+    if (m_selectedCommentId >= 0) {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        if (m_selectedCommentId < d->arrCommentShapeObject.size()) {
+            const qsizetype at = qsizetype(d->curCommentUnitMoving);
+            const auto &comment = d->arrCommentShapeObject[m_selectedCommentId];
+            if (d->isBar(at) && comment->commentData) {
+                comment->commentData->date = chartDateTime(bars()[at]->date);
+                redrawShapes();
+            }
+        }
+    }
+    if (alert && alert->alertData) {
+        if (m_moveChangeState == 1) {
+            undecided();
+            m_moveChangeState = getMoveChangeState();
+        } else if (m_moveChangeState == 2) {
+            m_copyAlertObject = std::static_pointer_cast<AlertShapeObject>(alert->copyWithZone());
+            alert->alpha = 0.1f;
+            m_copyAlertObject->alpha = 0.5f;
+            m_copyAlertObject->alertData->ratioX = placementRatio(p.x());
+            m_copyAlertObject->textInfo = charttexts::fixed(m_copyAlertObject->alertData->alertVal, getDecimalDigit());
+            redrawShapes();
+        } else if (m_moveChangeState == 3) {
+            m_copyAlertObject = std::static_pointer_cast<AlertShapeObject>(alert->copyWithZone());
+            m_copyAlertObject->alpha = 0.5f;
+            const QString value = priceChangedBy(QString::number(alert->alertData->alertVal, 'g', 17), p.y());
+            m_copyAlertObject->alertData->alertVal = value.toDouble();
+            m_copyAlertObject->textInfo = value;
+            redrawShapes();
+        }
+    }
+    if (position && position->posData) {
+        if (m_moveChangeState == 1) {
+            undecided();
+            m_moveChangeState = getMoveChangeState();
+        } else if (m_moveChangeState == 2) {
+            m_copyPositionShape = std::static_pointer_cast<PositionShapeObject>(position->copyWithZone());
+            m_copyPositionShape->alpha = 0.5f;
+            m_copyPositionShape->isDisableHorizontalLine = true;
+            m_copyPositionData = ChartPositionData::init();
+            m_copyPositionData->positionID = m_copyPositionShape->posData->positionId;
+            m_copyPositionData->ratioX = placementRatio(p.x());
+            redrawShapes();
+        }
+    }
+}
+
+void ChartView::releaseIcons()
+{
+    std::shared_ptr<ShapeObject> grabbed;
+    {
+        platform::Locker lock(*d->synchronizedCandleArr);
+        const int id = m_selectedObjectId;
+        if (m_selectedShapeObject == 0 && id >= 0 && id < d->arrOrderShapeObject.size())
+            grabbed = d->arrOrderShapeObject[id];
+        if (m_selectedShapeObject == 3 && id >= 0 && id < d->arrOrderTriggerShapeObject.size())
+            grabbed = d->arrOrderTriggerShapeObject[id];
+        if (m_selectedShapeObject == 2 && id >= 0 && id < d->arrPositionShapeObject.size())
+            grabbed = d->arrPositionShapeObject[id];
+    }
+    if (m_copyOrderShape && m_selectedShapeObject == 0) {
+        if (m_moveChangeState == 3) {
+            auto r = std::make_shared<OrderSearchDtos>(*m_copyOrderShape->orderData);
+            const int type = leadingInt(r->orderType);
+            if (type == 3 || type == 12 || type == 15 || type == 17)
+                r->triggerPrice = r->orderPrice;
+            if (m_delegate)
+                m_delegate->chartOrderChanged(r);
+            m_copyOrderShape.reset();
+            if (grabbed)
+                grabbed->alpha = 1.0f;
+            drawShapeObjLayer(false);
+            m_moveChangeState = 1;
+        } else if (m_moveChangeState == 2) {
+            m_copyOrderShape.reset();
+            if (grabbed)
+                grabbed->alpha = 1.0f;
+            ChartOrderData::addOrReplaceWithChartOrderData(m_copyOrderData);
+            m_copyOrderData.reset();
+            m_moveChangeState = 1;
+        }
+        redraw();
+    }
+    if (m_copyOrderTriggerShape && m_selectedShapeObject == 3) {
+        if (m_moveChangeState == 3) {
+            auto r = std::make_shared<OrderSearchDtos>(*m_copyOrderTriggerShape->orderData);
+            const int type = leadingInt(r->orderType);
+            if (type == 3 || type == 12 || type == 17)
+                r->triggerPrice = r->orderPrice;
+            if (m_delegate)
+                m_delegate->chartOrderChanged(r);
+            m_copyOrderTriggerShape.reset();
+            if (grabbed)
+                grabbed->alpha = 1.0f;
+            drawShapeObjLayer(false);
+            m_moveChangeState = 1;
+        } else if (m_moveChangeState == 2) {
+            m_copyOrderTriggerShape.reset();
+            if (grabbed)
+                grabbed->alpha = 1.0f;
+            ChartOrderData::addOrReplaceWithChartOrderTriggerData(m_copyOrderTriggerData);
+            m_copyOrderTriggerData.reset();
+            m_moveChangeState = 1;
+        }
+        redraw();
+    }
+    if (m_copyAlertObject && m_selectedShapeObject == 1 && (m_moveChangeState == 2 || m_moveChangeState == 3)) {
+        m_copyAlertObject->textInfo.reset();
+        ChartToolDialogServices::AlertList alerts = chartToolDialogServices()->getDataAlert();
+        const int index = d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(m_selectedObjectId);
+        if (index >= 0 && index < alerts.size())
+            alerts[index] = m_copyAlertObject->alertData;
+        m_copyAlertObject.reset();
+        chartToolDialogServices()->setDataAlert(alerts);
+        m_moveChangeState = 1;
+        redraw();
+    }
+    if (m_copyPositionShape && m_copyPositionData && m_selectedShapeObject == 2
+        && (m_moveChangeState == 2 || m_moveChangeState == 3)) {
+        m_copyPositionShape.reset();
+        if (grabbed)
+            grabbed->alpha = 1.0f;
+        ChartPositionData::addOrReplaceWithChartPositionData(m_copyPositionData);
+        m_copyPositionData.reset();
+        m_moveChangeState = 1;
+        redraw();
+    }
+}
