@@ -72,6 +72,8 @@ DemoAccount::DemoAccount(quint64 seed, QObject *parent)
 
 void DemoAccount::reset()
 {
+    ++m_generation;
+    m_settlementDealDelayMs = -1;
     m_rates.reset(m_seed);
     m_sessions.clear();
     m_touchedOrders.clear();
@@ -884,7 +886,7 @@ bool DemoAccount::placeComposite(SimUser &u, const QJsonObject &first, const QJs
 
 bool DemoAccount::tryExecute(SimUser &u, SimOrder &o)
 {
-    if (!isWorking(o.status) || !isInEffect(o))
+    if (o.dealHeld || !isWorking(o.status) || !isInEffect(o))
         return false;
     const Quote q = m_rates.quote(o.symbolCode);
     const bool buy = o.side != u"2";
@@ -1249,6 +1251,21 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
             continue; // settled by an earlier item of the same request
         p->reserved += first.qty;
         touch(*p);
+        const bool atMarket = baseType(first.orderType) == u"1" || first.orderSubId == u"2";
+        first.dealHeld = atMarket && m_settlementDealDelayMs >= 0;
+        if (first.dealHeld && m_settlementDealDelayMs > 0) {
+            QTimer::singleShot(m_settlementDealDelayMs, this,
+                               [this, userId = u.userId, orderId = id, generation = m_generation] {
+                                   SimUser *owner = user(userId);
+                                   if (generation != m_generation || !owner)
+                                       return;
+                                   for (SimOrder &o : owner->orders)
+                                       if (o.orderId == orderId && o.leg == 0 && dealHeldSettlement(*owner, o)) {
+                                           flush(*owner);
+                                           return;
+                                       }
+                               });
+        }
         const Quote q = m_rates.quote(first.symbolCode);
         first.trailBest = first.side == u"2" ? q.bid : q.ask;
         second.trailBest = first.trailBest;
@@ -1261,6 +1278,10 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
         }
         if (!tryExecute(u, u.orders[firstIndex]) && !second.orderType.isEmpty())
             tryExecute(u, u.orders[firstIndex + 1]);
+        // A held settlement's record goes out with its deal; its position's
+        // bound lots now.
+        if (first.dealHeld)
+            m_touchedOrders.removeAll(QPair<QString, int>{id, 0});
         orderIds->append(id);
     }
     flush(u);
@@ -1372,6 +1393,50 @@ bool DemoAccount::cancelPayment(SimUser &u, const QString &cashFlowId, SimError 
     }
     *e = err("WCDA_PAYMENT_0002", "取消できる出金依頼がありません。");
     return false;
+}
+
+void DemoAccount::holdSettlementDeals(qint64 delayMs)
+{
+    m_settlementDealDelayMs = delayMs < 0 ? -1 : delayMs;
+}
+
+bool DemoAccount::dealHeldSettlement(SimUser &u, SimOrder &o)
+{
+    const bool held = o.dealHeld && isWorking(o.status);
+    o.dealHeld = false;
+    if (!held)
+        return false;
+    // At the rate of the moment it is dealt; a position gone meanwhile
+    // leaves the order to the rules it has.
+    tryExecute(u, o);
+    return true;
+}
+
+int DemoAccount::releaseSettlementDeals()
+{
+    int dealt = 0;
+    for (SimUser &u : m_users) {
+        bool any = false;
+        for (int i = 0; i < u.orders.size(); ++i)
+            if (dealHeldSettlement(u, u.orders[i])) {
+                any = true;
+                ++dealt;
+            }
+        if (any)
+            flush(u);
+    }
+    return dealt;
+}
+
+QJsonObject DemoAccount::settlementDealState() const
+{
+    int held = 0;
+    for (const SimUser &u : m_users)
+        for (const SimOrder &o : u.orders)
+            held += o.dealHeld && isWorking(o.status) ? 1 : 0;
+    return {{QStringLiteral("mode"), m_settlementDealDelayMs < 0 ? QStringLiteral("live") : QStringLiteral("hold")},
+            {QStringLiteral("dealAfterMs"), double(std::max<qint64>(0, m_settlementDealDelayMs))},
+            {QStringLiteral("held"), held}};
 }
 
 void DemoAccount::onTick(const QString &code)

@@ -43,6 +43,15 @@ public:
     bool lockPositions(SimUser &u, const QJsonArray &items, SimError *e);
     bool transferSwap(SimUser &u, const QJsonArray &items, SimError *e);
 
+    // Settlements at market held back (a test control): from now on they are
+    // accepted and keep their position's lots bound, and are dealt after
+    // delayMs (0: only when released); a negative delay deals them at once
+    // again. releaseSettlementDeals deals every held one now and answers how
+    // many.
+    void holdSettlementDeals(qint64 delayMs);
+    int releaseSettlementDeals();
+    QJsonObject settlementDealState() const;
+
     // Money.
     qint64 paymentPossible(const SimUser &u) const;
     QString requestTransfer(SimUser &u, qint64 amount, const QString &cashFlowType);
@@ -77,6 +86,8 @@ signals:
 
 private:
     void onTick(const QString &code);
+    // A held settlement is dealt (its delay ran out or it was released).
+    bool dealHeldSettlement(SimUser &u, SimOrder &o);
     // The rules of the order types beyond the plain ones (OrderTypeRules.cpp):
     // a streaming order fills at once within its allowed slip and accepted
     // spread, a time-specified one waits for its moment.
@@ -113,4 +124,6 @@ private:
     QTimer m_clock; // time-specified orders come into effect
     qint64 m_counter = 0;
     qint64 m_operation = 0;
+    qint64 m_settlementDealDelayMs = -1; // below 0: settlements deal at once
+    quint64 m_generation = 0;            // counts resets: a delay of the old state deals nothing
 };

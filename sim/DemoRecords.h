@@ -48,6 +48,7 @@ struct SimOrder {
     QString group;         // "", "IFD", "OCO", "IFO"
     int leg = 0;           // 0 first, 1 second, 2 third
     double trailBest = 0;  // best rate seen by a trail order
+    bool dealHeld = false; // a settlement accepted whose deal the test controls hold back
 };
 
 struct SimPosition {

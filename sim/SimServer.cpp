@@ -399,6 +399,24 @@ SimServer::Reply SimServer::serveControl(const QHttpServerRequest &request, cons
         o.insert(QStringLiteral("ok"), true);
         return json(o);
     }
+    if (path == u"/sim/settlements" && post) {
+        const QJsonObject o = QJsonDocument::fromJson(request.body()).object();
+        const QString mode = o.value(QStringLiteral("mode")).toString();
+        const double delay = o.value(QStringLiteral("dealAfterMs")).toDouble(0);
+        if ((mode != u"live" && mode != u"hold") || delay < 0 || delay > 600000)
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("error"), QStringLiteral("mode must be live or hold, dealAfterMs 0..600000")}},
+                        400);
+        m_parts.account.holdSettlementDeals(mode == u"live" ? -1 : qint64(delay));
+        QJsonObject state = m_parts.account.settlementDealState();
+        state.insert(QStringLiteral("ok"), true);
+        return json(state);
+    }
+    if (path == u"/sim/settlements" && get)
+        return json(m_parts.account.settlementDealState());
+    if (path == u"/sim/settlements/release" && post)
+        return json(
+            {{QStringLiteral("ok"), true}, {QStringLiteral("dealt"), m_parts.account.releaseSettlementDeals()}});
     if (path == u"/sim/streams" && get)
         return json({{QStringLiteral("streams"), m_parts.push.streamCount()}});
     if (path == u"/sim/fault" && get)

@@ -201,7 +201,9 @@ private:
     void showDealOnMainThread(const DealWait::Note &note);
     void doAfterOneClickClose(const DealWait::Note &note);
     void doAfterOneClickDotenOrder(const DealWait::Note &note);
-    void confirmSettlementAfterTimeout(const DealWait::Note &note);
+    // The position read again: the reverse order once it is gone, else the
+    // box that nothing was reversed.
+    void confirmSettlementBeforeReverse(const DealWait::Note &note);
     void placeReverseOrder(const DealWait::Note &note);
     void endOneClick();
     static void setPositionListOneClickBusy(bool busy);

@@ -4,17 +4,18 @@
 // opening order on the other side through the order family.
 //
 // A close-and-reverse never opens a position against one that is still
-// open: the reverse order goes out after a priced execution, or, when none
-// came within 3.0 s, once the service reports the position gone (read on a
-// queue of its own, never on the GUI thread). A position still open, or one
-// whose state cannot be read, ends the action with the box that the
-// settlement is not confirmed.
+// open: after a priced execution, or when none came within 3.0 s, the
+// position is read again from the service (on a queue of its own, never on
+// the GUI thread), and the reverse order goes out only once the service
+// reports it gone (WebService/SettlementCheck: a settlement accepted but not
+// dealt keeps it open). A position still open, or one whose state cannot be
+// read, ends the action with the box that the settlement is not confirmed.
 #include <QPointer>
 #include <atomic>
+#include "WebService/SettlementCheck.h"
 #include "WebService/WebService.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/PositionSearchDtos.h"
-#include "WebService/dto/TableResultConditionDto.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
@@ -173,35 +174,20 @@ void PositionListCtrl::doAfterOneClickDotenOrder(const DealWait::Note &note)
 {
     if (!m_positionNeedOpenAfterClose)
         return;
-    if (note.timedOut) {
-        confirmSettlementAfterTimeout(note);
-        return;
-    }
-    placeReverseOrder(note);
+    confirmSettlementBeforeReverse(note);
 }
 
-void PositionListCtrl::confirmSettlementAfterTimeout(const DealWait::Note &note)
+void PositionListCtrl::confirmSettlementBeforeReverse(const DealWait::Note &note)
 {
-    const QString positionId = m_positionNeedOpenAfterClose->positionId;
+    const PositionListModel &row = *m_positionNeedOpenAfterClose;
+    // The lots that other pending settlement orders of the position held
+    // stay with it; the settlement takes the rest.
+    const SettlementScope scope =
+        SettlementScope::position(row.positionId, leadingInt64(row.positionQty) - leadingInt64(row.exitPossibleQty));
     QPointer<PositionListCtrl> self(this);
-    confirmationQueue().async([self, positionId, note] {
-        // Gone, or nothing of it left to settle: the settlement was done.
-        // No reply, or lots still to settle: not confirmed.
-        bool settled = false;
-        if (WebService *service = sessionServices().service()) {
-            PositionSearchConditionDto condition;
-            TableResultConditionDto page;
-            OptionalText lossCutFlag;
-            NSCustomResult errorMsg;
-            const QList<PositionSearchDtos> found = service->getPositionInformationByCondition(
-                condition, QString(), QString(), QString(), QString(), page, lossCutFlag, errorMsg, {positionId});
-            if (errorMsg.isOK()) {
-                settled = true;
-                for (const PositionSearchDtos &p : found)
-                    if (textOrEmpty(p.positionId) == positionId && leadingInt64(p.exitPossibleQty) > 0)
-                        settled = false;
-            }
-        }
+    confirmationQueue().async([self, scope, note] {
+        WebService *service = sessionServices().service();
+        const bool settled = service && readSettlementState(*service, scope) == SettlementState::Settled;
         platform::runOnMain(self.data(), [self, note, settled] {
             if (!self)
                 return;

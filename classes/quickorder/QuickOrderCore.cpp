@@ -437,7 +437,7 @@ void QuickOrderCore::handleDealt(const push::OrderDetails &details)
                 else
                     release();
             } else {
-                sendOrder(true);
+                reverseOnceSettled();
             }
             return;
         }
@@ -756,20 +756,24 @@ void QuickOrderCore::timeoutWaittingDotenResult()
     if (!m_isWaittingDotenResult)
         return;
     m_isWaittingDotenResult = false;
-    // The settlement's execution did not come: the opposite order goes out
-    // only if the service holds no position of the settled side any more.
-    const QString code = textOrEmpty(m_inputOrderDto.symbolCode);
-    const int side = m_dotenSide;
-    send<std::optional<qint64>>(
-        [code, side](QuickOrderService &service) { return service.exitPossibleQuantity(code, side); },
-        [this](const std::optional<qint64> &remaining) {
-            if (remaining && *remaining == 0) {
-                sendOrder(true);
-                return;
-            }
-            if (m_dealMsg)
-                showDealOnMainThread(1, text("QORDER_Doten_Error"));
-            else
-                release();
-        });
+    reverseOnceSettled();
+}
+
+void QuickOrderCore::reverseOnceSettled()
+{
+    // The settlement's execution came, or did not come in time: the
+    // opposite order goes out only once the service holds no position of
+    // the settled side any more. A settlement accepted but not yet dealt
+    // keeps them open.
+    const SettlementScope scope =
+        SettlementScope::pairSide(textOrEmpty(m_inputOrderDto.symbolCode), QString::number(m_dotenSide));
+    send<SettlementState>([scope](QuickOrderService &service) { return service.settlementState(scope); },
+                          [this](const SettlementState &state) {
+                              if (state == SettlementState::Settled) {
+                                  sendOrder(true);
+                                  return;
+                              }
+                              // Told whatever the deal-acceptance setting: no order follows.
+                              showDealOnMainThread(1, text("PLS_Doten_Settlement_Not_Confirmed"));
+                          });
 }

@@ -19,10 +19,12 @@
 // the reply: an execution pushed before the reply is matched all the same,
 // and no push thread ever waits for the window.
 //
-// A doten whose settlement execution is not pushed within its wait reads the
-// pair's positions from the service; the opposite order goes out only when
-// the settled side holds no position any more, so a reverse never opens
-// against a position still open.
+// A doten reads the pair's positions from the service once its settlement's
+// execution has come, or has not come within its wait; the opposite order
+// goes out only when the settled side holds no position any more
+// (WebService/SettlementCheck), so a reverse never opens against a position
+// still open, also not against a settlement accepted but not yet dealt.
+// Otherwise the user is told that nothing was reversed.
 //
 // Every outcome of a click, a fill-or-kill settle-all and a doten ends the
 // busy state (at the latest when its result box closes); a refusal of the
@@ -215,6 +217,8 @@ private:
     void startWaittingDotenResult();
     void stopWaittingDotenResult();
     void timeoutWaittingDotenResult();
+    // The positions read again: the opposite order once they are gone.
+    void reverseOnceSettled();
 
     // A check of a settle-all or a doten failed: its box, then release.
     void failCheck(const QString &message);

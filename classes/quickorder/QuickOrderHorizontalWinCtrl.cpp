@@ -15,13 +15,13 @@
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
-#include "ui/widgets/CustomColorButton.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
@@ -36,13 +36,6 @@ void adopt(QWidget *w, QWidget *parent)
 {
     w->setParent(parent);
     w->show();
-}
-
-QColor shiftedColor(const QColor &c, double by)
-{
-    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
-                            1.0f);
 }
 
 QString keyText(const char *key)
@@ -151,18 +144,14 @@ void QuickOrderHorizontalWinCtrl::buildLayout()
     m_lblRemainLot->setText(text("QORD_RemainLotNumber_Horizontal"));
 
     QWidget *area4 = m_viewAreaArr[Area4];
-    const auto colorButton = [](QWidget *parent, const char *name, const char *key) {
-        auto *b = new CustomColorButton(QString(), parent);
-        b->setObjectName(QLatin1String(name));
-        b->setText(keyText(key));
-        return b;
-    };
-    m_btnSellAllCloseOrder = colorButton(area4, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency_Horizontal");
-    m_btnAllCloseByCurrency = colorButton(area4, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
-    m_btnBuyAllCloseOrder = colorButton(area4, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency_Horizontal");
+    m_btnSellAllCloseOrder =
+        quickorder::makeSettleButton(area4, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency_Horizontal");
+    m_btnAllCloseByCurrency = quickorder::makeSettleButton(area4, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
+    m_btnBuyAllCloseOrder =
+        quickorder::makeSettleButton(area4, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency_Horizontal");
     QWidget *doten = m_viewAreaArr[DotenArea];
-    m_btnSellDoten = colorButton(doten, "btnSellDoten", "QORD_Sell_Doten");
-    m_btnBuyDoten = colorButton(doten, "btnBuyDoten", "QORD_Buy_Doten");
+    m_btnSellDoten = quickorder::makeSettleButton(doten, "btnSellDoten", "QORD_Sell_Doten");
+    m_btnBuyDoten = quickorder::makeSettleButton(doten, "btnBuyDoten", "QORD_Buy_Doten");
 
     QWidget *area5 = m_viewAreaArr[Area5];
     m_lblTotalSellEvaluateProfitLossTitle =
@@ -200,10 +189,12 @@ void QuickOrderHorizontalWinCtrl::buildUIFirstLoad()
     const OptionalColor label = ColorDataBases::colorString();
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
     for (MyBevelView *c : std::as_const(m_headerCells))
-        c->changeFillColor(header, shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+        c->changeFillColor(header, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                           std::nullopt);
     for (int i = 0; i < m_valueCells.size(); ++i)
         m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(i % 2 == 0).value_or(QColor()),
-                                         shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                         std::nullopt);
     for (QWidget *w : std::initializer_list<QWidget *>{m_labelLot1000,
                                                        m_lblCurrencyPair,
                                                        m_lblCrossOrder,
@@ -239,17 +230,8 @@ void QuickOrderHorizontalWinCtrl::buildUIFirstLoad()
         m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
         m_lblBidAskStopLossExecCond->hide();
     }
-    const auto colors = [](QPushButton *b, QColor enable, QColor disable, QColor highlight) {
-        static_cast<CustomColorButton *>(b)->setBackgroundColorForEnable(enable, disable, highlight);
-    };
-    colors(m_btnBuyAllCloseOrder, QColor(253, 151, 151), QColor(254, 182, 182), QColor(175, 105, 105));
-    colors(m_btnSellAllCloseOrder, QColor(67, 136, 180), QColor(97, 146, 200), QColor(17, 86, 130));
-    const QColor doten = ColorDataBases::colorDotenButton().value_or(QColor(120, 120, 120));
-    const QColor dotenOff = ColorDataBases::colorDotenButtonDisable().value_or(QColor(160, 160, 160));
-    const QColor dotenOn = ColorDataBases::colorDotenButtonSelect().value_or(QColor(80, 80, 80));
-    colors(m_btnSellDoten, doten, dotenOff, dotenOn);
-    colors(m_btnBuyDoten, doten, dotenOff, dotenOn);
-    colors(m_btnAllCloseByCurrency, doten, dotenOff, dotenOn);
+    quickorder::colorSettleButtons(m_btnSellAllCloseOrder, m_btnBuyAllCloseOrder, m_btnSellDoten, m_btnBuyDoten);
+    quickorder::colorLikeDoten(m_btnAllCloseByCurrency);
 }
 
 void QuickOrderHorizontalWinCtrl::buildDataFirstLoad()

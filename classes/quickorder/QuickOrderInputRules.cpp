@@ -88,6 +88,27 @@ double steppedTrail(double value, double delta, int decimals)
     return roundToDigits(value + delta, std::max(0, decimals));
 }
 
+// The number and the text of an input in its value holder.
+std::pair<StepperValue::Field, StepperValue::Field> fieldsOf(Input input)
+{
+    using F = StepperValue::Field;
+    switch (input) {
+    case Input::Lot:
+        return {F::lotValue, F::lotValueStr};
+    case Input::Slip:
+        return {F::allowSlip, F::allowSlipStr};
+    case Input::Spread:
+        return {F::allowableSpread, F::allowableSpreadStr};
+    case Input::Limit:
+        return {F::closeLimitMarginValue, F::closeLimitMarginStr};
+    case Input::Stoploss:
+        return {F::closeStoplossMarginValue, F::closeStoplossMarginStr};
+    case Input::Trail:
+        break;
+    }
+    return {F::closeTrailMarginValue, F::closeTrailMarginStr};
+}
+
 void setTrail(StepperValue &v, double trail, int decimals)
 {
     v.setCloseTrailMarginValue(trail);
@@ -218,6 +239,28 @@ void stepByButton(StepperValue &v, Input input, bool up, int decimals)
     }
 }
 
+void stepByAmount(StepperValue &v, Input input, int steps, int decimals)
+{
+    const qint64 n = std::abs(steps);
+    if (input == Input::Trail) {
+        const double by = double(n) * trailStep(decimals);
+        const double trail = v.closeTrailMarginValue();
+        setTrail(v,
+                 steps > 0        ? steppedTrail(trail, by, decimals)
+                     : trail > by ? steppedTrail(trail, -by, decimals)
+                                  : 0.0,
+                 decimals);
+        return;
+    }
+    // Down by n: a value of n or less takes the floor.
+    const auto [number, text] = fieldsOf(input);
+    const qint64 value = qint64(v.numberOf(number).value_or(0));
+    const qint64 floor = input == Input::Spread ? 1 : 0;
+    const qint64 next = steps > 0 ? value + n : value < n + 1 ? floor : value - n;
+    v.setNumberOf(number, double(next));
+    v.setTextOf(text, QString::number(qint64(v.numberOf(number).value_or(0))));
+}
+
 QString textEdited(StepperValue &v, Input input, const QString &fieldText)
 {
     switch (input) {
@@ -296,21 +339,7 @@ void setLot(StepperValue &v, const QString &lotText)
 
 OptionalText textOf(const StepperValue &v, Input input)
 {
-    switch (input) {
-    case Input::Lot:
-        return v.lotValueStr();
-    case Input::Slip:
-        return v.allowSlipStr();
-    case Input::Spread:
-        return v.allowableSpreadStr();
-    case Input::Limit:
-        return v.closeLimitMarginStr();
-    case Input::Stoploss:
-        return v.closeStoplossMarginStr();
-    case Input::Trail:
-        return v.closeTrailMarginStr();
-    }
-    return std::nullopt;
+    return v.textOf(fieldsOf(input).second);
 }
 
 } // namespace quickorder

@@ -55,6 +55,11 @@ QString textEdited(StepperValue &value, Input input, const QString &fieldText);
 // written with the pair's decimals; an empty text stays empty. Answers the
 // text the field shows.
 QString trailEditingEnded(StepperValue &value, int decimals);
+// The +10/-10 and +100/-100 buttons: `steps` steps of the input (a whole
+// number, for the trail that many trail steps) up (steps > 0), with no
+// ceiling, or down, where a value that would fall below the lowest one
+// takes it (the spread's is 1, the others' 0).
+void stepByAmount(StepperValue &value, Input input, int steps, int decimals);
 // The default buttons: slip 0, spread none, limit and stop loss 0, trail 0
 // with the pair's decimals.
 void setDefault(StepperValue &value, Input input, int decimals);

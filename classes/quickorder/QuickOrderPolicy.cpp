@@ -28,8 +28,24 @@ const QuickOrderPolicy &QuickOrderPolicy::horizontal()
         p.frontAfterResultBox = false;
         p.frontAfterNormalSettlement = false;
         p.formatsTrailAtEndOfEditing = false;
-        p.writesTrailDefaultIntoField = false;
         p.scalesByHeight = true;
+        return p;
+    }();
+    return policy;
+}
+
+const QuickOrderPolicy &QuickOrderPolicy::large()
+{
+    static const QuickOrderPolicy policy = [] {
+        QuickOrderPolicy p;
+        p.layout = Layout::Large;
+        p.className = QStringLiteral("QuickOrderLargeWinCtrl");
+        p.dialogType = OrderDialogKind::QuickOrderLarge;
+        p.menuTitleKey = QStringLiteral("MW_quickOrderLargeBtn");
+        p.trailIsEveryTagButStopLoss = true;
+        // Its trail field keeps the text as typed.
+        p.formatsTrailAtEndOfEditing = false;
+        p.baseWidth = kLargeBaseWidth;
         return p;
     }();
     return policy;

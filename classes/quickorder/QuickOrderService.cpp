@@ -1,7 +1,6 @@
 #include "quickorder/QuickOrderService.h"
 
 #include "WebService/WebService.h"
-#include "WebService/dto/PositionSummaryDto.h"
 #include "core/NumberText.h"
 #include "core/settings/MarketCondition.h"
 #include "mainwindow/api/SessionServices.h"
@@ -42,19 +41,10 @@ public:
                                             r.slippagePrice, r.acceptSpread, r.clientTickId, r.clientTickCalcDateTime,
                                             errorMsg, screenId);
     }
-    std::optional<qint64> exitPossibleQuantity(const QString &symbolCode, int side) override
+    SettlementState settlementState(const SettlementScope &scope) override
     {
         WebService *web = sessionServices().service();
-        if (!web)
-            return std::nullopt;
-        NSCustomResult errorMsg;
-        const std::optional<PositionSummaryDto> summary = web->getPositionSummary(errorMsg, symbolCode);
-        if (!summary || textOrEmpty(errorMsg.result) != u"OK")
-            return std::nullopt;
-        for (const OtcPositionSummaryDtos &row : summary->otcPositionDtos)
-            if (textOrEmpty(row.symbolCode) == symbolCode)
-                return leadingInt64(side == 1 ? row.buyExitPossibleQty : row.sellExitPossibleQty);
-        return 0; // no row of the pair: no position
+        return web ? readSettlementState(*web, scope) : SettlementState::Unknown;
     }
 };
 

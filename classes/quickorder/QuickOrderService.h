@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 #include "WebService/NSCustomResult.h"
+#include "WebService/SettlementCheck.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/OtcPositionSummaryDtos.h"
@@ -43,10 +44,9 @@ public:
     };
     virtual std::optional<QStringList> executeAllSettlementFOK(const AllSettlementFOK &request,
                                                                NSCustomResult &errorMsg, const QString &screenId) = 0;
-    // The exit-possible quantity of the pair's positions of a side (1 buy,
-    // 2 sell) as the service holds them now; nothing when the service gave
-    // no usable answer.
-    virtual std::optional<qint64> exitPossibleQuantity(const QString &symbolCode, int side) = 0;
+    // Whether the positions of the scope are gone at the service now (the
+    // rule of a close-and-reverse, WebService/SettlementCheck).
+    virtual SettlementState settlementState(const SettlementScope &scope) = 0;
 };
 
 class QuickOrderMarket

@@ -17,6 +17,8 @@
 #include "platform/Format.h"
 #include "platform/MainThread.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "quickorder/QuickOrderLargeWinCtrl.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/PushReceiverAdapter.h"
 #include "ui/kit/TooltipSetting.h"
@@ -28,22 +30,10 @@
 
 namespace {
 
-constexpr double kW = QuickOrderPolicy::kStandardBaseWidth;
-constexpr double kCaption = 11; // captions and check boxes, pixels of scale 1.0
-constexpr double kField = 12;   // fields and buttons
-constexpr double kSummary = 11;
-
 void adopt(QWidget *w, QWidget *parent)
 {
     w->setParent(parent);
     w->show();
-}
-
-QColor shiftedColor(const QColor &c, double by)
-{
-    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
-                            1.0f);
 }
 
 } // namespace
@@ -122,19 +112,22 @@ public:
             QuickOrderHorizontalWinCtrl::showQuickOrder(mainWindow);
         else if (layout == 1)
             QuickOrderWinCtrl::showQuickOrder(mainWindow);
+        else if (layout == 3)
+            QuickOrderLargeWinCtrl::showQuickOrder(mainWindow);
     }
     void showQuickOrder(int layout, QWidget *caller, const QString &initialCurrencyPair, bool isInitialLot,
                         int initialLot) override
     {
         CVN_ASSERT(platform::isMainThread(), return );
-        // The large layout is not built: the standard one opens in its place.
         if (layout == 2)
             QuickOrderHorizontalWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
-        else
+        else if (layout == 1)
             QuickOrderWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
+        else
+            QuickOrderLargeWinCtrl::showQuickOrder(caller, initialCurrencyPair, isInitialLot, initialLot);
     }
     bool canOpenQuickOrder() const override { return true; }
-    bool canOpenQuickOrder(int layout) const override { return layout == 1 || layout == 2; }
+    bool canOpenQuickOrder(int layout) const override { return layout >= 1 && layout <= 3; }
     QString currencyPairOfLinkGroup(int group) const override
     {
         for (const QPointer<QuickOrderWindow> &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
@@ -184,18 +177,43 @@ QuickOrderHorizontalWinCtrl *QuickOrderHorizontalWinCtrl::showQuickOrderWithSett
     return restoreWindow<QuickOrderHorizontalWinCtrl>(setting);
 }
 
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrder(QObject *sender)
+{
+    return openWindow<QuickOrderLargeWinCtrl>(sender, std::nullopt);
+}
+
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrder(QObject *sender, const QString &initialCurrencyPair,
+                                                               bool isInitialLot, int initialLot)
+{
+    return openWindow<QuickOrderLargeWinCtrl>(sender, std::make_tuple(initialCurrencyPair, isInitialLot, initialLot));
+}
+
+QuickOrderLargeWinCtrl *QuickOrderLargeWinCtrl::showQuickOrderWithSetting(
+    const std::shared_ptr<OrderParamSetting> &setting, QObject *target)
+{
+    Q_UNUSED(target)
+    return restoreWindow<QuickOrderLargeWinCtrl>(setting);
+}
+
+namespace {
+
+// Saved windows of the kind come back as Window.
+template <class Window>
+void registerFactory(qint32 kind)
+{
+    OrderDialogsSetting::registerFactory(kind, [](const platform::ObjectPtr &record) {
+        Window *w = Window::showQuickOrderWithSetting(std::dynamic_pointer_cast<OrderParamSetting>(record), nullptr);
+        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
+    });
+}
+
+} // namespace
+
 void QuickOrderWinCtrl::registerOrderDialogFactories()
 {
-    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrder, [](const platform::ObjectPtr &record) {
-        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
-        QuickOrderWinCtrl *w = showQuickOrderWithSetting(setting, nullptr);
-        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
-    });
-    OrderDialogsSetting::registerFactory(OrderDialogKind::QuickOrderHorizontal, [](const platform::ObjectPtr &record) {
-        auto setting = std::dynamic_pointer_cast<OrderParamSetting>(record);
-        QuickOrderHorizontalWinCtrl *w = QuickOrderHorizontalWinCtrl::showQuickOrderWithSetting(setting, nullptr);
-        return w ? OrderWindowPtr(w->pushAdapter()) : OrderWindowPtr();
-    });
+    registerFactory<QuickOrderWinCtrl>(OrderDialogKind::QuickOrder);
+    registerFactory<QuickOrderHorizontalWinCtrl>(OrderDialogKind::QuickOrderHorizontal);
+    registerFactory<QuickOrderLargeWinCtrl>(OrderDialogKind::QuickOrderLarge);
 }
 
 QuickOrderRequests &QuickOrderWinCtrl::quickOrderRequestsAnswer()
@@ -208,8 +226,19 @@ QuickOrderRequests &QuickOrderWinCtrl::quickOrderRequestsAnswer()
 // ---------------------------------------------------------------- the window
 
 QuickOrderWinCtrl::QuickOrderWinCtrl()
-    : QuickOrderWindow(QuickOrderPolicy::standard())
+    : QuickOrderWinCtrl(QuickOrderPolicy::standard())
 {
+}
+
+QuickOrderWinCtrl::QuickOrderWinCtrl(const QuickOrderPolicy &policy)
+    : QuickOrderWindow(policy)
+{
+}
+
+QuickOrderWinCtrl::CloseAreaDefaults QuickOrderWinCtrl::closeAreaDefaults() const
+{
+    const auto quick = OrderSettings::getOrderSettings()->quickOrderSetting();
+    return {quick->cbMediumItem, quick->cbMediumSubItem1, quick->cbMediumSubItem2, quick->cbMediumSubItem3};
 }
 
 QuickOrderWinCtrl::~QuickOrderWinCtrl() = default;
@@ -227,6 +256,7 @@ void QuickOrderWinCtrl::buildLayout()
         adopt(w, m_currencyPairBox);
     m_btnLotPlus1 = makeButton(m_currencyPairBox, "btnLotPlus1");
     m_btnLotPlus5 = makeButton(m_currencyPairBox, "btnLotPlus5");
+    m_lotPresetButtons = {m_btnLotPlus1, m_btnLotPlus5};
     m_pullLotValueList = new QComboBox(m_currencyPairBox);
     m_pullLotValueList->setObjectName(QStringLiteral("pullLotValueList"));
     m_btnAllowSlipDefault = makeButton(m_currencyPairBox, "btnAllowSlipDefault", "ORD_BTN_Default");
@@ -252,16 +282,19 @@ void QuickOrderWinCtrl::buildLayout()
 
     m_dotenDlg = new QWidget(body);
     m_dotenDlg->setObjectName(QStringLiteral("dotenDlg"));
-    m_btnSellDoten = makeButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
-    m_btnBuyDoten = makeButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
+    m_btnSellDoten = quickorder::makeSettleButton(m_dotenDlg, "btnSellDoten", "QORD_Sell_Doten");
+    m_btnBuyDoten = quickorder::makeSettleButton(m_dotenDlg, "btnBuyDoten", "QORD_Buy_Doten");
     m_cbDisplayConfirmDotenScreen = new QCheckBox(text("QORDER_Menu_CB_Confirm_doten"), m_dotenDlg);
     m_cbDisplayConfirmDotenScreen->setObjectName(QStringLiteral("cbDisplayConfirmDotenScreen"));
 
     m_allCloseDlg = new QWidget(body);
     m_allCloseDlg->setObjectName(QStringLiteral("allCloseDlg"));
-    m_btnSellAllCloseOrder = makeButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
-    m_btnAllCloseByCurrency = makeButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
-    m_btnBuyAllCloseOrder = makeButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
+    m_btnSellAllCloseOrder =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnSellAllCloseOrder", "QORD_Sell_All_Close_Currency");
+    m_btnAllCloseByCurrency =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnAllCloseByCurrency", "QORD_All_Close_Currency");
+    m_btnBuyAllCloseOrder =
+        quickorder::makeSettleButton(m_allCloseDlg, "btnBuyAllCloseOrder", "QORD_Buy_All_Close_Currency");
     m_cbDisplayConfirmAllClosebyCurrency = new QCheckBox(text("QORDER_Menu_CB_AllClose"), m_allCloseDlg);
     m_cbDisplayConfirmAllClosebyCurrency->setObjectName(QStringLiteral("cbDisplayConfirmAllClosebyCurrency"));
 
@@ -296,8 +329,8 @@ void QuickOrderWinCtrl::buildLayout()
     adopt(m_tfSpreadBg, body);
 
     // Actions of the standard window's own controls.
-    connect(m_btnLotPlus1, &QPushButton::clicked, this, [this] { setLotPreset(m_btnLotPlus1->text()); });
-    connect(m_btnLotPlus5, &QPushButton::clicked, this, [this] { setLotPreset(m_btnLotPlus5->text()); });
+    for (QPushButton *preset : std::as_const(m_lotPresetButtons))
+        connect(preset, &QPushButton::clicked, this, [this, preset] { setLotPreset(preset->text()); });
     connect(m_pullLotValueList, &QComboBox::activated, this, [this](int index) {
         const QString lot = m_pullLotValueList->itemText(index);
         if (!lot.isEmpty())
@@ -386,10 +419,12 @@ void QuickOrderWinCtrl::buildUIFirstLoad()
     // The summary cells: captions on the header colour, values on the rows'.
     const QColor header = ColorDataBases::colorViewItem().value_or(QColor(0, 64, 116));
     for (MyBevelView *c : std::as_const(m_headerCells))
-        c->changeFillColor(header, shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+        c->changeFillColor(header, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                           std::nullopt);
     for (int i = 0; i < m_valueCells.size(); ++i)
         m_valueCells[i]->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
-                                         shiftedColor(header, 0.2), shiftedColor(header, -0.2), std::nullopt);
+                                         quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                         std::nullopt);
     paintFill(m_tfSpreadBg, ColorDataBases::colorViewItem());
     if (!m_showBidAskStopLoss) {
         m_radioStoplossTrail->setCellTransparent(m_radioStoplossTrail->cellAtRow(1, 0), true);
@@ -410,11 +445,12 @@ void QuickOrderWinCtrl::buildDataFirstLoad()
     const auto quick = OrderSettings::getOrderSettings()->quickOrderSetting();
     m_cbDisplayConfirmAllClosebyCurrency->setChecked(quick->cbCommonItem);
     m_core->setNeedConfirmAllClose(quick->cbCommonItem);
-    m_cbCloseDlg->setChecked(quick->cbMediumItem);
-    m_cbCloseLimit->setChecked(quick->cbMediumSubItem1);
-    if (quick->cbMediumSubItem2 || quick->cbMediumSubItem3) {
+    const CloseAreaDefaults close = closeAreaDefaults();
+    m_cbCloseDlg->setChecked(close.shown);
+    m_cbCloseLimit->setChecked(close.limit);
+    if (close.stopLoss || close.trail) {
         m_cbCloseStoplossTrail->setChecked(true);
-        m_radioStoplossTrail->selectCellWithTag(quick->cbMediumSubItem2 ? 1 : 0);
+        m_radioStoplossTrail->selectCellWithTag(close.stopLoss ? 1 : 0);
     } else {
         m_cbCloseStoplossTrail->setChecked(false);
     }
@@ -427,144 +463,26 @@ void QuickOrderWinCtrl::prepareToShow(bool restored)
     if (restored)
         m_closeDlgShown = m_orderParameSetting->closeDlgStatus != 0;
     else
-        m_closeDlgShown = OrderSettings::getOrderSettings()->quickOrderSetting()->cbMediumItem;
+        m_closeDlgShown = closeAreaDefaults().shown;
     m_closeDlg->setVisible(m_closeDlgShown);
     layOutDesign();
 }
 
 void QuickOrderWinCtrl::layOutDesign()
 {
-    const bool link = !m_pubCurrencyPairLink->isHidden();
-    const bool spread = m_core->choices().showAllowableSpread;
-    const bool bidAsk = m_showBidAskStopLoss;
-
-    place(m_tabar, 0, 0, kW, 24);
-    place(m_lblInfo, 6, 3, 200, 18, kCaption);
-
-    // The pair box.
-    double y = 4;
-    const double labelX = 4, labelW = 80, fieldX = 86, fieldW = 58, stepX = 145, afterX = 162;
-    place(m_lblCurrencyPair, labelX, 3, labelW, 20, kCaption);
-    place(m_btnCurrencyPair, fieldX, 0, link ? 110 : 150, 26, kField);
-    place(m_btnCurrencyPairLink, 198, 3, 40, 20, kCaption);
-    place(m_pubCurrencyPairLink, 240, 1, 78, 24, kField);
-    place(m_lblCrossOrder, labelX, 31, labelW, 20, kCaption);
-    place(m_radioCrossOrder, fieldX, 28, 232, 24, kCaption);
-    const auto inputRow = [&](double rowY, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
-        place(label, labelX, rowY + 3, labelW, 20, kCaption);
-        place(field, fieldX, rowY, fieldW, 26, kField);
-        place(up, stepX, rowY, 13, 13);
-        place(down, stepX, rowY + 13, 13, 13);
-    };
-    inputRow(54, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
-    place(m_btnLotPlus1, afterX, 55, 28, 24, kField);
-    place(m_btnLotPlus5, afterX + 30, 55, 28, 24, kField);
-    place(m_pullLotValueList, afterX + 60, 55, 22, 24, kField);
-    place(m_labelLot1000, afterX + 84, 57, kW - 12 - afterX - 86, 20, 10);
-    inputRow(82, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
-    place(m_btnAllowSlipDefault, afterX, 83, 72, 24, kField);
-    inputRow(110, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp, m_stpAllowableSpreadDown);
-    place(m_btnAllowableSpreadDefault, afterX, 111, 72, 24, kField);
-    const double boxH = spread ? 138 : 110;
-    place(m_currencyPairBox, 6, y, kW - 12, boxH);
-    y += boxH + 4;
-
-    // The rate panes with the spread between them.
-    const double paneW = 142, paneH = 86;
-    place(m_leftFlashView, 6, y, paneW, paneH);
-    place(m_rightFlashView, kW - 6 - paneW, y, paneW, paneH);
-    place(m_tfSpreadBg, 6 + paneW + 2, y + 20, kW - 12 - 2 * paneW - 4, 46);
-    place(m_lbSpread, 0, 2, kW - 12 - 2 * paneW - 4, 18, 10);
-    place(m_spreadValue, 0, 22, kW - 12 - 2 * paneW - 4, 20, 10);
-    for (bool bid : {true, false}) {
-        place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 2, paneW, 18, kCaption);
-        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24, 52, 42, 20);
-        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, 54, 18, 54, 58, 40);
-        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, 108, 26, 32, 30, 20);
-    }
-    y += paneH + 4;
-
-    // The position summary: caption column and the sell and buy columns.
-    const double capW = 104, colW = (kW - 12 - capW - 4) / 2, rowH = 20;
-    const auto cellOf = [](QLabel *l) { return l->parentWidget(); };
-    const auto put = [&](QLabel *l, double cx, double cy, double cw) {
-        place(cellOf(l), cx, cy, cw, rowH);
-        place(l, 2, 1, cw - 4, rowH - 2, kSummary);
-    };
-    const double sellX = capW + 2, buyX = capW + 2 + colW + 2;
-    put(m_lblBlank, 0, 0, capW);
-    put(m_lblSellPosition, sellX, 0, colW);
-    put(m_lblBuyPosition, buyX, 0, colW);
-    put(m_lblRemainLot, 0, rowH, capW);
-    put(m_lblSellRemainLot, sellX, rowH, colW);
-    put(m_lblBuyRemainLot, buyX, rowH, colW);
-    put(m_lblAverageRate, 0, 2 * rowH, capW);
-    put(m_lblSellAverageRate, sellX, 2 * rowH, colW);
-    put(m_lblBuyAverageRate, buyX, 2 * rowH, colW);
-    put(m_lblPipProfitLoss, 0, 3 * rowH, capW);
-    put(m_lblSellPipProfitLoss, sellX, 3 * rowH, colW);
-    put(m_lblBuyPipProfitLoss, buyX, 3 * rowH, colW);
-    put(m_lblEvaluateProfitLoss, 0, 4 * rowH, capW);
-    put(m_lblSellEvaluateProfitLoss, sellX, 4 * rowH, colW);
-    put(m_lblBuyEvaluateProfitLoss, buyX, 4 * rowH, colW);
-    put(m_lblTotal, 0, 5 * rowH, capW);
-    put(m_lblTotalValue, sellX, 5 * rowH, 2 * colW + 2);
-    place(m_summary, 6, y, kW - 12, 6 * rowH);
-    y += 6 * rowH + 4;
-
-    if (m_dotenShown) {
-        place(m_btnSellDoten, 0, 0, 100, 28, kField);
-        place(m_cbDisplayConfirmDotenScreen, 104, 4, kW - 12 - 208, 20, kCaption);
-        place(m_btnBuyDoten, kW - 12 - 100, 0, 100, 28, kField);
-        place(m_dotenDlg, 6, y, kW - 12, 28);
-        y += 32;
-    }
-
-    const double third = (kW - 12 - 8) / 3;
-    place(m_btnSellAllCloseOrder, 0, 0, third, 26, kField);
-    place(m_btnAllCloseByCurrency, third + 4, 0, third, 26, kField);
-    place(m_btnBuyAllCloseOrder, 2 * third + 8, 0, third, 26, kField);
-    place(m_cbDisplayConfirmAllClosebyCurrency, 0, 30, kW - 12, 20, kCaption);
-    place(m_allCloseDlg, 6, y, kW - 12, 50);
-    y += 54;
-
-    place(m_cbCloseDlg, 0, 2, kW - 12, 20, kCaption);
-    place(m_showCloseCheckboxView, 6, y, kW - 12, 24);
-    y += 24;
-
-    if (m_closeDlgShown) {
-        const double limitW = 120, stopW = kW - 12 - limitW - 2;
-        const double marginsY = bidAsk ? 88 : 48;
-        const double boxHeight = bidAsk ? 119 : 79;
-        place(m_cbCloseLimit, 2, 2, limitW - 4, 20, kCaption);
-        place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, 10);
-        place(m_txtCloseLimitMargin, 2, 44, 70, 24, kField);
-        place(m_stpCloseLimitUp, 73, 44, 13, 12);
-        place(m_stpCloseLimitDown, 73, 56, 13, 12);
-        place(m_btnCloseLimitDefault, 2, marginsY, 70, 24, kField);
-        place(m_limitContainerView, 0, 0, limitW, boxHeight);
-        place(m_cbCloseStoplossTrail, 2, 2, stopW - 4, 20, kCaption);
-        place(m_radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, kCaption);
-        place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, 10);
-        place(m_lblCloseStoplossMargin, 2, marginsY + 3, 62, 18, 10);
-        place(m_lblCloseTrailMargin, 2, marginsY + 3, 62, 18, 10);
-        place(m_txtCloseStoplossMargin, 66, marginsY, 64, 24, kField);
-        place(m_stpCloseStoplossUp, 131, marginsY, 13, 12);
-        place(m_stpCloseStoplossDown, 131, marginsY + 12, 13, 12);
-        place(m_txtCloseTrailMargin, 66, marginsY, 64, 24, kField);
-        place(m_stpCloseTrailUp, 131, marginsY, 13, 12);
-        place(m_stpCloseTrailDown, 131, marginsY + 12, 13, 12);
-        place(m_btnCloseStopLossDefault, 148, marginsY, stopW - 152, 24, kField);
-        place(m_stopLossTrailContainerView, limitW + 2, 0, stopW, boxHeight);
-        place(m_closeDlg, 6, y, kW - 12, boxHeight + 2);
-        y += boxHeight + 2;
-    }
-
-    place(m_cbDisplayConfirmScreen, 0, 6, 200, 20, kCaption);
-    place(m_btnCancel, kW - 12 - 80, 3, 80, 26, kField);
-    place(m_bottomView, 6, y, kW - 12, 32);
+    const ColumnMetrics m = columnMetrics();
+    place(m_tabar, 0, 0, m.width, 24);
+    place(m_lblInfo, 6, 3, 200, 18, m.caption);
+    double y = layOutPairBox(m, 4);
+    y = layOutPanesAndSummary(m, y);
+    y = layOutSettleButtons(m, y);
+    y = layOutCloseArea(m, y);
+    const double inner = m.width - 12;
+    place(m_cbDisplayConfirmScreen, 0, 6, 200, 20, m.caption);
+    place(m_btnCancel, inner - 80, 3, 80, m.rowHeight, m.field);
+    place(m_bottomView, 6, y, inner, 32);
     y += 32;
-    place(m_bodyView, 0, 24, kW, y);
+    place(m_bodyView, 0, 24, m.width, y);
     m_designHeight = 24 + y;
     // The stop-loss and trail captions follow the choice.
     const bool stopLoss = m_policy.isStopLossTag(m_radioStoplossTrail->selectedTag());
@@ -572,19 +490,186 @@ void QuickOrderWinCtrl::layOutDesign()
     m_lblCloseTrailMargin->setVisible(!stopLoss);
 }
 
+QuickOrderWinCtrl::PairBoxColumns QuickOrderWinCtrl::pairBoxColumns(const ColumnMetrics &m)
+{
+    PairBoxColumns c;
+    c.fieldX = c.labelX + m.labelWidth + 2;
+    c.stepX = c.fieldX + m.fieldWidth + 1;
+    c.afterX = c.stepX + 17;
+    c.inner = m.width - 12;
+    return c;
+}
+
+double QuickOrderWinCtrl::pairBoxRowY(const ColumnMetrics &m, PairBoxRow row) const
+{
+    int index = int(row);
+    if (row > PairBoxRow::Lot && !m.lotPresetRow)
+        --index;
+    return index * m.rowPitch;
+}
+
+double QuickOrderWinCtrl::layOutPairBox(const ColumnMetrics &m, double y)
+{
+    const bool link = !m_pubCurrencyPairLink->isHidden();
+    const bool spread = m_core->choices().showAllowableSpread;
+    const PairBoxColumns c = pairBoxColumns(m);
+    const double popupX = c.inner - 4 - 78;
+    const double linkX = popupX - 42;
+    const double lineH = m.rowHeight - 6;
+    place(m_lblCurrencyPair, c.labelX, 3, m.labelWidth, lineH, m.caption);
+    place(m_btnCurrencyPair, c.fieldX, 0, linkX - 2 - c.fieldX + (link ? 0 : 40), m.rowHeight, m.field);
+    place(m_btnCurrencyPairLink, linkX, 3, 40, lineH, m.caption);
+    place(m_pubCurrencyPairLink, popupX, 1, 78, m.rowHeight - 2, m.field);
+    const double crossY = pairBoxRowY(m, PairBoxRow::Cross);
+    place(m_lblCrossOrder, c.labelX, crossY + 3, m.labelWidth, lineH, m.caption);
+    place(m_radioCrossOrder, c.fieldX, crossY, c.inner - c.fieldX - 4, m.rowHeight - 2, m.caption);
+    const auto inputRow = [&](PairBoxRow row, QLabel *label, QLineEdit *field, QPushButton *up, QPushButton *down) {
+        const double rowY = pairBoxRowY(m, row);
+        place(label, c.labelX, rowY + 3, m.labelWidth, lineH, m.caption);
+        place(field, c.fieldX, rowY, m.fieldWidth, m.rowHeight, m.field);
+        place(up, c.stepX, rowY, 13, m.rowHeight / 2);
+        place(down, c.stepX, rowY + m.rowHeight / 2, 13, m.rowHeight / 2);
+    };
+    const double lotY = pairBoxRowY(m, PairBoxRow::Lot);
+    inputRow(PairBoxRow::Lot, m_lblLotNumber, m_txtLotNumber, m_stpLotUp, m_stpLotDown);
+    place(m_btnLotPlus1, c.afterX, lotY + 1, 28, m.rowHeight - 2, m.field);
+    place(m_btnLotPlus5, c.afterX + 30, lotY + 1, 28, m.rowHeight - 2, m.field);
+    place(m_pullLotValueList, c.afterX + 60, lotY + 1, 22, m.rowHeight - 2, m.field);
+    place(m_labelLot1000, c.afterX + 84, lotY + 3, c.inner - c.afterX - 86, lineH, m.small);
+    inputRow(PairBoxRow::Slip, m_lblAllowedSlip, m_txtAllowedSlip, m_stpAllowedSlipUp, m_stpAllowedSlipDown);
+    place(m_btnAllowSlipDefault, c.afterX, pairBoxRowY(m, PairBoxRow::Slip) + 1, 72, m.rowHeight - 2, m.field);
+    inputRow(PairBoxRow::Spread, m_lblAllowableSpread, m_txtAllowableSpread, m_stpAllowableSpreadUp,
+             m_stpAllowableSpreadDown);
+    place(m_btnAllowableSpreadDefault, c.afterX, pairBoxRowY(m, PairBoxRow::Spread) + 1, 72, m.rowHeight - 2, m.field);
+    const double boxH = pairBoxRowY(m, spread ? PairBoxRow::End : PairBoxRow::Spread) - 2;
+    place(m_currencyPairBox, 6, y, c.inner, boxH);
+    return y + boxH + 4;
+}
+
+double QuickOrderWinCtrl::layOutPanesAndSummary(const ColumnMetrics &m, double y)
+{
+    const double inner = m.width - 12;
+    // The rate panes with the spread between them.
+    const double paneW = m.paneWidth, paneH = m.paneHeight, k = paneH / 86.0;
+    const double spreadW = inner - 2 * paneW - 4;
+    place(m_leftFlashView, 6, y, paneW, paneH);
+    place(m_rightFlashView, m.width - 6 - paneW, y, paneW, paneH);
+    place(m_tfSpreadBg, 6 + paneW + 2, y + 20 * k, spreadW, 46 * k);
+    place(m_lbSpread, 0, 2 * k, spreadW, 18 * k, m.small);
+    place(m_spreadValue, 0, 22 * k, spreadW, 20 * k, m.small);
+    for (bool bid : {true, false}) {
+        place(bid ? m_labelBIDFrameTitle : m_labelASKFrameTitle, 0, 2, paneW, 18 * k, m.caption);
+        place(bid ? m_labelBIDLeftNumberText : m_labelASKLeftNumberText, 2, 24 * k, paneW * 0.366, 42 * k, m.paneSmall);
+        place(bid ? m_labelBIDMidleNumberText : m_labelASKMidleNumberText, paneW * 0.38, 18 * k, paneW * 0.38, 58 * k,
+              m.paneLarge);
+        place(bid ? m_labelBIDRightNumberText : m_labelASKRightNumberText, paneW * 0.76, 26 * k, paneW * 0.225, 30 * k,
+              m.paneSmall);
+    }
+    y += paneH + 4;
+
+    // The position summary: caption column and the sell and buy columns.
+    const double capW = m.summaryCaption, colW = (inner - capW - 4) / 2, rowH = m.summaryRow;
+    const auto put = [&](QLabel *l, double cx, int row, double cw) {
+        place(l->parentWidget(), cx, row * rowH, cw, rowH);
+        place(l, 2, 1, cw - 4, rowH - 2, m.summary);
+    };
+    const double sellX = capW + 2, buyX = capW + 2 + colW + 2;
+    QLabel *const rows[][3] = {
+        {m_lblBlank, m_lblSellPosition, m_lblBuyPosition},
+        {m_lblRemainLot, m_lblSellRemainLot, m_lblBuyRemainLot},
+        {m_lblAverageRate, m_lblSellAverageRate, m_lblBuyAverageRate},
+        {m_lblPipProfitLoss, m_lblSellPipProfitLoss, m_lblBuyPipProfitLoss},
+        {m_lblEvaluateProfitLoss, m_lblSellEvaluateProfitLoss, m_lblBuyEvaluateProfitLoss},
+    };
+    for (int r = 0; r < 5; ++r) {
+        put(rows[r][0], 0, r, capW);
+        put(rows[r][1], sellX, r, colW);
+        put(rows[r][2], buyX, r, colW);
+    }
+    put(m_lblTotal, 0, 5, capW);
+    put(m_lblTotalValue, sellX, 5, 2 * colW + 2);
+    place(m_summary, 6, y, inner, 6 * rowH);
+    return y + 6 * rowH + 4;
+}
+
+double QuickOrderWinCtrl::layOutSettleButtons(const ColumnMetrics &m, double y)
+{
+    const double inner = m.width - 12;
+    const double buttonH = m.rowHeight + 2;
+    if (m_dotenShown) {
+        const double w = m.dotenButtonWidth;
+        place(m_btnSellDoten, 0, 0, w, buttonH, m.field);
+        place(m_cbDisplayConfirmDotenScreen, w + 4, (buttonH - 20) / 2, inner - 2 * w - 8, 20, m.caption);
+        place(m_btnBuyDoten, inner - w, 0, w, buttonH, m.field);
+        place(m_dotenDlg, 6, y, inner, buttonH);
+        y += buttonH + 4;
+    }
+    const double third = (inner - 8) / 3;
+    place(m_btnSellAllCloseOrder, 0, 0, third, m.rowHeight, m.field);
+    place(m_btnAllCloseByCurrency, third + 4, 0, third, m.rowHeight, m.field);
+    place(m_btnBuyAllCloseOrder, 2 * third + 8, 0, third, m.rowHeight, m.field);
+    place(m_cbDisplayConfirmAllClosebyCurrency, 0, m.rowHeight + 4, inner, 20, m.caption);
+    place(m_allCloseDlg, 6, y, inner, m.rowHeight + 24);
+    y += m.rowHeight + 28;
+    place(m_cbCloseDlg, 0, 2, inner, 20, m.caption);
+    place(m_showCloseCheckboxView, 6, y, inner, 24);
+    return y + 24;
+}
+
+double QuickOrderWinCtrl::layOutCloseArea(const ColumnMetrics &m, double y)
+{
+    if (!m_closeDlgShown)
+        return y;
+    const bool bidAsk = m_showBidAskStopLoss;
+    const double inner = m.width - 12;
+    const double limitW = m.closeLimitWidth, stopW = inner - limitW - 2;
+    const double marginsY = closeMarginsY(m);
+    const double boxHeight = m.closeArea + (bidAsk ? m.bidAskRow : 0);
+    place(m_cbCloseLimit, 2, 2, limitW - 4, 20, m.caption);
+    place(m_lblCloseLimitMargin, 2, 24, limitW - 4, 18, m.small);
+    place(m_txtCloseLimitMargin, 2, 44, 70, 24, m.field);
+    place(m_stpCloseLimitUp, 73, 44, 13, 12);
+    place(m_stpCloseLimitDown, 73, 56, 13, 12);
+    place(m_btnCloseLimitDefault, 2, marginsY, 70, 24, m.field);
+    place(m_limitContainerView, 0, 0, limitW, boxHeight);
+    place(m_cbCloseStoplossTrail, 2, 2, stopW - 4, 20, m.caption);
+    place(m_radioStoplossTrail, 2, 24, stopW - 4, bidAsk ? 40 : 20, m.caption);
+    place(m_lblBidAskStopLossExecCond, 26, 46, stopW - 30, 36, m.small);
+    for (QLabel *l : {m_lblCloseStoplossMargin, m_lblCloseTrailMargin})
+        place(l, 2, marginsY + 3, 62, 18, m.small);
+    const auto marginField = [&](QLineEdit *field, QPushButton *up, QPushButton *down) {
+        place(field, 66, marginsY, 64, 24, m.field);
+        place(up, 131, marginsY, 13, 12);
+        place(down, 131, marginsY + 12, 13, 12);
+    };
+    marginField(m_txtCloseStoplossMargin, m_stpCloseStoplossUp, m_stpCloseStoplossDown);
+    marginField(m_txtCloseTrailMargin, m_stpCloseTrailUp, m_stpCloseTrailDown);
+    place(m_btnCloseStopLossDefault, 148, marginsY, stopW - 152, 24, m.field);
+    place(m_stopLossTrailContainerView, limitW + 2, 0, stopW, boxHeight);
+    place(m_closeDlg, 6, y, inner, boxHeight + m.closeAreaPad);
+    return y + boxHeight + m.closeAreaPad;
+}
+
+double QuickOrderWinCtrl::closeMarginsY(const ColumnMetrics &m) const
+{
+    return m.marginRow + (m_showBidAskStopLoss ? m.bidAskRow : 0);
+}
+
 void QuickOrderWinCtrl::updateLotNumberFromSetting()
 {
     const QStringList presets = OrderSettings::getOrderSettings()->lotNumberSetting()->lotNumberArray;
-    m_pullLotValueList->setVisible(presets.size() >= 3);
-    m_btnLotPlus5->setVisible(presets.size() >= 2);
-    m_btnLotPlus1->setVisible(!presets.isEmpty());
-    if (!presets.isEmpty())
-        m_btnLotPlus1->setText(presets.at(0));
-    if (presets.size() >= 2)
-        m_btnLotPlus5->setText(presets.at(1));
+    const int buttons = int(m_lotPresetButtons.size());
+    for (int i = 0; i < buttons; ++i) {
+        QPushButton *b = m_lotPresetButtons.at(i);
+        b->setVisible(i < presets.size());
+        if (i < presets.size())
+            b->setText(presets.at(i));
+    }
+    // The list holds what the buttons do not (its first item is empty).
+    m_pullLotValueList->setVisible(presets.size() > buttons);
     m_pullLotValueList->clear();
     m_pullLotValueList->addItem(QString());
-    for (int i = 2; i < presets.size(); ++i)
+    for (int i = buttons; i < presets.size(); ++i)
         m_pullLotValueList->addItem(presets.at(i));
 }
 
@@ -665,6 +750,14 @@ void QuickOrderWinCtrl::updateGearPaintButtonFrame()
 
 void QuickOrderWinCtrl::setFocusOrderWinCtr()
 {
+    const QList<QWidget *> chain = focusChain();
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
+    m_btnCurrencyPair->setFocus();
+}
+
+QList<QWidget *> QuickOrderWinCtrl::focusChain() const
+{
     QList<QWidget *> chain{m_btnCurrencyPair, m_radioCrossOrder, m_txtLotNumber, m_txtAllowedSlip};
     if (m_core->choices().showAllowableSpread)
         chain.append(m_txtAllowableSpread);
@@ -680,9 +773,7 @@ void QuickOrderWinCtrl::setFocusOrderWinCtr()
               << m_btnCloseStopLossDefault;
     }
     chain << m_btnCancel;
-    for (int i = 0; i + 1 < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i), chain.at(i + 1));
-    m_btnCurrencyPair->setFocus();
+    return chain;
 }
 
 void QuickOrderWinCtrl::changeToolTip()

@@ -45,7 +45,7 @@ public:
     QuickOrderWinCtrl();
     ~QuickOrderWinCtrl() override;
 
-    QSizeF designSize() const override { return {QuickOrderPolicy::kStandardBaseWidth, m_designHeight}; }
+    QSizeF designSize() const override { return {m_policy.baseWidth, m_designHeight}; }
     void updateInfoLabel() override { updateLabelInfo(); }
     void updateLabelInfo();
     // The largest font, in 0.1-point steps up to 13 x scale, at which the
@@ -71,16 +71,82 @@ public:
     QComboBox *pullLotValueList() const { return m_pullLotValueList; }
 
 protected:
+    // A window of this column design in another layout (the large one).
+    explicit QuickOrderWinCtrl(const QuickOrderPolicy &policy);
+
+    // The sizes of the column design at scale 1.0 (pixels: a layout point
+    // is a pixel); the standard window's by default.
+    struct ColumnMetrics
+    {
+        double width = QuickOrderPolicy::kStandardBaseWidth;
+        double caption = 11; // captions and check boxes
+        double field = 12;   // fields and buttons
+        double small = 10;   // the lot's size, the margins' and the spread's captions
+        double summary = 11;
+        double rowPitch = 28;  // the rows of the pair box
+        double rowHeight = 26; // a field or a button there
+        double labelWidth = 80;
+        double fieldWidth = 58;
+        bool lotPresetRow = false; // a row of its own under the lot for its presets
+        double paneWidth = 142;
+        double paneHeight = 86;
+        double paneSmall = 20; // the rate's leading part and last digit
+        double paneLarge = 40; // its two large figures
+        double summaryCaption = 104;
+        double summaryRow = 20;
+        double dotenButtonWidth = 100;
+        double closeLimitWidth = 120;
+        double closeArea = 79; // without the bid/ask stop-loss row
+        double closeAreaPad = 2;
+        double bidAskRow = 40;
+        double marginRow = 48; // the margins' fields in the close area, without that row
+    };
+    virtual ColumnMetrics columnMetrics() const { return {}; }
+    // The rows of the pair box, top to bottom.
+    enum class PairBoxRow { Pair, Cross, Lot, LotPresets, Slip, Spread, End };
+    double pairBoxRowY(const ColumnMetrics &m, PairBoxRow row) const;
+    struct PairBoxColumns
+    {
+        double labelX = 4;
+        double fieldX = 0;
+        double stepX = 0;
+        double afterX = 0; // the presets and the default buttons
+        double inner = 0;  // the sections' width
+    };
+    static PairBoxColumns pairBoxColumns(const ColumnMetrics &m);
+    // The y of the margins' fields in the close area.
+    double closeMarginsY(const ColumnMetrics &m) const;
+    // The quick-order settings a new window takes its close area from: shown,
+    // and the limit, stop-loss and trail boxes ticked.
+    struct CloseAreaDefaults
+    {
+        bool shown = false;
+        bool limit = false;
+        bool stopLoss = false;
+        bool trail = false;
+    };
+    virtual CloseAreaDefaults closeAreaDefaults() const;
+
     void buildLayout() override;
     void layOutDesign() override;
     void buildUIFirstLoad() override;
     void buildDataFirstLoad() override;
     void prepareToShow(bool restored) override;
     void setFocusOrderWinCtr() override;
+    // The shown controls in their keyboard order.
+    virtual QList<QWidget *> focusChain() const;
     void updateGearPaintButtonFrame() override;
 
-private:
+    // The sections of the column design, top to bottom; each answers the y
+    // below it.
+    double layOutPairBox(const ColumnMetrics &m, double y);
+    double layOutPanesAndSummary(const ColumnMetrics &m, double y);
+    double layOutSettleButtons(const ColumnMetrics &m, double y);
+    double layOutCloseArea(const ColumnMetrics &m, double y);
     void setLotPreset(const QString &lot);
+    // The lot presets: the buttons in order (the first entries of the
+    // user's list), then the list holds the rest.
+    QList<QPushButton *> m_lotPresetButtons;
 
     double m_designHeight = 640;
     bool m_closeDlgShown = true;

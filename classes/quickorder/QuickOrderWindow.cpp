@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
@@ -61,7 +63,7 @@ QuickOrderWindow::BoxAnswer &boxAnswer()
 
 // ---------------------------------------------------------------- design rectangles
 
-void QuickOrderDesign::place(QWidget *widget, const QRectF &rect, double fontPoints)
+void QuickOrderDesign::place(QWidget *widget, const QRectF &rect, double fontPoints, bool fitText)
 {
     if (!widget)
         return;
@@ -71,11 +73,43 @@ void QuickOrderDesign::place(QWidget *widget, const QRectF &rect, double fontPoi
         item.rect = rect;
         if (fontPoints > 0)
             item.fontPoints = fontPoints;
+        item.fitText = fitText;
         return;
     }
     m_index.insert(widget, int(m_items.size()));
-    m_items.append(Item{widget, rect, fontPoints});
+    m_items.append(Item{widget, rect, fontPoints, fitText});
 }
+
+namespace {
+
+// The room a control draws its text in, and the text.
+std::pair<int, QString> textRoomOf(const QWidget *widget)
+{
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return {button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width(),
+                button->text()};
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return {label->contentsRect().width(), label->text()};
+    return {widget->width(), QString()};
+}
+
+// The font made smaller, a pixel at a time, until the text fits its room.
+void fitFontToText(QWidget *widget)
+{
+    const auto [room, text] = textRoomOf(widget);
+    if (text.isEmpty())
+        return;
+    QFont f = widget->font();
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    widget->setFont(f);
+}
+
+} // namespace
 
 QRectF QuickOrderDesign::rectOf(const QWidget *widget) const
 {
@@ -106,6 +140,8 @@ void QuickOrderDesign::apply(double scale, bool bold) const
             f.setPixelSize(std::max(1, int(std::lround(item.fontPoints * scale))));
             f.setBold(bold);
             item.widget->setFont(f);
+            if (item.fitText)
+                fitFontToText(item.widget);
         }
     }
 }
@@ -224,9 +260,10 @@ void QuickOrderWindow::paintFill(QWidget *w, const std::optional<QColor> &color)
     setBackgroundColour(w, color);
 }
 
-void QuickOrderWindow::place(QWidget *w, double x, double y, double width, double height, double fontPoints)
+void QuickOrderWindow::place(QWidget *w, double x, double y, double width, double height, double fontPoints,
+                             bool fitText)
 {
-    m_design.place(w, QRectF(x, y, width, height), fontPoints);
+    m_design.place(w, QRectF(x, y, width, height), fontPoints, fitText);
 }
 
 void QuickOrderWindow::buildCommonControls()
@@ -358,6 +395,8 @@ void QuickOrderWindow::buildCommonControls()
     connect(m_btnCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_btnCurrencyPair, &QPushButton::clicked, this, &QuickOrderWindow::actCurrencyPairClick);
     connect(m_pubCurrencyPairLink, &QComboBox::activated, this, [this] { actCurrencyPairLinkChange(); });
+    // The link's caption opens its groups.
+    connect(m_btnCurrencyPairLink, &QPushButton::clicked, m_pubCurrencyPairLink, &QComboBox::showPopup);
 }
 
 void QuickOrderWindow::buildGearMenu()
@@ -382,6 +421,7 @@ void QuickOrderWindow::buildGearMenu()
             [] { settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(7); });
     connect(m_mniAddAlert, &QAction::triggered, this, &QuickOrderWindow::addAlert);
     connect(m_mniCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
+    enableWhileAvailable(m_gearMenu, m_gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
     enableWhileAvailable(m_gearMenu, m_mniAddAlert, [] { return chartRequests().canShowChartAlert(); });
     enableWhileAvailable(m_gearMenu, m_mniCommentChartList, [] { return chartRequests().canShowCommentChartList(); });
     connect(m_menuFontNormal, &QAction::triggered, this, [this] { setBoldTextStyle(false); });

@@ -51,8 +51,10 @@ class QuickOrderDesign
 {
 public:
     // Places the control (again): its rectangle, and its font's point size
-    // when it is of the scaled-text list (0: the font stays the layout's).
-    void place(QWidget *widget, const QRectF &rect, double fontPoints = 0);
+    // when it is of the scaled-text list (0: the font stays the layout's);
+    // with fitText the font is made smaller where the text would not fit
+    // (a button's title, a label's text).
+    void place(QWidget *widget, const QRectF &rect, double fontPoints = 0, bool fitText = false);
     QRectF rectOf(const QWidget *widget) const;
     bool contains(const QWidget *widget) const { return m_index.contains(widget); }
     // Every placed control at the scale, bold or not.
@@ -67,6 +69,7 @@ private:
         QPointer<QWidget> widget;
         QRectF rect;
         double fontPoints = 0;
+        bool fitText = false;
     };
     QList<Item> m_items;
     QHash<const QWidget *, int> m_index;
@@ -270,7 +273,8 @@ protected:
     QString firstPair() const;
 
     // Shared controls the layouts place.
-    void place(QWidget *w, double x, double y, double width, double height, double fontPoints = 0);
+    void place(QWidget *w, double x, double y, double width, double height, double fontPoints = 0,
+               bool fitText = false);
     // A label of the theme's label colour with a text key (none: no text).
     QLabel *makeLabel(QWidget *parent, const char *objectName, const char *textKey = nullptr);
     QPushButton *makeButton(QWidget *parent, const char *objectName, const char *textKey = nullptr);
@@ -296,6 +300,9 @@ protected:
     // Escape does not close the window (it closes by its close box, its
     // close button and its menu entry only).
     void keyPressEvent(QKeyEvent *e) override;
+    // A wheel turned over the window (where no control takes it) steps the
+    // input being edited, wherever the pointer is.
+    void wheelEvent(QWheelEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void addWindowMenuEntry(int tag, const QString &title) override;
     void retitleWindowMenuEntry(int tag, const QString &title) override;

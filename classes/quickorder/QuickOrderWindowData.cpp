@@ -28,6 +28,7 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "quickorder/QuickOrderFigures.h"
+#include "quickorder/QuickOrderSettleButtons.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/kit/TooltipSetting.h"
@@ -42,13 +43,6 @@
 using quickorder::Input;
 
 namespace {
-
-QColor shifted(const QColor &c, double by)
-{
-    const auto clamp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    return QColor::fromRgbF(float(clamp(c.redF() + by)), float(clamp(c.greenF() + by)), float(clamp(c.blueF() + by)),
-                            1.0f);
-}
 
 QColor headerColor()
 {
@@ -421,12 +415,14 @@ void QuickOrderWindow::flashRemainLot(MyBevelView *cell)
         return;
     const QColor header = headerColor();
     const QColor grey(141, 141, 141);
-    cell->changeFillColor(grey, shifted(header, 0.2), shifted(header, -0.2), std::nullopt);
+    cell->changeFillColor(grey, quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                          std::nullopt);
     QPointer<MyBevelView> guard(cell);
     platform::runOnMainAfter(500, cell, [guard, header] {
         if (guard)
-            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()), shifted(header, 0.2),
-                                   shifted(header, -0.2), std::nullopt);
+            guard->changeFillColor(ColorDataBases::colorRowOddEvenList(true).value_or(QColor()),
+                                   quickorder::bevelShade(header, 0.2), quickorder::bevelShade(header, -0.2),
+                                   std::nullopt);
     });
 }
 
@@ -592,6 +588,17 @@ bool QuickOrderWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return AttachableWindow::eventFilter(watched, event);
+}
+
+void QuickOrderWindow::wheelEvent(QWheelEvent *e)
+{
+    if (const std::optional<Input> input = inputOf(focusWidget())) {
+        quickorder::stepByWheel(m_core->stepperValue(), *input, -e->angleDelta().y(), m_core->localDecimal());
+        updateInfoLabel();
+        e->accept();
+        return;
+    }
+    AttachableWindow::wheelEvent(e);
 }
 
 void QuickOrderWindow::setDisplayStopLossTrail()

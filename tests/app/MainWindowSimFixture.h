@@ -20,7 +20,10 @@ namespace apptest {
 class MainWindowSimFixture : public SimSuiteTest<MainWindowSimFixture, AppFixture>
 {
 public:
-    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("200")}; }
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QString::number(tickMs)}; }
+    // The service's rate moves (a suite that needs still rates sets 0 before
+    // the service starts, in its own SetUpTestSuite).
+    static inline int tickMs = 200;
 
 protected:
     void SetUp() override

@@ -16,6 +16,7 @@
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
 
@@ -52,6 +53,31 @@ TEST_F(MenuSimTest, LogoutFromTheMenuLogsOutOnceAndStartsAgain)
     EXPECT_TRUE(waitFor([this] { return m_relauncher.launches().size() == 1; })) << "the application starts again";
     endSession();
     EXPECT_EQ(logoutRequests(), 1);
+}
+
+// The quick-order menu's three items are on once the quick-order windows'
+// answer is installed; the large one opens the large window over the main
+// window.
+TEST_F(MenuSimTest, TheQuickOrderItemsOpenTheirLayoutsTheLargeOneToo)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    MainMenuCtr *menu = app->mainMenuCtr();
+    for (qint64 tag : {6121, 6122, 6123})
+        EXPECT_TRUE(menu->itemWithTag(MainMenuCtr::kMenuQuickOrder, tag)->isEnabled()) << tag;
+    menu->itemWithTag(MainMenuCtr::kMenuQuickOrder, 6123)->trigger();
+    QuickOrderLargeWinCtrl *large = nullptr;
+    EXPECT_TRUE(waitFor([&large] {
+        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
+            if (auto *l = qobject_cast<QuickOrderLargeWinCtrl *>(w.data()); l && l->isVisible())
+                large = l;
+        return large != nullptr;
+    }));
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->customParentWindow(), window);
+    large->close();
+    EXPECT_TRUE(waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
+    endSession();
 }
 
 // Ctrl+Q on the main window is the quit item: the confirmation asks, and

@@ -83,14 +83,21 @@ protected:
 
         setDataProvider(&cache);
         cache.setSoftArrMarketConditionServerForCalculating(pairs.list());
-        cache.setSoftArrPositionListForCalculating(
-            {position({{"positionId", "7"}, {"symbolCode", "1"}, {"side", "1"}, {"exitPossibleQty", "3"}}),
-             position({{"positionId", "8"}, {"symbolCode", "9"}, {"side", "2"}, {"exitPossibleQty", "5"}}),
-             position({{"positionId", "9"},
-                       {"symbolCode", "1"},
-                       {"side", "1"},
-                       {"exitPossibleQty", "1"},
-                       {"positionLockStatus", "1"}})});
+        cache.setSoftArrPositionListForCalculating({position({{"positionId", "7"},
+                                                              {"symbolCode", "1"},
+                                                              {"side", "1"},
+                                                              {"positionQty", "3"},
+                                                              {"exitPossibleQty", "3"}}),
+                                                    position({{"positionId", "8"},
+                                                              {"symbolCode", "9"},
+                                                              {"side", "2"},
+                                                              {"positionQty", "5"},
+                                                              {"exitPossibleQty", "5"}}),
+                                                    position({{"positionId", "9"},
+                                                              {"symbolCode", "1"},
+                                                              {"side", "1"},
+                                                              {"exitPossibleQty", "1"},
+                                                              {"positionLockStatus", "1"}})});
         setOperation([](OrderOperationSettings &o) {
             o.oneClick = true;
             o.oneClickDotenOrder = true;
@@ -206,13 +213,16 @@ TEST_F(CloseAndReverseTest, TheReverseOrderFollowsOnlyASettlementKnownToBeDone)
         // Whether the position was read back (a dropped connection is tried again).
         bool searched;
     };
-    const QByteArray stillOpen =
-        R"({"result":"OK","positiontSearchDtos":[{"positionId":"7","symbolCode":"1","side":"1","exitPossibleQty":"3"}]})";
-    const QByteArray settledToZero =
-        R"({"result":"OK","positiontSearchDtos":[{"positionId":"7","symbolCode":"1","side":"1","exitPossibleQty":"0"}]})";
+    const QByteArray stillOpen = R"({"result":"OK","positiontSearchDtos":[{"positionId":"7","symbolCode":"1",)"
+                                 R"("side":"1","positionQty":"3","exitPossibleQty":"3"}]})";
+    // The settlement accepted, not yet dealt: it binds every lot.
+    const QByteArray acceptedNotDealt = R"({"result":"OK","positiontSearchDtos":[{"positionId":"7","symbolCode":"1",)"
+                                        R"("side":"1","positionQty":"3","exitPossibleQty":"0"}]})";
+    const QByteArray gone = R"({"result":"OK","positiontSearchDtos":[]})";
     const QList<Case> cases = {
-        {"dealt after the reply", {}, After::deal, {}, {"1 2 3 3333"}, dealt, false},
-        {"dealt before the reply", {execution("501", "150.123")}, After::nothing, {}, {"1 2 3 3333"}, dealt, false},
+        {"dealt after the reply", {}, After::deal, gone, {"1 2 3 3333"}, dealt, true},
+        {"dealt before the reply", {execution("501", "150.123")}, After::nothing, gone, {"1 2 3 3333"}, dealt, true},
+        {"dealt, yet the service still holds it", {}, After::deal, stillOpen, {}, notConfirmed, true},
         {"dealt without a price",
          {},
          After::dealWithoutPrice,
@@ -220,14 +230,14 @@ TEST_F(CloseAndReverseTest, TheReverseOrderFollowsOnlyASettlementKnownToBeDone)
          {},
          localizedString(QStringLiteral("RESULT_ORDER_MAKET_NOT_HOLD")),
          0},
-        {"another order's deal, then no deal: gone",
+        {"another order's deal, then no deal: gone", {}, After::otherDeal, gone, {"1 2 3 3333"}, accepted, 1},
+        {"no deal, the settlement accepted but not dealt",
          {},
-         After::otherDeal,
-         R"({"result":"OK","positiontSearchDtos":[]})",
-         {"1 2 3 3333"},
-         accepted,
-         1},
-        {"no deal, nothing left to settle", {}, After::timeOut, settledToZero, {"1 2 3 3333"}, accepted, true},
+         After::timeOut,
+         acceptedNotDealt,
+         {},
+         notConfirmed,
+         true},
         {"no deal, still open", {}, After::timeOut, stillOpen, {}, notConfirmed, true},
         {"no deal, the state unreadable", {}, After::timeOut, {}, {}, notConfirmed, true},
         {"no deal, the search refused",

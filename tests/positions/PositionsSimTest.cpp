@@ -270,7 +270,8 @@ TEST_F(PositionsSimTest, OneClickSettlementAndCloseAndReverse)
     EXPECT_EQ(reverse.value(QStringLiteral("symbolCode")).toString(), QStringLiteral("1"));
     EXPECT_EQ(reverse.value(QStringLiteral("side")).toString(), QStringLiteral("2"));
     EXPECT_EQ(reverse.value(QStringLiteral("orderQty")).toString(), QStringLiteral("2"));
-    EXPECT_EQ(session.countOf(kSearch), searchesBefore);
+    // The position was read again, gone, before the reverse went out.
+    EXPECT_EQ(session.countOf(kSearch), searchesBefore + 1);
     ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions) == QStringList{"1:2:2"}; }));
 }
 
@@ -308,6 +309,45 @@ TEST_F(PositionsSimTest, ACloseAndReverseWithoutItsExecutionReadsThePositionFirs
     ASSERT_TRUE(testsupport::waitFor([&] { return positionsOf(positions).contains(QStringLiteral("9:1:1")); }));
     EXPECT_EQ(session.countOf(kNormal), normalsBefore + 1);
     EXPECT_TRUE(idle());
+}
+
+TEST_F(PositionsSimTest, ACloseAndReverseWhoseSettlementIsDealtLateOrNeverOpensNothing)
+{
+    auto *combined = open<PositionAndOrderListCtr>(PositionAndOrderListCtr::kScreenType);
+    PositionListCtrl &positions = *combined->positionList();
+    ASSERT_TRUE(testsupport::waitFor([&] { return positions.dataList().size() == 2; }));
+    const QString notConfirmed = localizedString(QStringLiteral("PLS_Doten_Settlement_Not_Confirmed"));
+    const int normalsBefore = session.countOf(kNormal);
+    struct Case
+    {
+        const char *name;
+        const char *symbolCode;
+        const char *side;
+        int dealAfterMs; // 0: never (until released)
+    };
+    for (const Case &c : {Case{"dealt 8 s later", "9", "2", 8000}, Case{"never dealt", "1", "1", 0}}) {
+        SCOPED_TRACE(c.name);
+        watcher.messages.clear();
+        ASSERT_TRUE(sim->holdSettlementDeals(c.dealAfterMs));
+        positions.onButtonOneClickDotenOrderClick(rowOf(positions, QLatin1String(c.symbolCode), QLatin1String(c.side)));
+        // No execution within 3.0 s; the service still holds the position
+        // (its settlement accepted, not dealt): nothing is reversed, and the
+        // user is told.
+        ASSERT_TRUE(
+            testsupport::waitFor([&] { return idle() && !watcher.messages.isEmpty(); }, DealWait::kWaitMs + 10000));
+        EXPECT_TRUE(watcher.messages.last().contains(notConfirmed)) << watcher.messages.last().toStdString();
+        EXPECT_EQ(session.countOf(kNormal), normalsBefore);
+        if (c.dealAfterMs == 0) {
+            EXPECT_EQ(sim->releaseSettlementDeals(), 1);
+        }
+        // The settlement is dealt at last: the position goes, nothing opens.
+        ASSERT_TRUE(testsupport::waitFor(
+            [&] { return rowOf(positions, QLatin1String(c.symbolCode), QLatin1String(c.side)) < 0; }, 20000));
+        processMainEvents(200);
+        EXPECT_EQ(session.countOf(kNormal), normalsBefore);
+        EXPECT_TRUE(idle());
+    }
+    EXPECT_TRUE(sim->holdSettlementDeals(-1));
 }
 
 TEST_F(PositionsSimTest, TheSummarySettlesAPairAndTheAutomaticSettlementIsSet)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "QuickOrderFakes.h"
+#include "WebService/ConnectionTestSupport.h"
 #include "core/LocalizedText.h"
 #include "ui/kit/MinPipDict.h"
 #include "core/settings/OrderSettings.h"
@@ -76,7 +77,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
     struct Case
     {
         const char *name;
-        bool horizontal;
+        int layout; // 0 standard, 1 horizontal, 2 large
         bool bidPane;
         int crossOrderTag;
         bool closeLimit;
@@ -89,9 +90,9 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
         QStringList third;
     };
     const QList<Case> cases = {
-        {"buy at the ask", false, false, 1, false, false, 1, "normal", {"2", "1", "1", "1", "110.126"}, {}, {}},
+        {"buy at the ask", 0, false, 1, false, false, 1, "normal", {"2", "1", "1", "1", "110.126"}, {}, {}},
         {"sell at the bid, no cross order",
-         false,
+         0,
          true,
          2,
          false,
@@ -102,7 +103,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {},
          {}},
         {"close limit",
-         false,
+         0,
          false,
          1,
          true,
@@ -113,7 +114,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "2", "2", "2", "3", "40", ""},
          {"", "", "", "", "", "", ""}},
         {"stop loss",
-         false,
+         0,
          false,
          1,
          false,
@@ -124,7 +125,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "3", "2", "2", "3", "35", ""},
          {"", "", "", "", "", "", ""}},
         {"trail",
-         false,
+         0,
          true,
          1,
          false,
@@ -135,7 +136,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "9", "1", "2", "3", "", "0.050"},
          {"", "", "", "", "", "", ""}},
         {"bid/ask stop loss",
-         false,
+         0,
          false,
          1,
          false,
@@ -146,7 +147,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"10", "17", "2", "2", "3", "35", ""},
          {"", "", "", "", "", "", ""}},
         {"limit and trail",
-         false,
+         0,
          false,
          1,
          true,
@@ -157,7 +158,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"14", "2", "2", "2", "3", "40", ""},
          {"15", "9", "2", "2", "", "", "0.050"}},
         {"limit and stop loss",
-         false,
+         0,
          false,
          1,
          true,
@@ -169,7 +170,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"15", "3", "2", "2", "", "35", ""}},
         // The horizontal window takes every tag but the stop losses as a trail.
         {"horizontal: another tag is a trail",
-         true,
+         1,
          false,
          1,
          false,
@@ -179,8 +180,30 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
          {"7", "1", "1", "1", "110.126"},
          {"10", "9", "2", "2", "3", "", "0.050"},
          {"", "", "", "", "", "", ""}},
-        {"standard: another tag is no trail",
+        {"large: another tag is a trail",
+         2,
          false,
+         1,
+         false,
+         true,
+         5,
+         "composite",
+         {"7", "1", "1", "1", "110.126"},
+         {"10", "9", "2", "2", "3", "", "0.050"},
+         {"", "", "", "", "", "", ""}},
+        {"large: the bid/ask stop loss",
+         2,
+         true,
+         1,
+         true,
+         true,
+         17,
+         "composite",
+         {"8", "2", "1", "1", "110.123"},
+         {"14", "2", "1", "2", "3", "40", ""},
+         {"15", "17", "1", "2", "", "35", ""}},
+        {"standard: another tag is no trail",
+         0,
          false,
          1,
          false,
@@ -195,7 +218,10 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         service.reset();
-        QuickOrderCore &q = make(c.horizontal ? QuickOrderPolicy::horizontal() : QuickOrderPolicy::standard());
+        const QuickOrderPolicy &policy = c.layout == 1 ? QuickOrderPolicy::horizontal()
+            : c.layout == 2                            ? QuickOrderPolicy::large()
+                                                       : QuickOrderPolicy::standard();
+        QuickOrderCore &q = make(policy);
         q.choices() = {c.crossOrderTag, c.closeLimit, c.closeStoplossTrail, c.tag, false};
         q.makeLeftViewFlash(c.bidPane);
         ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }));
@@ -224,9 +250,7 @@ TEST_F(QuickOrderCoreTest, ClickRequestsFollowTheInputsAndTheLayout)
             EXPECT_TRUE(textOrEmpty(r.legs.second.symbolCode).isEmpty()); // the legs name no pair, lot or price
             EXPECT_TRUE(textOrEmpty(r.legs.second.orderQty).isEmpty());
         }
-        EXPECT_EQ(r.screenId,
-                  (c.horizontal ? QStringLiteral("QuickOrderHorizontalWinCtrl") : QStringLiteral("QuickOrderWinCtrl"))
-                      + QStringLiteral("\\doExecuteOrder:"));
+        EXPECT_EQ(r.screenId, policy.className + QStringLiteral("\\doExecuteOrder:"));
         core.reset();
         view = {};
     }
@@ -356,7 +380,7 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
     struct Case
     {
         const char *name;
-        bool horizontal;
+        int layout; // 0 standard, 1 horizontal, 2 large
         bool dealAcceptance;
         bool notDisplaySpreadAlert;
         Reply reply;
@@ -378,15 +402,18 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
     noId.orderId.reset();
     const QString accepted = text("ORD_Confirm_message_not_normal_1") + "\n" + text("ORD_Confirm_message_not_normal_2");
     const QList<Case> cases = {
-        {"accepted, deal acceptance off", false, false, false, ok, {"front"}},
-        {"accepted, deal acceptance off, horizontal", true, false, false, ok, {}},
-        {"refused", false, true, false, refused, {"result: not enough margin", "front"}},
-        {"refused, horizontal", true, true, false, refused, {"result: not enough margin"}},
+        {"accepted, deal acceptance off", 0, false, false, ok, {"front"}},
+        {"accepted, deal acceptance off, horizontal", 1, false, false, ok, {}},
+        {"refused", 0, true, false, refused, {"result: not enough margin", "front"}},
+        {"refused, horizontal", 1, true, false, refused, {"result: not enough margin"}},
+        // The large window comes to the front as the standard one does.
+        {"accepted, deal acceptance off, large", 2, false, false, ok, {"front"}},
+        {"refused, large", 2, true, false, refused, {"result: not enough margin", "front"}},
         // A refusal for the allowable spread shows its message, also with the warning off.
-        {"spread refused", false, true, false, spread, {"result: spread too wide", "front"}},
-        {"spread refused, warning off", false, true, true, spread, {"result: spread too wide", "front"}},
-        {"no reply", false, true, false, lost, {"front"}},
-        {"accepted without an id", false, true, false, noId, {"result: " + accepted, "front"}},
+        {"spread refused", 0, true, false, spread, {"result: spread too wide", "front"}},
+        {"spread refused, warning off", 0, true, true, spread, {"result: spread too wide", "front"}},
+        {"no reply", 0, true, false, lost, {"front"}},
+        {"accepted without an id", 0, true, false, noId, {"result: " + accepted, "front"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,7 +421,10 @@ TEST_F(QuickOrderCoreTest, RepliesEndInAMessageOrQuietlyAndAlwaysRelease)
             op.dealAcceptance = c.dealAcceptance;
             op.notDisplayAllowableSpreadAlert = c.notDisplaySpreadAlert;
         });
-        QuickOrderCore &q = make(c.horizontal ? QuickOrderPolicy::horizontal() : QuickOrderPolicy::standard());
+        const QuickOrderPolicy &policy = c.layout == 1 ? QuickOrderPolicy::horizontal()
+            : c.layout == 2                            ? QuickOrderPolicy::large()
+                                                       : QuickOrderPolicy::standard();
+        QuickOrderCore &q = make(policy);
         service.queueReply(c.reply);
         q.makeLeftViewFlash(false);
         ASSERT_TRUE(testsupport::waitFor([&] { return idle(); }));
@@ -544,8 +574,12 @@ TEST_F(QuickOrderDotenTest, SettlementExecutedInTimeSendsTheOppositeOrder)
     EXPECT_TRUE(q.isBusyToOrder());
 
     q.showDealtMessage({execution("2001", "110.126")});
-    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 2; }));
-    const InputOrderDto opposite = service.requests()[1].order;
+    // The positions are read again before the opposite order goes out.
+    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 3; }));
+    EXPECT_EQ(service.requests()[1].path, u"positions");
+    EXPECT_EQ(service.requests()[1].scope.symbolCode, u"1");
+    EXPECT_EQ(service.requests()[1].scope.side, u"2");
+    const InputOrderDto opposite = service.requests()[2].order;
     EXPECT_EQ(textOrEmpty(opposite.side), u"1");
     EXPECT_EQ(textOrEmpty(opposite.orderQty), u"4");
     EXPECT_EQ(textOrEmpty(opposite.price), u"110.126");
@@ -567,46 +601,54 @@ TEST_F(QuickOrderDotenTest, SettlementExecutionBeforeItsReplyIsMatched)
     ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 1; }));
     q.showDealtMessage({execution("2001", "110.126")});
     service.release();
-    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 2; }));
-    EXPECT_EQ(service.requests()[1].path, u"normal");
+    ASSERT_TRUE(testsupport::waitFor([&] { return service.requests().size() == 3; }));
+    EXPECT_EQ(service.requests()[2].path, u"normal");
 }
 
-TEST_F(QuickOrderDotenTest, LateSettlementOpensOnlyWhenThePositionIsGone)
+TEST_F(QuickOrderDotenTest, TheOppositeOrderGoesOutOnlyOnceThePositionsAreGone)
 {
+    setOperation([](OrderOperationSettings &op) { op.dealAcceptance = false; });
     struct Case
     {
         const char *name;
-        std::optional<qint64> remaining;
+        bool executionComes; // the settlement's, with a price; else the wait runs out
+        SettlementState state;
         bool opposite;
     };
     const QList<Case> cases = {
-        {"position gone", 0, true},
-        {"position still open", 4, false},
-        {"positions unknown", std::nullopt, false},
+        {"dealt, gone", true, SettlementState::Settled, true},
+        {"dealt, still held by the service", true, SettlementState::StillOpen, false},
+        {"no execution, gone", false, SettlementState::Settled, true},
+        {"no execution, accepted but not dealt", false, SettlementState::StillOpen, false},
+        {"no execution, unreadable", false, SettlementState::Unknown, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QuickOrderCore &q = makeWithSellPositions();
         Reply fok;
         Reply positions;
-        positions.remaining = c.remaining;
+        positions.settlement = c.state;
         service.queueReply(fok);
         service.queueReply(positions);
         q.onClickSellDotenButton();
+        ASSERT_TRUE(testsupport::waitFor([&] { return q.isWaittingDotenResult(); }));
+        if (c.executionComes)
+            q.showDealtMessage({execution("2001", "110.126")});
         ASSERT_TRUE(
             testsupport::waitFor([&] { return service.count("positions") == 1 && !q.isWaitingProcessAfterOrder(); }));
-        EXPECT_EQ(service.requests()[1].side, 2);
+        EXPECT_EQ(service.requests()[1].scope.side, u"2");
         if (c.opposite) {
             ASSERT_TRUE(testsupport::waitFor([&] { return service.count("normal") == 1; }));
-            q.showDealtMessage({execution("1001", "110.127")});
         }
         ASSERT_TRUE(testsupport::waitFor([&] { return !q.isBusyToOrder(); }));
         EXPECT_EQ(service.count("normal"), c.opposite ? 1 : 0);
         if (!c.opposite) {
-            EXPECT_EQ(view.ofKind("result"), QStringList{"result: " + text("QORDER_Doten_Error")});
+            // Told even with deal acceptance off: nothing was reversed.
+            EXPECT_EQ(view.ofKind("result"), QStringList{"result: " + text("PLS_Doten_Settlement_Not_Confirmed")});
         }
         // A settlement execution pushed after the wait is not matched.
         q.showDealtMessage({execution("2001", "110.126")});
+        processMainEvents(20);
         EXPECT_EQ(service.count("normal"), c.opposite ? 1 : 0);
         core.reset();
         view = {};

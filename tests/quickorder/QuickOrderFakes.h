@@ -31,7 +31,7 @@ struct Request
     QString symbolCode;
     QString buySellType;
     QString screenId;
-    int side = 0;
+    SettlementScope scope; // positions
 };
 
 // A reply: the envelope's result and message, the order id or ids.
@@ -41,7 +41,7 @@ struct Reply
     OptionalText message;
     OptionalText orderId = QStringLiteral("1001");
     std::optional<QStringList> orderIds = QStringList{QStringLiteral("2001")};
-    std::optional<qint64> remaining = 0; // exitPossibleQuantity
+    SettlementState settlement = SettlementState::Settled; // settlementState
 };
 
 class FakeService : public QuickOrderService
@@ -130,13 +130,12 @@ public:
         fill(errorMsg, reply);
         return reply.orderIds;
     }
-    std::optional<qint64> exitPossibleQuantity(const QString &symbolCode, int side) override
+    SettlementState settlementState(const SettlementScope &scope) override
     {
         Request r;
         r.path = QStringLiteral("positions");
-        r.symbolCode = symbolCode;
-        r.side = side;
-        return take(r).remaining;
+        r.scope = scope;
+        return take(r).settlement;
     }
 
 private:

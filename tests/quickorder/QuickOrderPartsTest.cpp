@@ -65,6 +65,39 @@ TEST(QuickOrderInputRulesTest, ArrowStepsKeepTheLimits)
     }
 }
 
+TEST(QuickOrderInputRulesTest, PlusAndMinusButtonsStepByTheirAmountDownToTheFloor)
+{
+    struct Case
+    {
+        const char *name;
+        Input input;
+        const char *start;
+        int steps;
+        const char *text;
+    };
+    const QList<Case> cases = {
+        {"slip +10 has no ceiling", Input::Slip, "995", 10, "1005"},
+        {"slip -10", Input::Slip, "45", -10, "35"},
+        {"slip -10 below 11", Input::Slip, "10", -10, "0"},
+        {"slip -10 at 11", Input::Slip, "11", -10, "1"},
+        {"spread -10 below 11 stays 1", Input::Spread, "5", -10, "1"},
+        {"spread +10", Input::Spread, "5", 10, "15"},
+        {"limit +100", Input::Limit, "50", 100, "150"},
+        {"limit -100 below 101", Input::Limit, "100", -100, "0"},
+        {"stop loss -100", Input::Stoploss, "250", -100, "150"},
+        {"trail +100 steps", Input::Trail, "0.050", 100, "0.150"},
+        {"trail -100 steps", Input::Trail, "0.250", -100, "0.150"},
+        {"trail -100 steps, not above them", Input::Trail, "0.100", -100, "0.000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StepperValue v;
+        textEdited(v, c.input, QLatin1String(c.start));
+        stepByAmount(v, c.input, c.steps, 3);
+        EXPECT_EQ(textOrEmpty(textOf(v, c.input)), QLatin1String(c.text));
+    }
+}
+
 TEST(QuickOrderInputRulesTest, TrailStepsNeverDriftBelowZero)
 {
     StepperValue v;

@@ -21,16 +21,20 @@
 #include "core/SettingInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
+#include "core/settings/UserSetting.h"
 #include "mainwindow/api/MenuRequests.h"
 #include "mainwindow/api/SessionServices.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
+#include "platform/KeyedArchive.h"
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"
 #include "push/OrdersAndPositionsSearch.h"
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "mainwindow/api/QuickOrderRequests.h"
+#include "quickorder/QuickOrderWinCtrl.h"
 #include "quickorder/QuickOrderWindow.h"
 #include "support/OrderSettingsEdit.h"
 #include "support/SimProcess.h"
@@ -214,6 +218,9 @@ public:
     void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
     void releaseHeld() const { m_sim->releaseHeldExecutions(); }
     int heldReplies() const { return m_sim->heldReplies(); }
+    // Settlements at market dealt dealAfterMs later (0: when released, below 0: at once).
+    void holdSettlementDeals(int dealAfterMs) const { ASSERT_TRUE(m_sim->holdSettlementDeals(dealAfterMs)); }
+    int releaseSettlementDeals() const { return m_sim->releaseSettlementDeals(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString()) const
     {
         ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString()}));
@@ -261,6 +268,75 @@ protected:
     void TearDown() override { session.stop(); }
 
     QuickOrderSimSession session;
+};
+
+// A fixture of window tests: a main window shown, the quick-order windows'
+// answer of the family installed, deal acceptance on; every window closed
+// after each test.
+template <class Derived>
+class QuickOrderWindowsTest : public QuickOrderSimTest<Derived>
+{
+protected:
+    void SetUp() override
+    {
+        QuickOrderSimTest<Derived>::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        this->session.services.mainWindowShown = &mainWindow;
+        setQuickOrderRequests(&QuickOrderWinCtrl::quickOrderRequestsAnswer());
+        QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
+    }
+    void TearDown() override
+    {
+        closeAll();
+        setQuickOrderRequests(nullptr);
+        QuickOrderSimTest<Derived>::TearDown();
+    }
+    static void closeAll()
+    {
+        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
+            if (w)
+                w->close();
+        EXPECT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
+        QApplication::processEvents();
+    }
+    // A window of the layout on the pair with the lot, showing its rate.
+    template <class Window>
+    Window *openWindow(const QString &pair, int lot)
+    {
+        Window *w = Window::showQuickOrder(&mainWindow, pair, true, lot);
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible() && w->core().mBIDValue() > 0; }));
+        }
+        return w;
+    }
+    QList<QJsonObject> normalOrders() const
+    {
+        return this->session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
+    }
+    // The open windows saved into the user settings and closed; the settings
+    // as the next start reads them back from their file (`meanwhile` runs
+    // then); the saved windows made again and shown over the main window.
+    void restartWithSavedWindows(const std::function<void()> &meanwhile = {})
+    {
+        SettingInfo *store = SettingInfo::getSettingInfo();
+        OrderDialogsSetting::saveSetting();
+        closeAll();
+        const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
+        store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
+        ASSERT_TRUE(store->getCurrentOrder().has_value());
+        if (meanwhile)
+            meanwhile();
+        OrderDialogsSetting::loadSetting();
+        OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
+    }
+    static inline const QString kPositionSearch =
+        QStringLiteral("positionSearchService/getPositionInfomationByCondition");
+
+    QWidget mainWindow;
 };
 
 } // namespace qotest

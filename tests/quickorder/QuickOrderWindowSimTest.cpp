@@ -17,6 +17,7 @@
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "platform/Format.h"
 #include "quickorder/QuickOrderHorizontalWinCtrl.h"
+#include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
 #include "support/Wait.h"
@@ -32,52 +33,15 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-class QuickOrderWindowSimTest : public QuickOrderSimTest<QuickOrderWindowSimTest>
+class QuickOrderWindowSimTest : public QuickOrderWindowsTest<QuickOrderWindowSimTest>
 {
 protected:
-    void SetUp() override
-    {
-        QuickOrderSimTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        mainWindow.resize(900, 700);
-        mainWindow.show();
-        session.services.mainWindowShown = &mainWindow;
-        setQuickOrderRequests(&QuickOrderWinCtrl::quickOrderRequestsAnswer());
-        QuickOrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptance = true; });
-    }
-    void TearDown() override
-    {
-        closeAll();
-        setQuickOrderRequests(nullptr);
-        QuickOrderSimTest::TearDown();
-    }
-    static void closeAll()
-    {
-        for (const auto &w : QuickOrderWinCtrl::getListOfOrderListWindowController())
-            if (w)
-                w->close();
-        EXPECT_TRUE(testsupport::waitFor([] { return QuickOrderWinCtrl::getNumberOfOpenWindows() == 0; }));
-        QApplication::processEvents();
-    }
-    // A standard window on the pair, showing its rate.
+    // A standard window (or a horizontal one) on the pair, showing its rate.
     QuickOrderWindow *open(const QString &pair, int lot, bool horizontal = false)
     {
-        QuickOrderWindow *w = horizontal
-            ? static_cast<QuickOrderWindow *>(QuickOrderHorizontalWinCtrl::showQuickOrder(&mainWindow, pair, true, lot))
-            : QuickOrderWinCtrl::showQuickOrder(&mainWindow, pair, true, lot);
-        EXPECT_NE(w, nullptr);
-        if (w) {
-            EXPECT_TRUE(testsupport::waitFor([w] { return w->isVisible() && w->core().mBIDValue() > 0; }));
-        }
-        return w;
+        return horizontal ? static_cast<QuickOrderWindow *>(openWindow<QuickOrderHorizontalWinCtrl>(pair, lot))
+                          : openWindow<QuickOrderWinCtrl>(pair, lot);
     }
-    QList<QJsonObject> normalOrders() const
-    {
-        return session.requestsTo(QStringLiteral("normalOrderService/executeNormalOrder"));
-    }
-
-    QWidget mainWindow;
 };
 
 // ---------------------------------------------------------------- the registry
@@ -92,19 +56,21 @@ TEST_F(QuickOrderWindowSimTest, AtMostThreeWindowsAcrossLayoutsEachWithItsMenuTa
     QList<int> tags{windows.at(0)->index(), windows.at(1)->index(), windows.at(2)->index()};
     std::sort(tags.begin(), tags.end());
     EXPECT_EQ(tags, QList<int>({6200, 6201, 6202}));
+    EXPECT_EQ(windows.at(0)->policy().layout, QuickOrderPolicy::Layout::Standard);
     EXPECT_TRUE(qobject_cast<QuickOrderHorizontalWinCtrl *>(windows.at(1).data()));
-    // The large layout is not built: the standard one opened on the pair.
-    EXPECT_TRUE(qobject_cast<QuickOrderWinCtrl *>(windows.at(2).data()));
+    EXPECT_TRUE(qobject_cast<QuickOrderLargeWinCtrl *>(windows.at(2).data()));
     EXPECT_EQ(windows.at(2)->currencyPair(), u"EUR/USD");
+    EXPECT_EQ(windows.at(2)->windowTitle(), text("MW_quickOrderLargeBtn"));
     EXPECT_TRUE(session.services.menu.contains(
-        QStringLiteral("title %1 %2 : EUR/USD").arg(windows.at(2)->index()).arg(text("MW_quickOrderMediumBtn"))));
+        QStringLiteral("title %1 %2 : EUR/USD").arg(windows.at(2)->index()).arg(text("MW_quickOrderLargeBtn"))));
 
     // A fourth of any layout is refused with the limit alert.
     session.services.boxes.clear();
     quickOrderRequests().openQuickOrder(2);
     quickOrderRequests().showQuickOrder(1, &mainWindow, QStringLiteral("USD/JPY"), true, 1);
+    quickOrderRequests().openQuickOrder(3);
     EXPECT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 3);
-    EXPECT_EQ(session.services.messages(), QStringList(2, text("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
+    EXPECT_EQ(session.services.messages(), QStringList(3, text("QORDER_MAXIMUM_NUMBER_WARNING_MESSAGE")));
 
     // A closed window gives its tag back; the next window takes it.
     const int freed = windows.at(1)->index();
@@ -115,9 +81,8 @@ TEST_F(QuickOrderWindowSimTest, AtMostThreeWindowsAcrossLayoutsEachWithItsMenuTa
     const auto now = QuickOrderWinCtrl::getListOfOrderListWindowController();
     ASSERT_EQ(now.size(), 3);
     EXPECT_EQ(now.at(2)->index(), freed);
-    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(1));
-    EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(2));
-    EXPECT_FALSE(quickOrderRequests().canOpenQuickOrder(3));
+    for (int layout : {1, 2, 3})
+        EXPECT_TRUE(quickOrderRequests().canOpenQuickOrder(layout)) << layout;
 }
 
 TEST_F(QuickOrderWindowSimTest, AttachedThenDetachedAndKeptOnTop)
@@ -318,13 +283,13 @@ TEST_F(QuickOrderWindowSimTest, AReverseWhoseSettlementIsPushedLateOpensOnlyOnce
     ASSERT_TRUE(testsupport::waitFor([&] { return w->lblBuyRemainLot()->text() == u"2"; }));
     w->core().setWaits({3000, 30000, 300});
     w->core().setNeedConfirmDoten(false);
+    const int searchesBefore = session.countOf(kPositionSearch);
     session.setExecutions(QStringLiteral("holdExecutions"));
     w->core().onClickBuyDotenButton();
     // The settlement's execution does not come; the service holds no buy
     // position any more: the opposite order goes out.
     ASSERT_TRUE(testsupport::waitFor([&] { return normalOrders().size() == 1; }));
-    EXPECT_EQ(session.countOf(QStringLiteral("positionSearchService/getPositionSummary")),
-              2); // the load's and the check
+    EXPECT_EQ(session.countOf(kPositionSearch), searchesBefore + 1);
     session.releaseHeld();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w->core().isBusyToOrder(); }, 20000));
     session.setExecutions(QStringLiteral("live"));
@@ -405,16 +370,9 @@ TEST_F(QuickOrderWindowSimTest, WindowsComeBackAtTheNextStartAsTheyWereLeft)
     const int level = standard->windowLevel();
     const QPoint at = standard->frameGeometry().topLeft();
 
-    OrderDialogsSetting::saveSetting();
-    closeAll();
-    // The settings as the next start reads them back from their file.
-    const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
-    store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
-    ASSERT_TRUE(store->getCurrentOrder().has_value());
     // The next start: the records become windows again, shown over the main window.
-    OrderDialogsSetting::loadSetting();
+    restartWithSavedWindows();
     ASSERT_EQ(QuickOrderWinCtrl::getNumberOfOpenWindows(), 2);
-    OrderDialogsSetting::showOrderDlgOnWindow(&mainWindow);
     const auto windows = QuickOrderWinCtrl::getListOfOrderListWindowController();
     ASSERT_EQ(windows.size(), 2);
     QuickOrderWindow *s = windows.at(0);

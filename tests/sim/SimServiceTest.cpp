@@ -2,6 +2,7 @@
 // certificate, login and sessions, orders and positions, the request
 // recorder and the fault controls.
 #include "support/SimProcess.h"
+#include "support/Wait.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <QUrl>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +330,49 @@ TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
     EXPECT_EQ(str(deal, "settleProfitLoss"), str(pos, "unfixedYenProfitLoss"));
     EXPECT_EQ(str(account(s), "cashAmount").toLongLong(),
               cashBefore + str(deal, "settleProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+}
+
+TEST_F(SimServiceTest, ASettlementAtMarketCanBeDealtLateOrOnlyWhenReleased)
+{
+    const QString s = sim->login();
+    const auto positionOf = [&](const QString &id) -> std::optional<QJsonObject> {
+        for (const QJsonValue &v : positions(s))
+            if (str(v.toObject(), "positionId") == id)
+                return v.toObject();
+        return std::nullopt;
+    };
+    const auto settleAll = [&](const QJsonObject &pos) {
+        return call(
+            QStringLiteral("allSettlementService/executeAllSettlement"),
+            {{QStringLiteral("symbolCode"), str(pos, "symbolCode")}, {QStringLiteral("buySellType"), str(pos, "side")}},
+            s);
+    };
+    // Held until released: accepted, the position still there with its lots bound.
+    const QJsonObject pos = positions(s)[0].toObject();
+    ASSERT_TRUE(sim->holdSettlementDeals(0));
+    ASSERT_EQ(str(settleAll(pos), "result"), u"OK");
+    const std::optional<QJsonObject> pending = positionOf(str(pos, "positionId"));
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(str(*pending, "positionQty"), str(pos, "positionQty"));
+    EXPECT_EQ(str(*pending, "exitPossibleQty"), u"0");
+    EXPECT_EQ(sim->get(QStringLiteral("sim/settlements")).json.value(QStringLiteral("held")).toInt(), 1);
+    EXPECT_EQ(sim->releaseSettlementDeals(), 1);
+    EXPECT_FALSE(positionOf(str(pos, "positionId")));
+
+    // Dealt by itself after the delay.
+    const QJsonObject other = positions(s)[0].toObject();
+    ASSERT_TRUE(sim->holdSettlementDeals(300));
+    ASSERT_EQ(str(settleAll(other), "result"), u"OK");
+    EXPECT_TRUE(positionOf(str(other, "positionId")));
+    EXPECT_TRUE(testsupport::waitFor([&] { return !positionOf(str(other, "positionId")); }, 10000));
+
+    // A bad mode or delay is refused.
+    EXPECT_EQ(sim->post(QStringLiteral("sim/settlements"), {{QStringLiteral("mode"), QStringLiteral("later")}}).status,
+              400);
+    EXPECT_EQ(sim->post(QStringLiteral("sim/settlements"),
+                        {{QStringLiteral("mode"), QStringLiteral("hold")}, {QStringLiteral("dealAfterMs"), -5}})
+                  .status,
+              400);
 }
 
 TEST_F(SimServiceTest, RefusedOrdersAnswerTheirCodeAndChangeNothing)

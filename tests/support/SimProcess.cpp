@@ -235,6 +235,19 @@ void SimProcess::releaseHeldExecutions() const
     post(QStringLiteral("sim/executions/release"), {});
 }
 
+bool SimProcess::holdSettlementDeals(int dealAfterMs) const
+{
+    const QJsonObject body = dealAfterMs < 0
+        ? QJsonObject{{QStringLiteral("mode"), QStringLiteral("live")}}
+        : QJsonObject{{QStringLiteral("mode"), QStringLiteral("hold")}, {QStringLiteral("dealAfterMs"), dealAfterMs}};
+    return post(QStringLiteral("sim/settlements"), body).status == 200;
+}
+
+int SimProcess::releaseSettlementDeals() const
+{
+    return post(QStringLiteral("sim/settlements/release"), {}).json.value(QStringLiteral("dealt")).toInt();
+}
+
 int SimProcess::heldReplies() const
 {
     return get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldReplies")).toInt();

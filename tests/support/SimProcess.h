@@ -79,6 +79,11 @@ public:
     bool setExecutions(const QString &mode) const;
     void releaseHeldExecutions() const;
     int heldReplies() const;
+    // Settlements at market accepted but dealt only dealAfterMs later (0:
+    // when released; below 0: at once again); false when refused.
+    bool holdSettlementDeals(int dealAfterMs) const;
+    // Deals the held settlements now; how many.
+    int releaseSettlementDeals() const;
     // A fault for the next `count` requests of the path; false when refused.
     struct FaultSpec
     {

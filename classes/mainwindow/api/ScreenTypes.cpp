@@ -102,6 +102,10 @@ QList<ScreenType> makeTable()
                              info.size, 1, 533, info.itemTag);
         t.opening = Op::RememberedWhenZooming;
         t.addWithSelectedTabValue = true;
+        // The swap-point list and the trading conditions print from their
+        // gear menus, whose tooltips they set.
+        if (info.type != 10)
+            t.chrome = chrome(true, false, -1, -1, true);
         table.append(t);
     }
     ScreenType dealingAuto = entry(14, "DealingHistoryAutoViewCtrl", "MW_screen_14", {785, 356}, 1, 577, 5778);

@@ -2,6 +2,7 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include "ui/theme/TextContrast.h"
 
 CustomColorButton::CustomColorButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
@@ -18,6 +19,16 @@ void CustomColorButton::setBackgroundColorForEnable(const QColor &enable, const 
     update();
 }
 
+QColor CustomColorButton::titleColor() const
+{
+    const QColor own = palette().color(QPalette::ButtonText);
+    const std::optional<QColor> bezel = isDown() && m_cell.colorHighlight ? m_cell.colorHighlight : m_cell.colorEnable;
+    if (!bezel || !m_cell.colorDisable)
+        return own;
+    // The title's middle lies on the band's darkest colour.
+    return readableTextColor(CustomColorButtonCell::darker(*bezel, 30.0 / 255.0), own);
+}
+
 void CustomColorButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -28,5 +39,7 @@ void CustomColorButton::paintEvent(QPaintEvent *)
         return;
     }
     option.rect = CustomColorButtonCell::titleRect(rect()).toRect();
+    if (isEnabled())
+        option.palette.setColor(QPalette::ButtonText, titleColor());
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }

@@ -67,3 +67,17 @@ void StepperValue::setNumberOf(Field field, double value)
         return;
     }
 }
+
+void StepperValue::setTextOf(Field field, const OptionalText &value)
+{
+    switch (field) {
+#define CVN_STEPPER_SET_TEXT_CASE(T, num, setNum, text, setText) \
+    case Field::text:                                            \
+        setText(value);                                          \
+        return;
+        CVN_STEPPER_VALUE_TWINS(CVN_STEPPER_SET_TEXT_CASE)
+#undef CVN_STEPPER_SET_TEXT_CASE
+    default:
+        return;
+    }
+}

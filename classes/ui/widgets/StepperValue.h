@@ -55,6 +55,8 @@ public:
     // Sets a number property from a double (cut to the property's type); a
     // text field is left alone.
     void setNumberOf(Field field, double value);
+    // Sets a text property; a number field is left alone.
+    void setTextOf(Field field, const OptionalText &value);
 
 signals:
     void changed(StepperValue::Field field);

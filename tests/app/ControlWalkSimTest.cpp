@@ -1,0 +1,264 @@
+// Every enabled control of every screen does something: logged in on the
+// local trading service with a waiting order, a settlement order, open
+// positions and a chart, each screen type's buttons, context menus and
+// toolbar items are triggered one at a time, and so are those of the
+// windows they open. Each must open a window or dialog, send a request or
+// change what is shown; none may reach a request family's base answer (a
+// fatal assert in the tests). A control of a window that is not built yet
+// stays out of the walk by being disabled; once its window exists, it joins.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QMenu>
+#include <QStyleHints>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
+#include "core/NumberText.h"
+#include "app/ControlWalk.h"
+#include "app/MainWindowSimFixture.h"
+#include "chart/ChartViewContainer.h"
+#include "chart/ChartViewCtr.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "push/DataProvider.h"
+#include "support/Wait.h"
+
+namespace apptest {
+namespace {
+
+using testsupport::waitFor;
+
+// One screen type and what the walk leaves out of it.
+struct ScreenCase
+{
+    int type;
+    const char *name;
+    // Keys (or parts of keys) of controls the walk does not press.
+    QStringList skip;
+    // What a user does before the screen's commands beyond choosing a row
+    // (none: choosing the first row of each table is all).
+    void (*prepare)(QWidget *screen) = nullptr;
+};
+
+// The chart's order and position menus act on the icon right-clicked: the
+// settlement order and its position, as their icons' right clicks give them.
+void rightClickChartIcons(QWidget *screen)
+{
+    auto *chart = qobject_cast<ChartViewCtr *>(screen);
+    DataProvider *cache = dataProvider();
+    if (!chart || !cache)
+        return;
+    ChartViewContainer *pane = chart->chartView();
+    pane->setMenusPopUp(false);
+    for (const auto &order : cache->getSoftArrOrderListForUpdatingUI())
+        if (order && leadingInt(order->orderDiv) != 1)
+            pane->orderShapeRightMouseDown(nullptr, std::make_shared<OrderSearchDtos>(*order));
+    for (const auto &position : cache->getSoftArrPositionListForUpdatingUI())
+        if (position && position->symbolCode == OptionalText(QStringLiteral("1")))
+            pane->positionShapeRightMouseDown(nullptr, std::make_shared<PositionSearchDtos>(*position));
+    pane->setMenusPopUp(true);
+}
+
+// The screens, one row each. The rows' own buttons (the one-click columns
+// of the position lists) settle positions at once and have their tests in
+// the positions area; the walk presses the screens' bars and menus.
+const ScreenCase kScreens[] = {
+    {0, "OrderList", {}},
+    {1, "PositionsAndOrders", {}},
+    {2, "Chart", {}, &rightClickChartIcons},
+    {3, "RateList", {}},
+    {4, "RatePanel", {}},
+    {5, "MarginStatus", {}},
+    {6, "DealingHistory", {}},
+    {7, "OrderHistory", {}},
+    {8, "TransferHistory", {}},
+    {9, "PositionSummary", {}},
+    {10, "News", {}},
+    {11, "SwapPoints", {}},
+    {12, "TradingConditions", {}},
+    {14, "TodaysDealings", {}},
+};
+
+// What the walk does not press in the windows the screens open: the buttons
+// that carry out what the window was opened for on the account (cancel the
+// orders, settle, send the change). They are pressed by their windows' own
+// tests; here they would take away the order or position the walk goes on
+// with.
+const QHash<QString, QStringList> kChildWindowSkips = {
+    {QStringLiteral("OrderCancelConfirmDlg"), {QStringLiteral("buttonOK")}},
+};
+
+// What may do nothing the walk can see in the walk's state: nothing was
+// edited before it, a value is at what the control sets, or what it shows
+// needs the mouse over the chart. (Matched as the whole key or its part
+// after the class.)
+const QHash<QString, QStringList> kMayBeIdle = {
+    {QStringLiteral("DesignSettingWinCtrl"), {QStringLiteral("btnDefault"), QStringLiteral("btnApply")}},
+    {QStringLiteral("ChartSettingRootWinCtrl"), {QStringLiteral("btnApply")}},
+    {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
+    // The lot's quick buttons: the lot is 1 already.
+    {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},
+};
+
+// The parameter's name in the test's messages.
+void PrintTo(const ScreenCase &screen, std::ostream *os)
+{
+    *os << screen.name;
+}
+
+class ControlWalkSimTest : public MainWindowSimFixture, public ::testing::WithParamInterface<ScreenCase>
+{
+public:
+    // Still rates: a screen's picture changes only by what a control does.
+    static void SetUpTestSuite()
+    {
+        tickMs = 0;
+        MainWindowSimFixture::SetUpTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        MainWindowSimFixture::SetUp();
+        // No blinking caret in the pictures the walk compares.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    static int requestCount()
+    {
+        return int(sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
+    }
+
+    // A settlement limit order on the USD/JPY buy position, placed at the
+    // service; true once the order list holds it.
+    bool placeSettlementOrder()
+    {
+        DataProvider *cache = app->dataProvider();
+        DataProvider::PositionRow position;
+        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
+            if (p && p->symbolCode == OptionalText(QStringLiteral("1")) && p->side == OptionalText(QStringLiteral("1")))
+                position = p;
+        if (!position)
+            return false;
+        InputCloseOrderDto leg = InputCloseOrderDto::initWithDefaultValue();
+        leg.symbolCode = QStringLiteral("1");
+        leg.posSide = QStringLiteral("1");
+        leg.orderSubId = QStringLiteral("1");
+        leg.orderQty = QStringLiteral("1");
+        leg.orderType = QStringLiteral("2");
+        leg.price = QStringLiteral("199.000");
+        leg.orderExpireType = QStringLiteral("3");
+        QList<ExitOrderDtos> list{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), leg,
+                                                              InputCloseOrderDto::initWithDefaultValue())};
+        WebService *client = app->service();
+        const auto ids = runOnWorker([&] {
+            int count = 0;
+            NSCustomResult r;
+            return client->executePositionExitOrder(list, count, r, QStringLiteral("0"), QStringLiteral("test"));
+        });
+        if (!ids || ids->isEmpty())
+            return false;
+        const QString id = ids->first();
+        return bool(waitFor(
+            [cache, id] {
+                for (const auto &o : cache->getSoftArrOrderListForUpdatingUI())
+                    if (o && o->orderId == OptionalText(id))
+                        return true;
+                return false;
+            },
+            10000));
+    }
+
+    // The content of the selected tab's screen of the type, opened when it is
+    // not there yet.
+    static NSBaseViewController *screenOfType(MainWinCtr *window, int type)
+    {
+        const auto find = [window, type]() -> NSBaseViewController * {
+            for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
+                if (TabContentView::checkNotNullScreenInfo(info.get())
+                    && info->screen->screenSetting()->screenType == type)
+                    return info->screen->contentCtr();
+            return nullptr;
+        };
+        if (!find())
+            window->answers().openScreenOfType(type);
+        NSBaseViewController *screen = nullptr;
+        EXPECT_TRUE(
+            waitFor([&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));
+        return screen;
+    }
+
+    // A row chosen in each of the screen's tables, as a user does before the
+    // row's commands: selected, then right-clicked.
+    static void chooseFirstRows(QWidget *screen)
+    {
+        for (QTableView *table : screen->findChildren<QTableView *>()) {
+            if (!table->isVisibleTo(screen) || !table->model() || table->model()->rowCount() == 0)
+                continue;
+            table->selectRow(0);
+            const QRect cell = table->visualRect(table->model()->index(0, 0));
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(),
+                                   table->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(table->viewport(), &menu);
+        }
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+};
+
+TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSomething)
+{
+    const ScreenCase &screenCase = GetParam();
+    MainWinCtr *window = logIn(0, 1);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(placeSettlementOrder());
+    NSBaseViewController *screen = screenOfType(window, screenCase.type);
+    ASSERT_NE(screen, nullptr);
+    if (auto *chart = qobject_cast<ChartViewCtr *>(screen)) {
+        ASSERT_TRUE(waitFor([chart] { return chart->isLoaded() && chart->chartView()->firstLoaded(); }, 30000));
+    }
+    // A screen that loads its content first shows its controls once loaded.
+    controlwalk::Rules rulesForCount;
+    EXPECT_TRUE(waitFor([&] { return !controlwalk::enabledControls(screen, rulesForCount).isEmpty(); }, 15000));
+    chooseFirstRows(screen);
+
+    controlwalk::Rules rules;
+    rules.skip = screenCase.skip;
+    rules.skipIn = kChildWindowSkips;
+    rules.mayBeIdle = kMayBeIdle;
+    rules.prepare = [prepare = screenCase.prepare](QWidget *w) {
+        chooseFirstRows(w);
+        if (prepare)
+            prepare(w);
+    };
+    rules.requestCount = &ControlWalkSimTest::requestCount;
+    controlwalk::Walker walker(rules);
+    const QList<controlwalk::Outcome> outcomes = walker.walk(screen);
+    EXPECT_FALSE(outcomes.isEmpty());
+    QStringList idle;
+    for (const controlwalk::Outcome &o : outcomes)
+        if (!o.didSomething() && !o.idleAllowed)
+            idle.append(o.describe());
+    EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
+    // The walk's record, for a person to read.
+    QStringList all;
+    for (const controlwalk::Outcome &o : outcomes)
+        all.append(o.describe());
+    std::cout << all.join(u'\n').toStdString() << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlWalkSimTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase> &screen) {
+                             return std::string(screen.param.name);
+                         });
+
+} // namespace
+} // namespace apptest
