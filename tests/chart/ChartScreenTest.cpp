@@ -18,7 +18,6 @@
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
 #include "chart/container/ChartPrinting.h"
-#include "chart/screen/ChartScreenDialogs.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chart/pane/ChartView.h"
 #include "chart/screen/ChartViewCtr.h"
@@ -34,6 +33,8 @@
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
+#include "mainwindow/api/SettlementRequests.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
@@ -50,6 +51,7 @@
 #include "ui/theme/TextContrast.h"
 #include "ui/widgets/SliderCustom.h"
 #include "WebService/dto/OrderSearchDtos.h"
+#include "WebService/dto/PositionSearchDtos.h"
 
 namespace {
 
@@ -96,6 +98,8 @@ public:
         lastBid = bid;
     }
     bool canShowChartAlert() const override { return true; }
+    void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
+    bool canShowComments() const override { return true; }
     void openChartSettings(const platform::ObjectPtr &settings, int selected, QWidget *,
                            std::function<void(const platform::ObjectPtr &)> apply) override
     {
@@ -104,6 +108,7 @@ public:
         applyEdited = std::move(apply);
     }
     QList<std::pair<QString, double>> alerts;
+    QList<std::pair<QString, double>> comments;
     bool lastBid = false;
     QList<int> settingsOpened;
     platform::ObjectPtr edited;
@@ -135,16 +140,6 @@ public:
     void openOrderSettingScreenOverWindow(QWidget *window) override { overWindows.append(window); }
     QList<int> pages;
     QList<QWidget *> overWindows;
-};
-
-class RecordingDialogs : public ChartScreenDialogs
-{
-public:
-    RecordingDialogs() { setChartScreenDialogs(this); }
-    ~RecordingDialogs() override { setChartScreenDialogs(nullptr); }
-    void showCommentAsAddNew(const QString &code, double date, QWidget *) override { comments.append({code, date}); }
-    bool canShowComments() const override { return true; }
-    QList<std::pair<QString, double>> comments;
 };
 
 class ChartScreenTest : public ChartPaneTest
@@ -411,6 +406,54 @@ TEST_F(ChartScreenTest, ChangeAndCancelReachTheOrderAndPositionFamilies)
     EXPECT_EQ(orders.changes.size(), 2);
 }
 
+// The settlement of a position from the position menu and the turning-point
+// alert reach the families that answer them: the settlement area and the
+// main window.
+TEST_F(ChartScreenTest, ThePositionMenuAndTheTurningPointAlertReachTheirFamilies)
+{
+    struct Settlements : SettlementRequests
+    {
+        Settlements() { setSettlementRequests(this); }
+        ~Settlements() override { setSettlementRequests(nullptr); }
+        void openCloseOrderWithType(int closeType, const PositionRow &position, QWidget *window) override
+        {
+            opened.append({closeType, position ? textOrEmpty(position->positionId) : QString()});
+            parent = window;
+        }
+        QList<std::pair<int, QString>> opened;
+        QWidget *parent = nullptr;
+    } settlements;
+    struct Shell : ShellRequests
+    {
+        Shell() { setShellRequests(this); }
+        ~Shell() override { setShellRequests(nullptr); }
+        bool showTurningPointAlert(const QString &message) override
+        {
+            alerts.append(message);
+            return true;
+        }
+        QStringList alerts;
+    } shell;
+    ChartViewCtr *screen = makeScreen();
+    ChartViewContainer *pane = screen->chartView();
+    pane->setMenusPopUp(false);
+    auto position = std::make_shared<PositionSearchDtos>();
+    position->positionId = QStringLiteral("P7");
+    pane->positionShapeRightMouseDown(nullptr, position);
+    pane->menuSelectedItem(ChartViewContainer::TagMarketClose + 1); // limit
+    ASSERT_EQ(settlements.opened.size(), 1);
+    EXPECT_EQ(settlements.opened.first(), std::make_pair(2, QStringLiteral("P7")));
+    EXPECT_EQ(settlements.parent, screen->window());
+
+    // Shown, the screen passes the alert on; hidden, it keeps it.
+    screen->viewWillAppear();
+    EXPECT_TRUE(screen->showTurningPointAlert(QStringLiteral("turned")));
+    EXPECT_EQ(shell.alerts, QStringList{QStringLiteral("turned")});
+    screen->viewWillDisappear();
+    EXPECT_FALSE(screen->showTurningPointAlert(QStringLiteral("hidden")));
+    EXPECT_EQ(shell.alerts.size(), 1);
+}
+
 // The chart's items and tool buttons whose windows no area has built yet
 // are disabled; each enables itself once its query answers.
 TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
@@ -436,7 +479,6 @@ TEST_F(ChartScreenTest, CommandsWithoutTheirWindowsAreDisabledUntilAnswered)
 
     // The alert editor and the comment dialogs answered: their items enable.
     RecordingChartRequests charts;
-    RecordingDialogs dialogs;
     pane->chartRightMouseDown(nullptr, 150.0, std::nullopt);
     EXPECT_TRUE(enabled(T::TagCommentAlertList));
     EXPECT_FALSE(enabled(T::TagTemplateApply));

@@ -10,8 +10,6 @@
 #include "chartmodel/ChartPaneTestSupport.h"
 #include "chartmodel/ChartTestSupport.h"
 #include "support/FakePairLookup.h"
-#include "chart/screen/ChartScreenServices.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/container/ChartViewContainerDelegate.h"
@@ -139,44 +137,6 @@ public:
     std::shared_ptr<SettingTrendLineToolBarView> state;
     ChartView *pane = nullptr;
     int changes = 0;
-};
-
-// The shared lists of alerts and comments kept in memory, and a chart screen
-// whose price pane is the one under test.
-class MemoryToolDialogs : public ChartToolDialogServices
-{
-public:
-    MemoryToolDialogs() { setChartToolDialogServices(this); }
-    ~MemoryToolDialogs() override { setChartToolDialogServices(nullptr); }
-    AlertList getDataAlert() override { return alerts; }
-    void setDataAlert(const AlertList &list) override
-    {
-        alerts = list;
-        platform::NotificationCenter::defaultCenter().postNotificationName(kAlertUpdatedNotification);
-    }
-    void setDataAlertWithoutRefresh(const AlertList &list) override { alerts = list; }
-    CommentList getDataComments() override { return comments; }
-    LimitationAnswer runTrendlineLimitationDlg(QWidget *, const QString &) override
-    {
-        ++limitDialogs;
-        return limitAnswer;
-    }
-    AlertList alerts;
-    CommentList comments;
-    LimitationAnswer limitAnswer;
-    int limitDialogs = 0;
-};
-
-class SelectedScreen : public ChartScreenServices
-{
-public:
-    SelectedScreen() { setChartScreenServices(this); }
-    ~SelectedScreen() override { setChartScreenServices(nullptr); }
-    ChartView *lastSelectedPrimaryChart() override { return pane; }
-    QWidget *lastSelectedChartScreenView() override { return view; }
-    bool appActived() override { return true; }
-    ChartView *pane = nullptr;
-    QWidget *view = nullptr;
 };
 
 // The records of a settings record into a pane, as the container hands them.

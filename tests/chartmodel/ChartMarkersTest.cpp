@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include "chartmodel/drawn/AlertShapeObject.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/records/ChartSettingsDisplay.h"
 #include "chartmodel/ChartPaneTestSupport.h"
@@ -392,6 +394,38 @@ TEST_F(MarkerPlacements, PositionListLoadsAgainAfterBeingDropped)
     ASSERT_EQ(ChartPositionData::getPositionData().size(), 1); // the stored list again
     EXPECT_EQ(ChartPositionData::getPositionData()[0]->ratioX, 0.4);
     EXPECT_EQ(posted.count, 3);
+}
+
+// The shared alert and comment lists: the stored lists on first use, the
+// records themselves, a change announced (an alert list also quietly).
+TEST_F(MarkerPlacements, AlertAndCommentListsLoadFromTheStoreAndAnnounceChanges)
+{
+    auto alert = ChartAlertData::init();
+    alert->alertVal = 150.5;
+    auto comment = ChartCommentData::init();
+    comment->strComment = QStringLiteral("top");
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    store->saveAlertData(QList<platform::ObjectPtr>{alert});
+    store->saveCommentData(QList<platform::ObjectPtr>{comment});
+    Counter alerts(kAlertUpdatedNotification);
+    Counter comments(kCommentUpdatedNotification);
+    ASSERT_EQ(ChartAlertData::getDataAlert().size(), 1);
+    EXPECT_EQ(ChartAlertData::getDataAlert().first()->alertVal, 150.5);
+    ASSERT_EQ(ChartCommentData::getDataComments().size(), 1);
+    EXPECT_EQ(ChartCommentData::getDataComments().first()->strComment, QStringLiteral("top"));
+
+    // The list holds the records themselves.
+    ChartAlertData::getDataAlert().first()->alertVal = 151;
+    EXPECT_EQ(ChartAlertData::getDataAlert().first()->alertVal, 151);
+    ChartAlertData::setDataAlertWithoutRefresh({});
+    EXPECT_TRUE(ChartAlertData::getDataAlert().isEmpty());
+    EXPECT_EQ(alerts.count, 0);
+    ChartAlertData::setDataAlert({alert, ChartAlertData::init()});
+    EXPECT_EQ(ChartAlertData::getDataAlert().size(), 2);
+    EXPECT_EQ(alerts.count, 1);
+    ChartCommentData::setDataComments({});
+    EXPECT_TRUE(ChartCommentData::getDataComments().isEmpty());
+    EXPECT_EQ(comments.count, 1);
 }
 
 } // namespace

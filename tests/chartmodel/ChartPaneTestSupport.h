@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cmath>
 #include "chartmodel/ChartContext.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
 #include "chartmodel/records/ChartRecordsRegistry.h"
@@ -48,6 +50,8 @@ protected:
     {
         OrderSettings::resetSharedInstanceForTesting();
         TrendlineData::reset();
+        ChartAlertData::resetForTesting();
+        ChartCommentData::resetForTesting();
         ChartOrderData::resetForTesting();
         ChartPositionData::resetForTesting();
         SettingTrendLineToolBarView::resetSharedInstanceForTesting();

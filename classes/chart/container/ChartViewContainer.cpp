@@ -15,7 +15,6 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartOrderData.h"
 #include "chartmodel/drawn/ChartPositionData.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainerDelegate.h"
@@ -28,6 +27,7 @@
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
+#include "chartmodel/drawn/ChartAlertData.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_load->owner = this;
 
     // The shared lists the price pane finds its icons in.
-    chartToolDialogServices()->getDataComments();
-    chartToolDialogServices()->getDataAlert();
+    ChartCommentData::getDataComments();
+    ChartAlertData::getDataAlert();
     ChartPositionData::getPositionData();
     ChartOrderData::getOrderData();
 

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include "WebService/dto/OrderSearchDtos.h"
 #include "WebService/dto/PositionSearchDtos.h"
-#include "chart/screen/ChartMainWindowServices.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
@@ -17,6 +16,7 @@
 #include "appearance/UiSettingsHooks.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "mainwindow/api/SettlementRequests.h"
 
 namespace {
 
@@ -303,7 +303,7 @@ void ChartViewContainer::menuSelectedItem(int tag)
 void ChartViewContainer::showCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position)
 {
     if (position)
-        chartMainWindowServices()->openCloseOrderWithType(closeType, position, window());
+        settlementRequests().openCloseOrderWithType(closeType, position, window());
 }
 
 void ChartViewContainer::updateMenuCrossline(bool on)

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <utility>
-#include "chart/screen/ChartScreenServices.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartViewDelegate.h"

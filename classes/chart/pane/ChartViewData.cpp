@@ -8,7 +8,6 @@
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "chartmodel/drawn/OrderShapeObject.h"
 #include "chartmodel/drawn/OrderTriggerShapeObject.h"
@@ -258,7 +257,7 @@ void ChartViewData::updateAlertShapes()
     if (chartView != PricePane)
         return;
     QList<std::shared_ptr<AlertShapeObject>> shapes;
-    for (const auto &alert : chartToolDialogServices()->getDataAlert()) {
+    for (const auto &alert : ChartAlertData::getDataAlert()) {
         if (!alert || !alert->code)
             continue;
         const OptionalText alertCode = marketConditionLookup()->searchSymbolCodeFromText(*alert->code);
@@ -277,7 +276,7 @@ void ChartViewData::updateCommentShapes()
     if (chartView != PricePane)
         return;
     QList<std::shared_ptr<CommentShapeObject>> shapes;
-    for (const auto &comment : chartToolDialogServices()->getDataComments()) {
+    for (const auto &comment : ChartCommentData::getDataComments()) {
         auto shape = std::make_shared<CommentShapeObject>();
         shape->commentData = comment;
         shapes.append(shape);
@@ -295,7 +294,7 @@ int ChartViewData::getChartAlertDataIdxFromArrAlertShapeObjectIdx(int index) con
             return -1;
         record = arrAlertShapeObject[index]->alertData;
     }
-    const auto alerts = chartToolDialogServices()->getDataAlert();
+    const auto alerts = ChartAlertData::getDataAlert();
     for (qsizetype i = 0; i < alerts.size(); ++i)
         if (alerts[i] == record)
             return int(i);

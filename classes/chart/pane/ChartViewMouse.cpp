@@ -10,10 +10,8 @@
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
-#include "chart/screen/ChartScreenServices.h"
 #include "chartmodel/records/ChartTexts.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
 #include "chart/pane/ChartViewDelegate.h"
@@ -26,6 +24,8 @@
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include "ui/widgets/ToolTip.h"
+#include "core/AppDelegateInterface.h"
+#include "chart/pane/LastSelectedChart.h"
 
 namespace {
 
@@ -263,7 +263,7 @@ void ChartView::mouseDragged(QMouseEvent *event)
     }
     if (!plot.contains(m_pointAtMouseDown))
         return;
-    QWidget *screen = chartScreenServices()->lastSelectedChartScreenView();
+    QWidget *screen = LastSelectedChart::screenView();
     if (!screen)
         return;
     const QPoint q = screen->mapFromGlobal(event->globalPosition().toPoint());
@@ -325,7 +325,7 @@ void ChartView::mouseUp(QMouseEvent *event)
 
 void ChartView::mouseMoved(QMouseEvent *event)
 {
-    if (QApplication::activeModalWidget() || !chartScreenServices()->appActived())
+    if (QApplication::activeModalWidget() || !appDelegate()->appActived())
         return;
     const QPointF p = panePoint(event->position());
     m_mouseX = p.x();
@@ -810,12 +810,12 @@ void ChartView::releaseIcons()
     }
     if (m_copyAlertObject && m_selectedShapeObject == 1 && (m_moveChangeState == 2 || m_moveChangeState == 3)) {
         m_copyAlertObject->textInfo.reset();
-        ChartToolDialogServices::AlertList alerts = chartToolDialogServices()->getDataAlert();
+        ChartAlertData::List alerts = ChartAlertData::getDataAlert();
         const int index = d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(m_selectedObjectId);
         if (index >= 0 && index < alerts.size())
             alerts[index] = m_copyAlertObject->alertData;
         m_copyAlertObject.reset();
-        chartToolDialogServices()->setDataAlert(alerts);
+        ChartAlertData::setDataAlert(alerts);
         m_moveChangeState = 1;
         redraw();
     }

@@ -9,9 +9,7 @@
 #include "chartmodel/drawn/AlertShapeObject.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "chartmodel/drawn/ChartCommentData.h"
-#include "chart/screen/ChartScreenServices.h"
 #include "chartmodel/bars/ChartTime.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chart/pane/ChartView.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
@@ -20,6 +18,7 @@
 #include "chartmodel/drawn/PositionShapeObject.h"
 #include "core/NumberText.h"
 #include "platform/MainThread.h"
+#include "chart/pane/LastSelectedChart.h"
 
 namespace {
 
@@ -369,7 +368,7 @@ void ChartView::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape
     if (!shape || !shape->alertData)
         return;
     shape->alertData->isValid = false;
-    ChartToolDialogServices::AlertList alerts = chartToolDialogServices()->getDataAlert();
+    ChartAlertData::List alerts = ChartAlertData::getDataAlert();
     for (const auto &alert : alerts) {
         if (alert && alert->code == shape->alertData->code && alert->alertVal == shape->alertData->alertVal
             && alert->bid == shape->alertData->bid && alert->ask == shape->alertData->ask) {
@@ -377,7 +376,7 @@ void ChartView::removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape
             break;
         }
     }
-    chartToolDialogServices()->setDataAlertWithoutRefresh(alerts);
+    ChartAlertData::setDataAlertWithoutRefresh(alerts);
 }
 
 // ---- Drag rules ----------------------------------------------------------------------
@@ -436,5 +435,5 @@ bool ChartView::canOrderChartIconChangeOrder(const OrderSearchDtos &order) const
 
 bool ChartView::isPrimaryChartCurrentIsSelected() const
 {
-    return d->chartView == ChartViewData::PricePane && chartScreenServices()->lastSelectedPrimaryChart() == this;
+    return d->chartView == ChartViewData::PricePane && LastSelectedChart::primaryChart() == this;
 }

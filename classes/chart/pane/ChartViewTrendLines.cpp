@@ -9,8 +9,6 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <utility>
-#include "chart/screen/ChartScreenServices.h"
-#include "chart/screen/ChartToolDialogServices.h"
 #include "chart/pane/ChartView.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
@@ -21,10 +19,27 @@
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/TextContrast.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "mainwindow/api/ChartRequests.h"
+#include "core/LocalizedText.h"
+#include "chart/tools/TrendLinePalette.h"
+#include "chart/pane/LastSelectedChart.h"
 
 namespace {
 
 constexpr qint64 kLinesPerPair = 75;
+
+// The limit dialog, or, while there is none, a box telling that the line was
+// not added (answered as cancelled).
+ChartRequests::TrendlineLimitation runLimitationDialog(QWidget *parent, const QString &pairText)
+{
+    if (chartRequests().canRunTrendlineLimitationDlg())
+        return chartRequests().runTrendlineLimitationDlg(parent, pairText);
+    AlertDlgCtrl box(pairText + localizedString(QStringLiteral("TLLM_screen_title")),
+                     localizedString(QStringLiteral("TLLM_limit_reached_message")));
+    box.showAlertWindow(parent);
+    return {};
+}
 
 bool intervalFlag(const TrendLine &line, int minutes, bool *known)
 {
@@ -142,7 +157,7 @@ void ChartView::handleTrendlineChange(bool fromNotification)
         m_needRenotifyTrendlineChange = true;
         return;
     }
-    if (!(m_currentAction == 5 && chartScreenServices()->lastSelectedPrimaryChart() == this)) {
+    if (!(m_currentAction == 5 && LastSelectedChart::primaryChart() == this)) {
         m_selectLine.reset();
         m_selectIndex = -1;
         m_currentLine.reset();
@@ -192,7 +207,7 @@ void ChartView::handleToolDialogOpenAndChanged()
     if (option == 10) {
         m_trendlineType = -1;
         m_currentAction = -1;
-        const auto pairText = chartScreenServices()->pairTextOfChartWillClearTrendLine();
+        const auto pairText = TrendLinePalette::pairTextOfChartWillClearTrendLine();
         if (m_tlDelegate->checkIfChartViewCtrlIsInSelectedTab() && pairText && *pairText == codeText()) {
             deleteAllTrendLine();
             publish();
@@ -359,7 +374,7 @@ void ChartView::checkCurrentLineTypeHorizontalOrVertical(const QRectF &plotBox, 
 
 void ChartView::trendLinePropertiesDidChanged(const std::shared_ptr<TrendLine> &edited)
 {
-    if (!edited || d->chartView != ChartViewData::PricePane || chartScreenServices()->lastSelectedPrimaryChart() != this
+    if (!edited || d->chartView != ChartViewData::PricePane || LastSelectedChart::primaryChart() != this
         || m_indexSelectedForChange < 0 || m_indexSelectedForChange >= m_trendline.size())
         return;
     TrendLine &t = *m_trendline[m_indexSelectedForChange];
@@ -467,7 +482,7 @@ ChartView::LimitResult ChartView::limitCheck(qint64 bound, bool *dialogConfirmed
     }
     if (method != 2 && method != 3)
         return LimitResult::Ended;
-    const auto answer = chartToolDialogServices()->runTrendlineLimitationDlg(window(), codeText());
+    const ChartRequests::TrendlineLimitation answer = runLimitationDialog(window(), codeText());
     if (dialogConfirmed)
         *dialogConfirmed = answer.isOKPush;
     if (dialogRow)
@@ -606,10 +621,9 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
             m_currentLine = m_selectLine->copyValues();
             m_selectPoint = p;
             m_indexSelectedForChange = m_selectIndex;
-            if (!chartScreenServices()->isShowTrendLineToolDlg() && m_tlDelegate)
+            // The palette, not built, would load its own properties window.
+            if (!TrendLinePalette::isShown() && m_tlDelegate)
                 m_tlDelegate->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
-            else
-                chartToolDialogServices()->setupChangeTrendTypeDlgWithTrendLine(m_currentLine);
         }
         break;
     }

@@ -14,7 +14,8 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QWheelEvent>
-#include "chart/screen/ChartScreenDialogs.h"
+#include "chart/pane/LastSelectedChart.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
@@ -25,7 +26,6 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Installed.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "appearance/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
@@ -40,14 +40,6 @@ QList<ChartViewCtr *> &screens()
     static QList<ChartViewCtr *> list;
     return list;
 }
-QPointer<ChartViewCtr> &lastSelected()
-{
-    static QPointer<ChartViewCtr> screen;
-    return screen;
-}
-
-ChartScreenDialogs g_baseDialogs;
-platform::Installed<ChartScreenDialogs> g_dialogs(&g_baseDialogs);
 
 // The glyph of a tool button, drawn in the theme's label colour (the
 // buttons have no images of their own).
@@ -114,15 +106,6 @@ QIcon toolIcon(const QString &name, bool on)
 
 } // namespace
 
-ChartScreenDialogs *chartScreenDialogs()
-{
-    return g_dialogs.get();
-}
-void setChartScreenDialogs(ChartScreenDialogs *dialogs)
-{
-    g_dialogs.set(dialogs);
-}
-
 // ---------------------------------------------------------------------------
 // SLSlider
 
@@ -184,12 +167,13 @@ QList<ChartViewCtr *> ChartViewCtr::allChartScreens()
 
 ChartViewCtr *ChartViewCtr::lastChartViewCtrlIsSelected()
 {
-    return lastSelected().data();
+    return qobject_cast<ChartViewCtr *>(LastSelectedChart::screenView());
 }
 
 void ChartViewCtr::setLastChartViewCtrlIsSelected(ChartViewCtr *screen)
 {
-    lastSelected() = screen;
+    ChartView *pricePane = screen && screen->chartView() ? screen->chartView()->getPrimaryChart() : nullptr;
+    LastSelectedChart::set(pricePane, screen);
 }
 
 void ChartViewCtr::setSettings(const std::shared_ptr<ChartSettings> &settings)
@@ -199,23 +183,6 @@ void ChartViewCtr::setSettings(const std::shared_ptr<ChartSettings> &settings)
     m_settings = settings;
     if (m_chartView)
         m_chartView->setSettings(settings);
-}
-
-ChartView *ChartScreensAnswer::lastSelectedPrimaryChart()
-{
-    ChartViewCtr *screen = ChartViewCtr::lastChartViewCtrlIsSelected();
-    return screen && screen->chartView() ? screen->chartView()->getPrimaryChart() : nullptr;
-}
-
-QWidget *ChartScreensAnswer::lastSelectedChartScreenView()
-{
-    return ChartViewCtr::lastChartViewCtrlIsSelected();
-}
-
-ChartScreensAnswer &chartScreensAnswer()
-{
-    static ChartScreensAnswer answer;
-    return answer;
 }
 
 // ---------------------------------------------------------------------------
@@ -567,11 +534,11 @@ void ChartViewCtr::viewWillClose()
         m_chartView->stopThread();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     if (m_chartView && m_chartView->settings())
-        chartScreenDialogs()->saveLastChartTemplate(m_chartView->settings()->copyWithZone());
+        chartRequests().saveLastChartTemplate(m_chartView->settings()->copyWithZone());
     if (m_trendLineBar)
         m_trendLineBar->destroyWithParentView();
-    if (lastSelected() == this)
-        lastSelected() = nullptr;
+    if (lastChartViewCtrlIsSelected() == this)
+        setLastChartViewCtrlIsSelected(nullptr);
 }
 
 void ChartViewCtr::viewDidChangedToMDI()

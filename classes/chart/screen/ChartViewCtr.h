@@ -15,8 +15,9 @@
 // screen is its container's delegate: the context commands (orders at the
 // clicked price through the order family, alerts, comments, change and
 // cancel of an order, templates, printing, CSV) and its trend-line tool
-// state. Dialogs built elsewhere are reached through ChartScreenDialogs and
-// the chart family (the indicator settings window).
+// state. Its dialogs (the indicator settings window, comments, alerts,
+// templates, design, display and price axis) are requests of the chart
+// family, the turning-point alert the main window's (the shell family).
 //
 // The chart's settings record (ChartSettings) is the one the container
 // holds; the screen saves it with the layout as a ChartSettingsInfo
@@ -29,8 +30,6 @@
 #include <QPointer>
 #include <QSlider>
 #include <memory>
-#include "chart/screen/ChartMainWindowServices.h"
-#include "chart/screen/ChartScreenServices.h"
 #include "chart/container/ChartViewContainerDelegate.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "ui/calendar/PopupDatePickerProtocol.h"
@@ -313,23 +312,3 @@ private:
     OptionalText m_lastDateSearch;
     QPointer<QWidget> m_customParentWindow;
 };
-
-// The class-level side of the chart screens for the panes (the last
-// selected chart); installed by the application delegate.
-class ChartScreensAnswer : public ChartScreenServices
-{
-public:
-    ChartView *lastSelectedPrimaryChart() override;
-    QWidget *lastSelectedChartScreenView() override;
-};
-ChartScreensAnswer &chartScreensAnswer();
-
-// The settlement of a position from a chart's position menu, through the
-// settlement family; installed by the application delegate.
-class ChartSettlementAnswer : public ChartMainWindowServices
-{
-public:
-    void openCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position,
-                                QWidget *window) override;
-};
-ChartSettlementAnswer &chartSettlementAnswer();

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QToolButton>
 #include "chart/container/ChartPrinting.h"
-#include "chart/screen/ChartScreenDialogs.h"
+#include "mainwindow/api/ShellRequests.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chart/pane/ChartView.h"
@@ -22,7 +22,6 @@
 #include "mainwindow/api/PositionRequests.h"
 #include "mainwindow/api/QuickOrderRequests.h"
 #include "mainwindow/api/SettingsRequests.h"
-#include "mainwindow/api/SettlementRequests.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"
 #include "WebService/dto/OrderSearchDtos.h"
@@ -121,26 +120,26 @@ bool ChartViewCtr::canChangeOrder(const OrderSearchDtos &order) const
 bool ChartViewCtr::isCommandAvailable(int tag) const
 {
     using Tag = ChartViewContainer::MenuTag;
-    ChartScreenDialogs *dialogs = chartScreenDialogs();
+    const ChartRequests &charts = chartRequests();
     switch (tag) {
     case Tag::TagQuick:
         return quickOrderRequests().canOpenQuickOrder();
     case Tag::TagAlertAt:
-        return chartRequests().canShowChartAlert();
+        return charts.canShowChartAlert();
     case Tag::TagComment:
     case Tag::TagCommentAlertList:
-        return dialogs->canShowComments();
+        return charts.canShowComments();
     case Tag::TagOrderSettings:
         return settingsRequests().canOpenOrderSettings();
     case Tag::TagGeneralSettings:
-        return dialogs->canShowChartDesignSetting();
+        return charts.canShowChartDesignSetting();
     case Tag::TagPriceAxisScale:
-        return dialogs->canShowPriceAxisScaleSetting();
+        return charts.canShowPriceAxisScaleSetting();
     case Tag::TagDisplaySettings:
-        return dialogs->canShowChartDisplaySetting();
+        return charts.canShowChartDisplaySetting();
     case Tag::TagTemplateApply:
     case Tag::TagTemplateSaving:
-        return dialogs->canUseTemplates();
+        return charts.canUseTemplates();
     case Tag::TagCancelOrder:
         return positionRequests().canShowOrderCancelConfirm();
     default:
@@ -170,38 +169,38 @@ void ChartViewCtr::chartSelectMenuAlertAt(double value)
 
 void ChartViewCtr::chartSelectMenuComment(double date)
 {
-    chartScreenDialogs()->showCommentAsAddNew(m_chartView->code(), date, chartWindow());
+    chartRequests().showCommentAsAddNew(m_chartView->code(), date, chartWindow());
 }
 
 void ChartViewCtr::chartEditComment(int index)
 {
-    if (chartScreenDialogs()->canShowComments())
-        chartScreenDialogs()->showOtherChartData(0, index, chartWindow());
+    if (chartRequests().canShowComments())
+        chartRequests().showOtherChartData(0, index, chartWindow());
 }
 
 void ChartViewCtr::chartEditAlert(int index)
 {
-    if (chartScreenDialogs()->canShowComments())
-        chartScreenDialogs()->showOtherChartData(1, index, chartWindow());
+    if (chartRequests().canShowComments())
+        chartRequests().showOtherChartData(1, index, chartWindow());
 }
 
 void ChartViewCtr::openOtherChartDataDlg(int index)
 {
-    chartScreenDialogs()->showOtherChartData(0, index, chartWindow());
+    chartRequests().showOtherChartData(0, index, chartWindow());
 }
 
 void ChartViewCtr::chartSelectMenuTemplateApply()
 {
     QPointer<ChartViewCtr> self(this);
-    chartScreenDialogs()->showTemplateApply(chartWindow(), [self](const std::shared_ptr<ChartSettings> &t) {
+    chartRequests().showTemplateApply(chartWindow(), [self](const platform::ObjectPtr &t) {
         if (self)
-            self->actApplyTemplate(t);
+            self->actApplyTemplate(std::dynamic_pointer_cast<ChartSettings>(t));
     });
 }
 
 void ChartViewCtr::chartSelectMenuTemplateSaving(const std::shared_ptr<ChartSettings> &settings)
 {
-    chartScreenDialogs()->showTemplateSave(settings ? settings : m_chartView->settings(), chartWindow());
+    chartRequests().showTemplateSave(settings ? settings : m_chartView->settings(), chartWindow());
 }
 
 void ChartViewCtr::actApplyTemplate(const std::shared_ptr<ChartSettings> &templateSettings)
@@ -257,11 +256,10 @@ void ChartViewCtr::openChartSettingsDlg(int selectedChart)
 void ChartViewCtr::openChartGeneralSettingDlg()
 {
     QPointer<ChartViewCtr> self(this);
-    chartScreenDialogs()->showChartDesignSetting(m_settings, chartWindow(),
-                                                 [self](const std::shared_ptr<ChartSettings> &s) {
-                                                     if (self)
-                                                         self->applySetting(s);
-                                                 });
+    chartRequests().showChartDesignSetting(m_settings, chartWindow(), [self](const platform::ObjectPtr &s) {
+        if (self)
+            self->applySetting(std::dynamic_pointer_cast<ChartSettings>(s));
+    });
 }
 
 void ChartViewCtr::openPriceAxisScaleSettingDlg()
@@ -270,17 +268,17 @@ void ChartViewCtr::openPriceAxisScaleSettingDlg()
     auto copy =
         axis ? std::make_shared<ChartSettingsPriceAxisScale>(*axis) : std::make_shared<ChartSettingsPriceAxisScale>();
     QPointer<ChartViewCtr> self(this);
-    chartScreenDialogs()->showPriceAxisScaleSetting(copy, chartWindow(),
-                                                    [self](const std::shared_ptr<ChartSettingsPriceAxisScale> &edited) {
-                                                        if (self && edited)
-                                                            self->m_chartView->setSettingsAxisScale(edited);
-                                                    });
+    chartRequests().showPriceAxisScaleSetting(copy, chartWindow(), [self](const platform::ObjectPtr &record) {
+        const auto edited = std::dynamic_pointer_cast<ChartSettingsPriceAxisScale>(record);
+        if (self && edited)
+            self->m_chartView->setSettingsAxisScale(edited);
+    });
 }
 
 void ChartViewCtr::openChartDisplaySettingDlg()
 {
     QPointer<ChartViewCtr> self(this);
-    chartScreenDialogs()->showChartDisplaySetting(m_settings, chartWindow(), [self] {
+    chartRequests().showChartDisplaySetting(m_settings, chartWindow(), [self] {
         if (self)
             self->m_chartView->redrawAfterSettingDisplay();
     });
@@ -298,7 +296,7 @@ void ChartViewCtr::openCSVDlg()
 
 bool ChartViewCtr::showTurningPointAlert(const QString &message)
 {
-    return m_isActive && chartScreenDialogs()->showTurningPointAlert(message);
+    return m_isActive && shellRequests().showTurningPointAlert(message);
 }
 
 // ---------------------------------------------------------------------------
@@ -421,20 +419,4 @@ int ChartViewCtr::getLineStyle()
 void ChartViewCtr::setLineStyle(int style)
 {
     getSettingTrendLineToolBarView()->lineStyle = style;
-}
-
-// ---------------------------------------------------------------------------
-// Settlement of a position from the position menu
-
-void ChartSettlementAnswer::openCloseOrderWithType(int closeType, const std::shared_ptr<PositionSearchDtos> &position,
-                                                   QWidget *window)
-{
-    if (position)
-        settlementRequests().openCloseOrderWithType(closeType, position, window);
-}
-
-ChartSettlementAnswer &chartSettlementAnswer()
-{
-    static ChartSettlementAnswer answer;
-    return answer;
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "chart/settings/ChartSettingCustomCell.h"
@@ -15,6 +16,7 @@
 #include "chart/settings/ChartSettingPageView.h"
 #include "chartmodel/records/ChartSettings.h"
 #include "core/LocalizedText.h"
+#include "mainwindow/api/ChartRequests.h"
 #include "platform/NotificationCenter.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
@@ -163,7 +165,7 @@ void ChartSettingRootWinCtrl::windowDidLoad()
     for (QPushButton *b : {m_btnCancel, m_btnApply, m_btnApplyExistTemplate})
         b->setAutoDefault(false);
     m_btnDone->setDefault(true);
-    m_btnApplyExistTemplate->setEnabled(chartTemplateServices().canApplyTemplates());
+    m_btnApplyExistTemplate->setEnabled(chartRequests().canUseTemplates());
     m_cbIsHiddenAllTechnicalChart =
         new QCheckBox(localizedString(QStringLiteral("CSCD_IsHiddenAllTechnicalChartBtn")), this);
     m_cbIsHiddenAllTechnicalChart->setObjectName(QStringLiteral("cbIsHiddenAllTechnicalChart"));
@@ -737,8 +739,19 @@ void ChartSettingRootWinCtrl::btnApplyExistTemplateClicked()
 {
     s_lastValidText = QString();
     makeFirstResponder(m_outlineView);
-    if (chartTemplateServices().canApplyTemplates())
-        chartTemplateServices().showTemplateChooser(this, this);
+    if (!chartRequests().canUseTemplates())
+        return;
+    QPointer<ChartSettingRootWinCtrl> self(this);
+    chartRequests().showTemplateApply(
+        this,
+        [self](const platform::ObjectPtr &settings) {
+            if (self)
+                self->actApplyTemplate(std::dynamic_pointer_cast<ChartSettings>(settings));
+        },
+        [self] {
+            if (self)
+                self->actRefreshScreen();
+        });
 }
 
 void ChartSettingRootWinCtrl::actApplyTemplate(const std::shared_ptr<ChartSettings> &settings)

@@ -44,7 +44,6 @@
 #include "chart/settings/ChartSettingCustomCellCtrl.h"
 #include "chart/settings/ChartSettingOutlineDataSource.h"
 #include "chart/settings/ChartSettingPageKinds.h"
-#include "chart/screen/ChartTemplateServices.h"
 #include "chart/settings/NSOutlineViewSignalSpaceEvent.h"
 #include "mainwindow/api/SingleDialog.h"
 
@@ -61,8 +60,7 @@ class QPushButton;
 class ChartSettingRootWinCtrl : public SingleDialog,
                                 public ChartSettingRadioBtnDelegate,
                                 public ChartSettingOutlineDataSource,
-                                public NSOutlineViewSignalSpaceEventDelegate,
-                                public TemplateApplyDelegate
+                                public NSOutlineViewSignalSpaceEventDelegate
 {
     Q_OBJECT
 public:
@@ -150,9 +148,10 @@ public:
     void removeAllSubsView();
     void btnApplyExistTemplateClicked();
 
-    // TemplateApplyDelegate
-    void actApplyTemplate(const std::shared_ptr<ChartSettings> &settings) override;
-    void actRefreshScreen() override;
+    // The template chooser's answers (the chart family's template chooser):
+    // the chosen template's settings, or cancelled.
+    void actApplyTemplate(const std::shared_ptr<ChartSettings> &settings);
+    void actRefreshScreen();
     // ChartSettingRadioBtnDelegate
     void radioBtnClickedAt(qint32 index, qint32 group) override;
     void checkBoxClickedAt(qint32 index, qint32 group) override;

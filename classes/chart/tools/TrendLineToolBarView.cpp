@@ -5,7 +5,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWheelEvent>
-#include "chart/screen/ChartScreenServices.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "core/LocalizedText.h"
 #include "platform/NotificationCenter.h"
@@ -13,6 +12,7 @@
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ThemeUtils.h"
+#include "chart/tools/TrendLinePalette.h"
 
 namespace {
 
@@ -373,7 +373,7 @@ void TrendLineToolBarView::saveAndSendNotification()
     if (!m_delegate)
         return;
     m_delegate->setTrendLineColor(m_colorSelected->color());
-    if (!chartScreenServices()->isShowTrendLineToolDlg())
+    if (!TrendLinePalette::isShown())
         m_delegate->handleToolDialogChanged();
 }
 

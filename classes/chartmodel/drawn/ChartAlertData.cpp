@@ -1,5 +1,8 @@
 #include "chartmodel/drawn/ChartAlertData.h"
 
+#include "chartmodel/drawn/ChartPlacementList.h"
+#include "core/SettingInfo.h"
+
 namespace {
 const QString kCode = QStringLiteral("codeKey");
 const QString kBid = QStringLiteral("bidKey");
@@ -9,7 +12,39 @@ const QString kIsValid = QStringLiteral("isValidKey");
 const QString kAlertVal = QStringLiteral("alertValKey");
 const QString kIndex = QStringLiteral("indexKey");
 const QString kRatioX = QStringLiteral("ratioXKey");
+
+ChartPlacementList<ChartAlertData> &alertList()
+{
+    static ChartPlacementList<ChartAlertData> list(kAlertUpdatedNotification);
+    return list;
+}
+
+ArchivedObjectList storedAlerts()
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    return store ? store->getAlertData() : std::nullopt;
+}
 } // namespace
+
+ChartAlertData::List ChartAlertData::getDataAlert()
+{
+    return alertList().get(storedAlerts, [] { return List(); });
+}
+
+void ChartAlertData::setDataAlert(const List &alerts)
+{
+    alertList().set(alerts);
+}
+
+void ChartAlertData::setDataAlertWithoutRefresh(const List &alerts)
+{
+    alertList().setQuietly(alerts);
+}
+
+void ChartAlertData::resetForTesting()
+{
+    alertList().reset();
+}
 
 std::shared_ptr<ChartAlertData> ChartAlertData::init()
 {

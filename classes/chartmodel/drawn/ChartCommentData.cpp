@@ -1,6 +1,8 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 
+#include "chartmodel/drawn/ChartPlacementList.h"
 #include "chartmodel/records/ArchivedColor.h"
+#include "core/SettingInfo.h"
 
 namespace {
 const QString kFontSize = QStringLiteral("fontSizeKey");
@@ -11,7 +13,34 @@ const QString kCheck = QStringLiteral("checkKey");
 const QString kDate = QStringLiteral("dateKey");
 const QString kCode = QStringLiteral("codeKey");
 const QString kIndex = QStringLiteral("indexKey");
+
+ChartPlacementList<ChartCommentData> &commentList()
+{
+    static ChartPlacementList<ChartCommentData> list(kCommentUpdatedNotification);
+    return list;
+}
+
+ArchivedObjectList storedComments()
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    return store ? store->getCommentData() : std::nullopt;
+}
 } // namespace
+
+ChartCommentData::List ChartCommentData::getDataComments()
+{
+    return commentList().get(storedComments, [] { return List(); });
+}
+
+void ChartCommentData::setDataComments(const List &comments)
+{
+    commentList().set(comments);
+}
+
+void ChartCommentData::resetForTesting()
+{
+    commentList().reset();
+}
 
 std::shared_ptr<ChartCommentData> ChartCommentData::init()
 {

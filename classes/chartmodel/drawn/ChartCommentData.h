@@ -1,10 +1,16 @@
 #pragma once
 // A comment pinned to one bar of one pair's chart: a text in a balloon or an
-// icon. Kept in the user settings' comment list (as archived records).
+// icon. Kept in the user settings' comment list (as archived records); the
+// process-wide list of the comments loads from the settings store on first
+// use. Main thread only.
 #include <QDateTime>
+#include <QList>
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
 #include "appearance/ColorCorvane.h"
+
+// Posted (no object) when the shared comment list changed.
+inline const QString kCommentUpdatedNotification = QStringLiteral("broadcast_notification_comment_updated");
 
 class ChartCommentData : public platform::ArchivedObject
 {
@@ -17,6 +23,15 @@ public:
 
     void encodeWithCoder(platform::KeyedArchiver &coder) const override;
     void initWithCoder(const platform::KeyedUnarchiver &coder) override;
+
+    // --- the shared comment list -----------------------------------------
+    using List = QList<std::shared_ptr<ChartCommentData>>;
+    // The records themselves, not copies: the stored list, or a new empty one.
+    static List getDataComments();
+    // Stores the list and posts the comment notification.
+    static void setDataComments(const List &comments);
+    // Tests only: the list absent again.
+    static void resetForTesting();
 
     bool check = false;  // the row's check mark in the comment list
     qint32 fontSize = 0; // point size of the text

@@ -1,7 +1,8 @@
 #pragma once
-// One process-wide list of marker placements: loaded from the settings store
-// on first use, replaced whole, added to or replaced in by key, each change
-// announced. Main thread only; the entries are shared, not copied.
+// One process-wide list of chart records (marker placements, price alerts,
+// comments): loaded from the settings store on first use, replaced whole,
+// added to or replaced in by key, each change announced. Main thread only;
+// the entries are shared, not copied.
 #include <QList>
 #include <functional>
 #include <optional>
@@ -42,6 +43,8 @@ public:
         m_list = list;
         post();
     }
+    // Replaced without the announcement.
+    void setQuietly(const std::optional<List> &list) { m_list = list; }
     void addOrReplace(const std::shared_ptr<Record> &record,
                       const std::function<bool(const Record &, const Record &)> &sameKey)
     {
