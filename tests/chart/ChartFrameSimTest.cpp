@@ -19,7 +19,7 @@
 #include "WebService/ConnectionTestSupport.h"
 #include "chartmodel/bars/ChartDataProvider.h"
 #include "chartmodel/ChartModel.h"
-#include "chart/pane/ChartViewData.h"
+#include "chartmodel/series/ChartViewData.h"
 #include "core/SettingInfo.h"
 #include "push/CalculationFixture.h"
 #include "push/DataProvider.h"

@@ -20,7 +20,7 @@
 #include "chartmodel/indicators/ChartSettingsGMMA.h"
 #include "chartmodel/indicators/ChartSettingsRSI.h"
 #include "chartmodel/indicators/ChartSettingsSMA.h"
-#include "chart/pane/ChartViewData.h"
+#include "chartmodel/series/ChartViewData.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "ui/widgets/CVNSplitView.h"
 #include "ui/widgets/SliderCustom.h"
 #include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/series/ChartIndicators.h"
 
 namespace {
 
@@ -582,86 +583,16 @@ void ChartViewContainer::resetChartScaleType()
 
 void ChartViewContainer::openChartSettingsDlgWithChartType(int chartType, ChartView *chartView)
 {
-    int page = 2;
-    if (chartView == m_chart) {
-        switch (chartType) {
-        case 2:
-            page = 3;
-            break;
-        case 4:
-            page = 4;
-            break;
-        case 8:
-            page = 5;
-            break;
-        case 16:
-            page = 6;
-            break;
-        case 32:
-            page = 7;
-            break;
-        case 64:
-            page = 8;
-            break;
-        case 128:
-            page = 9;
-            break;
-        case 256:
-            page = 10;
-            break;
-        case 512:
-            page = 11;
-            break;
-        default:
-            page = 2;
-            break;
-        }
-    } else {
-        switch (chartType) {
-        case 1:
-            page = 14;
-            break;
-        case 2:
-            page = 15;
-            break;
-        case 4:
-            page = 16;
-            break;
-        case 8:
-            page = 17;
-            break;
-        case 16:
-            page = 18;
-            break;
-        case 32:
-            page = 19;
-            break;
-        case 64:
-            page = 20;
-            break;
-        case 128:
-            page = 21;
-            break;
-        case 129:
-            page = 24;
-            break;
-        case 512:
-            page = 22;
-            break;
-        case 1024:
-            page = 23;
-            break;
-        case 2048:
-            page = 25;
-            break;
-        default:
-            page = 2;
-            break;
-        }
-        for (int slot = 2; slot <= 8; ++slot)
-            if (m_techCharts[slot - 1] == chartView)
-                page += 14 * (slot - 1);
-    }
+    // The outline row of the indicator's page, as its row of the indicator
+    // table gives it; for any other code the first overlay's row (of the
+    // pane's slot, on a technical pane).
+    int slot = 1;
+    for (int n = 2; n <= 8; ++n)
+        if (m_techCharts[n - 1] == chartView)
+            slot = n;
+    const bool pricePane = chartView == m_chart;
+    const ChartIndicatorRow *row = pricePane ? chartOverlayOfBit(chartType) : chartTechnicalOfType(chartType);
+    const int page = row ? row->outlineRow(slot) : 2 + (pricePane ? 0 : 14 * (slot - 1));
     if (m_delegate)
         m_delegate->openChartSettingsDlgWithSelectedChart(page);
 }

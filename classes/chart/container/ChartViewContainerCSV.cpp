@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <cmath>
-#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/series/CSVData.h"
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"

@@ -18,7 +18,7 @@
 #include <optional>
 #include "chartmodel/calc/ChartCalc.h"
 #include "chartmodel/bars/ChartDataRequester.h"
-#include "chart/pane/ChartViewData.h"
+#include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/bars/OpenHighLowClose.h"
 #include "push/PushReceivers.h"
 

@@ -26,9 +26,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
-#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/series/CSVData.h"
 #include "chartmodel/ChartContext.h"
-#include "chart/pane/ChartViewData.h"
+#include "chartmodel/series/ChartIndicators.h"
+#include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
@@ -438,14 +439,16 @@ private:
     void drawChartInfoWithContext(ChartContext &context);
     void drawLegendWithContext(ChartContext &context);
     void drawPriceChartInfo(ChartContext &context, int index);
-    void drawInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType);
-    void draw4digitInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType,
-                                    int digits = 4);
+    // A legend line of the price pane (the pair's decimals) and the one of a
+    // technical pane (the line's own decimals), at line idx from the top.
+    void drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
+    void draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
     void drawTrendLinesWithContext(ChartContext &context);
     void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
     void drawShapeObjectWithContext(ChartContext &context, bool over);
     void drawTechnicalIndicators(ChartContext &context);
     void drawPriceIndicators(ChartContext &context);
+    void drawIndicatorShapes(ChartContext &context, const ChartIndicatorShapes &shapes);
     void drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                       const QFont &font, const QColor &color) const override;
     void updateGeometryFromFrame();

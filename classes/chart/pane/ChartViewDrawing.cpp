@@ -8,7 +8,7 @@
 #include <cmath>
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
-#include "chart/pane/ChartViewColors.h"
+#include "chartmodel/series/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;

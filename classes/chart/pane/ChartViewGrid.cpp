@@ -9,7 +9,7 @@
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
-#include "chart/pane/ChartViewColors.h"
+#include "chartmodel/series/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"
 
 using chartcolors::colorOf;

@@ -7,7 +7,7 @@
 // input it was drawn from, compared byte for byte before it is used.
 #include <QPaintDevice>
 #include <QPainter>
-#include "chart/pane/ChartLayerKey.h"
+#include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"

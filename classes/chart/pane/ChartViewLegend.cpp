@@ -9,8 +9,9 @@
 #include <utility>
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
+#include "chartmodel/series/ChartIndicators.h"
 #include "chart/pane/ChartView.h"
-#include "chart/pane/ChartViewColors.h"
+#include "chartmodel/series/ChartViewColors.h"
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 #include "appearance/UiSettingsHooks.h"
@@ -19,52 +20,12 @@ using chartcolors::colorOf;
 
 namespace {
 
-// One entry of a legend line: name, parameter (none: no brackets), value
-// (NaN: "----") and colour.
-struct Entry
-{
-    QString name;
-    OptionalText parameter;
-    double value;
-    QColor color;
-};
-using Entries = QList<Entry>;
-
-double at(const ChartValues &values, qsizetype i)
-{
-    return i >= 0 && size_t(i) < values.size() ? values[size_t(i)] : kChartNoValue;
-}
-
 QString k(const char *key)
 {
     return localizedString(QString::fromLatin1(key));
 }
-QString num(qint64 v)
-{
-    return QString::number(v);
-}
-QString dec2(double v)
-{
-    return platform::format(QStringLiteral("%1.2f"), v);
-}
-
-template <class Record>
-void threeEntries(Entries &out, const Record &s, const ChartValues &shortLine, const ChartValues &mediumLine,
-                  const ChartValues &longLine, qsizetype i)
-{
-    if (s.showShort)
-        out.append({k("CSCD_SMAShort"), num(s.shortPeriod), at(shortLine, i), colorOf(s.shortColor)});
-    if (s.showMedium)
-        out.append({k("CSCD_SMAMedium"), num(s.mediumPeriod), at(mediumLine, i), colorOf(s.mediumColor)});
-    if (s.showLong)
-        out.append({k("CSCD_SMALong"), num(s.longPeriod), at(longLine, i), colorOf(s.longColor)});
-}
 
 } // namespace
-
-// The entries of the legend line being built, read by the line routines
-// (GUI thread, one drawing pass at a time).
-static Entries g_entries;
 
 bool ChartView::LegendItem::operator==(const LegendItem &other) const
 {
@@ -166,150 +127,16 @@ void ChartView::drawLegendWithContext(ChartContext &context)
         m_infoAreaRect = QRectF(0, H - 5, W, 5);
         return;
     }
-    g_entries.clear();
-    QString title;
-    int digits = 4;
-    bool draw = true;
-    switch (v.techType) {
-    case 0:
+    if (v.techType == 0)
         v.arrChartTypeInfoRect.clear();
-        draw = false;
-        break;
-    case 1:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_STO"));
-        if (const auto &s = v.stoSettings) {
-            const StochasticData empty;
-            const StochasticData &r = v.stoData ? *v.stoData : empty;
-            if (s->showK)
-                g_entries.append({QStringLiteral("%K"), num(s->kPeriod), at(r.kPoints, i), colorOf(s->kColor)});
-            if (s->showD)
-                g_entries.append({QStringLiteral("%D"), num(s->dPeriod), at(r.dPoints, i), colorOf(s->dColor)});
-            if (s->showSD)
-                g_entries.append({QStringLiteral("Slow%D"), num(s->sdPeriod), at(r.sdPoints, i), colorOf(s->sdColor)});
-        }
-        break;
-    case 2:
-        title = QStringLiteral("RSI : ");
-        if (v.rsiSettings)
-            threeEntries(g_entries, *v.rsiSettings, v.rsiShortData, v.rsiMediumData, v.rsiLongData, i);
-        break;
-    case 4:
-        title = platform::format(QStringLiteral("%@: "), k("CSCD_Rate_Info"));
-        if (v.rateDeviationSettings)
-            threeEntries(g_entries, *v.rateDeviationSettings, v.rodDataShort, v.rodDataMedium, v.rodDataLong, i);
-        break;
-    case 8:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_Psy"));
-        if (const auto &s = v.pciSettings) {
-            const PCIData empty;
-            const PCIData &r = v.pciData ? *v.pciData : empty;
-            if (s->showPCI)
-                g_entries.append({QStringLiteral("PCI"), num(s->PCI), at(r.pciPoints, i), colorOf(s->pciColor)});
-            if (s->showPercentPCI)
-                g_entries.append(
-                    {QStringLiteral("%PCI"), num(s->percentPCI), at(r.pciPercentPoints, i), colorOf(s->perPCIColor)});
-            if (s->showSlowPCI)
-                g_entries.append({QStringLiteral("Slow%PCI"), num(s->slowPCI), at(r.pciSlowPercentPoints, i),
-                                  colorOf(s->slowPCIColor)});
-        }
-        break;
-    case 16:
-        title = platform::format(QStringLiteral("%@ :"), k("CSCD_DMI"));
-        if (const auto &s = v.dmiSettings) {
-            const DMIData empty;
-            const DMIData &r = v.dmiData ? *v.dmiData : empty;
-            if (s->showPDI)
-                g_entries.append({QStringLiteral("+DI"), num(s->pdi), at(r.pdiPoints, i), colorOf(s->pdiColor)});
-            if (s->showMDI)
-                g_entries.append({QStringLiteral("-DI"), num(s->mdi), at(r.mdiPoints, i), colorOf(s->mdiColor)});
-            if (s->showADX)
-                g_entries.append({QStringLiteral("ADX"), num(s->adx), at(r.adxPoints, i), colorOf(s->adxColor)});
-            if (s->showADXR)
-                g_entries.append({QStringLiteral("ADXR"), num(s->adxr), at(r.adxrPoints, i), colorOf(s->adxrColor)});
-        }
-        break;
-    case 32:
-        title = platform::format(QStringLiteral("%@: "), k("CSCD_RCI"));
-        if (v.rciSettings)
-            threeEntries(g_entries, *v.rciSettings, v.rciDataShort, v.rciDataMedium, v.rciDataLong, i);
-        break;
-    case 64:
-        title = platform::format(QStringLiteral("%@: "), k("CSCD_ROC"));
-        if (v.rocSettings)
-            threeEntries(g_entries, *v.rocSettings, v.rocDataShort, v.rocDataMedium, v.rocDataLong, i);
-        break;
-    case 128:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_MACD"));
-        if (const auto &s = v.macdSettings) {
-            const MACDData empty;
-            const MACDData &r = v.macdData ? *v.macdData : empty;
-            if (s->showMACD)
-                g_entries.append({QStringLiteral("MACD"),
-                                  platform::format(QStringLiteral("%d-%d"), s->shortEMA, s->longEMA), at(r.mMacdVal, i),
-                                  colorOf(s->macdColor)});
-            if (s->showSignal)
-                g_entries.append(
-                    {k("Chart_Macd_Signal"), num(s->signal), at(r.mSignalVal, i), colorOf(s->signalColor)});
-            if (s->showBar)
-                g_entries.append(
-                    {k("Chart_Macd_Div"), std::nullopt, at(r.mSeperationVal, i), colorOf(s->borderBarUpColor)});
-        }
-        break;
-    case 129:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_RVI"));
-        digits = 3;
-        if (const auto &s = v.rviSettings) {
-            const RVIData empty;
-            const RVIData &r = v.rviData ? *v.rviData : empty;
-            if (s->showRVI)
-                g_entries.append({QStringLiteral("RVI"), num(s->offset), at(r.rviPoints, i), colorOf(s->rviColor)});
-            if (s->showSignal)
-                g_entries.append(
-                    {QStringLiteral("Signal"), num(s->offset), at(r.signalPoints, i), colorOf(s->signalColor)});
-        }
-        break;
-    case 512:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_Willam"));
-        if (v.willamSettings) {
-            threeEntries(g_entries, *v.willamSettings, v.willamShortData, v.willamMediumData, v.willamLongData, i);
-            for (Entry &e : g_entries)
-                if (!std::isnan(e.value))
-                    e.value = 100 - e.value;
-        }
-        break;
-    case 1024:
-        title = platform::format(QStringLiteral("%@ : "), k("CSCD_UOSI"));
-        if (const auto &s = v.uosiSettings; s && s->showUOSI)
-            g_entries.append({QStringLiteral("U-OSI"),
-                              platform::format(QStringLiteral("%d-%d-%d"), s->uosiValue1, s->uosiValue2, s->uosiValue3),
-                              at(v.uosiData, i), colorOf(s->uosiColor)});
-        break;
-    case 2048: {
-        const bool bar = v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i];
-        const int hd = v.decimalDigit + 1;
-        if (bar) {
-            const CandleData &b = *(*v.heikenData)[i];
-            title = platform::format(QStringLiteral("%@ : %@%.*f %@%.*f %@%.*f %@%.*f"), k("CSCD_Hekein"),
-                                     k("CMW_OPEN_PRICE"), hd, b.open, k("CMW_HIGH_PRICE"), hd, b.high,
-                                     k("CMW_LOW_PRICE"), hd, b.low, k("CMW_CLOSE_PRICE"), hd, b.close);
-        } else {
-            title =
-                platform::format(QStringLiteral("%@ : %@---- %@---- %@---- %@----"), k("CSCD_Hekein"),
-                                 k("CMW_OPEN_PRICE"), k("CMW_HIGH_PRICE"), k("CMW_LOW_PRICE"), k("CMW_CLOSE_PRICE"));
-        }
-        break;
-    }
-    default:
-        draw = false;
-        break;
-    }
-    if (draw)
-        draw4digitInfosWithContext(context, 0, title, v.techType, digits);
+    if (const ChartIndicatorRow *row = chartTechnicalOfType(v.techType))
+        draw4digitInfosWithContext(context, 0, row->legend(v, i), v.techType);
     m_infoAreaRect = QRectF(0, H - T + 1, W, T - 1);
 }
 
-void ChartView::drawInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType)
+void ChartView::drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType)
 {
+    const QString &title = line.title;
     ChartViewData &v = *d;
     const double H = v.hChartView, P = v.hFirstInfoLinePrimaryChart, T = v.hFirstInfoLineTechChart;
     const double y = H - P - idx * T;
@@ -333,7 +160,7 @@ void ChartView::drawInfosWithContext(ChartContext &context, int idx, const QStri
         if (!found)
             v.arrChartTypeInfoRect.append({stdChartType, rect});
     }
-    for (const Entry &entry : g_entries) {
+    for (const ChartLegendEntry &entry : line.entries) {
         const QString value = std::isnan(entry.value)
             ? QStringLiteral("----")
             : QString::number(ChartUtils::round(entry.value, v.decimalDigit), 'f', std::max(0, v.decimalDigit));
@@ -344,9 +171,10 @@ void ChartView::drawInfosWithContext(ChartContext &context, int idx, const QStri
     }
 }
 
-void ChartView::draw4digitInfosWithContext(ChartContext &context, int idx, const QString &title, int stdChartType,
-                                           int digits)
+void ChartView::draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line,
+                                           int stdChartType)
 {
+    const QString &title = line.title;
     ChartViewData &v = *d;
     const double H = v.hChartView, T = v.hFirstInfoLineTechChart;
     const double y = H - (idx + 1) * T;
@@ -364,9 +192,9 @@ void ChartView::draw4digitInfosWithContext(ChartContext &context, int idx, const
         else
             v.arrChartTypeInfoRect.first() = {stdChartType, rect};
     }
-    for (const Entry &entry : g_entries) {
+    for (const ChartLegendEntry &entry : line.entries) {
         const QString value =
-            std::isnan(entry.value) ? QStringLiteral("----") : QString::number(entry.value, 'f', digits);
+            std::isnan(entry.value) ? QStringLiteral("----") : QString::number(entry.value, 'f', line.digits);
         const QString text = entry.parameter ? entry.name + u'[' + *entry.parameter + u']' + value : entry.name + value;
         const QSizeF s = ChartUtils::stringToSize(text, font);
         rect = QRectF(rect.x() + rect.width() + 2.0, y, std::ceil(s.width()), std::ceil(s.height()));
@@ -449,210 +277,22 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
 
     const qsizetype i = index;
     int line = 1;
-    const auto overlay = [&](int bit, const char *key) {
-        drawInfosWithContext(context, line, platform::format(QStringLiteral("%@ : "), k(key)), bit);
-        ++line;
-    };
-    for (int bit : {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}) {
-        if (!(v.stdType & bit)) {
+    for (const ChartIndicatorRow &row : chartIndicatorTable()) {
+        if (!row.isOverlay())
+            continue;
+        if (!(v.stdType & row.code)) {
             for (qsizetype r = 0; r < v.arrChartTypeInfoRect.size(); ++r) {
-                if (v.arrChartTypeInfoRect[r].chartType == bit) {
+                if (v.arrChartTypeInfoRect[r].chartType == row.code) {
                     v.arrChartTypeInfoRect.removeAt(r);
                     break;
                 }
             }
             continue;
         }
-        g_entries.clear();
-        switch (bit) {
-        case 1:
-            if (v.smaSettings)
-                threeEntries(g_entries, *v.smaSettings, v.smaShortData, v.smaMediumData, v.smaLongData, i);
-            overlay(bit, "CSCD_SMA");
-            break;
-        case 2:
-            if (v.emaSettings)
-                threeEntries(g_entries, *v.emaSettings, v.emaShortData, v.emaMediumData, v.emaLongData, i);
-            overlay(bit, "CSCD_EMA");
-            break;
-        case 4:
-            if (const auto &s = v.ichiSettings) {
-                const IchimokuData empty;
-                const IchimokuData &r = v.ichiData ? *v.ichiData : empty;
-                if (s->showStdLine)
-                    g_entries.append(
-                        {k("CSCD_IchiStd"), num(s->stdLine), at(r.arrStandardLine, i), colorOf(s->stdColor)});
-                if (s->showTurnLine)
-                    g_entries.append(
-                        {k("CSCD_IchiTuring"), num(s->turnLine), at(r.arrTurningLine, i), colorOf(s->turnColor)});
-                if (s->showPre1Line)
-                    g_entries.append({k("CSCD_IchiPreA"), num(s->precedind1stLine), at(r.arr1stPrecedingSpan, i),
-                                      colorOf(s->precedind1stLineColor)});
-                if (s->showPre2Line)
-                    g_entries.append({k("CSCD_IchiPreB"), num(s->precedind2ndLine), at(r.arr2ndPrecedingSpan, i),
-                                      colorOf(s->precedind2stLineColor)});
-                if (s->showDelayLine)
-                    g_entries.append(
-                        {k("CSCD_IchiDelay"), num(s->delayLine), at(r.arrDelayLine, i), colorOf(s->delayColor)});
-            }
-            overlay(bit, "CSCD_Ichi");
-            break;
-        case 8:
-            if (const auto &s = v.bollSettings) {
-                const BollingerData empty;
-                const BollingerData &r = v.bollData ? *v.bollData : empty;
-                if (s->showStd)
-                    g_entries.append({k("CSCD_BollStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
-                if (s->showPreA) {
-                    g_entries.append(
-                        {k("CSCD_BollPreAUp"), dec2(s->PreAPeriod), at(r.preA1Points, i), colorOf(s->PreAColor)});
-                    g_entries.append(
-                        {k("CSCD_BollPreADown"), dec2(s->PreAPeriod), at(r.preA2Points, i), colorOf(s->PreAColor)});
-                }
-                if (s->showPreB) {
-                    g_entries.append(
-                        {k("CSCD_BollPreBUp"), dec2(s->PreBPeriod), at(r.preB1Points, i), colorOf(s->PreBColor)});
-                    g_entries.append(
-                        {k("CSCD_BollPreBDown"), dec2(s->PreBPeriod), at(r.preB2Points, i), colorOf(s->PreBColor)});
-                }
-                if (s->showPreC) {
-                    g_entries.append(
-                        {k("CSCD_BollPreCUp"), dec2(s->PreCPeriod), at(r.preC1Points, i), colorOf(s->PreCColor)});
-                    g_entries.append(
-                        {k("CSCD_BollPreCDown"), dec2(s->PreCPeriod), at(r.preC2Points, i), colorOf(s->PreCColor)});
-                }
-            }
-            overlay(bit, "CSCD_Boll");
-            break;
-        case 16:
-            if (const auto &s = v.parabolicSettings) {
-                const PARABOLICData empty;
-                const PARABOLICData &r = v.parabolicData ? *v.parabolicData : empty;
-                if (s->showBuy)
-                    g_entries.append({k("CSCD_ParaBuy"), std::nullopt, at(r.buyPoints, i), colorOf(s->buyColor)});
-                if (s->showSell)
-                    g_entries.append({k("CSCD_ParaSell"), std::nullopt, at(r.sellPoints, i), colorOf(s->sellColor)});
-            }
-            overlay(bit, "CSCD_Para");
-            break;
-        case 32:
-            if (const auto &s = v.envelopSettings) {
-                const ENVELOPData empty;
-                const ENVELOPData &r = v.envelopData ? *v.envelopData : empty;
-                if (s->showStd)
-                    g_entries.append({k("CSCD_EnvStd"), num(s->stdPeriod), at(r.stdPoints, i), colorOf(s->stdColor)});
-                if (s->showPreA) {
-                    g_entries.append(
-                        {k("CSCD_EnvPreAUp"), dec2(s->PreAPeriod), at(r.preAUpPoints, i), colorOf(s->PreAColor)});
-                    g_entries.append(
-                        {k("CSCD_EnvPreADown"), dec2(s->PreAPeriod), at(r.preADownPoints, i), colorOf(s->PreAColor)});
-                }
-                if (s->showPreB) {
-                    g_entries.append(
-                        {k("CSCD_EnvPreBUp"), dec2(s->PreBPeriod), at(r.preBUpPoints, i), colorOf(s->PreBColor)});
-                    g_entries.append(
-                        {k("CSCD_EnvPreBDown"), dec2(s->PreBPeriod), at(r.preBDownPoints, i), colorOf(s->PreBColor)});
-                }
-            }
-            overlay(bit, "CSCD_Envelop");
-            break;
-        case 64:
-            if (const auto &g = v.gmmaSettings) {
-                const bool shortShown[6] = {g->showShort1, g->showShort2, g->showShort3,
-                                            g->showShort4, g->showShort5, g->showShort6};
-                const int shortPeriod[6] = {g->short1Period, g->short2Period, g->short3Period,
-                                            g->short4Period, g->short5Period, g->short6Period};
-                const OptionalColor shortColor[6] = {g->short1Color, g->short2Color, g->short3Color,
-                                                     g->short4Color, g->short5Color, g->short6Color};
-                const bool longShown[6] = {g->showLong1, g->showLong2, g->showLong3,
-                                           g->showLong4, g->showLong5, g->showLong6};
-                const int longPeriod[6] = {g->long1Period, g->long2Period, g->long3Period,
-                                           g->long4Period, g->long5Period, g->long6Period};
-                const OptionalColor longColor[6] = {g->long1Color, g->long2Color, g->long3Color,
-                                                    g->long4Color, g->long5Color, g->long6Color};
-                for (int n = 0; n < 6; ++n)
-                    if (shortShown[n])
-                        g_entries.append({localizedString(QStringLiteral("CSCD_GMMAShort%1").arg(n + 1)),
-                                          num(shortPeriod[n]), at(v.gmmaShortData[n], i), colorOf(shortColor[n])});
-                for (int n = 0; n < 6; ++n)
-                    if (longShown[n])
-                        g_entries.append({localizedString(QStringLiteral("CSCD_GMMALong%1").arg(n + 1)),
-                                          num(longPeriod[n]), at(v.gmmaLongData[n], i), colorOf(longColor[n])});
-            }
-            overlay(bit, "CSCD_GMMA");
-            break;
-        case 128:
-            if (const auto &s = v.spanSettings) {
-                const SpanModelData empty;
-                const SpanModelData &r = v.spanData ? *v.spanData : empty;
-                if (s->showSpanA)
-                    g_entries.append(
-                        {k("CSCD_SpanA"), num(s->spanAPeriod), at(r.arrSpanALine, i), colorOf(s->spanAColor)});
-                if (s->showSpanB)
-                    g_entries.append(
-                        {k("CSCD_SpanB"), num(s->spanBPeriod), at(r.arrSpanBLine, i), colorOf(s->spanBColor)});
-                if (s->showSpanChikouLine)
-                    g_entries.append({k("CSCD_SpanChikouLine"), num(s->spanChikouPeriod), at(r.arrIchikouLine, i),
-                                      colorOf(s->spanChikouColor)});
-            }
-            overlay(bit, "CSCD_Span");
-            break;
-        case 256:
-            if (const auto &s = v.sbollSettings) {
-                const BollingerData empty;
-                const BollingerData &l =
-                    v.sbollData && v.sbollData->bollingerLines ? *v.sbollData->bollingerLines : empty;
-                const ChartValues none;
-                const ChartValues &lag = v.sbollData ? v.sbollData->arrIchikouLine : none;
-                if (s->showSBollTP)
-                    g_entries.append(
-                        {k("CSCD_SBollTP"), num(s->sbollTPPeriod), at(l.stdPoints, i), colorOf(s->sbollTPColor)});
-                if (s->showSBollPlus1)
-                    g_entries.append(
-                        {k("CSCD_SBollPlus1"), QStringLiteral("1"), at(l.preA1Points, i), colorOf(s->sbollPlus1Color)});
-                if (s->showSBollMinus1)
-                    g_entries.append({k("CSCD_SBollMinus1"), QStringLiteral("1"), at(l.preA2Points, i),
-                                      colorOf(s->sbollMinus1Color)});
-                if (s->showSBollPlus2)
-                    g_entries.append(
-                        {k("CSCD_SBollPlus2"), QStringLiteral("2"), at(l.preB1Points, i), colorOf(s->sbollPlus2Color)});
-                if (s->showSBollMinus2)
-                    g_entries.append({k("CSCD_SBollMinus2"), QStringLiteral("2"), at(l.preB2Points, i),
-                                      colorOf(s->sbollMinus2Color)});
-                if (s->showSBollPlus3)
-                    g_entries.append(
-                        {k("CSCD_SBollPlus3"), QStringLiteral("3"), at(l.preC1Points, i), colorOf(s->sbollPlus3Color)});
-                if (s->showSBollMinus3)
-                    g_entries.append({k("CSCD_SBollMinus3"), QStringLiteral("3"), at(l.preC2Points, i),
-                                      colorOf(s->sbollMinus3Color)});
-                if (s->showSBollChikouLine)
-                    g_entries.append({k("CSCD_SBollChikouLine"), num(s->sbollChikouLinePeriod), at(lag, i),
-                                      colorOf(s->sbollChikouLineColor)});
-            }
-            overlay(bit, "CSCD_SBoll");
-            break;
-        case 512:
-            if (const auto &s = v.hlSettings) {
-                const HLData empty;
-                const HLData &r = v.hlData ? *v.hlData : empty;
-                if (s->showHBand)
-                    g_entries.append(
-                        {k("CSCD_HLShowHBand"), num(s->periodHBand), at(r.arrHBand, i), colorOf(s->colorHBand)});
-                if (s->showLBand)
-                    g_entries.append(
-                        {k("CSCD_HLShowLBand"), num(s->periodLBand), at(r.arrLBand, i), colorOf(s->colorLBand)});
-                if (s->showIntermedia)
-                    g_entries.append({k("CSCD_HLShowIntermedia"), std::nullopt, at(r.arrIntermedia, i),
-                                      colorOf(s->colorIntermedia)});
-            }
-            overlay(bit, "CSCD_HL");
-            break;
-        default:
-            break;
-        }
+        drawInfosWithContext(context, line, row.legend(v, i), row.code);
+        ++line;
     }
     if (v.priType == 3) {
-        g_entries.clear();
         const int hd = v.decimalDigit + 1;
         QString title;
         if (v.heikenData && i >= 0 && i < v.heikenData->size() && (*v.heikenData)[i]) {
@@ -665,7 +305,7 @@ void ChartView::drawPriceChartInfo(ChartContext &context, int index)
                 platform::format(QStringLiteral("%@ : %@----- %@----- %@----- %@-----"), k("CSCD_Hekein"),
                                  k("CMW_OPEN_PRICE"), k("CMW_HIGH_PRICE"), k("CMW_LOW_PRICE"), k("CMW_CLOSE_PRICE"));
         }
-        drawInfosWithContext(context, line, title, -1);
+        drawInfosWithContext(context, line, {title, {}}, -1);
         ++line;
     }
     const int rows = line - 1;

@@ -10,7 +10,7 @@
 #include "chartmodel/bars/ChartTime.h"
 #include "chartmodel/ChartUtils.h"
 #include "chart/pane/ChartView.h"
-#include "chart/pane/ChartViewColors.h"
+#include "chartmodel/series/ChartViewColors.h"
 #include "chart/pane/ChartViewDelegate.h"
 #include "core/CodeTables.h"
 #include "core/LocalizedText.h"

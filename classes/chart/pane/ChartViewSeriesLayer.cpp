@@ -15,7 +15,7 @@
 #include <QPaintEvent>
 #include <bit>
 #include <cmath>
-#include "chart/pane/ChartLayerKey.h"
+#include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chartmodel/indicators/ChartSettingPsychological.h"
 #include "chartmodel/indicators/ChartSettingRCI.h"

@@ -15,7 +15,7 @@
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "chartmodel/records/ChartSettingsDetail.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
-#include "chart/pane/ChartViewColors.h"
+#include "chartmodel/series/ChartViewColors.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/TextContrast.h"

@@ -2,8 +2,8 @@
 // The pages of the indicator settings window and what each edits: the ten
 // overlay pages (one record each) and the twelve technical pages (one record
 // per technical slot 1 to 8, one page serving all eight), their page codes,
-// the chart-settings records behind them, and their deep copies through
-// the records' archive form.
+// the chart-settings records behind them (all as the indicator table's rows
+// give them), and their deep copies through the records' archive form.
 //
 // Page codes: the overlays 23 to 32 (SMA 23, EMA 24, Ichimoku 25,
 // Bollinger 26, Parabolic 27, GMMA 28, span model 29, super Bollinger 30,
@@ -16,46 +16,24 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include "chartmodel/series/ChartIndicators.h"
 #include "platform/KeyedArchive.h"
 
 class ChartSettings;
 class ChartSettingPageView;
 class QWidget;
 
-// Overlays in the order of the outline's check boxes (bit 2^kind of
-// stdType), then the technical indicators in the order of a slot's radio
-// rows after "none".
-enum class ChartSettingPageKind : int {
-    SMA,
-    EMA,
-    Ichimoku,
-    Bollinger,
-    Parabolic,
-    Envelope,
-    GMMA,
-    Span,
-    SuperBollinger,
-    HLBand,
-    Stochastics,
-    RSI,
-    RateDeviation,
-    Psychological,
-    DMI,
-    RCI,
-    ROC,
-    MACD,
-    Williams,
-    UltimateOscillator,
-    RVI,
-    HeikinAshi,
-};
+// The kinds of the indicator table, in its order: the overlays in the order
+// of the outline's check boxes (bit 2^kind of stdType), then the technical
+// indicators in the order of a slot's radio rows after "none".
+using ChartSettingPageKind = ChartIndicatorKind;
 
 namespace ChartSettingPages {
 
-inline constexpr int kOverlayKindCount = 10;
-inline constexpr int kTechnicalKindCount = 12;
-inline constexpr int kKindCount = kOverlayKindCount + kTechnicalKindCount;
-inline constexpr int kSlotCount = 8;
+inline constexpr int kOverlayKindCount = kChartOverlayKindCount;
+inline constexpr int kTechnicalKindCount = kChartTechnicalKindCount;
+inline constexpr int kKindCount = kChartIndicatorKindCount;
+inline constexpr int kSlotCount = kChartTechnicalSlotCount;
 
 // A page of one kind for one slot (0 for an overlay page).
 struct Page

@@ -312,6 +312,12 @@ public:
     std::shared_ptr<Class> prop##ForSlot(int slot) const                                         \
     {                                                                                            \
         return slot >= 1 && slot <= kTechSlotCount ? m_##prop[size_t(slot - 1)].get() : nullptr; \
+    }                                                                                            \
+    /* Replaces the record of slot 1 to 8; nothing for other slots. */                           \
+    void set##Setter##ForSlot(int slot, const std::shared_ptr<Class> &value)                     \
+    {                                                                                            \
+        if (slot >= 1 && slot <= kTechSlotCount)                                                 \
+            m_##prop[size_t(slot - 1)].set(value);                                               \
     }
     CVN_CHART_SETTINGS_TECH(CVN_TECH_ACCESSORS)
 #undef CVN_TECH_ACCESSORS

@@ -1,4 +1,4 @@
-#include "chartmodel/calc/CSVData.h"
+#include "chartmodel/series/CSVData.h"
 
 CSVData::CSVData(const CSVData &other)
 {

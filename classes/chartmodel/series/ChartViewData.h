@@ -252,8 +252,8 @@ private:
     // counts, the indicator records field by field); empty: none computed.
     QByteArray m_seriesInputs;
     QByteArray seriesInputs() const;
-    void computeTechnicalSeries();
-    void computePriceSeries();
+    // The series of the kinds the pane shows (the indicator table's rows).
+    void computeSeries();
     // Steps 1 to 10 of the range (the series as they are).
     void computeRange();
 };

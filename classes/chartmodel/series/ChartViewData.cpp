@@ -1,4 +1,4 @@
-#include "chart/pane/ChartViewData.h"
+#include "chartmodel/series/ChartViewData.h"
 
 #include <algorithm>
 #include "WebService/MarketConditionLookup.h"
