@@ -33,7 +33,8 @@ double pointDate(double barTimeValue)
 
 ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platform::LockObject> lock, QWidget *parent)
     : QWidget(parent),
-      d(std::make_shared<ChartViewData>(chartType, std::move(lock)))
+      d(std::make_shared<ChartViewData>(chartType, std::move(lock))),
+      m_legend(d, *this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -26,6 +26,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "chart/pane/ChartLegend.h"
+#include "chart/pane/ChartPaneTexts.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/series/ChartIndicators.h"
@@ -38,7 +40,7 @@ class ChartViewDelegate;
 class TrendLineToolBarViewDelegate;
 class ShapeObject;
 
-class ChartView : public QWidget, public ChartViewInterface
+class ChartView : public QWidget, public ChartViewInterface, private ChartPaneTexts
 {
     Q_OBJECT
 public:
@@ -224,9 +226,9 @@ public:
             m_drawnTexts.append(text);
     }
 
-    // Texts of the legend, axes and labels.
+    // Texts of the legend, axes and labels (ChartPaneTexts).
     void drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
-                                     const QFont &font, const QColor &color, bool underline = false) const;
+                                     const QFont &font, const QColor &color, bool underline = false) const override;
 
     // The bar entry of the slot under an x, nothing outside the slots.
     ChartSlot getUnitAt(double x) const;
@@ -436,13 +438,10 @@ private:
     void drawCurrentLineWithContext(ChartContext &context);
     void drawContractPriceLineWithContext(ChartContext &context);
     void drawCrossLineWithContext(ChartContext &context);
+    // The legend (ChartLegend) of the bar the cross line or the newest bar
+    // shows.
     void drawChartInfoWithContext(ChartContext &context);
-    void drawLegendWithContext(ChartContext &context);
-    void drawPriceChartInfo(ChartContext &context, int index);
-    // A legend line of the price pane (the pair's decimals) and the one of a
-    // technical pane (the line's own decimals), at line idx from the top.
-    void drawInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
-    void draw4digitInfosWithContext(ChartContext &context, int idx, const ChartLegendLine &line, int stdChartType);
+    ChartLegend::Cursor legendCursor() const;
     void drawTrendLinesWithContext(ChartContext &context);
     void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
     void drawShapeObjectWithContext(ChartContext &context, bool over);
@@ -494,6 +493,7 @@ private:
     const ChartSlots &bars() const { return d->candleArr; }
 
     std::shared_ptr<ChartViewData> d;
+    ChartLegend m_legend;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
@@ -518,35 +518,6 @@ private:
     QColor m_borderCrosslineColor = QColor::fromRgbF(0, 0, 0, 1);
     QColor m_bgCrosslineColor;
     QColor m_bgCurColor;
-
-    // Legend.
-    QRectF m_infoAreaRect;
-    // One text or rule of the legend as a pass drew it (pane coordinates;
-    // a rule has no text).
-    struct LegendItem
-    {
-        QString text;
-        QRectF rect;
-        QFont font;
-        QColor color;
-        bool underline = false;
-        bool operator==(const LegendItem &other) const;
-    };
-    using LegendItems = QList<LegendItem>;
-    // The legend the screen shows (as the last pass drew it), and the part
-    // of it the last pass changed (pane widget coordinates).
-    LegendItems m_legendItems;
-    QRegion m_legendChanged;
-    // While a legend is laid out: where its items go; with m_legendLayoutOnly
-    // nothing is drawn.
-    LegendItems *m_legendRecording = nullptr;
-    bool m_legendLayoutOnly = false;
-    void recordLegendItem(const QString &text, const QRectF &rect, const QFont &font, const QColor &color,
-                          bool underline) const;
-    // The legend's items as the pass would draw them now, nothing drawn.
-    LegendItems layOutLegend(ChartContext &context);
-    // The rows where two legends differ (pane widget coordinates).
-    QRegion legendDifference(const LegendItems &before, const LegendItems &now) const;
 
     // The fills, frames and grid of the last pass and what they showed.
     QImage m_gridLayer;

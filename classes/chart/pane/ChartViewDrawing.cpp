@@ -46,9 +46,9 @@ void ChartView::paintEvent(QPaintEvent *event)
     // What the pass changed in the series picture or the legend and the
     // region painted did not cover (values that moved after the region was
     // asked for) is painted next.
-    const QRegion missing = m_seriesLayerChanged.united(m_legendChanged).subtracted(event->region());
+    const QRegion missing = m_seriesLayerChanged.united(m_legend.changed()).subtracted(event->region());
     m_seriesLayerChanged = QRegion();
-    m_legendChanged = QRegion();
+    m_legend.forgetChanged();
     if (!missing.isEmpty())
         update(missing);
 }
@@ -60,7 +60,7 @@ void ChartView::drawWithPainter(QPainter &painter)
     if (painter.hasClipping())
         context.setDrawnRegion(painter.clipRegion());
     m_seriesLayerChanged = QRegion();
-    m_legendChanged = QRegion();
+    m_legend.forgetChanged();
     m_currentLineRects.clear();
     drawRect(context);
     emit drawn();
@@ -215,9 +215,6 @@ void ChartView::drawPageToPrint(ChartContext &context)
 void ChartView::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,
                                             const QFont &font, const QColor &color, bool underline) const
 {
-    recordLegendItem(string, rect, font, color, underline);
-    if (m_legendLayoutOnly)
-        return;
     recordText(string);
     ChartUtils::drawStringInRectWithContext(context, string, rect, font, color,
                                             underline ? ChartUtils::UnderlineStyle::Single
@@ -227,12 +224,6 @@ void ChartView::drawStringInRectWithContext(ChartContext &context, const QString
 void ChartView::drawStringAtPointWithContext(ChartContext &context, const QString &string, double x, double y,
                                              const QFont &font, const QColor &color) const
 {
-    if (m_legendRecording) {
-        const QSizeF size = ChartUtils::stringToSize(string, font);
-        recordLegendItem(string, QRectF(x, y, std::ceil(size.width()), std::ceil(size.height())), font, color, false);
-        if (m_legendLayoutOnly)
-            return;
-    }
     recordText(string);
     ChartViewInterface::drawStringAtPointWithContext(context, string, x, y, font, color);
 }
@@ -826,4 +817,14 @@ bool ChartView::ifLineWithStart(const QPointF &start, const QPointF &end, const 
     const double length = dx * c + dy * s;
     const double left = std::min(0.0, length);
     return u >= left && u < left + std::abs(length) && w >= -5 && w < 5;
+}
+
+void ChartView::drawChartInfoWithContext(ChartContext &context)
+{
+    m_legend.draw(context, legendCursor(), height());
+}
+
+ChartLegend::Cursor ChartView::legendCursor() const
+{
+    return {m_crosslineEnable, m_isMouseDragged};
 }

@@ -178,7 +178,7 @@ void ChartView::doubleClickSteps(QMouseEvent *event, const QPointF &p, bool *end
     const QRectF plot = getBoundsChart();
     if (QRectF(plot.x() + plot.width(), plot.y(), marginRight(), plot.height()).contains(p) && m_delegate)
         m_delegate->resetChartScaleType();
-    if (m_infoAreaRect.contains(p)) {
+    if (m_legend.infoAreaRect().contains(p)) {
         const bool hidden = !isInfoHidden();
         if (hidden) {
             platform::Locker lock(*d->synchronizedCandleArr);

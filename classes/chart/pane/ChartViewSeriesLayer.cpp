@@ -490,7 +490,7 @@ QRegion ChartView::liveUpdateRegion()
         return all;
     // The legend's texts that changed, the old current-price lines and the
     // new.
-    region += legendDifference(m_legendItems, layOutLegend(scratchContext));
+    region += m_legend.changesNow(scratchContext, legendCursor(), height());
     for (const QRect &r : m_currentLineRects)
         region += r;
     if (v.chartView == ChartViewData::PricePane && v.isBar(v.newestIndex())) {
