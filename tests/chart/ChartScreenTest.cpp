@@ -982,9 +982,14 @@ TEST_F(ChartScreenTest, Gallery)
                 if (small) {
                     EXPECT_LT(screen->chartView()->valueBar()->font().pointSizeF(), 13) << "drawn smaller";
                 }
-                // The slider stands beside the values, as long as they are now.
-                EXPECT_LE(screen->chartView()->valueBar()->geometry().right(),
-                          screen->chartView()->slider()->geometry().left());
+                // The slider stands beside the values, as long as they are now
+                // (it follows a paint that changed them at the next turn of
+                // the event loop).
+                ChartViewContainer *chart = screen->chartView();
+                EXPECT_TRUE(waitFor([chart] {
+                    return chart->valueBar()->geometry().right() <= chart->slider()->geometry().left();
+                })) << chart->valueBar()->geometry().right()
+                    << " " << chart->slider()->geometry().left();
                 const auto clipped = testsupport::clippedTexts(small ? static_cast<QWidget *>(screen->chartView())
                                                                      : static_cast<QWidget *>(screen));
                 EXPECT_TRUE(clipped.isEmpty()) << qPrintable(testsupport::describeClippedTexts(clipped));

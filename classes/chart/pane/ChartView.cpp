@@ -34,7 +34,8 @@ double pointDate(double barTimeValue)
 ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platform::LockObject> lock, QWidget *parent)
     : QWidget(parent),
       d(std::make_shared<ChartViewData>(chartType, std::move(lock))),
-      m_legend(d, *this)
+      m_legend(d, *this),
+      m_grid(d, *this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

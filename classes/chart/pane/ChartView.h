@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "chart/pane/ChartGridPainter.h"
 #include "chart/pane/ChartLegend.h"
 #include "chart/pane/ChartPaneTexts.h"
 #include "chartmodel/series/CSVData.h"
@@ -206,10 +207,10 @@ public:
     QStringList drawnTexts() const { return m_drawnTexts; }
     // How often the fills, frames and grid were drawn anew rather than
     // copied from the last pass (tests).
-    int gridLayerDraws() const { return m_gridLayerDraws; }
+    int gridLayerDraws() const { return m_grid.gridLayerDraws(); }
     // Off: every pass draws them on the device itself (the reference the
     // tests compare the copied picture with).
-    void setGridLayerAllowed(bool allowed) { m_gridLayerAllowed = allowed; }
+    void setGridLayerAllowed(bool allowed) { m_grid.setGridLayerAllowed(allowed); }
     // How often the series picture (fills, grid, bars, series and trend
     // lines) was made in full, and how often patched in the columns that
     // changed (tests).
@@ -376,20 +377,10 @@ private:
     // The bars and series clipped to the plot, after the grid unless told
     // the grid is drawn.
     void drawChartWithContext(ChartContext &context, bool withGrid = true);
-    void drawGridWithContext(ChartContext &context);
-    // The fills and frames of the pane as the pass's start measured them.
-    struct FrameFills
-    {
-        double width = 0, height = 0, legendHeight = 0;
-        QRectF band, plot;
-        bool pricePane = false;
-        QColor paneColor, axisColor, valuesColor, bandColor, plotColor;
-    };
-    void drawFrameWithContext(ChartContext &context, const FrameFills &fills);
-    // The fills, frames and grid (ChartViewGridLayer.cpp): drawn once into a
-    // picture and copied while nothing they show has changed.
-    void drawFrameAndGridLayer(ChartContext &context, const FrameFills &fills);
-    QByteArray frameAndGridKey(const FrameFills &fills) const;
+    // The fills, frames and grid are the grid painter's (ChartGridPainter),
+    // drawn as this pane draws.
+    using FrameFills = ChartGridPainter::FrameFills;
+    ChartGridPainter::Look gridLook() const;
     // The fills, grid, bars, series and trend lines (ChartViewSeriesLayer.cpp):
     // drawn into a picture, made in full when anything but the shown values
     // changed and otherwise patched in the bar columns whose values did.
@@ -432,9 +423,6 @@ private:
     // of them, joined by one edge there; the outline itself otherwise.
     QPolygonF patchedFillOutline(const ChartContext &context, const QPolygonF &outline) const;
     QRect plotDeviceRect() const;
-    void drawHorizontalLineWithContext(ChartContext &context);
-    void drawDateLineWithContext(ChartContext &context);
-    void drawVerMiniScaleWithContext(ChartContext &context);
     void drawCurrentLineWithContext(ChartContext &context);
     void drawContractPriceLineWithContext(ChartContext &context);
     void drawCrossLineWithContext(ChartContext &context);
@@ -494,6 +482,7 @@ private:
 
     std::shared_ptr<ChartViewData> d;
     ChartLegend m_legend;
+    ChartGridPainter m_grid;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
@@ -518,12 +507,6 @@ private:
     QColor m_borderCrosslineColor = QColor::fromRgbF(0, 0, 0, 1);
     QColor m_bgCrosslineColor;
     QColor m_bgCurColor;
-
-    // The fills, frames and grid of the last pass and what they showed.
-    QImage m_gridLayer;
-    QByteArray m_gridLayerKey;
-    int m_gridLayerDraws = 0;
-    bool m_gridLayerAllowed = true;
 
     // The series picture of the last pass, its key, the values it shows and
     // the geometry it was drawn with; what the last pass changed in it.

@@ -11,18 +11,6 @@
 using chartcolors::colorOf;
 using chartcolors::withAlpha;
 
-void ChartView::drawGridWithContext(ChartContext &context)
-{
-    platform::Locker lock(*d->synchronizedCandleArr);
-    ChartViewData &v = *d;
-    if (v.hChart <= 0)
-        return;
-    if (v.generalSettings && v.generalSettings->showVerMiniScale)
-        drawVerMiniScaleWithContext(context);
-    drawHorizontalLineWithContext(context);
-    drawDateLineWithContext(context);
-}
-
 void ChartView::drawChartWithContext(ChartContext &context, bool withGrid)
 {
     platform::Locker lock(*d->synchronizedCandleArr);
@@ -30,7 +18,7 @@ void ChartView::drawChartWithContext(ChartContext &context, bool withGrid)
     if (v.hChart <= 0)
         return;
     if (withGrid)
-        drawGridWithContext(context);
+        m_grid.drawGridWithContext(context, gridLook());
     QPainter &painter = context.painter();
     painter.save();
     painter.setClipRect(context.toDevice(QRectF(v.xChart, v.yChart, v.wChart, v.hChart)), Qt::IntersectClip);

@@ -123,7 +123,7 @@ void ChartView::drawRect(ChartContext &context)
     fills.plotColor = colorOf(v.generalSettings ? v.generalSettings->bgColor : std::nullopt);
     const bool noBars = !(v.validDataCount > 0) || H < 0 || v.candleArr.size() < v.unitCount || v.unitCount <= 0;
     if (noBars || m_isPrintMode)
-        drawFrameWithContext(context, fills);
+        m_grid.drawFrameWithContext(context, fills);
     if (noBars)
         return;
 
@@ -167,35 +167,6 @@ void ChartView::drawRect(ChartContext &context)
         if (m_crosslineEnable)
             drawCrossLineWithContext(context);
         drawShapeObjectWithContext(context, m_isMouseDragged);
-    }
-}
-
-void ChartView::drawFrameWithContext(ChartContext &context, const FrameFills &f)
-{
-    const double W = f.width, H = f.height, P = f.legendHeight;
-    ChartContextStateSaver saver(context);
-    context.setFillColor(f.paneColor);
-    context.fillRect(QRectF(0, 0, W, H));
-    context.setShouldAntialias(false);
-    context.setLineWidth(1);
-    context.clearLineDash();
-    context.setStrokeColor(QColor(0, 0, 0));
-    context.strokeRect(QRectF(0.5, 0.5, W - 1, H - 1));
-    context.setFillColor(f.axisColor);
-    context.fillRect(QRectF(1, 1, W - 2, H - 2));
-    if (f.pricePane) {
-        context.setFillColor(f.valuesColor);
-        context.fillRect(QRectF(1, H - P, W - 2, P - 1));
-    }
-    if (!f.band.isEmpty()) {
-        context.setFillColor(f.bandColor);
-        context.fillRect(f.band);
-    }
-    if (f.plot.height() > 0) {
-        context.setFillColor(f.plotColor);
-        context.fillRect(f.plot);
-        context.setStrokeColor(QColor(0, 0, 0));
-        context.strokeRect(QRectF(f.plot.x() + 0.5, f.plot.y() + 0.5, f.plot.width() - 1, f.plot.height() - 1));
     }
 }
 
@@ -827,4 +798,9 @@ void ChartView::drawChartInfoWithContext(ChartContext &context)
 ChartLegend::Cursor ChartView::legendCursor() const
 {
     return {m_crosslineEnable, m_isMouseDragged};
+}
+
+ChartGridPainter::Look ChartView::gridLook() const
+{
+    return {m_isPrintMode && m_needChangeColorAtPrinting, m_antialiasingAllowed, m_recordsTexts};
 }

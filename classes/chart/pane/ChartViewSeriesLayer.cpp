@@ -117,7 +117,7 @@ QByteArray ChartView::seriesGeometry() const
 QByteArray ChartView::seriesLayerKey(const FrameFills &fills) const
 {
     const ChartViewData &v = *d;
-    QByteArray key = frameAndGridKey(fills);
+    QByteArray key = m_grid.frameAndGridKey(fills, gridLook());
     const QByteArray geometry = seriesGeometry();
     put(key, geometry);
     for (int value : {v.stdType, v.priType, v.makingType, v.ashi, v.chartView, v.techType})
@@ -360,7 +360,7 @@ QRect ChartView::plotDeviceRect() const
 
 void ChartView::drawSeriesDirect(ChartContext &context, const FrameFills &fills)
 {
-    drawFrameAndGridLayer(context, fills);
+    m_grid.drawFrameAndGridLayer(context, fills, gridLook());
     drawChartWithContext(context, false);
     drawTrendLinesWithContext(context);
 }

@@ -1,18 +1,36 @@
-// The grid and axes of a pane: horizontal value lines with their labels on
-// the price axis, vertical date lines with their labels in the date strip
-// (price pane), and the optional fine line through every bar slot.
+// The fills, frames and grid of a pane: the pane's fill and frames, the
+// horizontal value lines with their labels on the price axis (a technical
+// pane's fixed levels), the vertical date lines with their labels in the
+// date strip (price pane) and the optional fine line through every bar
+// slot. They depend on the pane's size, plot rectangle, vertical range, bar
+// window and dates, colours and settings, never on the bars' prices or the
+// series, so a pass whose bars or series alone changed (a pushed rate, a
+// recomputation) copies the picture of the last pass instead of drawing
+// them again. The picture is kept with every input it was drawn from,
+// compared byte for byte before it is used.
+#include "chart/pane/ChartGridPainter.h"
+
 #include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QPainterPath>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 #include <utility>
-#include "chartmodel/bars/ChartTime.h"
-#include "chartmodel/ChartUtils.h"
-#include "chart/pane/ChartView.h"
-#include "chartmodel/series/ChartViewColors.h"
 #include "appearance/UiSettingsHooks.h"
+#include "chartmodel/ChartUtils.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/records/ChartSettingsDetail.h"
+#include "chartmodel/records/ChartSettingsGeneral.h"
+#include "chartmodel/records/ChartSettingsPriceAxisScale.h"
+#include "chartmodel/series/ChartLayerKey.h"
+#include "chartmodel/series/ChartViewColors.h"
+#include "chartmodel/series/ChartViewData.h"
 
 using chartcolors::colorOf;
+using chartlayerkey::layerFormatFor;
+using chartlayerkey::put;
+using chartlayerkey::putRecord;
 
 namespace {
 
@@ -54,14 +72,61 @@ double technicalStep(double target)
 
 } // namespace
 
-void ChartView::drawHorizontalLineWithContext(ChartContext &context)
+ChartGridPainter::ChartGridPainter(std::shared_ptr<ChartViewData> data, const ChartPaneTexts &texts)
+    : d(std::move(data)),
+      m_texts(texts)
+{
+}
+
+void ChartGridPainter::drawGridWithContext(ChartContext &context, Look look) const
+{
+    platform::Locker lock(*d->synchronizedCandleArr);
+    ChartViewData &v = *d;
+    if (v.hChart <= 0)
+        return;
+    if (v.generalSettings && v.generalSettings->showVerMiniScale)
+        drawVerMiniScaleWithContext(context, look);
+    drawHorizontalLineWithContext(context, look);
+    drawDateLineWithContext(context);
+}
+
+void ChartGridPainter::drawFrameWithContext(ChartContext &context, const FrameFills &f) const
+{
+    const double W = f.width, H = f.height, P = f.legendHeight;
+    ChartContextStateSaver saver(context);
+    context.setFillColor(f.paneColor);
+    context.fillRect(QRectF(0, 0, W, H));
+    context.setShouldAntialias(false);
+    context.setLineWidth(1);
+    context.clearLineDash();
+    context.setStrokeColor(QColor(0, 0, 0));
+    context.strokeRect(QRectF(0.5, 0.5, W - 1, H - 1));
+    context.setFillColor(f.axisColor);
+    context.fillRect(QRectF(1, 1, W - 2, H - 2));
+    if (f.pricePane) {
+        context.setFillColor(f.valuesColor);
+        context.fillRect(QRectF(1, H - P, W - 2, P - 1));
+    }
+    if (!f.band.isEmpty()) {
+        context.setFillColor(f.bandColor);
+        context.fillRect(f.band);
+    }
+    if (f.plot.height() > 0) {
+        context.setFillColor(f.plotColor);
+        context.fillRect(f.plot);
+        context.setStrokeColor(QColor(0, 0, 0));
+        context.strokeRect(QRectF(f.plot.x() + 0.5, f.plot.y() + 0.5, f.plot.width() - 1, f.plot.height() - 1));
+    }
+}
+
+void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look look) const
 {
     ChartViewData &v = *d;
     if (v.hChart <= 0 || !(v.max - v.min > 0))
         return;
     const auto general = v.generalSettings;
     const auto detail = v.detailSettings;
-    const bool printGreys = m_isPrintMode && m_needChangeColorAtPrinting;
+    const bool printGreys = look.printGreys;
     const QColor major = printGreys ? kPrintMajorGrey : colorOf(general ? general->horScaleColor : std::nullopt);
     const QColor minor = printGreys ? kPrintMinorGrey : colorOf(general ? general->horMiniScaleColor : std::nullopt);
     const int majorType = general ? general->horScaleLineType : 0;
@@ -179,9 +244,9 @@ void ChartView::drawHorizontalLineWithContext(ChartContext &context)
             text = QString::number(0.0, 'f', digits);
         const QSizeF size = ChartUtils::stringToSize(text, font);
         const double w = std::ceil(size.width()), h = std::ceil(size.height());
-        drawStringInRectWithContext(context, text,
-                                    QRectF(v.xChart + v.wChart + (v.marginRight - w) / 2, yOf(lineValue) - h / 2, w, h),
-                                    font, textColor);
+        m_texts.drawStringInRectWithContext(
+            context, text, QRectF(v.xChart + v.wChart + (v.marginRight - w) / 2, yOf(lineValue) - h / 2, w, h), font,
+            textColor);
     };
 
     if (!levels.isEmpty()) {
@@ -224,7 +289,7 @@ void ChartView::drawHorizontalLineWithContext(ChartContext &context)
     strokeLines();
 }
 
-void ChartView::drawDateLineWithContext(ChartContext &context)
+void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
 {
     platform::Locker lock(*d->synchronizedCandleArr);
     ChartViewData &v = *d;
@@ -353,19 +418,19 @@ void ChartView::drawDateLineWithContext(ChartContext &context)
         const QRectF rect(x, v.yChart + v.hChart, std::ceil(size.width()), std::ceil(size.height()));
         if (anyLabel && rect.intersects(lastLabel))
             continue;
-        drawStringInRectWithContext(context, text, rect, font, textColor);
+        m_texts.drawStringInRectWithContext(context, text, rect, font, textColor);
         lastLabel = rect;
         anyLabel = true;
     }
 }
 
-void ChartView::drawVerMiniScaleWithContext(ChartContext &context)
+void ChartGridPainter::drawVerMiniScaleWithContext(ChartContext &context, Look look) const
 {
     ChartViewData &v = *d;
     if (v.hChart <= 0 || !v.generalSettings)
         return;
     ChartContextStateSaver saver(context);
-    const bool printGreys = m_isPrintMode && m_needChangeColorAtPrinting;
+    const bool printGreys = look.printGreys;
     const QColor color = printGreys ? kPrintMinorGrey : colorOf(v.generalSettings->verMiniScaleColor);
     context.setStrokeColor(color);
     ChartUtils::setLineStyleForContext(context, v.generalSettings->verMiniScaleLineType);
@@ -401,4 +466,96 @@ void ChartView::drawVerMiniScaleWithContext(ChartContext &context)
         path.lineTo(x, v.yChart + v.hChart - 1);
     }
     context.strokePath(path);
+}
+
+QByteArray ChartGridPainter::frameAndGridKey(const FrameFills &f, Look look) const
+{
+    const ChartViewData &v = *d;
+    QByteArray key;
+    key.reserve(1024 + v.unitCount * qsizetype(sizeof(double) + 1));
+    // The fills and frames.
+    put(key, f.width);
+    put(key, f.height);
+    put(key, f.legendHeight);
+    put(key, f.band);
+    put(key, f.plot);
+    put(key, f.pricePane);
+    for (const QColor &c : {f.paneColor, f.axisColor, f.valuesColor, f.bandColor, f.plotColor})
+        put(key, c);
+    put(key, look.antialiasing);
+    // The grid: plot, range, window, kind and interval.
+    for (double value : {v.xChart, v.yChart, v.wChart, v.hChart, v.unitWidth, v.min, v.max, v.marginRight})
+        put(key, value);
+    for (int value : {v.chartView, v.techType, v.decimalDigit, v.ashi, v.unitStart, v.unitCount})
+        put(key, value);
+    put(key, v.candleArr.size());
+    const auto axis = v.priceAxisScaleSettings;
+    put(key, axis != nullptr);
+    if (axis) {
+        put(key, axis->autoWidthLine);
+        put(key, axis->pipVal);
+    }
+    putRecord(key, v.generalSettings.get());
+    putRecord(key, v.detailSettings.get());
+    // The fonts of the labels (the application's font may change).
+    const auto detail = v.detailSettings;
+    put(key, UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11).key());
+    put(key, UiSettings::appFontWithSize(detail ? detail->timeAxisTextSize : 11).key());
+    // The dates of the bar window (the date lines and their labels).
+    const qsizetype leftmost = qsizetype(v.unitStart) + v.unitCount - 1;
+    for (qsizetype e = leftmost; e > leftmost - v.unitCount; --e) {
+        const bool bar = e >= 0 && e < v.candleArr.size() && v.candleArr[e].has_value();
+        put(key, bar);
+        if (bar)
+            put(key, v.candleArr[e]->date);
+    }
+    return key;
+}
+
+void ChartGridPainter::drawFrameAndGridLayer(ChartContext &context, const FrameFills &fills, Look look)
+{
+    QPainter &painter = context.painter();
+    const std::optional<QImage::Format> format = layerFormatFor(painter);
+    const int w = int(fills.width), h = int(fills.height);
+    // Only a picture that covers every pixel with opaque colour stands for
+    // drawing on the device, whatever the device held before; texts are
+    // drawn when they are being recorded.
+    if (!format || !m_gridLayerAllowed || look.recordsTexts || fills.paneColor.alpha() != 255 || w <= 0 || h <= 0
+        || w != fills.width || h != fills.height) {
+        m_gridLayer = QImage();
+        m_gridLayerKey.clear();
+        drawFrameWithContext(context, fills);
+        drawGridWithContext(context, look);
+        return;
+    }
+    const QPaintDevice *device = painter.device();
+    QByteArray key = frameAndGridKey(fills, look);
+    put(key, int(*format));
+    put(key, device->logicalDpiX());
+    put(key, device->logicalDpiY());
+    if (m_gridLayer.isNull() || key != m_gridLayerKey) {
+        m_gridLayerKey.clear();
+        m_gridLayer = QImage(w, h, *format);
+        // Texts take the device's resolution.
+        m_gridLayer.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        m_gridLayer.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        if (m_gridLayer.logicalDpiX() != device->logicalDpiX() || m_gridLayer.logicalDpiY() != device->logicalDpiY()) {
+            m_gridLayer = QImage();
+            drawFrameWithContext(context, fills);
+            drawGridWithContext(context, look);
+            return;
+        }
+        QPainter layerPainter(&m_gridLayer);
+        layerPainter.setRenderHints(painter.renderHints());
+        layerPainter.setFont(painter.font());
+        layerPainter.setLayoutDirection(painter.layoutDirection());
+        ChartContext layerContext(layerPainter, context.paneHeight());
+        layerContext.setAntialiasingAllowed(context.antialiasingAllowed());
+        drawFrameWithContext(layerContext, fills);
+        drawGridWithContext(layerContext, look);
+        layerPainter.end();
+        m_gridLayerKey = key;
+        ++m_gridLayerDraws;
+    }
+    chartlayerkey::copyLayer(painter, m_gridLayer);
 }
