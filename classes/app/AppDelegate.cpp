@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <atomic>
@@ -14,12 +13,11 @@
 #include "WebService/dto/UserInfoDto.h"
 #include "account/AccountWindows.h"
 #include "app/CVNApplication.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartRequestsAnswer.h"
-#include "chart/ChartScreenDialogs.h"
-#include "chart/ChartSettings.h"
-#include "chart/ChartViewCtr.h"
-#include "chart/TrendlineData.h"
+#include "chartmodel/ChartModel.h"
+#include "chart/screen/ChartRequestsAnswer.h"
+#include "chartmodel/records/ChartSettings.h"
+#include "chart/screen/ChartViewCtr.h"
+#include "chartmodel/drawn/TrendlineData.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
@@ -160,17 +158,6 @@ AppSession::Options withAreas(AppSession::Options options)
     return options;
 }
 
-// The main window's turning-point alert for the chart screens.
-class ChartTurningPointAnswer : public ChartScreenDialogs
-{
-public:
-    bool showTurningPointAlert(const QString &message) override
-    {
-        return alerts && alerts->showTurningPointAlert(message);
-    }
-    QPointer<MainWinAlerts> alerts;
-};
-
 // Keeps the menu bar across the top of the main window, above its bars.
 class MenuBarPlacement : public QObject
 {
@@ -274,8 +261,6 @@ AppDelegate::~AppDelegate()
         m_mainMenuCtr.reset();
     }
     if (m_mainWinCtr) {
-        // The charts' turning-point alert.
-        setChartScreenDialogs(nullptr);
         setShellRequests(nullptr);
         setScreenRequests(nullptr);
         setMainWinCtr(nullptr);
@@ -303,15 +288,12 @@ void AppDelegate::registerScreenTypes()
     positionscreens::registerScreenTypes();
     // The history screens: types 6, 7, 8 and 14.
     HistoryWindows::registerScreenTypes();
-    // The chart screen (type 2), the settings it starts from (a template),
-    // and the class-level side of the charts for the panes.
+    // The chart screen (type 2) and the settings it starts from (a template).
     ScreenTypes::registerScreenFactory(ChartViewCtr::kScreenType, [] { return new ChartViewCtr(); });
     ScreenTypes::setChartSettingsApplier([](NSBaseViewController *chart, const platform::ObjectPtr &settings) {
         if (auto *screen = qobject_cast<ChartViewCtr *>(chart))
             screen->setSettings(std::dynamic_pointer_cast<ChartSettings>(settings));
     });
-    setChartScreenServices(&chartScreensAnswer());
-    setChartMainWindowServices(&chartSettlementAnswer());
     // The news, swap-point list and trading-conditions screens.
     NewsWindows::registerScreenTypes();
 }
@@ -345,11 +327,6 @@ MainWinCtr *AppDelegate::ensureMainWindow()
         return pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt() : 0;
     };
     m_mainWinCtr->alerts()->setDependencies(std::move(alerts));
-    // The charts' turning-point alert is the main window's (the chart
-    // dialogs built later answer the rest of ChartScreenDialogs).
-    static ChartTurningPointAnswer turningPoints;
-    turningPoints.alerts = m_mainWinCtr->alerts();
-    setChartScreenDialogs(&turningPoints);
     // The notice poll compares with, and replaces, the lists the load holds.
     if (LoginInitialDataLoading *load = loginInitialDataLoading()) {
         InitialDataLoader *loader = &load->loader();

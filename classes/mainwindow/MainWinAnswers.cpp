@@ -130,6 +130,12 @@ void MainWinAnswers::showAllowableSpreadAlert(QWidget *window)
         w.alerts()->showAllowableSpreadAlert(window);
 }
 
+bool MainWinAnswers::showTurningPointAlert(const QString &message)
+{
+    CVN_ASSERT(platform::isMainThread(), return false);
+    return w.m_alerts && w.m_alerts->showTurningPointAlert(message);
+}
+
 void MainWinAnswers::refreshMarginStatusBar()
 {
     CVN_ASSERT(platform::isMainThread(), return );

@@ -39,6 +39,8 @@ public:
     void quitApplication(bool save) override;
     // The allowable-spread alert of MainWinAlerts.
     void showAllowableSpreadAlert(QWidget *window) override;
+    // The turning-point alert of MainWinAlerts.
+    bool showTurningPointAlert(const QString &message) override;
     // The margin status bar and the login line anew (the settings window's OK).
     void refreshMarginStatusBar() override;
     void setLoginInfo(bool crossOrder) override;
