@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include "appearance/UiSettingsHooks.h"
 #include "chart/templates/AddNewChartCtrl.h"
 #include "chart/templates/TemplateApplyCtrl.h"
 #include "chart/templates/TemplateChangeNameCtrl.h"
@@ -15,20 +14,11 @@
 #include "support/Contrast.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
+#include "support/WindowAreaServices.h"
 
 namespace {
 
-int g_theme = 0;
-
-void loadTheme(int theme)
-{
-    g_theme = theme;
-    UiSettingsHooks hooks = uiSettingsHooks();
-    hooks.themeType = [] { return g_theme; };
-    setUiSettingsHooks(hooks);
-    ColorDataBases::reset();
-    ColorDataBases::loadColorDatabasesWithThemeName(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
-}
+using testsupport::loadTheme;
 
 class ChartTemplateGallery : public ChartStoreTest
 {
@@ -71,8 +61,9 @@ TEST_F(ChartTemplateGallery, EveryWindowInBothThemesAndLanguages)
         loadTheme(theme);
         for (int language : {0, 1}) {
             store->setLanguageType(language);
-            const QString suffix = QStringLiteral("-%1-%2").arg(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
-                                                                 language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
+            const QString suffix =
+                QStringLiteral("-%1-%2").arg(theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),
+                                             language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
             ChartTemplateStore::setDataTemplates({});
             auto chart = ChartSettings::initDefautValueWithBlackBG();
             ChartTemplateStore::settingsForNewChart();

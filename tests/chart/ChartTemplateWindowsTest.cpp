@@ -220,8 +220,7 @@ TEST_F(ChartTemplateWindows, RenamingThroughTheDialogKeepsTheDefaultMark)
         QTest::mouseClick(dialog->btnChange(), Qt::LeftButton);
     });
     window.renameTemplate();
-    EXPECT_EQ(boxes.messages(),
-              QStringList({text("TCN_DLG_MSG_Duplicate_Info"), text("TCN_DLG_MSG_Duplicate_Info")}));
+    EXPECT_EQ(boxes.messages(), QStringList({text("TCN_DLG_MSG_Duplicate_Info"), text("TCN_DLG_MSG_Duplicate_Info")}));
     const auto node = window.nodeAtRow(4);
     EXPECT_EQ(node->name(), QStringLiteral("Swing"));
     EXPECT_EQ(node->displayName(), QStringLiteral("Swing") + text("TM_TXT_default"));

@@ -116,8 +116,8 @@ TEST_F(ChartTemplateStoreTest, TheCentralSaveLeavesTheLastChartOutAndANewRunRead
 {
     // Before any list exists the save writes nothing.
     Store::saveTemplatesToFile(true);
-    EXPECT_FALSE(SettingInfo::getSettingInfo()->getChartTemplateManagementArray().value_or(QList<platform::ObjectPtr>{})
-                     .size());
+    EXPECT_FALSE(
+        SettingInfo::getSettingInfo()->getChartTemplateManagementArray().value_or(QList<platform::ObjectPtr>{}).size());
 
     const auto mine = userTemplate(QStringLiteral("Scalping 5m"), 480, true);
     Store::setDataTemplates(listWith({mine}));
@@ -166,8 +166,8 @@ TEST_F(ChartTemplateStoreTest, ATemplateWithValuesOutOfRangeIsBroughtIntoRange)
 TEST_F(ChartTemplateStoreTest, AStoredListTooShortGetsItsFixedEntriesAndKeepsItsTemplates)
 {
     const auto mine = userTemplate(QStringLiteral("kept"), 200);
-    SettingInfo::getSettingInfo()->saveChartTemplateManagement(
-        QList<platform::ObjectPtr>{Store::initDefaultChartArr().first(), mine, ChartSettings::initDefautValueWithBlackBG()});
+    SettingInfo::getSettingInfo()->saveChartTemplateManagement(QList<platform::ObjectPtr>{
+        Store::initDefaultChartArr().first(), mine, ChartSettings::initDefautValueWithBlackBG()});
     const Store::Archives list = Store::getDataTemplates();
     ASSERT_EQ(list.size(), 5);
     EXPECT_TRUE(nodeAt(list, 1)->isDefault());

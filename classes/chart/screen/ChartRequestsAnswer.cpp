@@ -72,12 +72,11 @@ void ChartRequestsAnswer::addChartWithTemplate()
 {
     CVN_ASSERT(platform::isMainThread(), return );
     QWidget *main = shellRequests().window();
-    runTemplateWindow(new AddNewChartCtrl(
-                          [](const std::shared_ptr<ChartSettings> &settings) {
-                              screenRequests().addChartWithSetting(settings);
-                          },
-                          main),
-                      main);
+    runTemplateWindow(
+        new AddNewChartCtrl(
+            [](const std::shared_ptr<ChartSettings> &settings) { screenRequests().addChartWithSetting(settings); },
+            main),
+        main);
 }
 
 void ChartRequestsAnswer::manageTemplates()

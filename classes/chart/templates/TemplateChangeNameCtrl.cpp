@@ -5,10 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "appearance/ColorDataBases.h"
 #include "chart/templates/TemplateNames.h"
+#include "chart/templates/TemplateOutlineWindow.h"
 #include "core/LocalizedText.h"
-#include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/WidgetColors.h"
 
 TemplateChangeNameCtrl::TemplateChangeNameCtrl(const QString &templateName, const QStringList &nameArr,
@@ -19,10 +18,10 @@ TemplateChangeNameCtrl::TemplateChangeNameCtrl(const QString &templateName, cons
       m_delegate(std::move(delegate))
 {
     setWindowTitle(localizedString(QStringLiteral("TCN_WD_Title")));
-    setBackgroundColour(this, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
+    setBackgroundColour(this, TemplateOutlineWindow::windowColour());
     m_lblNameChange = new QLabel(localizedString(QStringLiteral("TCN_LBL_ChangeName")), this);
     m_lblNameChange->setObjectName(QStringLiteral("lblNameChange"));
-    setTextColour(m_lblNameChange, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+    setTextColour(m_lblNameChange, TemplateOutlineWindow::captionColour());
     m_txtName = TemplateNames::nameField(this, QStringLiteral("txtName"));
     m_txtName->setText(m_templateName);
     m_txtName->setMinimumWidth(m_txtName->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 20);

@@ -42,9 +42,9 @@ void TemplateManagementCtrl::changeToolTip()
 {
     const bool show = TooltipSetting::isShowTooltip();
     const std::pair<QPushButton *, const char *> tooltips[] = {
-        {m_btnDefault, "TM_BTN_Tooltip_Default"},   {m_btnRename, "TM_BTN_Tooltip_Rename"},
-        {m_btnMoveUp, "TM_BTN_Tooltip_MoveUp"},     {m_btnMoveDown, "TM_BTN_Tooltip_MoveDown"},
-        {m_btnDelete, "TM_BTN_Tooltip_Delete"},     {m_btnClose, "Close_the_window_Tooltip"},
+        {m_btnDefault, "TM_BTN_Tooltip_Default"}, {m_btnRename, "TM_BTN_Tooltip_Rename"},
+        {m_btnMoveUp, "TM_BTN_Tooltip_MoveUp"},   {m_btnMoveDown, "TM_BTN_Tooltip_MoveDown"},
+        {m_btnDelete, "TM_BTN_Tooltip_Delete"},   {m_btnClose, "Close_the_window_Tooltip"},
     };
     for (const auto &[button, key] : tooltips)
         button->setToolTip(show ? localizedString(QString::fromLatin1(key)) : QString());
@@ -112,8 +112,8 @@ void TemplateManagementCtrl::renameTemplate()
     for (int k = 0; k < user->countOfChildren(); ++k)
         if (const Node child = user->childAt(k))
             names.append(child->description());
-    TemplateChangeNameCtrl dialog(node->description(), names, [this](const QString &name) { changeTemplateName(name); },
-                                  this);
+    TemplateChangeNameCtrl dialog(
+        node->description(), names, [this](const QString &name) { changeTemplateName(name); }, this);
     centerWindowOnWindow(&dialog, this);
     showModalWindowAboveParent(&dialog, this);
 }

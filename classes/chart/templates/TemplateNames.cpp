@@ -21,7 +21,8 @@ Problem problemOf(const QString &name)
 void showRefusal(QWidget *dialog, const char *prefix, const char *what)
 {
     const QString base = QString::fromLatin1(prefix) + QStringLiteral("DLG_MSG_") + QString::fromLatin1(what);
-    AlertDlgCtrl alert(localizedString(base + QStringLiteral("_Title")), localizedString(base + QStringLiteral("_Info")));
+    AlertDlgCtrl alert(localizedString(base + QStringLiteral("_Title")),
+                       localizedString(base + QStringLiteral("_Info")));
     alert.showAlertWindow(dialog);
 }
 

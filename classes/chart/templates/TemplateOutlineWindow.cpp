@@ -25,11 +25,6 @@ constexpr int kOutlineWidth = 260;
 constexpr int kOutlineHeight = 240;
 constexpr int kRowHeight = 17;
 
-QColor labelColour()
-{
-    return ColorDataBases::colorString().value_or(DialogThemeColors::colorString());
-}
-
 } // namespace
 
 TemplateOutlineWindow::TemplateOutlineWindow(Variant variant, const char *titleKey, const char *captionKey,
@@ -48,10 +43,10 @@ TemplateOutlineWindow::TemplateOutlineWindow(Variant variant, const char *titleK
 void TemplateOutlineWindow::buildWidgets(const char *titleKey)
 {
     setWindowTitle(localizedString(QString::fromLatin1(titleKey)));
-    setBackgroundColour(this, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
+    setBackgroundColour(this, windowColour());
     m_lblTemplate = new QLabel(localizedString(m_captionKey), this);
     m_lblTemplate->setObjectName(QStringLiteral("lblTemplate"));
-    setTextColour(m_lblTemplate, labelColour());
+    setTextColour(m_lblTemplate, captionColour());
 
     m_outlineView = new QTreeWidget(this);
     m_outlineView->setObjectName(QStringLiteral("outlineView"));
@@ -78,12 +73,12 @@ void TemplateOutlineWindow::buildWidgets(const char *titleKey)
     m_boxTemplateInfo = new QFrame(this);
     m_boxTemplateInfo->setObjectName(QStringLiteral("boxTemplateInfo"));
     m_boxTemplateInfo->setFrameShape(QFrame::StyledPanel);
-    setBackgroundColour(m_boxTemplateInfo, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
+    setBackgroundColour(m_boxTemplateInfo, windowColour());
     m_lblTemplateDetail = new QLabel(m_boxTemplateInfo);
     m_lblTemplateDetail->setObjectName(QStringLiteral("lblTemplateDetail"));
     m_lblTemplateDetail->setWordWrap(true);
     m_lblTemplateDetail->setMinimumHeight(2 * QFontMetrics(m_lblTemplateDetail->font()).height());
-    setTextColour(m_lblTemplateDetail, labelColour());
+    setTextColour(m_lblTemplateDetail, captionColour());
     auto *box = new QVBoxLayout(m_boxTemplateInfo);
     box->setContentsMargins(6, 4, 6, 4);
     box->addWidget(m_lblTemplateDetail);
@@ -238,6 +233,16 @@ TemplateOutlineWindow::Node TemplateOutlineWindow::userFolder() const
 TemplateOutlineWindow::Node TemplateOutlineWindow::standardFolder() const
 {
     return m_variant == Variant::Save || m_treeModel.isEmpty() ? nullptr : m_treeModel.first();
+}
+
+QColor TemplateOutlineWindow::captionColour()
+{
+    return ColorDataBases::colorString().value_or(DialogThemeColors::colorString());
+}
+
+QColor TemplateOutlineWindow::windowColour()
+{
+    return ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme());
 }
 
 bool TemplateOutlineWindow::isLastChart(const Node &node)

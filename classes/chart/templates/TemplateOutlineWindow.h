@@ -54,6 +54,11 @@ public:
     int columnWidth() const;
     int defaultColumnWidth() const { return m_defaultColumnWidth; }
 
+    // The theme's caption text and window background colours of the
+    // template windows.
+    static QColor captionColour();
+    static QColor windowColour();
+
     // Whether the node is the last-chart entry, a template or a folder.
     static bool isLastChart(const Node &node);
     static bool isTemplate(const Node &node) { return node && !node->isGroup(); }

@@ -5,11 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "appearance/ColorDataBases.h"
 #include "chart/templates/TemplateNames.h"
 #include "core/LocalizedText.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
-#include "ui/theme/DialogThemeColors.h"
 #include "ui/theme/WidgetColors.h"
 
 TemplateSaveCtrl::TemplateSaveCtrl(std::shared_ptr<ChartSettings> chartSettings, QWidget *parent)
@@ -20,7 +18,7 @@ TemplateSaveCtrl::TemplateSaveCtrl(std::shared_ptr<ChartSettings> chartSettings,
     setObjectName(QStringLiteral("TemplateSaveCtrl"));
     m_lblChartName = new QLabel(localizedString(QStringLiteral("TS_LBL_ChartName")), this);
     m_lblChartName->setObjectName(QStringLiteral("lblChartName"));
-    setTextColour(m_lblChartName, ColorDataBases::colorString().value_or(DialogThemeColors::colorString()));
+    setTextColour(m_lblChartName, TemplateOutlineWindow::captionColour());
     m_txtChartName = TemplateNames::nameField(this, QStringLiteral("txtChartName"));
     auto *row = new QHBoxLayout;
     row->addWidget(m_lblChartName);

@@ -61,7 +61,8 @@ std::shared_ptr<platform::ArchivedObject> TemplateTreeNode::copy() const
 
 QStringList TemplateTreeNode::keysForEncoding() const
 {
-    return ModelTreeNodeBase::keysForEncoding() + QStringList{kChartSettings, kIsDefault, kDisplayName, kIsMovable, kHashValue};
+    return ModelTreeNodeBase::keysForEncoding()
+        + QStringList{kChartSettings, kIsDefault, kDisplayName, kIsMovable, kHashValue};
 }
 
 void TemplateTreeNode::encodeWithCoder(platform::KeyedArchiver &coder) const
