@@ -18,6 +18,7 @@
 #include "chartmodel/records/ChartSettings.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/drawn/TrendlineData.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
@@ -149,6 +150,12 @@ AppSession::Options withAreas(AppSession::Options options)
             TrendlineData::sweepout();
         else
             TrendlineData::reset();
+        // The chart templates: an empty list (its defaults come back with the
+        // first chart), or the stored one read again at its next use.
+        if (isDefaultSetting)
+            ChartTemplateStore::setDataTemplates({});
+        else
+            ChartTemplateStore::saveTemplatesToFile(false);
         // The news article window's remembered frame.
         if (isDefaultSetting)
             NewsDetailsSetting::reset();
@@ -446,6 +453,8 @@ void AppDelegate::saveWindowAreaSettings()
 {
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
+    // The template list without its last-chart entry.
+    ChartTemplateStore::saveTemplatesToFile(true);
     NewsDetailsSetting::saveSetting();
 }
 

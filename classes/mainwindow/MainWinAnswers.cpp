@@ -278,6 +278,11 @@ void MainWinAnswers::addChartNormal()
     w.tabs().addChartWithSetting(nullptr);
 }
 
+void MainWinAnswers::addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings)
+{
+    w.tabs().addChartWithSetting(settings);
+}
+
 void MainWinAnswers::addChartWithTemplate()
 {
     const int selected = w.tabs().indexOfSelectedTabViewItem();

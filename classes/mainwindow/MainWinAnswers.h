@@ -51,6 +51,7 @@ public:
     bool checkExistScreen(int screenType) override;
     // Opens the screen of the type as its open command does (any type).
     void openScreenOfType(int screenType) override;
+    void addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings) override;
     // The layout refresh of a type's screens in the tabs, and where a dragged
     // pair lands.
     bool updateScreenLayoutOfType(int screenType, Tabs tabs) override;

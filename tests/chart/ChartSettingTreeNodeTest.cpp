@@ -5,7 +5,7 @@
 
 #include "chart/settings/ChartSettingCustomCellCtrl.h"
 #include "chart/settings/ChartSettingTreeNode.h"
-#include "chart/settings/ModelTreeNodeBase.h"
+#include "chartmodel/records/ModelTreeNodeBase.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "chartmodel/drawn/ChartViewInterface.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chartmodel/drawn/TrendlineData.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
 #include "core/StoreTestSupport.h"
 #include "core/settings/OrderSettings.h"
 #include "support/QtWarnings.h"
@@ -55,6 +56,7 @@ protected:
         ChartOrderData::resetForTesting();
         ChartPositionData::resetForTesting();
         SettingTrendLineToolBarView::resetSharedInstanceForTesting();
+        ChartTemplateStore::saveTemplatesToFile(false);
     }
 };
 

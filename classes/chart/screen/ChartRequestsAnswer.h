@@ -1,7 +1,8 @@
 #pragma once
 // The chart area's answer of the chart family (mainwindow/api/ChartRequests):
-// for now the indicator settings window, which a chart screen opens on its
-// own settings. The application installs it while a session lives.
+// the indicator settings window, which a chart screen opens on its own
+// settings, and the chart templates' windows (chart/templates/) with the
+// last-chart template. The application installs it while a session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -18,6 +19,19 @@ public:
     // The pair of the first chart of the selected tab in the group
     // (ChartViewCtr::currencyPairOfLinkGroup).
     QString currencyPairOfLinkGroup(int group) const override;
+
+    // The new-chart window (its chart goes to the selected tab through the
+    // screens family) and the management window, modal over the main window.
+    void addChartWithTemplate() override;
+    void manageTemplates() override;
+    bool canUseTemplates() const override { return true; }
+    // The chooser over the parent; `apply` gets the chosen template's
+    // settings, `cancelled` runs at its cancel button.
+    void showTemplateApply(QWidget *parent, ObjectHandler apply, std::function<void()> cancelled) override;
+    // The save dialog on the chart's settings (a ChartSettings).
+    void showTemplateSave(const platform::ObjectPtr &settings, QWidget *parent) override;
+    // The settings become the last-chart template.
+    void saveLastChartTemplate(const platform::ObjectPtr &settings) override;
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();

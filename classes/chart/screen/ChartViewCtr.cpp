@@ -17,6 +17,7 @@
 #include "chart/pane/LastSelectedChart.h"
 #include "mainwindow/api/ChartRequests.h"
 #include "chartmodel/records/ChartSettings.h"
+#include "chartmodel/templates/ChartTemplateStore.h"
 #include "chart/pane/ChartView.h"
 #include "chart/container/ChartViewContainer.h"
 #include "chart/tools/TrendLineToolBarView.h"
@@ -104,6 +105,16 @@ QIcon toolIcon(const QString &name, bool on)
     return QIcon(pixmap);
 }
 
+// A new chart starts from the default template's settings (an empty
+// template list gets its four fixed entries first); a list without a
+// default gives the theme's defaults.
+std::shared_ptr<ChartSettings> settingsOfNewChart()
+{
+    if (std::shared_ptr<ChartSettings> settings = ChartTemplateStore::settingsForNewChart())
+        return settings;
+    return isBlueTheme() ? ChartSettings::initDefautValueWithBlackBG() : ChartSettings::initDefautValueWithWhiteBG();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -141,9 +152,7 @@ void SLSlider::mouseDoubleClickEvent(QMouseEvent *event)
 
 ChartViewCtr::ChartViewCtr(std::shared_ptr<ChartSettings> settings, QWidget *parent)
     : NSBaseViewController(kScreenType, parent),
-      m_settings(settings ? std::move(settings)
-                          : (isBlueTheme() ? ChartSettings::initDefautValueWithBlackBG()
-                                           : ChartSettings::initDefautValueWithWhiteBG()))
+      m_settings(settings ? std::move(settings) : settingsOfNewChart())
 {
     screens().append(this);
     if (QMenu *paint = paintMenu()) {

@@ -7,7 +7,7 @@
 //
 // GUI thread.
 #include <QtGlobal>
-#include "chart/settings/ModelTreeNodeBase.h"
+#include "chartmodel/records/ModelTreeNodeBase.h"
 
 class ChartSettingTreeNode : public ModelTreeNodeBase
 {

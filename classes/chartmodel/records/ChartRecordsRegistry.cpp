@@ -38,6 +38,7 @@
 #include "chartmodel/indicators/ChartSettingsStochastic.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chartmodel/drawn/TrendLine.h"
+#include "chartmodel/templates/TemplateTreeNode.h"
 
 #include "core/settings/ChartSettingsInfo.h"
 

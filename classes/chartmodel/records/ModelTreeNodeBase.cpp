@@ -1,4 +1,4 @@
-#include "chart/settings/ModelTreeNodeBase.h"
+#include "chartmodel/records/ModelTreeNodeBase.h"
 
 namespace {
 
