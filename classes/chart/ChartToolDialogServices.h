@@ -9,15 +9,12 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include "core/Notifications.h"
 
 class ChartAlertData;
 class ChartCommentData;
 class QWidget;
 class TrendLine;
-
-// Posted when the shared alert or comment list changed (no object).
-inline const QString kAlertUpdatedNotification = QStringLiteral("broadcast_notification_alert_updated");
-inline const QString kCommentUpdatedNotification = QStringLiteral("broadcast_notification_comment_updated");
 
 class ChartToolDialogServices
 {

@@ -20,7 +20,7 @@
 #include "chart/ChartViewContainer.h"
 #include "chart/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -262,7 +262,7 @@ void ChartViewCtr::awakeFromNib()
     }
 
     auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, QStringLiteral("changeTooltip"),
+    center.addObserver(this, kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
     center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
                        [this](const platform::Notification &) { changeCurrencyPair(); });

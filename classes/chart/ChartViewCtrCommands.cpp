@@ -13,7 +13,7 @@
 #include "chart/ChartViewCtr.h"
 #include "chart/SettingTrendLineToolBarView.h"
 #include "chart/TrendLineToolBarView.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuickOrderSetting.h"

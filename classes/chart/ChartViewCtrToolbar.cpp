@@ -9,7 +9,7 @@
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/Utils.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"

@@ -37,10 +37,9 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kChangeFont = QStringLiteral("changeFont");
 
 QString text(const QString &key)
 {
@@ -226,7 +225,7 @@ void HistoryListScreen::awakeFromNib()
     changeDesignSetting();
     changeFontSize();
 
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();

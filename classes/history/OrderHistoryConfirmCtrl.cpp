@@ -23,6 +23,7 @@
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void OrderHistoryConfirmCtrl::windowDidLoad()
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) {
         platform::runOnMain(this, [this] { changeToolTip(); });
     });
-    center.addObserver(this, QStringLiteral("changeFont"), [this](const platform::Notification &) {
+    center.addObserver(this, kChangeFontNotification, [this](const platform::Notification &) {
         platform::runOnMain(this, [this] { changeFontSize(); });
     });
     changeFontSize();

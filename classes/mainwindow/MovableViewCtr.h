@@ -51,6 +51,7 @@
 #include "mainwindow/ChildMovableViewDelegate.h"
 #include "mainwindow/FrameButton.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "core/Notifications.h"
 
 class BorderView;
 class ContentView;
@@ -113,11 +114,10 @@ public:
     static constexpr float kMagnetLen = 10.0f;
 
     // Posted by the main window when it is resized (no object).
-    static inline const QString kZoomingNotification = QStringLiteral("NOTIFICATION_ZOOMING");
+    static inline const QString &kZoomingNotification = NOTIFICATION_ZOOMING;
     // Posted by the foreground settings page; the object is the new
     // keep-in-front choice (a number read as a boolean).
-    static inline const QString kForegroundSettingNotification =
-        QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
+    static inline const QString &kForegroundSettingNotification = NOTIFICAION_CHANGE_FOREGROUND_SETTING;
 
     // What the frames read of the main window. The main window installs it;
     // a member left empty answers its default. (The menu's part is the menu

@@ -38,6 +38,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void MainMenuCommands::changeFontSize(int index)
         w.m_menuSetting = MenuSetting::initWithDefault();
     w.m_menuSetting->lastFontSize = w.m_menuSetting->fontSize;
     w.m_menuSetting->fontSize = index;
-    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("changeFont"),
+    platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification,
                                                                        QVariant::fromValue<QObject *>(&w));
     ImageSellBuyManager::applyColorForImageSellBuy();
 }

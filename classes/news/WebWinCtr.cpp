@@ -19,6 +19,7 @@
 #include "core/LocalizedText.h"
 #include "core/Log.h"
 #include "platform/NotificationCenter.h"
+#include "core/Notifications.h"
 
 // The page's policy: which navigations are followed and where scripts run.
 class WebWinPage : public QWebEnginePage
@@ -109,7 +110,7 @@ WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent
         if (pdf)
             loadPdf(source);
     });
-    platform::NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"),
+    platform::NotificationCenter::defaultCenter().addObserver(this, NOTIFICATION_LOGOUT,
                                                               [this](const platform::Notification &) {
                                                                   QMetaObject::invokeMethod(
                                                                       this, [this] { close(); }, Qt::QueuedConnection);
@@ -281,7 +282,7 @@ void WebWinCtr::keyPressEvent(QKeyEvent *event)
 
 void WebWinCtr::closeEvent(QCloseEvent *event)
 {
-    platform::NotificationCenter::defaultCenter().removeObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"));
+    platform::NotificationCenter::defaultCenter().removeObserver(this, NOTIFICATION_LOGOUT);
     QWidget::closeEvent(event);
     if (!m_toldDelegate && m_webWinWillClose) {
         m_toldDelegate = true;

@@ -21,7 +21,7 @@
 #include "chart/ChartScreenDialogs.h"
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendLineToolBarView.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"

@@ -9,6 +9,7 @@
 #include "menu/MenuTestSupport.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
+#include "core/Notifications.h"
 
 using namespace menutest;
 
@@ -130,7 +131,7 @@ TEST_F(MenuLabelsTest, ChoosingAFontSizeTicksItAndTellsTheWindows)
     int changes = 0;
     QVariant object;
     QObject observer;
-    platform::NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("changeFont"),
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kChangeFontNotification,
                                                              [&](const platform::Notification &n) {
                                                                  ++changes;
                                                                  object = n.object;
