@@ -626,8 +626,8 @@ void RateListViewCtr::valueChange(const QString &currencyPairText, const QString
         }
     // The rate panels of every tab and the other tabs' rate lists show the lot.
     ScreenRequests &screens = screenRequests();
-    screens.updateScreenLayoutOfType(4, ScreenRequests::Tabs::Every);
-    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
+    screens.updateScreenLayoutOfType(ScreenKind::RatePanel, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(ScreenKind::RateList, ScreenRequests::Tabs::Others);
 }
 
 // ---- Drawing ----
