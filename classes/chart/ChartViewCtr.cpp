@@ -262,8 +262,7 @@ void ChartViewCtr::awakeFromNib()
     }
 
     auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, kChangeTooltipNotification,
-                       [this](const platform::Notification &) { changeToolTip(); });
+    center.addObserver(this, kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
     center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
                        [this](const platform::Notification &) { changeCurrencyPair(); });
     center.addObserver(this, NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING,

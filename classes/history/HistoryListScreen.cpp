@@ -388,7 +388,7 @@ void HistoryListScreen::noService()
 
 void HistoryListScreen::updateGUI(const SearchOutput &output)
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     m_customResult = output.result;
     m_totalCountFromServer = textOrEmpty(output.totalCount);
     m_table->setRows(output.rows);

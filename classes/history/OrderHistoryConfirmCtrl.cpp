@@ -152,7 +152,7 @@ void OrderHistoryConfirmCtrl::load()
 
 void OrderHistoryConfirmCtrl::showLoaded(const QList<HistoryRowPtr> &loaded, const NSCustomResult &result)
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     m_customResult = result;
     if (result.result && *result.result != u"OK" && !isHandledServerError(result.result)) {
         AlertDlgCtrl alert(localizedString(QStringLiteral("CM_DLG_WD_Error_Title")), textOrEmpty(result.message));

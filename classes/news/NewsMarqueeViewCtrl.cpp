@@ -115,7 +115,7 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
 
 void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     ++m_repliesTaken;
     if (!list.isEmpty())
         m_arrayTempNewsList = list;

@@ -147,7 +147,7 @@ void OperationCalendarViewCtrl::threadStartWebService(const QString &dateText)
 void OperationCalendarViewCtrl::updateGUI(const OptionalText &result, const OptionalText &message,
                                           const QList<SecurListSearchResultDtos> &rows)
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     m_searching = false;
     m_datePicker->setEnabled(true);
     m_btnSearch->setEnabled(true);

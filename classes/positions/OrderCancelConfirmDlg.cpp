@@ -52,8 +52,7 @@ OrderCancelConfirmDlg::OrderCancelConfirmDlg()
     platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
-    center.addObserver(this, NOTIFICATION_LOGOUT,
-                       [this](const platform::Notification &) { orderCancelWillClose(); });
+    center.addObserver(this, NOTIFICATION_LOGOUT, [this](const platform::Notification &) { orderCancelWillClose(); });
     center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                        [this](const platform::Notification &) { changeDesignSetting(); });
 }

@@ -22,7 +22,8 @@ class RateTickTimer : public QObject
 {
 public:
     explicit RateTickTimer(RatePacer &pacer)
-        : QObject(QCoreApplication::instance()), m_pacer(pacer)
+        : QObject(QCoreApplication::instance()),
+          m_pacer(pacer)
     {
         timer.setSingleShot(true);
         timer.setInterval(RatePacer::TickMs);
@@ -85,7 +86,7 @@ void RatePacer::removeConnection(PushService *service)
 
 void RatePacer::recordsComing()
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     ++m_framesHandedOn;
     if (m_flowing)
         start();

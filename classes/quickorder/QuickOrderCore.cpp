@@ -166,7 +166,7 @@ void QuickOrderCore::send(std::function<Result(QuickOrderService &)> call, std::
 
 void QuickOrderCore::requestHandled()
 {
-    CVN_ASSERT(platform::isMainThread(), return);
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_requestsInFlight > 0)
         --m_requestsInFlight;
     // The executions pushed meanwhile, in order, until another request goes out.

@@ -132,8 +132,7 @@ void QuickOrderWindow::actSelectCurrencyPair(const QString &pair)
     if (group != 0) {
         // The whole group moves, this window with it, when the news comes back.
         platform::NotificationCenter::defaultCenter().postNotificationName(
-            NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK,
-            QVariant(QStringList{QString::number(group), pair}));
+            NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, QVariant(QStringList{QString::number(group), pair}));
         if (m_popoverController) {
             m_popoverController->close();
             m_popoverController = nullptr;

@@ -193,7 +193,7 @@ bool InitialDataLoader::isStep(State from, State to)
         return false;
     case State::Loading:
         return from == State::Idle || from == State::Failed || from == State::Finished || from == State::Loading
-               || from == State::WaitingForStartup;
+            || from == State::WaitingForStartup;
     case State::WaitingForStartup:
         return from == State::Loading;
     case State::Failed:

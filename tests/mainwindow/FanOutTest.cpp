@@ -421,7 +421,9 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
          [&] { main.window.tabs().updateChildScreenLayoutForOtherTab(1); },
          {"positions0", "positions2"}},
         // As a window area asks it, through the screen family.
-        {"the family: the selected tab", [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Selected); }, {"positions1"}},
+        {"the family: the selected tab",
+         [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Selected); },
+         {"positions1"}},
         {"the family: the other tabs",
          [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Others); },
          {"positions0", "positions2"}},

@@ -132,10 +132,10 @@ TEST_F(MenuLabelsTest, ChoosingAFontSizeTicksItAndTellsTheWindows)
     QVariant object;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(&observer, kChangeFontNotification,
-                                                             [&](const platform::Notification &n) {
-                                                                 ++changes;
-                                                                 object = n.object;
-                                                             });
+                                                              [&](const platform::Notification &n) {
+                                                                  ++changes;
+                                                                  object = n.object;
+                                                              });
     auto setting = MenuSetting::initWithDefault();
     setting->fontSize = 1;
     menu->updateSetting(setting);

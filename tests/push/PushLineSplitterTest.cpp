@@ -14,7 +14,10 @@ struct SplitCase
     const char *carryAfter;
 };
 
-void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SplitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 QString joined(const QStringList &lines) { return lines.join(u'|'); }
 

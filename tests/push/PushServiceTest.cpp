@@ -455,7 +455,8 @@ TEST(PushServiceFrameTest, RatesHeldForTheTickKeepTheArrivalOrder)
                 RatePacer::shared().holdRatesUntil(Clock::now() + std::chrono::seconds(60));
                 break;
             case 'n':
-                RatePacer::shared().holdRatesUntil(Clock::now() + std::chrono::milliseconds(RatePacer::RateHoldLeadMs / 2));
+                RatePacer::shared().holdRatesUntil(Clock::now()
+                                                   + std::chrono::milliseconds(RatePacer::RateHoldLeadMs / 2));
                 break;
             case 'f':
                 service.receiveFrame(step.frame);

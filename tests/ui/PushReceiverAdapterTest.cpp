@@ -666,8 +666,7 @@ TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
         ASSERT_EQ(loop.exec(), 0);
         EXPECT_EQ(list.rateTicks, seenTicks + 1);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
-        EXPECT_GE(handedAt - frameAt,
-                  qint64(PushReceiverAdapter::rateTickMs - RatePacer::RateHoldLeadMs) * 1'000'000);
+        EXPECT_GE(handedAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - RatePacer::RateHoldLeadMs) * 1'000'000);
         EXPECT_GE(deliveredAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - 4) * 1'000'000);
         ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
     }

@@ -52,29 +52,28 @@
 
 class PushReceiverAdapterWatch;
 
-class PushReceiverAdapter final
-    : public std::enable_shared_from_this<PushReceiverAdapter>
-    , public RateTickClient
-    , public OpenWindow
-    , public OrderWindowRestorable
-    , public RateListPushReceiver
-    , public RatePanelPushReceiver
-    , public ChartPushReceiver
-    , public OrderListPushReceiver
-    , public PositionAndOrderListPushReceiver
-    , public PositionSummaryPushReceiver
-    , public MarginStatusPushReceiver
-    , public DealingAutoPushReceiver
-    , public OrderWindowPushReceiver
-    , public QuickOrderPushReceiver
-    , public CloseOrderPushReceiver
-    , public ChangeCloseOrderPushReceiver
-    , public PackageCloseOrderPushReceiver
-    , public AllCloseOrderPushReceiver
-    , public MultiCloseOrderPushReceiver
-    , public SwapPointTransferPushReceiver
-    , public PackageOrderPushReceiver
-    , public MainWindowPushReceiver
+class PushReceiverAdapter final : public std::enable_shared_from_this<PushReceiverAdapter>,
+                                  public RateTickClient,
+                                  public OpenWindow,
+                                  public OrderWindowRestorable,
+                                  public RateListPushReceiver,
+                                  public RatePanelPushReceiver,
+                                  public ChartPushReceiver,
+                                  public OrderListPushReceiver,
+                                  public PositionAndOrderListPushReceiver,
+                                  public PositionSummaryPushReceiver,
+                                  public MarginStatusPushReceiver,
+                                  public DealingAutoPushReceiver,
+                                  public OrderWindowPushReceiver,
+                                  public QuickOrderPushReceiver,
+                                  public CloseOrderPushReceiver,
+                                  public ChangeCloseOrderPushReceiver,
+                                  public PackageCloseOrderPushReceiver,
+                                  public AllCloseOrderPushReceiver,
+                                  public MultiCloseOrderPushReceiver,
+                                  public SwapPointTransferPushReceiver,
+                                  public PackageOrderPushReceiver,
+                                  public MainWindowPushReceiver
 {
 public:
     // How long the rates of a burst are gathered before the window gets them
