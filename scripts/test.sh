@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks what changed since the merge base with
 # main (the formatting of the changed lines, the commit subjects:
-# scripts/check-changes.sh), builds (warnings are errors) and compiles every
-# header of classes/ on its own, and runs every test headless, once in each
-# of three time zones (the service's clock is Tokyo's, whatever the machine's
-# zone: UTC, Tokyo itself and New York, with its summer time); each test runs
-# once there, and a test that fails once fails the run.
+# scripts/check-changes.sh) and that every notification name is declared
+# once (scripts/check-notification-names.sh), builds (warnings are errors)
+# and compiles every header of classes/ on its own, and runs every test
+# headless, once in each of three time zones (the service's clock is Tokyo's,
+# whatever the machine's zone: UTC, Tokyo itself and New York, with its
+# summer time); each test runs once there, and a test that fails once fails the run.
 # Then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in New York's zone, and every fuzz program for a short while from that same
 # build.
@@ -15,6 +16,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-changes.sh"
+"$root/scripts/check-notification-names.sh"
 "$root/scripts/build.sh" -DCVN_WERROR=ON
 build=${CVN_BUILD_DIR:-$root/build}
 echo "== Every header of classes/ compiled on its own"

@@ -49,7 +49,6 @@
 #include "platform/Sound.h"
 #include "positions/PositionScreens.h"
 #include "push/PushManager.h"
-#include "push/PushService.h"
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
@@ -58,7 +57,6 @@
 #include "settings/SettingsWindows.h"
 #include "settings/SoundSettingDlg.h"
 #include "ui/kit/ListWindowUtils.h"
-#include "ui/kit/PushReceiverAdapter.h"
 #include "ui/sound/SoundEffectBackend.h"
 #include "ui/kit/WindowOrderedModal.h"
 
@@ -254,8 +252,6 @@ AppDelegate::AppDelegate(Options options)
     registerScreenTypes();
     setMainWindowHandOver(m_mainWindowPart.get());
     appSessionServices().setSession(this);
-    // The push connection's frames start the screens' rate tick while rates flow.
-    PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
 }
 
 AppDelegate::~AppDelegate()

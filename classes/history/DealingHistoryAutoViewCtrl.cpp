@@ -429,7 +429,7 @@ void DealingHistoryAutoViewCtrl::getProfitLossSummaryData()
 
 void DealingHistoryAutoViewCtrl::showSummary(const ProfitLossSummaryResultDto &summary)
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, summary] { showSummary(summary); }); return );
+    CVN_ASSERT(platform::isMainThread(), return );
     const QColor negative = ColorDataBases::colorNegativeNumber().value_or(QColor(Qt::red));
     for (int i = 0; i < m_summaryView->count(); ++i) {
         const OptionalText value = summary.*(kSummary[i].field);

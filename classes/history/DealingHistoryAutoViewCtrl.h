@@ -26,6 +26,7 @@
 
 #include "WebService/dto/ProfitLossSummaryResultDto.h"
 #include "history/HistoryListScreen.h"
+#include "core/Notifications.h"
 
 class DealingHistoryModel;
 class HistoryTotalsBox;
@@ -33,8 +34,6 @@ class QCheckBox;
 class QGridLayout;
 class QTimer;
 class RadioMatrix;
-
-inline const QString NOTIFICATION_CHANGE_CALENDAR_BASE = QStringLiteral("NOTIFICATION_CHANGE_CALENDAR_BASE");
 
 class DealingHistoryAutoViewCtrl : public HistoryListScreen
 {

@@ -37,10 +37,9 @@
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/theme/WidgetColors.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kChangeFont = QStringLiteral("changeFont");
 
 QString text(const QString &key)
 {
@@ -226,7 +225,7 @@ void HistoryListScreen::awakeFromNib()
     changeDesignSetting();
     changeFontSize();
 
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
@@ -389,7 +388,7 @@ void HistoryListScreen::noService()
 
 void HistoryListScreen::updateGUI(const SearchOutput &output)
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, output] { updateGUI(output); }); return );
+    CVN_ASSERT(platform::isMainThread(), return );
     m_customResult = output.result;
     m_totalCountFromServer = textOrEmpty(output.totalCount);
     m_table->setRows(output.rows);

@@ -76,10 +76,10 @@ void HistoryWindows::openHistorySearch()
     dialog.showSearchHistoryAsNew(parent);
 }
 
-void HistoryWindows::openScreen(int screenType, const std::shared_ptr<HistorySearchModel> &model)
+void HistoryWindows::openScreen(ScreenKind kind, const std::shared_ptr<HistorySearchModel> &model)
 {
-    pending() = Pending{screenType, model};
-    screenRequests().openScreenOfType(screenType);
+    pending() = Pending{int(kind), model};
+    screenRequests().openScreenOfType(kind);
     // Nothing was made (the tab is full, or no main window): the condition
     // is not kept for a later screen.
     pending() = Pending();
@@ -87,15 +87,15 @@ void HistoryWindows::openScreen(int screenType, const std::shared_ptr<HistorySea
 
 void HistoryWindows::openDealingHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
 {
-    openScreen(DealingHistoryViewCtrl::kScreenType, model);
+    openScreen(ScreenKind::DealingHistory, model);
 }
 
 void HistoryWindows::openOrderHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
 {
-    openScreen(OrderHistoryCtrl::kScreenType, model);
+    openScreen(ScreenKind::OrderHistory, model);
 }
 
 void HistoryWindows::openTransferHistoryDlg(const std::shared_ptr<HistorySearchModel> &model)
 {
-    openScreen(TransferHistoryViewCtr::kScreenType, model);
+    openScreen(ScreenKind::TransferHistory, model);
 }

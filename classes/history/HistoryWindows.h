@@ -11,6 +11,7 @@
 // GUI thread.
 #include <memory>
 
+#include "core/ScreenKind.h"
 #include "history/HistorySearchConditionInputDlgCtrl.h"
 #include "mainwindow/api/HistoryRequests.h"
 
@@ -34,5 +35,5 @@ public:
     void openTransferHistoryDlg(const std::shared_ptr<HistorySearchModel> &model) override;
 
 private:
-    void openScreen(int screenType, const std::shared_ptr<HistorySearchModel> &model);
+    void openScreen(ScreenKind kind, const std::shared_ptr<HistorySearchModel> &model);
 };

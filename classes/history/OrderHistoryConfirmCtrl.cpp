@@ -23,6 +23,7 @@
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void OrderHistoryConfirmCtrl::windowDidLoad()
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) {
         platform::runOnMain(this, [this] { changeToolTip(); });
     });
-    center.addObserver(this, QStringLiteral("changeFont"), [this](const platform::Notification &) {
+    center.addObserver(this, kChangeFontNotification, [this](const platform::Notification &) {
         platform::runOnMain(this, [this] { changeFontSize(); });
     });
     changeFontSize();
@@ -151,9 +152,7 @@ void OrderHistoryConfirmCtrl::load()
 
 void OrderHistoryConfirmCtrl::showLoaded(const QList<HistoryRowPtr> &loaded, const NSCustomResult &result)
 {
-    CVN_ASSERT(platform::isMainThread(),
-               platform::runOnMain(this, [this, loaded, result] { showLoaded(loaded, result); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     m_customResult = result;
     if (result.result && *result.result != u"OK" && !isHandledServerError(result.result)) {
         AlertDlgCtrl alert(localizedString(QStringLiteral("CM_DLG_WD_Error_Title")), textOrEmpty(result.message));

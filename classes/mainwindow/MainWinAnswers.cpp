@@ -163,9 +163,9 @@ void MainWinAnswers::arrangeChildViewsHorizontal()
     w.tabs().autoArrange(true);
 }
 
-bool MainWinAnswers::checkExistScreen(int screenType)
+bool MainWinAnswers::checkExistScreen(ScreenKind screenType)
 {
-    return registryOf(w.dependencies().windowRegistry).snapshot()->hasScreen(screenType, false);
+    return registryOf(w.dependencies().windowRegistry).snapshot()->hasScreen(int(screenType), false);
 }
 
 std::shared_ptr<SettingScreen> MainWinAnswers::recordForOpening(int screenType)
@@ -195,8 +195,9 @@ std::shared_ptr<SettingScreen> MainWinAnswers::recordForOpening(int screenType)
     return record;
 }
 
-void MainWinAnswers::openScreenOfType(int screenType)
+void MainWinAnswers::openScreenOfType(ScreenKind kind)
 {
+    const int screenType = int(kind);
     CVN_ASSERT(platform::isMainThread(), return );
     const ScreenType *type = ScreenTypes::find(screenType);
     if (!type)
@@ -225,52 +226,52 @@ void MainWinAnswers::openOrderListScreen()
 {
     // The toolbar's order-list button may be pressed from a nested loop of
     // another thread's hand-off: always on the GUI thread.
-    platform::runOnMainAndWait([this] { openScreenOfType(0); });
+    platform::runOnMainAndWait([this] { openScreenOfType(ScreenKind::OrderList); });
 }
 
 void MainWinAnswers::openPositionListScreen()
 {
-    openScreenOfType(1);
+    openScreenOfType(ScreenKind::PositionAndOrderList);
 }
 
 void MainWinAnswers::openRateListScreen()
 {
-    openScreenOfType(3);
+    openScreenOfType(ScreenKind::RateList);
 }
 
 void MainWinAnswers::openRatePanelScreen()
 {
-    openScreenOfType(4);
+    openScreenOfType(ScreenKind::RatePanel);
 }
 
 void MainWinAnswers::openMarginStatusReferenceScreen()
 {
-    openScreenOfType(5);
+    openScreenOfType(ScreenKind::MarginStatus);
 }
 
 void MainWinAnswers::openTotalizePositionScreen()
 {
-    openScreenOfType(9);
+    openScreenOfType(ScreenKind::PositionSummary);
 }
 
 void MainWinAnswers::openNewsScreen()
 {
-    openScreenOfType(10);
+    openScreenOfType(ScreenKind::News);
 }
 
 void MainWinAnswers::openOperationCalendarScreen()
 {
-    openScreenOfType(11);
+    openScreenOfType(ScreenKind::SwapPointList);
 }
 
 void MainWinAnswers::openTradeConditionListScreen()
 {
-    openScreenOfType(12);
+    openScreenOfType(ScreenKind::TradingConditions);
 }
 
 void MainWinAnswers::openHistoryDealingAutoScreen()
 {
-    openScreenOfType(14);
+    openScreenOfType(ScreenKind::DealingAuto);
 }
 
 void MainWinAnswers::addChartNormal()
@@ -392,13 +393,13 @@ void MainWinAnswers::openRepeatDesignatedOrderClick()
     openNewOrder(2, true);
 }
 
-bool MainWinAnswers::updateScreenLayoutOfType(int screenType, Tabs tabs)
+bool MainWinAnswers::updateScreenLayoutOfType(ScreenKind kind, Tabs tabs)
 {
     CVN_ASSERT(platform::isMainThread(), return false);
     if (tabs != Tabs::Others)
-        w.tabs().updatChildScreenLayout(screenType, MainWinCtr::kSelectedTab);
+        w.tabs().updatChildScreenLayout(int(kind), MainWinCtr::kSelectedTab);
     if (tabs != Tabs::Selected)
-        w.tabs().updateChildScreenLayoutForOtherTab(screenType);
+        w.tabs().updateChildScreenLayoutForOtherTab(int(kind));
     return true;
 }
 

@@ -48,13 +48,13 @@ public:
     // ---- ScreenRequests ----
     // Some tab holds a screen of the type. Any thread: reads the window
     // registry's snapshot.
-    bool checkExistScreen(int screenType) override;
+    bool checkExistScreen(ScreenKind screenType) override;
     // Opens the screen of the type as its open command does (any type).
-    void openScreenOfType(int screenType) override;
+    void openScreenOfType(ScreenKind screenType) override;
     void addChartWithSetting(const std::shared_ptr<platform::ArchivedObject> &settings) override;
     // The layout refresh of a type's screens in the tabs, and where a dragged
     // pair lands.
-    bool updateScreenLayoutOfType(int screenType, Tabs tabs) override;
+    bool updateScreenLayoutOfType(ScreenKind screenType, Tabs tabs) override;
     PairDrop pairDropTarget(QWidget *screen, const QPoint &globalPoint) override;
 
     // ---- MainMenuDelegate: the open commands ----

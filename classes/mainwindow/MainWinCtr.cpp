@@ -42,6 +42,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/UiSettingsHooks.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void MainWinCtr::windowDidLoad()
     m_bars.initThemeDisplay();
     setMouseTracking(true);
     platform::NotificationCenter::defaultCenter().addObserver(
-        this, QStringLiteral("changeTooltip"),
+        this, kChangeTooltipNotification,
         [this](const platform::Notification &) { platform::runOnMain(this, [this] { m_bars.changeTooltip(); }); });
     qApp->installEventFilter(this);
     installFrameHooks();
@@ -202,7 +203,7 @@ void MainWinCtr::windowDidResize()
 {
     m_bars.layoutBars();
     tabs().cutFramesToTabView();
-    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("NOTIFICATION_ZOOMING"));
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICATION_ZOOMING);
 }
 
 void MainWinCtr::closeWindow()

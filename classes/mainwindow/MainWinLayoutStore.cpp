@@ -31,11 +31,10 @@
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ModalWindow.h"
+#include "core/Notifications.h"
 #include <QWindow>
 
 namespace {
-
-const QString kLogoutNotification = QStringLiteral("NOTIFICATION_LOGOUT");
 
 // A tab record of default screens of these types, in this order.
 std::shared_ptr<TabSetting> tabWithScreens(quint64 tabIndex, const QString &name, std::initializer_list<int> types)
@@ -293,7 +292,7 @@ void MainWinLayoutStore::logoutFinished()
 
 void MainWinLayoutStore::closeAndRestart()
 {
-    platform::NotificationCenter::defaultCenter().postNotificationName(kLogoutNotification);
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICATION_LOGOUT);
     emptyMainWin();
     m_closing = true;
     w.close();

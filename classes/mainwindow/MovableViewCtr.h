@@ -53,6 +53,7 @@
 #include "mainwindow/FrameMover.h"
 #include "mainwindow/FrameTitleBar.h"
 #include "mainwindow/api/MDIDelegate.h"
+#include "core/Notifications.h"
 
 class BorderView;
 class ContentView;
@@ -115,11 +116,10 @@ public:
     static constexpr float kMagnetLen = 10.0f;
 
     // Posted by the main window when it is resized (no object).
-    static inline const QString kZoomingNotification = QStringLiteral("NOTIFICATION_ZOOMING");
+    static inline const QString &kZoomingNotification = NOTIFICATION_ZOOMING;
     // Posted by the foreground settings page; the object is the new
     // keep-in-front choice (a number read as a boolean).
-    static inline const QString kForegroundSettingNotification =
-        QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
+    static inline const QString &kForegroundSettingNotification = NOTIFICAION_CHANGE_FOREGROUND_SETTING;
 
     // The parts of the view, named as its outlets (made when the view loads):
     // the title bar with its icon menu and buttons, the content area, the

@@ -38,6 +38,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void MainMenuCommands::changeFontSize(int index)
     MenuSetting &setting = w.ownMenuSetting();
     setting.lastFontSize = setting.fontSize;
     setting.fontSize = index;
-    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("changeFont"),
+    platform::NotificationCenter::defaultCenter().postNotificationName(kChangeFontNotification,
                                                                        QVariant::fromValue<QObject *>(&w));
     ImageSellBuyManager::applyColorForImageSellBuy();
 }

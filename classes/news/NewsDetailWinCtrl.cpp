@@ -130,9 +130,7 @@ void NewsDetailWinCtrl::updateHeadLineDto(const HeadLineDtos &dto)
 
 void NewsDetailWinCtrl::updateDetailGUI(const QString &newsId, const QString &content)
 {
-    CVN_ASSERT(platform::isMainThread(),
-               platform::runOnMain(this, [this, newsId, content] { updateDetailGUI(newsId, content); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     // A reply for a headline the window has left is dropped.
     if (newsId != textOrEmpty(m_headLineDto.newsId))
         return;

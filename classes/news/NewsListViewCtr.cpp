@@ -350,8 +350,7 @@ void NewsListViewCtr::loadTableView(bool quiet, bool ownThread)
 
 void NewsListViewCtr::processDataOnMainThread(const LoadResult &result)
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, result] { processDataOnMainThread(result); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     m_isSearchClickQuantity = false;
     processQuantity(result.total);
     completeSearch(result);
@@ -462,9 +461,7 @@ void NewsListViewCtr::tableViewSelectionDidChange()
 
 void NewsListViewCtr::updateDetailGUI(const QString &key, const std::optional<QString> &result, const QString &content)
 {
-    CVN_ASSERT(platform::isMainThread(),
-               platform::runOnMain(this, [this, key, result, content] { updateDetailGUI(key, result, content); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     (void)content;
     if (result && *result == u"OK" && m_detailArrayDic.contains(key)) {
         m_newsDetailTxtView->setPlainText(m_detailArrayDic.value(key));

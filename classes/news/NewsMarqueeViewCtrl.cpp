@@ -115,7 +115,14 @@ void NewsMarqueeViewCtrl::requestServiceNewsList()
 
 void NewsMarqueeViewCtrl::responseNewsList(const QList<HeadLineDtos> &list)
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this, list] { responseNewsList(list); }); return );
+    if (!platform::isMainThread()) {
+        // A reply comes through the hand-off to the GUI thread; one that
+        // reaches the ticker elsewhere breaks that contract: reported, and
+        // still shown, from the GUI thread.
+        platform::reportAssert("platform::isMainThread()", __FILE__, __LINE__);
+        platform::runOnMain(this, [this, list] { responseNewsList(list); });
+        return;
+    }
     ++m_repliesTaken;
     if (!list.isEmpty())
         m_arrayTempNewsList = list;

@@ -53,7 +53,7 @@ void NewsWindows::showNotification()
 
 void NewsWindows::reloadNotices()
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain([this] { reloadNotices(); }); return );
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_notificationCtrl && m_notificationCtrl->isVisible())
         m_notificationCtrl->reloadData();
 }

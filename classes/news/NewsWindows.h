@@ -23,7 +23,7 @@ public:
     // and kept); it reloads its lists when it opens. Returns at once.
     void showNotification() override;
     bool canShowNotification() const override { return true; }
-    // After a poll: the open notices window takes the new lists.
+    // After a poll (GUI thread): the open notices window takes the new lists.
     void reloadNotices();
     // Where the notices window takes its lists and the customer's name.
     void setNoticeDependencies(NotificationCtrl::Dependencies dependencies);

@@ -202,9 +202,7 @@ void NotificationCtrl::tableViewSelectionDidChange(bool customer)
 
 void NotificationCtrl::showDetail(const InformationDtos &record, bool ok, const QString &content)
 {
-    CVN_ASSERT(platform::isMainThread(),
-               platform::runOnMain(this, [this, record, ok, content] { showDetail(record, ok, content); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     m_newsDetailTxtView->setPlainText(textOrEmpty(record.headLine));
     if (ok)
         m_newsDetailTxtView->moveCursor(QTextCursor::Start);

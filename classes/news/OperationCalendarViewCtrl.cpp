@@ -24,6 +24,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/TooltipSetting.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void OperationCalendarViewCtrl::awakeFromNib()
     const bool stored = record && hasStoredSetting();
     if (stored)
         marketlist::applyWidths(m_tblData, *record);
-    observe(QStringLiteral("NOTIFICATION_CHANGE_DESIGN_SETTING"), [this] { showRows(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { showRows(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
 
@@ -146,9 +147,7 @@ void OperationCalendarViewCtrl::threadStartWebService(const QString &dateText)
 void OperationCalendarViewCtrl::updateGUI(const OptionalText &result, const OptionalText &message,
                                           const QList<SecurListSearchResultDtos> &rows)
 {
-    CVN_ASSERT(platform::isMainThread(),
-               platform::runOnMain(this, [this, result, message, rows] { updateGUI(result, message, rows); });
-               return );
+    CVN_ASSERT(platform::isMainThread(), return );
     m_searching = false;
     m_datePicker->setEnabled(true);
     m_btnSearch->setEnabled(true);

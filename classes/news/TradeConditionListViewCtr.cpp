@@ -17,6 +17,7 @@
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"
+#include "core/Notifications.h"
 
 TradeConditionListModel TradeConditionListModel::initWithMarketCondition(const MarketConditionDtos &dto,
                                                                          int marginCalculationSystem)
@@ -75,7 +76,7 @@ void TradeConditionListViewCtr::awakeFromNib()
     if (auto record = settingRecord<DealingHistorySetting>(); record && hasStoredSetting())
         marketlist::applyWidths(m_tblData, *record);
     threadStartWebService();
-    observe(QStringLiteral("NOTIFICATION_CHANGE_DESIGN_SETTING"), [this] { threadStartWebService(); });
+    observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { threadStartWebService(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeTooltip(); });
     changeTooltip();
 }

@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "news/WebEngineModule.h"
 #include "platform/NotificationCenter.h"
+#include "core/Notifications.h"
 
 WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent)
     : QWidget(parent, Qt::Window),
@@ -46,7 +47,7 @@ WebWinCtr::WebWinCtr(const QString &nibName, const QString &url, QWidget *parent
     if (m_engine)
         layout->addWidget(m_engine->pageWidget());
     m_network = new QNetworkAccessManager(this);
-    platform::NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"),
+    platform::NotificationCenter::defaultCenter().addObserver(this, NOTIFICATION_LOGOUT,
                                                               [this](const platform::Notification &) {
                                                                   QMetaObject::invokeMethod(
                                                                       this, [this] { close(); }, Qt::QueuedConnection);
@@ -231,7 +232,7 @@ void WebWinCtr::keyPressEvent(QKeyEvent *event)
 
 void WebWinCtr::closeEvent(QCloseEvent *event)
 {
-    platform::NotificationCenter::defaultCenter().removeObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"));
+    platform::NotificationCenter::defaultCenter().removeObserver(this, NOTIFICATION_LOGOUT);
     QWidget::closeEvent(event);
     if (!m_toldDelegate && m_webWinWillClose) {
         m_toldDelegate = true;

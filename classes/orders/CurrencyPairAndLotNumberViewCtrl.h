@@ -9,7 +9,7 @@
 // (the set-up reads the delegate). GUI thread.
 #include <QStringList>
 #include <memory>
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "platform/Types.h"
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
 #include "ui/kit/ViewController.h"
@@ -29,9 +29,6 @@ class StepperValue;
 class ValidateWithCustomeFormat;
 struct InputMultiOrderDto;
 struct OpenOrderParam;
-
-// Posted when the order-size presets of the order settings changed.
-inline const QString NOTIFICATION_CHANGE_LOT_NUMBER_SETTING = QStringLiteral("NOTIFICATION_CHANGE_LOT_NUMBER_SETTING");
 
 // The view sends every operation without asking: a delegate answers all nine.
 class CurrencyPairAndLotNumberViewCtrlDelegate

@@ -177,6 +177,8 @@ void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const Opt
 void sendMarketOrder(const InputOrderDto &dto, const QString &tag,
                      std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
+    // (A broken contract is reported; the service's refusal answers the order.)
+    CVN_ASSERT(orderlegs::carriesOrderFields(dto), (void)0);
     sendOnQueue([dto, tag](WebService &s, NSCustomResult &e) { return s.executeNormalOrder(dto, e, tag); },
                 std::move(done));
 }

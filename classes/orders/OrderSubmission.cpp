@@ -19,6 +19,7 @@
 #include "orders/OrderWindowAlerts.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
 #include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "platform/Assert.h"
 #include "platform/MainThread.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/widgets/CustomClickButton.h"
@@ -158,6 +159,9 @@ void OrderSubmission::orderProcessing()
         }
     }
     const OrderRequest request = orderRequest();
+    // The page has checked its input and filled the legs. (A broken contract
+    // is reported; the service's refusal answers the order.)
+    CVN_ASSERT(orderlegs::carriesOrderFields(orderlegs::orderOf(request.first)), (void)0);
     QObject *context = this;
     m_placeOrderQueue.async([request, context] {
         NSCustomResult errorMsg;

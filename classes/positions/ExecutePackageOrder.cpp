@@ -242,6 +242,8 @@ void ExecutePackageOrder::executeEachNormalOrder()
     row.wait = std::make_unique<ExecutionWait>();
     row.wait->orderSent();
     const InputOrderDto request = row.request;
+    // (A broken contract is reported; the service's refusal answers the order.)
+    CVN_ASSERT(orderlegs::carriesOrderFields(request), (void)0);
     QObject *c = context();
     placePackgeOrderQueue().async([request, c] {
         NSCustomResult errorMsg;

@@ -28,6 +28,7 @@
 #include "platform/SerialQueue.h"
 #include "positions/PackageOrderData.h"
 #include "push/PushOrderDetail.h"
+#include "core/Notifications.h"
 
 class QWidget;
 
@@ -63,7 +64,7 @@ public:
     // A run is under way (from its start until its report).
     static bool getIsExecutingPackageOrder();
     // Posted on the GUI thread when a run starts and when it ends (no object).
-    static inline const QString kRunStateChanged = QStringLiteral("PackageOrderRunStateChanged");
+    static inline const QString &kRunStateChanged = kPackageOrderRunStateChanged;
 
     // ---- The steps of a run ----
     // Sends the next row, or ends the run when none is left.

@@ -22,10 +22,9 @@
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/CustomColorsNSView.h"
 #include "ui/widgets/MyBevelView.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kChangeFont = QStringLiteral("changeFont");
 
 struct FigureInfo
 {
@@ -214,7 +213,7 @@ void MarginStatusViewCtrl::awakeFromNib()
     }
     colourRows();
     changeDesignSetting();
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     changeFontSize();
     refreshUI();
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] {

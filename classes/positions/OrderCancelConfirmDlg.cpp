@@ -24,6 +24,7 @@
 #include "ui/theme/ImageSellBuyManager.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/LeftMouseContextMenuButton.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ OrderCancelConfirmDlg::OrderCancelConfirmDlg()
     platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_LOGOUT"),
-                       [this](const platform::Notification &) { orderCancelWillClose(); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_CHANGE_DESIGN_SETTING"),
+    center.addObserver(this, NOTIFICATION_LOGOUT, [this](const platform::Notification &) { orderCancelWillClose(); });
+    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                        [this](const platform::Notification &) { changeDesignSetting(); });
 }
 

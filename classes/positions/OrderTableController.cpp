@@ -21,10 +21,9 @@
 #include "ui/kit/UiSettingsHooks.h"
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/TableCustomForRightClick.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kChangeFont = QStringLiteral("changeFont");
 
 QFont menuFont()
 {
@@ -342,7 +341,7 @@ void OrderTableController::doubleClickTableView(int row)
 
 void OrderTableController::setUpObservers()
 {
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeToolTip(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
     changeToolTip();

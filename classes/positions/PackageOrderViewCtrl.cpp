@@ -18,7 +18,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderOperationSettings.h"

@@ -38,11 +38,10 @@
 #include "ui/theme/ThemeUtils.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCustomForRightClick.h"
+#include "core/Notifications.h"
 
 namespace {
 
-const QString kChangeFont = QStringLiteral("changeFont");
-const QString kAutoSettlementPushed = QStringLiteral("NOTIFICATION_PUSH_AUTO_SETTLEMENT_SEARCH_DTO");
 const QStringList kSummaryColumns{QStringLiteral("sumaryTitle"), QStringLiteral("openSwap"),
                                   QStringLiteral("positionProfit"), QStringLiteral("totalLoss")};
 
@@ -348,10 +347,10 @@ void PositionGatherWinCtr::buildViews()
 void PositionGatherWinCtr::awakeFromNib()
 {
     loadSetting();
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeToolTip(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
-    observe(kAutoSettlementPushed, [this] { updateAutoSettlementSearchDto(); });
+    observe(NOTIFICATION_PUSH_AUTO_SETTLEMENT_SEARCH_DTO, [this] { updateAutoSettlementSearchDto(); });
     changeToolTip();
     updateAutoSettlementSearchDto();
     // The summary's state comes back from the frame's record before any

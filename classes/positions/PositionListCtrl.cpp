@@ -37,11 +37,9 @@
 #include "ui/theme/SideImage.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/TableCustomForRightClick.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kChangeFont = QStringLiteral("changeFont");
-const QString kOrderOperationChanged = QStringLiteral("NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING");
 
 struct ColumnInfo
 {
@@ -534,10 +532,10 @@ void PositionListCtrl::setToLanguage()
 void PositionListCtrl::awakeFromNib()
 {
     loadSetting();
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { changeToolTip(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
-    observe(kOrderOperationChanged, [this] { onChangeSetting(); });
+    observe(NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING, [this] { onChangeSetting(); });
     changeToolTip();
     onChangeSetting();
     refreshUI();

@@ -1,4 +1,5 @@
 #include "push/DataProvider.h"
+#include "core/Notifications.h"
 #include <atomic>
 
 namespace {
@@ -100,7 +101,7 @@ DataProvider::~DataProvider() = default;
 
 QString DataProvider::autoSettlementNotificationName()
 {
-    return QStringLiteral("NOTIFICATION_PUSH_AUTO_SETTLEMENT_SEARCH_DTO");
+    return NOTIFICATION_PUSH_AUTO_SETTLEMENT_SEARCH_DTO;
 }
 
 DataProvider::RateRow DataProvider::getRateBySymbolCode(const QString &symbolCode, bool isCopy) const

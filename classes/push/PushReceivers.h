@@ -15,27 +15,10 @@
 #include <optional>
 #include <type_traits>
 #include "WebService/dto/AccountMarginInfoDto.h"
+#include "core/ScreenKind.h"
 #include "push/DataProvider.h"
 #include "push/PushOrderDetail.h"
 #include "push/PushRecords.h"
-
-// Screen kinds of the main window, as the layouts store them.
-enum class ScreenKind : int {
-    OrderList = 0,
-    PositionAndOrderList = 1,
-    Chart = 2,
-    RateList = 3,
-    RatePanel = 4,
-    MarginStatus = 5,
-    DealingHistory = 6,
-    OrderHistory = 7,
-    TransferHistory = 8,
-    PositionSummary = 9,
-    News = 10,
-    SwapPointList = 11,
-    TradingConditions = 12,
-    DealingAuto = 14,
-};
 
 // The records the receivers take (push/PushRecords.h) are the data cache's.
 static_assert(std::is_same_v<push::RateRow, DataProvider::RateRow>);

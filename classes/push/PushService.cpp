@@ -13,6 +13,7 @@
 #include "platform/SerialQueue.h"
 #include "platform/SystemConsole.h"
 #include "push/PushData.h"
+#include "push/RatePacer.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -53,30 +54,6 @@ private:
     bool m_open = false;
 };
 
-// The push connections of the process, which the screens' rate tick asks
-// for their held rates (made and gone on any thread), and when that tick is
-// due (steady clock, in nanoseconds; 0 while none runs; set and read on the
-// GUI thread).
-std::mutex g_servicesMutex;
-std::vector<PushService *> g_services;
-std::atomic<qint64> g_rateTickDueNs{0};
-
-qint64 steadyNs(std::chrono::steady_clock::time_point t)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-}
-
-// Whether the live rates of a frame read now may wait for the tick: it runs
-// and is due later than the lead.
-bool rateTickFarEnough()
-{
-    const qint64 due = g_rateTickDueNs.load(std::memory_order_relaxed);
-    if (due == 0)
-        return false;
-    constexpr qint64 LeadNs = qint64(PushService::RateHoldLeadMs) * 1000 * 1000;
-    return due - steadyNs(std::chrono::steady_clock::now()) > LeadNs;
-}
-
 // The base with a closing "/", so that the control paths resolve below it.
 QUrl directoryUrl(const QUrl &url)
 {
@@ -106,16 +83,12 @@ PushService::PushService(const QUrl &baseUrlPush, const QByteArray &trustedCerti
     // The WebSocket and every one of its events belong to the GUI thread.
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    std::lock_guard l(g_servicesMutex);
-    g_services.push_back(this);
+    RatePacer::shared().addConnection(this);
 }
 
 PushService::~PushService()
 {
-    {
-        std::lock_guard l(g_servicesMutex);
-        g_services.erase(std::remove(g_services.begin(), g_services.end(), this), g_services.end());
-    }
+    RatePacer::shared().removeConnection(this);
     stopService();
     // The check operation uses the members below; let it end first.
     m_timerQueue.reset();
@@ -347,18 +320,6 @@ void PushService::connectionLost()
     showHeartBeatTimeoutWarningBox();
 }
 
-namespace {
-
-void (*recordsHandedOnHook)() = nullptr;
-
-void recordsHandedOn()
-{
-    if (recordsHandedOnHook)
-        recordsHandedOnHook();
-}
-
-} // namespace
-
 void PushService::resultRequestData(const QString &frame)
 {
     // Most frames carry one line.
@@ -376,8 +337,8 @@ void PushService::resultRequestData(const QString &frame)
             RatePushData::appendFromText(r->toString(), m_lineRecords);
             if (m_lineRecords.isEmpty())
                 return;
-            recordsHandedOn();
-            m_holdRates = rateTickFarEnough();
+            RatePacer::shared().recordsComing();
+            m_holdRates = RatePacer::shared().mayHoldRates();
             for (PushRecord &record : m_lineRecords)
                 calculatingAndThroughPushData(std::move(record), false);
             m_lineRecords.clear(); // (its room stays for the next frame)
@@ -396,8 +357,8 @@ void PushService::resultRequestData(const QString &frame)
         writeLog(kPushResponse, frame, important);
 
     if (std::any_of(lines.cbegin(), lines.cend(), [](const PushLine &line) { return !line.records.isEmpty(); }))
-        recordsHandedOn();
-    m_holdRates = rateTickFarEnough();
+        RatePacer::shared().recordsComing();
+    m_holdRates = RatePacer::shared().mayHoldRates();
     for (PushLine &line : lines) {
         // Rates held go ahead of any other line.
         if (line.records.isEmpty())
@@ -422,11 +383,6 @@ void PushService::resultRequestData(const QString &frame)
             }
         }
     }
-}
-
-void PushService::setRecordsHandedOnHook(void (*hook)())
-{
-    recordsHandedOnHook = hook;
 }
 
 void PushService::calculatingAndThroughPushData(PushRecord record, bool isOrdType)
@@ -579,22 +535,6 @@ bool PushService::handOnHeldForTick(std::shared_ptr<void> &key, const std::funct
     return true;
 }
 
-void PushService::holdRatesUntil(std::chrono::steady_clock::time_point due)
-{
-    g_rateTickDueNs = std::max<qint64>(1, steadyNs(due));
-}
-
-bool PushService::handOnHeldRates(std::function<void()> whenHandled)
-{
-    g_rateTickDueNs = 0;
-    std::shared_ptr<void> key;
-    bool waiting = false;
-    std::lock_guard l(g_servicesMutex);
-    for (PushService *service : g_services)
-        waiting = service->handOnHeldForTick(key, whenHandled) || waiting;
-    return waiting;
-}
-
 bool PushService::hasRatesInHand() const
 {
     std::lock_guard l(m_batchMutex);
@@ -603,13 +543,6 @@ bool PushService::hasRatesInHand() const
         return true;
     const std::shared_ptr<RecordBatch> last = m_lastQueued[General].lock();
     return last && !last->handled;
-}
-
-bool PushService::ratesInHand()
-{
-    std::lock_guard l(g_servicesMutex);
-    return std::any_of(g_services.cbegin(), g_services.cend(),
-                       [](const PushService *service) { return service->hasRatesInHand(); });
 }
 
 int PushService::heldRateCount() const

@@ -40,6 +40,8 @@ class OperationQueue;
 class PushService : public QObject
 {
     Q_OBJECT
+    friend class RatePacer;
+
 public:
     // The pace of the beacon check: a check every second, our beacon every
     // ten, and the time-out after this many checks without a beacon.
@@ -75,33 +77,17 @@ public:
     void startWithFrameSource(PushRecordHandler handler);
     // One text frame of such a stream, handled as the WebSocket's are. GUI thread.
     void receiveFrame(const QString &frame) { webSocketDidReceiveMessage(frame); }
-    // Called on the GUI thread when a frame's records are about to be handed
-    // to the receive queues (the screens' rate tick starts from it while
-    // rates flow, so that the frame's rates already wait for it). One for the
-    // process, none by default; set it on the GUI thread.
-    static void setRecordsHandedOnHook(void (*hook)());
-
-    // The screens' rate tick runs and is due then (GUI thread; the tick calls
-    // it when it starts). Until it fires, the live rates for the general
-    // receive queue wait in its open batch instead of waking the queue, and
-    // go to the queue together in time for the tick: with the first frame
-    // read less than RateHoldLeadMs before the tick is due, else when it
-    // fires (handOnHeldRates). Any other record (an event, an execution's
-    // lane aside, a beacon, an error, a replay), a new stream and the
-    // stream's end hand the held rates on at once, ahead of it.
-    static void holdRatesUntil(std::chrono::steady_clock::time_point due);
-    static constexpr int RateHoldLeadMs = 20;
-    // The tick fires, or goes (GUI thread): nothing is held from now on and
-    // every push connection hands its held rates to the general queue. True
-    // when rates handed on so far are still to be handled there: then
-    // whenHandled is called once, on a receive queue's thread or where the
-    // last of them is dropped, when they have been handled and their rows
-    // handed on to the screens' queues. False when all of them have been.
-    static bool handOnHeldRates(std::function<void()> whenHandled = {});
-    // Whether a push connection holds live rates for the tick, or rates
-    // handed on are still to be handled by the general receive queue: a
-    // tick firing now would wait for them. GUI thread.
-    static bool ratesInHand();
+    // The screens' rate tick (RatePacer) paces the live rates: before a frame's
+    // records are handed on the connection tells the pacer (GUI thread),
+    // and while the tick runs and is due later than RatePacer::RateHoldLeadMs
+    // the live rates for the general receive queue wait in its open batch
+    // instead of waking the queue, and go to the queue together in time for
+    // the tick: with the first frame read less than the lead before the tick
+    // is due, else when it fires (RatePacer::handOnHeldRates). Any other
+    // record (an event, an execution's lane aside, a beacon, an error, a
+    // replay), a new stream and the stream's end hand the held rates on at
+    // once, ahead of it.
+    //
     // The live rates this connection holds for the tick now (diagnostics
     // and tests).
     int heldRateCount() const;

@@ -1,6 +1,7 @@
 #include "quickorder/QuickOrderCore.h"
 
 #include <cmath>
+#include "WebService/dto/OrderLegs.h"
 #include "core/LocalizedText.h"
 #include "platform/Assert.h"
 #include "ui/kit/MinPipDict.h"
@@ -165,7 +166,7 @@ void QuickOrderCore::send(std::function<Result(QuickOrderService &)> call, std::
 
 void QuickOrderCore::requestHandled()
 {
-    CVN_ASSERT(platform::isMainThread(), platform::runOnMain(this, [this] { requestHandled(); }); return );
+    CVN_ASSERT(platform::isMainThread(), return );
     if (m_requestsInFlight > 0)
         --m_requestsInFlight;
     // The executions pushed meanwhile, in order, until another request goes out.
@@ -328,6 +329,8 @@ void QuickOrderCore::makeLeftViewFlash(bool bidPane)
 void QuickOrderCore::sendOrder(bool isNewDoten)
 {
     const InputOrderDto order = m_inputOrderDto;
+    // (A broken contract is reported; the service's refusal answers the order.)
+    CVN_ASSERT(orderlegs::carriesOrderFields(order), (void)0);
     const bool composite = sendsComposite();
     const CompositeLegs legs =
         composite ? buildStreamingCompositParams(order, m_choices, m_policy, *m_stepperValue) : CompositeLegs{};

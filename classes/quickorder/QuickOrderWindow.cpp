@@ -40,6 +40,7 @@
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/kit/ActionAvailability.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -521,15 +522,15 @@ void QuickOrderWindow::observeNotifications()
     center.removeObserver(this);
     center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
                        [this](const platform::Notification &) { changeToolTip(); });
-    center.addObserver(this, QStringLiteral("NOTIFYCATION_CHANGE_CURRENCY_PAIR"),
+    center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
                        [this](const platform::Notification &) { doUpdateCurrencyPairPopup(); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_CHANGE_DESIGN_SETTING"),
+    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                        [this](const platform::Notification &) { applyDesignSetting(); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING"),
+    center.addObserver(this, NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING,
                        [this](const platform::Notification &) { applyOrderOperationSettings(); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK"),
+    center.addObserver(this, NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK,
                        [this](const platform::Notification &n) { linkForceChangeCurrencyPair(n.object); });
-    center.addObserver(this, QStringLiteral("NOTIFICATION_CHANGE_LOT_NUMBER_SETTING"),
+    center.addObserver(this, NOTIFICATION_CHANGE_LOT_NUMBER_SETTING,
                        [this](const platform::Notification &) { updateLotNumberFromSetting(); });
 }
 

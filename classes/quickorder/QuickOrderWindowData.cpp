@@ -39,6 +39,7 @@
 #include "ui/widgets/MyBevelView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "ui/widgets/StepperValue.h"
+#include "core/Notifications.h"
 
 using quickorder::Input;
 
@@ -131,8 +132,7 @@ void QuickOrderWindow::actSelectCurrencyPair(const QString &pair)
     if (group != 0) {
         // The whole group moves, this window with it, when the news comes back.
         platform::NotificationCenter::defaultCenter().postNotificationName(
-            QStringLiteral("NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK"),
-            QVariant(QStringList{QString::number(group), pair}));
+            NOTIFICATION_CHANGE_CURRENCY_PAIR_LINK, QVariant(QStringList{QString::number(group), pair}));
         if (m_popoverController) {
             m_popoverController->close();
             m_popoverController = nullptr;

@@ -45,6 +45,7 @@
 #include "ui/formatters/ValidateIntFrom0To999999999.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "core/Notifications.h"
 
 namespace {
 const QString kCurrPair = QStringLiteral("currpairText");
@@ -53,7 +54,6 @@ const QString kAsk = QStringLiteral("askRate");
 const QString kChange = QStringLiteral("changeRatio");
 const QString kLot = QStringLiteral("lot");
 const QString kUnit = QStringLiteral("strUnit");
-const QString kChangeFont = QStringLiteral("changeFont");
 
 QString textOf(const OptionalText &text)
 {
@@ -245,7 +245,7 @@ void RateListViewCtr::whenLoadWindowsDefault()
     }
     setStringForToolTipsAndTitle();
     setToolTips();
-    observe(kChangeFont, [this] { changeFontSize(); });
+    observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { setToolTips(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
 }
@@ -626,8 +626,8 @@ void RateListViewCtr::valueChange(const QString &currencyPairText, const QString
         }
     // The rate panels of every tab and the other tabs' rate lists show the lot.
     ScreenRequests &screens = screenRequests();
-    screens.updateScreenLayoutOfType(4, ScreenRequests::Tabs::Every);
-    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
+    screens.updateScreenLayoutOfType(ScreenKind::RatePanel, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(ScreenKind::RateList, ScreenRequests::Tabs::Others);
 }
 
 // ---- Drawing ----

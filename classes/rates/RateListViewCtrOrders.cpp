@@ -84,7 +84,7 @@ void RateListViewCtr::setStateMenuAndTitle(qint16 code, bool updateSetting)
     if (updateSetting) {
         updateOrderSetting(code);
         // Every rate list of every tab follows the method.
-        screenRequests().updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Every);
+        screenRequests().updateScreenLayoutOfType(ScreenKind::RateList, ScreenRequests::Tabs::Every);
     }
     setMenuState(code);
     setWindowTitle(code);

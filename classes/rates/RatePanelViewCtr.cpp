@@ -402,7 +402,7 @@ void RatePanelViewCtr::changeOrderMethod(qint16 orderMethod, bool update)
         updateOrderSetting(orderMethod);
         // Every rate panel of every tab follows the method; a panel outside
         // the main window follows on its own.
-        if (!screenRequests().updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Every))
+        if (!screenRequests().updateScreenLayoutOfType(ScreenKind::RatePanel, ScreenRequests::Tabs::Every))
             updateScreenLayout();
     }
     setWindowTitle();
@@ -655,8 +655,8 @@ void RatePanelViewCtr::valueChange(const QString &currencyPairText, const QStrin
     row->lotNum.setValue(value);
     // The rate lists of every tab and the other tabs' rate panels show the lot.
     ScreenRequests &screens = screenRequests();
-    screens.updateScreenLayoutOfType(3, ScreenRequests::Tabs::Every);
-    screens.updateScreenLayoutOfType(kScreenType, ScreenRequests::Tabs::Others);
+    screens.updateScreenLayoutOfType(ScreenKind::RateList, ScreenRequests::Tabs::Every);
+    screens.updateScreenLayoutOfType(ScreenKind::RatePanel, ScreenRequests::Tabs::Others);
 }
 
 void RatePanelViewCtr::becomeFocus(QWidget *sender)

@@ -16,6 +16,7 @@
 #include "core/settings/MarginStatusBarSetting.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderSettings.h"
+#include "platform/Assert.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "platform/MainThread.h"
@@ -171,18 +172,44 @@ void InitialDataLoader::startInitialLoad(const LoginInputs &inputs, InitialLoadV
         return;
     }
     m_poll = std::make_shared<NoticePoll>(m_deps.getDataNotify);
-    m_state = State::Loading;
+    moveTo(State::Loading);
     m_thread = new LoadThread([this, inputs, view, poll = m_poll] {
         if (!doLoad(inputs, view)) {
-            m_state = State::Failed;
+            moveTo(State::Failed);
             return;
         }
-        m_state = State::HandedOver;
+        moveTo(State::HandedOver);
         // The rest of the session this thread runs the notice poll.
         poll->startTimerGetNotification();
-        m_state = State::Finished;
+        moveTo(State::Finished);
     });
     m_thread->start();
+}
+
+bool InitialDataLoader::isStep(State from, State to)
+{
+    switch (to) {
+    case State::Idle:
+        return false;
+    case State::Loading:
+        return from == State::Idle || from == State::Failed || from == State::Finished || from == State::Loading
+            || from == State::WaitingForStartup;
+    case State::WaitingForStartup:
+        return from == State::Loading;
+    case State::Failed:
+        return from == State::Loading || from == State::WaitingForStartup;
+    case State::HandedOver:
+        return from == State::Loading;
+    case State::Finished:
+        return from == State::HandedOver;
+    }
+    return false;
+}
+
+void InitialDataLoader::moveTo(State next)
+{
+    CVN_ASSERT(isStep(m_state.load(), next), (void)0);
+    m_state = next;
 }
 
 void InitialDataLoader::stopTimerGetNotification()
@@ -264,12 +291,12 @@ void InitialDataLoader::advance(InitialLoadView *view)
 bool InitialDataLoader::doLoad(const LoginInputs &inputs, InitialLoadView *view)
 {
     if (m_deps.waitUntilStartupComplete) {
-        m_state = State::WaitingForStartup;
+        moveTo(State::WaitingForStartup);
         m_deps.waitUntilStartupComplete();
     }
     if (m_cancelled)
         return false;
-    m_state = State::Loading;
+    moveTo(State::Loading);
     WebService &service = *m_deps.service;
     DataProvider &cache = *m_deps.cache;
 

@@ -147,6 +147,14 @@ public:
 private:
     // The load thread's body; answers whether it handed over.
     bool doLoad(const LoginInputs &inputs, InitialLoadView *view);
+    // The load's states move only by these steps: a load starts (Idle,
+    // Failed or Finished to Loading), waits for the start-up and goes on
+    // (Loading and WaitingForStartup, either way), fails (from either of
+    // those) or hands over (from Loading), and its poll ends (HandedOver to
+    // Finished). Another step is a broken contract; the state moves all the
+    // same.
+    static bool isStep(State from, State to);
+    void moveTo(State next);
     void setFinishPull(bool value);
     SettingInfo *settings() const;
     Calculation &calculation();

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include "core/settings/ForegroundSetting.h"
 #include "settings/BaseOrderSettingViewCtrl.h"
+#include "core/Notifications.h"
 
 class QComboBox;
 class QLabel;
@@ -64,7 +65,7 @@ class ForeGroundSettingViewCtrl : public ChoiceSettingViewCtrl
 {
     Q_OBJECT
 public:
-    static inline const QString kChangeForegroundSetting = QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
+    static inline const QString &kChangeForegroundSetting = NOTIFICAION_CHANGE_FOREGROUND_SETTING;
     static inline const QString &kChangeForegroundOrderSetting = NOTIFICAION_CHANGE_FOREGROUND_ORDER_SETTING;
 
     explicit ForeGroundSettingViewCtrl(const std::shared_ptr<OrderSettings> &orderSettings, QWidget *parent = nullptr);

@@ -247,14 +247,14 @@ void MainOrderSettingViewCtrl::pushOKButton()
 
     // The screens that read the changed settings lay themselves out anew.
     const auto op = m_orderSettings->orderOperation();
-    QList<int> types = {3, 4};
+    QList<ScreenKind> types = {ScreenKind::RateList, ScreenKind::RatePanel};
     if (op->oneClick != m_oneClickinitial)
-        types << 9 << 1;
+        types << ScreenKind::PositionSummary << ScreenKind::PositionAndOrderList;
     if (op->oneClickDotenOrder != m_oneClickDotenOrderInitial)
-        types << 9 << 1;
+        types << ScreenKind::PositionSummary << ScreenKind::PositionAndOrderList;
     if (op->positionLock != m_positionLockInitial)
-        types << 1;
-    for (int type : std::as_const(types))
+        types << ScreenKind::PositionAndOrderList;
+    for (ScreenKind type : std::as_const(types))
         screenRequests().updateScreenLayoutOfType(type, ScreenRequests::Tabs::Every);
 
     auto &center = platform::NotificationCenter::defaultCenter();
@@ -264,7 +264,7 @@ void MainOrderSettingViewCtrl::pushOKButton()
         center.postNotificationName(OrderSettingNotifications::changeLotNumberSetting);
 
     shellRequests().refreshMarginStatusBar();
-    if (screenRequests().checkExistScreen(14))
+    if (screenRequests().checkExistScreen(ScreenKind::DealingAuto))
         center.postNotificationName(OrderSettingNotifications::changeCalendarBase);
     else
         requestProfitLossSummary();

@@ -330,11 +330,11 @@ void OrderSettingDlgCtrl::pushBtnDone()
     op->oneClick = m_comboOneClickClose->currentIndex() == 0;
     m_orderSettings->copyDataToInstance();
 
-    screenRequests().updateScreenLayoutOfType(3, ScreenRequests::Tabs::Selected);
-    screenRequests().updateScreenLayoutOfType(4, ScreenRequests::Tabs::Selected);
+    screenRequests().updateScreenLayoutOfType(ScreenKind::RateList, ScreenRequests::Tabs::Selected);
+    screenRequests().updateScreenLayoutOfType(ScreenKind::RatePanel, ScreenRequests::Tabs::Selected);
     if (op->oneClick != m_oneClickAtOpening) {
-        screenRequests().updateScreenLayoutOfType(9, ScreenRequests::Tabs::Selected);
-        screenRequests().updateScreenLayoutOfType(1, ScreenRequests::Tabs::Selected);
+        screenRequests().updateScreenLayoutOfType(ScreenKind::PositionSummary, ScreenRequests::Tabs::Selected);
+        screenRequests().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, ScreenRequests::Tabs::Selected);
     }
     shellRequests().setLoginInfo(initial->crossOrder == 1);
     accept();

@@ -11,6 +11,7 @@
 #include "core/LocalizedText.h"
 #include "platform/Format.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordPrinters.h"
 #include "support/Wait.h"
 
 namespace {

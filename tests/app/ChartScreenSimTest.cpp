@@ -73,7 +73,7 @@ TEST_F(ChartScreenSimTest, ChartsOpenLinkTakeDropsOrderAndComeBackAfterARestart)
     }
     ChartViewCtr *a = charts.at(0);
     ChartViewCtr *b = charts.at(1);
-    EXPECT_TRUE(window->answers().checkExistScreen(2));
+    EXPECT_TRUE(window->answers().checkExistScreen(ScreenKind::Chart));
     // The main window with its two charts, for the gallery.
     QCoreApplication::processEvents();
     EXPECT_TRUE(

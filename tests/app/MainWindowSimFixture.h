@@ -172,7 +172,7 @@ protected:
             return nullptr;
         };
         if (!find())
-            window->answers().openScreenOfType(type);
+            window->answers().openScreenOfType(ScreenKind(type));
         NSBaseViewController *screen = nullptr;
         EXPECT_TRUE(testsupport::waitFor(
             [&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));

@@ -140,9 +140,9 @@ TEST_F(MainWindowSimTest, TheFirstStartOpensTheDefaultLayoutAndTheNextStartTheLa
         },
         10000));
     // The screens are in the fan-out of the first tab.
-    EXPECT_TRUE(window->answers().checkExistScreen(3));
+    EXPECT_TRUE(window->answers().checkExistScreen(ScreenKind::RateList));
     EXPECT_TRUE(window->tabs().checkExistInCurrentScreen(9));
-    EXPECT_FALSE(window->answers().checkExistScreen(2));
+    EXPECT_FALSE(window->answers().checkExistScreen(ScreenKind::Chart));
     // Nothing of the web engine or of OpenGL is loaded before a web page
     // opens.
     EXPECT_EQ(mappedWebEngineAndGl(), QStringList());

@@ -22,7 +22,7 @@
 #include "chart/pane/ChartView.h"
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/TrendLineToolBarView.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"

@@ -421,12 +421,14 @@ TEST_F(MainWindowFanOutTest, TheStripsSelectedTabTakesTheExecutionsAndTheLayoutR
          [&] { main.window.tabs().updateChildScreenLayoutForOtherTab(1); },
          {"positions0", "positions2"}},
         // As a window area asks it, through the screen family.
-        {"the family: the selected tab", [&] { family().updateScreenLayoutOfType(1, Tabs::Selected); }, {"positions1"}},
+        {"the family: the selected tab",
+         [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Selected); },
+         {"positions1"}},
         {"the family: the other tabs",
-         [&] { family().updateScreenLayoutOfType(1, Tabs::Others); },
+         [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Others); },
          {"positions0", "positions2"}},
         {"the family: every tab",
-         [&] { family().updateScreenLayoutOfType(1, Tabs::Every); },
+         [&] { family().updateScreenLayoutOfType(ScreenKind::PositionAndOrderList, Tabs::Every); },
          {"positions1", "positions0", "positions2"}},
     };
     for (const auto &c : cases) {

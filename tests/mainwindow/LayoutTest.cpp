@@ -20,6 +20,7 @@
 #include "platform/KeyedArchive.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
+#include "core/Notifications.h"
 
 using namespace tabtest;
 
@@ -364,7 +365,7 @@ TEST(LayoutTest, LogoutWithoutSavingWritesOnlyTheStoreAndRestarts)
     f.window.setDelegate(&delegate);
     QObject observer;
     int logouts = 0;
-    platform::NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("NOTIFICATION_LOGOUT"),
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, NOTIFICATION_LOGOUT,
                                                               [&](const platform::Notification &) { ++logouts; });
     f.window.layoutStore().logoutConfirmDlgDoneWithSaving(false);
 

@@ -124,7 +124,7 @@ TEST_F(MainWinScreensTest, OpenCommandsOpenOnceAndUpdateTheirMenuItems)
     // A new screen without a record takes its type's default size.
     EXPECT_EQ(records(3).first()->rectMDI.size(), QSizeF(354, 202));
     EXPECT_EQ(records(1).first()->rectMDI.size(), QSizeF(670, 221));
-    EXPECT_TRUE(window->answers().checkExistScreen(3));
+    EXPECT_TRUE(window->answers().checkExistScreen(ScreenKind::RateList));
     EXPECT_TRUE(window->tabs().checkExistInCurrentScreen(14));
 }
 

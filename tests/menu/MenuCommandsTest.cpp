@@ -18,6 +18,7 @@
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/design/DesignSettingWinCtrl.h"
 #include "ui/theme/ColorDataBases.h"
+#include "core/Notifications.h"
 
 using namespace menutest;
 using tabtest::whenShown;
@@ -75,7 +76,7 @@ TEST_F(MenuCommandsTest, TheTooltipSwitchRelabelsAndTellsTheWindows)
     QVariant object;
     QObject observer;
     platform::NotificationCenter::defaultCenter().addObserver(
-        &observer, QStringLiteral("changeTooltip"), [&object](const platform::Notification &n) { object = n.object; });
+        &observer, kChangeTooltipNotification, [&object](const platform::Notification &n) { object = n.object; });
     choose(522, 5221);
     EXPECT_FALSE(menu->menuSetting()->isShowTooltip);
     EXPECT_TRUE(ownTooltip(item(511, 5118)).isEmpty());

@@ -9,6 +9,7 @@
 #include "menu/MenuTestSupport.h"
 #include "platform/NotificationCenter.h"
 #include "support/Wait.h"
+#include "core/Notifications.h"
 
 using namespace menutest;
 
@@ -130,11 +131,11 @@ TEST_F(MenuLabelsTest, ChoosingAFontSizeTicksItAndTellsTheWindows)
     int changes = 0;
     QVariant object;
     QObject observer;
-    platform::NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("changeFont"),
-                                                             [&](const platform::Notification &n) {
-                                                                 ++changes;
-                                                                 object = n.object;
-                                                             });
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kChangeFontNotification,
+                                                              [&](const platform::Notification &n) {
+                                                                  ++changes;
+                                                                  object = n.object;
+                                                              });
     auto setting = MenuSetting::initWithDefault();
     setting->fontSize = 1;
     menu->updateSetting(setting);

@@ -23,6 +23,7 @@
 #include "support/SealedHome.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Wait.h"
+#include "core/Notifications.h"
 
 // Chromium inside Qt WebEngine frees some of its own objects through a sized
 // delete of another type (AddressSanitizer's new-delete-type-mismatch, every
@@ -153,7 +154,7 @@ TEST(WebWinWindow, CtrlWAndTheLogoutCloseTheWindowAndTellItsDelegate)
     WebWinCtr window(QStringLiteral("WebWinCtr"), QString());
     window.setWebWinDelegate([&told] { ++told; });
     window.show();
-    platform::NotificationCenter::defaultCenter().postNotificationName(QStringLiteral("NOTIFICATION_LOGOUT"));
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICATION_LOGOUT);
     ASSERT_TRUE(testsupport::waitFor([&] { return !window.isVisible(); }));
     EXPECT_EQ(told, 2);
 }

@@ -14,6 +14,7 @@
 #include "orders/OneClickOrders.h"
 #include "orders/OrderWinCtrl.h"
 #include "platform/SerialQueue.h"
+#include "support/SoftAsserts.h"
 
 using namespace ordertest;
 
@@ -377,6 +378,21 @@ TEST_F(OneClickOrderSimTest, RefusalSpreadAndNoReply)
     // The lost order went through: the lists read again hold its position
     // beside the account's two.
     EXPECT_EQ(session.cache.getSoftArrPositionListForCalculating().size(), 3);
+}
+
+// Every new order carries its sub id, pair, quantity, order type and a side
+// of "1" or "2" before it is sent: a one-click order without a side breaks
+// that contract (reported here; fatal in the other tests) and still goes to
+// the service, whose answer stands for it as for any order.
+TEST_F(OneClickOrderSimTest, AnOrderWithoutItsSideBreaksTheOrderContract)
+{
+    testsupport::SoftAssertScope soft;
+    const int before = session.countOf(kNormal);
+    oneClick(QStringLiteral("1"), QStringLiteral("0"), 3);
+    waitDone();
+    EXPECT_TRUE(soft.messages().join(u'\n').contains(QStringLiteral("carriesOrderFields")))
+        << soft.messages().join(u'\n').toStdString();
+    EXPECT_EQ(session.countOf(kNormal), before + 1);
 }
 
 TEST_F(OneClickOrderSimTest, CloseAndReverseAlwaysTellsThePositionList)

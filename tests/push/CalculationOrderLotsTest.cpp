@@ -15,6 +15,11 @@ struct LotsCase
     const char *onOrder;
 };
 
+void PrintTo(const LotsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // Held: USD/JPY ("1") 4 bought with 240200 margin, EUR/USD ("2") 1 sold;
 // 40000 per lot: pair 1 gives max(buys, sells) x 40000 - 240200, pair 2
 // max(buys, 1 + sells) x 40000.

@@ -155,6 +155,11 @@ struct FixedAmountCase
     const char *expected;
 };
 
+void PrintTo(const FixedAmountCase &c, std::ostream *os)
+{
+    *os << "buy margin " << c.buyMargin << " per lot, expected " << c.expected;
+}
+
 class FixedAmountMargin : public ::testing::TestWithParam<FixedAmountCase>, protected MarketFixture
 {
 };
@@ -180,7 +185,8 @@ TEST_P(FixedAmountMargin, LargerSideTimesPerLotMarginOfAtLeast100)
 }
 
 INSTANTIATE_TEST_SUITE_P(PerLot, FixedAmountMargin,
-                         ::testing::Values(FixedAmountCase{"50000", "150000"}, FixedAmountCase{"80", "50000"}));
+                         ::testing::Values(FixedAmountCase{"50000", "150000"}, FixedAmountCase{"80", "50000"}),
+                         [](const auto &param) { return std::string("BuyMargin") + param.param.buyMargin; });
 
 TEST_F(CalculationTest, NewPositionWithoutOwnRateIsNotValuedAgainstOne)
 {

@@ -14,6 +14,11 @@ struct SplitCase
     const char *carryAfter;
 };
 
+void PrintTo(const SplitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 QString joined(const QStringList &lines) { return lines.join(u'|'); }
 
 class PushLineSplitterTable : public ::testing::TestWithParam<SplitCase>

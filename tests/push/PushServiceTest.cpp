@@ -3,6 +3,7 @@
 // their receive queues, the hold-back during the initial load, the beacon
 // check and what happens when the beacon or the stream is lost.
 #include "push/PushService.h"
+#include "push/RatePacer.h"
 
 #include "WebService/ConnectionTestSupport.h"
 #include "WebService/NSCustomResult.h"
@@ -300,16 +301,12 @@ TEST(PushServiceFrameTest, EveryLineOfTheFramesGivesItsRecordsInOrder)
     setAppDelegate(nullptr);
 }
 
-// A frame that hands records on tells the hook once, on the GUI thread,
-// before it hands them on (the screens' rate tick starts from it, so that
-// the frame's rates already wait for it); a frame that hands nothing on (a beacon, the first part of a cut
-// line) tells it nothing.
-namespace {
-int g_handedOnCalls = 0;
-int g_handedOnOffGuiThread = 0;
-} // namespace
-
-TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsTheHookOnce)
+// A frame that hands records on tells the rate pacer once, on the GUI thread
+// (the pacer asserts it), before it hands them on (the screens' rate tick
+// starts from it, so that the frame's rates already wait for it); a frame
+// that hands nothing on (a beacon, the first part of a cut line) tells it
+// nothing.
+TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsThePacerOnce)
 {
     struct Case
     {
@@ -328,25 +325,18 @@ TEST(PushServiceFrameTest, AFrameThatHandsRecordsOnTellsTheHookOnce)
     };
     PushDelegate delegate;
     setAppDelegate(&delegate);
-    PushService::setRecordsHandedOnHook([] {
-        ++g_handedOnCalls;
-        if (!platform::isMainThread())
-            ++g_handedOnOffGuiThread;
-    });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        g_handedOnCalls = 0;
+        const int before = RatePacer::shared().framesHandedOn();
         Collector collector;
         PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
         service.startWithFrameSource(collector.handler());
         for (const QString &frame : c.frames)
             service.receiveFrame(frame);
-        EXPECT_EQ(g_handedOnCalls, c.calls);
+        EXPECT_EQ(RatePacer::shared().framesHandedOn() - before, c.calls);
         service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
         ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
     }
-    PushService::setRecordsHandedOnHook(nullptr);
-    EXPECT_EQ(g_handedOnOffGuiThread, 0);
     setAppDelegate(nullptr);
 }
 
@@ -462,10 +452,11 @@ TEST(PushServiceFrameTest, RatesHeldForTheTickKeepTheArrivalOrder)
         for (const Step &step : c.steps) {
             switch (step.what) {
             case 'h':
-                PushService::holdRatesUntil(Clock::now() + std::chrono::seconds(60));
+                RatePacer::shared().holdRatesUntil(Clock::now() + std::chrono::seconds(60));
                 break;
             case 'n':
-                PushService::holdRatesUntil(Clock::now() + std::chrono::milliseconds(PushService::RateHoldLeadMs / 2));
+                RatePacer::shared().holdRatesUntil(Clock::now()
+                                                   + std::chrono::milliseconds(RatePacer::RateHoldLeadMs / 2));
                 break;
             case 'f':
                 service.receiveFrame(step.frame);
@@ -474,7 +465,7 @@ TEST(PushServiceFrameTest, RatesHeldForTheTickKeepTheArrivalOrder)
                 }
                 break;
             case 't':
-                PushService::handOnHeldRates();
+                RatePacer::shared().handOnHeldRates();
                 EXPECT_EQ(service.heldRateCount(), 0);
                 break;
             case 'l':
@@ -485,7 +476,7 @@ TEST(PushServiceFrameTest, RatesHeldForTheTickKeepTheArrivalOrder)
                 break;
             }
         }
-        PushService::handOnHeldRates();
+        RatePacer::shared().handOnHeldRates();
         service.receiveFrame(eveLine(QStringLiteral("end")) + u'\n');
         ASSERT_TRUE(waitFor([&] { return collector.whats().contains(QStringLiteral("EVE:end")); }));
         ASSERT_TRUE(waitFor([&] { return collector.size() == c.general.size() + c.executions.size() + 1; }));
@@ -513,7 +504,7 @@ TEST(PushServiceFrameTest, HeldRatesGoWhenTheTickFiresOrTheStreamStopsOrRestarts
         std::function<void(PushService &, Collector &)> end;
     };
     const Case cases[] = {
-        {"the tick fires", [](PushService &, Collector &) { PushService::handOnHeldRates(); }},
+        {"the tick fires", [](PushService &, Collector &) { RatePacer::shared().handOnHeldRates(); }},
         {"the stream stops", [](PushService &service, Collector &) { service.stopService(); }},
         {"a new stream starts",
          [](PushService &service, Collector &) { service.startWithFrameSource([](PushRecord &&, bool) {}); }},
@@ -526,14 +517,14 @@ TEST(PushServiceFrameTest, HeldRatesGoWhenTheTickFiresOrTheStreamStopsOrRestarts
         PushService service(QUrl(QStringLiteral("https://127.0.0.1:1/")));
         service.startWithFrameSource(collector.handler());
         service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing
-        PushService::holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+        RatePacer::shared().holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
         service.receiveFrame(mktLine(QStringLiteral("A,t,1.1,1.2,1")) + u'\n');
         ASSERT_EQ(service.heldRateCount(), 1);
         c.end(service, collector);
         EXPECT_EQ(service.heldRateCount(), 0);
         ASSERT_TRUE(waitFor([&] { return collector.size() == 1; }));
         EXPECT_EQ(collector.whats(), QStringList{QStringLiteral("MKT:A:1.1:1.2")});
-        PushService::handOnHeldRates();
+        RatePacer::shared().handOnHeldRates();
     }
     setAppDelegate(nullptr);
 }
@@ -567,14 +558,14 @@ TEST(PushServiceFrameTest, TheTickIsToldWhenTheRatesItWaitsForHaveBeenHandled)
 
     service.receiveFrame(QStringLiteral("{\"kind\":\"BCN\"}\n")); // the replay of nothing
     // Held, then handed on by the tick: the handler waits at the gate.
-    PushService::holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    RatePacer::shared().holdRatesUntil(std::chrono::steady_clock::now() + std::chrono::seconds(60));
     service.receiveFrame(mktLine(QStringLiteral("A,t,1.1,1.2,1;B,t,2.1,2.2,2")) + u'\n');
     ASSERT_EQ(service.heldRateCount(), 2);
-    EXPECT_TRUE(PushService::handOnHeldRates(whenHandled));
+    EXPECT_TRUE(RatePacer::shared().handOnHeldRates(whenHandled));
     // Handed on at once (no tick runs): still outstanding when the next fires.
     service.receiveFrame(mktLine(QStringLiteral("C,t,3.1,3.2,3")) + u'\n');
     EXPECT_EQ(service.heldRateCount(), 0);
-    EXPECT_TRUE(PushService::handOnHeldRates(whenHandled));
+    EXPECT_TRUE(RatePacer::shared().handOnHeldRates(whenHandled));
     EXPECT_EQ(told.load(), 0);
     {
         std::lock_guard l(gateMutex);
@@ -584,7 +575,7 @@ TEST(PushServiceFrameTest, TheTickIsToldWhenTheRatesItWaitsForHaveBeenHandled)
     ASSERT_TRUE(waitFor([&] { return told.load() >= 2; }));
     EXPECT_EQ(collector.size(), 3);
     EXPECT_GE(handledWhenTold.load(), 2);
-    EXPECT_FALSE(PushService::handOnHeldRates(whenHandled));
+    EXPECT_FALSE(RatePacer::shared().handOnHeldRates(whenHandled));
     EXPECT_EQ(told.load(), 2);
     setAppDelegate(nullptr);
 }

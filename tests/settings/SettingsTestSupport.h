@@ -31,14 +31,15 @@ namespace settingstest {
 
 struct RecordedScreens : ScreenRequests
 {
+    // The screen types (the numbers the layouts store) asked for.
     QList<std::pair<int, Tabs>> relayouts;
     QList<int> openScreens; // what checkExistScreen answers yes for
-    bool updateScreenLayoutOfType(int type, Tabs tabs) override
+    bool updateScreenLayoutOfType(ScreenKind type, Tabs tabs) override
     {
-        relayouts.append({type, tabs});
+        relayouts.append({int(type), tabs});
         return true;
     }
-    bool checkExistScreen(int type) override { return openScreens.contains(type); }
+    bool checkExistScreen(ScreenKind type) override { return openScreens.contains(int(type)); }
     QList<int> types() const
     {
         QList<int> out;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/MarketCondition.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"

@@ -26,6 +26,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
+#include "push/RatePacer.h"
 #include "support/Wait.h"
 
 namespace {
@@ -512,12 +513,12 @@ TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
     // The flow begins with a rate that asks for its tick.
     toList->onRateUpdated(rateRow("1", QStringLiteral("100")));
     ASSERT_TRUE(waitFor([&] { return list.rateTicks == 1; }, 2000));
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
 
     MainCallCounter counter;
     for (int frame = 1; frame <= 3; ++frame) {
-        PushReceiverAdapter::recordsHandedOn(); // a frame read
-        EXPECT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        RatePacer::shared().recordsComing(); // a frame read
+        EXPECT_TRUE(RatePacer::shared().isRunning());
         const QString bid = QString::number(100 + frame);
         std::thread([&] {
             toList->onRateUpdated(rateRow("1", bid));
@@ -540,18 +541,18 @@ TEST(PushReceiverAdapter, WhileRatesFlowTheConnectionsFramesStartTheTick)
     EXPECT_EQ(counter.calls, 0);
 
     // A frame whose tick finds no rate (none for these screens) ends the flow.
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    PushReceiverAdapter::recordsHandedOn();
-    ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
-    PushReceiverAdapter::recordsHandedOn();
-    EXPECT_FALSE(PushReceiverAdapter::isRateTickRunning());
+    ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
+    RatePacer::shared().recordsComing();
+    ASSERT_TRUE(RatePacer::shared().isRunning());
+    ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
+    RatePacer::shared().recordsComing();
+    EXPECT_FALSE(RatePacer::shared().isRunning());
     toList->onRateUpdated(rateRow("1", QStringLiteral("200")));
     ASSERT_TRUE(waitFor([&] { return list.rateTicks == 5; }, 2000));
     EXPECT_EQ(counter.calls, 1);
     EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), u"200");
     EXPECT_EQ(panel.rateTicks, 3);
-    ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+    ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
     EXPECT_EQ(screens.faults.offGuiThread.load(), 0);
     list.push->close();
     panel.push->close();
@@ -564,7 +565,6 @@ struct HeldRatesStream
 {
     HeldRatesStream()
     {
-        PushService::setRecordsHandedOnHook(&PushReceiverAdapter::recordsHandedOn);
         // The dispatch as it reaches the rate list, on the receive queue.
         service.startWithFrameSource([toList = screens.toList](PushRecord &&record, bool) {
             if (const auto *r = std::get_if<RatePushData>(&record))
@@ -572,7 +572,6 @@ struct HeldRatesStream
                     rateRow(qPrintable(r->_symbolCode.value_or(QString())), r->_bidRate.value_or(QString())));
         });
     }
-    ~HeldRatesStream() { PushService::setRecordsHandedOnHook(nullptr); }
 
     static QString frameOf(const QString &bid)
     {
@@ -581,11 +580,11 @@ struct HeldRatesStream
     // The flow begins with a rate that asks for its tick.
     void beginFlow()
     {
-        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
         const int ticksBefore = screens.list.rateTicks;
         service.receiveFrame(frameOf(QStringLiteral("100")));
         ASSERT_TRUE(waitFor([&] { return screens.list.rateTicks == ticksBefore + 1; }, 2000));
-        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
     }
 
     ListAndPanel screens;
@@ -607,10 +606,10 @@ TEST(PushReceiverAdapter, ARateHeldForTheTickReachesTheScreensInThatTick)
         SCOPED_TRACE(frame);
         const QString bid = QString::number(100 + frame);
         stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
-        ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        ASSERT_TRUE(RatePacer::shared().isRunning());
         EXPECT_EQ(stream.service.heldRateCount(), 1);
         // The tick the rate came in has run: the screen has it.
-        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
         EXPECT_EQ(stream.service.heldRateCount(), 0);
         EXPECT_EQ(list.rateTicks, ticksBefore + 1 + frame);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
@@ -662,15 +661,14 @@ TEST(PushReceiverAdapter, AnAwakeGuiThreadHandsTheHeldRatesOnBeforeTheTick)
         handedAt = deliveredAt = -1;
         const qint64 frameAt = clock.nsecsElapsed();
         stream.service.receiveFrame(HeldRatesStream::frameOf(bid));
-        ASSERT_TRUE(PushReceiverAdapter::isRateTickRunning());
+        ASSERT_TRUE(RatePacer::shared().isRunning());
         ASSERT_EQ(stream.service.heldRateCount(), 1);
         ASSERT_EQ(loop.exec(), 0);
         EXPECT_EQ(list.rateTicks, seenTicks + 1);
         EXPECT_EQ(list.lastRate.value(QStringLiteral("1")), bid);
-        EXPECT_GE(handedAt - frameAt,
-                  qint64(PushReceiverAdapter::rateTickMs - PushService::RateHoldLeadMs) * 1'000'000);
+        EXPECT_GE(handedAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - RatePacer::RateHoldLeadMs) * 1'000'000);
         EXPECT_GE(deliveredAt - frameAt, qint64(PushReceiverAdapter::rateTickMs - 4) * 1'000'000);
-        ASSERT_TRUE(waitFor([] { return !PushReceiverAdapter::isRateTickRunning(); }, 2000));
+        ASSERT_TRUE(waitFor([] { return !RatePacer::shared().isRunning(); }, 2000));
     }
     // Without the hand-on before the tick, each tick would wait: one call
     // back a frame.

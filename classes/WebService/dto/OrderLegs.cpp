@@ -28,4 +28,11 @@ InputMultiOrderDto marketLeg(const QString &symbolCode, const QString &side, con
     return leg;
 }
 
+bool carriesOrderFields(const InputOrderDto &order)
+{
+    const auto given = [](const OptionalText &text) { return text && !text->isEmpty(); };
+    return given(order.orderSubId) && given(order.symbolCode) && given(order.orderQty) && given(order.orderType)
+        && (order.side == QLatin1String("1") || order.side == QLatin1String("2"));
+}
+
 } // namespace orderlegs

@@ -14,5 +14,9 @@ InputOrderDto orderOf(const InputMultiOrderDto &leg);
 // every field not named is empty.
 InputMultiOrderDto marketLeg(const QString &symbolCode, const QString &side, const QString &quantity,
                              const QString &openClose, const QString &straddle);
+// Whether an order carries what every new order carries before it is sent:
+// its sub id, pair, quantity and order type, none empty, and its side, "1"
+// (buy) or "2" (sell). The senders assert it.
+bool carriesOrderFields(const InputOrderDto &order);
 
 } // namespace orderlegs

@@ -13,11 +13,9 @@
 #include "platform/MainThread.h"
 #include "platform/NotificationCenter.h"
 #include "ui/theme/ThemeUtils.h"
+#include "core/Notifications.h"
 
 namespace {
-
-const QString kDrawTrendLineNotification = QStringLiteral("DRAW_TREND_LINE_NOTIFICATION");
-const QString kTrendLineChangeComplete = QStringLiteral("TREND_LINE_CHANGE_COMPLETE");
 
 // A chart point's date (seconds since 2001) as a bar time and back.
 double barTime(double pointDate)

@@ -22,7 +22,7 @@
 #include "chart/container/ChartViewContainer.h"
 #include "chart/tools/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/ChartSettingsInfo.h"
 #include "mainwindow/api/MDIDelegate.h"
 #include "mainwindow/api/ShellRequests.h"
@@ -238,8 +238,7 @@ void ChartViewCtr::awakeFromNib()
     }
 
     auto &center = platform::NotificationCenter::defaultCenter();
-    center.addObserver(this, QStringLiteral("changeTooltip"),
-                       [this](const platform::Notification &) { changeToolTip(); });
+    center.addObserver(this, kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
     center.addObserver(this, NOTIFYCATION_CHANGE_CURRENCY_PAIR,
                        [this](const platform::Notification &) { changeCurrencyPair(); });
     center.addObserver(this, NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING,

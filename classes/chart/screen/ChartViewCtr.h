@@ -37,13 +37,7 @@
 #include "mainwindow/api/ScreenRequests.h"
 #include "core/OpenOrderParam.h"
 #include "platform/Types.h"
-
-// A chart's interval given to its link group: the object is a list of two
-// texts, the group and the index of the interval in the interval pop-up.
-inline const QString NOTIFICATION_CHANGE_INTERVAL_LINK = QStringLiteral("NOTIFICATION_CHANGE_INTERVAL_LINK");
-// The order operation settings changed (the link setting among them).
-inline const QString NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING =
-    QStringLiteral("NOTIFICATION_CHANGE_ORDER_OPERATION_SETTING");
+#include "core/Notifications.h"
 
 class ChartSettings;
 class ChartViewContainer;

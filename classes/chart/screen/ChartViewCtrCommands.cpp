@@ -13,7 +13,7 @@
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/records/SettingTrendLineToolBarView.h"
 #include "chart/tools/TrendLineToolBarView.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/OrderInitialSettings.h"
 #include "core/settings/OrderSettings.h"
 #include "core/settings/QuickOrderSetting.h"

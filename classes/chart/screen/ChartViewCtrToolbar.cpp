@@ -9,7 +9,7 @@
 #include "chart/screen/ChartViewCtr.h"
 #include "chart/tools/TrendLineToolBarView.h"
 #include "core/LocalizedText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/Utils.h"
 #include "core/settings/MarketCondition.h"
 #include "core/settings/OrderOperationSettings.h"

@@ -5,10 +5,9 @@
 // the alerts loads from the settings store on first use. Main thread only.
 #include <QList>
 #include "platform/KeyedArchive.h"
+#include "core/Notifications.h"
 #include "platform/Types.h"
 
-// Posted (no object) when the shared alert list changed.
-inline const QString kAlertUpdatedNotification = QStringLiteral("broadcast_notification_alert_updated");
 
 class ChartAlertData : public platform::ArchivedObject
 {

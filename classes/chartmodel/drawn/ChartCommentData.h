@@ -6,11 +6,10 @@
 #include <QDateTime>
 #include <QList>
 #include "platform/KeyedArchive.h"
+#include "core/Notifications.h"
 #include "platform/Types.h"
 #include "appearance/ColorCorvane.h"
 
-// Posted (no object) when the shared comment list changed.
-inline const QString kCommentUpdatedNotification = QStringLiteral("broadcast_notification_comment_updated");
 
 class ChartCommentData : public platform::ArchivedObject
 {

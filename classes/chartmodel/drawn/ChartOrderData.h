@@ -7,10 +7,7 @@
 #include <optional>
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
-
-// Posted (no object, no payload) on every change of the order or trigger
-// placement list.
-inline const QString BROADCAST_NOTIFICATION_ORDER_UPDATED = QStringLiteral("BROADCAST_NOTIFICATION_ORDER_UPDATED");
+#include "core/Notifications.h"
 
 class ChartOrderData : public platform::ArchivedObject
 {

@@ -5,10 +5,7 @@
 #include <optional>
 #include "platform/KeyedArchive.h"
 #include "platform/Types.h"
-
-// Posted (no object, no payload) on every change of the position placement list.
-inline const QString BROADCAST_NOTIFICATION_POSITION_UPDATED =
-    QStringLiteral("BROADCAST_NOTIFICATION_POSITION_UPDATED");
+#include "core/Notifications.h"
 
 class ChartPositionData : public platform::ArchivedObject
 {

@@ -6,10 +6,7 @@
 #include <QString>
 #include <memory>
 #include "chartmodel/drawn/TrendLine.h"
-
-// Posted (no object) by a chart pane after it stored a changed list; every
-// other pane reads the list again.
-inline const QString TRENDLINE_NOTIFICATION = QStringLiteral("corvane.trendline.notification");
+#include "core/Notifications.h"
 
 class TrendlineData
 {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/ScreenKind.h"
+
 namespace platform {
 class ArchivedObject;
 }
@@ -18,26 +20,22 @@ public:
 
     // Which tabs a request reaches.
     enum class Tabs { Selected, Others, Every };
-    // The layout refresh (updateScreenLayout) of the screens of the type in
+    // The layout refresh (updateScreenLayout) of the screens of the kind in
     // the tabs. False when no main window holds screens: nothing was done.
-    virtual bool updateScreenLayoutOfType(int screenType, Tabs tabs)
+    virtual bool updateScreenLayoutOfType(ScreenKind screenType, Tabs tabs)
     {
         (void)screenType, (void)tabs;
         return false;
     }
-    // True when some tab holds a screen of the type (0 order list,
-    // 1 positions and orders, 2 chart, 3 rate list, 4 rate panel, 5 margin
-    // status, 6 dealing history, 7 order history, 8 transfer history,
-    // 9 position summary, 10 news, 11 swap-point list, 12 trading
-    // conditions, 14 today's dealings). Any thread.
-    virtual bool checkExistScreen(int screenType)
+    // True when some tab holds a screen of the kind. Any thread.
+    virtual bool checkExistScreen(ScreenKind screenType)
     {
         (void)screenType;
         return false;
     }
-    // Opens a screen of the type in the selected tab as its open command
+    // Opens a screen of the kind in the selected tab as its open command
     // does (or brings the open one forward).
-    virtual void openScreenOfType(int screenType) { (void)screenType; }
+    virtual void openScreenOfType(ScreenKind screenType) { (void)screenType; }
     // A new chart screen in the selected tab with the chart settings (a
     // ChartSettings, which the screen keeps as its own), as the new-chart
     // command adds one: a tab that takes no more charts gets the main

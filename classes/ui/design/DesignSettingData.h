@@ -11,10 +11,7 @@
 #include <memory>
 #include "platform/KeyedArchive.h"
 #include "appearance/ColorCorvane.h"
-
-// Posted (no object) after a new process-wide set has been installed and the
-// badges redrawn; observers read their colours again.
-inline const QString NOTIFICATION_CHANGE_DESIGN_SETTING = QStringLiteral("NOTIFICATION_CHANGE_DESIGN_SETTING");
+#include "core/Notifications.h"
 
 // index, getter, setter, archive key, defaults key ("" for the margin-bar colours)
 #define CVN_DESIGN_COLORS(X)                                                                                              \

@@ -14,7 +14,7 @@
 
 #include "core/AppState.h"
 #include "core/LocalizedText.h"
-#include "core/PairNotifications.h"
+#include "core/Notifications.h"
 #include "core/settings/MarketCondition.h"
 #include "platform/NotificationCenter.h"
 #include "push/DataProvider.h"

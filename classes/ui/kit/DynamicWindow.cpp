@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <cmath>
 #include "platform/NotificationCenter.h"
+#include "core/Notifications.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ int points(double v)
 
 QString DynamicWindow::logoutNotificationName()
 {
-    return QStringLiteral("NOTIFICATION_LOGOUT");
+    return NOTIFICATION_LOGOUT;
 }
 
 DynamicWindow::DynamicWindow(QWidget *parent, Qt::WindowFlags flags)

@@ -1,131 +1,17 @@
 #include "ui/kit/PushReceiverAdapter.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
-#include <vector>
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
-#include "push/PushService.h"
+#include "push/RatePacer.h"
 
 void PushReceiverHooks::onRatesUpdated(const QList<push::RateRow> &rates)
 {
     for (const push::RateRow &rate : rates)
         onRateUpdated(rate);
 }
-
-namespace {
-
-// The adapters whose first rate of a tick has come, whether the tick runs
-// (the GUI thread has started its timer and takes them when it fires), and
-// whether a request to start it is on its way to the GUI thread.
-struct TickRequests
-{
-    QMutex mutex;
-    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
-    bool running = false;
-    bool posted = false;
-};
-
-TickRequests &tickRequests()
-{
-    static TickRequests requests;
-    return requests;
-}
-
-} // namespace
-
-// The rate tick of every window and screen: one timer on the GUI thread
-// hands each adapter with rates waiting its rates in one go, so the screens
-// of a tab take their rates, and repaint, together once a tick instead of
-// each at a moment of its own. It starts from the first rate after a tick
-// (a request posted to the GUI thread) or, while rates flow, from the push
-// connection's next frame of records, which the GUI thread reads anyway: the
-// rates that frame brings then find the tick running and cost the GUI thread
-// no wake of their own. While it runs the push connection holds the live
-// rates back from the receive queue and hands them on together before the
-// tick is due (PushService::holdRatesUntil); a tick that fires while rates
-// handed on are still being handled delivers when the queue is done with
-// them, so every rate read before the tick fired reaches the screens in it.
-// The GUI thread, awake for something else (a frame, the ticker's step) and
-// about to sleep, hands the held rates on once the tick is that near, and
-// fires a tick due within EarlyTickNs that would not wait for the receive
-// queue, so that neither the hand-on nor the tick needs a wake-up of its own.
-class RateTicks : public QObject
-{
-public:
-    static RateTicks &shared()
-    {
-        if (!instance())
-            instance() = new RateTicks(QCoreApplication::instance());
-        return *instance();
-    }
-    static RateTicks *existing() { return instance().data(); }
-
-    // Starts the tick unless it runs (or has fired and waits for the
-    // receive queue: its delivery takes every adapter waiting).
-    void start()
-    {
-        if (m_timer.isActive() || m_awaitingQueue)
-            return;
-        {
-            TickRequests &requests = tickRequests();
-            QMutexLocker l(&requests.mutex);
-            requests.running = true;
-        }
-        m_timer.start();
-        m_due = std::chrono::steady_clock::now() + std::chrono::milliseconds(PushReceiverAdapter::rateTickMs);
-        m_heldHandedOn = false;
-        PushService::holdRatesUntil(m_due);
-    }
-    // Records are on their way: while rates flow (the last tick had some),
-    // the tick starts now.
-    void recordsComing()
-    {
-        if (m_flowing)
-            start();
-    }
-    bool isRunning() const { return m_timer.isActive() || m_awaitingQueue; }
-
-    // Gone with the application object: a later one starts its own tick.
-    ~RateTicks() override
-    {
-        PushService::handOnHeldRates(); // nothing stays held
-        TickRequests &requests = tickRequests();
-        QMutexLocker l(&requests.mutex);
-        requests.running = false;
-    }
-
-private:
-    explicit RateTicks(QObject *parent);
-    static QPointer<RateTicks> &instance()
-    {
-        static QPointer<RateTicks> ticks;
-        return ticks;
-    }
-    void tick();
-    // The tick's delivery to the adapters waiting.
-    void deliver();
-    // The GUI thread is about to sleep.
-    void beforeSleep();
-
-    // A tick this near when the GUI thread is about to sleep fires then,
-    // unless it would wait for the receive queue (a call back, as much a
-    // wake-up as its timer): its rates reach the screens that much sooner,
-    // and a rate that comes in the meantime starts the next tick, as it
-    // would after the timer.
-    static constexpr std::chrono::nanoseconds EarlyTickNs = std::chrono::milliseconds(4);
-
-    QTimer m_timer;
-    std::chrono::steady_clock::time_point m_due;
-    bool m_heldHandedOn = false;
-    bool m_flowing = false;
-    bool m_awaitingQueue = false;
-};
 
 // The adapter's part that lives with the widget, on the GUI thread: it
 // follows whether the widget is shown and closes the adapter when the widget
@@ -159,65 +45,6 @@ protected:
 private:
     std::weak_ptr<PushReceiverAdapter> m_adapter;
 };
-
-RateTicks::RateTicks(QObject *parent)
-    : QObject(parent)
-{
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(PushReceiverAdapter::rateTickMs);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread()))
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { beforeSleep(); });
-}
-
-void RateTicks::beforeSleep()
-{
-    if (!m_timer.isActive())
-        return;
-    const auto left = m_due - std::chrono::steady_clock::now();
-    if (left <= EarlyTickNs && !PushService::ratesInHand()) {
-        m_timer.stop();
-        tick();
-    } else if (left <= std::chrono::milliseconds(PushService::RateHoldLeadMs) && !m_heldHandedOn) {
-        // As a frame read now would: the receive queue has them in time.
-        m_heldHandedOn = true;
-        PushService::handOnHeldRates();
-    }
-}
-
-void RateTicks::tick()
-{
-    // The rates held for this tick go to the receive queue; when rates
-    // handed on are still to be handled there, the delivery waits for them
-    // (a posted call once they are), the tick counting as running meanwhile.
-    m_awaitingQueue = true;
-    // (The guard is made here, on the GUI thread, where the ticks go.)
-    const bool waiting = PushService::handOnHeldRates([ticks = QPointer<RateTicks>(this)] {
-        platform::runOnMain([ticks] {
-            if (ticks && ticks->m_awaitingQueue)
-                ticks->deliver();
-        });
-    });
-    if (!waiting)
-        deliver();
-}
-
-void RateTicks::deliver()
-{
-    m_awaitingQueue = false;
-    std::vector<std::weak_ptr<PushReceiverAdapter>> waiting;
-    {
-        TickRequests &requests = tickRequests();
-        QMutexLocker l(&requests.mutex);
-        waiting.swap(requests.waiting);
-        requests.running = false;
-    }
-    // A tick that finds nothing ends the flow: the next rate asks again.
-    m_flowing = !waiting.empty();
-    for (const std::weak_ptr<PushReceiverAdapter> &weak : waiting)
-        if (const auto a = weak.lock())
-            a->deliverRates(); // drops them when the window has gone
-}
 
 namespace {
 
@@ -400,43 +227,8 @@ void PushReceiverAdapter::queueRate(const push::RateRow &rate)
     }
     if (!arm)
         return;
-    // One request to the GUI thread serves every adapter whose first rate
-    // of a tick comes before the GUI thread has taken it (the screens a
-    // burst feeds cost the GUI thread one wake, not one each), and none is
-    // needed while the tick runs: it takes every adapter waiting.
-    TickRequests &requests = tickRequests();
-    bool post = false;
-    {
-        QMutexLocker l(&requests.mutex);
-        requests.waiting.push_back(weak_from_this());
-        post = !requests.running && !std::exchange(requests.posted, true);
-    }
-    if (post)
-        platform::runOnMain(&PushReceiverAdapter::startRateTick);
-}
-
-void PushReceiverAdapter::startRateTick()
-{
-    TickRequests &requests = tickRequests();
-    {
-        QMutexLocker l(&requests.mutex);
-        requests.posted = false;
-        if (requests.waiting.empty())
-            return; // a tick has taken them meanwhile
-    }
-    RateTicks::shared().start();
-}
-
-void PushReceiverAdapter::recordsHandedOn()
-{
-    if (RateTicks *ticks = RateTicks::existing())
-        ticks->recordsComing();
-}
-
-bool PushReceiverAdapter::isRateTickRunning()
-{
-    const RateTicks *ticks = RateTicks::existing();
-    return ticks && ticks->isRunning();
+    // The screens a burst feeds cost the GUI thread one wake, not one each.
+    RatePacer::shared().request(weak_from_this());
 }
 
 void PushReceiverAdapter::deliverRates()

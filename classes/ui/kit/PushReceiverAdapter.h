@@ -14,9 +14,9 @@
 //   copy the adapter keeps under its own lock: whether the window is shown
 //   (followed by itself) and the pair the window sets (setCurrencyPair).
 // - Rates are coalesced per pair: the push threads only note the newest row
-//   of each pair, and one timer tick on the GUI thread hands the window the
-//   rows of every pair that moved (onRatesUpdated), at most rateTickMs after
-//   the first of them came.
+//   of each pair, and one tick on the GUI thread (push/RatePacer.h) hands the
+//   window the rows of every pair that moved (onRatesUpdated), at most
+//   rateTickMs after the first of them came.
 // - Everything else is handed over one call at a time, in order.
 //
 // A window that closes calls close() (in its close path; the adapter closes
@@ -47,51 +47,40 @@
 #include "core/OrderDialogsSetting.h"
 #include "core/WindowRegistry.h"
 #include "push/PushReceivers.h"
+#include "push/RatePacer.h"
 #include "ui/kit/PushReceiverHooks.h"
 
 class PushReceiverAdapterWatch;
-class RateTicks;
 
-class PushReceiverAdapter final
-    : public std::enable_shared_from_this<PushReceiverAdapter>
-    , public OpenWindow
-    , public OrderWindowRestorable
-    , public RateListPushReceiver
-    , public RatePanelPushReceiver
-    , public ChartPushReceiver
-    , public OrderListPushReceiver
-    , public PositionAndOrderListPushReceiver
-    , public PositionSummaryPushReceiver
-    , public MarginStatusPushReceiver
-    , public DealingAutoPushReceiver
-    , public OrderWindowPushReceiver
-    , public QuickOrderPushReceiver
-    , public CloseOrderPushReceiver
-    , public ChangeCloseOrderPushReceiver
-    , public PackageCloseOrderPushReceiver
-    , public AllCloseOrderPushReceiver
-    , public MultiCloseOrderPushReceiver
-    , public SwapPointTransferPushReceiver
-    , public PackageOrderPushReceiver
-    , public MainWindowPushReceiver
+class PushReceiverAdapter final : public std::enable_shared_from_this<PushReceiverAdapter>,
+                                  public RateTickClient,
+                                  public OpenWindow,
+                                  public OrderWindowRestorable,
+                                  public RateListPushReceiver,
+                                  public RatePanelPushReceiver,
+                                  public ChartPushReceiver,
+                                  public OrderListPushReceiver,
+                                  public PositionAndOrderListPushReceiver,
+                                  public PositionSummaryPushReceiver,
+                                  public MarginStatusPushReceiver,
+                                  public DealingAutoPushReceiver,
+                                  public OrderWindowPushReceiver,
+                                  public QuickOrderPushReceiver,
+                                  public CloseOrderPushReceiver,
+                                  public ChangeCloseOrderPushReceiver,
+                                  public PackageCloseOrderPushReceiver,
+                                  public AllCloseOrderPushReceiver,
+                                  public MultiCloseOrderPushReceiver,
+                                  public SwapPointTransferPushReceiver,
+                                  public PackageOrderPushReceiver,
+                                  public MainWindowPushReceiver
 {
 public:
     // How long the rates of a burst are gathered before the window gets them
     // (at most: one tick serves every window, so a window whose first rate
     // came while the tick ran gets its rates with the others).
-    static constexpr int rateTickMs = 50;
-
-    // GUI thread: the push connection is about to hand a frame's records to
-    // the receive queues. While rates flow (the last tick delivered some),
-    // the next tick starts now, so the rates the frame brings wait for it in
-    // the push connection and find it running, asking the GUI thread
-    // nothing; a tick that finds no rates ends that until the next rate asks
-    // again. The application makes it the push connection's hook
-    // (PushService::setRecordsHandedOnHook).
-    static void recordsHandedOn();
-    // GUI thread: whether the rate tick runs (it takes every window with
-    // rates waiting when it fires).
-    static bool isRateTickRunning();
+    // The tick is the push layer's RatePacer.
+    static constexpr int rateTickMs = RatePacer::TickMs;
 
     // Opens the window in the registry under its class (GUI thread). The
     // hooks are the window's own (usually the widget itself). Nothing when
@@ -182,7 +171,6 @@ public:
 
 private:
     friend class PushReceiverAdapterWatch;
-    friend class RateTicks;
     PushReceiverAdapter(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass, WindowRegistry &registry);
     static std::shared_ptr<PushReceiverAdapter> make(QWidget *window, PushReceiverHooks *hooks, WindowClass windowClass,
                                                      WindowRegistry &registry);
@@ -194,10 +182,8 @@ private:
     void post(F call);
     // Any thread: notes the row; the first of a tick arms the tick.
     void queueRate(const push::RateRow &rate);
-    // GUI thread: starts the tick for the adapters that asked.
-    static void startRateTick();
-    // GUI thread.
-    void deliverRates();
+    // GUI thread: the tick hands the window the rates gathered.
+    void deliverRates() override;
     bool isOpenOnGuiThread() const;
     void setShown(bool shown);
 
