@@ -20,6 +20,7 @@
 #include "chart/ChartSettings.h"
 #include "chart/ChartViewCtr.h"
 #include "chart/TrendlineData.h"
+#include "core/ServerTime.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"

@@ -10,7 +10,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "orders/OrderConfirmRows.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/AlertDlgCtrl.h"

@@ -11,7 +11,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"

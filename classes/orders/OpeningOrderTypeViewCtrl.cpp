@@ -13,7 +13,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderPageParts.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "ui/calendar/PopupDatePicker.h"

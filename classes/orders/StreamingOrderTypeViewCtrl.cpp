@@ -14,7 +14,7 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderNumberField.h"
 #include "orders/OrderPageParts.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"

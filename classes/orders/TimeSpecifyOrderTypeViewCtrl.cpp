@@ -12,7 +12,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "core/LocalizedText.h"
 #include "platform/Assert.h"
-#include "ui/kit/MinPipDict.h"
+#include "core/MinPipDict.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"

@@ -21,7 +21,7 @@
 #include "settlement/SettlementUi.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/ContainerViewBackGround.h"
