@@ -129,9 +129,7 @@ void IfDoneOrderTypeViewCtrl::buildFollowOnUI()
     if (const auto colour = ColorDataBases::colorBorderAndLine())
         line.setColor(QPalette::WindowText, *colour);
     m_horizontalLine->setPalette(line);
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
-    changeToolTip();
+    followTooltipSetting([this] { changeToolTip(); });
     selectRadioExecutionCondition2ByTag(radio->selectedTag());
 }
 
