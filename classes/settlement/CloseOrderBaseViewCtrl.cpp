@@ -223,6 +223,16 @@ void CloseOrderBaseViewCtrl::insertExpiryConfirmData(QVariantMap &confirmData, i
                                         withTime ? expiry->tfTimeMinute()->text() : QStringLiteral("0")));
 }
 
+void CloseOrderBaseViewCtrl::installExpireCtrl(QWidget *area, qint32 expireType)
+{
+    view();
+    auto *expiry = new CloseExpireViewCtrl(area);
+    expiry->setDelegate(this);
+    setExpireCtrl(expiry);
+    settlementui::putIntoArea(expiry->view(), area);
+    expiry->setupViewWithExpireType(expireType);
+}
+
 InputCloseOrderDto *CloseOrderBaseViewCtrl::emptiedFirstLeg()
 {
     resetFirstDto();

@@ -132,6 +132,9 @@ protected:
     // the expiry type 8 (a date) or 6 (a date and time), and the hour and
     // minute ("0" and "0" but for type 6).
     void insertExpiryConfirmData(QVariantMap &confirmData, int expireType) const;
+    // A new expiry sub-view of the expiry type in the page's area for it,
+    // the page its delegate.
+    void installExpireCtrl(QWidget *area, qint32 expireType);
     // The first leg made empty (resetFirstDto) for the page to fill; null
     // without the window.
     InputCloseOrderDto *emptiedFirstLeg();

@@ -383,12 +383,7 @@ void CloseOrderNormalViewCtrl::triggerModeAction()
 
 void CloseOrderNormalViewCtrl::setupExpireCtrlWithOrderExpireType(qint32 expireType)
 {
-    view();
-    auto *expiry = new CloseExpireViewCtrl(m_vCloseExpireView);
-    expiry->setDelegate(this);
-    setExpireCtrl(expiry);
-    settlementui::putIntoArea(expiry->view(), m_vCloseExpireView);
-    expiry->setupViewWithExpireType(expireType);
+    installExpireCtrl(m_vCloseExpireView, expireType);
 }
 
 void CloseOrderNormalViewCtrl::resizeLayoutExpireViewCtrl()

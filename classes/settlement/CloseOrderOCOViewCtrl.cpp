@@ -195,12 +195,7 @@ void CloseOrderOCOViewCtrl::placeExpiry()
 
 void CloseOrderOCOViewCtrl::setupExpireCtrlWithOrderExpireType(qint32 expireType)
 {
-    view();
-    auto *expiry = new CloseExpireViewCtrl(m_vCloseExpireView);
-    expiry->setDelegate(this);
-    setExpireCtrl(expiry);
-    settlementui::putIntoArea(expiry->view(), m_vCloseExpireView);
-    expiry->setupViewWithExpireType(expireType);
+    installExpireCtrl(m_vCloseExpireView, expireType);
 }
 
 void CloseOrderOCOViewCtrl::doExecuteConditionOCO2RadioChange()
