@@ -272,8 +272,8 @@ void PositionListCtrl::buildViews()
     // Two rows of one position are told apart by their fields, column by
     // column (the side's picture by the side, a profit's colour by its text).
     std::vector<PositionListModel::CellDiff> diffs;
-    for (const ColumnInfo &c : catalogue())
-        diffs.emplace_back(QLatin1String(c.identifier));
+    for (const QString &id : catalogue().identifiers())
+        diffs.emplace_back(id);
     m_model->setChangedCells(
         [diffs = std::move(diffs)](const PositionListModel &a, const PositionListModel &b, std::vector<char> &changed) {
             for (size_t i = 0; i < diffs.size(); ++i)
