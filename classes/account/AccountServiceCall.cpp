@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <stop_token>
 
+#include "core/PullErrorTable.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Cancellation.h"
 #include "ui/kit/ListWindowUtils.h"

@@ -16,6 +16,7 @@
 #include "account/AccountListTable.h"
 #include "account/AccountServiceCall.h"
 #include "core/NumberText.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"

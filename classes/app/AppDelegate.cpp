@@ -19,6 +19,7 @@
 #include "chart/screen/ChartViewCtr.h"
 #include "chartmodel/drawn/TrendlineData.h"
 #include "chartmodel/templates/ChartTemplateStore.h"
+#include "core/ServerTime.h"
 #include "history/HistoryWindows.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"

@@ -29,3 +29,14 @@ QStringList pullErrorTextKeys()
 {
     return {kInterceptorKey, kServiceErrorKey, kCommonCode, kSorryCode};
 }
+
+bool isHandledServerError(const OptionalText &code)
+{
+    if (!code || code->isEmpty())
+        return false;
+    if (*code == QLatin1String("ECDA_INTERCEPTOR_0000") || *code == QLatin1String("WCDA_COMMON_0003")
+        || *code == QLatin1String("WRMA_SORRY_0001"))
+        return true;
+    const QChar first = code->at(0);
+    return first == QLatin1Char('E') || first == QLatin1Char('F');
+}

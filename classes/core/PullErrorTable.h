@@ -12,3 +12,7 @@ OptionalText processPullError(const OptionalText &code);
 
 // The keys of the localised texts processPullError looks up.
 QStringList pullErrorTextKeys();
+
+// true for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
+// every code beginning with "E" or "F", "WCDA_COMMON_0003" and "WRMA_SORRY_0001".
+bool isHandledServerError(const OptionalText &code);

@@ -1,9 +1,11 @@
 #include "core/ServerTime.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QMutex>
 #include <QTime>
 #include <QTimeZone>
+#include <cmath>
 #include "core/Utils.h"
 
 namespace {
@@ -178,4 +180,29 @@ QDateTime tradingDayStart(const QDateTime &now)
 QDateTime tradingDayStart()
 {
     return tradingDayStart(QDateTime::currentDateTime());
+}
+
+namespace {
+
+std::function<double()> &offsetSource()
+{
+    static std::function<double()> source;
+    return source;
+}
+
+} // namespace
+
+void setServerTimeOffsetSource(std::function<double()> source)
+{
+    offsetSource() = std::move(source);
+}
+
+QString serverNowText()
+{
+    const double delta = offsetSource() ? offsetSource()() : 0.0;
+    const qint64 seconds = std::isfinite(delta) ? qint64(std::trunc(delta)) : 0;
+    // On the service's clock, as the times of the lists beside it read,
+    // whatever the machine's zone.
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(seconds).toTimeZone(serverTimeZone());
+    return QLocale::c().toString(now, QStringLiteral("yy/MM/dd HH:mm:ss"));
 }

@@ -61,3 +61,9 @@ int tradingDayStartHour(const QDateTime &now);
 // the start hour. The result is a Tokyo date-time.
 QDateTime tradingDayStart(const QDateTime &now);
 QDateTime tradingDayStart();
+
+// Where serverNowText finds the signed-in user's server offset in seconds
+// (the application installs it while a session lives; 0 otherwise).
+void setServerTimeOffsetSource(std::function<double()> source);
+// The server's current time as "yy/MM/dd HH:mm:ss", in the service's zone.
+QString serverNowText();

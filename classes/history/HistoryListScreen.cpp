@@ -14,6 +14,8 @@
 
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/PullErrorTable.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "history/HistoryPeriod.h"
 #include "history/HistorySearchRunner.h"

@@ -114,14 +114,25 @@ void HistoryHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
 // ---------------------------------------------------------------------------
 // Table
 
+namespace {
+
+ColumnCatalogue catalogueOf(const HistoryColumns &columns)
+{
+    QList<ColumnSpec> specs;
+    for (const HistoryColumn &c : columns)
+        specs.append({c.identifier, c.headerKey, double(c.width)});
+    return ColumnCatalogue(specs, 100);
+}
+
+} // namespace
+
 HistoryTableView::HistoryTableView(HistoryColumns columns, QWidget *parent)
     : QTableView(parent),
-      m_columns(std::move(columns))
+      m_columns(std::move(columns)),
+      m_catalogue(catalogueOf(m_columns))
 {
     Model::Columns modelColumns;
-    QStringList identifiers;
     for (const HistoryColumn &c : std::as_const(m_columns)) {
-        identifiers.append(c.identifier);
         modelColumns.append(Model::Column(
             localizedString(c.headerKey), [c](const HistoryRow &row) -> QVariant { return cellText(row, c); },
             [this, c](const HistoryRow &row, int role) { return roleOf(row, c, role); }));
@@ -146,7 +157,7 @@ HistoryTableView::HistoryTableView(HistoryColumns columns, QWidget *parent)
     for (int c = 0; c < m_model->columnCount(); ++c)
         setItemDelegateForColumn(c, new HistoryCellDelegate(this));
 
-    m_binding = new ColumnBinding(horizontalHeader(), identifiers, this);
+    m_binding = new ColumnBinding(horizontalHeader(), m_catalogue.identifiers(), this);
     QSet<QString> fixed;
     for (const HistoryColumn &c : std::as_const(m_columns))
         if (c.fixed)
@@ -162,15 +173,15 @@ HistoryTableView::HistoryTableView(HistoryColumns columns, QWidget *parent)
 
 double HistoryTableView::defaultWidthOf(const QString &identifier) const
 {
-    const HistoryColumn *c = column(identifier);
+    const ColumnSpec *c = m_catalogue.find(identifier);
     if (!c)
-        return 100.0;
+        return m_catalogue.defaultWidth(identifier);
     // The column's width at 12 points grows with the font, and never leaves
     // its title cut.
     const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
     const QFontMetrics metrics(UiSettings::appFontWithSize(size));
     const double title = metrics.horizontalAdvance(localizedString(c->headerKey)) + 28;
-    return std::max(double(c->width) * size / 12.0, title);
+    return std::max(c->width * size / 12.0, title);
 }
 
 const HistoryColumn *HistoryTableView::column(const QString &identifier) const
@@ -203,15 +214,12 @@ QStringList HistoryTableView::shownIdentifiers() const
 
 QHash<QString, QString> HistoryTableView::titles() const
 {
-    QHash<QString, QString> out;
-    for (const HistoryColumn &c : m_columns)
-        out.insert(c.identifier, localizedString(c.headerKey));
-    return out;
+    return m_catalogue.titles();
 }
 
 QString HistoryTableView::titleOf(const QString &identifier) const
 {
-    const HistoryColumn *c = column(identifier);
+    const ColumnSpec *c = m_catalogue.find(identifier);
     return c ? localizedString(c->headerKey) : QString();
 }
 

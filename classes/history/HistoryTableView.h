@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include "history/HistoryRow.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ColumnLayout.h"
 #include "ui/kit/KeyedTableModel.h"
 #include "ui/widgets/CVNTableHeaderView.h"
@@ -111,6 +112,7 @@ private:
     };
     Colours m_colours;
     HistoryColumns m_columns;
+    ColumnCatalogue m_catalogue; // the columns' identifiers, titles and widths
     Model *m_model = nullptr;
     ColumnBinding *m_binding = nullptr;
     QPushButton *m_settingsButton = nullptr;

@@ -9,6 +9,8 @@
 #include "WebService/WebService.h"
 #include "WebService/dto/OrderSearchDtos.h"
 #include "core/LocalizedText.h"
+#include "core/PullErrorTable.h"
+#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "history/HistoryRowModels.h"
 #include "history/HistorySearchRunner.h"

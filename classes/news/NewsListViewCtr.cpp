@@ -18,6 +18,7 @@
 #include "WebService/WebService.h"
 #include "WebService/dto/TableResultConditionDto.h"
 #include "core/LocalizedText.h"
+#include "core/PullErrorTable.h"
 #include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "mainwindow/api/MDIDelegate.h"

@@ -14,6 +14,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
+#include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "news/SafeHtmlView.h"

@@ -12,6 +12,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "core/LocalizedText.h"
+#include "core/PullErrorTable.h"
 #include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "core/settings/DealingHistorySetting.h"

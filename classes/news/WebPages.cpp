@@ -5,6 +5,7 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/WebService.h"
 #include "core/Log.h"
+#include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "mainwindow/api/SessionServices.h"
 #include "platform/Assert.h"

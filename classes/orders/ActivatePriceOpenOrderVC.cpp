@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/LocalizedText.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/formatters/CustomNSFormatter.h"

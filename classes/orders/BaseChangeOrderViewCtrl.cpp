@@ -20,7 +20,7 @@
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "ui/calendar/PopupDatePicker.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/ContainerViewBackGround.h"
 #include "ui/widgets/CustomFocusTextField.h"

@@ -1,14 +1,22 @@
 #include "orders/BaseOrderTypeViewCtrl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 
+#include "core/OrderRateRules.h"
 #include "core/Utils.h"
+#include "core/settings/OrderSettings.h"
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/OrderPageParts.h"
 #include "orders/OrderRateViewCtrl.h"
+#include "orders/RateTrailOpenOrderVC.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
+#include "platform/NotificationCenter.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/TooltipSetting.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/widgets/RadioMatrix.h"
@@ -274,4 +282,128 @@ void BaseOrderTypeViewCtrl::buildOrderRateContainerView(OrderRateViewCtrlDelegat
         m_orderRateViewCtrl->setDelegate(rateDelegate);
     }
     orderpage::moveInto(m_orderRateContainerView, m_orderRateViewCtrl->view());
+}
+
+// ---- Set-up steps the pages share ------------------------------------------------
+
+void BaseOrderTypeViewCtrl::buildCurrencyPairView(QWidget *container)
+{
+    if (!didFirstOrderTypeVCLoad()) {
+        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+        setShowBidAskStopLoss(operation && operation->bidAskStopLoss);
+    }
+    if (!m_currencyPairAndLotNumberViewCtrl) {
+        m_currencyPairAndLotNumberViewCtrl = new CurrencyPairAndLotNumberViewCtrl(container);
+        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
+        container->layout()->addWidget(m_currencyPairAndLotNumberViewCtrl->view());
+    }
+}
+
+void BaseOrderTypeViewCtrl::connectSettlementBox(SettlementLegsBox *box)
+{
+    connect(box, &SettlementLegsBox::layoutChanged, this, [this] { updateLayout(); });
+    connect(box, &SettlementLegsBox::pipInfoChanged, this, [this] { updateLblPipInfo(); });
+    connect(box, &SettlementLegsBox::focusRequested, this, [this](QWidget *w) {
+        if (delegate())
+            delegate()->makeFirstResponderWithObject(w);
+    });
+    connect(box, &SettlementLegsBox::warning, this, [this](const QString &title, const QString &message) {
+        if (delegate())
+            delegate()->validateAtViewCtrl(this, std::make_unique<AlertDlgCtrl>(title, message));
+    });
+}
+
+void BaseOrderTypeViewCtrl::followTooltipSetting(std::function<void()> changeToolTip)
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TooltipSetting::kChangeTooltipNotification,
+        [changeToolTip](const platform::Notification &) { changeToolTip(); });
+    changeToolTip();
+}
+
+void BaseOrderTypeViewCtrl::storeStreamedRate(bool isBid, const QString &rateText)
+{
+    const double value = OrderRateRules::rateValue(rateText);
+    if (isBid)
+        setBidValue(value);
+    else
+        setAskValue(value);
+}
+
+orderpage::PairRates BaseOrderTypeViewCtrl::takePairRates(const QString &pairText)
+{
+    const orderpage::PairRates rates = orderpage::pairRatesOf(pairText);
+    setBidValue(rates.bid);
+    setAskValue(rates.ask);
+    setLocalDecimal(rates.digits);
+    setFormat(rates.format);
+    return rates;
+}
+
+void BaseOrderTypeViewCtrl::fail(const QString &message)
+{
+    if (delegate())
+        delegate()->validateAtViewCtrl(this, orderpage::errorAlert(message));
+}
+
+bool BaseOrderTypeViewCtrl::rejectInput(const QString &message)
+{
+    fail(message);
+    return false;
+}
+
+OrderParamSetting *BaseOrderTypeViewCtrl::settingToSave(int condition, bool withRate, bool withTrail)
+{
+    OrderParamSetting *setting = orderParamSetting().get();
+    if (!setting)
+        return nullptr;
+    setting->orderMethod = orderType();
+    setting->executeCondition1 = condition;
+    if (withRate && m_orderRateViewCtrl) {
+        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
+    } else if (withTrail && delegate()) {
+        if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
+            setting->rateTrail = trail->rateTrailStr();
+    }
+    return setting;
+}
+
+QList<QWidget *> BaseOrderTypeViewCtrl::pairKeyViews(bool withSide) const
+{
+    QList<QWidget *> views;
+    if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
+        views.append(pair->popupCurrencyPair());
+        if (withSide)
+            views.append(pair->radioSellBuy());
+        views.append(pair->radioCrossOrder());
+        views.append(pair->tfLotNumber());
+    }
+    return views;
+}
+
+void BaseOrderTypeViewCtrl::appendRateKeyViews(QList<QWidget *> &views, OrderRateViewCtrl *view)
+{
+    if (!view)
+        return;
+    views.append(view->rows().radioRate);
+    views.append(view->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
+                     ? static_cast<QWidget *>(view->rows().tfRate)
+                     : static_cast<QWidget *>(view->rows().tfRateSpace));
+}
+
+void BaseOrderTypeViewCtrl::handOnKeyViews(QList<QWidget *> views)
+{
+    views.removeAll(nullptr);
+    if (!views.isEmpty() && delegate())
+        delegate()->updateNextKeyViewListAtViewCtrl(this, views);
+}
+
+void BaseOrderTypeViewCtrl::stackSections(const QList<QWidget *> &sections)
+{
+    if (!isViewLoaded())
+        return;
+    setFixedHeight(orderpage::stackedHeight(this, sections));
+    updateNextKeyView();
+    if (delegate())
+        delegate()->resizeLayoutAtViewCtrl(this);
 }

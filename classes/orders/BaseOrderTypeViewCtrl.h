@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,9 @@ class RadioMatrix;
 class RateTrailOpenOrderVC;
 class SettlementLegsBox;
 struct PriceAndQuotationDtos;
+namespace orderpage {
+struct PairRates;
+}
 
 class BaseOrderTypeViewCtrl : public ViewController,
                               public CurrencyPairAndLotNumberViewCtrlDelegate,
@@ -181,6 +185,41 @@ public:
     void buildOrderRateContainerView(OrderRateViewCtrlDelegate *rateDelegate);
 
 protected:
+    // ---- Set-up steps the pages share ----
+    // The first steps of a page's set-up: the bid/ask stop-loss condition
+    // from the order settings when this is the window's first page, then the
+    // pair sub-view in its container (made once, the page its delegate).
+    void buildCurrencyPairView(QWidget *container);
+    // The settlement legs' reports to the page: a new layout, a new pip line,
+    // a control to focus and a warning, the last two through the window.
+    void connectSettlementBox(SettlementLegsBox *box);
+    // changeToolTip now and whenever the tooltip setting changes.
+    void followTooltipSetting(std::function<void()> changeToolTip);
+    // A pushed rate text as the bid or the ask.
+    void storeStreamedRate(bool isBid, const QString &rateText);
+    // The chosen pair's bid, ask, digits and format as the page's.
+    orderpage::PairRates takePairRates(const QString &pairText);
+    // An input the page refuses: the message in an alert through the window.
+    void fail(const QString &message);
+    // The same, answering false for the check that refused it.
+    bool rejectInput(const QString &message);
+    // The window memory being saved, with the page's order
+    // type and the first leg's condition in it, withRate the order-rate
+    // sub-view's rate, withTrail the window's trail width; null when no
+    // memory is set.
+    OrderParamSetting *settingToSave(int condition, bool withRate, bool withTrail);
+    // The start of a page's key loop: the pair sub-view's pair, side
+    // (withSide), cross and size.
+    QList<QWidget *> pairKeyViews(bool withSide) const;
+    // The order-rate sub-view's rate choice and the field it chose (the rate
+    // or the difference); nothing without the sub-view.
+    static void appendRateKeyViews(QList<QWidget *> &views, OrderRateViewCtrl *view);
+    // The page's key loop (nulls left out) to the window, when it has any.
+    void handOnKeyViews(QList<QWidget *> views);
+    // The page as high as its visible sections stacked (hidden ones take no
+    // room), its key loop anew, the window told of the new size.
+    void stackSections(const QList<QWidget *> &sections);
+
     // The page's sub-views and containers (each page sets its own).
     QWidget *m_orderRateContainerView = nullptr;
     CurrencyPairAndLotNumberViewCtrl *m_currencyPairAndLotNumberViewCtrl = nullptr;

@@ -10,7 +10,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "orders/OrderConfirmRows.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/NotificationCenter.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -129,9 +129,7 @@ void IfDoneOrderTypeViewCtrl::buildFollowOnUI()
     if (const auto colour = ColorDataBases::colorBorderAndLine())
         line.setColor(QPalette::WindowText, *colour);
     m_horizontalLine->setPalette(line);
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
-    changeToolTip();
+    followTooltipSetting([this] { changeToolTip(); });
     selectRadioExecutionCondition2ByTag(radio->selectedTag());
 }
 

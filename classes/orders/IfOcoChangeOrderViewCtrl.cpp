@@ -3,7 +3,7 @@
 #include "core/ChangeCheck.h"
 #include "core/NumberText.h"
 #include "orders/RateTrailOpenOrderVC.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/RadioMatrix.h"
 
 IfOcoChangeOrderViewCtrl::IfOcoChangeOrderViewCtrl(QWidget *parent)

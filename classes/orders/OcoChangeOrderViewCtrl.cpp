@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "orders/RateTrailOpenOrderVC.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/RadioMatrix.h"
 
 OcoChangeOrderViewCtrl::OcoChangeOrderViewCtrl(QWidget *parent)

@@ -11,7 +11,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
@@ -150,17 +150,8 @@ void OcoOrderTypeViewCtrl::loadView()
 
 void OcoOrderTypeViewCtrl::awakeFromNib()
 {
-    // 1. The bid/ask stop-loss condition from the settings when this is the window's first page.
-    if (!didFirstOrderTypeVCLoad()) {
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        setShowBidAskStopLoss(operation && operation->bidAskStopLoss);
-    }
-    // 2. The pair sub-view.
-    if (!m_currencyPairAndLotNumberViewCtrl) {
-        m_currencyPairAndLotNumberViewCtrl = new CurrencyPairAndLotNumberViewCtrl(m_currencyPairContainerView);
-        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
-        m_currencyPairContainerView->layout()->addWidget(m_currencyPairAndLotNumberViewCtrl->view());
-    }
+    // 1, 2. The bid/ask stop-loss condition; the pair sub-view.
+    buildCurrencyPairView(m_currencyPairContainerView);
     const OptionalColor text = ColorDataBases::colorString();
     // 3. The first leg's condition.
     setTextColour(m_lblOrderTypeTitle1, text);
@@ -193,9 +184,7 @@ void OcoOrderTypeViewCtrl::awakeFromNib()
         moveInto(m_orderRate2ContainerView, m_orderRate2ViewCtrl->view());
     }
     // 7. Tooltips, and the separator line.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
-    changeToolTip();
+    followTooltipSetting([this] { changeToolTip(); });
     QPalette line = m_horizontalLine->palette();
     if (const auto colour = ColorDataBases::colorBorderAndLine())
         line.setColor(QPalette::WindowText, *colour);
@@ -401,11 +390,7 @@ void OcoOrderTypeViewCtrl::updateDataRateTrail2VCWithIsSelectionCPair(bool isSel
 
 void OcoOrderTypeViewCtrl::refreshStreaming(bool isBid, bool, const QString &newNumberString, bool)
 {
-    const double value = OrderRateRules::rateValue(newNumberString);
-    if (isBid)
-        setBidValue(value);
-    else
-        setAskValue(value);
+    storeStreamedRate(isBid, newNumberString);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(false, true);
 }
 
@@ -418,11 +403,7 @@ void OcoOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *popup, bool i
         m_isNeedReloadDefaultOrderRate = true;
     }
     const QString title = popup->currentText();
-    const orderpage::PairRates rates = orderpage::pairRatesOf(title);
-    setBidValue(rates.bid);
-    setAskValue(rates.ask);
-    setLocalDecimal(rates.digits);
-    setFormat(rates.format);
+    takePairRates(title);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(true, false);
     updateDataRateTrailVCWithIsSelectionCPair(true, title);
     updateDataRateTrail2VCWithIsSelectionCPair(true, title);
@@ -515,12 +496,6 @@ void OcoOrderTypeViewCtrl::loadInputMultiOrderDto()
             values->setRateDiffIntValue1(CustomNSFormatter::leadingInteger(*m_currentRateDiffStr2));
         }
     }
-}
-
-void OcoOrderTypeViewCtrl::fail(const QString &message)
-{
-    if (delegate())
-        delegate()->validateAtViewCtrl(this, orderpage::errorAlert(message));
 }
 
 bool OcoOrderTypeViewCtrl::isValidateInputMultiOrderDto()
@@ -686,18 +661,10 @@ OrderConfirmDlgRows OcoOrderTypeViewCtrl::returnOrderConfirmDlg()
 void OcoOrderTypeViewCtrl::saveOrderParamSetting()
 {
     view();
-    const std::shared_ptr<OrderParamSetting> &setting = orderParamSetting();
+    const int first = selectedExecutionCondition();
+    OrderParamSetting *setting = settingToSave(first, isRateCondition(first), first == kTrail);
     if (!setting)
         return;
-    setting->orderMethod = orderType();
-    const int first = selectedExecutionCondition();
-    setting->executeCondition1 = first;
-    if (isRateCondition(first) && m_orderRateViewCtrl) {
-        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
-    } else if (first == kTrail && delegate()) {
-        if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
-            setting->rateTrail = trail->rateTrailStr();
-    }
     orderpage::saveExpiry(*setting, m_expirationOrderViewCtrl);
     const int second = selectedExecutionCondition2();
     setting->executeCondition2 = second;
@@ -762,24 +729,11 @@ void OcoOrderTypeViewCtrl::updateNextKeyView()
         if (view)
             views.append(view);
     };
-    const auto addRate = [&add](OrderRateViewCtrl *view) {
-        if (!view)
-            return;
-        add(view->rows().radioRate);
-        add(view->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
-                ? static_cast<QWidget *>(view->rows().tfRate)
-                : static_cast<QWidget *>(view->rows().tfRateSpace));
-    };
-    if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
-        add(pair->popupCurrencyPair());
-        add(pair->radioSellBuy());
-        add(pair->radioCrossOrder());
-        add(pair->tfLotNumber());
-    }
+    views.append(pairKeyViews(true));
     add(m_block1.radio);
     const int first = selectedExecutionCondition();
     if (isRateCondition(first))
-        addRate(m_orderRateViewCtrl);
+        appendRateKeyViews(views, m_orderRateViewCtrl);
     else if (first == kTrail)
         if (RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
             add(trail->tfRateTrail());
@@ -795,17 +749,11 @@ void OcoOrderTypeViewCtrl::updateNextKeyView()
         }
     }
     add(m_sideBlock.radio);
-    addRate(m_orderRate2ViewCtrl);
-    if (!views.isEmpty())
-        delegate()->updateNextKeyViewListAtViewCtrl(this, views);
+    appendRateKeyViews(views, m_orderRate2ViewCtrl);
+    handOnKeyViews(views);
 }
 
 void OcoOrderTypeViewCtrl::updateLayout()
 {
-    if (!isViewLoaded())
-        return;
-    updateNextKeyView();
-    setFixedHeight(orderpage::stackedHeight(this, m_sections));
-    if (delegate())
-        delegate()->resizeLayoutAtViewCtrl(this);
+    stackSections(m_sections);
 }

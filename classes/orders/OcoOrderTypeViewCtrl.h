@@ -105,7 +105,6 @@ private:
     void buildTimeExpiration();
     void loadSellBuy2WhenFirstLoad();
     QString pairTitle() const;
-    void fail(const QString &message);
 
     QWidget *m_currencyPairContainerView = nullptr;
     QLabel *m_lblOrderTypeTitle1 = nullptr;

@@ -3,7 +3,7 @@
 #include "core/NumberText.h"
 #include "orders/OpeningOrderTypeViewCtrl.h"
 #include "orders/RateTrailOpenOrderVC.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/RadioMatrix.h"
 
 BaseOrderTypeViewCtrl *OpeningChangeOrderViewCtrl::page()

@@ -13,7 +13,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderPageParts.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateTrailOpenOrderVC.h"
 #include "platform/Format.h"
 #include "ui/calendar/PopupDatePicker.h"
@@ -129,15 +129,7 @@ void OpeningOrderTypeViewCtrl::awakeFromNib()
 
 void OpeningOrderTypeViewCtrl::buildUIFirstLoad()
 {
-    if (!didFirstOrderTypeVCLoad()) {
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        setShowBidAskStopLoss(operation && operation->bidAskStopLoss);
-    }
-    if (!m_currencyPairAndLotNumberViewCtrl) {
-        m_currencyPairAndLotNumberViewCtrl = new CurrencyPairAndLotNumberViewCtrl(m_currencyPairContainerView);
-        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
-        m_currencyPairContainerView->layout()->addWidget(m_currencyPairAndLotNumberViewCtrl->view());
-    }
+    buildCurrencyPairView(m_currencyPairContainerView);
     setTextColour(m_lblOrderTypeTitle1, ColorDataBases::colorString());
     m_lblOrderTypeTitle1->setText(localizedString(headerKey()));
     buildExecutionCondition();
@@ -344,11 +336,7 @@ void OpeningOrderTypeViewCtrl::updateDataRateTrailVCWithIsSelectionCPair(bool is
 
 void OpeningOrderTypeViewCtrl::refreshStreaming(bool isBid, bool, const QString &newNumberString, bool)
 {
-    const double value = OrderRateRules::rateValue(newNumberString);
-    if (isBid)
-        setBidValue(value);
-    else
-        setAskValue(value);
+    storeStreamedRate(isBid, newNumberString);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(false, true);
     updateDataActivatePriceVCWithIsSelectionCPair(false, std::nullopt);
     refreshFollowOn(false);
@@ -362,11 +350,7 @@ void OpeningOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *popup, bo
     if (isChoiceDirect)
         orderpage::refreshPairTables(delegate());
     const QString title = popup->currentText();
-    const orderpage::PairRates rates = orderpage::pairRatesOf(title);
-    setBidValue(rates.bid);
-    setAskValue(rates.ask);
-    setLocalDecimal(rates.digits);
-    setFormat(rates.format);
+    takePairRates(title);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(true, false);
     updateDataActivatePriceVCWithIsSelectionCPair(true, title);
     refreshFollowOn(true);
@@ -447,12 +431,6 @@ void OpeningOrderTypeViewCtrl::loadInputMultiOrderDto()
     buildTimeExpiration();
     updateLblPipInfo();
     updateLayout();
-}
-
-void OpeningOrderTypeViewCtrl::fail(const QString &message)
-{
-    if (delegate())
-        delegate()->validateAtViewCtrl(this, orderpage::errorAlert(message));
 }
 
 bool OpeningOrderTypeViewCtrl::isValidateInputMultiOrderDto()
@@ -601,18 +579,10 @@ OrderConfirmDlgRows OpeningOrderTypeViewCtrl::returnOrderConfirmDlg()
 void OpeningOrderTypeViewCtrl::saveOrderParamSetting()
 {
     view();
-    const std::shared_ptr<OrderParamSetting> &setting = orderParamSetting();
+    const int condition = selectedExecutionCondition();
+    OrderParamSetting *setting = settingToSave(condition, isRateCondition(condition), condition == kConditionTrail);
     if (!setting)
         return;
-    const int condition = selectedExecutionCondition();
-    setting->orderMethod = orderType();
-    setting->executeCondition1 = condition;
-    if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
-    } else if (condition == kConditionTrail && delegate()) {
-        if (const RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
-            setting->rateTrail = trail->rateTrailStr();
-    }
     if (condition != kConditionMarket)
         setting->orderExpireType = expiryTag();
     if (m_expirationOrderViewCtrl) {
@@ -667,12 +637,7 @@ void OpeningOrderTypeViewCtrl::updateNextKeyView()
         if (view)
             views.append(view);
     };
-    if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
-        add(pair->popupCurrencyPair());
-        add(pair->radioSellBuy());
-        add(pair->radioCrossOrder());
-        add(pair->tfLotNumber());
-    }
+    views.append(pairKeyViews(true));
     if (!m_activatePriceContainerView->isHidden()) {
         if (ActivatePriceOpenOrderVC *activation = delegate()->getCurrentActivatePriceOpenOrderVC()) {
             add(activation->cbEnableActivateRate());
@@ -682,10 +647,7 @@ void OpeningOrderTypeViewCtrl::updateNextKeyView()
     add(m_radioExecutionCondition);
     const int condition = selectedExecutionCondition();
     if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        add(m_orderRateViewCtrl->rows().radioRate);
-        add(m_orderRateViewCtrl->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
-                ? static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRate)
-                : static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRateSpace));
+        appendRateKeyViews(views, m_orderRateViewCtrl);
     } else if (condition == kConditionTrail) {
         if (RateTrailOpenOrderVC *trail = delegate()->getCurrentRateTrailOpenOrderVC())
             add(trail->tfRateTrail());
@@ -701,18 +663,10 @@ void OpeningOrderTypeViewCtrl::updateNextKeyView()
         }
     }
     appendFollowOnKeyViews(views);
-    views.removeAll(nullptr);
-    if (!views.isEmpty())
-        delegate()->updateNextKeyViewListAtViewCtrl(this, views);
+    handOnKeyViews(views);
 }
 
 void OpeningOrderTypeViewCtrl::updateLayout()
 {
-    if (!isViewLoaded())
-        return;
-    // The visible sections stacked; hidden ones take no room.
-    setFixedHeight(orderpage::stackedHeight(this, m_sections));
-    updateNextKeyView();
-    if (delegate())
-        delegate()->resizeLayoutAtViewCtrl(this);
+    stackSections(m_sections);
 }

@@ -150,7 +150,6 @@ protected:
     // The first leg's rate as a number (0 without a rate sub-view).
     double firstLegRate() const;
     // Shows the check's failure through the window.
-    void fail(const QString &message);
     // The first leg's rate check refuses a rate below 0 too (it always
     // refuses 0 and an empty field).
     void setRefusesNegativeRate(bool refuses) { m_refusesNegativeRate = refuses; }

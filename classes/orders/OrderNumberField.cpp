@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/TextHelpers.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "platform/Format.h"
 #include "ui/formatters/CustomNSFormatter.h"
 #include "ui/widgets/ArrowStepper.h"

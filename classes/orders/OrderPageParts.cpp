@@ -18,7 +18,7 @@
 #include "orders/BaseOrderTypeViewCtrlDelegate.h"
 #include "orders/ExpirationOrderViewCtrl.h"
 #include "orders/OrderConfirmRows.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "platform/Format.h"
 #include "push/CommonUtils.h"

@@ -14,7 +14,7 @@
 #include "core/LocalizedText.h"
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"

@@ -14,7 +14,7 @@
 #include "core/TextHelpers.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/RateInputRows.h"
 #include "platform/Format.h"
 #include "push/PriceConversions.h"

@@ -9,7 +9,7 @@
 #include "WebService/MarketConditionLookup.h"
 #include "core/LocalizedText.h"
 #include "core/settings/OrderSettings.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ContainerViewBackGround.h"

@@ -15,7 +15,7 @@
 #include "core/settings/OrderParamSetting.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderNumberField.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "platform/Format.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/kit/TooltipSetting.h"

@@ -14,7 +14,7 @@
 #include "core/settings/OrderSettings.h"
 #include "orders/OrderNumberField.h"
 #include "orders/OrderPageParts.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/OrderWindowAlerts.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
@@ -193,31 +193,14 @@ void StreamingOrderTypeViewCtrl::loadView()
     connect(m_btnAllowableSpreadDefault, &QPushButton::clicked, this, [this] { m_spread->clear(); });
     for (OrderNumberField *field : {m_slip.get(), m_spread.get()})
         connect(field, &OrderNumberField::changed, this, [this] { updateLblPipInfo(); });
-    connect(m_settlement, &SettlementLegsBox::layoutChanged, this, [this] { updateLayout(); });
-    connect(m_settlement, &SettlementLegsBox::pipInfoChanged, this, [this] { updateLblPipInfo(); });
-    connect(m_settlement, &SettlementLegsBox::focusRequested, this, [this](QWidget *w) {
-        if (delegate())
-            delegate()->makeFirstResponderWithObject(w);
-    });
-    connect(m_settlement, &SettlementLegsBox::warning, this, [this](const QString &title, const QString &message) {
-        if (delegate())
-            delegate()->validateAtViewCtrl(this, std::make_unique<AlertDlgCtrl>(title, message));
-    });
+    connectSettlementBox(m_settlement);
 }
 
 void StreamingOrderTypeViewCtrl::awakeFromNib()
 {
-    // 1.
-    if (!didFirstOrderTypeVCLoad()) {
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        setShowBidAskStopLoss(operation && operation->bidAskStopLoss);
-    }
-    // 2. The pair sub-view (its side hidden: a price click gives the side).
-    if (!m_currencyPairAndLotNumberViewCtrl) {
-        m_currencyPairAndLotNumberViewCtrl = new CurrencyPairAndLotNumberViewCtrl(m_currencyPairContainerView);
-        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
-        m_currencyPairContainerView->layout()->addWidget(m_currencyPairAndLotNumberViewCtrl->view());
-    }
+    // 1, 2. The bid/ask stop-loss condition; the pair sub-view (its side
+    // hidden: a price click gives the side).
+    buildCurrencyPairView(m_currencyPairContainerView);
     // 3. The price area.
     const OptionalColor text = ColorDataBases::colorString();
     m_lblAllowedSlip->setText(localizedString(QStringLiteral("ORD_Allowed_slip")));
@@ -259,9 +242,7 @@ void StreamingOrderTypeViewCtrl::awakeFromNib()
     });
     applyDesignSetting();
     updateLblPipInfo();
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                       [this](const platform::Notification &) { changeToolTip(); });
-    changeToolTip();
+    followTooltipSetting([this] { changeToolTip(); });
 }
 
 void StreamingOrderTypeViewCtrl::setAllowableSpreadShown(bool shown)
@@ -326,11 +307,7 @@ void StreamingOrderTypeViewCtrl::refreshStreaming(bool isBid, bool isIncrease, c
     if (delegate() && delegate()->isBusyToOrder())
         return;
     showNumbers(isBid, splitNumbetText(newNumberString));
-    const double value = OrderRateRules::rateValue(newNumberString);
-    if (isBid)
-        setBidValue(value);
-    else
-        setAskValue(value);
+    storeStreamedRate(isBid, newNumberString);
     if (!needFlash)
         return;
     TrackingView *view = isBid ? m_leftFlashView : m_rightFlashView;
@@ -401,11 +378,7 @@ void StreamingOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *popup, 
     else if (isFirstLoadCurrencyPair() == 2)
         delegate()->setIsChoiceNewCurrencyPairFromStreaming(true);
     const QString title = popup->currentText();
-    const orderpage::PairRates rates = orderpage::pairRatesOf(title);
-    setBidValue(rates.bid);
-    setAskValue(rates.ask);
-    setLocalDecimal(rates.digits);
-    setFormat(rates.format);
+    const orderpage::PairRates rates = takePairRates(title);
     m_settlement->preparePair(rates.digits, rates.format);
     loadPipOrderSetting();
     updateLblPipInfo();
@@ -495,36 +468,26 @@ void StreamingOrderTypeViewCtrl::loadInputMultiOrderDto()
     refreshAllRate();
 }
 
-void StreamingOrderTypeViewCtrl::fail(const QString &message)
-{
-    if (delegate())
-        delegate()->validateAtViewCtrl(this, orderpage::errorAlert(message));
-}
-
 bool StreamingOrderTypeViewCtrl::isValidateInputMultiOrderDto()
 {
     view();
-    const auto reject = [this](const QString &message) {
-        fail(message);
-        return false;
-    };
     if (const OptionalText error =
             orderpage::sizeError(pairTitle(), m_currencyPairAndLotNumberViewCtrl->tfLotNumber()->text()))
-        return reject(*error);
+        return rejectInput(*error);
     if (textOrEmpty(m_values->allowSlipStr()).isEmpty())
-        return reject(localizedString(QStringLiteral("ERR_SLIP_NUMBER_IS_0")));
+        return rejectInput(localizedString(QStringLiteral("ERR_SLIP_NUMBER_IS_0")));
     const QString maximum = platform::format(QStringLiteral("%d"), kMaximumSlip);
     if (m_values->allowSlip() >= 1000) {
         const QString first =
             platform::format(localizedString(QStringLiteral("ERR_SLIP_NUMBER_MORE_THAN_MAX_1")), maximum);
         const QString second =
             platform::format(localizedString(QStringLiteral("ERR_SLIP_NUMBER_MORE_THAN_MAX_2")), maximum);
-        return reject(platform::format(QStringLiteral("%@%@%@"), first, QStringLiteral("\n"), second));
+        return rejectInput(platform::format(QStringLiteral("%@%@%@"), first, QStringLiteral("\n"), second));
     }
     if (m_showAllowableSpread) {
         if (m_values->allowableSpread() >= 1000)
-            return reject(platform::format(localizedString(QStringLiteral("ERR_ALLOWABLE_SPREAD_NUMBER_MORE_THAN_MAX")),
-                                           kMaximumSpread));
+            return rejectInput(platform::format(
+                localizedString(QStringLiteral("ERR_ALLOWABLE_SPREAD_NUMBER_MORE_THAN_MAX")), kMaximumSpread));
         const auto pair = marketConditionLookup()->searchMarketConditionFromText(pairTitle());
         const int digits =
             pair ? CustomNSFormatter::leadingInteger(textOrEmpty(pair->decimalEffectiveDigit)) : localDecimal();
@@ -537,7 +500,7 @@ bool StreamingOrderTypeViewCtrl::isValidateInputMultiOrderDto()
         }
     }
     if (const OptionalText error = m_settlement->error())
-        return reject(*error);
+        return rejectInput(*error);
     return true;
 }
 
@@ -609,27 +572,15 @@ void StreamingOrderTypeViewCtrl::updateNextKeyView()
 {
     if (!delegate() || !isViewLoaded())
         return;
-    QList<QWidget *> views;
-    if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
-        views.append(pair->popupCurrencyPair());
-        views.append(pair->radioCrossOrder());
-        views.append(pair->tfLotNumber());
-    }
+    QList<QWidget *> views = pairKeyViews(false);
     views.append(m_tfSlippage);
     if (m_showAllowableSpread)
         views.append(m_tfAllowableSpread);
     m_settlement->appendKeyViews(views);
-    views.removeAll(nullptr);
-    if (!views.isEmpty())
-        delegate()->updateNextKeyViewListAtViewCtrl(this, views);
+    handOnKeyViews(views);
 }
 
 void StreamingOrderTypeViewCtrl::updateLayout()
 {
-    if (!isViewLoaded())
-        return;
-    setFixedHeight(orderpage::stackedHeight(this, m_sections));
-    if (delegate())
-        delegate()->resizeLayoutAtViewCtrl(this);
-    updateNextKeyView();
+    stackSections(m_sections);
 }

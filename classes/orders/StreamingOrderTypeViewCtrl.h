@@ -114,7 +114,6 @@ protected:
 
 private:
     QString pairTitle() const;
-    void fail(const QString &message);
     void setAllowableSpreadShown(bool shown);
     void showNumbers(bool isBid, const QStringList &parts);
     void colourSide(bool isBid, const OptionalColor &colour);

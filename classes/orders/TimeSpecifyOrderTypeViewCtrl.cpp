@@ -12,7 +12,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "orders/SettlementLegsBox.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
@@ -119,31 +119,13 @@ void TimeSpecifyOrderTypeViewCtrl::loadView()
     top->addStretch(1);
 
     connect(m_block.radio, &RadioMatrix::activated, this, [this] { doSelectionExecutionCondition(m_block.radio); });
-    connect(m_settlement, &SettlementLegsBox::layoutChanged, this, [this] { updateLayout(); });
-    connect(m_settlement, &SettlementLegsBox::pipInfoChanged, this, [this] { updateLblPipInfo(); });
-    connect(m_settlement, &SettlementLegsBox::focusRequested, this, [this](QWidget *w) {
-        if (delegate())
-            delegate()->makeFirstResponderWithObject(w);
-    });
-    connect(m_settlement, &SettlementLegsBox::warning, this, [this](const QString &title, const QString &message) {
-        if (delegate())
-            delegate()->validateAtViewCtrl(this, std::make_unique<AlertDlgCtrl>(title, message));
-    });
+    connectSettlementBox(m_settlement);
 }
 
 void TimeSpecifyOrderTypeViewCtrl::awakeFromNib()
 {
-    // 1.
-    if (!didFirstOrderTypeVCLoad()) {
-        const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-        setShowBidAskStopLoss(operation && operation->bidAskStopLoss);
-    }
-    // 2. The pair sub-view.
-    if (!m_currencyPairAndLotNumberViewCtrl) {
-        m_currencyPairAndLotNumberViewCtrl = new CurrencyPairAndLotNumberViewCtrl(m_currencyPairViewContainer);
-        m_currencyPairAndLotNumberViewCtrl->setDelegate(this);
-        m_currencyPairViewContainer->layout()->addWidget(m_currencyPairAndLotNumberViewCtrl->view());
-    }
+    // 1, 2. The bid/ask stop-loss condition; the pair sub-view.
+    buildCurrencyPairView(m_currencyPairViewContainer);
     // 3. The conditions.
     const OptionalColor text = ColorDataBases::colorString();
     setTextColour(m_lblOrderTypeTitle1, text);
@@ -178,9 +160,7 @@ void TimeSpecifyOrderTypeViewCtrl::awakeFromNib()
     updateLayout();
     // 6, 7.
     updateLblPipInfo();
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
-    changeToolTip();
+    followTooltipSetting([this] { changeToolTip(); });
 }
 
 void TimeSpecifyOrderTypeViewCtrl::changeToolTip()
@@ -250,11 +230,7 @@ void TimeSpecifyOrderTypeViewCtrl::updateDataOrderRateViewCtrlWithIsSelectionCPa
 
 void TimeSpecifyOrderTypeViewCtrl::refreshStreaming(bool isBid, bool, const QString &newNumberString, bool)
 {
-    const double value = OrderRateRules::rateValue(newNumberString);
-    if (isBid)
-        setBidValue(value);
-    else
-        setAskValue(value);
+    storeStreamedRate(isBid, newNumberString);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(false, true);
 }
 
@@ -265,11 +241,7 @@ void TimeSpecifyOrderTypeViewCtrl::selectCurrencyPairWithObject(QComboBox *popup
     if (isChoiceDirect)
         orderpage::refreshPairTables(delegate());
     const QString title = popup->currentText();
-    const orderpage::PairRates rates = orderpage::pairRatesOf(title);
-    setBidValue(rates.bid);
-    setAskValue(rates.ask);
-    setLocalDecimal(rates.digits);
-    setFormat(rates.format);
+    const orderpage::PairRates rates = takePairRates(title);
     updateDataOrderRateViewCtrlWithIsSelectionCPair(true, false);
     if (isFirstLoadCurrencyPair() == 1) {
         setIsFirstLoadCurrencyPair(2);
@@ -345,32 +317,22 @@ void TimeSpecifyOrderTypeViewCtrl::loadInputMultiOrderDto()
     updateLayout();
 }
 
-void TimeSpecifyOrderTypeViewCtrl::fail(const QString &message)
-{
-    if (delegate())
-        delegate()->validateAtViewCtrl(this, orderpage::errorAlert(message));
-}
-
 bool TimeSpecifyOrderTypeViewCtrl::isValidateInputMultiOrderDto()
 {
     view();
-    const auto reject = [this](const QString &message) {
-        fail(message);
-        return false;
-    };
     if (const OptionalText error =
             orderpage::sizeError(pairTitle(), m_currencyPairAndLotNumberViewCtrl->tfLotNumber()->text()))
-        return reject(*error);
+        return rejectInput(*error);
     if (selectedExecutionCondition() != kConditionMarket
         && (!m_orderRateViewCtrl || m_orderRateViewCtrl->rows().tfRate->text().isEmpty()
             || m_orderRateViewCtrl->stepperValue()->rateFloatValue1() == 0))
-        return reject(localizedString(QStringLiteral("ERR_RATE_INPUT")));
+        return rejectInput(localizedString(QStringLiteral("ERR_RATE_INPUT")));
     if (!m_timePicker->dateValue())
-        return reject(localizedString(QStringLiteral("ERR_BLANK_DATE_INPUT")));
+        return rejectInput(localizedString(QStringLiteral("ERR_BLANK_DATE_INPUT")));
     if (m_tfHour->text().trimmed().isEmpty() || m_tfMinute->text().trimmed().isEmpty())
-        return reject(localizedString(QStringLiteral("ERR_BLANK_TIME_INPUT")));
+        return rejectInput(localizedString(QStringLiteral("ERR_BLANK_TIME_INPUT")));
     if (const OptionalText error = m_settlement->error())
-        return reject(*error);
+        return rejectInput(*error);
     return true;
 }
 
@@ -566,15 +528,10 @@ OrderConfirmDlgRows TimeSpecifyOrderTypeViewCtrl::returnOrderConfirmDlg()
 void TimeSpecifyOrderTypeViewCtrl::saveOrderParamSetting()
 {
     view();
-    const std::shared_ptr<OrderParamSetting> &setting = orderParamSetting();
+    const int condition = selectedExecutionCondition();
+    OrderParamSetting *setting = settingToSave(condition, isRateCondition(condition), false);
     if (!setting)
         return;
-    const int condition = selectedExecutionCondition();
-    setting->orderMethod = orderType();
-    setting->executeCondition1 = condition;
-    if (isRateCondition(condition) && m_orderRateViewCtrl) {
-        orderpage::saveRate(*m_orderRateViewCtrl, setting->radioRateType, setting->rate1, setting->rateDiff1);
-    }
     setting->orderExpireDate = m_timePicker->dateValue();
     setting->orderExpireHour = m_tfHour->text();
     setting->orderExpireMinute = m_tfMinute->text();
@@ -609,35 +566,18 @@ void TimeSpecifyOrderTypeViewCtrl::updateNextKeyView()
 {
     if (!delegate() || !isViewLoaded())
         return;
-    QList<QWidget *> views;
-    if (const CurrencyPairAndLotNumberViewCtrl *pair = m_currencyPairAndLotNumberViewCtrl) {
-        views.append(pair->popupCurrencyPair());
-        views.append(pair->radioSellBuy());
-        views.append(pair->radioCrossOrder());
-        views.append(pair->tfLotNumber());
-    }
+    QList<QWidget *> views = pairKeyViews(true);
     views.append(m_block.radio);
-    if (selectedExecutionCondition() != kConditionMarket && m_orderRateViewCtrl) {
-        views.append(m_orderRateViewCtrl->rows().radioRate);
-        views.append(m_orderRateViewCtrl->rows().radioRate->selectedTag() == OrderRateViewCtrl::kRadioRate
-                         ? static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRate)
-                         : static_cast<QWidget *>(m_orderRateViewCtrl->rows().tfRateSpace));
-    }
+    if (selectedExecutionCondition() != kConditionMarket)
+        appendRateKeyViews(views, m_orderRateViewCtrl);
     views.append(m_timePicker);
     views.append(m_tfHour);
     views.append(m_tfMinute);
     m_settlement->appendKeyViews(views);
-    views.removeAll(nullptr);
-    if (!views.isEmpty())
-        delegate()->updateNextKeyViewListAtViewCtrl(this, views);
+    handOnKeyViews(views);
 }
 
 void TimeSpecifyOrderTypeViewCtrl::updateLayout()
 {
-    if (!isViewLoaded())
-        return;
-    setFixedHeight(orderpage::stackedHeight(this, m_sections));
-    updateNextKeyView();
-    if (delegate())
-        delegate()->resizeLayoutAtViewCtrl(this);
+    stackSections(m_sections);
 }

@@ -96,7 +96,6 @@ protected:
 private:
     void buildTimeExpiration();
     QString pairTitle() const;
-    void fail(const QString &message);
     QString bidAskCaption() const;
 
     QWidget *m_currencyPairViewContainer = nullptr;

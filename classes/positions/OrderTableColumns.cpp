@@ -6,62 +6,49 @@
 #include "core/NumberText.h"
 #include "positions/ListCellDelegate.h"
 #include "positions/ListTableView.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/theme/SideImage.h"
 
 namespace ordertable {
 
 namespace {
 
-struct ColumnInfo
-{
-    const char *identifier;
-    const char *headerKey;
-    double width;
-    int alignment;
-};
+constexpr int kLeft = ColumnSpec::kLeft;
+constexpr int kRight = ColumnSpec::kRight;
+constexpr int kCentre = ColumnSpec::kCentre;
 
-constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr int kCentre = Qt::AlignCenter;
-
-const QList<ColumnInfo> &catalogue()
+const ColumnCatalogue &catalogue()
 {
-    static const QList<ColumnInfo> columns{
-        {"orderId", "OLS_OrderID", 80, kLeft},
-        {"orderStatus", "OLS_OrderStatus", 90, kLeft},
-        {"symbolCode", "OLS_CurrencyPair", 96, kLeft},
-        {"orderSubId", "OLS_OrtherMethod", 70, kLeft},
-        {"buySellType", "OLS_SellBuy", 44, kCentre},
-        {"orderDiv", "OLS_OrderType", 70, kLeft},
-        {"straddle", "OLS_CrossOrder", 56, kCentre},
-        {"closeSeq", "OLS_CloseSeq", 90, kLeft},
-        {"closeOption", "OLS_CloseOption", 90, kLeft},
-        {"orderType", "OLS_ExecutionCondition", 96, kLeft},
-        {"orderPrice", "OLS_SpecifiedRate", 78, kRight},
-        {"adjPrice", "OLS_Trial", 64, kRight},
-        {"orderQty", "OLS_LotNumber", 56, kRight},
-        {"orderReceivedDate", "OLS_OrderAcceptanceDateTime", 160, kLeft},
-        {"activateDateTime", "OLS_ActivateDateTime", 160, kLeft},
-        {"activatePrice", "OLS_ActivatePrice", 78, kRight},
-        {"orderExpireType", "OLS_Expiration", 110, kLeft},
-        {"startTime", "OLS_TimeSpecifying", 110, kLeft},
-        {"slippage", "OLS_AllowSlip", 64, kRight},
-        {"acceptSpread", "ORD_Allowable_Spread", 72, kRight},
-        {"triggerSymbolCode", "OHW_Header_TriggerSymbolCode", 86, kLeft},
-        {"triggerMonitorRate", "OHW_Header_TriggerMonitorRate", 86, kCentre},
-        {"repeatInterval", "OHW_Header_RepeatInterval", 76, kCentre},
-        {"repeatEndDate", "OHW_Header_RepeatEndDate", 86, kLeft},
-        {"pipSpread", "OLS_Pip", 56, kRight},
-    };
+    static const ColumnCatalogue columns(
+        {
+            {"orderId", "OLS_OrderID", 80, kLeft},
+            {"orderStatus", "OLS_OrderStatus", 90, kLeft},
+            {"symbolCode", "OLS_CurrencyPair", 96, kLeft},
+            {"orderSubId", "OLS_OrtherMethod", 70, kLeft},
+            {"buySellType", "OLS_SellBuy", 44, kCentre},
+            {"orderDiv", "OLS_OrderType", 70, kLeft},
+            {"straddle", "OLS_CrossOrder", 56, kCentre},
+            {"closeSeq", "OLS_CloseSeq", 90, kLeft},
+            {"closeOption", "OLS_CloseOption", 90, kLeft},
+            {"orderType", "OLS_ExecutionCondition", 96, kLeft},
+            {"orderPrice", "OLS_SpecifiedRate", 78, kRight},
+            {"adjPrice", "OLS_Trial", 64, kRight},
+            {"orderQty", "OLS_LotNumber", 56, kRight},
+            {"orderReceivedDate", "OLS_OrderAcceptanceDateTime", 160, kLeft},
+            {"activateDateTime", "OLS_ActivateDateTime", 160, kLeft},
+            {"activatePrice", "OLS_ActivatePrice", 78, kRight},
+            {"orderExpireType", "OLS_Expiration", 110, kLeft},
+            {"startTime", "OLS_TimeSpecifying", 110, kLeft},
+            {"slippage", "OLS_AllowSlip", 64, kRight},
+            {"acceptSpread", "ORD_Allowable_Spread", 72, kRight},
+            {"triggerSymbolCode", "OHW_Header_TriggerSymbolCode", 86, kLeft},
+            {"triggerMonitorRate", "OHW_Header_TriggerMonitorRate", 86, kCentre},
+            {"repeatInterval", "OHW_Header_RepeatInterval", 76, kCentre},
+            {"repeatEndDate", "OHW_Header_RepeatEndDate", 86, kLeft},
+            {"pipSpread", "OLS_Pip", 56, kRight},
+        },
+        19);
     return columns;
-}
-
-const ColumnInfo *infoOf(const QString &identifier)
-{
-    for (const ColumnInfo &c : catalogue())
-        if (identifier == QLatin1String(c.identifier))
-            return &c;
-    return nullptr;
 }
 
 QVariant cellRole(const OrderModel &row, const QString &id, int alignment, int role)
@@ -91,9 +78,7 @@ QVariant cellRole(const OrderModel &row, const QString &id, int alignment, int r
 const QStringList &identifiers()
 {
     static const QStringList ids = [] {
-        QStringList out;
-        for (const ColumnInfo &c : catalogue())
-            out.append(QLatin1String(c.identifier));
+        QStringList out = catalogue().identifiers();
         out.append(ListTableView::kCheckColumn);
         return out;
     }();
@@ -102,16 +87,12 @@ const QStringList &identifiers()
 
 QString headerKey(const QString &identifier)
 {
-    const ColumnInfo *info = infoOf(identifier);
-    return info ? QString::fromLatin1(info->headerKey) : QString();
+    return catalogue().headerKey(identifier);
 }
 
 QHash<QString, QString> titles()
 {
-    QHash<QString, QString> out;
-    for (const ColumnInfo &c : catalogue())
-        out.insert(QLatin1String(c.identifier), localizedString(QLatin1String(c.headerKey)));
-    return out;
+    return catalogue().titles();
 }
 
 const QSet<QString> &mandatoryColumns()
@@ -123,16 +104,15 @@ const QSet<QString> &mandatoryColumns()
 
 double defaultWidth(const QString &identifier)
 {
-    const ColumnInfo *info = infoOf(identifier);
-    return info ? info->width : 19;
+    return catalogue().defaultWidth(identifier);
 }
 
 Model *newModel(QObject *parent)
 {
     Model::Columns columns;
     const QHash<QString, QString> names = titles();
-    for (const ColumnInfo &c : catalogue()) {
-        const QString id = QLatin1String(c.identifier);
+    for (const ColumnSpec &c : catalogue().columns()) {
+        const QString id = c.identifier;
         const int alignment = c.alignment;
         columns.append(Model::Column(
             names.value(id),

@@ -35,6 +35,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
@@ -62,28 +63,30 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-const QHash<QString, const char *> &headerKeys()
+// The titles and widths of the table's own columns (the tick and the row
+// button have none).
+const ColumnCatalogue &catalogue()
 {
-    static const QHash<QString, const char *> keys = {
-        {QStringLiteral("symbolText"), "POCWC_Symbol_Text_Header_Title"},
-        {QStringLiteral("bid"), "POCWC_Bid_Header_Title"},
-        {QStringLiteral("ask"), "POCWC_Ask_Header_Title"},
-        {QStringLiteral("spread"), "POCWC_Spread_Header_Title"},
-        {QStringLiteral("lot"), "POCWC_Lot_Header_Title"},
-        {QStringLiteral("tradeUnit"), "POCWC_Trade_Unit_Header_Title"},
-        {QStringLiteral("straddle"), "POCWC_Straddle_Header_Title"},
-        {QStringLiteral("side"), "POCWC_Sell_Buy_Header_Title"},
-    };
-    return keys;
+    static const ColumnCatalogue columns(
+        {
+            {"symbolText", "POCWC_Symbol_Text_Header_Title", 96},
+            {"bid", "POCWC_Bid_Header_Title", 80},
+            {"ask", "POCWC_Ask_Header_Title", 80},
+            {"spread", "POCWC_Spread_Header_Title", 60},
+            {"lot", "POCWC_Lot_Header_Title", 86},
+            {"tradeUnit", "POCWC_Trade_Unit_Header_Title", 76},
+            {"straddle", "POCWC_Straddle_Header_Title", 96},
+            {"side", "POCWC_Sell_Buy_Header_Title", 72},
+        },
+        70);
+    return columns;
 }
 
 // The header titles of the language in force; none for the tick and the
 // row button.
 QHash<QString, QString> headerTitles()
 {
-    QHash<QString, QString> titles;
-    for (auto it = headerKeys().cbegin(); it != headerKeys().cend(); ++it)
-        titles.insert(it.key(), text(it.value()));
+    QHash<QString, QString> titles = catalogue().titles();
     titles.insert(QStringLiteral("check"), QString());
     titles.insert(QStringLiteral("button"), QString());
     return titles;
@@ -91,12 +94,7 @@ QHash<QString, QString> headerTitles()
 
 double defaultWidthOf(const QString &identifier)
 {
-    static const QHash<QString, double> widths = {
-        {QStringLiteral("symbolText"), 96}, {QStringLiteral("bid"), 80},  {QStringLiteral("ask"), 80},
-        {QStringLiteral("spread"), 60},     {QStringLiteral("lot"), 86},  {QStringLiteral("tradeUnit"), 76},
-        {QStringLiteral("straddle"), 96},   {QStringLiteral("side"), 72},
-    };
-    return widths.value(identifier, 70);
+    return catalogue().defaultWidth(identifier);
 }
 
 // A saved lot the lot input can hold: its pattern, within its steps.

@@ -28,6 +28,7 @@
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -45,31 +46,27 @@ namespace {
 const QStringList kSummaryColumns{QStringLiteral("sumaryTitle"), QStringLiteral("openSwap"),
                                   QStringLiteral("positionProfit"), QStringLiteral("totalLoss")};
 
-struct ColumnInfo
+// The first column is aligned left, the figures right.
+const ColumnCatalogue &catalogue()
 {
-    const char *identifier;
-    const char *headerKey;
-    double width;
-};
-
-const QList<ColumnInfo> &catalogue()
-{
-    static const QList<ColumnInfo> columns{
-        {"symbolCodeString", "PSU_Currency_pair", 96},
-        {"sellExitPossibleQty", "PSU_Sell_Position", 70},
-        {"sellExecPrice", "PSU_Sell_price_average", 90},
-        {"buyExitPossibleQty", "PSU_Buy_Position", 70},
-        {"buyExecPrice", "PSU_Buy_price_average", 90},
-        {"orderRequiredMargin", "PSU_Minimum_margin_requirement", 100},
-        {"positionProfitLoss", "PSU_Position_profit_loss", 100},
-        {"totalOpenSwapProfitLoss", "PSU_Unrealized_swap", 90},
-        {"totalPositionProfitLoss", "PSU_Appraisal_profit_loss", 100},
-        {"sellUnfixedYenProfit", "PSU_Position_profit_loss_sell", 110},
-        {"buyUnfixedYenProfit", "PSU_Position_profit_loss_buy", 110},
-        {"totalPositionProfitLossWithoutLockPosition", "PSU_Valuation_gain_loss", 140},
-        {"sellPositionProfitLossWithoutLockPosition", "PSU_Valuation_gain_loss_lock", 140},
-        {"buyPositionProfitLossWithoutLockPosition", "PSU_Valuation_loss", 140},
-    };
+    static const ColumnCatalogue columns(
+        {
+            {"symbolCodeString", "PSU_Currency_pair", 96, ColumnSpec::kLeft},
+            {"sellExitPossibleQty", "PSU_Sell_Position", 70, ColumnSpec::kRight},
+            {"sellExecPrice", "PSU_Sell_price_average", 90, ColumnSpec::kRight},
+            {"buyExitPossibleQty", "PSU_Buy_Position", 70, ColumnSpec::kRight},
+            {"buyExecPrice", "PSU_Buy_price_average", 90, ColumnSpec::kRight},
+            {"orderRequiredMargin", "PSU_Minimum_margin_requirement", 100, ColumnSpec::kRight},
+            {"positionProfitLoss", "PSU_Position_profit_loss", 100, ColumnSpec::kRight},
+            {"totalOpenSwapProfitLoss", "PSU_Unrealized_swap", 90, ColumnSpec::kRight},
+            {"totalPositionProfitLoss", "PSU_Appraisal_profit_loss", 100, ColumnSpec::kRight},
+            {"sellUnfixedYenProfit", "PSU_Position_profit_loss_sell", 110, ColumnSpec::kRight},
+            {"buyUnfixedYenProfit", "PSU_Position_profit_loss_buy", 110, ColumnSpec::kRight},
+            {"totalPositionProfitLossWithoutLockPosition", "PSU_Valuation_gain_loss", 140, ColumnSpec::kRight},
+            {"sellPositionProfitLossWithoutLockPosition", "PSU_Valuation_gain_loss_lock", 140, ColumnSpec::kRight},
+            {"buyPositionProfitLossWithoutLockPosition", "PSU_Valuation_loss", 140, ColumnSpec::kRight},
+        },
+        80);
     return columns;
 }
 
@@ -82,22 +79,6 @@ bool isFigureColumn(int index)
 bool isSignedColumn(int index)
 {
     return index >= 6;
-}
-
-QHash<QString, QString> titles()
-{
-    QHash<QString, QString> out;
-    for (const ColumnInfo &c : catalogue())
-        out.insert(QLatin1String(c.identifier), localizedString(QLatin1String(c.headerKey)));
-    return out;
-}
-
-double defaultWidth(const QString &identifier)
-{
-    for (const ColumnInfo &c : catalogue())
-        if (identifier == QLatin1String(c.identifier))
-            return c.width;
-    return 80;
 }
 
 const QSet<QString> &mandatoryColumns()
@@ -115,13 +96,7 @@ QString slashDate(const OptionalText &dotted, const char *from, const char *to)
 
 const QStringList &PositionGatherWinCtr::columnIdentifiers()
 {
-    static const QStringList ids = [] {
-        QStringList out;
-        for (const ColumnInfo &c : catalogue())
-            out.append(QLatin1String(c.identifier));
-        return out;
-    }();
-    return ids;
+    return catalogue().identifiers();
 }
 
 QString PositionGatherWinCtr::autoSettlementText(const std::optional<AutoSettlementSettingSearchDto> &setting)
@@ -190,9 +165,10 @@ PositionGatherWinCtr::~PositionGatherWinCtr() = default;
 void PositionGatherWinCtr::buildViews()
 {
     Model::Columns columns;
-    const QHash<QString, QString> names = titles();
+    const QHash<QString, QString> names = catalogue().titles();
     for (int i = 0; i < catalogue().size(); ++i) {
-        const QString id = QLatin1String(catalogue().at(i).identifier);
+        const QString id = catalogue().at(i).identifier;
+        const int alignment = catalogue().at(i).alignment;
         columns.append(Model::Column(
             names.value(id),
             [id, i](const PositionSumUpModel &row) -> QVariant {
@@ -200,10 +176,10 @@ void PositionGatherWinCtr::buildViews()
                 return isFigureColumn(i) ? QVariant(decimalText(QString::number(leadingDouble(value), 'f', 6)))
                                          : QVariant(value);
             },
-            [id, i](const PositionSumUpModel &row, int role) -> QVariant {
+            [id, i, alignment](const PositionSumUpModel &row, int role) -> QVariant {
                 switch (role) {
                 case Qt::TextAlignmentRole:
-                    return i == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+                    return alignment;
                 case Qt::ForegroundRole:
                     if (isSignedColumn(i))
                         return ListCellDelegate::signColor(leadingDouble(row.text(id)));
@@ -290,7 +266,7 @@ void PositionGatherWinCtr::buildViews()
     binding->setSortable(false);
     binding->setTitles(names);
     binding->setFixedColumns(mandatoryColumns());
-    binding->setDefaultWidth([](const QString &id) { return defaultWidth(id); });
+    binding->setDefaultWidth([](const QString &id) { return catalogue().defaultWidth(id); });
 
     m_mainMenu = new QMenu(this);
     m_mainMenu->setToolTipsVisible(true);
@@ -368,7 +344,8 @@ void PositionGatherWinCtr::loadSetting()
 {
     m_orderSettingInfo = std::dynamic_pointer_cast<OrderListSettingInfo>(localSetting());
     ColumnLayout layout;
-    const QHash<QString, QString> names = titles();
+    const QHash<QString, QString> names = catalogue().titles();
+    const auto defaultWidth = [](const QString &id) { return catalogue().defaultWidth(id); };
     if (m_orderSettingInfo) {
         layout = ColumnLayout::fromSetting(*m_orderSettingInfo);
         for (const char *id : {"totalPositionProfitLossWithoutLockPosition",

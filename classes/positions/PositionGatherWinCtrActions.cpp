@@ -11,6 +11,7 @@
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/SessionServices.h"

@@ -29,6 +29,7 @@
 #include "push/DataProvider.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/KeyedSortFilterProxy.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/kit/ModalWindow.h"
@@ -41,49 +42,35 @@
 
 namespace {
 
-struct ColumnInfo
-{
-    const char *identifier;
-    const char *headerKey;
-    double width;
-    int alignment;
-};
+constexpr int kLeft = ColumnSpec::kLeft;
+constexpr int kRight = ColumnSpec::kRight;
+constexpr int kCentre = ColumnSpec::kCentre;
 
-constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr int kCentre = Qt::AlignCenter;
-
-const QList<ColumnInfo> &catalogue()
+const ColumnCatalogue &catalogue()
 {
-    static const QList<ColumnInfo> columns{
-        {"positionId", "PLS_PositionID", 80, kLeft},
-        {"symbolCodeString", "PLS_CurrencyPair", 96, kLeft},
-        {"side", "PLS_SellBuy", 44, kCentre},
-        {"positionQty", "PLS_DealingLotNumber", 60, kRight},
-        {"exitPossibleQty", "PLS_RemainLotNumber", 60, kRight},
-        {"execPrice", "PLS_DealingPrice", 78, kRight},
-        {"evaluationPrice", "PLS_Appraisalrate", 78, kRight},
-        {"pipProfitLoss", "PLS_PipProfitLoss", 70, kRight},
-        {"unfixedYenProfitLoss", "PLS_PositionProfitLoss", 90, kRight},
-        {"openSwapProfitLoss", "PLS_UnrealizedSwap", 80, kRight},
-        {"totalProfitLoss", "PLS_AppraisalProfitLoss", 90, kRight},
-        {"execDateTime", "PLS_DealingDateTime", 160, kLeft},
-        {"settleLimitString", "PLS_CloseLimit", 90, kRight},
-        {"settleStopString", "PLS_CloseTopLoss", 90, kRight},
-        {"settleTrailString", "PLS_CloseTrial", 80, kRight},
-        {"settleTriggerPriceString", "PLS_CloseTriggerPrice", 90, kRight},
-        {"lossCut", "PLS_LossCut", 70, kCentre},
-        {"positionLockStatus", "PLS_Position_Lock", 60, kCentre},
-    };
+    static const ColumnCatalogue columns(
+        {
+            {"positionId", "PLS_PositionID", 80, kLeft},
+            {"symbolCodeString", "PLS_CurrencyPair", 96, kLeft},
+            {"side", "PLS_SellBuy", 44, kCentre},
+            {"positionQty", "PLS_DealingLotNumber", 60, kRight},
+            {"exitPossibleQty", "PLS_RemainLotNumber", 60, kRight},
+            {"execPrice", "PLS_DealingPrice", 78, kRight},
+            {"evaluationPrice", "PLS_Appraisalrate", 78, kRight},
+            {"pipProfitLoss", "PLS_PipProfitLoss", 70, kRight},
+            {"unfixedYenProfitLoss", "PLS_PositionProfitLoss", 90, kRight},
+            {"openSwapProfitLoss", "PLS_UnrealizedSwap", 80, kRight},
+            {"totalProfitLoss", "PLS_AppraisalProfitLoss", 90, kRight},
+            {"execDateTime", "PLS_DealingDateTime", 160, kLeft},
+            {"settleLimitString", "PLS_CloseLimit", 90, kRight},
+            {"settleStopString", "PLS_CloseTopLoss", 90, kRight},
+            {"settleTrailString", "PLS_CloseTrial", 80, kRight},
+            {"settleTriggerPriceString", "PLS_CloseTriggerPrice", 90, kRight},
+            {"lossCut", "PLS_LossCut", 70, kCentre},
+            {"positionLockStatus", "PLS_Position_Lock", 60, kCentre},
+        },
+        60);
     return columns;
-}
-
-const ColumnInfo *infoOf(const QString &identifier)
-{
-    for (const ColumnInfo &c : catalogue())
-        if (identifier == QLatin1String(c.identifier))
-            return &c;
-    return nullptr;
 }
 
 bool isProfitColumn(const QString &id)
@@ -102,20 +89,6 @@ const QSet<QString> &mandatoryColumns()
     static const QSet<QString> fixed{QStringLiteral("symbolCodeString"), QStringLiteral("side"),
                                      QStringLiteral("exitPossibleQty")};
     return fixed;
-}
-
-QHash<QString, QString> titles()
-{
-    QHash<QString, QString> out;
-    for (const ColumnInfo &c : catalogue())
-        out.insert(QLatin1String(c.identifier), localizedString(QLatin1String(c.headerKey)));
-    return out;
-}
-
-double defaultWidth(const QString &identifier)
-{
-    const ColumnInfo *info = infoOf(identifier);
-    return info ? info->width : 60;
 }
 
 QVariant runsOf(const PositionListModel::SettleText &text)
@@ -214,13 +187,7 @@ PositionListModel::Ptr buildRow(const std::shared_ptr<const PositionSearchDtos> 
 
 const QStringList &PositionListCtrl::contentColumns()
 {
-    static const QStringList ids = [] {
-        QStringList out;
-        for (const ColumnInfo &c : catalogue())
-            out.append(QLatin1String(c.identifier));
-        return out;
-    }();
-    return ids;
+    return catalogue().identifiers();
 }
 
 PositionListCtrl::Rows PositionListCtrl::buildRows(const PositionRecords &positions, const OrderRecords &orders)
@@ -255,9 +222,9 @@ PositionListCtrl::~PositionListCtrl()
 void PositionListCtrl::buildViews()
 {
     Model::Columns columns;
-    const QHash<QString, QString> names = titles();
-    for (const ColumnInfo &c : catalogue()) {
-        const QString id = QLatin1String(c.identifier);
+    const QHash<QString, QString> names = catalogue().titles();
+    for (const ColumnSpec &c : catalogue().columns()) {
+        const QString id = c.identifier;
         const int alignment = c.alignment;
         columns.append(Model::Column(
             names.value(id),
@@ -303,8 +270,8 @@ void PositionListCtrl::buildViews()
     // Two rows of one position are told apart by their fields, column by
     // column (the side's picture by the side, a profit's colour by its text).
     std::vector<PositionListModel::CellDiff> diffs;
-    for (const ColumnInfo &c : catalogue())
-        diffs.emplace_back(QLatin1String(c.identifier));
+    for (const QString &id : catalogue().identifiers())
+        diffs.emplace_back(id);
     m_model->setChangedCells(
         [diffs = std::move(diffs)](const PositionListModel &a, const PositionListModel &b, std::vector<char> &changed) {
             for (size_t i = 0; i < diffs.size(); ++i)
@@ -360,9 +327,9 @@ void PositionListCtrl::buildViews()
         return true;
     });
     ColumnBinding *binding = m_table->columns();
-    binding->setTitles(titles());
+    binding->setTitles(catalogue().titles());
     binding->setFixedColumns(mandatoryColumns());
-    binding->setDefaultWidth([](const QString &id) { return defaultWidth(id); });
+    binding->setDefaultWidth([](const QString &id) { return catalogue().defaultWidth(id); });
 
     connect(m_table, &ListTableView::selectionChanged, this, [this] {
         if (m_delegate) {
@@ -551,15 +518,17 @@ void PositionListCtrl::loadSetting()
     ColumnLayout layout;
     if (m_orderSettingInfo) {
         layout = ColumnLayout::fromSetting(*m_orderSettingInfo);
-        const QHash<QString, QString> names = titles();
+        const QHash<QString, QString> names = catalogue().titles();
         for (const auto &[id, shown] :
              {std::pair{QStringLiteral("lossCut"), false}, std::pair{QStringLiteral("settleTriggerPriceString"), false},
               std::pair{QStringLiteral("positionLockStatus"), true}})
-            layout.addColumn(ColumnLayout::entry(id, defaultWidth(id), names.value(id), true), shown);
+            layout.addColumn(ColumnLayout::entry(id, catalogue().defaultWidth(id), names.value(id), true), shown);
         layout.retitle(names);
         m_table->setCheckColumnHidden(m_orderSettingInfo->isHiddenCBoxTable);
     } else {
-        layout = ColumnLayout::allShown(contentColumns(), defaultWidth, titles(), mandatoryColumns());
+        layout = ColumnLayout::allShown(
+            contentColumns(), [](const QString &id) { return catalogue().defaultWidth(id); }, catalogue().titles(),
+            mandatoryColumns());
     }
     m_table->columns()->setLayout(layout);
     setToLanguage();

@@ -18,6 +18,7 @@
 #include "WebService/dto/PositionSearchDtos.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
+#include "core/PullErrorTable.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "mainwindow/api/OrderRequests.h"

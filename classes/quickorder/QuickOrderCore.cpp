@@ -4,7 +4,7 @@
 #include "WebService/dto/OrderLegs.h"
 #include "core/LocalizedText.h"
 #include "platform/Assert.h"
-#include "ui/kit/MinPipDict.h"
+#include "core/MinPipDict.h"
 #include "core/NumberText.h"
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"

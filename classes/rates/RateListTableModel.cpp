@@ -66,20 +66,31 @@ KeyedTableModel<RateListModel>::Columns modelColumns()
 }
 } // namespace
 
+const ColumnCatalogue &RateListTableModel::columnCatalogue()
+{
+    constexpr int kLeft = ColumnSpec::kLeft;
+    constexpr int kRight = ColumnSpec::kRight;
+    static const ColumnCatalogue columns(
+        {
+            {kCurrPair, "Rate_Lb_Curr_Pair", 78, kLeft},
+            {"bidRate", "Rate_Lb_Bid", 78, kRight},
+            {"askRate", "Rate_Lb_Ask", 78, kRight},
+            {"strUnit", "Rate_Lb_Uni", 62, kRight},
+            {"openPrice", "Rate_Lb_Open", 68, kRight},
+            {kLot, "Rate_Lb_Lot", 92, kLeft},
+            {"strRateTimeHigh", "Rate_Lb_High", 128, kRight},
+            {"strRateTimeLow", "Rate_Lb_Low", 128, kRight},
+            {"changeRatio", "Rate_Lb_Change", 62, kRight},
+            {"previousClosePrice", "Rate_Lb_NYCL", 68, kRight},
+            {"strTimeCal", "Rate_Lb_Time", 68, kRight},
+        },
+        0);
+    return columns;
+}
+
 const QStringList &RateListTableModel::columnIdentifiers()
 {
-    static const QStringList ids{kCurrPair,
-                                 QStringLiteral("bidRate"),
-                                 QStringLiteral("askRate"),
-                                 QStringLiteral("strUnit"),
-                                 QStringLiteral("openPrice"),
-                                 kLot,
-                                 QStringLiteral("strRateTimeHigh"),
-                                 QStringLiteral("strRateTimeLow"),
-                                 QStringLiteral("changeRatio"),
-                                 QStringLiteral("previousClosePrice"),
-                                 QStringLiteral("strTimeCal")};
-    return ids;
+    return columnCatalogue().identifiers();
 }
 
 QString RateListTableModel::fieldOf(const RateListModel &row, const QString &identifier)
@@ -93,9 +104,7 @@ QVariant RateListTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole) {
         if (!rowAt(index.row()) || index.column() < 0 || index.column() >= columnIdentifiers().size())
             return {};
-        const QString &id = columnIdentifiers().at(index.column());
-        const bool rightAligned = id != kCurrPair && id != kLot;
-        return int((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return columnCatalogue().at(index.column()).alignment;
     }
     return KeyedTableModel<RateListModel>::data(index, role);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "rates/RateListModel.h"
+#include "ui/kit/ColumnCatalogue.h"
 #include "ui/kit/KeyedTableModel.h"
 
 class RateListTableModel : public KeyedTableModel<RateListModel>
@@ -15,14 +16,17 @@ class RateListTableModel : public KeyedTableModel<RateListModel>
 public:
     explicit RateListTableModel(QObject *parent = nullptr);
 
+    // The columns in the model's order: identifier, title key, the width the
+    // window layout gives the column, alignment (right but for the pair and
+    // the lot).
+    static const ColumnCatalogue &columnCatalogue();
     // The column identifiers, in the model's order.
     static const QStringList &columnIdentifiers();
     // The text a row shows in a column (empty for the lot column, whose
     // stepper draws itself).
     static QString fieldOf(const RateListModel &row, const QString &identifier);
 
-    // The texts as the rows' columns; the alignment (right but for the pair
-    // and the lot) from the column alone.
+    // The texts as the rows' columns; the alignment from the column alone.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     void setTitles(const QHash<QString, QString> &titles);

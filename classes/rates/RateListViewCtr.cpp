@@ -280,22 +280,7 @@ void RateListViewCtr::setStringForToolTipsAndTitle()
                             "Rate_RightClick_ToolTip_TimeLimit", "Rate_RightClick_ToolTip_TimeStopLoss",
                             "Rate_Time_Add_Alert_Tooltip"})
         m_contextToolTips.append(localizedString(QString::fromLatin1(key)));
-    static const QList<std::pair<QString, const char *>> titles{
-        {kCurrPair, "Rate_Lb_Curr_Pair"},
-        {kBid, "Rate_Lb_Bid"},
-        {kAsk, "Rate_Lb_Ask"},
-        {kUnit, "Rate_Lb_Uni"},
-        {QStringLiteral("openPrice"), "Rate_Lb_Open"},
-        {kLot, "Rate_Lb_Lot"},
-        {QStringLiteral("strRateTimeHigh"), "Rate_Lb_High"},
-        {QStringLiteral("strRateTimeLow"), "Rate_Lb_Low"},
-        {kChange, "Rate_Lb_Change"},
-        {QStringLiteral("previousClosePrice"), "Rate_Lb_NYCL"},
-        {QStringLiteral("strTimeCal"), "Rate_Lb_Time"},
-    };
-    m_titleDict.clear();
-    for (const auto &[id, key] : titles)
-        m_titleDict.insert(id, localizedString(QString::fromLatin1(key)));
+    m_titleDict = RateListTableModel::columnCatalogue().titles();
     m_columns->setTitles(m_titleDict);
 }
 

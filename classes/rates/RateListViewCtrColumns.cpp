@@ -15,6 +15,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "core/settings/SettingScreen.h"
 #include "rates/CustomTextFieldCell.h"
+#include "rates/RateListTableModel.h"
 #include "rates/RateListViewCtr.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -29,20 +30,8 @@ const QString kCurrPair = QStringLiteral("currpairText");
 // gets.
 double layoutWidth(const QString &identifier)
 {
-    static const QHash<QString, double> widths{
-        {kCurrPair, 78},
-        {QStringLiteral("bidRate"), 78},
-        {QStringLiteral("askRate"), 78},
-        {kUnit, 62},
-        {QStringLiteral("openPrice"), 68},
-        {kLot, 92},
-        {QStringLiteral("strRateTimeHigh"), 128},
-        {QStringLiteral("strRateTimeLow"), 128},
-        {QStringLiteral("changeRatio"), 62},
-        {QStringLiteral("previousClosePrice"), 68},
-        {QStringLiteral("strTimeCal"), 68},
-    };
-    return widths.value(identifier, RateListViewCtr::kFitColumnWidth);
+    const ColumnSpec *column = RateListTableModel::columnCatalogue().find(identifier);
+    return column ? column->width : RateListViewCtr::kFitColumnWidth;
 }
 
 // The widest text a column shows: prices of three and five decimals have

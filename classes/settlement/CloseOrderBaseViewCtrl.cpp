@@ -1,16 +1,21 @@
 #include "settlement/CloseOrderBaseViewCtrl.h"
 
+#include <QLabel>
+#include <QRadioButton>
+
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"
+#include "platform/Format.h"
 #include "settlement/CloseExpireViewCtrl.h"
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 #include "settlement/SettlementUi.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/CustomFocusTextField.h"
+#include "ui/widgets/RadioMatrix.h"
 
 CloseOrderBaseViewCtrl::CloseOrderBaseViewCtrl(const QString &nibName, QWidget *parent)
     : ViewController(nibName, parent),
@@ -183,4 +188,53 @@ void CloseOrderBaseViewCtrl::loadDateTimeData(const DateTimeData &input)
 qint64 CloseOrderBaseViewCtrl::getExitPossibleQty()
 {
     return settleableLots();
+}
+
+void CloseOrderBaseViewCtrl::showBidAskStopLossCell(RadioMatrix *radio, QLabel *caption, QWidget *section,
+                                                    QWidget *radioContainer, int oneRowHeight, int twoRowHeight,
+                                                    int footMargin)
+{
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+    if (operation && operation->bidAskStopLoss) {
+        section->setFixedHeight(twoRowHeight);
+        return;
+    }
+    QRadioButton *bidAsk = radio->cellWithTag(17);
+    radio->setCellTransparent(bidAsk, true);
+    bidAsk->setEnabled(false);
+    caption->hide();
+    radio->setRowCollapsed(1, true);
+    section->setFixedHeight(oneRowHeight);
+    radioContainer->setGeometry(radioContainer->x(), oneRowHeight - footMargin - 25, radioContainer->width(), 25);
+    radio->setGeometry(2, 0, radio->width(), 25);
+}
+
+void CloseOrderBaseViewCtrl::insertExpiryConfirmData(QVariantMap &confirmData, int expireType) const
+{
+    CloseExpireViewCtrl *expiry = expireCtrl();
+    if (expiry && expireType == 8 && expiry->datePickerGTDD()->dateValue())
+        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->datePickerGTDD()->dateValue());
+    else if (expiry && expireType == 6 && expiry->timePickerGTD()->dateValue())
+        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->timePickerGTD()->dateValue());
+    const bool withTime = expiry && expireType == 6;
+    confirmData.insert(QStringLiteral("hourMinute"),
+                       platform::format(text("CLO_Format_Hour_Minute"),
+                                        withTime ? expiry->tfTimeHour()->text() : QStringLiteral("0"),
+                                        withTime ? expiry->tfTimeMinute()->text() : QStringLiteral("0")));
+}
+
+void CloseOrderBaseViewCtrl::installExpireCtrl(QWidget *area, qint32 expireType)
+{
+    view();
+    auto *expiry = new CloseExpireViewCtrl(area);
+    expiry->setDelegate(this);
+    setExpireCtrl(expiry);
+    settlementui::putIntoArea(expiry->view(), area);
+    expiry->setupViewWithExpireType(expireType);
+}
+
+InputCloseOrderDto *CloseOrderBaseViewCtrl::emptiedFirstLeg()
+{
+    resetFirstDto();
+    return firstLeg();
 }

@@ -29,6 +29,8 @@
 #include "ui/kit/ViewController.h"
 
 class OrderSettings;
+class QLabel;
+class RadioMatrix;
 class OrderSettingTableData;
 
 class CloseOrderBaseViewCtrl : public ViewController, public CloseLotViewDelegate, public CloseExpireViewDelegate
@@ -119,6 +121,23 @@ protected:
     void computeRateSubView(CloseProfitLimitStopLossViewCtrl *ctrl, qint64 lots, qint64 excType);
     // A text of the key (the localised text).
     static QString text(const char *key);
+    // The execution radio's bid/ask stop-loss cell (tag 17) as the order
+    // settings have it: without their switch the cell and its caption are
+    // hidden and the radio's second row collapses, the section one row high
+    // with the radio's container (25 high) `footMargin` above its foot; with
+    // it, the section two rows high.
+    void showBidAskStopLossCell(RadioMatrix *radio, QLabel *caption, QWidget *section, QWidget *radioContainer,
+                                int oneRowHeight, int twoRowHeight, int footMargin);
+    // The confirmation's expiry of the expiry sub-view: the date chosen for
+    // the expiry type 8 (a date) or 6 (a date and time), and the hour and
+    // minute ("0" and "0" but for type 6).
+    void insertExpiryConfirmData(QVariantMap &confirmData, int expireType) const;
+    // A new expiry sub-view of the expiry type in the page's area for it,
+    // the page its delegate.
+    void installExpireCtrl(QWidget *area, qint32 expireType);
+    // The first leg made empty (resetFirstDto) for the page to fill; null
+    // without the window.
+    InputCloseOrderDto *emptiedFirstLeg();
 
 private:
     CloseOrderViewDelegate *m_delegate = nullptr;

@@ -1,6 +1,7 @@
 // The settlement window's order road: the page's check, the confirmation,
 // the one synchronous request and its outcome, and the wait for the
 // execution of a settlement that deals at once.
+#include "core/PullErrorTable.h"
 #include "settlement/CloseOrderDlgCtrl.h"
 
 #include <QCheckBox>

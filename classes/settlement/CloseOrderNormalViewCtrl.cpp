@@ -21,7 +21,7 @@
 #include "settlement/SettlementUi.h"
 #include "ui/calendar/PopupDatePicker.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/ContainerViewBackGround.h"
@@ -181,21 +181,8 @@ void CloseOrderNormalViewCtrl::setupCloseView()
     m_lblBidAskStopLossExecCond->setText(positionSide() == 1 ? text("ORD_EXECUTION_ASK_STOPLOSS")
                                                              : text("ORD_EXECUTION_BID_STOPLOSS"));
     paintBidAskStopLabel();
-    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-    if (!operation || !operation->bidAskStopLoss) {
-        QRadioButton *bidAsk = radio->cellWithTag(17);
-        radio->setCellTransparent(bidAsk, true);
-        bidAsk->setEnabled(false);
-        m_lblBidAskStopLossExecCond->hide();
-        radio->setRowCollapsed(1, true);
-        m_vCloseExecuteView->setFixedHeight(kExecuteHeightOneRow);
-        m_containerViewRdExecuteCondition->setGeometry(m_containerViewRdExecuteCondition->x(),
-                                                       kExecuteHeightOneRow - 4 - 25,
-                                                       m_containerViewRdExecuteCondition->width(), 25);
-        radio->setGeometry(2, 0, radio->width(), 25);
-    } else {
-        m_vCloseExecuteView->setFixedHeight(kExecuteHeight);
-    }
+    showBidAskStopLossCell(radio, m_lblBidAskStopLossExecCond, m_vCloseExecuteView, m_containerViewRdExecuteCondition,
+                           kExecuteHeightOneRow, kExecuteHeight, 4);
     m_lblExcution->setText(text("CLO_Label_Excution_Condition"));
     m_lblHeaderNormal->setText(text("CLO_Header_Normal"));
     settlementui::paintBackground(m_lblHeaderNormal, ColorDataBases::darkColorTheme());
@@ -396,12 +383,7 @@ void CloseOrderNormalViewCtrl::triggerModeAction()
 
 void CloseOrderNormalViewCtrl::setupExpireCtrlWithOrderExpireType(qint32 expireType)
 {
-    view();
-    auto *expiry = new CloseExpireViewCtrl(m_vCloseExpireView);
-    expiry->setDelegate(this);
-    setExpireCtrl(expiry);
-    settlementui::putIntoArea(expiry->view(), m_vCloseExpireView);
-    expiry->setupViewWithExpireType(expireType);
+    installExpireCtrl(m_vCloseExpireView, expireType);
 }
 
 void CloseOrderNormalViewCtrl::resizeLayoutExpireViewCtrl()
@@ -585,16 +567,7 @@ void CloseOrderNormalViewCtrl::buildParamsForService()
 std::optional<QVariantMap> CloseOrderNormalViewCtrl::getDataForConfirmOrder()
 {
     QVariantMap confirmData;
-    CloseExpireViewCtrl *expiry = expireCtrl();
-    if (expiry && m_orderExpireType == 8 && expiry->datePickerGTDD()->dateValue())
-        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->datePickerGTDD()->dateValue());
-    else if (expiry && m_orderExpireType == 6 && expiry->timePickerGTD()->dateValue())
-        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->timePickerGTD()->dateValue());
-    const bool withTime = expiry && m_orderExpireType == 6;
-    confirmData.insert(QStringLiteral("hourMinute"),
-                       platform::format(text("CLO_Format_Hour_Minute"),
-                                        withTime ? expiry->tfTimeHour()->text() : QStringLiteral("0"),
-                                        withTime ? expiry->tfTimeMinute()->text() : QStringLiteral("0")));
+    insertExpiryConfirmData(confirmData, m_orderExpireType);
     QRadioButton *cell = m_rdExecuteCondition->selectedCell();
     confirmData.insert(QStringLiteral("executeTilte"),
                        m_orderExecuteType == 17 ? m_lblBidAskStopLossExecCond->text()

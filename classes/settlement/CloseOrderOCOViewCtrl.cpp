@@ -123,21 +123,8 @@ void CloseOrderOCOViewCtrl::setupCloseView()
     m_lblBidAskStopLossExecCond->setText(positionSide() == 1 ? text("ORD_EXECUTION_ASK_STOPLOSS")
                                                              : text("ORD_EXECUTION_BID_STOPLOSS"));
     paintBidAskStopLabel();
-    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
-    if (!operation || !operation->bidAskStopLoss) {
-        QRadioButton *bidAsk = radio->cellWithTag(17);
-        radio->setCellTransparent(bidAsk, true);
-        bidAsk->setEnabled(false);
-        m_lblBidAskStopLossExecCond->hide();
-        radio->setRowCollapsed(1, true);
-        m_vCloseExecuteOCO2View->setFixedHeight(kExecuteOCO2HeightOneRow);
-        m_containerViewRdExecuteConditionOCO2->setGeometry(m_containerViewRdExecuteConditionOCO2->x(),
-                                                           kExecuteOCO2HeightOneRow - 1 - 25,
-                                                           m_containerViewRdExecuteConditionOCO2->width(), 25);
-        radio->setGeometry(2, 0, radio->width(), 25);
-    } else {
-        m_vCloseExecuteOCO2View->setFixedHeight(kExecuteOCO2Height);
-    }
+    showBidAskStopLossCell(radio, m_lblBidAskStopLossExecCond, m_vCloseExecuteOCO2View,
+                           m_containerViewRdExecuteConditionOCO2, kExecuteOCO2HeightOneRow, kExecuteOCO2Height, 1);
     for (QLabel *l : {m_lblExcutionOCO1, m_lblExcutionOCO2})
         l->setText(text("CLO_Label_Excution_Condition"));
     m_lblHeaderOCO1->setText(text("CLO_Header_OCO1"));
@@ -208,12 +195,7 @@ void CloseOrderOCOViewCtrl::placeExpiry()
 
 void CloseOrderOCOViewCtrl::setupExpireCtrlWithOrderExpireType(qint32 expireType)
 {
-    view();
-    auto *expiry = new CloseExpireViewCtrl(m_vCloseExpireView);
-    expiry->setDelegate(this);
-    setExpireCtrl(expiry);
-    settlementui::putIntoArea(expiry->view(), m_vCloseExpireView);
-    expiry->setupViewWithExpireType(expireType);
+    installExpireCtrl(m_vCloseExpireView, expireType);
 }
 
 void CloseOrderOCOViewCtrl::doExecuteConditionOCO2RadioChange()
@@ -322,8 +304,7 @@ OptionalText CloseOrderOCOViewCtrl::validateData()
 
 void CloseOrderOCOViewCtrl::buildFirstDto()
 {
-    resetFirstDto();
-    InputCloseOrderDto *first = firstLeg();
+    InputCloseOrderDto *first = emptiedFirstLeg();
     if (!first)
         return;
     CloseExpireViewCtrl *expiry = expireCtrl();
@@ -372,16 +353,7 @@ void CloseOrderOCOViewCtrl::buildParamsForService()
 std::optional<QVariantMap> CloseOrderOCOViewCtrl::getDataForConfirmOrder()
 {
     QVariantMap confirmData;
-    CloseExpireViewCtrl *expiry = expireCtrl();
-    if (expiry && m_orderExpireType == 6 && expiry->timePickerGTD()->dateValue())
-        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->timePickerGTD()->dateValue());
-    else if (expiry && m_orderExpireType == 8 && expiry->datePickerGTDD()->dateValue())
-        confirmData.insert(QStringLiteral("expireDateFirst"), *expiry->datePickerGTDD()->dateValue());
-    const bool withTime = expiry && m_orderExpireType == 6;
-    confirmData.insert(QStringLiteral("hourMinute"),
-                       platform::format(text("CLO_Format_Hour_Minute"),
-                                        withTime ? expiry->tfTimeHour()->text() : QStringLiteral("0"),
-                                        withTime ? expiry->tfTimeMinute()->text() : QStringLiteral("0")));
+    insertExpiryConfirmData(confirmData, m_orderExpireType);
     confirmData.insert(QStringLiteral("executeTilte"), m_lblExcuteConditionOC01Value->text());
     return confirmData;
 }

@@ -328,8 +328,7 @@ OptionalText CloseOrderStreamingViewCtrl::validateData()
 
 void CloseOrderStreamingViewCtrl::buildFirstDto()
 {
-    resetFirstDto();
-    InputCloseOrderDto *first = firstLeg();
+    InputCloseOrderDto *first = emptiedFirstLeg();
     if (!first)
         return;
     first->orderExpireType = platform::format(QStringLiteral("%d"), m_orderExpireType);

@@ -251,8 +251,7 @@ OptionalText CloseOrderTimeSpecificViewCtrl::validateData()
 void CloseOrderTimeSpecificViewCtrl::buildFirstDto()
 {
     const qint32 c = m_orderExecuteType;
-    resetFirstDto();
-    InputCloseOrderDto *first = firstLeg();
+    InputCloseOrderDto *first = emptiedFirstLeg();
     if (!first)
         return;
     CloseProfitLimitStopLossViewCtrl *rate = profitLimitStoplossCtrl();

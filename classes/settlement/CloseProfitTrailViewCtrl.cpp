@@ -8,7 +8,7 @@
 #include "core/TextHelpers.h"
 #include "settlement/SettlementUi.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ArrowStepper.h"
 

@@ -15,7 +15,7 @@
 #include "settlement/NSCustomTextField.h"
 #include "settlement/SettlementUi.h"
 #include "ui/formatters/ValidateWithCustomeFormat.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/widgets/ArrowStepper.h"
 #include "ui/widgets/RadioMatrix.h"

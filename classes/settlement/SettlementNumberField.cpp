@@ -7,7 +7,7 @@
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "platform/Format.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/ArrowStepper.h"
 
 SettlementNumberField::SettlementNumberField(Rule rule, TextFieldCatchScrollWheel *field, ArrowStepper *stepper,

@@ -28,7 +28,7 @@
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/CVNTableHeaderView.h"
 #include "ui/widgets/TableHeaderCell.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/WidgetColors.h"

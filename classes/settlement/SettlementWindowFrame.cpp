@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/LocalizedText.h"
+#include "core/PullErrorTable.h"
 #include "core/settings/ForegroundSetting.h"
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderSettings.h"

@@ -32,6 +32,7 @@
 #include "support/BoxWatcher.h"
 #include "support/RecordingBrowser.h"
 #include "support/SimProcess.h"
+#include "support/TradingSimSession.h"
 #include "support/Wait.h"
 #include "support/WindowAreaServices.h"
 #include "ui/kit/BrowserUrl.h"
@@ -131,77 +132,18 @@ private:
 };
 
 // demo01 signed in, a main window on screen, tooltips on.
-class AccountSession
+class AccountSession : public testsupport::AreaSimSession<TestServices>
 {
 public:
-    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
+    bool start(SimProcess &sim, QString *why) { return TradingSimSession::start(sim, why, Feed::Prices); }
 
-    bool start(SimProcess &sim, QString *why)
-    {
-        m_sim = &sim;
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        setAppDelegate(&delegate);
-        useLook(0, 0);
-        TooltipSetting::setSource([] { return true; });
-        client =
-            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
-        NSCustomResult r;
-        if (!loginDemoUser(*client, r)) {
-            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
-            return false;
-        }
-        // The pairs, their rates and the open positions in a data cache, as
-        // after the initial load.
-        setDataProvider(&cache);
-        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
-        if (!pairs) {
-            *why = QStringLiteral("no pairs");
-            return false;
-        }
-        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
-        QStringList codes;
-        for (const auto &p : *pairs)
-            codes.append(textOrEmpty(p->symbolCode));
-        const auto rates = runOnWorker([&] {
-            return client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
-                                                       QStringLiteral("ja"), r);
-        });
-        if (rates)
-            cache.setSoftArrRateListForCalculating(*rates);
-        if (!reloadPositions()) {
-            *why = QStringLiteral("no positions");
-            return false;
-        }
-        mainWindow = std::make_unique<QWidget>();
-        mainWindow->resize(1000, 700);
-        mainWindow->show();
-        services.client = client.get();
-        services.mainWindow = mainWindow.get();
-        TestServices::install(&services);
-        return true;
-    }
-    void stop()
-    {
-        accountservice::waitForIdle();
-        processMainEvents(20);
-        TestServices::install(nullptr);
-        TooltipSetting::setSource({});
-        mainWindow.reset();
-        client.reset();
-        setDataProvider(nullptr);
-        setAppDelegate(nullptr);
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-
-    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
-    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return sim().requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return sim().countOf(servicePath); }
     // A fault for the next `count` requests of the path (see sim/README.md).
     void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
                const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count, 0}));
+        ASSERT_TRUE(sim().armFault(path, mode, {result, message, count, 0}));
     }
     // The open positions as the service holds them, into the data cache.
     bool reloadPositions()
@@ -216,15 +158,31 @@ public:
         return info.value_or(BondTransferDto());
     }
 
-    RecordingDelegate delegate;
-    DataProvider cache;
-    std::unique_ptr<WebService> client;
     std::unique_ptr<QWidget> mainWindow;
-    TestServices services;
 
-private:
-    SimProcess *m_sim = nullptr;
-    QTemporaryDir m_dir;
+protected:
+    // The open positions too, a main window, the first look, the tooltips on.
+    bool installFamilies(QString *why) override
+    {
+        useLook(0, 0);
+        TooltipSetting::setSource([] { return true; });
+        if (!reloadPositions()) {
+            *why = QStringLiteral("no positions");
+            return false;
+        }
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->resize(1000, 700);
+        mainWindow->show();
+        services.mainWindow = mainWindow.get();
+        return AreaSimSession::installFamilies(why);
+    }
+    void beforeStop() override { accountservice::waitForIdle(); }
+    void takeBackFamilies() override
+    {
+        AreaSimSession::takeBackFamilies();
+        TooltipSetting::setSource({});
+        mainWindow.reset();
+    }
 };
 
 // The suite's service with a signed-in session before each test, the boxes

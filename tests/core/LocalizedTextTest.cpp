@@ -320,6 +320,27 @@ TEST(PullErrorTable, CentralCodesGiveTheirTexts)
     }
 }
 
+TEST(PullErrorTable, CentrallyHandledResultCodes)
+{
+    const std::pair<OptionalText, bool> cases[] = {
+        {QStringLiteral("ECDA_INTERCEPTOR_0000"), true},
+        {QStringLiteral("EOTC_ORDER_0012"), true},
+        {QStringLiteral("FATAL"), true},
+        {QStringLiteral("E"), true},
+        {QStringLiteral("WCDA_COMMON_0003"), true},
+        {QStringLiteral("WRMA_SORRY_0001"), true},
+        {QStringLiteral("WCDA_COMMON_0004"), false},
+        {QStringLiteral("WOTC_ORDER_0001"), false},
+        {QStringLiteral("eCDA_INTERCEPTOR_0000"), false},
+        {QStringLiteral("fatal"), false},
+        {QStringLiteral("OK"), false},
+        {QString(), false},
+        {std::nullopt, false},
+    };
+    for (const auto &[code, handled] : cases)
+        EXPECT_EQ(isHandledServerError(code), handled) << code.value_or("<none>").toStdString();
+}
+
 namespace {
 
 // Japanese text is told by its characters: the kana (hiragana, katakana and

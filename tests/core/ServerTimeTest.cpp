@@ -163,3 +163,15 @@ TEST(ServerTime, MaxSelectableDateIsHundredDaysAfterTheServerDateTime)
 }
 
 } // namespace
+
+TEST(ServerTime, ServerTimeTextAddsTheWholeSecondsOfTheOffset)
+{
+    setServerTimeOffsetSource([] { return 3600.9; });
+    const QString text = serverNowText();
+    setServerTimeOffsetSource({});
+    // Read as the service's wall time, whatever the machine's zone.
+    QDateTime read = QDateTime::fromString(text, QStringLiteral("yy/MM/dd HH:mm:ss")).addYears(100);
+    ASSERT_TRUE(read.isValid()) << text.toStdString();
+    read = QDateTime(read.date(), read.time(), serverTimeZone());
+    EXPECT_NEAR(double(QDateTime::currentDateTime().secsTo(read)), 3600.0, 2.0);
+}

@@ -41,7 +41,7 @@ protected:
         if (HasFatalFailure())
             return;
         QString why;
-        ASSERT_TRUE(session.start(*sim, true, &why)) << why.toStdString();
+        ASSERT_TRUE(session.start(*sim, &why)) << why.toStdString();
     }
     void TearDown() override
     {

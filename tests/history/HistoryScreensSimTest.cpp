@@ -77,7 +77,7 @@ protected:
         if (HasFatalFailure())
             return;
         QString why;
-        ASSERT_TRUE(session.start(*sim, false, &why)) << why.toStdString();
+        ASSERT_TRUE(session.start(*sim, &why, HistorySession::Feed::None)) << why.toStdString();
     }
     void TearDown() override
     {

@@ -24,6 +24,7 @@
 #include "push/DataProvider.h"
 #include "support/RecordingBrowser.h"
 #include "support/SimProcess.h"
+#include "support/TradingSimSession.h"
 #include "support/BoxWatcher.h"
 #include "support/Wait.h"
 #include "support/WindowAreaServices.h"
@@ -48,59 +49,18 @@ inline void loadTheme(int themeType)
 }
 
 // demo01 signed in, the pairs in the data cache.
-class NewsSession
+class NewsSession : public testsupport::AreaSimSession<TestServices>
 {
 public:
-    bool start(SimProcess &sim, QString *why)
-    {
-        m_sim = &sim;
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        setAppDelegate(&delegate);
-        setDataProvider(&cache);
-        client =
-            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
-        NSCustomResult r;
-        if (!loginDemoUser(*client, r)) {
-            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
-            return false;
-        }
-        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
-        if (!pairs) {
-            *why = QStringLiteral("no pairs");
-            return false;
-        }
-        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
-        services.client = client.get();
-        TestServices::install(&services);
-        return true;
-    }
-    void stop()
-    {
-        processMainEvents(20);
-        TestServices::install(nullptr);
-        client.reset();
-        setDataProvider(nullptr);
-        setAppDelegate(nullptr);
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
+    bool start(SimProcess &sim, QString *why) { return TradingSimSession::start(sim, why, Feed::None); }
+
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return sim().requestsTo(servicePath); }
     // A fault for the next `count` requests of the path (see sim/README.md).
     void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
                int delayMs = 0, const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count, delayMs}));
+        ASSERT_TRUE(sim().armFault(path, mode, {result, message, count, delayMs}));
     }
-
-    RecordingDelegate delegate;
-    DataProvider cache;
-    std::unique_ptr<WebService> client;
-    TestServices services;
-
-private:
-    SimProcess *m_sim = nullptr;
-    QTemporaryDir m_dir;
 };
 
 } // namespace newstest

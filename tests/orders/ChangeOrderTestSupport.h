@@ -19,7 +19,7 @@
 #include "WebService/dto/OrderLegs.h"
 #include "push/CommonUtils.h"
 #include "push/OrdersAndPositionsSearch.h"
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 #include "ui/widgets/CustomClickButton.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "support/Wait.h"

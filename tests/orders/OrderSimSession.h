@@ -36,6 +36,7 @@
 #include "push/PushReceiverRegistry.h"
 #include "push/PushService.h"
 #include "support/OrderSettingsEdit.h"
+#include "support/TradingSimSession.h"
 #include "support/SimProcess.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -98,123 +99,21 @@ public:
     std::atomic<int> reloads{0};
 };
 
-class OrderSimSession
+class OrderSimSession : public testsupport::AreaSimSession<TestOrderServices>
 {
 public:
-    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
-
-    // Signs in and starts the push stream; false (with a reason) on failure.
-    bool start(SimProcess &sim, QString *why)
-    {
-        m_sim = &sim;
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        setAppDelegate(&delegate);
-        setDataProvider(&cache);
-        client = std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(),
-                                              SimProcess::certificatePem());
-        NSCustomResult r;
-        const auto user = client->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"),
-                                                  QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                                  QStringLiteral("0121"), QStringLiteral("TESTAPI1"),
-                                                  QStringLiteral("ja"), QStringLiteral("0"), r);
-        if (!user) {
-            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
-            return false;
-        }
-        const auto pairs = client->getMarketCondition(r);
-        if (!pairs) {
-            *why = QStringLiteral("no pairs");
-            return false;
-        }
-        QStringList codes;
-        QList<OrderSettings::ServicePair> servicePairs;
-        for (const auto &p : *pairs) {
-            codes.append(textOrEmpty(p->symbolCode));
-            servicePairs.append({p->symbolCode, p->symbolText});
-        }
-        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
-        // The user shows every pair, in the service's order.
-        DataProvider::StoredMarketConditionList stored;
-        for (const auto &p : *pairs) {
-            auto shown = MarketCondition::initWithMarketConditionDto(*p);
-            shown->enable = true;
-            stored.append(shown);
-        }
-        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
-        cache.setSoftArrMarketConditionStoredForCalculating(stored);
-        OrderSettings::resetSharedInstanceForTesting();
-        const auto rates = client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
-                                                               QStringLiteral("ja"), r);
-        if (!rates) {
-            *why = QStringLiteral("no prices");
-            return false;
-        }
-        // Each row is its pair's current rate, and the list the rate list.
-        for (const auto &row : *rates)
-            if (row)
-                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
-        cache.setSoftArrRateListForCalculating(*rates);
-        services.client = client.get();
-        TestOrderServices::install(&services);
-
-        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
-        services.dispatch = manager.get();
-        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
-        PushService &p = *push;
-        const bool controlled = runOnWorker([&] {
-            NSCustomResult e;
-            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                 QStringLiteral("TESTAPI1"), &e)
-                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
-        });
-        if (!controlled) {
-            *why = QStringLiteral("push control refused");
-            return false;
-        }
-        if (!push->startWithHandler(manager->handler()) || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
-            *why = QStringLiteral("no push stream");
-            return false;
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (push)
-            push->stopService();
-        processMainEvents(20);
-        push.reset();
-        services.dispatch = nullptr;
-        manager.reset();
-        TestOrderServices::install(nullptr);
-        OrderSettings::setServicePairSource(nullptr);
-        OrderSettings::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        client.reset();
-        setDataProvider(nullptr);
-        setAppDelegate(nullptr);
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-
     // ---- What the service saw ----
-    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
-    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return sim().requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return sim().countOf(servicePath); }
 
-    void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
-    void releaseHeld() const { m_sim->releaseHeldExecutions(); }
-    int heldReplies() const { return m_sim->heldReplies(); }
+    void setExecutions(const QString &mode) const { ASSERT_TRUE(sim().setExecutions(mode)); }
+    void releaseHeld() const { sim().releaseHeldExecutions(); }
+    int heldReplies() const { return sim().heldReplies(); }
     // count 0: every request until the test ends.
     void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
                const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count}));
+        ASSERT_TRUE(sim().armFault(path, mode, {result, message, count}));
     }
 
     // ---- Order settings ----
@@ -226,18 +125,6 @@ public:
     {
         testsupport::editOrderInitial(edit);
     }
-
-    RecordingDelegate delegate;
-    DataProvider cache;
-    FakeCalculationServices calcServices;
-    TestOrderServices services;
-    std::unique_ptr<WebService> client;
-    std::unique_ptr<PushManager> manager;
-    std::unique_ptr<PushService> push;
-
-private:
-    SimProcess *m_sim = nullptr;
-    QTemporaryDir m_dir;
 };
 
 // A fixture of tests sharing one service, each signed in afresh.

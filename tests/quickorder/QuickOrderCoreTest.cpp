@@ -8,7 +8,7 @@
 #include "QuickOrderFakes.h"
 #include "WebService/ConnectionTestSupport.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/MinPipDict.h"
+#include "core/MinPipDict.h"
 #include "core/settings/OrderSettings.h"
 #include "platform/Format.h"
 #include "support/Wait.h"

@@ -37,6 +37,7 @@
 #include "quickorder/QuickOrderWinCtrl.h"
 #include "quickorder/QuickOrderWindow.h"
 #include "support/OrderSettingsEdit.h"
+#include "support/TradingSimSession.h"
 #include "support/SimProcess.h"
 #include "support/Wait.h"
 
@@ -94,136 +95,22 @@ public:
     std::atomic<int> spreadAlerts{0};
 };
 
-class QuickOrderSimSession
+class QuickOrderSimSession : public testsupport::AreaSimSession<TestQuickOrderServices>
 {
 public:
-    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
-
-    // Signs in and starts the push stream; false (with a reason) on failure.
-    bool start(SimProcess &sim, QString *why)
-    {
-        m_sim = &sim;
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        setAppDelegate(&delegate);
-        setDataProvider(&cache);
-        client =
-            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
-        NSCustomResult r;
-        const auto user =
-            client->loginWithUserId(QStringLiteral("demo01"), QStringLiteral("demo-pass"), QStringLiteral("1"),
-                                    QStringLiteral("12"), QStringLiteral("1.0.0"), QStringLiteral("0121"),
-                                    QStringLiteral("TESTAPI1"), QStringLiteral("ja"), QStringLiteral("0"), r);
-        if (!user) {
-            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
-            return false;
-        }
-        const auto pairs = client->getMarketCondition(r);
-        if (!pairs) {
-            *why = QStringLiteral("no pairs");
-            return false;
-        }
-        QStringList codes;
-        QList<OrderSettings::ServicePair> servicePairs;
-        for (const auto &p : *pairs) {
-            codes.append(textOrEmpty(p->symbolCode));
-            servicePairs.append({p->symbolCode, p->symbolText});
-        }
-        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
-        // The user shows every pair, in the service's order.
-        DataProvider::StoredMarketConditionList stored;
-        for (const auto &p : *pairs) {
-            auto shown = MarketCondition::initWithMarketConditionDto(*p);
-            shown->enable = true;
-            stored.append(shown);
-        }
-        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
-        cache.setSoftArrMarketConditionStoredForCalculating(stored);
-        OrderSettings::resetSharedInstanceForTesting();
-        const auto rates = client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
-                                                               QStringLiteral("ja"), r);
-        if (!rates) {
-            *why = QStringLiteral("no prices");
-            return false;
-        }
-        // Each row is its pair's current rate, and the list the rate list.
-        for (const auto &row : *rates)
-            if (row)
-                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
-        cache.setSoftArrRateListForCalculating(*rates);
-        // The customer's orders, positions and position summary.
-        const OrdersAndPositionsSearch found = OrdersAndPositionsSearch::search(*client, r);
-        cache.setSoftArrPositionListForCalculating(found.positions);
-        cache.setSoftArrOrderListForCalculating(found.orders);
-        if (const auto summary = client->getPositionSummary(r, QString()))
-            cache.setSoftPositionSummaryForCalculating(*summary);
-        services.client = client.get();
-        TestQuickOrderServices::install(&services);
-
-        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
-        services.dispatch = manager.get();
-        manager->calculator().reCalculatingPositionSummaryFirstLoad();
-        manager->calculator().getDistinctSymbolCode();
-        manager->startTimerUpdateUI();
-        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
-        PushService &p = *push;
-        const bool controlled = runOnWorker([&] {
-            NSCustomResult e;
-            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                 QStringLiteral("TESTAPI1"), &e)
-                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
-        });
-        if (!controlled) {
-            *why = QStringLiteral("push control refused");
-            return false;
-        }
-        if (!push->startWithHandler(manager->handler())
-            || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
-            *why = QStringLiteral("no push stream");
-            return false;
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (push)
-            push->stopService();
-        if (manager)
-            manager->stopTimerUpdateUI();
-        processMainEvents(20);
-        push.reset();
-        services.dispatch = nullptr;
-        manager.reset();
-        TestQuickOrderServices::install(nullptr);
-        OrderSettings::setServicePairSource(nullptr);
-        OrderSettings::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        client.reset();
-        setDataProvider(nullptr);
-        setAppDelegate(nullptr);
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-
     // ---- What the service saw ----
-    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
-    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return sim().requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return sim().countOf(servicePath); }
 
-    void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
-    void releaseHeld() const { m_sim->releaseHeldExecutions(); }
-    int heldReplies() const { return m_sim->heldReplies(); }
+    void setExecutions(const QString &mode) const { ASSERT_TRUE(sim().setExecutions(mode)); }
+    void releaseHeld() const { sim().releaseHeldExecutions(); }
+    int heldReplies() const { return sim().heldReplies(); }
     // Settlements at market dealt dealAfterMs later (0: when released, below 0: at once).
-    void holdSettlementDeals(int dealAfterMs) const { ASSERT_TRUE(m_sim->holdSettlementDeals(dealAfterMs)); }
-    int releaseSettlementDeals() const { return m_sim->releaseSettlementDeals(); }
+    void holdSettlementDeals(int dealAfterMs) const { ASSERT_TRUE(sim().holdSettlementDeals(dealAfterMs)); }
+    int releaseSettlementDeals() const { return sim().releaseSettlementDeals(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString()}));
+        ASSERT_TRUE(sim().armFault(path, mode, {result, QString()}));
     }
 
     // ---- Order settings ----
@@ -236,17 +123,39 @@ public:
         testsupport::editOrderInitial(edit);
     }
 
-    RecordingDelegate delegate;
-    DataProvider cache;
-    FakeCalculationServices calcServices;
-    TestQuickOrderServices services;
-    std::unique_ptr<WebService> client;
-    std::unique_ptr<PushManager> manager;
-    std::unique_ptr<PushService> push;
-
-private:
-    SimProcess *m_sim = nullptr;
-    QTemporaryDir m_dir;
+protected:
+    // The customer's orders, positions and position summary too.
+    bool installFamilies(QString *why) override
+    {
+        WebService &c = *client;
+        const OrdersAndPositionsSearch found = runOnWorker([&] {
+            NSCustomResult r;
+            return OrdersAndPositionsSearch::search(c, r);
+        });
+        cache.setSoftArrPositionListForCalculating(found.positions);
+        cache.setSoftArrOrderListForCalculating(found.orders);
+        const auto summary = runOnWorker([&] {
+            NSCustomResult r;
+            return c.getPositionSummary(r, QString());
+        });
+        if (summary)
+            cache.setSoftPositionSummaryForCalculating(*summary);
+        return AreaSimSession::installFamilies(why);
+    }
+    bool afterDispatch(QString *why) override
+    {
+        AreaSimSession::afterDispatch(why);
+        manager->calculator().reCalculatingPositionSummaryFirstLoad();
+        manager->calculator().getDistinctSymbolCode();
+        manager->startTimerUpdateUI();
+        return true;
+    }
+    void beforeStop() override
+    {
+        if (manager)
+            manager->stopTimerUpdateUI();
+        AreaSimSession::beforeStop();
+    }
 };
 
 // A fixture of tests sharing one service, each signed in afresh.

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
-#include "ui/kit/MinPipDict.h"
+#include "core/MinPipDict.h"
 #include "settings/OrderSettingTableView.h"
 #include "settings/PackageChangeDlgCtrl.h"
 #include "settings/PackageChangePipDlgCtrl.h"

@@ -44,6 +44,7 @@
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/SettlementWindows.h"
 #include "support/OrderSettingsEdit.h"
+#include "support/TradingSimSession.h"
 #include "support/SimProcess.h"
 #include "support/BoxWatcher.h"
 #include "support/Wait.h"
@@ -139,6 +140,12 @@ public:
         ++reloads;
         SessionServices::reloadOrdersAndPositions();
     }
+    // nullptr takes them back.
+    static void install(TestServices *services)
+    {
+        setSessionServices(services);
+        setShellRequests(services);
+    }
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
@@ -157,113 +164,9 @@ protected:
     void showWarningSmallBox(const QString &, const QString &, QWidget *) override { ++warnings; }
 };
 
-class SettlementSimSession
+class SettlementSimSession : public testsupport::AreaSimSession<TestServices>
 {
 public:
-    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("0")}; }
-
-    bool start(SimProcess &sim, QString *why)
-    {
-        m_sim = &sim;
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        setAppDelegate(&delegate);
-        setDataProvider(&cache);
-        client =
-            std::make_unique<WebService>(sim.serviceUrl(), sim.freeUrl(), sim.pushUrl(), SimProcess::certificatePem());
-        NSCustomResult r;
-        if (!loginDemoUser(*client, r)) {
-            *why = QStringLiteral("login failed: ") + textOrEmpty(r.result);
-            return false;
-        }
-        const auto pairs = runOnWorker([&] { return client->getMarketCondition(r); });
-        if (!pairs) {
-            *why = QStringLiteral("no pairs");
-            return false;
-        }
-        QStringList codes;
-        QList<OrderSettings::ServicePair> servicePairs;
-        DataProvider::StoredMarketConditionList stored;
-        for (const auto &p : *pairs) {
-            codes.append(textOrEmpty(p->symbolCode));
-            servicePairs.append({p->symbolCode, p->symbolText});
-            auto shown = MarketCondition::initWithMarketConditionDto(*p);
-            shown->enable = true;
-            stored.append(shown);
-        }
-        OrderSettings::setServicePairSource([servicePairs] { return servicePairs; });
-        cache.setSoftArrMarketConditionServerForCalculating(*pairs);
-        cache.setSoftArrMarketConditionStoredForCalculating(stored);
-        OrderSettings::resetSharedInstanceForTesting();
-        const auto rates = runOnWorker([&] {
-            return client->getInitPriceListAndSettings(codes, QStringLiteral("1"), QStringLiteral("12"),
-                                                       QStringLiteral("ja"), r);
-        });
-        if (!rates) {
-            *why = QStringLiteral("no prices");
-            return false;
-        }
-        for (const auto &row : *rates)
-            if (row)
-                cache.setRateBySymbolCode(textOrEmpty(row->symbolCode), row);
-        cache.setSoftArrRateListForCalculating(*rates);
-        services.client = client.get();
-        setSessionServices(&services);
-        setShellRequests(&services);
-        setSettlementRequests(&windows);
-
-        manager = std::make_unique<PushManager>(&cache, &PushReceiverRegistry::shared(), client.get(), &calcServices);
-        services.dispatch = manager.get();
-        if (!reload()) {
-            *why = QStringLiteral("no orders and positions");
-            return false;
-        }
-        push = std::make_unique<PushService>(sim.pushUrl(), SimProcess::certificatePem());
-        PushService &p = *push;
-        const bool controlled = runOnWorker([&] {
-            NSCustomResult e;
-            return p.connectPush(QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1.0.0"),
-                                 QStringLiteral("TESTAPI1"), &e)
-                && p.loginPush(QStringLiteral("demo01"), &e) && p.filteringPush(codes, &e);
-        });
-        if (!controlled) {
-            *why = QStringLiteral("push control refused");
-            return false;
-        }
-        if (!push->startWithHandler(manager->handler())
-            || !testsupport::waitFor([&] { return push->isCheckingBeacon(); })) {
-            *why = QStringLiteral("no push stream");
-            return false;
-        }
-        return true;
-    }
-
-    void stop()
-    {
-        if (push)
-            push->stopService();
-        processMainEvents(20);
-        push.reset();
-        services.dispatch = nullptr;
-        manager.reset();
-        setSettlementRequests(nullptr);
-        setShellRequests(nullptr);
-        setSessionServices(nullptr);
-        OrderSettings::setServicePairSource(nullptr);
-        OrderSettings::resetSharedInstanceForTesting();
-        OrderDialogsSetting::resetForTesting();
-        client.reset();
-        setDataProvider(nullptr);
-        setAppDelegate(nullptr);
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-
     // The orders, positions and position summary the service has now, into
     // the data cache.
     bool reload()
@@ -316,17 +219,17 @@ public:
                       {QStringLiteral("mode"), QStringLiteral("result")},
                       {QStringLiteral("result"), QStringLiteral("OK")},
                       {QStringLiteral("count"), count}};
-        ASSERT_EQ(m_sim->post(QStringLiteral("sim/fault"), f).status, 200);
+        ASSERT_EQ(sim().post(QStringLiteral("sim/fault"), f).status, 200);
     }
 
-    QList<QJsonObject> requestsTo(const QString &servicePath) const { return m_sim->requestsTo(servicePath); }
-    int countOf(const QString &servicePath) const { return m_sim->countOf(servicePath); }
-    void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
-    void releaseHeld() const { m_sim->releaseHeldExecutions(); }
+    QList<QJsonObject> requestsTo(const QString &servicePath) const { return sim().requestsTo(servicePath); }
+    int countOf(const QString &servicePath) const { return sim().countOf(servicePath); }
+    void setExecutions(const QString &mode) const { ASSERT_TRUE(sim().setExecutions(mode)); }
+    void releaseHeld() const { sim().releaseHeldExecutions(); }
     void fault(const QString &path, const QString &mode, const QString &result = QString(),
                const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message}));
+        ASSERT_TRUE(sim().armFault(path, mode, {result, message}));
     }
 
     // ---- Order settings ----
@@ -339,18 +242,28 @@ public:
         testsupport::editOrderInitial(edit);
     }
 
-    RecordingDelegate delegate;
-    DataProvider cache;
-    FakeCalculationServices calcServices;
-    TestServices services;
     TestSettlementWindows windows;
-    std::unique_ptr<WebService> client;
-    std::unique_ptr<PushManager> manager;
-    std::unique_ptr<PushService> push;
 
-private:
-    SimProcess *m_sim = nullptr;
-    QTemporaryDir m_dir;
+protected:
+    bool installFamilies(QString *why) override
+    {
+        setSettlementRequests(&windows);
+        return AreaSimSession::installFamilies(why);
+    }
+    bool afterDispatch(QString *why) override
+    {
+        AreaSimSession::afterDispatch(why);
+        if (!reload()) {
+            *why = QStringLiteral("no orders and positions");
+            return false;
+        }
+        return true;
+    }
+    void takeBackFamilies() override
+    {
+        setSettlementRequests(nullptr);
+        AreaSimSession::takeBackFamilies();
+    }
 };
 
 template <class Derived>

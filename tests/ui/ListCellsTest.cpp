@@ -90,39 +90,6 @@ QImage paintCell(QStyledItemDelegate &cell, QTableView &table, const QModelIndex
 
 } // namespace
 
-TEST(ListWindowUtils, CentrallyHandledResultCodes)
-{
-    const std::pair<OptionalText, bool> cases[] = {
-        {QStringLiteral("ECDA_INTERCEPTOR_0000"), true},
-        {QStringLiteral("EOTC_ORDER_0012"), true},
-        {QStringLiteral("FATAL"), true},
-        {QStringLiteral("E"), true},
-        {QStringLiteral("WCDA_COMMON_0003"), true},
-        {QStringLiteral("WRMA_SORRY_0001"), true},
-        {QStringLiteral("WCDA_COMMON_0004"), false},
-        {QStringLiteral("WOTC_ORDER_0001"), false},
-        {QStringLiteral("eCDA_INTERCEPTOR_0000"), false},
-        {QStringLiteral("fatal"), false},
-        {QStringLiteral("OK"), false},
-        {QString(), false},
-        {std::nullopt, false},
-    };
-    for (const auto &[code, handled] : cases)
-        EXPECT_EQ(isHandledServerError(code), handled) << code.value_or("<none>").toStdString();
-}
-
-TEST(ListWindowUtils, ServerTimeTextAddsTheWholeSecondsOfTheOffset)
-{
-    setServerTimeOffsetSource([] { return 3600.9; });
-    const QString text = serverNowText();
-    setServerTimeOffsetSource({});
-    // Read as the service's wall time, whatever the machine's zone.
-    QDateTime read = QDateTime::fromString(text, QStringLiteral("yy/MM/dd HH:mm:ss")).addYears(100);
-    ASSERT_TRUE(read.isValid()) << text.toStdString();
-    read = QDateTime(read.date(), read.time(), serverTimeZone());
-    EXPECT_NEAR(double(QDateTime::currentDateTime().secsTo(read)), 3600.0, 2.0);
-}
-
 TEST_F(ListFunctions, FontSettingsWidenOnlyColumnsWhoseSizeChanges)
 {
     auto model = makeModel(3, 3);

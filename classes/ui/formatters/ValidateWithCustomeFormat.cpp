@@ -1,8 +1,10 @@
 #include "ui/formatters/ValidateWithCustomeFormat.h"
 
+#include "core/OrderRateRules.h"
+
 QString ValidateWithCustomeFormat::decimalPattern(int integerDigits, int decimalDigits)
 {
-    return QStringLiteral(R"((^0[0-9]{0,%1}|[0-9]{0,%1})(|(\.{1}[0-9]{0,%2})))").arg(integerDigits).arg(decimalDigits);
+    return OrderRateRules::inputPattern(integerDigits, decimalDigits);
 }
 
 CustomNSFormatter::Decision ValidateWithCustomeFormat::isPartialStringValid(const QString &proposed,

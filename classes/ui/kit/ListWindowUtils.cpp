@@ -2,10 +2,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
-#include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +12,6 @@
 #include <QScroller>
 #include <QTableView>
 #include <cmath>
-#include "core/ServerTime.h"
 #include "core/Utils.h"
 #include "ui/widgets/CVNTableHeaderView.h"
 #include "appearance/ColorDataBases.h"
@@ -36,12 +33,6 @@ QString columnTitle(const QTableView *table, int column)
 }
 
 int columnCount(const QTableView *table) { return table->model() ? table->model()->columnCount() : 0; }
-
-std::function<double()> &offsetSource()
-{
-    static std::function<double()> source;
-    return source;
-}
 
 // The section sizes and visibility of a header, taken before the table
 // replaces (and deletes) it.
@@ -438,29 +429,6 @@ bool showTableContextMenu(QTableView *table, QTableView *companion, qsizetype ro
 }
 
 TransparentView *newTransparentView(QWidget *parent) { return new TransparentView(parent); }
-
-void setServerTimeOffsetSource(std::function<double()> source) { offsetSource() = std::move(source); }
-
-QString serverNowText()
-{
-    const double delta = offsetSource() ? offsetSource()() : 0.0;
-    const qint64 seconds = std::isfinite(delta) ? qint64(std::trunc(delta)) : 0;
-    // On the service's clock, as the times of the lists beside it read,
-    // whatever the machine's zone.
-    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(seconds).toTimeZone(serverTimeZone());
-    return QLocale::c().toString(now, QStringLiteral("yy/MM/dd HH:mm:ss"));
-}
-
-bool isHandledServerError(const OptionalText &code)
-{
-    if (!code || code->isEmpty())
-        return false;
-    if (*code == QLatin1String("ECDA_INTERCEPTOR_0000") || *code == QLatin1String("WCDA_COMMON_0003")
-        || *code == QLatin1String("WRMA_SORRY_0001"))
-        return true;
-    const QChar first = code->at(0);
-    return first == QLatin1Char('E') || first == QLatin1Char('F');
-}
 
 void shrinkFontToFit(QWidget *control)
 {

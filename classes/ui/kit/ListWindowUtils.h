@@ -1,14 +1,12 @@
 #pragma once
 // Functions the lists and windows of every screen share: themed headers and
-// the list font size, scroll-view fixes, the right-click menu of lists, the
-// server-time text, the test of centrally handled result codes and a few
-// small drawing helpers. Nothing is kept; each reads the current settings.
-// Main thread.
+// the list font size, scroll-view fixes, the right-click menu of lists and a
+// few small drawing helpers (the server-time text is core/ServerTime.h's,
+// the test of centrally handled result codes core/PullErrorTable.h's).
+// Nothing is kept; each reads the current settings. Main thread.
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <functional>
-#include "platform/Types.h"
 
 class QAbstractScrollArea;
 class QMenu;
@@ -77,14 +75,6 @@ void setColumnDataFont(QTableView *table, int column, const QFont &font);
 // A new TransparentView (owned by the caller, or by the parent when given).
 TransparentView *newTransparentView(QWidget *parent = nullptr);
 
-// Where serverNowText finds the signed-in user's server offset in seconds
-// (the application installs it while a session lives; 0 otherwise).
-void setServerTimeOffsetSource(std::function<double()> source);
-// The server's current time as "yy/MM/dd HH:mm:ss", in the service's zone.
-QString serverNowText();
-// true for the result codes the application shows itself: "ECDA_INTERCEPTOR_0000",
-// every code beginning with "E" or "F", "WCDA_COMMON_0003" and "WRMA_SORRY_0001".
-bool isHandledServerError(const OptionalText &code);
 // The largest font size (in steps of 0.1 from the current one) at which the
 // control's content fits its frame; nothing changes when none fits.
 void shrinkFontToFit(QWidget *control);

@@ -1,15 +1,14 @@
-#include "ui/kit/OrderRateRules.h"
+#include "core/OrderRateRules.h"
 
 #include <cmath>
 #include "platform/Format.h"
-#include "ui/formatters/CustomNSFormatter.h"
-#include "ui/formatters/ValidateWithCustomeFormat.h"
+#include "core/TypedNumber.h"
 
 namespace OrderRateRules {
 
 double rateValue(const OptionalText &text)
 {
-    return CustomNSFormatter::leadingDouble(textOrEmpty(text));
+    return typedLeadingDouble(textOrEmpty(text));
 }
 
 int decimalsOfRateText(const OptionalText &text)
@@ -46,7 +45,7 @@ double rateTrailMaximum(int digits)
 
 QString inputPattern(int integerDigits, int decimalDigits)
 {
-    return ValidateWithCustomeFormat::decimalPattern(integerDigits, decimalDigits);
+    return QStringLiteral(R"((^0[0-9]{0,%1}|[0-9]{0,%1})(|(\.{1}[0-9]{0,%2})))").arg(integerDigits).arg(decimalDigits);
 }
 
 qint64 getDisplaySpread(double bidValue, double askValue, int decimal)

@@ -1,4 +1,4 @@
-#include "ui/kit/MinPipDict.h"
+#include "core/MinPipDict.h"
 
 #include <QVariant>
 #include <mutex>
@@ -6,7 +6,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/PropertyList.h"
-#include "ui/formatters/CustomNSFormatter.h"
+#include "core/TypedNumber.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QHash<QString, int> MinPipDict::readEntry(const QVariantMap &table, const QStrin
         const QVariant &v = it.value();
         const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
             || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong;
-        out.insert(it.key(), number ? int(v.toDouble()) : CustomNSFormatter::leadingInteger(v.toString()));
+        out.insert(it.key(), number ? int(v.toDouble()) : typedLeadingInteger(v.toString()));
     }
     return out;
 }
