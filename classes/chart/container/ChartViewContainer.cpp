@@ -219,6 +219,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     };
     observe(kCommentUpdatedNotification, &ChartViewContainer::notificationCommentUpdated);
     observe(kAlertUpdatedNotification, &ChartViewContainer::notificationAlertUpdated);
+    observe(kAlertFiredNotification, &ChartViewContainer::notificationAlertUpdated);
     observe(BROADCAST_NOTIFICATION_POSITION_UPDATED, &ChartViewContainer::notificationPositionUpdated);
     observe(BROADCAST_NOTIFICATION_ORDER_UPDATED, &ChartViewContainer::notificationOrderDataUpdated);
 
