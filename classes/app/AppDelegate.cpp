@@ -233,9 +233,8 @@ void wirePriceAlerts(MainWinAlerts::Dependencies &alerts)
             before = last->taken;
         }
         if (ChartAlertData::disarmFired(before, watchedOf(after)))
-            platform::runOnMain([] {
-                platform::NotificationCenter::defaultCenter().postNotificationName(kAlertFiredNotification);
-            });
+            platform::runOnMain(
+                [] { platform::NotificationCenter::defaultCenter().postNotificationName(kAlertFiredNotification); });
     };
 }
 

@@ -105,7 +105,7 @@ TEST_F(ChartAlertWindowsTest, TheRateFollowsThePairsDecimalPlaces)
         const char *strMax;
         double step;
     };
-    const Case cases[] = {{1, "999999999.9", 0.1},   {2, "99999999.99", 0.01}, {3, "9999999.999", 0.001},
+    const Case cases[] = {{1, "999999999.9", 0.1},    {2, "99999999.99", 0.01}, {3, "9999999.999", 0.001},
                           {4, "999999.9999", 0.0001}, {0, "99999.99999", 1},    {5, "99999.99999", 0.00001},
                           {7, "99999.99999", 1e-7}};
     for (const Case &c : cases) {
@@ -305,8 +305,10 @@ TEST_F(ChartAlertWindowsTest, TheListPagesFollowTheSelection)
         EXPECT_EQ(window.tabView()->currentIndex(), 1);
         EXPECT_FALSE(window.tabView()->isTabEnabled(0));
         AlertListView *page = window.alertListView();
-        // An empty list: the header box turns itself off again.
-        page->selectAll()->click();
+        // An empty list: the header box has nothing to select; turned on
+        // all the same, it turns itself off again.
+        EXPECT_FALSE(page->selectAll()->isEnabled());
+        page->selectAllClicked(true);
         EXPECT_FALSE(page->selectAll()->isChecked());
         EXPECT_FALSE(page->editButton()->isEnabled());
         EXPECT_FALSE(page->deleteButton()->isEnabled());

@@ -123,14 +123,10 @@ TEST_F(ChartAlertList, SavedValuesOutOfRangeAreBroughtIntoRangeOrDropped)
         double ratioAfter;
     };
     const AlertCase alertCases[] = {
-        {150.0, 0.5, true, 0.5},
-        {150.0, -1.0, true, -1.0},
-        {150.0, 7.0, true, -1.0},
-        {150.0, std::nan(""), true, -1.0},
-        {0.0, 0.0, true, 0.0},
-        {-0.5, 0.5, false, 0},
-        {std::nan(""), 0.5, false, 0},
-        {std::numeric_limits<double>::infinity(), 0.5, false, 0},
+        {150.0, 0.5, true, 0.5},       {150.0, -1.0, true, -1.0},
+        {150.0, 7.0, true, -1.0},      {150.0, std::nan(""), true, -1.0},
+        {0.0, 0.0, true, 0.0},         {-0.5, 0.5, false, 0},
+        {std::nan(""), 0.5, false, 0}, {std::numeric_limits<double>::infinity(), 0.5, false, 0},
         {1e12, 0.5, false, 0},
     };
     QList<platform::ObjectPtr> stored;

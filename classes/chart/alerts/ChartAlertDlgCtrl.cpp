@@ -78,7 +78,8 @@ ChartAlertDlgCtrl::RateLimits ChartAlertDlgCtrl::rateLimits(int decimalDigit)
 }
 
 ChartAlertDlgCtrl::ChartAlertDlgCtrl(ChartDataSender *sender, QWidget *parent)
-    : QDialog(parent), m_chartSender(sender)
+    : QDialog(parent),
+      m_chartSender(sender)
 {
     setObjectName(QStringLiteral("ChartAlertDlg"));
 }

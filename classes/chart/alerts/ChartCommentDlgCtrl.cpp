@@ -57,7 +57,8 @@ void ChartCommentDlgCtrl::resetLastFontSizeForTesting()
 }
 
 ChartCommentDlgCtrl::ChartCommentDlgCtrl(ChartDataSender *sender, QWidget *parent)
-    : QDialog(parent), m_chartSender(sender)
+    : QDialog(parent),
+      m_chartSender(sender)
 {
     setObjectName(QStringLiteral("ChartCommentDlg"));
 }
@@ -149,8 +150,8 @@ void ChartCommentDlgCtrl::windowDidLoad()
     m_displayMethod->addItem(localizedString(QStringLiteral("REC_displayText")));
     m_displayMethod->setItemData(0, UiSettings::appFontWithSize(12), Qt::FontRole);
     for (int method = 1; method <= kLastDisplayMethod; ++method)
-        m_displayMethod->addItem(QIcon(QPixmap::fromImage(ChartImages::imageNamed(CommentShapeObject::iconName(method)))),
-                                 QString());
+        m_displayMethod->addItem(
+            QIcon(QPixmap::fromImage(ChartImages::imageNamed(CommentShapeObject::iconName(method)))), QString());
     for (int size : fontSizes())
         m_popSelectFont->addItem(getFontTextFromFontSize(size));
 
@@ -187,7 +188,8 @@ void ChartCommentDlgCtrl::windowDidLoad()
 void ChartCommentDlgCtrl::selectFontSize(int size)
 {
     const int row = m_popSelectFont->findText(getFontTextFromFontSize(size));
-    m_popSelectFont->setCurrentIndex(row >= 0 ? row : m_popSelectFont->findText(getFontTextFromFontSize(kFirstFontSize)));
+    m_popSelectFont->setCurrentIndex(row >= 0 ? row
+                                              : m_popSelectFont->findText(getFontTextFromFontSize(kFirstFontSize)));
 }
 
 void ChartCommentDlgCtrl::setTextColor(const QColor &color)

@@ -23,7 +23,9 @@ QColor colorOr(const OptionalColor &color, const QColor &fallback)
 } // namespace
 
 ChartDataListPage::ChartDataListPage(int selectedIndex, ChartDataSender *sender, QWidget *parent)
-    : QWidget(parent), m_selectedIndex(selectedIndex), m_chartSender(sender)
+    : QWidget(parent),
+      m_selectedIndex(selectedIndex),
+      m_chartSender(sender)
 {
 }
 
@@ -66,6 +68,11 @@ void ChartDataListPage::setUp(const QList<QPushButton *> &extraButtons)
     QPalette pal = m_contentTable->palette();
     pal.setColor(QPalette::Base, colorOr(ColorDataBases::colorTableBackground(), pal.color(QPalette::Base)));
     pal.setColor(QPalette::Highlight, Qt::transparent);
+    const auto design = DesignSettingData::getDesignSettingData();
+    const QColor text =
+        colorOr(design ? design->list_commonTextColor() : ColorDataBases::colorString(), pal.color(QPalette::Text));
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::HighlightedText, text);
     m_contentTable->setPalette(pal);
 
     auto *buttons = new QHBoxLayout;
@@ -98,8 +105,8 @@ void ChartDataListPage::setUp(const QList<QPushButton *> &extraButtons)
     });
     connect(m_contentTable, &QTableWidget::cellChanged, this, &ChartDataListPage::checkCellChanged);
     applyTooltips();
-    platform::NotificationCenter::defaultCenter().addObserver(this, TooltipSetting::kChangeTooltipNotification,
-                                                              [this](const platform::Notification &) { applyTooltips(); });
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { applyTooltips(); });
 }
 
 void ChartDataListPage::applyTooltips()
@@ -131,9 +138,9 @@ void ChartDataListPage::setCell(int row, int column, const QString &text, bool p
     if (background)
         item->setBackground(*background);
     const auto design = DesignSettingData::getDesignSettingData();
-    const OptionalColor textColor = design ? (pairColumn ? design->list_currencyPairTextColor()
-                                                         : design->list_commonTextColor())
-                                           : ColorDataBases::colorString();
+    const OptionalColor textColor = design
+        ? (pairColumn ? design->list_currencyPairTextColor() : design->list_commonTextColor())
+        : ColorDataBases::colorString();
     if (textColor)
         item->setForeground(*textColor);
     m_contentTable->setItem(row, column, item);
@@ -194,6 +201,8 @@ void ChartDataListPage::setButtonState()
     setExtraButtonsEnabled(selected >= 1);
     m_chartDisplayButton->setEnabled(selected == 1 && m_chartSender);
     m_selectAll->setChecked(selected > 0);
+    // With no rows the header box has nothing to select.
+    m_selectAll->setEnabled(recordCount() > 0);
 }
 
 void ChartDataListPage::selectAllClicked(bool on)

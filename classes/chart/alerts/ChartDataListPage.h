@@ -5,7 +5,7 @@
 // header check box that selects every row, and the page's buttons, enabled
 // by the number of selected rows (edit and display on chart for one row;
 // delete, and the alerts' valid and invalid, for one or more; display on
-// chart only with a chart screen). The alerts and comments pages say what
+// chart only with a chart screen; the header box while there are rows). The alerts and comments pages say what
 // a row shows and what the buttons do. GUI thread.
 #include <QList>
 #include <QWidget>

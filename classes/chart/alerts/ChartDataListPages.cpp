@@ -140,8 +140,8 @@ CommentListView::CommentListView(int selectedIndex, ChartDataSender *sender, QWi
 
 QStringList CommentListView::headerKeys() const
 {
-    return {QStringLiteral("CLV_text_date"), QStringLiteral("ALV_text_currencyPair"), QStringLiteral("CLV_text_comment"),
-            QStringLiteral("CLV_text_display")};
+    return {QStringLiteral("CLV_text_date"), QStringLiteral("ALV_text_currencyPair"),
+            QStringLiteral("CLV_text_comment"), QStringLiteral("CLV_text_display")};
 }
 
 void CommentListView::fillRow(int row)

@@ -16,7 +16,8 @@ namespace {
 ChartDataSender *g_sender = nullptr;
 } // namespace
 
-ChartSenderScope::ChartSenderScope(ChartDataSender *sender) : m_previous(g_sender)
+ChartSenderScope::ChartSenderScope(ChartDataSender *sender)
+    : m_previous(g_sender)
 {
     g_sender = sender;
 }

@@ -11,7 +11,8 @@
 #include "ui/kit/TooltipSetting.h"
 
 OtherChartDataDlgCtrl::OtherChartDataDlgCtrl(int tabIndex, int selectedIndex, ChartDataSender *sender, QWidget *parent)
-    : QDialog(parent), m_chartSender(sender)
+    : QDialog(parent),
+      m_chartSender(sender)
 {
     setObjectName(QStringLiteral("OtherChartDataDlgCtrl"));
     m_commentListView = new CommentListView(tabIndex == 0 ? selectedIndex : -1, sender, this);

@@ -52,8 +52,9 @@ ChartAlertData::List ChartAlertData::fromStored(const ArchivedObjectList &object
             continue;
         const QString pair = alert->code.value_or(QString());
         if (!std::isfinite(alert->alertVal) || alert->alertVal < 0 || alert->alertVal > kLargestRate) {
-            writeLog(kLogPrefix, QStringLiteral("dropped the alert of %1 at rate %2 (out of range)")
-                                     .arg(pair, QString::number(alert->alertVal)),
+            writeLog(kLogPrefix,
+                     QStringLiteral("dropped the alert of %1 at rate %2 (out of range)")
+                         .arg(pair, QString::number(alert->alertVal)),
                      true);
             continue;
         }

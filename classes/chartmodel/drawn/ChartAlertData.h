@@ -27,8 +27,14 @@ inline const QString kAlertFiredNotification = QStringLiteral("corvane.chart.ale
 class AtomicFlag
 {
 public:
-    AtomicFlag(bool value = false) : m_value(value) {}
-    AtomicFlag(const AtomicFlag &other) : m_value(other.m_value.load()) {}
+    AtomicFlag(bool value = false)
+        : m_value(value)
+    {
+    }
+    AtomicFlag(const AtomicFlag &other)
+        : m_value(other.m_value.load())
+    {
+    }
     AtomicFlag &operator=(const AtomicFlag &other)
     {
         m_value.store(other.m_value.load());

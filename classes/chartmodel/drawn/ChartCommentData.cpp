@@ -30,9 +30,10 @@ ArchivedObjectList storedComments()
 
 void logRepair(const ChartCommentData &comment, const QString &what)
 {
-    writeLog(QStringLiteral("Comment list: "),
-             QStringLiteral("the comment of %1 (%2): %3").arg(comment.code.value_or(QString())).arg(comment.index).arg(what),
-             true);
+    writeLog(
+        QStringLiteral("Comment list: "),
+        QStringLiteral("the comment of %1 (%2): %3").arg(comment.code.value_or(QString())).arg(comment.index).arg(what),
+        true);
 }
 } // namespace
 
@@ -66,10 +67,11 @@ ChartCommentData::List ChartCommentData::fromStored(const ArchivedObjectList &ob
 
 ChartCommentData::List ChartCommentData::getDataComments()
 {
-    return commentList().get([] { return ArchivedObjectList(); }, [] {
-        const ArchivedObjectList stored = storedComments();
-        return stored ? fromStored(stored) : List();
-    });
+    return commentList().get([] { return ArchivedObjectList(); },
+                             [] {
+                                 const ArchivedObjectList stored = storedComments();
+                                 return stored ? fromStored(stored) : List();
+                             });
 }
 
 void ChartCommentData::save()
