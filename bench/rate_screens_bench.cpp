@@ -60,7 +60,7 @@
 #include "push/PushManager.h"
 #include "push/PushReceiverRegistry.h"
 #include "push/RatePushData.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RateListViewCtr.h"
 #include "rates/RatePanelViewCtr.h"
 #include "rates/TableCustom.h"

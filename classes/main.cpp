@@ -3,12 +3,15 @@
 // loop, and the clean-up before the process ends or relaunches.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QWidget>
 #include <cstdio>
 #include "BuildConfig.h"
 #include "app/AppDelegate.h"
 #include "app/CVNApplication.h"
 #include "core/Log.h"
+#include "platform/Bundle.h"
 #include "platform/SerialQueue.h"
+#include "platform/SingleInstance.h"
 #include "ui/theme/ApplicationIcon.h"
 
 namespace {
@@ -95,6 +98,31 @@ bool acceptCommandLine(int &argc, char **argv)
     return true;
 }
 
+// A later start asked for the running client: its windows come to the
+// front (the modal one on top), a minimised one shown again.
+void showRunningWindows()
+{
+    for (QWidget *w : CVNApplication::topLevelWidgets()) {
+        if (!w->isVisible() && !w->isMinimized())
+            continue;
+        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
+            continue;
+        if (w->isMinimized())
+            w->showNormal();
+        w->raise();
+    }
+    QWidget *front = CVNApplication::activeModalWidget();
+    if (!front) {
+        for (QWidget *w : CVNApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() == Qt::Window && !w->parentWidget())
+                front = w;
+    }
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,6 +137,18 @@ int main(int argc, char **argv)
     // windows to the installed desktop entry.
     CVNApplication::setWindowIcon(applicationIcon());
     CVNApplication::setDesktopFileName(QStringLiteral("corvane"));
+
+    // One client per settings folder: a second start shows the first one.
+    platform::SingleInstance instance(platform::StandardFolders::preferencesFolder());
+    if (!instance.isFirst()) {
+        if (instance.askFirstToShow()) {
+            std::fprintf(stderr, "corvane: already running for this user; its window was brought to the front.\n");
+            return 0;
+        }
+        std::fprintf(stderr, "corvane: already running for this user (its settings are in use); not started.\n");
+        return 1;
+    }
+    instance.onShowRequested(showRunningWindows);
 
     int status = 0;
     {

@@ -49,6 +49,9 @@ add_custom_command(OUTPUT "${CVN_GENERATED_DIR}/changelog.gz"
                    COMMAND gzip -9nc "${CVN_GENERATED_DIR}/changelog" > "${CVN_GENERATED_DIR}/changelog.gz"
                    DEPENDS "${CVN_GENERATED_DIR}/changelog" VERBATIM)
 add_custom_target(corvane_changelog ALL DEPENDS "${CVN_GENERATED_DIR}/changelog.gz")
+# Built with the client, so that a build of the client alone (the demo's)
+# installs as a whole.
+add_dependencies(corvane corvane_changelog)
 install(FILES "${CVN_GENERATED_DIR}/copyright" "${CVN_GENERATED_DIR}/changelog.gz"
         DESTINATION "${CVN_INSTALL_DOC_DIR}")
 

@@ -39,6 +39,26 @@ QString oppositeSide(const QString &side)
     return side == u"2" ? QStringLiteral("1") : QStringLiteral("2");
 }
 
+// A stop of either side's rate: the plain stop and the bid/ask stop-loss.
+bool isStopType(const QString &baseOrderType)
+{
+    return baseOrderType == u"3" || baseOrderType == u"17";
+}
+
+// A follow-on leg given by its distance in pips from the first leg's price:
+// its limit or stop at that distance (a sell's limit above, its stop below).
+void placeByPips(SimOrder &o, double entryPrice, const PairSpec &spec, const QString &baseOrderType)
+{
+    const double pips = toDouble(o.pipSpread);
+    if (pips <= 0)
+        return;
+    const bool sell = o.side == u"2";
+    if (baseOrderType == u"2")
+        o.price = fixed(entryPrice + (sell ? 1 : -1) * pips * spec.pip(), spec.digits);
+    else if (isStopType(baseOrderType))
+        o.triggerPrice = fixed(entryPrice + (sell ? -1 : 1) * pips * spec.pip(), spec.digits);
+}
+
 QString baseType(const QString &type)
 {
     if (type == u"10")
@@ -656,7 +676,8 @@ QJsonObject contractRow(const QString &execId, const SimOrder &o, const SimPosit
     c.insert(QStringLiteral("settleType"), settle ? QStringLiteral("2") : QStringLiteral("1"));
     c.insert(QStringLiteral("side"), o.side);
     c.insert(QStringLiteral("execQty"), num(qty));
-    c.insert(QStringLiteral("totalProfitLoss"), num(pl + swap));
+    // The trading profit alone; the settlement profit adds the swap.
+    c.insert(QStringLiteral("totalProfitLoss"), num(pl));
     c.insert(QStringLiteral("straddle"), o.straddle.isEmpty() ? QStringLiteral("1") : o.straddle);
     c.insert(QStringLiteral("orderType"), o.orderType);
     c.insert(QStringLiteral("rate"), fixed(price, digits));
@@ -667,7 +688,7 @@ QJsonObject contractRow(const QString &execId, const SimOrder &o, const SimPosit
     c.insert(QStringLiteral("pipProfitLoss"), fixed(pips, 1));
     c.insert(QStringLiteral("yenConvertRate"), settle ? fixed(yenRate, 3) : QString());
     c.insert(QStringLiteral("swapProfitLoss"), num(swap));
-    c.insert(QStringLiteral("settleProfitLoss"), num(pl));
+    c.insert(QStringLiteral("settleProfitLoss"), num(pl + swap));
     c.insert(QStringLiteral("commission"), QStringLiteral("0"));
     c.insert(QStringLiteral("channel"), QStringLiteral("12"));
     c.insert(QStringLiteral("channelName"), QStringLiteral("PC"));
@@ -1041,20 +1062,8 @@ void DemoAccount::afterFill(SimUser &u, const SimOrder &filled, const QString &p
             continue;
         o.status = o.status == u"24" ? QStringLiteral("23") : QStringLiteral("3");
         o.positionId = positionId;
-        const double pips = toDouble(o.pipSpread);
-        if (spec && pips > 0 && o.price.isEmpty() && o.triggerPrice.isEmpty()) {
-            const QString t = baseType(o.orderType);
-            const bool sell = o.side == u"2";
-            double level = price;
-            if (t == u"2")
-                level += (sell ? 1 : -1) * pips * spec->pip();
-            else if (t == u"3")
-                level += (sell ? -1 : 1) * pips * spec->pip();
-            if (t == u"2")
-                o.price = fixed(level, spec->digits);
-            else if (t == u"3")
-                o.triggerPrice = fixed(level, spec->digits);
-        }
+        if (spec && o.price.isEmpty() && o.triggerPrice.isEmpty())
+            placeByPips(o, price, *spec, baseType(o.orderType));
         if (holdsReservation(o))
             if (SimPosition *p = position(u, positionId)) {
                 p->reserved = std::min(p->qty, p->reserved + o.qty);
@@ -1097,7 +1106,7 @@ bool DemoAccount::correct(SimUser &u, const QList<QJsonObject> &legs, SimError *
         const QString trigger = text(c, "triggerPrice");
         if (t == u"2" && !orderPrice.isEmpty())
             o.price = orderPrice;
-        if (t == u"3") {
+        if (isStopType(t)) {
             if (!trigger.isEmpty())
                 o.triggerPrice = trigger;
             else if (!orderPrice.isEmpty())
@@ -1291,9 +1300,10 @@ bool DemoAccount::exitPositions(SimUser &u, const QJsonArray &items, bool cancel
 bool DemoAccount::settleAll(SimUser &u, const QString &symbolCode, const QString &side, QStringList *orderIds,
                             SimError *e)
 {
+    // No pair names every pair, no side both sides (the settle-all window).
     QStringList targets;
     for (const SimPosition &p : std::as_const(u.positions))
-        if (p.symbolCode == symbolCode && (side.isEmpty() || p.side == side) && p.lock != 1)
+        if ((symbolCode.isEmpty() || p.symbolCode == symbolCode) && (side.isEmpty() || p.side == side) && p.lock != 1)
             targets.append(p.positionId);
     if (targets.isEmpty()) {
         *e = err("WCDA_ORDER_0041", "決済対象の建玉がありません。");
@@ -1337,7 +1347,10 @@ bool DemoAccount::transferSwap(SimUser &u, const QJsonArray &items, SimError *e)
         const SimPosition *p = position(u, text(v.toObject(), "positionId"));
         bool ok = false;
         const qint64 amount = toInt(text(v.toObject(), "swapTransferAmount"), &ok);
-        if (!p || !ok || amount <= 0 || amount > p->swap) {
+        // An amount of the swap's sign, at most the swap (a negative swap
+        // is transferred as a negative amount).
+        const bool withinSwap = p && (p->swap >= 0 ? amount > 0 && amount <= p->swap : amount < 0 && amount >= p->swap);
+        if (!p || !ok || !withinSwap) {
             *e = err("WCDA_SWAP_0001", "振替できるスワップポイントを超えています。");
             return false;
         }

@@ -24,6 +24,11 @@ bool FaultInjector::add(const QJsonObject &spec, QString *error)
     f.remaining = spec.contains(QStringLiteral("count")) ? int(simutil::toInt(simutil::text(spec, "count"))) : 1;
     if (f.remaining <= 0)
         f.remaining = -1;
+    f.skip = int(simutil::toInt(simutil::text(spec, "after")));
+    if (f.skip < 0) {
+        *error = QStringLiteral("after must be 0 or more");
+        return false;
+    }
     if (f.path.isEmpty()) {
         *error = QStringLiteral("path is required");
         return false;
@@ -47,16 +52,25 @@ bool FaultInjector::add(const QJsonObject &spec, QString *error)
 std::optional<Fault> FaultInjector::take(const QString &requestPath)
 {
     const QString p = normalise(requestPath);
+    std::optional<Fault> hit;
+    int hitIndex = -1;
     for (int i = 0; i < m_faults.size(); ++i) {
         Fault &f = m_faults[i];
         if (f.path != p && f.path != u"*")
             continue;
-        const Fault hit = f;
-        if (f.remaining > 0 && --f.remaining == 0)
-            m_faults.removeAt(i);
-        return hit;
+        // Every fault that still lets requests pass counts this one.
+        if (f.skip > 0) {
+            --f.skip;
+            continue;
+        }
+        if (!hit) {
+            hit = f;
+            hitIndex = i;
+        }
     }
-    return std::nullopt;
+    if (hit && m_faults[hitIndex].remaining > 0 && --m_faults[hitIndex].remaining == 0)
+        m_faults.removeAt(hitIndex);
+    return hit;
 }
 
 QJsonArray FaultInjector::list() const
@@ -67,6 +81,7 @@ QJsonArray FaultInjector::list() const
                              {QStringLiteral("mode"), f.mode},
                              {QStringLiteral("result"), f.result},
                              {QStringLiteral("delayMs"), f.delayMs},
+                             {QStringLiteral("after"), f.skip},
                              {QStringLiteral("count"), f.remaining}});
     return a;
 }

@@ -17,6 +17,7 @@ struct Fault {
     QString message;        // mode "result": the message (optional)
     int delayMs = 0;        // mode "delay"
     int remaining = 1;      // requests left; -1 for every request until reset
+    int skip = 0;           // requests of the path that pass untouched first
 };
 
 class FaultInjector

@@ -19,20 +19,26 @@ bool inRange(const QString &value, const QString &from, const QString &to)
     return (f.isEmpty() || v >= f) && (t.isEmpty() || v <= t);
 }
 
+// The band of amounts paid out at once (a real-time transfer, type "25").
+constexpr qint64 kInstantLower = 10000;
+constexpr qint64 kInstantUpper = 10000000;
+
 QJsonObject bondInfo(DemoAccount &account, const SimUser &u, const QString &amount, const QString &type)
 {
     return {{QStringLiteral("paymentPossibleAmount"), num(account.paymentPossible(u))},
             {QStringLiteral("transferAmount"), amount},
             {QStringLiteral("validRatio"), text(account.accountMargin(u), "marginMaintenanceRatio")},
             {QStringLiteral("registFinancial"), QStringLiteral("デモ銀行 本店営業部 普通 1234567")},
-            {QStringLiteral("instantlyLowerLimitAmount"), QStringLiteral("10000")},
-            {QStringLiteral("instantlyUpperLimitAmount"), QStringLiteral("10000000")},
+            {QStringLiteral("instantlyLowerLimitAmount"), num(kInstantLower)},
+            {QStringLiteral("instantlyUpperLimitAmount"), num(kInstantUpper)},
             {QStringLiteral("cashFlowType"), type}};
 }
 
-// The amount check shared by the transfer check and its execution.
-bool checkTransfer(DemoAccount &account, const SimUser &u, const QString &amountText, SimError *e)
+// The amount check shared by the transfer check and its execution; a
+// real-time transfer must lie within the instant band.
+bool checkTransfer(DemoAccount &account, const SimUser &u, const QJsonObject &dto, SimError *e)
 {
+    const QString amountText = text(dto, "transferAmount");
     bool ok = false;
     const qint64 amount = toInt(amountText, &ok);
     if (!ok || amount <= 0) {
@@ -41,6 +47,10 @@ bool checkTransfer(DemoAccount &account, const SimUser &u, const QString &amount
     }
     if (amount > account.paymentPossible(u)) {
         *e = {QStringLiteral("WCDA_PAYMENT_0015"), QStringLiteral("出金可能額を超えています。")};
+        return false;
+    }
+    if (text(dto, "cashFlowType") == u"25" && (amount < kInstantLower || amount > kInstantUpper)) {
+        *e = {QStringLiteral("WCDA_PAYMENT_0003"), QStringLiteral("即時振替の範囲外の金額です。")};
         return false;
     }
     return true;
@@ -60,7 +70,7 @@ void MoneyHandlers::install(ServiceRouter &router)
     router.add(QStringLiteral("bondTransferService/confirmBondTransfer"), [&account](const ServiceCall &c) {
         const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
         SimError e;
-        if (!checkTransfer(account, *c.user, text(dto, "transferAmount"), &e))
+        if (!checkTransfer(account, *c.user, dto, &e))
             return ServiceReply::fail(e);
         return ServiceReply::ok({{QStringLiteral("bondTransferDto"),
                                   bondInfo(account, *c.user, num(toInt(text(dto, "transferAmount"))), text(dto, "cashFlowType"))}});
@@ -69,7 +79,7 @@ void MoneyHandlers::install(ServiceRouter &router)
     router.add(QStringLiteral("bondTransferService/executeBondTransfer"), [&account](const ServiceCall &c) {
         const QJsonObject dto = c.body.value(QStringLiteral("bondTransferDto")).toObject();
         SimError e;
-        if (!checkTransfer(account, *c.user, text(dto, "transferAmount"), &e))
+        if (!checkTransfer(account, *c.user, dto, &e))
             return ServiceReply::fail(e);
         const qint64 amount = toInt(text(dto, "transferAmount"));
         QJsonObject out = bondInfo(account, *c.user, num(amount), text(dto, "cashFlowType"));

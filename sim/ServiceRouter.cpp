@@ -42,7 +42,7 @@ QStringList ServiceRouter::paths() const
 
 QJsonObject ServiceRouter::envelope(const QString &path, const ServiceReply &reply)
 {
-    const bool raw = m_routes.value(path).flags & RawMessage;
+    const bool raw = isRawMessage(path);
     QJsonObject out = reply.data;
     out.insert(QStringLiteral("result"), reply.result);
     out.insert(QStringLiteral("message"), raw ? reply.message : simutil::encodeMessage(reply.message));

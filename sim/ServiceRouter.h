@@ -44,6 +44,8 @@ public:
 
     void add(const QString &path, ServiceHandler handler, int flags = NeedsSession);
     bool has(const QString &path) const { return m_routes.contains(path); }
+    // The operation's message goes out as it stands (RawMessage).
+    bool isRawMessage(const QString &path) const { return m_routes.value(path).flags & RawMessage; }
     QStringList paths() const;
 
     // The reply object for a request body; `known` tells whether the path exists.

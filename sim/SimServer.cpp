@@ -294,8 +294,10 @@ SimServer::Reply SimServer::serve(const QHttpServerRequest &request)
         // The operation is not performed; the envelope carries the code.
         QJsonObject o;
         o.insert(QStringLiteral("result"), fault->result);
-        o.insert(QStringLiteral("message"), simutil::encodeMessage(
-                                                fault->message.isEmpty() ? QStringLiteral("ただいま処理できません。") : fault->message));
+        // As the operation sends its own messages: encoded, or as they stand.
+        const QString message = fault->message.isEmpty() ? QStringLiteral("ただいま処理できません。") : fault->message;
+        const bool raw = service && m_parts.router.isRawMessage(path.mid(4));
+        o.insert(QStringLiteral("message"), raw ? message : simutil::encodeMessage(message));
         o.insert(QStringLiteral("operationNumber"), m_parts.account.operationNumber());
         r = json(o);
     } else if (service) {

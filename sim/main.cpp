@@ -29,20 +29,27 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Local trading service on loopback (test certificate)."));
     parser.addHelpOption();
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("TLS port (0 chooses one)."),
-                                     QStringLiteral("N"), QStringLiteral("18443"));
-    const QCommandLineOption seedOpt(QStringLiteral("seed"), QStringLiteral("Seed of the demo data and rates."),
+    const QCommandLineOption portOpt(
+        QStringLiteral("port"),
+        QStringLiteral("TLS port on 127.0.0.1 (default 18443, the port of the test build; 0 chooses one)."),
+        QStringLiteral("N"), QStringLiteral("18443"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed"),
+                                     QStringLiteral("Seed of the demo data and rates (default 1)."),
                                      QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption controlOpt(QStringLiteral("control-port"),
                                         QStringLiteral("Also serve /sim/ over plain HTTP on this port (0 chooses one)."),
                                         QStringLiteral("M"));
-    const QCommandLineOption tickOpt(QStringLiteral("tick-ms"),
-                                     QStringLiteral("Milliseconds between rate moves (0 keeps rates still)."),
-                                     QStringLiteral("T"), QStringLiteral("500"));
-    const QCommandLineOption certOpt(QStringLiteral("cert-dir"), QStringLiteral("Folder of test-server.crt/.key."),
-                                     QStringLiteral("DIR"), QStringLiteral(CVN_SIM_CERT_DIR));
-    const QCommandLineOption newsOpt(QStringLiteral("news-count"), QStringLiteral("Number of news headlines."),
-                                     QStringLiteral("count"), QStringLiteral("24"));
+    const QCommandLineOption tickOpt(
+        QStringLiteral("tick-ms"),
+        QStringLiteral("Milliseconds between rate moves (default 500; 0 keeps rates still)."), QStringLiteral("T"),
+        QStringLiteral("500"));
+    const QCommandLineOption certOpt(
+        QStringLiteral("cert-dir"),
+        QStringLiteral("Folder of test-server.crt/.key (default: sim/certs of the source tree)."),
+        QStringLiteral("DIR"), QStringLiteral(CVN_SIM_CERT_DIR));
+    const QCommandLineOption newsOpt(QStringLiteral("news-count"),
+                                     QStringLiteral("Number of news headlines (default 24)."), QStringLiteral("count"),
+                                     QStringLiteral("24"));
     parser.addOptions({portOpt, seedOpt, controlOpt, tickOpt, certOpt, newsOpt});
     parser.process(app);
 

@@ -103,10 +103,29 @@ const QStringList &ConnectionUtils::maskedKeys()
 {
     // Passwords, the API key and the session id; besides them the push
     // authentication seed and key, and one-time URLs (they sign the user in).
+    // Personal data: the registered bank account, the amounts of money moved
+    // in and out (transfers, the cash-flow rows and totals) and the mail
+    // addresses of the notification and target-rate mails.
     static const QStringList keys = {
-        QStringLiteral("password"),         QStringLiteral("apiKey"),   QStringLiteral("loginPasswordOld"),
-        QStringLiteral("loginPasswordNew1"), QStringLiteral("sessionId"), QStringLiteral("oneTimeURL"),
-        QStringLiteral("authSeed"),         QStringLiteral("authKey"),
+        QStringLiteral("password"),
+        QStringLiteral("apiKey"),
+        QStringLiteral("loginPasswordOld"),
+        QStringLiteral("loginPasswordNew1"),
+        QStringLiteral("sessionId"),
+        QStringLiteral("oneTimeURL"),
+        QStringLiteral("authSeed"),
+        QStringLiteral("authKey"),
+        QStringLiteral("registFinancial"),
+        QStringLiteral("transferAmount"),
+        QStringLiteral("paymentPossibleAmount"),
+        QStringLiteral("bookDepositAmount"),
+        QStringLiteral("foundAmount"),
+        QStringLiteral("depositAmount"),
+        QStringLiteral("totalFoundAmount"),
+        QStringLiteral("totalDepositAmount"),
+        QStringLiteral("totalNetAmount"),
+        QStringLiteral("mailAddress"),
+        QStringLiteral("mobileMailAddress"),
     };
     return keys;
 }

@@ -12,6 +12,7 @@
 #include "WebService/WebService.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/UserInfoDto.h"
+#include "account/AccountWindows.h"
 #include "app/CVNApplication.h"
 #include "chartmodel/ChartModel.h"
 #include "chart/screen/ChartRequestsAnswer.h"
@@ -133,6 +134,10 @@ AppSession::Options withAreas(AppSession::Options options)
         setChartRequests(service ? &chartRequestsAnswer() : nullptr);
         // The news area: the notices window of the notice button.
         setNewsRequests(service ? &NewsWindows::newsRequestsAnswer() : nullptr);
+        // The account area's windows; taken back, its calls end first.
+        if (!service)
+            AccountWindows::accountRequestsAnswer().takeBack();
+        setAccountRequests(service ? &AccountWindows::accountRequestsAnswer() : nullptr);
         // The lists' "as of" times: the signed-in user's clock offset.
         setServerTimeOffsetSource(service ? std::function<double()>([service] {
             const std::optional<UserInfoDto> user = service->mUserInfo();
@@ -426,6 +431,9 @@ void AppDelegate::ensureMainMenu(const std::shared_ptr<MenuSetting> &menuSetting
         // The sound settings' item opens the settings area's dialog.
         menu->setCommandHandler(5116, [] { SettingsWindows::settingsRequestsAnswer().openSoundSettingScreen(); });
         menuCommandsFollowFamilies();
+        // The account windows of the menu.
+        for (qint64 tag : AccountWindows::menuTags())
+            menu->setCommandHandler(tag, [tag] { AccountWindows::accountRequestsAnswer().openMenuCommand(tag); });
         // The web pages of the menu, fixed and one-time.
         for (const QList<qint64> *tags : {&WebPages::oneTimeUrlTags(), &WebPages::fixedPageTags()})
             for (qint64 tag : *tags)

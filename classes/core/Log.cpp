@@ -60,7 +60,13 @@ QString lineFor(const QString &entry)
         formatter.setDateFormat(QStringLiteral("HH:mm:ss"));
         time = formatter.stringFromDate(QDateTime::currentDateTime());
     }
-    return platform::format(QStringLiteral("[%@] %@\n"), time, entry);
+    // An entry that ends in line breaks of its own (a pushed frame with the
+    // break the service ends its lines with) still makes one line: the
+    // format gives it its end.
+    qsizetype end = entry.size();
+    while (end > 0 && (entry.at(end - 1) == u'\n' || entry.at(end - 1) == u'\r'))
+        --end;
+    return platform::format(QStringLiteral("[%@] %@\n"), time, end == entry.size() ? entry : entry.left(end));
 }
 
 // For comparisons that ignore case and diacritics.

@@ -148,6 +148,37 @@ double leadingDouble(const OptionalText &text)
     return text ? leadingDouble(*text) : 0.0;
 }
 
+TypedAmount typedAmount(const QString &typed)
+{
+    QString digits = typed;
+    digits.remove(u',');
+    digits = digits.trimmed();
+    TypedAmount amount;
+    if (digits.isEmpty())
+        return amount;
+    qint64 value = 0;
+    bool tooLarge = false;
+    for (const QChar c : std::as_const(digits)) {
+        if (c < u'0' || c > u'9')
+            return amount;
+        const int digit = c.unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            tooLarge = true;
+        else if (!tooLarge)
+            value = value * 10 + digit;
+    }
+    if (tooLarge) {
+        amount.kind = TypedAmount::TooLarge;
+        return amount;
+    }
+    if (value == 0)
+        return amount;
+    amount.kind = TypedAmount::Valid;
+    amount.value = value;
+    amount.text = QString::number(value);
+    return amount;
+}
+
 qint64 leadingInt64(const QString &text)
 {
     const QChar *const chars = text.constData();

@@ -21,6 +21,21 @@ double leadingDouble(const OptionalText &text);
 // the correctly rounded value every reader here gives. Nothing for any other
 // text, which the caller reads the general way.
 std::optional<double> plainDecimal(QStringView text);
+// A money amount the user typed for a transfer: every "," removed and the
+// white space around it trimmed, what is left must be the digits 0 to 9
+// alone (no sign, no point, no other character) of a value from 1 to the
+// largest 64-bit integer. `text` is the value's own decimal text (no
+// leading zeros), the text a request carries.
+struct TypedAmount
+{
+    enum Kind { Valid, Missing, TooLarge };
+    // Missing: empty, zero, or not digits alone; TooLarge: digits alone of a
+    // value past the 64-bit range.
+    Kind kind = Missing;
+    qint64 value = 0;
+    QString text;
+};
+TypedAmount typedAmount(const QString &typed);
 qint64 leadingInt64(const QString &text);
 qint64 leadingInt64(const OptionalText &text);
 int leadingInt(const QString &text);

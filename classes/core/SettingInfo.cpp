@@ -234,6 +234,11 @@ std::unique_ptr<SettingInfo> SettingInfo::open(OpenError *why, QString *detail, 
         return nullptr;
     }
     QFile::setPermissions(folder, kFolderPermissions);
+    // A save cut short by a kill leaves its temporary file beside the file
+    // (which stays whole): this store is the file's one writer.
+    if (const int removed = platform::PropertyList::removeStaleTemporaries(path); removed > 0)
+        writeLog(QStringLiteral("Load: "), QStringLiteral("%1 temporary file(s) of %2 removed").arg(removed).arg(path),
+                 true);
 
     if (!QFileInfo::exists(path)) {
         QString error;

@@ -204,7 +204,8 @@ void DealingHistoryAutoViewCtrl::awakeFromNib()
     HistoryListScreen::awakeFromNib();
     if (mdiDelegate())
         mdiDelegate()->setScreenTitle(localizedString(QStringLiteral("HSC_dealingAutoScreen")));
-    m_lblSearchInfo->setText(localizedString(QStringLiteral("HSC_duration")) + QLatin1Char(':')
+    m_lblSearchInfo->setText(localizedString(QStringLiteral("HSC_duration"))
+                             + localizedString(QStringLiteral("HSC_captionSeparator"))
                              + localizedString(QStringLiteral("HSC_duration3")));
     m_startTimeLabel->setText(localizedString(QStringLiteral("HSC_startTimeTitle")));
     m_startTimeMatrix->setCell(0, 0, kCalendarBaseTag, localizedString(QStringLiteral("HSC_calendarBaseTitle")));

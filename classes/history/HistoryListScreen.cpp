@@ -26,6 +26,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"
 #include "ui/kit/ColumnBinding.h"
+#include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"
 #include "ui/kit/ListPrinter.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -51,10 +52,8 @@ HistoryListScreen::CsvSavePanel g_csvPanel;
 
 std::optional<HistoryListScreen::CsvTarget> platformCsvPanel(QWidget *parent)
 {
-    QFileDialog dialog(parent, localizedString(QStringLiteral("HSC_csvSaveTitle")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QFileDialog dialog(parent);
+    csvexport::preparePanel(dialog, QString());
     auto *encoding = new SavePanelEncodeVC(&dialog);
     encoding->installInFileDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -275,12 +274,14 @@ void HistoryListScreen::convertDateTime()
     m_titleStr = text(m_texts.screenName) + text(QStringLiteral("HSC_titleSeparator")) + QLatin1Char(' ')
         + titleParts.join(QLatin1Char(' '));
 
-    QString line = text(m_texts.periodCaption) + QLatin1Char(':') + m_periodText;
+    // "Caption:text" pairs; in English with a blank after the colon.
+    const QString separator = text(QStringLiteral("HSC_captionSeparator"));
+    QString line = text(m_texts.periodCaption) + separator + m_periodText;
     if (code == u"0")
         line += QLatin1Char(' ') + m_fromDateString + QLatin1Char(' ') + m_fromTimeString
             + text(QStringLiteral("HSC_rangeSeparator")) + m_toDateString + QLatin1Char(' ') + m_toTimeString;
     for (const ConditionField &f : std::as_const(m_fields))
-        line += QLatin1Char(' ') + text(f.caption) + QLatin1Char(':') + f.text;
+        line += QLatin1Char(' ') + text(f.caption) + separator + f.text;
     m_conditionLine = line;
     m_lblDuration->setText(line);
     m_lblDateTimeNow->setText(serverNowText());
@@ -572,9 +573,10 @@ QList<QStringList> HistoryListScreen::csvRows() const
     return rows;
 }
 
-bool HistoryListScreen::writeCsvFile(const QString &path, unsigned long encoding, QString *error) const
+bool HistoryListScreen::writeCsvFile(const QString &path, unsigned long encoding, QString *error,
+                                     QFileDevice::FileError *code) const
 {
-    return writeCsv(path, csvRows(), encoding, error);
+    return writeCsv(path, csvRows(), encoding, error, code);
 }
 
 void HistoryListScreen::btn_CSVOutput()
@@ -588,11 +590,9 @@ void HistoryListScreen::btn_CSVOutput()
     if (!target || target->path.isEmpty())
         return;
     QString error;
-    if (!writeCsvFile(target->path, target->encoding, &error)) {
-        AlertDlgCtrl alert(text(QStringLiteral("HSC_csvErrorTitle")),
-                           text(QStringLiteral("HSC_csvErrorMessage")).arg(target->path, error));
-        alert.showAlertWindow(parentWindow());
-    }
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!writeCsvFile(target->path, target->encoding, &error, &code))
+        csvexport::showFailure(parentWindow(), target->path, code, error);
 }
 
 // ---------------------------------------------------------------------------

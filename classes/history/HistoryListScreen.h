@@ -29,6 +29,7 @@
 //
 // GUI thread, except the search closure, which runs on the worker and
 // touches nothing of the screen.
+#include <QFileDevice>
 #include <QDateTime>
 #include <QPointer>
 #include <any>
@@ -117,7 +118,8 @@ public:
     // The lines of the file: the condition block, the titles, the rows.
     QList<QStringList> csvRows() const;
     // Writes them; false with the reason.
-    bool writeCsvFile(const QString &path, unsigned long encoding, QString *error) const;
+    bool writeCsvFile(const QString &path, unsigned long encoding, QString *error,
+                      QFileDevice::FileError *code = nullptr) const;
     // The caption lines over the printed list, and the picture of the list.
     virtual QStringList printCaptionLines() const;
     QImage printImage(QRectF *captureRect = nullptr) const;

@@ -283,6 +283,7 @@ void HistorySearchConditionInputDlgCtrl::windowDidLoad()
             m_dateTo->setDateValue(kind == Transfer ? now : addition1DayIntoDate(now));
             m_timeFrom->setTime(QTime(0, 0, 0));
             m_timeTo->setTime(QTime(23, 59, 59));
+            showPeriodInDateFields();
             disableDateTime();
         } else {
             m_dateFrom->setDateValue(record.fromDate.value_or(now));
@@ -554,6 +555,20 @@ void HistorySearchConditionInputDlgCtrl::restoreDatesOfKind(Kind kind)
         m_timeTo->setTime(memory.value(prefix + kTimeTo).time());
 }
 
+void HistorySearchConditionInputDlgCtrl::showPeriodInDateFields()
+{
+    // The greyed fields of "this month" and "today" show the days searched.
+    const QDateTime now = localNow();
+    const int index = m_popDuration->currentIndex();
+    if (index != 1 && index != 2)
+        return;
+    const QDateTime first = index == 1 ? QDate(now.date().year(), now.date().month(), 1).startOfDay() : now;
+    m_dateFrom->setDateValue(first);
+    m_dateTo->setDateValue(index == 1 ? getLastDayOfMonth(now) : now);
+    m_timeFrom->setTime(QTime(0, 0, 0));
+    m_timeTo->setTime(QTime(23, 59, 59));
+}
+
 void HistorySearchConditionInputDlgCtrl::popDuration()
 {
     m_popDuration->setFocus();
@@ -561,6 +576,7 @@ void HistorySearchConditionInputDlgCtrl::popDuration()
         enableDateTime();
         setTabOrder(m_popDuration, m_dateFrom);
     } else {
+        showPeriodInDateFields();
         disableDateTime();
         setTabOrder(m_popDuration, m_popCurrencyPair);
     }

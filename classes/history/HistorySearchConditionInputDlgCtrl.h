@@ -73,6 +73,7 @@ public:
     void btnCancel();
     void popHistorySearch();
     void popDuration();
+    void showPeriodInDateFields();
     void actCurrencyPair();
     void actDealingType();
     void actSellBuyType();

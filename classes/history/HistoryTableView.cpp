@@ -40,11 +40,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const bool selected = option.state & QStyle::State_Selected;
-        const OptionalColor background = selected ? ColorDataBases::colorHightLightOddEvenList()
-                                                  : ColorDataBases::colorRowOddEvenList(index.row() % 2 == 0);
-        if (background)
-            painter->fillRect(option.rect, *background);
+        fillRowBackground(painter, option, index);
         const QVariant side = index.data(kSideRole);
         if (side.isValid()) {
             const QPixmap badge = ImageSellBuyManager::sharedInstance().pixmapWithType(side.toString() == u"1" ? 1 : 0);

@@ -178,7 +178,7 @@ void CustomSegmentedCtr::initWithSetting(const std::shared_ptr<MainWinSetting> &
         return;
     for (const auto &tab : m_mainWinSetting->arrayTab)
         if (tab)
-            doAddTabWithIndex(tab->tabIndex, textOrEmpty(tab->tabName));
+            doAddTabWithIndex(tab->tabIndex, tab->shownName());
 }
 
 void CustomSegmentedCtr::doAddTabWithIndex(quint64 tabIndex, const QString &tabName)

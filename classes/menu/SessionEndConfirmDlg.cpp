@@ -14,6 +14,7 @@
 #include "core/settings/QuitSetting.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ void SessionEndConfirmDlg::updateTheme()
             w->setPalette(p);
         }
     }
+    // The indicators as every other window draws them.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_saveCell, m_notSaveCell, m_chkNotDisplayScreen})
+        setIndicatorColours(w);
     setPalette(palette);
     setAutoFillBackground(true);
 }

@@ -236,8 +236,12 @@ void NewsListViewCtr::whenLoadWindowsDefault()
 
 void NewsListViewCtr::updateDistributionButton()
 {
-    QFont font = m_buttonEditDistribution->font();
-    font.setPointSizeF(m_currentDeliveriesSearch && m_currentDeliveriesSearch->size() == 3 ? 8.5 : 13);
+    // The system's size (13 points on the desktop it was drawn for) is the
+    // size of the buttons beside it; three vendors' names take 8.5 of 13.
+    QFont font = m_searchBtn->font();
+    const double normal = font.pointSizeF() > 0 ? font.pointSizeF() : 12.0;
+    font.setPointSizeF(m_currentDeliveriesSearch && m_currentDeliveriesSearch->size() == 3 ? normal * 8.5 / 13.0
+                                                                                           : normal);
     m_buttonEditDistribution->setFont(font);
     m_buttonEditDistribution->setText(newsvendors::titleFromDistributions(m_currentDeliveriesSearch));
 }

@@ -15,6 +15,8 @@
 #include "news/MarketListSupport.h"
 #include "push/DataProvider.h"
 #include "ui/kit/TooltipSetting.h"
+#include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 
 TradeConditionListModel TradeConditionListModel::initWithMarketCondition(const MarketConditionDtos &dto,
                                                                          int marginCalculationSystem)
@@ -62,6 +64,8 @@ void TradeConditionListViewCtr::awakeFromNib()
         this);
     m_lblMessage = new QLabel(localizedString(QStringLiteral("TCL_message")), this);
     m_lblMessage->setWordWrap(true);
+    // On the screen's frame, in the theme's label colour.
+    setTextColour(m_lblMessage, ColorDataBases::colorString());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_tblData, 1);

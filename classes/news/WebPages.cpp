@@ -200,13 +200,7 @@ QString WebPages::fixedPageUrl(qint64 tag)
 
 bool WebPages::openOneTimeUrl(const QString &url)
 {
-    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.scheme().toLower() != u"https" || parsed.host().isEmpty()) {
-        // Only the scheme: the address signs the user in.
-        writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()), true);
-        return false;
-    }
-    return BrowserUrl::openInBrowser(parsed);
+    return BrowserUrl::openOneTimeUrl(url);
 }
 
 void WebPages::openFixedPage(qint64 tag)

@@ -70,7 +70,8 @@ public:
     // build's firm); empty for another tag.
     static QString fixedPageUrl(qint64 tag);
     // Hands a one-time address to the browser when it is https; anything
-    // else is refused (logged without the address). Any thread.
+    // else is refused (logged without the address): BrowserUrl::openOneTimeUrl,
+    // which the other one-time pages (the trade reports) use too. Any thread.
     static bool openOneTimeUrl(const QString &url);
 
 private:

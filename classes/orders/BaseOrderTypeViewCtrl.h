@@ -111,6 +111,9 @@ public:
     virtual void saveOrderParamSetting();
     virtual void loadOrderParamSetting();
     virtual void updateNextKeyView();
+    // Stacks the page's sections anew (their heights from what they hold
+    // now, after a font or a text changed); nothing in the base.
+    virtual void updateLayout() {}
     virtual void disableComponents();
     // Shows or hides the window's activation-rate sub-view; nothing in the base.
     virtual void checkValidActivatePriceView();

@@ -6,6 +6,7 @@
 #include "core/LocalizedText.h"
 #include "core/NumberText.h"
 #include "mainwindow/api/SettlementRequests.h"
+#include "orders/ChangeOrderWinCtrl.h"
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
@@ -27,8 +28,9 @@ bool isShowing(Kind kind)
     switch (kind) {
     case Kind::Settlement:
         return isVisible(settlementRequests().changeCloseOrderDialog());
-    case Kind::Repeat:
     case Kind::Other:
+        return ChangeOrderWinCtrl::isDisplaying();
+    case Kind::Repeat:
         return false;
     }
     return false;
@@ -88,7 +90,7 @@ Kind kindOf(const OrderSearchDtos &row, const Rows &rows)
 
 bool hasWindowFor(Kind kind)
 {
-    return kind == Kind::Settlement;
+    return kind == Kind::Settlement || kind == Kind::Other;
 }
 
 } // namespace changeorder
@@ -108,8 +110,14 @@ void openChangeOrderDialog(const OrderSearchDtos &row, QWidget *target, bool con
         openSettlementChange(row, target, contentChanged);
         return;
     }
-    if (isShowing(Kind::Settlement))
+    if (isShowing(Kind::Settlement)) {
         refuse(target);
+        return;
+    }
+    auto param = std::make_shared<OpenOrderParam>();
+    param->dataList = gatherRows(row);
+    param->isChangeOrder = true;
+    ChangeOrderWinCtrl::showOpenOrder(param, target, contentChanged);
 }
 
 void openChangeOrderDialogForOrder(const OrderSearchDtos &row, QWidget *target)
@@ -120,5 +128,8 @@ void openChangeOrderDialogForOrder(const OrderSearchDtos &row, QWidget *target)
 bool canOpenChangeOrderDialog(const OrderSearchDtos &row)
 {
     using namespace changeorder;
-    return hasWindowFor(kindOf(row, gatherRows(row)));
+    const Rows rows = gatherRows(row);
+    const Kind kind = kindOf(row, rows);
+    // An order no change panel shows (a streaming leg, a kind unknown here) is not offered.
+    return hasWindowFor(kind) && (kind != Kind::Other || ChangeOrderWinCtrl::canChange(rows));
 }

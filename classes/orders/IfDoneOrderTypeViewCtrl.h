@@ -87,6 +87,8 @@ protected:
     void loadFollowOnSetting(const OrderParamSetting &setting) override;
     void appendFollowOnKeyViews(QList<QWidget *> &views) override;
     void showFollowOnBidAskStopLoss(bool shown) override;
+    // The DONE leg's condition block.
+    const orderpage::RadioBlock &conditionBlock2() const { return m_block; }
 
 private:
     void updateDataExecutionCondition2();

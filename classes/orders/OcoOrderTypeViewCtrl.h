@@ -80,7 +80,7 @@ public:
     void checkValidRateTrail2View();
     void updateDataRateTrailVCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
     void updateDataRateTrail2VCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
-    void updateLayout();
+    void updateLayout() override;
     void changeToolTip();
     int selectedExecutionCondition() const;
     int selectedExecutionCondition2() const;
@@ -96,6 +96,10 @@ public:
 protected:
     void loadView() override;
     void awakeFromNib() override;
+    // The first leg's condition block, the second leg's side and condition blocks.
+    const orderpage::RadioBlock &conditionBlock() const { return m_block1; }
+    const orderpage::RadioBlock &sideBlock2() const { return m_sideBlock; }
+    const orderpage::RadioBlock &conditionBlock2() const { return m_block2; }
 
 private:
     void buildTimeExpiration();

@@ -12,7 +12,7 @@
 #include "core/Utils.h"
 #include "core/settings/OrderSettings.h"
 #include "ui/kit/ExecutionWait.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "mainwindow/api/SessionServices.h"
 #include "orders/OrderWindowAlerts.h"
 #include "platform/Assert.h"
@@ -173,21 +173,6 @@ void sendOnQueue(Send send, std::function<void(const NSCustomResult &, const Opt
     });
 }
 
-// A market order's leg; every field not named is empty.
-InputMultiOrderDto marketLeg(const QString &symbolCode, const QString &side, const QString &quantity,
-                             const QString &openClose, const QString &straddle)
-{
-    InputMultiOrderDto leg = orderlegs::emptyLeg();
-    leg.orderSubId = QStringLiteral("1");
-    leg.symbolCode = symbolCode;
-    leg.orderQty = quantity;
-    leg.orderType = QStringLiteral("1");
-    leg.side = side;
-    leg.openClose = openClose;
-    leg.straddle = straddle;
-    return leg;
-}
-
 // A plain market order on the class-level queue.
 void sendMarketOrder(const InputOrderDto &dto, const QString &tag,
                      std::function<void(const NSCustomResult &, const OptionalText &)> done)
@@ -201,8 +186,9 @@ void sendMarketOrder(const InputOrderDto &dto, const QString &tag,
 void sendCloseAndReverseOpening(const QString &symbolCode, const QString &side, const QString &quantity,
                                 std::function<void(const NSCustomResult &, const OptionalText &)> done)
 {
-    sendMarketOrder(orderlegs::orderOf(marketLeg(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"))),
-                    methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:")), std::move(done));
+    sendMarketOrder(
+        orderlegs::orderOf(orderlegs::marketLeg(symbolCode, side, quantity, QStringLiteral("1"), QStringLiteral("1"))),
+        methodTag(QStringLiteral("PositionListCtrl"), QStringLiteral("oneClickOrder:")), std::move(done));
 }
 
 } // namespace
@@ -268,7 +254,7 @@ void OneClickOrders::oneClickOrderWithSymbolCode(const QString &symbolCode, cons
         return;
     }
     if (method == 3) {
-        sendMarketOrder(orderlegs::orderOf(marketLeg(symbolCode, side, orderQuantity, openClose, straddle)),
+        sendMarketOrder(orderlegs::orderOf(orderlegs::marketLeg(symbolCode, side, orderQuantity, openClose, straddle)),
                         methodTag(QStringLiteral("RatePanel"), QStringLiteral("oneClickOrder:")), done);
         return;
     }
@@ -301,7 +287,7 @@ void OneClickOrders::oneClickOrderWithSymbolCode(const QString &symbolCode, cons
         return;
     }
 
-    InputMultiOrderDto first = marketLeg(symbolCode, side, orderQuantity, openClose, straddle);
+    InputMultiOrderDto first = orderlegs::marketLeg(symbolCode, side, orderQuantity, openClose, straddle);
     InputMultiOrderDto second = orderlegs::emptyLeg();
     second.side = reverseSide;
     second.openClose = QStringLiteral("2");

@@ -87,7 +87,7 @@ public:
     void checkValidRateTrailView();
     void updateDataActivatePriceVCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
     void updateDataRateTrailVCWithIsSelectionCPair(bool isSelectionCPair, const OptionalText &cPair);
-    void updateLayout();
+    void updateLayout() override;
 
     // ---- Sub-views' reports ----
     void selectCurrencyPairWithObject(QComboBox *popup, bool isChoiceDirect) override;

@@ -12,7 +12,7 @@
 #include "orders/ActivatePriceOpenOrderVC.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/ExpirationOrderViewCtrl.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderRateView2Ctrl.h"
 #include "orders/OrderRateViewCtrl.h"
 #include "orders/OrderSubmission.h"
@@ -43,21 +43,6 @@ OrderPageHost::PageFactory &pageFactory()
 {
     static OrderPageHost::PageFactory factory;
     return factory;
-}
-
-std::unique_ptr<BaseOrderTypeViewCtrl> makePage(int tag)
-{
-    if (pageFactory())
-        if (auto page = pageFactory()(tag))
-            return page;
-    return OrderTypePages::makeOrderTypeViewCtrl(tag);
-}
-
-bool hasPage(int tag)
-{
-    if (pageFactory() && pageFactory()(tag))
-        return true;
-    return OrderTypePages::hasOrderTypeViewCtrl(tag);
 }
 
 // A sub-view the window makes once and lends to the pages; its view is
@@ -95,6 +80,21 @@ OrderPageHost::~OrderPageHost()
 void OrderPageHost::setPageFactoryForTesting(PageFactory factory)
 {
     pageFactory() = std::move(factory);
+}
+
+std::unique_ptr<BaseOrderTypeViewCtrl> OrderPageHost::makePage(int tag)
+{
+    if (pageFactory())
+        if (auto page = pageFactory()(tag))
+            return page;
+    return OrderTypePages::makeOrderTypeViewCtrl(tag);
+}
+
+bool OrderPageHost::hasPage(int tag) const
+{
+    if (pageFactory() && pageFactory()(tag))
+        return true;
+    return OrderTypePages::hasOrderTypeViewCtrl(tag);
 }
 
 BaseOrderTypeViewCtrl *OrderPageHost::orderTypeViewCtrlWithTag(int tag) const
@@ -449,7 +449,7 @@ void OrderPageHost::validateAtViewCtrl(BaseOrderTypeViewCtrl *viewCtrl, std::uni
 
 void OrderPageHost::mouseLeftClick()
 {
-    m_window.submission().makeLeftViewFlash();
+    m_window.orderButtonClicked();
 }
 
 void OrderPageHost::loadHourAndMinute()

@@ -117,6 +117,13 @@ public:
     void setIsSelectCPairWhenMarketOrTrail(bool selected) override { m_isSelectCPairWhenMarketOrTrail = selected; }
     bool isActivatePriceVisible() override;
 
+protected:
+    // The page of a type, made the first time its tab is chosen, and whether
+    // the type has one (the new-order pages; a test's factory first).
+    virtual std::unique_ptr<BaseOrderTypeViewCtrl> makePage(int tag);
+    virtual bool hasPage(int tag) const;
+    OrderWinCtrl &window() const { return m_window; }
+
 private:
     OrderWinCtrl &m_window;
 

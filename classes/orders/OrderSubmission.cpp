@@ -12,7 +12,7 @@
 #include "mainwindow/api/SessionServices.h"
 #include "orders/BaseOrderTypeViewCtrl.h"
 #include "ui/kit/ExecutionWait.h"
-#include "orders/OrderLegs.h"
+#include "WebService/dto/OrderLegs.h"
 #include "orders/OrderPageHost.h"
 #include "orders/OrderTypePages.h"
 #include "orders/OrderWinCtrl.h"
@@ -77,14 +77,21 @@ void OrderSubmission::getInfoOrdConfirmDlg()
         orderProcessing();
         return;
     }
+    // Back, or the dialog closed any other way.
+    if (!runConfirmation(QString()))
+        endBusy();
+}
+
+bool OrderSubmission::runConfirmation(const QString &title)
+{
     m_orderConfirmDlg = OrderConfirmDlg::withRows(m_window.currentOrderTypeViewCtrl()->returnOrderConfirmDlg());
     OrderConfirmDlg *dlg = m_orderConfirmDlg.get();
     dlg->setOrderConfirmDelegate(&m_window);
+    if (!title.isEmpty())
+        dlg->window()->setWindowTitle(title);
     dlg->reLocateWindow(m_window.frameGeometry(), dlg->window());
     dlg->showModalWindowWithParentWindow(&m_window);
-    // Back, or the dialog closed any other way.
-    if (dlg->isCancelClick())
-        endBusy();
+    return !dlg->isCancelClick();
 }
 
 void OrderSubmission::clickBackOrderConfirm()
@@ -282,6 +289,14 @@ void OrderSubmission::showResultBox(const QString &text, bool success)
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_alertCtrl = box;
     box->showAlertWindow(&m_window);
+}
+
+void OrderSubmission::refusalThenClose(const QString &contentMsg)
+{
+    if (m_alertCtrl && m_alertCtrl->isVisible())
+        m_alertCtrl->close();
+    showResultBox(contentMsg, false);
+    m_window.close();
 }
 
 void OrderSubmission::orderConfirmResultMsg(int code, const QString &contentMsg)

@@ -40,6 +40,10 @@ public:
     // The Order click (also a flash area's and the streaming page's price click).
     void makeLeftViewFlash();
     void getInfoOrdConfirmDlg();
+    // The page's confirmation, modal over the window (with the title given,
+    // else its own); its Order tells the window (orderProcessing) before the
+    // run ends. True when it ended with Order, false with Back or closed.
+    bool runConfirmation(const QString &title);
     // Sends the order (Order in the confirmation dialog, or at once).
     void orderProcessing();
     void clickBackOrderConfirm();
@@ -69,6 +73,9 @@ public:
     // The result box and the window's fate: 0 and -1 a refusal (the window
     // comes back), 1 a success (the window closes unless kept open).
     void orderConfirmResultMsg(int code, const QString &contentMsg);
+    // A refusal's box, after which the window closes (nothing is left to
+    // send: the order is gone).
+    void refusalThenClose(const QString &contentMsg);
 
     // ---- The execution wait ----
     bool processGetPriceFromOrderId(const QString &orderId);

@@ -61,6 +61,9 @@ constexpr int kTitleButtonHeight = 20;
 constexpr int kTabarHeight = 24;
 constexpr int kBottomMargin = 6;
 constexpr int kPipInfoHeight = 22;
+// The pip line stands in the first row of its page, right of the pair's
+// pop-up (the pages that show it have nothing else there).
+constexpr int kPipInfoLeft = 136;
 
 // The menu tags not in use, the next one first.
 QStringList &freeTags()
@@ -271,10 +274,15 @@ std::optional<QDateTime> OrderWinCtrl::getDateFromString(const QString &text, co
 // ---------------------------------------------------------------- the window
 
 OrderWinCtrl::OrderWinCtrl(const QString &windowNibName)
+    : OrderWinCtrl(windowNibName, [](OrderWinCtrl &window) { return std::make_unique<OrderPageHost>(window); })
+{
+}
+
+OrderWinCtrl::OrderWinCtrl(const QString &windowNibName, const PageHostMaker &makePageHost)
     : AttachableWindow(windowNibName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_pageHost = std::make_unique<OrderPageHost>(*this);
+    m_pageHost = makePageHost(*this);
     m_submission = std::make_unique<OrderSubmission>(*this);
 }
 
@@ -352,9 +360,10 @@ void OrderWinCtrl::buildControls()
     connect(m_ui.activatePriceVisibleBtn, &QPushButton::clicked, this, &OrderWinCtrl::clickActivatePriceVisibleBtn);
     connect(m_ui.gearMenuItem1, &QAction::triggered, this, &OrderWinCtrl::clickGearMenuItem1);
     connect(m_ui.mniCommentChartList, &QAction::triggered, this, &OrderWinCtrl::actShowCommentChartList);
+    enableWhileAvailable(m_ui.gearMenu, m_ui.gearMenuItem1, [] { return settingsRequests().canOpenOrderSettings(); });
     enableWhileAvailable(m_ui.gearMenu, m_ui.mniCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
-    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { m_submission->makeLeftViewFlash(); });
+    connect(m_ui.btnOrder, &QPushButton::clicked, this, [this] { orderButtonClicked(); });
     connect(m_ui.cancel, &QPushButton::clicked, this, &OrderWinCtrl::makeRightViewFlash);
     // The boxes keep the focus; the confirmation box also retitles Order.
     connect(m_ui.remainOrder, &QCheckBox::clicked, this, [this] { m_ui.remainOrder->setFocus(); });
@@ -399,7 +408,7 @@ void OrderWinCtrl::windowDidLoad()
     m_ui.orderTypeContainerView->setFixedWidth(kWindowWidth);
     m_ui.orderTypeContainerView->refreshEnabledTabs();
 
-    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
+    buildDataBlock();
     buildUIFirstLoad();
 
     auto &center = platform::NotificationCenter::defaultCenter();
@@ -428,6 +437,11 @@ void OrderWinCtrl::windowDidLoad()
                                          localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
     ApplicationFont::applyAppFont(this);
     changeToolTip();
+}
+
+void OrderWinCtrl::buildDataBlock()
+{
+    m_pageHost->buildDataBlock(m_openOrderParam ? *m_openOrderParam : OpenOrderParam(), QString());
 }
 
 void OrderWinCtrl::buildUIFirstLoad()
@@ -485,6 +499,16 @@ void OrderWinCtrl::showWindow(QObject *sender)
     showOverOpener(sender, saved);
     m_ui.containerView->refreshLayer();
     m_ui.footerView->refreshLayer();
+    // The page was stacked before the window showed, when its controls did
+    // not yet tell their sizes in the application's font and style: once
+    // they do, it is stacked again, so that no text is cut.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl())
+                page->updateLayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderWinCtrl::refreshUI()
@@ -695,17 +719,20 @@ void OrderWinCtrl::resizeWindowsLayoutWithHeightContainerView(int height)
     y += headerHeight;
     m_ui.orderTypeContainerView->setGeometry(0, y, width, OrderTypeTabStrip::kTabHeight);
     y += OrderTypeTabStrip::kTabHeight;
-    // The pip line of the pages with settlement legs: a row of its own above the page.
+    // The pip line of the pages with settlement legs: in the first row of
+    // the page, so that the page starts right under its tab as the others.
     const bool pipLine = current && !current->isHiddenLblInfoOnTop();
     m_ui.lblPipInfo->setVisible(pipLine);
     if (pipLine) {
-        m_ui.lblPipInfo->setGeometry(8, y + 2, width - 16, kPipInfoHeight - 4);
-        y += kPipInfoHeight;
+        m_ui.lblPipInfo->setGeometry(kPipInfoLeft, y + 4, width - kPipInfoLeft - 8, kPipInfoHeight - 4);
+        m_ui.lblPipInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_ui.containerView->setGeometry(0, y, width, pageHeight);
     y += pageHeight;
     m_ui.footerView->setGeometry(0, y, width, kFooterHeight);
     m_ui.footerView->setFixedWidth(width);
+    if (pipLine)
+        m_ui.lblPipInfo->raise();
     m_ui.bgOrderType2->setGeometry(1, 1, width - 2, 28);
     m_ui.cancel->move(width - 10 - m_ui.cancel->width(), m_ui.cancel->y());
     m_ui.btnOrder->move(m_ui.cancel->x() - 8 - m_ui.btnOrder->width(), m_ui.btnOrder->y());
@@ -754,6 +781,11 @@ void OrderWinCtrl::adjustFooterForPage(int oldTag, int newTag)
     } else {
         m_ui.btnOrder->setEnabled(true);
     }
+}
+
+void OrderWinCtrl::orderButtonClicked()
+{
+    m_submission->makeLeftViewFlash();
 }
 
 void OrderWinCtrl::makeRightViewFlash()
@@ -817,7 +849,7 @@ void OrderWinCtrl::clickBackOrderConfirm()
 
 void OrderWinCtrl::mouseLeftClick()
 {
-    m_submission->makeLeftViewFlash();
+    orderButtonClicked();
 }
 
 void OrderWinCtrl::onRateUpdated(const push::RateRow &rate)

@@ -33,6 +33,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -148,9 +149,9 @@ public:
     // Builds the window on first call (windowDidLoad).
     void loadWindow();
     bool isWindowLoaded() const override { return m_loaded; }
-    void windowDidLoad();
+    virtual void windowDidLoad();
     void loadOrderOperatorSetting();
-    void buildUIFirstLoad();
+    virtual void buildUIFirstLoad();
     void initTabar();
     // Shows the window over the opener (its window, or the main window).
     void showWindow(QObject *sender) override;
@@ -162,7 +163,7 @@ public:
 
     // ---- The title bar (the base's buttons and the trigger button) ----
     void updateActivatePriceVisibleBtn();
-    void clickActivatePriceVisibleBtn();
+    virtual void clickActivatePriceVisibleBtn();
     void changeToolTip() override;
     void applyDesignSetting();
     void setBidFrameTextColor(const QColor &color);
@@ -182,6 +183,9 @@ public:
     void choiceCurrencyPair(const QString &pairText);
 
     // ---- The footer ----
+    // The Order button (a flash area's and the streaming page's price click
+    // too): the order's road (the submission's).
+    virtual void orderButtonClicked();
     // The Order button's title (and its tooltip) for the confirmation box.
     void updateOrderButton();
     // The close button: ignored while an order is under way.
@@ -235,6 +239,16 @@ public:
     void rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event) override;
 
 protected:
+    // A window of the order-window family with a page host of its own (the
+    // change windows: theirs answers the change panels).
+    using PageHostMaker = std::function<std::unique_ptr<OrderPageHost>(OrderWinCtrl &window)>;
+    OrderWinCtrl(const QString &windowNibName, const PageHostMaker &makePageHost);
+
+    // The three legs and the page from the opening parameters (windowDidLoad).
+    virtual void buildDataBlock();
+    void setOpenOrderParam(const std::shared_ptr<OpenOrderParam> &param) { m_openOrderParam = param; }
+    void setIsActivatePriceVisible(bool visible) { m_isActivatePriceVisible = visible; }
+
     void refreshTitleBar() override { refreshTitleBarImages(); }
     void titleBarButtonsMoved() override { updateActivatePriceVisibleBtn(); }
     void closeEvent(QCloseEvent *e) override;

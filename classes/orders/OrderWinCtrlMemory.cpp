@@ -44,7 +44,7 @@ void OrderWinCtrl::getOrderParamSetting()
     loadWindow();
     auto record = OrderParamSetting::initWithDefaultValue();
     m_orderParameSetting = record;
-    record->dialogType = OrderDialogKind::NewOrder;
+    record->dialogType = dialogType();
     BaseOrderTypeViewCtrl *page = currentOrderTypeViewCtrl();
     CurrencyPairAndLotNumberViewCtrl *pair = page ? page->currencyPairAndLotNumberViewCtrl() : nullptr;
     if (pair && pair->popupCurrencyPair())

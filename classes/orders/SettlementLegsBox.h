@@ -110,6 +110,11 @@ public:
     void saveOrderParamSetting(OrderParamSetting &record, qint32 OrderParamSetting::*kindKey) const;
     void loadOrderParamSetting(const OrderParamSetting &record, qint32 OrderParamSetting::*kindKey);
 
+    // Shows the legs as given: the switch and the box, each leg's box ticked
+    // or not with its distance (the number read from its text), the stop's kind.
+    void restore(bool closeDlg, bool limitOn, const OptionalText &pipLimit, bool stopOn,
+                 const OptionalText &pipStoploss, const OptionalText &pipTrail, int kind);
+
     // The controls in the keyboard loop: the switch, and the box's while shown.
     void appendKeyViews(QList<QWidget *> &views) const;
 
@@ -129,9 +134,6 @@ signals:
     void focusRequested(QWidget *control);
 
 private:
-    void restore(bool closeDlg, bool limitOn, const OptionalText &pipLimit, bool stopOn,
-                 const OptionalText &pipStoploss, const OptionalText &pipTrail, int kind);
-
     QWidget *m_cbCloseDlgContainerView = nullptr;
     QWidget *m_vLimitStoploss = nullptr;
     QCheckBox *m_cbCloseDlg = nullptr;

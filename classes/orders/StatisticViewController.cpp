@@ -169,7 +169,10 @@ void StatisticViewController::loadView()
     m_tfSpreadBg = new QLabel(spread);
     spreadGrid->addWidget(m_tfSpreadBg, 0, 0, 2, 1);
     m_lbSpread = newLabel(spread, 9, false, Qt::AlignCenter);
-    m_lbSpread->setText(QStringLiteral("Spread"));
+    m_lbSpread->setText(localizedString(QStringLiteral("CLO_Label_Spread")));
+    // As wide as its title needs in either language.
+    spread->setFixedWidth(
+        std::max(spread->width(), m_lbSpread->fontMetrics().horizontalAdvance(m_lbSpread->text()) + 8));
     m_spreadValue = newLabel(spread, 12, true, Qt::AlignCenter);
     spreadGrid->addWidget(m_lbSpread, 0, 0);
     spreadGrid->addWidget(m_spreadValue, 1, 0);

@@ -95,7 +95,7 @@ public:
     void loadPipOrderSetting();
     void applyDesignSetting();
     void changeToolTip();
-    void updateLayout();
+    void updateLayout() override;
 
     // ---- The price views ----
     void mouseLeftClick() override {}

@@ -76,7 +76,7 @@ public:
     // ---- Own operations ----
     void selectRadioExecutionConditionByTag(int tag);
     void selectCbHideDlg();
-    void updateLayout();
+    void updateLayout() override;
     void changeToolTip();
     int selectedExecutionCondition() const;
 
@@ -90,6 +90,8 @@ public:
 protected:
     void loadView() override;
     void awakeFromNib() override;
+    // The condition block.
+    const orderpage::RadioBlock &conditionBlock() const { return m_block; }
 
 private:
     void buildTimeExpiration();

@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTime>
@@ -617,6 +619,21 @@ bool writeFile(const QString &path, const QVariant &root, QString *error, QFileD
         return false;
     }
     return true;
+}
+
+int removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    QDir folder = file.absoluteDir();
+    int removed = 0;
+    const QStringList names =
+        folder.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (temporary.match(name).hasMatch() && folder.remove(name))
+            ++removed;
+    return removed;
 }
 
 } // namespace platform::PropertyList

@@ -28,4 +28,11 @@ std::optional<QVariant> readFile(const QString &path, QString *error = nullptr);
 bool writeFile(const QString &path, const QVariant &root, QString *error = nullptr,
                QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+// Removes what saves of the file at path left behind: a save writes a
+// temporary file beside it ("<name>.XXXXXX", six letters and digits) and
+// renames it over the file, so a process killed between the two leaves the
+// temporary. Only for a file no other process saves meanwhile. Answers how
+// many were removed.
+int removeStaleTemporaries(const QString &path);
+
 } // namespace platform::PropertyList

@@ -28,6 +28,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/widgets/CustomFocusTextField.h"
 #include "ui/widgets/CustomViewLikeNSBox.h"
 
@@ -313,6 +314,9 @@ void AmountSpecifiedWinCtrl::setColor()
         wp.setColor(QPalette::WindowText, text);
         wp.setColor(QPalette::ButtonText, text);
         w->setPalette(wp);
+        // The indicators as every other window draws them.
+        if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
+            setIndicatorColours(w);
     }
     for (CustomViewLikeNSBox *box : {m_amountSpecifiedAllSettlementBox, m_dateTimeAllSettlementBox}) {
         box->titleBoxColor = text;

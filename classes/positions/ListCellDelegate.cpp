@@ -51,11 +51,17 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     willDisplay(index);
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
-    painter->fillRect(option.rect, rowBackground(index.row(), selected));
+    const QVariant background = index.data(Qt::BackgroundRole);
+    painter->fillRect(option.rect,
+                      !selected && background.canConvert<QColor>() ? background.value<QColor>()
+                                                                   : rowBackground(index.row(), selected));
 
     if (m_checkColumns.contains(index.column())) {
+        // Ticked as the model says, else while the row is selected.
+        const QVariant state = index.data(Qt::CheckStateRole);
+        const bool ticked = state.isValid() ? state.toInt() == Qt::Checked : selected;
         QStyleOptionButton box;
-        box.state = QStyle::State_Enabled | (selected ? QStyle::State_On : QStyle::State_Off);
+        box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
         const QWidget *widget = option.widget;
         const QStyle *style = widget ? widget->style() : QApplication::style();
         const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);

@@ -1,10 +1,12 @@
 #pragma once
-// How every cell of the order and position lists is drawn: the row's
-// background (the theme's highlight for a selected row, else its colour for
-// even or odd rows), then a text in the colour the model answers (the
-// list's common text colour otherwise), a badge image centred, the pieces
-// of a settlement column (each in its own colour, right-aligned), or, in the
-// check-box column, a check box ticked while the row is selected.
+// How every cell of the order and position lists and of the package order
+// table is drawn: the row's background (the theme's highlight for a
+// selected row, else the colour the model answers, else its colour for even
+// or odd rows), then a text in the colour the model answers (the list's
+// common text colour otherwise), a badge image centred, the pieces of a
+// settlement column (each in its own colour, right-aligned), or, in the
+// check-box column, a check box ticked as the model's check state says, or
+// while the row is selected when the model keeps none.
 //
 // GUI thread.
 #include <QColor>

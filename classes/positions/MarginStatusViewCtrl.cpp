@@ -292,16 +292,21 @@ void MarginStatusViewCtrl::refreshUI()
 
 void MarginStatusViewCtrl::refreshUIBody(const std::optional<AccountMarginInfoDto> &record)
 {
+    bool outgrown = false;
     for (const Figure &f : std::as_const(m_figures)) {
         if (!f.value)
             continue;
         f.value->setText(valueText(f.number, record));
+        outgrown = outgrown || f.value->fontMetrics().horizontalAdvance(f.value->text()) > f.value->width();
         QPalette p = f.value->palette();
         p.setColor(QPalette::WindowText,
                    isSigned(f.number) ? ListCellDelegate::signColor(double(signedValue(f.number, record)))
                                       : valueTextColor());
         f.value->setPalette(p);
     }
+    // A figure grown past its place takes room from the formulas.
+    if (outgrown)
+        balanceColumnWidth();
 }
 
 void MarginStatusViewCtrl::changeDesignSetting()
@@ -394,24 +399,60 @@ void MarginStatusViewCtrl::changeFontSize()
     balanceColumnWidth();
 }
 
+void MarginStatusViewCtrl::fitFormula(QLabel *formula, int fullSize)
+{
+    // From the screen's own size down to 8 points at the least.
+    QFont font = UiSettings::appFontWithSize(fullSize);
+    for (double size = fullSize; size >= 8.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(formula->text()) <= formula->width() || size - 0.5 < 8.0)
+            break;
+    }
+    formula->setFont(font);
+}
+
 void MarginStatusViewCtrl::balanceColumnWidth()
 {
     const int size = menuFontPointSize() > 0 ? menuFontPointSize() : 12;
     const int rowHeight = size + 13;
     const double share = m_lastDisplayStatus == 1 ? 0.5 : 0.75;
-    // The description buttons stand in one column, at the place of the font
-    // size, or right of the widest title where a title would run under them.
-    int widestTitle = 0;
-    for (const Figure &f : std::as_const(m_figures))
-        if (f.title)
-            widestTitle = std::max(widestTitle, f.title->fontMetrics().horizontalAdvance(f.title->text()));
-    const int bx = std::max(buttonX(menuFontSizeIndex()), 6 + widestTitle + 4);
+    // The description buttons of each side stand in one column, at the place
+    // of the font size, or right of the side's widest title where a title
+    // would run under them.
+    int widestTitle[2] = {0, 0};
+    for (qsizetype i = 0; i < m_figures.size(); ++i)
+        if (const QLabel *title = m_figures.at(i).title)
+            widestTitle[i % 2] = std::max(widestTitle[i % 2], title->fontMetrics().horizontalAdvance(title->text()));
+    const int bxOfSide[2] = {std::max(buttonX(menuFontSizeIndex()), 6 + widestTitle[0] + 4),
+                             std::max(buttonX(menuFontSizeIndex()), 6 + widestTitle[1] + 4)};
+    // The formulas whole where the figures leave room: the title part of a
+    // side takes what its widest formula needs, up to the room its widest
+    // figure (six digits at least) leaves; a formula that still has too
+    // little room is set smaller.
+    const QFontMetrics fullFormula(UiSettings::appFontWithSize(size));
+    int widestFormula[2] = {0, 0};
+    int figureWidth[2] = {0, 0};
+    for (qsizetype i = 0; i < m_figures.size(); ++i) {
+        const Figure &f = m_figures.at(i);
+        const int side = int(i % 2);
+        // (the simple display shows no formulas)
+        if (f.formula && m_lastDisplayStatus != 1)
+            widestFormula[side] = std::max(widestFormula[side], fullFormula.horizontalAdvance(f.formula->text()));
+        if (f.value) {
+            const QFontMetrics metrics = f.value->fontMetrics();
+            figureWidth[side] = std::max({figureWidth[side], metrics.horizontalAdvance(f.value->text()),
+                                          metrics.horizontalAdvance(QStringLiteral("000,000"))});
+        }
+    }
     for (int r = 0; r < m_rows.size(); ++r) {
         const int cellWidth = m_rows.at(r)->width() / 2;
         for (int side = 0; side < 2; ++side) {
             const Figure &f = m_figures.at(r * 2 + side);
+            const int bx = bxOfSide[side];
             f.cell->setGeometry(side * cellWidth, 0, cellWidth, rowHeight);
-            const int titleWidth = int(cellWidth * share);
+            const int wanted = widestFormula[side] > 0 ? bx + 18 + 5 + widestFormula[side] + 4 : 0;
+            const int titleWidth =
+                std::max(int(cellWidth * share), std::min(wanted, cellWidth - figureWidth[side] - 12));
             f.titleBackground->setGeometry(0, 0, titleWidth, rowHeight);
             f.titleArea->setGeometry(0, 0, titleWidth, rowHeight);
             f.valueBackground->setGeometry(titleWidth, 0, cellWidth - titleWidth, rowHeight);
@@ -420,6 +461,7 @@ void MarginStatusViewCtrl::balanceColumnWidth()
                 f.descriptionButton->setGeometry(bx, (rowHeight - 18) / 2, 18, 18);
                 const int fx = bx + 18 + 5;
                 f.formula->setGeometry(fx, 0, std::max(0, titleWidth - fx), rowHeight);
+                fitFormula(f.formula, size);
                 f.value->setGeometry(0, 0, std::max(0, cellWidth - titleWidth - 6), rowHeight);
             }
         }

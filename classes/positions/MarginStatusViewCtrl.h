@@ -72,6 +72,8 @@ public:
     void mainViewResize() override;
     void changeFontSize();
     void balanceColumnWidth();
+    // Sets a formula smaller while it does not fit its place.
+    static void fitFormula(QLabel *formula, int fullSize);
     void changeDesignSetting();
     void changeTooltip();
     QRectF captureRect() const;

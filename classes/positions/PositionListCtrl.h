@@ -31,6 +31,7 @@
 // order is sent and the user is told that the settlement is not confirmed.
 //
 // GUI thread.
+#include <QFileDevice>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -139,7 +140,8 @@ public:
     // The file's lines (header first) of every row of dataListOrigin.
     QList<QStringList> csvRows() const;
     // Writes them; false with the path and the reason in *error.
-    bool exportCsv(const QString &path, unsigned long encoding, QString *error) const;
+    bool exportCsv(const QString &path, unsigned long encoding, QString *error,
+                   QFileDevice::FileError *code = nullptr) const;
 
     // ---- One click ----
     void onButtonClick(int rowNumber) override;

@@ -17,6 +17,7 @@
 #include "push/DataProvider.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/SavePanelEncodeVC.h"
+#include "ui/kit/CsvExportPanel.h"
 #include "ui/kit/CsvWriter.h"
 
 namespace {
@@ -70,12 +71,13 @@ QList<QStringList> PositionListCtrl::csvRows() const
     return lines;
 }
 
-bool PositionListCtrl::exportCsv(const QString &path, unsigned long encoding, QString *error) const
+bool PositionListCtrl::exportCsv(const QString &path, unsigned long encoding, QString *error,
+                                 QFileDevice::FileError *code) const
 {
     QString reason;
-    if (writeCsv(path, csvRows(), encoding, &reason))
+    if (writeCsv(path, csvRows(), encoding, &reason, code))
         return true;
-    // The box names the file as well as the reason.
+    // For the log: the file as well as the system's reason.
     if (error)
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
     return false;
@@ -84,18 +86,14 @@ bool PositionListCtrl::exportCsv(const QString &path, unsigned long encoding, QS
 void PositionListCtrl::csvOutPutButton()
 {
     QFileDialog panel(dialogParent());
-    panel.setAcceptMode(QFileDialog::AcceptSave);
-    panel.setNameFilter(QStringLiteral("CSV (*.csv *.CSV)"));
-    panel.setDefaultSuffix(QStringLiteral("csv"));
-    panel.selectFile(QStringLiteral("Position"));
+    csvexport::preparePanel(panel, QStringLiteral("Position"));
     auto *encode = new SavePanelEncodeVC;
     encode->installInFileDialog(&panel);
     if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
         return;
-    QString error;
-    if (!exportCsv(panel.selectedFiles().first(), encode->stringEncoding(), &error)) {
-        AlertDlgCtrl box(localizedString(QStringLiteral("PLS_alertTitle")),
-                         localizedString(QStringLiteral("PLS_CSV_Write_Error")) + u'\n' + error);
-        box.showAlertWindow(dialogParent());
-    }
+    const QString path = panel.selectedFiles().first();
+    QString reason;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!writeCsv(path, csvRows(), encode->stringEncoding(), &reason, &code))
+        csvexport::showFailure(dialogParent(), path, code, reason);
 }

@@ -11,6 +11,7 @@
 #include "positions/MarginStatusViewCtrl.h"
 #include "positions/OrderListCtrl.h"
 #include "positions/OrderListViewCtr.h"
+#include "positions/PackageOrderWinCtrl.h"
 #include "positions/PositionAndOrderListCtr.h"
 #include "positions/PositionGatherWinCtr.h"
 
@@ -19,6 +20,12 @@ namespace {
 class PositionScreensAnswer final : public PositionRequests
 {
 public:
+    void openPackageOrder() override
+    {
+        CVN_ASSERT(platform::isMainThread(), return );
+        PackageOrderWinCtrl::openPackageOrderScreen();
+    }
+    bool canOpenPackageOrder() const override { return true; }
     bool isAmountSpecifiedOpening() override
     {
         CVN_ASSERT(platform::isMainThread(), return false);
@@ -71,6 +78,8 @@ void registerScreenTypes()
 
 PositionRequests &positionRequestsAnswer()
 {
+    // Asking for the answer lets a package window saved open come back.
+    PackageOrderWinCtrl::registerOrderDialogFactory();
     static PositionScreensAnswer answer;
     return answer;
 }

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "mainwindow/api/ShellRequests.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RatePanelFlippedView.h"
 #include "rates/RatePanelGeometry.h"
 #include "ui/kit/NumericGlyphs.h"

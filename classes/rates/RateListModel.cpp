@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/settings/MarketCondition.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "ui/theme/RatePanelThemeManager.h"
 
 OptionalText RateListModel::signedChange(const OptionalText &change)

@@ -1,5 +1,6 @@
 #include "rates/RateListViewCtr.h"
 
+#include <cmath>
 #include <QAction>
 #include <QFrame>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
 #include "ui/theme/TextContrast.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
@@ -338,12 +340,7 @@ TextStepperViewForOrderSetting *RateListViewCtr::newStepper(const QString &curre
     // The field gives the arrows room in the narrow lot cell.
     stepper->textField()->setMinimumWidth(24);
     stepper->textField()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette field = stepper->textField()->palette();
-    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
-        field.setColor(QPalette::Base, *back);
-    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
-        field.setColor(QPalette::Text, *text);
-    stepper->textField()->setPalette(field);
+    setTextFieldColours(stepper->textField());
     if (m_intFrom0To999999999Formatter)
         m_intFrom0To999999999Formatter->attachTo(stepper->textField());
     return stepper;
@@ -747,7 +744,12 @@ void RateListViewCtr::mainViewResize()
 void RateListViewCtr::changeFontSize()
 {
     // The application font at the menu font size in both tables; the column
-    // widths stay as the user left them.
+    // widths the user set stay as they are, the columns at their default
+    // width take the default of the new size (an entry of width 0).
+    for (const auto &entry : m_columns->layout().shown)
+        if (entry && entry->columnSelected
+            && std::abs(entry->columnSelected->width - defaultColumnWidth(entry->columnSelected->identifier)) < 0.5)
+            entry->columnSelected->width = 0;
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
     for (TableCustom *table : {m_idTableView, m_idTableDragView}) {

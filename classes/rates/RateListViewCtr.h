@@ -53,7 +53,7 @@
 #include "core/settings/OrderListTableSettingModel.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "rates/MainViewRateList.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
 #include "rates/TableCustom.h"

@@ -25,7 +25,7 @@
 #include "platform/NotificationCenter.h"
 #include "push/CommonUtils.h"
 #include "push/DataProvider.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RateOrderMethod.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelFlippedView.h"

@@ -1,6 +1,7 @@
 #include "session/AppSession.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -559,6 +560,16 @@ void AppSession::showMaintenaceFishedMessageBox()
                             QStringLiteral("TITLE_OK"), QString(), FollowUp::Relogin, true});
 }
 
+QWidget *AppSession::boxParentWindow() const
+{
+    // Over the window the user works in (a quick-order window kept above
+    // the main window, whose request it speaks of), else the main window.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<QDialog *>(active) && m_mainWinCtr)
+        return active;
+    return m_mainWinCtr ? m_mainWinCtr->window() : nullptr;
+}
+
 void AppSession::showParseJsonError(const QString &message)
 {
     if (onMainThread([this, message] { showParseJsonError(message); }))
@@ -570,7 +581,7 @@ void AppSession::showParseJsonError(const QString &message)
     AlertDlgCtrl box(localizedString(QStringLiteral("ERR_PROCCESS_TITLE")), message);
     box.loadWindow();
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.showAlertWindow(m_mainWinCtr ? m_mainWinCtr->window() : nullptr);
+    box.showAlertWindow(boxParentWindow());
     m_isShowinfWarningBox = false;
 }
 

@@ -135,6 +135,8 @@ public:
     void showHeartBeatTimeoutWarningBox() override;
     void showMaintenaceFishedMessageBox() override;
     void showParseJsonError(const QString &message) override;
+    // The window a box of the service client opens over.
+    QWidget *boxParentWindow() const;
     void relogin();
     void showLoginDialog();
     void restartApp();

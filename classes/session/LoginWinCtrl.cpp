@@ -151,13 +151,14 @@ void LoginWinCtrl::buildWindow()
             wvHTMLbanner->setSource(url);
     });
 
-    // The error box opens below the banner (the controls under it move down
-    // while it is shown). A short message fits without a scroll bar; a long
-    // one scrolls in the text view, never in the box around it.
+    // The error box opens in the lower part of the banner's room, which the
+    // banner gives up while it is shown: the window keeps its size. A short
+    // message fits without a scroll bar; a long one scrolls in the text
+    // view, never in the box around it.
     errorScrollview = new QScrollArea(content);
     errorScrollview->setObjectName(QStringLiteral("errorScrollview"));
-    errorScrollview->setGeometry(kBannerFrame.x(), kBannerFrame.bottom() + 1 + kErrorBoxGap, kBannerFrame.width(),
-                                 kErrorBoxHeight - 2 * kErrorBoxGap);
+    errorScrollview->setGeometry(kBannerFrame.x(), kBannerFrame.bottom() + 1 - kErrorBoxHeight + kErrorBoxGap,
+                                 kBannerFrame.width(), kErrorBoxHeight - 2 * kErrorBoxGap);
     errorScrollview->setFrameShape(QFrame::NoFrame);
     errorScrollview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     errorScrollview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -550,8 +551,9 @@ void LoginWinCtrl::showErrorTextBox()
     errorTF->setReadOnly(true);
     errorTF->setTextInteractionFlags(Qt::NoTextInteraction);
     errorTF->viewport()->setCursor(Qt::ArrowCursor);
-    // The box takes its height below the banner, which keeps its own.
-    moveLowerPart({bxComponent, saveUserPassContainerView, loginBtn, lblCopyright}, kErrorBoxHeight);
+    // The banner gives the box its lower part (and its page may scroll).
+    wvHTMLbanner->resize(wvHTMLbanner->width(), wvHTMLbanner->height() - kErrorBoxHeight);
+    wvHTMLbanner->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     errorScrollview->show();
 }
 
@@ -563,7 +565,8 @@ void LoginWinCtrl::hideErorTextBox()
     }
     m_errorBoxShown = false;
     errorScrollview->hide();
-    moveLowerPart({bxComponent, saveUserPassContainerView, loginBtn, lblCopyright}, -kErrorBoxHeight);
+    wvHTMLbanner->resize(wvHTMLbanner->width(), wvHTMLbanner->height() + kErrorBoxHeight);
+    wvHTMLbanner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void LoginWinCtrl::showError(const OptionalText &text)

@@ -13,6 +13,7 @@
 // message, 1 sound only).
 #include <QList>
 #include <QStringList>
+#include "core/settings/ForegroundSetting.h"
 #include "settings/BaseOrderSettingViewCtrl.h"
 
 class QComboBox;
@@ -64,8 +65,7 @@ class ForeGroundSettingViewCtrl : public ChoiceSettingViewCtrl
     Q_OBJECT
 public:
     static inline const QString kChangeForegroundSetting = QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_SETTING");
-    static inline const QString kChangeForegroundOrderSetting =
-        QStringLiteral("NOTIFICAION_CHANGE_FOREGROUND_ORDER_SETTING");
+    static inline const QString &kChangeForegroundOrderSetting = NOTIFICAION_CHANGE_FOREGROUND_ORDER_SETTING;
 
     explicit ForeGroundSettingViewCtrl(const std::shared_ptr<OrderSettings> &orderSettings, QWidget *parent = nullptr);
     const char *titleKey() const override { return "ORD_STG_menu_item_foreground"; }

@@ -1,7 +1,5 @@
 #include "settlement/ChangeCloseOrderBaseViewCtrl.h"
 
-#include <cmath>
-
 #include "WebService/dto/InputOrderDto.h"
 #include "core/NumberText.h"
 #include "settlement/SettlementUi.h"
@@ -26,11 +24,4 @@ std::optional<QDateTime> ChangeCloseOrderBaseViewCtrl::pendingDate(const Optiona
         return std::nullopt;
     day->setTime(QTime(h, m, 0));
     return day;
-}
-
-bool ChangeCloseOrderBaseViewCtrl::differs(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return true;
-    return a != b;
 }

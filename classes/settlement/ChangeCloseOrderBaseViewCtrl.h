@@ -38,6 +38,4 @@ public:
     // when the date does not read.
     static std::optional<QDateTime> pendingDate(const OptionalText &date, const OptionalText &hour,
                                                 const OptionalText &minute);
-    // Two numbers differ (a NaN differs from everything).
-    static bool differs(double a, double b);
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/ChangeCheck.h"
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "platform/Format.h"
@@ -94,7 +95,7 @@ void ChangeCloseOrderNormalViewCtrl::matchValues()
             if (orderExpireType() == 8) {
                 expiry->datePickerGTDD()->setDateValue(pendingDate(first->orderExpireDate, std::nullopt, std::nullopt));
             } else if (orderExpireType() == 6) {
-                const auto [hour, minute] = settlementui::splitTimeText(first->orderExpireTime);
+                const auto [hour, minute] = changecheck::splitTimeText(first->orderExpireTime);
                 expiry->tfTimeHour()->setText(hour);
                 expiry->tfTimeMinute()->setText(minute.value_or(QString()));
                 if (minute)
@@ -125,11 +126,11 @@ bool ChangeCloseOrderNormalViewCtrl::checkContentIsModified()
     if (selected != 1) {
         if (selected == 2 || selected == 3 || selected == 17) {
             const double now = profitLimitStoplossCtrl() ? profitLimitStoplossCtrl()->rateValue() : 0;
-            if (differs(now, m_originalRate))
+            if (changecheck::differs(now, m_originalRate))
                 return true;
         } else {
             const double now = profitTrailCtrl() ? profitTrailCtrl()->trailValue() : 0;
-            if (differs(now, m_originalTrail))
+            if (changecheck::differs(now, m_originalTrail))
                 return true;
         }
     }
@@ -144,7 +145,7 @@ bool ChangeCloseOrderNormalViewCtrl::checkContentIsModified()
             && dottedDateText(expiry->datePickerGTDD()->dateValue().value_or(QDateTime())) != m_originalExpireDate)
             return true;
         if (tag == 6) {
-            const auto [hour, minute] = settlementui::splitTimeText(m_originalExpireTime);
+            const auto [hour, minute] = changecheck::splitTimeText(m_originalExpireTime);
             // A pending time without "." cannot be compared: it counts as changed.
             if (!minute)
                 return true;
@@ -154,7 +155,7 @@ bool ChangeCloseOrderNormalViewCtrl::checkContentIsModified()
                 return true;
         }
     }
-    return differs(triggerValue(), settlementui::textValue(m_originalActive));
+    return changecheck::differs(triggerValue(), settlementui::textValue(m_originalActive));
 }
 
 OptionalText ChangeCloseOrderNormalViewCtrl::validateData()

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/ChangeCheck.h"
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "platform/Format.h"
@@ -75,7 +76,7 @@ void ChangeCloseOrderOCOViewCtrl::matchValues()
         expiry->radioExpiration()->selectCellWithTag(orderExpireType());
         expiry->doSelectionRadioExpiration();
         if (orderExpireType() == 6) {
-            const auto [hour, minute] = settlementui::splitTimeText(first->orderExpireTime);
+            const auto [hour, minute] = changecheck::splitTimeText(first->orderExpireTime);
             expiry->tfTimeHour()->setText(hour);
             expiry->tfTimeMinute()->setText(minute.value_or(QString()));
             if (minute)
@@ -100,13 +101,15 @@ bool ChangeCloseOrderOCOViewCtrl::checkContentIsModified()
 {
     if (orderLotNumber() != m_originalLot)
         return true;
-    if (differs(profitLimitStoplossOCO1Ctrl() ? profitLimitStoplossOCO1Ctrl()->rateValue() : 0, m_originalRate1))
+    if (changecheck::differs(profitLimitStoplossOCO1Ctrl() ? profitLimitStoplossOCO1Ctrl()->rateValue() : 0,
+                             m_originalRate1))
         return true;
     const qint32 type2 = orderExecuteTypeOCO2();
     if (type2 == 17 || type2 == 3) {
-        if (differs(profitLimitStoplossOCO2Ctrl() ? profitLimitStoplossOCO2Ctrl()->rateValue() : 0, m_originalRate2))
+        if (changecheck::differs(profitLimitStoplossOCO2Ctrl() ? profitLimitStoplossOCO2Ctrl()->rateValue() : 0,
+                                 m_originalRate2))
             return true;
-    } else if (differs(profitTrailCtrl() ? profitTrailCtrl()->trailValue() : 0, m_originalTrail)) {
+    } else if (changecheck::differs(profitTrailCtrl() ? profitTrailCtrl()->trailValue() : 0, m_originalTrail)) {
         return true;
     }
     CloseExpireViewCtrl *expiry = expireCtrl();
@@ -117,7 +120,7 @@ bool ChangeCloseOrderOCOViewCtrl::checkContentIsModified()
     if (tag == 8)
         return dottedDateText(expiry->datePickerGTDD()->dateValue().value_or(QDateTime())) != m_originalExpireDate;
     if (tag == 6) {
-        const auto [hour, minute] = settlementui::splitTimeText(m_originalExpireTime);
+        const auto [hour, minute] = changecheck::splitTimeText(m_originalExpireTime);
         // A pending time without "." cannot be compared: it counts as changed.
         if (!minute)
             return true;

@@ -1,5 +1,6 @@
 #include "settlement/ChangeCloseOrderTimeSpecificViewCtrl.h"
 
+#include "core/ChangeCheck.h"
 #include "core/NumberText.h"
 #include "platform/Format.h"
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
@@ -61,7 +62,7 @@ void ChangeCloseOrderTimeSpecificViewCtrl::matchValues()
         refreshViewWithNewRate();
     }
     // A time without "." is not read past its end: no date and time then.
-    const auto [hour, minute] = settlementui::splitTimeText(first->orderExpireTime);
+    const auto [hour, minute] = changecheck::splitTimeText(first->orderExpireTime);
     const std::optional<QDateTime> date =
         minute ? pendingDate(first->orderExpireDate, hour, minute) : std::optional<QDateTime>();
     dateTimePicker()->setDateValue(date);
@@ -92,5 +93,5 @@ bool ChangeCloseOrderTimeSpecificViewCtrl::checkContentIsModified()
         return true;
     const bool withRate = orderExecuteType() == 11 || orderExecuteType() == 12;
     const double now = withRate && profitLimitStoplossCtrl() ? profitLimitStoplossCtrl()->rateValue() : 0;
-    return differs(m_originalRate, now);
+    return changecheck::differs(m_originalRate, now);
 }

@@ -169,21 +169,37 @@ void CloseOrderConfirmCtrl::setUpViewWithOrderType(qint64 orderType, qint64 excu
     m_excutionValue2 = excutionOCO;
     if (!m_built) {
         m_built = true;
-        m_closeOrderListCtrl = new CloseOrderListCtrl(QStringLiteral("CloseOrderConfirmList"), m_vTableView);
-        m_closeOrderListCtrl->setSide(textOrEmpty(m_posItem->side));
-        m_vTableView->setGeometry(0, 0, m_closeOrderListCtrl->width(), m_closeOrderListCtrl->height());
-        m_vCommon->resize(std::max(kCommonWidth, m_closeOrderListCtrl->width()), m_closeOrderListCtrl->height() + 4);
-        setViewList({m_vCommon});
-        setTopPading(0);
-        setLeftPading(kMargin);
-        setBottomPading(kBottom);
-        setWindowWidth(2 * kMargin + m_vCommon->width());
-        insertViewWith(m_vNormal, m_vCommon, false);
-        refreshViews(m_vCommon);
+        buildPositionTable();
     }
     m_currentLot = lotNumber;
-    loadRow(*m_posItem);
+    loadPositionTable();
     displayView();
+    viewDisplayed();
+}
+
+void CloseOrderConfirmCtrl::buildPositionTable()
+{
+    m_closeOrderListCtrl = new CloseOrderListCtrl(QStringLiteral("CloseOrderConfirmList"), m_vTableView);
+    m_closeOrderListCtrl->setSide(textOrEmpty(m_posItem->side));
+    m_vTableView->setGeometry(0, 0, m_closeOrderListCtrl->width(), m_closeOrderListCtrl->height());
+    m_vCommon->resize(std::max(kCommonWidth, m_closeOrderListCtrl->width()), m_closeOrderListCtrl->height() + 4);
+    setUpRows(0, kMargin, kBottom);
+}
+
+void CloseOrderConfirmCtrl::setUpRows(double top, double left, double bottom)
+{
+    setViewList({m_vCommon});
+    setTopPading(top);
+    setLeftPading(left);
+    setBottomPading(bottom);
+    setWindowWidth(2 * left + m_vCommon->width());
+    insertViewWith(m_vNormal, m_vCommon, false);
+    refreshViews(m_vCommon);
+}
+
+void CloseOrderConfirmCtrl::loadPositionTable()
+{
+    loadRow(*m_posItem);
 }
 
 void CloseOrderConfirmCtrl::loadRow(const PositionSearchDtos &record)
@@ -367,12 +383,17 @@ void CloseOrderConfirmCtrl::reLocateWindow(const QRect &frame, QWidget *window)
     // The frames' origins meet at their bottom-left corners: the confirmation
     // covers the foot of the owner's window, its buttons where the owner's
     // order button was, the owner's rates left in view above it.
-    m_anchor = frame.bottomLeft();
-    moveToAnchor();
+    setAnchor(frame.bottomLeft());
     if (window) {
         window->raise();
         window->activateWindow();
     }
+}
+
+void CloseOrderConfirmCtrl::setAnchor(const QPoint &bottomLeft)
+{
+    m_anchor = bottomLeft;
+    moveToAnchor();
 }
 
 void CloseOrderConfirmCtrl::moveToAnchor()

@@ -45,7 +45,7 @@ public:
                                 const QString &lotNumber);
     // Over the owner: the window's origin at the rectangle's, their
     // bottom-left corners (again when the window shows, its frame known).
-    void reLocateWindow(const QRect &frame, QWidget *window);
+    virtual void reLocateWindow(const QRect &frame, QWidget *window);
     // Runs modally above the parent; returns when it has closed.
     void showModalWindowWithParentWindow(QWidget *parent);
     // A pushed record of the position while the window is open.
@@ -86,6 +86,22 @@ public:
     bool isRowShown(const QWidget *row) const;
 
 protected:
+    // The position part of the window, made once (before the first fill):
+    // the one-row table of the position in the table area, the rows' stack
+    // set up with margins of 0 (top), 5 (left) and 50 (bottom).
+    virtual void buildPositionTable();
+    // Fills the position part for the lots given.
+    virtual void loadPositionTable();
+    // After the rows are filled.
+    virtual void viewDisplayed() {}
+    // The stack: the common part alone with the margins, as wide as it,
+    // the first leg's rows below it.
+    void setUpRows(double top, double left, double bottom);
+    QWidget *vTableView() const { return m_vTableView; }
+    const std::shared_ptr<const PositionSearchDtos> &posItem() const { return m_posItem; }
+    qint64 orderTypeValue() const { return m_orderTypeValue; }
+    // Where the bottom-left corner of the frame goes.
+    void setAnchor(const QPoint &bottomLeft);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int result) override;

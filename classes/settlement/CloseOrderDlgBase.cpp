@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int kWidth = settlementui::kPageWidth + 20;
-constexpr int kTabarHeight = 24;
 constexpr int kPriceDisplayHeight = 40;
 constexpr int kTabHeight = 28;
 constexpr int kTabWidth = 128;
@@ -69,34 +68,18 @@ int slotOfPage(qint64 page)
 } // namespace
 
 CloseOrderDlgBase::CloseOrderDlgBase(WindowClass windowClass, const QString &objectName)
-    : AttachableWindow(objectName),
-      m_windowClass(windowClass)
+    : SettlementWindowFrame(windowClass, objectName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     m_exitDto = ExitOrderDtos::initWithData(QString(), InputCloseOrderDto::initWithDefaultValue(),
                                             InputCloseOrderDto::initWithDefaultValue());
 }
 
 CloseOrderDlgBase::~CloseOrderDlgBase()
 {
-    if (!m_closed)
-        windowWillClose();
     if (m_leftFlashView) {
         m_leftFlashView->setDelegate(nullptr);
         m_rightFlashView->setDelegate(nullptr);
     }
-}
-
-QString CloseOrderDlgBase::text(const char *key)
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
-bool CloseOrderDlgBase::registerInRegistry()
-{
-    // The settlement windows have no entry in the window-management menu.
-    static QStringList noTags;
-    return registerWindow(m_windowClass, noTags, QString());
 }
 
 void CloseOrderDlgBase::setPosItem(const std::shared_ptr<const PositionSearchDtos> &posItem)
@@ -117,22 +100,12 @@ void CloseOrderDlgBase::loadWindow()
 
 void CloseOrderDlgBase::buildControls()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    m_tabar = new QWidget(this);
-    m_tabar->setObjectName(QStringLiteral("tabar"));
-    m_viewRightClick = new ViewHandlerRightClick(m_tabar);
-    m_viewRightClick->setDelegate(this);
-    m_tabarBackGroundImgView = new QLabel(m_viewRightClick);
-    m_tabarBackGroundImgView->setScaledContents(true);
-    buildTitleBarButtons(m_tabar, QSize(kTitleButtonWidth, kTitleButtonHeight));
-    m_triggerModeButton = new QPushButton(m_tabar);
+    buildTitleStrip();
+    m_triggerModeButton = new QPushButton(tabar());
     m_triggerModeButton->setObjectName(QStringLiteral("triggerModeButton"));
     m_triggerModeButton->setFixedSize(kTitleButtonWidth, kTitleButtonHeight);
     m_triggerModeButton->setFlat(true);
     m_triggerModeButton->setFocusPolicy(Qt::NoFocus);
-    m_gearMenu = new QMenu(this);
-    m_gearMenuItem1 = m_gearMenu->addAction(QString());
-    connect(m_gearMenuItem1, &QAction::triggered, this, &CloseOrderDlgBase::clickGearMenuItem1);
     connect(m_triggerModeButton, &QPushButton::clicked, this, &CloseOrderDlgBase::triggerModeButtonClick);
 
     m_ratePanelView = new QWidget(this);
@@ -235,27 +208,7 @@ void CloseOrderDlgBase::buildControls()
     if (hasPriceDisplay())
         setThemeForFlashView();
 
-    setButtonImage(gearButton(), QStringLiteral("gear"), QStringLiteral("gear_click"));
-    gearButton()->setMenu(m_gearMenu);
-    ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, text("MenuOrderSetting"));
-    m_gearMenuItem1->setToolTip(QString());
-
-    auto &center = platform::NotificationCenter::defaultCenter();
-    QPointer<CloseOrderDlgBase> self(this);
-    center.addObserver(this, TooltipSetting::kChangeTooltipNotification, [self](const platform::Notification &) {
-        if (self)
-            QMetaObject::invokeMethod(self.data(), [self] {
-                if (self)
-                    self->changeToolTip();
-            });
-    });
-    center.addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING, [self](const platform::Notification &) {
-        if (self)
-            QMetaObject::invokeMethod(self.data(), [self] {
-                if (self)
-                    self->applyDesignSetting();
-            });
-    });
+    observeSettings();
     layOutWindow();
 }
 
@@ -263,10 +216,7 @@ void CloseOrderDlgBase::layOutWindow()
 {
     const int w = kWidth;
     int y = 0;
-    m_tabar->setGeometry(0, y, w, kTabarHeight);
-    m_viewRightClick->setGeometry(0, 0, w, kTabarHeight);
-    m_tabarBackGroundImgView->setGeometry(0, 0, w, kTabarHeight);
-    layOutTitleBarButtons(w, 2);
+    layOutTitleStrip(w);
     updateTriggerModeButtonVisible();
     y += kTabarHeight;
     m_ratePanelView->move(0, y);
@@ -305,11 +255,9 @@ void CloseOrderDlgBase::layOutWindow()
 
 void CloseOrderDlgBase::showOver(QObject *sender)
 {
-    m_isDisplaying = true;
-    if (pushAdapter()) {
+    if (pushAdapter())
         pushAdapter()->setCurrencyPair(m_posItem ? textOrEmpty(m_posItem->symbolCode) : QString(), m_symbolCodeString);
-        pushAdapter()->setDisplaying(true);
-    }
+    setShowing(true);
     loadWindow();
     if (m_pDto) {
         m_mBIDValue = settlementui::textValue(m_pDto->bidRate);
@@ -365,10 +313,7 @@ void CloseOrderDlgBase::refreshTitleBar()
 {
     if (!m_loaded)
         return;
-    m_tabarBackGroundImgView->setPixmap(titleBarBackground());
-    settlementui::paintBackground(m_tabar,
-                                  isBecomeKey() ? ColorDataBases::darkColorTheme() : ColorDataBases::colorTheme());
-    refreshTitleBarButtonImages();
+    SettlementWindowFrame::refreshTitleBar();
     updateTriggerModeButtonVisible();
 }
 
@@ -408,23 +353,11 @@ void CloseOrderDlgBase::triggerModeButtonClick()
         m_currentCloseViewCtrl->triggerModeAction();
 }
 
-void CloseOrderDlgBase::clickGearMenuItem1()
-{
-    settingsRequests().openOrderSettingScreenWithInitialViewCtrlIdx(0);
-}
-
-void CloseOrderDlgBase::rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event)
-{
-    if (view != m_viewRightClick || !event)
-        return;
-    m_gearMenu->popup(event->globalPosition().toPoint());
-}
-
 void CloseOrderDlgBase::changeToolTip()
 {
     if (!m_loaded)
         return;
-    AttachableWindow::changeToolTip();
+    SettlementWindowFrame::changeToolTip();
     using settlementui::tooltip;
     m_triggerModeButton->setToolTip(QString());
     m_chkLeaveOrder->setToolTip(tooltip("CLO_Tooltip_Leave_Order_Dialog"));
@@ -432,7 +365,6 @@ void CloseOrderDlgBase::changeToolTip()
     m_btnOrder->setToolTip(confirmChecked() ? tooltip("Order_Button_In_Confirm_State_Tooltip")
                                             : tooltip("CLO_Tooltip_Order_Button"));
     m_btnCancel->setToolTip(tooltip("CLO_Tooltip_Cancel_Button"));
-    gearButton()->setToolTip(tooltip("Gear_Tooltip"));
     for (CustomOrderTypeView *tab : m_tabs)
         tab->setToolTip(tooltip("CLO_Tooltip_Close_Method"));
     if (CloseOrderBaseViewCtrl *page = m_currentCloseViewCtrl)
@@ -710,95 +642,4 @@ CloseOrderConfirmCtrl *CloseOrderDlgBase::makeConfirmation(const QString &activa
                                     leadingInt(second.orderType), textOrEmpty(first.orderQty));
     confirm->reLocateWindow(frameGeometry(), confirm);
     return confirm;
-}
-
-void CloseOrderDlgBase::hideForRequest()
-{
-    if (isChildOfParent())
-        attachToParent(false);
-    hide();
-}
-
-// ---------------------------------------------------------------- the box
-
-void CloseOrderDlgBase::showWarningBox(const QString &message, const QString &titleKey, Outcome outcome)
-{
-    if (m_errorBox && m_errorBox->isVisible())
-        m_errorBox->close();
-    const int serial = ++m_boxSerial;
-    auto *box = new AlertDlgCtrl(localizedString(titleKey), message, QStringLiteral("OK"));
-    if (outcome == Outcome::Succeeded)
-        box->setImageIcon(AlertDlgCtrl::informationIcon());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_errorBox = box;
-    QPointer<CloseOrderDlgBase> self(this);
-    box->showAlertWindow(this);
-    // However the box was dismissed (OK or its close button), unless a newer
-    // box took its place: the window is never left hidden.
-    if (self && serial == self->m_boxSerial)
-        self->actOkClickedOnAlertDlgCtrl();
-}
-
-void CloseOrderDlgBase::actOkClickedOnAlertDlgCtrl()
-{
-    const int status = m_apiStatus;
-    m_apiStatus = ApiNothing;
-    setBusy(false);
-    if (status == ApiNothing)
-        return;
-    if (status == ApiClose) {
-        close();
-        return;
-    }
-    reshowWindow();
-}
-
-void CloseOrderDlgBase::reshowWindow()
-{
-    if (m_closed)
-        return;
-    if (!isSDI())
-        reshow();
-    show();
-    raise();
-    activateWindow();
-}
-
-// ---------------------------------------------------------------- closing
-
-void CloseOrderDlgBase::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        clickCancel();
-        return;
-    }
-    AttachableWindow::keyPressEvent(e);
-}
-
-void CloseOrderDlgBase::closeEvent(QCloseEvent *e)
-{
-    // While a request runs or its outcome is on its way the window waits.
-    if (m_isBusy && e->spontaneous()) {
-        e->ignore();
-        return;
-    }
-    windowWillClose();
-    AttachableWindow::closeEvent(e);
-}
-
-void CloseOrderDlgBase::windowWillClose()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    windowWillCloseHook();
-    m_isDisplaying = false;
-    if (pushAdapter())
-        pushAdapter()->setDisplaying(false);
-    platform::NotificationCenter::defaultCenter().removeObserver(this);
-    if (m_leftFlashView) {
-        m_leftFlashView->stopFlash();
-        m_rightFlashView->stopFlash();
-    }
-    closeAttachable();
 }

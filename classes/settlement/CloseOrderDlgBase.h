@@ -1,6 +1,8 @@
 #pragma once
 // What the settlement window and the change-settlement window share, as
-// one design ("CloseOrderDlg"): the window built from the title strip, the
+// one design ("CloseOrderDlg"), on the frame of the settlement windows
+// (SettlementWindowFrame: the title strip, the registry entry, the result
+// box, the busy state and the close path): the window built from the title strip, the
 // rate header, the window's own price display, the one-row position table,
 // the strip of four page tabs over the page container, and the footer with
 // the confirmation check box, Order and Cancel; the frame of an attachable
@@ -18,13 +20,11 @@
 #include "WebService/NSCustomResult.h"
 #include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/PositionSearchDtos.h"
-#include "mainwindow/api/AttachableWindow.h"
 #include "settlement/CloseOrderViewDelegate.h"
-#include "ui/dialogs/AlertDlgCtrl.h"
+#include "settlement/SettlementWindowFrame.h"
 #include "ui/theme/ColorCorvane.h"
 #include "ui/widgets/OrderTypeViewDelegate.h"
 #include "ui/widgets/TrackingView.h"
-#include "ui/widgets/ViewHandlerRightClick.h"
 
 class CloseOrderBaseViewCtrl;
 class CloseOrderConfirmCtrl;
@@ -32,28 +32,16 @@ class CloseOrderListCtrl;
 class CustomContainerView;
 class CustomOrderTypeView;
 class OrderSettings;
-class QAction;
 class QCheckBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class RatePanelCtrl;
 
-class CloseOrderDlgBase : public AttachableWindow,
-                          public OrderTypeViewDelegate,
-                          public FlashViewDelegate,
-                          public ViewHandlerRightClickDelegate
+class CloseOrderDlgBase : public SettlementWindowFrame, public OrderTypeViewDelegate, public FlashViewDelegate
 {
     Q_OBJECT
 public:
-    // What the next OK of a result box does.
-    enum ApiStatus : int { ApiNothing = 0, ApiClose = 1, ApiReshow = 2 };
-
     ~CloseOrderDlgBase() override;
-
-    // The window's entry in the window registry under its class (where the
-    // push layer finds it); false when the class holds its window already.
-    bool registerInRegistry();
 
     // ---- Opening parameters ----
     // The position and its pair's display text.
@@ -67,11 +55,8 @@ public:
 
     // The window is on show for the push layer (from its showing until it
     // closes, hidden for a request included).
-    bool isDisplaying() const { return m_isDisplaying; }
-    bool isClosed() const { return m_closed; }
+    bool isDisplaying() const { return isShowing(); }
     bool isWindowLoaded() const override { return m_loaded; }
-    // A request runs or its outcome is being shown: Order and closing wait.
-    bool isBusy() const { return m_isBusy; }
 
     // ---- Pages ----
     CloseOrderBaseViewCtrl *currentCloseViewCtrl() const { return m_currentCloseViewCtrl; }
@@ -88,18 +73,6 @@ public:
     void clickCancel();
     virtual void clickOrder() = 0;
 
-    // ---- Boxes ----
-    int apiStatus() const { return m_apiStatus; }
-    // The window's one box (a box on show is closed first), run modally
-    // over the window; what its dismissal does follows (apiStatus).
-    // The result box; a success (an order accepted, dealt or changed) shows
-    // the information icon, anything else the warning icon.
-    enum class Outcome { Refused, Succeeded };
-    void showWarningBox(const QString &message, const QString &titleKey, Outcome outcome = Outcome::Refused);
-    void actOkClickedOnAlertDlgCtrl();
-    // Attached to the parent again and shown, key and in front.
-    void reshowWindow();
-    AlertDlgCtrl *errorBox() const { return m_errorBox; }
     CloseOrderConfirmCtrl *confirmDlg() const { return m_confirmDlg.get(); }
 
     // ---- Push (GUI thread, through the window's push adapter) ----
@@ -124,10 +97,8 @@ public:
 
     // ---- Frame ----
     void triggerModeButtonClick();
-    void clickGearMenuItem1();
-    void rightClickOnView(ViewHandlerRightClick *view, QMouseEvent *event) override;
     void changeToolTip() override;
-    void applyDesignSetting();
+    void applyDesignSetting() override;
 
     // ---- Controls ----
     RatePanelCtrl *ratePanel() const { return m_ratePanel; }
@@ -137,8 +108,6 @@ public:
     QCheckBox *chkDisplayConfirm() const { return m_chkDisplayConfirm; }
     QCheckBox *chkLeaveOrder() const { return m_chkLeaveOrder; }
     QPushButton *triggerModeButton() const { return m_triggerModeButton; }
-    QMenu *gearMenu() const { return m_gearMenu; }
-    QWidget *tabar() const { return m_tabar; }
     CustomContainerView *vCloseOrderTypeContentView() const { return m_vCloseOrderTypeContentView; }
     QLabel *labelOfTab(qint64 page) const;
     QLabel *lblSymbolCurentcy() const { return m_lblSymbolCurentcy; }
@@ -163,8 +132,6 @@ protected:
     // The record as the window's table and pages count it (the change
     // window adds the pending order's own lots to what may be settled).
     virtual PositionSearchDtos countedRecord(const PositionSearchDtos &record) const { return record; }
-    // The close path of the subclass (before the base's).
-    virtual void windowWillCloseHook() {}
 
     // ---- Steps ----
     // Builds the window once (the layout).
@@ -185,25 +152,13 @@ protected:
     // The page's chain, then the check box, Order, Cancel; back to the
     // first control, or (loopToOrderButton) to the order button.
     void setFocusWinCtrl(bool loopToOrderButton);
-    void setApiStatus(int status) { m_apiStatus = status; }
-    void setBusy(bool busy) { m_isBusy = busy; }
     // The confirmation made for a press of Order, filled from the legs.
     CloseOrderConfirmCtrl *makeConfirmation(const QString &activateStr, const QString &titleKey);
-    // The window hidden for a request (out of its parent first).
-    void hideForRequest();
     bool confirmChecked() const;
     int currentState() const { return m_currentState; }
     void setCurrentState(int state) { m_currentState = state; }
-    void closeEvent(QCloseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     void refreshTitleBar() override;
     void titleBarButtonsMoved() override;
-    void addWindowMenuEntry(int, const QString &) override {}
-    void retitleWindowMenuEntry(int, const QString &) override {}
-    void removeWindowMenuEntry(int) override {}
-
-    // The texts of the keys.
-    static QString text(const char *key);
 
 private:
     void buildControls();
@@ -212,36 +167,23 @@ private:
     void paintPriceSide(bool bidSide, const OptionalColor &colour);
     void showPriceText(bool bidSide, const OptionalText &text);
     void updateTriggerModeButtonVisible();
-    void windowWillClose();
 
-    WindowClass m_windowClass;
     bool m_loaded = false;
-    bool m_closed = false;
-    bool m_isDisplaying = false;
-    bool m_isBusy = false;
     std::shared_ptr<const PositionSearchDtos> m_posItem;
     QString m_symbolCodeString;
     qint64 m_orderTypeValue = -1;
     bool m_isTriggerMode = false;
     int m_currentState = 0;
-    int m_apiStatus = ApiNothing;
     ExitOrderDtos m_exitDto;
     std::shared_ptr<const PriceAndQuotationDtos> m_pDto;
     QMap<QString, CloseOrderBaseViewCtrl *> m_closeOrderViewDic;
     CloseOrderBaseViewCtrl *m_currentCloseViewCtrl = nullptr;
-    QPointer<AlertDlgCtrl> m_errorBox;
-    int m_boxSerial = 0;
     std::unique_ptr<CloseOrderConfirmCtrl> m_confirmDlg;
     bool m_isBid = true;
     double m_mBIDValue = 0;
     double m_mASKValue = 0;
 
-    QWidget *m_tabar = nullptr;
-    QLabel *m_tabarBackGroundImgView = nullptr;
-    ViewHandlerRightClick *m_viewRightClick = nullptr;
     QPushButton *m_triggerModeButton = nullptr;
-    QMenu *m_gearMenu = nullptr;
-    QAction *m_gearMenuItem1 = nullptr;
     QWidget *m_ratePanelView = nullptr;
     RatePanelCtrl *m_ratePanel = nullptr;
     QWidget *m_priceDisplay = nullptr;

@@ -27,6 +27,9 @@
 #include "settlement/CloseOrderDlgBase.h"
 
 class ExecutionWait;
+namespace settlementrecheck {
+enum class Held;
+}
 class WebService;
 
 class CloseOrderDlgCtrl : public CloseOrderDlgBase, public CloseOrderViewDelegate, public ConfirmCloseOrderDelegate
@@ -74,7 +77,6 @@ public:
     void closeOrder();
     bool executePositionExitOrder();
     bool processGetPriceFromOrderIds(const QStringList &orderIds);
-    void showDealOnMainThread(const QString &text);
 
     // ---- CloseOrderViewDelegate ----
     std::optional<PositionSearchDtos> getCurrentPositionSearchDtos() override;
@@ -110,6 +112,10 @@ private:
     void applyExpiryMemory(CloseOrderBaseViewCtrl *page);
     // The outcome of an accepted settlement: the wait, the box or closing.
     void showOutcome(const QString &message);
+    // After a request without a reply: the position read again, and what
+    // the service holds said.
+    void recheckAfterLostReply();
+    void showHeldAfterLostReply(settlementrecheck::Held held);
     // The message box with the generic text when a refusal brings none.
     static QString refusalText(const NSCustomResult &result);
 

@@ -16,10 +16,13 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Assert.h"
 #include "platform/MainThread.h"
+#include "platform/SerialQueue.h"
 #include "push/PushOrderDetail.h"
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "settlement/CloseOrderConfirmCtrl.h"
 #include "settlement/CloseOrderNormalViewCtrl.h"
+#include "settlement/SettlementUi.h"
+#include "settlement/SettlementRecheck.h"
 #include "ui/kit/ExecutionWait.h"
 #include "ui/kit/ListWindowUtils.h"
 
@@ -123,6 +126,10 @@ void CloseOrderDlgCtrl::closeOrder()
             }
             return;
         }
+    } else if (!m_errorMessage.result) {
+        // No reply: whether the service dealt it is unknown.
+        recheckAfterLostReply();
+        return;
     } else if (isHandledServerError(m_errorMessage.result)) {
         // The application has told the user; the window comes back quietly.
         setApiStatus(ApiNothing);
@@ -134,6 +141,34 @@ void CloseOrderDlgCtrl::closeOrder()
         message = refusalText(m_errorMessage);
     }
     showOutcome(message);
+}
+
+void CloseOrderDlgCtrl::recheckAfterLostReply()
+{
+    const std::shared_ptr<const PositionSearchDtos> shown = positionItem();
+    if (!shown) {
+        showHeldAfterLostReply(settlementrecheck::Held::Unread);
+        return;
+    }
+    // Hidden and busy until the user has read what the service holds.
+    QPointer<CloseOrderDlgCtrl> self(this);
+    platform::SerialQueue::named(QStringLiteral("Corvane.CloseOrder.Recheck")).async([self, shown] {
+        const settlementrecheck::Held held = settlementrecheck::readPositionAgain(*shown);
+        platform::runOnMain(self.data(), [self, held] {
+            if (self && !self->isClosed())
+                self->showHeldAfterLostReply(held);
+        });
+    });
+}
+
+void CloseOrderDlgCtrl::showHeldAfterLostReply(settlementrecheck::Held held)
+{
+    // Offered again only while the position is as it was; the settlement is
+    // never sent again on its own.
+    const bool open = held == settlementrecheck::Held::Open;
+    setApiStatus(open ? ApiReshow : ApiClose);
+    showWarningBox(localizedString(settlementrecheck::messageKey(held)), QStringLiteral("ORDER_RESULT_BOX_TITLE"),
+                   held == settlementrecheck::Held::Settled ? Outcome::Succeeded : Outcome::Refused);
 }
 
 void CloseOrderDlgCtrl::showOutcome(const QString &message)
@@ -159,19 +194,10 @@ void CloseOrderDlgCtrl::showOutcome(const QString &message)
 
 bool CloseOrderDlgCtrl::executePositionExitOrder()
 {
-    m_errorMessage = NSCustomResult();
-    m_arrayIds.clear();
-    WebService *service = sessionServices().service();
-    if (!service)
-        return false;
-    int count = 0;
-    NSCustomResult result;
-    const std::optional<QStringList> ids = service->executePositionExitOrder(
-        m_exitOrderArr, count, result, QStringLiteral("0"),
-        methodTag(QStringLiteral("CloseOrderDlgCtrl"), QStringLiteral("executePositionExitOrder")));
-    m_arrayIds = ids.value_or(QStringList());
-    m_errorMessage = result;
-    return m_errorMessage.result == QLatin1String("OK");
+    m_arrayIds = settlementui::executePositionExitOrder(m_exitOrderArr, QStringLiteral("0"),
+                                                        QStringLiteral("CloseOrderDlgCtrl"), m_errorMessage)
+                     .value_or(QStringList());
+    return m_errorMessage.isOK();
 }
 
 bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
@@ -182,20 +208,6 @@ bool CloseOrderDlgCtrl::processGetPriceFromOrderIds(const QStringList &orderIds)
     m_wait->stopWaitting();
     showDealOnMainThread(ExecutionWait::dealtMessage(*found));
     return true;
-}
-
-void CloseOrderDlgCtrl::showDealOnMainThread(const QString &message)
-{
-    // Shown from the event loop, so that the push or the timer that brought
-    // it does not wait for the box.
-    QPointer<CloseOrderDlgCtrl> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, message] {
-            if (self && !self->isClosed())
-                self->showWarningBox(message, QStringLiteral("ORDER_RESULT_BOX_TITLE"), Outcome::Succeeded);
-        },
-        Qt::QueuedConnection);
 }
 
 void CloseOrderDlgCtrl::showDealtMessage(const push::OrderDetails &details)

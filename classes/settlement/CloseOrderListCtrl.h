@@ -13,16 +13,10 @@
 #include <optional>
 #include "WebService/dto/PositionSearchDtos.h"
 #include "mainwindow/api/NSBaseViewController.h"
+#include "settlement/PackagePosListModel.h"
 
 class QTableWidget;
 class TextStepperView;
-
-// A row of the settlement position table: a position record whose pair code
-// holds the pair's display text, with the row's lot stepper.
-struct PackagePosListModel : PositionSearchDtos
-{
-    QPointer<TextStepperView> viewCtrl;
-};
 
 class CloseOrderListCtrl : public NSBaseViewController
 {

@@ -26,10 +26,7 @@ namespace {
 constexpr int kLotHeight = 58;
 constexpr int kSlipHeight = 34;
 constexpr int kSpreadHeight = 28;
-constexpr int kFlashHeight = 96;
-constexpr int kPanelWidth = 236;
-constexpr int kPanelHeight = 86;
-const QColor kDeadGrey(128, 128, 128);
+constexpr int kFlashHeight = StreamingPricePanels::kHeight;
 
 } // namespace
 
@@ -42,10 +39,6 @@ CloseOrderStreamingViewCtrl::CloseOrderStreamingViewCtrl(QWidget *parent)
 CloseOrderStreamingViewCtrl::~CloseOrderStreamingViewCtrl()
 {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    if (m_leftFlashView) {
-        m_leftFlashView->setDelegate(nullptr);
-        m_rightFlashView->setDelegate(nullptr);
-    }
 }
 
 void CloseOrderStreamingViewCtrl::loadView()
@@ -75,43 +68,9 @@ void CloseOrderStreamingViewCtrl::loadView()
           kSpreadTag, "txtAllowableSpread");
     m_stpAllowableSpread->setMinValue(1);
 
-    m_flashView = new QWidget(this);
-    m_flashView->setGeometry(0, kLotHeight + kSlipHeight + kSpreadHeight, w, kFlashHeight);
-    const auto panel = [this](int x, TrackingView *&view, QLabel *&title, QLabel *(&digits)[3], QLabel *&value,
-                              const char *name) {
-        view = new TrackingView(m_flashView);
-        view->setObjectName(QLatin1String(name));
-        view->setGeometry(x, 5, kPanelWidth, kPanelHeight);
-        title = new QLabel(view);
-        title->setGeometry(0, 4, kPanelWidth, 20);
-        title->setAlignment(Qt::AlignCenter);
-        digits[0] = new QLabel(view);
-        digits[0]->setGeometry(10, 30, 92, 44);
-        digits[0]->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-        digits[1] = new QLabel(view);
-        digits[1]->setGeometry(102, 24, 70, 52);
-        digits[1]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        digits[2] = new QLabel(view);
-        digits[2]->setGeometry(172, 30, 40, 44);
-        digits[2]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        QFont small = digits[0]->font();
-        small.setPointSizeF(16);
-        digits[0]->setFont(small);
-        digits[2]->setFont(small);
-        QFont large = digits[1]->font();
-        large.setPointSizeF(30);
-        large.setBold(true);
-        digits[1]->setFont(large);
-        for (QLabel *l : digits)
-            l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        title->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // The whole price in one text, for the pages and the tests; the
-        // digits show it.
-        value = new QLabel(view);
-        value->hide();
-    };
-    panel(14, m_leftFlashView, m_labelBIDFrameTitle, m_bidDigits, m_labelBIDValue, "leftFlashView");
-    panel(w - 14 - kPanelWidth, m_rightFlashView, m_labelASKFrameTitle, m_askDigits, m_labelASKValue, "rightFlashView");
+    m_flashView = new StreamingPricePanels(w, this);
+    m_flashView->move(0, kLotHeight + kSlipHeight + kSpreadHeight);
+    m_flashView->setOnClick([this] { mouseLeftClick(); });
 
     connect(m_stpAllowedSlip, &ArrowStepper::clicked, this, [this] {
         m_allowedSlipValue = qint64(m_stpAllowedSlip->value());
@@ -168,10 +127,7 @@ void CloseOrderStreamingViewCtrl::setupCloseView()
     for (QLabel *l : {m_lblAllowedSlip, m_lblAllowableSpread})
         settlementui::paintText(l, colorText());
     loadDataToUI();
-    if (const auto rate = delegate() ? delegate()->pDto() : nullptr) {
-        showDigits(true, rate->bidRate);
-        showDigits(false, rate->askRate);
-    }
+    m_flashView->showPrices(delegate() ? delegate()->pDto() : nullptr);
     QPointer<CloseOrderStreamingViewCtrl> self(this);
     platform::NotificationCenter::defaultCenter().addObserver(this, NOTIFICATION_CHANGE_DESIGN_SETTING,
                                                               [self](const platform::Notification &) {
@@ -181,7 +137,7 @@ void CloseOrderStreamingViewCtrl::setupCloseView()
                                                                               self->applyDesignSetting();
                                                                       });
                                                               });
-    setThemeForFlashView();
+    m_flashView->setUpSide(m_isBid);
     applyDesignSetting();
     m_setUp = true;
     if (delegate())
@@ -239,92 +195,14 @@ void CloseOrderStreamingViewCtrl::onLotValueChange(qint32 lot)
 
 // ---------------------------------------------------------------- the price panels
 
-void CloseOrderStreamingViewCtrl::setThemeForFlashView()
-{
-    m_leftFlashView->setDelegate(this);
-    m_rightFlashView->setDelegate(this);
-    paintPanel(true, ColorDataBases::colorString());
-    paintPanel(false, ColorDataBases::colorString());
-    // The side that does not close the position is grey and takes no clicks.
-    const bool deadBid = !m_isBid;
-    paintPanel(deadBid, kDeadGrey);
-    (deadBid ? m_leftFlashView : m_rightFlashView)->setDisable(true);
-    (deadBid ? m_rightFlashView : m_leftFlashView)->setDisable(false);
-    m_labelASKFrameTitle->setText(text("ORD_Buy_order"));
-    m_labelBIDFrameTitle->setText(text("ORD_Sell_order"));
-    for (TrackingView *v : {m_leftFlashView, m_rightFlashView})
-        settlementui::paintBackground(v, ColorDataBases::sflashColorTheme());
-}
-
-void CloseOrderStreamingViewCtrl::paintPanel(bool bidSide, const OptionalColor &colour)
-{
-    settlementui::paintText(bidSide ? m_labelBIDFrameTitle : m_labelASKFrameTitle, colour);
-    for (QLabel *l : bidSide ? m_bidDigits : m_askDigits)
-        settlementui::paintText(l, colour);
-}
-
 void CloseOrderStreamingViewCtrl::applyDesignSetting()
 {
-    const auto design = DesignSettingData::getDesignSettingData();
-    for (const bool bidSide : {true, false}) {
-        TrackingView *view = bidSide ? m_leftFlashView : m_rightFlashView;
-        view->changeColorSetting();
-        if (view->disable() || !design)
-            continue;
-        if (view->isTickScheduled())
-            paintPanel(bidSide,
-                       view->isRaise() ? design->streamming_increaseValueTextColor()
-                                       : design->streamming_decreaseValueTextColor());
-        else
-            paintPanel(bidSide, design->streamming_generalTextColor());
-    }
-}
-
-void CloseOrderStreamingViewCtrl::showDigits(bool bidSide, const OptionalText &rateText)
-{
-    const std::optional<settlementui::PriceParts> parts = settlementui::splitPriceText(rateText);
-    if (!parts)
-        return;
-    QLabel *const *digits = bidSide ? m_bidDigits : m_askDigits;
-    digits[0]->setText(parts->left);
-    digits[1]->setText(parts->middle);
-    digits[2]->setText(parts->right);
-}
-
-void CloseOrderStreamingViewCtrl::changeStreamingView(int change, const OptionalText &rateText)
-{
-    const bool bidSide = change < 2;
-    const bool rise = change == 0 || change == 2;
-    showDigits(bidSide, rateText);
-    TrackingView *view = bidSide ? m_leftFlashView : m_rightFlashView;
-    if (view->disable())
-        return;
-    if (const auto design = DesignSettingData::getDesignSettingData())
-        paintPanel(bidSide,
-                   rise ? design->streamming_increaseValueTextColor() : design->streamming_decreaseValueTextColor());
-    view->doFlash(rise);
+    m_flashView->applyDesignSetting();
 }
 
 void CloseOrderStreamingViewCtrl::presentModifiedValues(const std::shared_ptr<const PriceAndQuotationDtos> &rate)
 {
-    const double bid = rate ? settlementui::textValue(rate->bidRate) : 0;
-    const double ask = rate ? settlementui::textValue(rate->askRate) : 0;
-    if (rate && rate->askRate) {
-        if (ask > m_mASKValue)
-            changeStreamingView(2, rate->askRate);
-        else if (ask < m_mASKValue)
-            changeStreamingView(3, rate->askRate);
-    }
-    if (rate && rate->bidRate) {
-        if (bid > m_mBIDValue)
-            changeStreamingView(0, rate->bidRate);
-        else if (bid < m_mBIDValue)
-            changeStreamingView(1, rate->bidRate);
-    }
-    m_mBIDValue = bid;
-    m_mASKValue = ask;
-    m_labelBIDValue->setText(rate ? textOrEmpty(rate->bidRate) : QString());
-    m_labelASKValue->setText(rate ? textOrEmpty(rate->askRate) : QString());
+    m_flashView->presentModifiedValues(rate);
 }
 
 void CloseOrderStreamingViewCtrl::refreshViewWithNewRate()
@@ -345,14 +223,6 @@ void CloseOrderStreamingViewCtrl::mouseLeftClick()
 {
     if (delegate())
         delegate()->closeOrderStreaming();
-}
-
-void CloseOrderStreamingViewCtrl::flashViewFinishedAnimating(TrackingView *view)
-{
-    const auto design = DesignSettingData::getDesignSettingData();
-    if (!design || view->disable())
-        return;
-    paintPanel(view == m_leftFlashView, design->streamming_generalTextColor());
 }
 
 // ---------------------------------------------------------------- slippage and spread
@@ -446,7 +316,7 @@ OptionalText CloseOrderStreamingViewCtrl::validateData()
         return std::nullopt;
     const auto p = position();
     const qint64 shown =
-        getDisplaySpread(m_mBIDValue, m_mASKValue, settlementui::decimalsOfCode(p ? p->symbolCode : std::nullopt));
+        getDisplaySpread(mBIDValue(), mASKValue(), settlementui::decimalsOfCode(p ? p->symbolCode : std::nullopt));
     const auto live = OrderSettings::getOrderSettings()->orderOperation();
     const bool alertOff = live && live->notDisplayAllowableSpreadAlert;
     if (leadingInt64(spreadText) < shown && !alertOff) {

@@ -10,15 +10,13 @@
 #include <optional>
 #include "settlement/CloseOrderBaseViewCtrl.h"
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
-#include "ui/widgets/TrackingView.h"
+#include "settlement/StreamingPricePanels.h"
 
 class ArrowStepper;
 class CloseLotViewCtrl;
 class QLabel;
 
-class CloseOrderStreamingViewCtrl : public CloseOrderBaseViewCtrl,
-                                    public TextFieldCatchScrollWheelDelegate,
-                                    public FlashViewDelegate
+class CloseOrderStreamingViewCtrl : public CloseOrderBaseViewCtrl, public TextFieldCatchScrollWheelDelegate
 {
     Q_OBJECT
 public:
@@ -49,8 +47,8 @@ public:
     qint64 allowableSpreadValue() const { return m_allowableSpreadValue; }
     const QString &allowableSpreadValueStr() const { return m_allowableSpreadValueStr; }
     qint32 orderLotNumber() const { return m_orderLotNumber; }
-    double mBIDValue() const { return m_mBIDValue; }
-    double mASKValue() const { return m_mASKValue; }
+    double mBIDValue() const { return m_flashView->mBIDValue(); }
+    double mASKValue() const { return m_flashView->mASKValue(); }
     // The spread shown to the user: 10^d x |bid - ask|, rounded.
     static qint64 getDisplaySpread(double bidValue, double askValue, int decimal);
     void presentModifiedValues(const std::shared_ptr<const PriceAndQuotationDtos> &rate);
@@ -62,10 +60,8 @@ public:
     void changeAllowSlip();
     void changeAllowableSpread();
 
-    // ---- FlashViewDelegate ----
-    void mouseLeftClick() override;
-    using FlashViewDelegate::mouseLeftClick;
-    void flashViewFinishedAnimating(TrackingView *view) override;
+    // A click on the live price panel.
+    void mouseLeftClick();
 
     // ---- Controls ----
     CloseLotViewCtrl *lotCtrl() const { return m_lotCtrl; }
@@ -73,13 +69,13 @@ public:
     TextFieldCatchScrollWheel *txtAllowableSpread() const { return m_txtAllowableSpread; }
     ArrowStepper *stpAllowedSlip() const { return m_stpAllowedSlip; }
     ArrowStepper *stpAllowableSpread() const { return m_stpAllowableSpread; }
-    TrackingView *leftFlashView() const { return m_leftFlashView; }
-    TrackingView *rightFlashView() const { return m_rightFlashView; }
-    QLabel *labelBIDValue() const { return m_labelBIDValue; }
-    QLabel *labelASKValue() const { return m_labelASKValue; }
+    TrackingView *leftFlashView() const { return m_flashView->leftFlashView(); }
+    TrackingView *rightFlashView() const { return m_flashView->rightFlashView(); }
+    QLabel *labelBIDValue() const { return m_flashView->labelBIDValue(); }
+    QLabel *labelASKValue() const { return m_flashView->labelASKValue(); }
     // The three digit labels of a panel (left, middle, right).
-    QList<QLabel *> bidDigitLabels() const { return {m_bidDigits[0], m_bidDigits[1], m_bidDigits[2]}; }
-    QList<QLabel *> askDigitLabels() const { return {m_askDigits[0], m_askDigits[1], m_askDigits[2]}; }
+    QList<QLabel *> bidDigitLabels() const { return m_flashView->bidDigitLabels(); }
+    QList<QLabel *> askDigitLabels() const { return m_flashView->askDigitLabels(); }
 
     bool onTextFieldScrollWheelWithSender(QWheelEvent *event, TextFieldCatchScrollWheel *sender) override;
 
@@ -88,11 +84,6 @@ protected:
 
 private:
     void loadDataToUI();
-    void setThemeForFlashView();
-    void showDigits(bool bidSide, const OptionalText &rateText);
-    // A change of one side: 0 BID rise, 1 BID fall, 2 ASK rise, 3 ASK fall.
-    void changeStreamingView(int change, const OptionalText &rateText);
-    void paintPanel(bool bidSide, const OptionalColor &colour);
     int fieldTag(QWidget *sender) const;
 
     qint32 m_orderExpireType = 0;
@@ -105,8 +96,6 @@ private:
     QString m_allowableSpreadValueStr;
     std::optional<QString> m_currentAllowSlip;
     std::optional<QString> m_currentAllowableSpread;
-    double m_mBIDValue = 0;
-    double m_mASKValue = 0;
     bool m_setUp = false;
 
     CloseLotViewCtrl *m_lotCtrl = nullptr;
@@ -117,13 +106,5 @@ private:
     QLabel *m_lblAllowableSpread = nullptr;
     TextFieldCatchScrollWheel *m_txtAllowableSpread = nullptr;
     ArrowStepper *m_stpAllowableSpread = nullptr;
-    QWidget *m_flashView = nullptr;
-    TrackingView *m_leftFlashView = nullptr;
-    TrackingView *m_rightFlashView = nullptr;
-    QLabel *m_labelBIDFrameTitle = nullptr;
-    QLabel *m_labelASKFrameTitle = nullptr;
-    QLabel *m_bidDigits[3] = {nullptr, nullptr, nullptr};
-    QLabel *m_askDigits[3] = {nullptr, nullptr, nullptr};
-    QLabel *m_labelBIDValue = nullptr;
-    QLabel *m_labelASKValue = nullptr;
+    StreamingPricePanels *m_flashView = nullptr;
 };

@@ -1,76 +1,22 @@
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 
 #include <QPushButton>
-#include <QRadioButton>
-#include <QWheelEvent>
-#include <cmath>
 
 #include "core/LocalizedText.h"
-#include "core/NumberText.h"
-#include "core/TextHelpers.h"
 #include "core/Utils.h"
-#include "core/settings/OrderSettingTableData.h"
-#include "core/settings/OrderSettings.h"
-#include "platform/Format.h"
-#include "push/PriceConversions.h"
-#include "settlement/NSCustomTextField.h"
+#include "core/TextHelpers.h"
 #include "settlement/SettlementUi.h"
-#include "ui/formatters/ValidateWithCustomeFormat.h"
-#include "ui/kit/OrderRateRules.h"
-#include "ui/theme/ColorDataBases.h"
-#include "ui/widgets/ArrowStepper.h"
-#include "ui/widgets/RadioMatrix.h"
-
-namespace {
-
-constexpr int kRowHeight = 32;
-constexpr int kValueX = 136;
-constexpr double kProfitStep = 1000;
-constexpr double kProfitLimit = 99999999999.0;
-constexpr double kRateDiffMaximum = 999999999.0;
-
-} // namespace
 
 CloseProfitLimitStopLossViewCtrl::CloseProfitLimitStopLossViewCtrl(QWidget *parent)
-    : ViewController(QStringLiteral("CloseProfitLimitStopLossViewCtrl"), parent)
+    : RateStepperController(QStringLiteral("CloseProfitLimitStopLossViewCtrl"), settlementui::kPageWidth, parent)
 {
-    m_rateFormatter = new ValidateWithCustomeFormat(this);
-    m_profitFormatter = new ValidateWithCustomeFormat(this);
-    m_rateDiffFormatter = new ValidateWithCustomeFormat(this);
-    m_colorText = ColorDataBases::colorString();
 }
 
 CloseProfitLimitStopLossViewCtrl::~CloseProfitLimitStopLossViewCtrl() = default;
 
 void CloseProfitLimitStopLossViewCtrl::loadView()
 {
-    constexpr int w = settlementui::kPageWidth;
-    setFixedSize(w, 3 * kRowHeight + 4);
-    m_rdRate = new RadioMatrix(3, 1, this);
-    m_rdRate->setObjectName(QStringLiteral("rdRate"));
-    m_rdRate->setGeometry(10, 2, 122, 3 * kRowHeight);
-
-    const auto row = [this](int index, QWidget *&container, TextFieldCatchScrollWheel *&field, ArrowStepper *&stepper,
-                            NSCustomTextField *&label, const char *name) {
-        const int y = 2 + index * kRowHeight;
-        container = new QWidget(this);
-        container->setGeometry(kValueX, y, w - kValueX - 6, kRowHeight);
-        field = new TextFieldCatchScrollWheel(container);
-        field->setObjectName(QLatin1String(name));
-        field->setGeometry(0, 4, 110, 24);
-        field->setAlignment(Qt::AlignRight);
-        stepper = new ArrowStepper(container);
-        stepper->setGeometry(112, 4, 16, 24);
-        label = new NSCustomTextField(this);
-        label->setGeometry(kValueX + 4, y + 5, 220, 22);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    };
-    row(0, m_vRateStepper, m_txtRateValue, m_stepperRate, m_lblRate, "txtRateValue");
-    row(1, m_vProfitStepper, m_txtProfit, m_stepperProfit, m_lblProfit, "txtProfit");
-    row(2, m_vRateDiffStepper, m_txtRateDiff, m_steperRateDiff, m_lblRateDiff, "txtRateDiff");
-    for (NSCustomTextField *l : {m_lblRate, m_lblProfit, m_lblRateDiff})
-        l->setFixedWidth(110);
-
+    RateStepperController::loadView();
     const auto button = [](QWidget *parent, int x, int width, const QString &title) {
         auto *b = new QPushButton(title, parent);
         b->setGeometry(x, 3, width, 26);
@@ -78,299 +24,34 @@ void CloseProfitLimitStopLossViewCtrl::loadView()
         settlementui::paintButton(b);
         return b;
     };
-    m_btnCurrentRate = button(m_vRateStepper, 136, 76, QString());
-    m_btnPlus100Rate = button(m_vRateStepper, 216, 60, QStringLiteral("+100"));
-    m_btnMinus100Rate = button(m_vRateStepper, 280, 60, QStringLiteral("-100"));
-    m_btnDefaultProfit = button(m_vProfitStepper, 136, 76, QString());
-    m_btnDefaultRateDiff = button(m_vRateDiffStepper, 136, 76, QString());
-    m_btnPlus100RateDiff = button(m_vRateDiffStepper, 216, 60, QStringLiteral("+100"));
-    m_btnMinus100RateDiff = button(m_vRateDiffStepper, 280, 60, QStringLiteral("-100"));
-
-    connect(m_btnCurrentRate, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actCurrentRate);
-    connect(m_btnPlus100Rate, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actPlus100Rate);
-    connect(m_btnMinus100Rate, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actMinus100Rate);
-    connect(m_btnDefaultProfit, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actDefaultProfit);
-    connect(m_btnDefaultRateDiff, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actDefaultRateDiff);
-    connect(m_btnPlus100RateDiff, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actPlus100RateDiff);
-    connect(m_btnMinus100RateDiff, &QPushButton::clicked, this, &CloseProfitLimitStopLossViewCtrl::actMinus100RateDiff);
-    connect(m_rdRate, &RadioMatrix::activated, this, &CloseProfitLimitStopLossViewCtrl::doChangeRadioRate);
-    connect(m_stepperRate, &ArrowStepper::clicked, this, [this] {
-        m_rateValue = m_stepperRate->value();
-        rateStepperChanged();
-    });
-    connect(m_stepperProfit, &ArrowStepper::clicked, this, [this] {
-        m_profitValue = qint64(m_stepperProfit->value());
-        profitStepperChanged();
-    });
-    connect(m_steperRateDiff, &ArrowStepper::clicked, this, [this] {
-        m_rateDiffValue = qint64(m_steperRateDiff->value());
-        rateDiffStepperChanged();
-    });
-    const QList<TextFieldCatchScrollWheel *> fields{m_txtRateValue, m_txtProfit, m_txtRateDiff};
-    for (int tag = 0; tag < fields.size(); ++tag) {
-        TextFieldCatchScrollWheel *field = fields.at(tag);
-        connect(field, &QLineEdit::textEdited, this, [this, tag] { textDidChange(tag); });
-        connect(field, &TextFieldCatchScrollWheel::editingEnded, this, [this, tag] { editingDidEnd(tag); });
-        field->setCommandHandler([this, tag](TextFieldCatchScrollWheel::Command command) {
-            if (command == TextFieldCatchScrollWheel::Command::MoveUp) {
-                doIncrementStepperWithTag(tag);
-                return true;
-            }
-            if (command == TextFieldCatchScrollWheel::Command::MoveDown) {
-                doDecrementStepperWithTag(tag);
-                return true;
-            }
-            return false;
-        });
-    }
+    m_btnCurrentRate = button(vRateStepper(), 136, 76, QString());
+    m_btnPlus100Rate = button(vRateStepper(), 216, 60, QStringLiteral("+100"));
+    m_btnMinus100Rate = button(vRateStepper(), 280, 60, QStringLiteral("-100"));
+    m_btnDefaultProfit = button(vProfitStepper(), 136, 76, QString());
+    m_btnDefaultRateDiff = button(vRateDiffStepper(), 136, 76, QString());
+    m_btnPlus100RateDiff = button(vRateDiffStepper(), 216, 60, QStringLiteral("+100"));
+    m_btnMinus100RateDiff = button(vRateDiffStepper(), 280, 60, QStringLiteral("-100"));
+    using Self = CloseProfitLimitStopLossViewCtrl;
+    connect(m_btnCurrentRate, &QPushButton::clicked, this, &Self::actCurrentRate);
+    connect(m_btnPlus100Rate, &QPushButton::clicked, this, &Self::actPlus100Rate);
+    connect(m_btnMinus100Rate, &QPushButton::clicked, this, &Self::actMinus100Rate);
+    connect(m_btnDefaultProfit, &QPushButton::clicked, this, &Self::actDefaultProfit);
+    connect(m_btnDefaultRateDiff, &QPushButton::clicked, this, &Self::actDefaultRateDiff);
+    connect(m_btnPlus100RateDiff, &QPushButton::clicked, this, &Self::actPlus100RateDiff);
+    connect(m_btnMinus100RateDiff, &QPushButton::clicked, this, &Self::actMinus100RateDiff);
 }
 
 void CloseProfitLimitStopLossViewCtrl::awakeFromNib()
 {
-    setUpFormater();
-    for (TextFieldCatchScrollWheel *f : {m_txtRateValue, m_txtProfit, m_txtRateDiff})
-        f->setTextFieldDelegate(this);
     m_defaultProfitX = m_btnDefaultProfit->x();
     m_btnDefaultProfit->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
     m_btnDefaultRateDiff->setText(localizedString(QStringLiteral("ORD_BTN_Default")));
     m_btnCurrentRate->setText(localizedString(QStringLiteral("ORD_BTN_Current")));
-    m_rdRate->setCell(0, 0, ChoiceRate, localizedString(QStringLiteral("CLO_Label_Rate")));
-    m_rdRate->setCell(1, 0, ChoiceProfit, localizedString(QStringLiteral("CLO_Label_Profit_Loss")));
-    m_rdRate->setCell(2, 0, ChoiceRateDiff, localizedString(QStringLiteral("CLO_Label_Rate_Diff")));
-    m_rdRate->setTextColor(m_colorText);
-    for (NSCustomTextField *l : {m_lblRate, m_lblProfit, m_lblRateDiff})
-        settlementui::paintText(l, m_colorText);
-    m_lblRate->setTarget(this, [this] { clickRate(); });
-    m_lblProfit->setTarget(this, [this] { clickProfit(); });
-    m_lblRateDiff->setTarget(this, [this] { clickRateDiff(); });
-    m_rdRate->selectCellWithTag(ChoiceRate);
-    doChangeRadioRate();
+    RateStepperController::awakeFromNib();
 }
 
-void CloseProfitLimitStopLossViewCtrl::setUpFormater()
+void CloseProfitLimitStopLossViewCtrl::choiceChanged(int choice)
 {
-    const int d = int(m_localDecimal);
-    m_rateFormatter->setNumberFormat(OrderRateRules::inputPattern(10 - d, d));
-    m_profitFormatter->setNumberFormat(QStringLiteral("^-?[0-9]{0,11}"));
-    m_rateDiffFormatter->setNumberFormat(QStringLiteral("[0-9]{0,9}"));
-    m_txtRateValue->setValidator(m_rateFormatter);
-    m_txtProfit->setValidator(m_profitFormatter);
-    m_txtRateDiff->setValidator(m_rateDiffFormatter);
-    m_stepperRate->setIncrement(m_stepperRateStep);
-    m_stepperRate->setMinValue(0);
-    m_stepperRate->setMaxValue(OrderRateRules::rateMaximum(d));
-    m_stepperProfit->setIncrement(kProfitStep);
-    m_stepperProfit->setMinValue(-kProfitLimit);
-    m_stepperProfit->setMaxValue(kProfitLimit);
-    m_steperRateDiff->setIncrement(1);
-    m_steperRateDiff->setMinValue(0);
-    m_steperRateDiff->setMaxValue(kRateDiffMaximum);
-}
-
-// ---------------------------------------------------------------- set-up
-
-void CloseProfitLimitStopLossViewCtrl::initValueFromSettingWithPosItem(
-    const std::shared_ptr<const PositionSearchDtos> &posItem, const QString &pairText, bool isDealt)
-{
-    if (!posItem)
-        return;
-    m_posItem = posItem;
-    m_pairText = pairText;
-    loadSetting();
-    m_typeSellBuy = posItem->side == QLatin1String("1") ? 2 : 1;
-    m_dealtPrice = settlementui::textValue(posItem->execPrice);
-    m_isDealtType = isDealt;
-}
-
-void CloseProfitLimitStopLossViewCtrl::loadSetting()
-{
-    const auto row = settlementui::pairSettings(m_localOrderSettings, m_posItem ? m_posItem->symbolCode : std::nullopt);
-    m_localDecimal = settlementui::decimalsOfCode(m_posItem ? m_posItem->symbolCode : std::nullopt);
-    m_formatRate = OrderRateRules::rateFormat(int(m_localDecimal));
-    m_stepperRateStep = OrderRateRules::pipStep(int(m_localDecimal));
-    m_limitSettingValue = row ? row->closeLimitMargin.valueNum : 0;
-    m_stopLossSettingValue = row ? row->closeStoplossMargin.valueNum : 0;
-}
-
-void CloseProfitLimitStopLossViewCtrl::calcForDisplayWithBid(double bidValue, double askValue)
-{
-    m_currentBid = bidValue;
-    m_currentAsk = askValue;
-    if (m_isDealtType) {
-        m_baseAmount = m_dealtPrice;
-        return;
-    }
-    const bool bidAskStop = m_excType == 17;
-    const bool askBase = (m_typeSellBuy == 1 && !bidAskStop) || (m_typeSellBuy == 2 && bidAskStop);
-    m_baseAmount = askBase ? m_currentAsk : m_currentBid;
-}
-
-void CloseProfitLimitStopLossViewCtrl::initRateValueWithBid(double bidValue, double askValue, qint64 numberLot,
-                                                            qint64 excType)
-{
-    m_excType = excType;
-    calcForDisplayWithBid(bidValue, askValue);
-    m_lotNumber = numberLot;
-    const qint64 pips = m_isLimitType ? m_limitSettingValue : m_stopLossSettingValue;
-    const double rate = priceOffsetByPips(int(pips), int(m_localDecimal), m_typeSellBuy, m_isLimitType, m_baseAmount);
-    const qint64 profit = profitLossInYen(m_typeSellBuy, m_pairText, rate, m_dealtPrice, double(m_lotNumber));
-    if (!m_formatRate)
-        return;
-    m_rateValue = rate;
-    m_rateValueStr = rate < 0 ? QString() : OrderRateRules::formatRate(*m_formatRate, rate);
-    m_profitValue = profit;
-    m_rateDiffValue = pips;
-    formatProfit();
-    m_rateDiffValueStr = settlementui::intText(pips);
-    m_isInited = true;
-    showTexts();
-}
-
-void CloseProfitLimitStopLossViewCtrl::refeshUIWithBIDValue(double bidValue, double askValue, qint64 numberLot,
-                                                            qint64 excType)
-{
-    m_lotNumber = numberLot;
-    m_excType = excType;
-    calcForDisplayWithBid(bidValue, askValue);
-    QPointer<CloseProfitLimitStopLossViewCtrl> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (!self)
-                return;
-            self->calc(self->isViewLoaded() ? self->m_rdRate->selectedTag() : ChoiceRate);
-            self->updateControl();
-        },
-        Qt::QueuedConnection);
-}
-
-QWidget *CloseProfitLimitStopLossViewCtrl::setFocusCtrl(QWidget *nextView)
-{
-    view();
-    m_nextView = nextView;
-    QWidget *chosen = m_rateSelectValue == ChoiceProfit ? static_cast<QWidget *>(m_txtProfit)
-        : m_rateSelectValue == ChoiceRateDiff           ? static_cast<QWidget *>(m_txtRateDiff)
-                                                        : static_cast<QWidget *>(m_txtRateValue);
-    settlementui::linkKeyView(m_rdRate, chosen);
-    settlementui::linkKeyView(chosen, nextView);
-    return chosen;
-}
-
-void CloseProfitLimitStopLossViewCtrl::setRateValue(double value)
-{
-    m_rateValue = value;
-    if (isViewLoaded())
-        m_stepperRate->setValue(value);
-}
-
-void CloseProfitLimitStopLossViewCtrl::setRateValueStr(const QString &text)
-{
-    m_rateValueStr = text;
-    showTexts();
-}
-
-// ---------------------------------------------------------------- calculation
-
-void CloseProfitLimitStopLossViewCtrl::formatProfit()
-{
-    m_profitValueStr = settlementui::intText(m_profitValue);
-    m_profitValueFormatStr = platform::format(QStringLiteral("%@ %@"), groupedIntegerText(m_profitValueStr),
-                                              localizedString(QStringLiteral("CLO_YEN")));
-}
-
-void CloseProfitLimitStopLossViewCtrl::calc(int choice)
-{
-    const int d = int(m_localDecimal);
-    const double lots = double(m_lotNumber);
-    const QString format = m_formatRate.value_or(QStringLiteral("%.0f"));
-    const auto storePips = [this](qint64 pips) {
-        if (double(pips) > kRateDiffMaximum) {
-            m_rateDiffValueStr = QString();
-        } else {
-            m_rateDiffValue = pips;
-            m_rateDiffValueStr = settlementui::intText(pips);
-        }
-    };
-    switch (choice) {
-    case ChoiceRate:
-        m_profitValue = profitLossInYen(m_typeSellBuy, m_pairText, m_rateValue, m_dealtPrice, lots);
-        storePips(pipsBetweenPrices(d, m_typeSellBuy, m_isLimitType, m_rateValue, m_baseAmount));
-        formatProfit();
-        break;
-    case ChoiceProfit: {
-        if (m_lotNumber == 0) {
-            m_rateValueStr = QString();
-            m_rateDiffValueStr = QString();
-            showTexts();
-            return;
-        }
-        const double rate = priceForYenAmount(m_typeSellBuy, m_pairText, double(m_profitValue), m_dealtPrice, lots);
-        storePips(pipsBetweenPrices(d, m_typeSellBuy, m_isLimitType, rate, m_baseAmount));
-        m_rateValue = rate;
-        m_rateValueStr = OrderRateRules::formatRate(format, rate);
-        break;
-    }
-    case ChoiceRateDiff: {
-        const double rate = priceOffsetByPips(int(m_rateDiffValue), d, m_typeSellBuy, m_isLimitType, m_baseAmount);
-        m_rateValue = rate;
-        m_profitValue = profitLossInYen(m_typeSellBuy, m_pairText, rate, m_dealtPrice, lots);
-        m_rateValueStr = OrderRateRules::formatRate(format, rate);
-        formatProfit();
-        break;
-    }
-    default:
-        break;
-    }
-    if (m_rateValue < 0)
-        m_rateValueStr = QString();
-    showTexts();
-}
-
-void CloseProfitLimitStopLossViewCtrl::showTexts()
-{
-    if (!isViewLoaded())
-        return;
-    const auto show = [](QLineEdit *field, const QString &text) {
-        if (field->text() != text)
-            field->setText(text);
-    };
-    show(m_txtRateValue, m_rateValueStr);
-    show(m_txtProfit, m_profitValueStr);
-    show(m_txtRateDiff, m_rateDiffValueStr);
-    m_lblRate->setText(m_rateValueStr);
-    m_lblProfit->setText(m_profitValueFormatStr);
-    m_lblRateDiff->setText(m_rateDiffValueStr);
-    m_stepperRate->setValue(m_rateValue);
-    m_stepperProfit->setValue(double(m_profitValue));
-    m_steperRateDiff->setValue(double(m_rateDiffValue));
-}
-
-void CloseProfitLimitStopLossViewCtrl::updateControl()
-{
-    if (!isViewLoaded())
-        return;
-    const int choice = m_rdRate->selectedTag();
-    m_lblRate->setHidden(choice == ChoiceRate);
-    m_lblProfit->setHidden(choice == ChoiceProfit);
-    m_lblRateDiff->setHidden(choice == ChoiceRateDiff);
-    if (choice == ChoiceProfit && m_lotNumber <= 0) {
-        m_rateValueStr = QString();
-        m_rateDiffValueStr = QString();
-        showTexts();
-    }
-}
-
-// ---------------------------------------------------------------- the chosen input
-
-void CloseProfitLimitStopLossViewCtrl::doChangeRadioRate()
-{
-    view();
-    updateControl();
-    m_rateSelectValue = m_rdRate->selectedTag();
-    const int choice = int(m_rateSelectValue);
-    m_vRateStepper->setVisible(choice == ChoiceRate);
-    m_vProfitStepper->setVisible(choice == ChoiceProfit);
-    m_vRateDiffStepper->setVisible(choice == ChoiceRateDiff);
     for (QPushButton *b : {m_btnCurrentRate, m_btnPlus100Rate, m_btnMinus100Rate})
         b->setEnabled(choice == ChoiceRate);
     m_btnDefaultProfit->setEnabled(choice == ChoiceProfit);
@@ -378,217 +59,47 @@ void CloseProfitLimitStopLossViewCtrl::doChangeRadioRate()
         b->setEnabled(choice == ChoiceRateDiff);
     m_btnDefaultProfit->move(choice == ChoiceProfit ? m_defaultProfitX + 15 : m_defaultProfitX,
                              m_btnDefaultProfit->y());
-    QLineEdit *field = nullptr;
-    if (choice == ChoiceRate) {
-        m_rateValue = settlementui::textValue(m_txtRateValue->text());
-        field = m_txtRateValue;
-    } else if (choice == ChoiceProfit) {
-        m_profitValue = leadingInt64(m_txtProfit->text());
-        field = m_txtProfit;
-    } else if (choice == ChoiceRateDiff) {
-        m_rateDiffValue = leadingInt64(m_txtRateDiff->text());
-        field = m_txtRateDiff;
-    }
-    settlementui::linkKeyView(m_rdRate, field);
-    if (m_isFirstResponse)
-        m_isFirstResponse = false;
-    else if (field && field->isVisible())
-        field->setFocus();
-    if (choice >= ChoiceRate && choice <= ChoiceRateDiff)
-        calc(choice);
-    setFocusCtrl(m_nextView);
 }
-
-void CloseProfitLimitStopLossViewCtrl::clickRate()
-{
-    m_rdRate->selectCellWithTag(ChoiceRate);
-    doChangeRadioRate();
-}
-
-void CloseProfitLimitStopLossViewCtrl::clickProfit()
-{
-    m_rdRate->selectCellWithTag(ChoiceProfit);
-    doChangeRadioRate();
-}
-
-void CloseProfitLimitStopLossViewCtrl::clickRateDiff()
-{
-    m_rdRate->selectCellWithTag(ChoiceRateDiff);
-    doChangeRadioRate();
-}
-
-// ---------------------------------------------------------------- buttons and steppers
 
 void CloseProfitLimitStopLossViewCtrl::actCurrentRate()
 {
-    const bool bidAskStop = m_excType == 17;
-    m_rateValue = (sells() && !bidAskStop) || (!sells() && bidAskStop) ? m_currentBid : m_currentAsk;
+    const bool bidAskStop = excType() == 17;
+    setRateValueOnly((sells() && !bidAskStop) || (!sells() && bidAskStop) ? currentBid() : currentAsk());
     rateStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actPlus100Rate()
 {
-    m_rateValue = roundToDigits(m_rateValue + 100 * m_stepperRateStep, int(m_localDecimal));
+    setRateValueOnly(roundToDigits(rateValue() + 100 * stepperRateStep(), int(localDecimal())));
     rateStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actMinus100Rate()
 {
-    m_rateValue = roundToDigits(m_rateValue - 100 * m_stepperRateStep, int(m_localDecimal));
+    setRateValueOnly(roundToDigits(rateValue() - 100 * stepperRateStep(), int(localDecimal())));
     rateStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actDefaultProfit()
 {
-    m_profitValue = 0;
+    setProfitValueOnly(0);
     profitStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actDefaultRateDiff()
 {
-    m_rateDiffValue = 0;
+    setRateDiffValueOnly(0);
     rateDiffStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actPlus100RateDiff()
 {
-    m_rateDiffValue = m_rateDiffValue < 0 ? 0 : m_rateDiffValue + 100;
+    setRateDiffValueOnly(rateDiffValue() < 0 ? 0 : rateDiffValue() + 100);
     rateDiffStepperChanged();
 }
 
 void CloseProfitLimitStopLossViewCtrl::actMinus100RateDiff()
 {
-    m_rateDiffValue = m_rateDiffValue < 0 ? 0 : m_rateDiffValue - 100;
+    setRateDiffValueOnly(rateDiffValue() < 0 ? 0 : rateDiffValue() - 100);
     rateDiffStepperChanged();
-}
-
-void CloseProfitLimitStopLossViewCtrl::rateStepperChanged()
-{
-    if (m_rateValue < m_stepperRateStep)
-        m_rateValue = 0;
-    m_rateValueStr = OrderRateRules::formatRate(m_formatRate.value_or(QStringLiteral("%.0f")), m_rateValue);
-    calc(ChoiceRate);
-}
-
-void CloseProfitLimitStopLossViewCtrl::profitStepperChanged()
-{
-    formatProfit();
-    calc(ChoiceProfit);
-}
-
-void CloseProfitLimitStopLossViewCtrl::rateDiffStepperChanged()
-{
-    if (m_rateDiffValue < 0)
-        m_rateDiffValue = 0;
-    m_rateDiffValueStr = settlementui::intText(m_rateDiffValue);
-    calc(ChoiceRateDiff);
-}
-
-void CloseProfitLimitStopLossViewCtrl::doIncrementStepperWithTag(int tag)
-{
-    view();
-    if (tag == ChoiceRate) {
-        const double next = roundToDigits(m_rateValue + m_stepperRate->increment(), int(m_localDecimal));
-        if (next > m_stepperRate->maxValue())
-            return;
-        m_rateValue = next;
-        rateStepperChanged();
-    } else if (tag == ChoiceProfit) {
-        const qint64 next = qint64(double(m_profitValue) + m_stepperProfit->increment());
-        if (double(next) > m_stepperProfit->maxValue())
-            return;
-        m_profitValue = next;
-        profitStepperChanged();
-    } else if (tag == ChoiceRateDiff) {
-        if (m_rateDiffValue < 0) {
-            m_rateDiffValue = 0;
-            m_txtRateDiff->setText(QStringLiteral("0"));
-            return;
-        }
-        const qint64 next = qint64(double(m_rateDiffValue) + m_steperRateDiff->increment());
-        if (double(next) > m_steperRateDiff->maxValue())
-            return;
-        m_rateDiffValue = next;
-        rateDiffStepperChanged();
-    }
-}
-
-void CloseProfitLimitStopLossViewCtrl::doDecrementStepperWithTag(int tag)
-{
-    view();
-    if (tag == ChoiceRate) {
-        const double next = roundToDigits(m_rateValue - m_stepperRate->increment(), int(m_localDecimal));
-        if (next < m_stepperRate->minValue())
-            return;
-        m_rateValue = next;
-        rateStepperChanged();
-    } else if (tag == ChoiceProfit) {
-        const qint64 next = qint64(double(m_profitValue) - m_stepperProfit->increment());
-        if (double(next) < m_stepperProfit->minValue())
-            return;
-        m_profitValue = next;
-        profitStepperChanged();
-    } else if (tag == ChoiceRateDiff) {
-        if (m_rateDiffValue < 0) {
-            m_rateDiffValue = 0;
-            m_txtRateDiff->setText(QStringLiteral("0"));
-            return;
-        }
-        const qint64 next = qint64(double(m_rateDiffValue) - m_steperRateDiff->increment());
-        if (double(next) < m_steperRateDiff->minValue())
-            return;
-        m_rateDiffValue = next;
-        rateDiffStepperChanged();
-    }
-}
-
-bool CloseProfitLimitStopLossViewCtrl::onTextFieldScrollWheelWithSender(QWheelEvent *event,
-                                                                        TextFieldCatchScrollWheel *sender)
-{
-    const int tag = sender == m_txtRateValue ? ChoiceRate
-        : sender == m_txtProfit              ? ChoiceProfit
-        : sender == m_txtRateDiff            ? ChoiceRateDiff
-                                             : -1;
-    if (tag < 0)
-        return false;
-    const double delta = TextFieldCatchScrollWheel::verticalDelta(event);
-    if (delta < 0)
-        doIncrementStepperWithTag(tag);
-    else if (delta > 0)
-        doDecrementStepperWithTag(tag);
-    return true;
-}
-
-// ---------------------------------------------------------------- typing
-
-void CloseProfitLimitStopLossViewCtrl::textDidChange(int tag)
-{
-    if (tag == ChoiceRate) {
-        m_rateValueStr = m_txtRateValue->text();
-        m_rateValue = settlementui::textValue(m_rateValueStr);
-    } else if (tag == ChoiceProfit) {
-        m_profitValueStr = m_txtProfit->text();
-        m_profitValue = leadingInt64(m_profitValueStr);
-    } else if (tag == ChoiceRateDiff) {
-        m_rateDiffValueStr = m_txtRateDiff->text();
-        m_rateDiffValue = leadingInt64(m_rateDiffValueStr);
-    }
-    calc(m_rdRate->selectedTag());
-}
-
-void CloseProfitLimitStopLossViewCtrl::editingDidEnd(int tag)
-{
-    if (tag == ChoiceRate) {
-        if (!m_txtRateValue->text().isEmpty())
-            m_rateValueStr = OrderRateRules::formatRate(m_formatRate.value_or(QStringLiteral("%.0f")), m_rateValue);
-        if (m_lotNumber <= 0)
-            m_rateValueStr = QString();
-    } else if (tag == ChoiceProfit) {
-        if (!m_txtProfit->text().isEmpty())
-            formatProfit();
-    } else if (tag == ChoiceRateDiff) {
-        if (!m_txtRateDiff->text().isEmpty())
-            m_rateDiffValueStr = settlementui::intText(m_rateDiffValue);
-    }
-    showTexts();
 }

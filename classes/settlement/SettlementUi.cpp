@@ -1,11 +1,14 @@
 #include "settlement/SettlementUi.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "WebService/MarketConditionLookup.h"
 #include "WebService/WebService.h"
+#include "WebService/dto/InputOrderDto.h"
 #include "WebService/dto/MarketConditionDtos.h"
 #include "WebService/dto/PriceAndQuotationDtos.h"
 #include "WebService/dto/UserInfoDto.h"
@@ -19,6 +22,12 @@
 #include "platform/Format.h"
 #include "push/CommonUtils.h"
 #include "ui/calendar/PopupDatePicker.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "ui/design/DesignSettingData.h"
+#include "ui/kit/ListWindowUtils.h"
+#include "ui/widgets/CVNTableHeaderView.h"
+#include "ui/widgets/TableHeaderCell.h"
 #include "ui/kit/OrderRateRules.h"
 #include "ui/kit/TooltipSetting.h"
 #include "ui/theme/ColorDataBases.h"
@@ -60,6 +69,83 @@ QWidget *newDivider(QWidget *parent)
     line->setFixedHeight(1);
     paintBackground(line, ColorDataBases::colorBorderAndLine());
     return line;
+}
+
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text, Qt::Alignment alignment,
+                               const OptionalColor &textColour, const OptionalColor &background)
+{
+    QTableWidgetItem *cell = table->item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        table->setItem(row, column, cell);
+    }
+    if (cell->text() != text)
+        cell->setText(text);
+    cell->setTextAlignment(alignment);
+    if (textColour)
+        cell->setForeground(*textColour);
+    if (background)
+        cell->setBackground(*background);
+    return cell;
+}
+
+OptionalColor signColour(const OptionalText &figure)
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    if (!design)
+        return ColorDataBases::colorString();
+    const qint64 value = leadingInt64(QString(figure.value_or(QString())).remove(u','));
+    return value > 0 ? design->list_plusValueTextColor()
+        : value < 0  ? design->list_minusValueTextColor()
+                     : design->list_zeroValueTextColor();
+}
+
+OptionalColor listTextColour()
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    const OptionalColor colour = design ? design->list_commonTextColor() : std::nullopt;
+    return colour ? colour : ColorDataBases::colorString();
+}
+
+OptionalColor pairTextColour()
+{
+    const auto design = DesignSettingData::getDesignSettingData();
+    const OptionalColor colour = design ? design->list_currencyPairTextColor() : std::nullopt;
+    return colour ? colour : listTextColour();
+}
+
+OptionalColor rowBackground(int row)
+{
+    return ColorDataBases::colorRowOddEvenList(row % 2 == 0);
+}
+
+void setHeaderTitles(QTableWidget *table, const QStringList &titles)
+{
+    table->setHorizontalHeaderLabels(titles);
+    if (auto *header = qobject_cast<CVNTableHeaderView *>(table->horizontalHeader())) {
+        for (int c = 0; c < titles.size(); ++c)
+            if (const auto cell = header->headerCell(c))
+                cell->title = titles.at(c);
+        header->viewport()->update();
+    }
+}
+
+void setUpListTable(QTableWidget *table)
+{
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setSortingEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(false);
+    disableScrollElasticity(table);
+    setupTableHeader(table);
+    applyThemedHeaderCells(table, false);
+    paintBackground(table->viewport(), ColorDataBases::colorTableBackground());
 }
 
 void removeFromPage(QWidget *view)
@@ -208,6 +294,34 @@ std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &tex
     if (dot < 0)
         return {t, std::nullopt};
     return {t.left(dot), t.mid(dot + 1)};
+}
+
+std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items, const QString &cancelOtherOrder,
+                                                    const QString &className, NSCustomResult &result)
+{
+    result = NSCustomResult();
+    WebService *service = sessionServices().service();
+    if (!service)
+        return std::nullopt;
+    int count = 0;
+    return service->executePositionExitOrder(items, count, result, cancelOtherOrder,
+                                             methodTag(className, QStringLiteral("executePositionExitOrder")));
+}
+
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged, std::function<void()> designChanged)
+{
+    auto &center = platform::NotificationCenter::defaultCenter();
+    QPointer<QObject> guard(owner);
+    const auto onGui = [guard](std::function<void()> f) {
+        return [guard, f](const platform::Notification &) {
+            platform::runOnMain(guard.data(), [guard, f] {
+                if (guard)
+                    f();
+            });
+        };
+    };
+    center.addObserver(owner, TooltipSetting::kChangeTooltipNotification, onGui(std::move(tooltipChanged)));
+    center.addObserver(owner, NOTIFICATION_CHANGE_DESIGN_SETTING, onGui(std::move(designChanged)));
 }
 
 QString tooltip(const char *key)

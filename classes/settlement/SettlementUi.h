@@ -5,7 +5,10 @@
 // every date picker, the three parts of a price text, and the numbers read
 // from the service's texts (never in the user's locale). GUI thread.
 #include <QDateTime>
+#include <QList>
+#include <QStringList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "platform/Types.h"
@@ -14,7 +17,11 @@
 class OrderSettings;
 class OrderSettingTableData;
 class PopupDatePicker;
+struct ExitOrderDtos;
+struct NSCustomResult;
 class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 struct PositionSearchDtos;
 struct PriceAndQuotationDtos;
@@ -37,6 +44,26 @@ void paintButton(QWidget *button);
 // The thin divider of the pages and the lot block: 1 point high, in the
 // theme's border and line colour.
 QWidget *newDivider(QWidget *parent);
+
+// ---- Tables ----
+// The cell's text, alignment, text colour and background (the item made
+// when missing; no colour keeps the one it has).
+QTableWidgetItem *setTableCell(QTableWidget *table, int row, int column, const QString &text, Qt::Alignment alignment,
+                               const OptionalColor &textColour, const OptionalColor &background);
+// The design's list colour of a figure by the sign of its leading integer
+// (its "," ignored): plus above 0, zero at 0, minus below.
+OptionalColor signColour(const OptionalText &figure);
+// The design's plain list text colour (the theme's label colour without one).
+OptionalColor listTextColour();
+// The design's colour of pair names in lists (the plain one without it).
+OptionalColor pairTextColour();
+// The row's background: the theme's even colour on rows 0, 2, ..., the odd one else.
+OptionalColor rowBackground(int row);
+// The column titles of a table, also in the themed header's cells.
+void setHeaderTitles(QTableWidget *table, const QStringList &titles);
+// A table of the settlement lists: no vertical header, rows of 22 points, no
+// selection, editing or sorting, the themed header of 22 points.
+void setUpListTable(QTableWidget *table);
 
 // ---- Views on pages ----
 // Takes a sub-view off the page that shows it: hidden, kept by the
@@ -96,9 +123,19 @@ QString dateText(const std::optional<QDateTime> &date);
 std::optional<QDateTime> dateFromText(const OptionalText &text);
 // The hour and minute texts as whole numbers joined by "%d.%d" (09:05 is "9.5").
 QString timeText(const QString &hour, const QString &minute);
-// The two parts of a time text "h.m"; the second is nothing when the text has
-// no "." (never read past its end).
-std::pair<QString, std::optional<QString>> splitTimeText(const OptionalText &text);
+
+// ---- The settlement request ----
+// Sends the settlement items (cancelOtherOrder "1" cancels the positions'
+// other orders) with the screen tag of the class's executePositionExitOrder,
+// through the session's service client (none: nothing is sent and the
+// envelope stays empty); the order ids, or none. The calling thread waits.
+std::optional<QStringList> executePositionExitOrder(QList<ExitOrderDtos> &items, const QString &cancelOtherOrder,
+                                                    const QString &className, NSCustomResult &result);
+
+// ---- Notifications ----
+// Until the owner goes (or takes its observers back), the tooltip switch
+// and the design colours, each on the GUI thread.
+void observeTooltipAndDesign(QObject *owner, std::function<void()> tooltipChanged, std::function<void()> designChanged);
 
 // ---- Texts ----
 // The tooltip text of the key while tooltips are on, else the empty text.

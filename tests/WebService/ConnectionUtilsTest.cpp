@@ -303,6 +303,26 @@ TEST_F(ConnectionUtilsTest, SecretsAreMaskedInTheLoggedRequestAndReply)
     ASSERT_EQ(log.withPrefix("Pull response: ").size(), 1);
 }
 
+// Personal data go to the log as the secrets do: the registered bank
+// account and the amounts of a transfer and of the cash-flow rows, in the
+// request and in the reply.
+TEST_F(ConnectionUtilsTest, AccountNumbersAndAmountsAreMaskedInTheLog)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Mode::plain, [](const Request &) {
+        return LoopbackHttpServer::json(R"({"result":"OK","bondTransferDto":{"paymentPossibleAmount":"7770001",
+            "transferAmount":"7770002","registFinancial":"BANK 7770003","validRatio":"250.5","cashFlowId":"CF-1"},
+            "cashFlowHistoryDtos":[{"bookDepositAmount":"7770004","foundAmount":"7770005",
+            "depositAmount":"7770006"}],"totalNetAmount":"7770007"})");
+    });
+    const QJsonObject param = object(R"({"bondTransferDto":{"transferAmount":"7770008","cashFlowType":"4"}})");
+    ASSERT_TRUE(postFromWorker(server.url("bondTransferService/confirmBondTransfer"), param, std::nullopt));
+    const QString logged = log.allText();
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(logged.contains(QStringLiteral("777000%1").arg(i))) << i;
+    for (const char *kept : {"250.5", "CF-1", "cashFlowType"})
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(kept))) << kept;
+}
+
 // The push cookie goes out with push control calls only and is refreshed from their reply.
 TEST_F(ConnectionUtilsTest, BcpCookieCycle)
 {

@@ -2,10 +2,12 @@
 // else answer without a window system, before a window or a settings file
 // exists; the window system's own options are let through.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "BuildConfig.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -121,5 +123,55 @@ TEST(CommandLineTest, TheWindowSystemsOwnOptionsAreLetThrough)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out.trimmed(),
                   QStringLiteral("Corvane %1").arg(QString::fromLatin1(BuildConfig::shortVersionString)));
+    }
+}
+
+// One client per settings folder: a second start asks the running one to
+// show its window and ends at once, saying so; once the first is gone (even
+// killed, its lock left behind) a start runs again.
+TEST(CommandLineTest, ASecondStartShowsTheRunningClientAndEnds)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                             "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString lock = QDir(home.path()).filePath(QStringLiteral(".config/Corvane/.corvane.lock"));
+    const auto startFirst = [&](QProcess &first) {
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(CVN_CLIENT_BINARY), {});
+        return first.waitForStarted(10000)
+            && testsupport::waitFor(
+                   [&] {
+                       QFile f(lock);
+                       return f.open(QIODevice::ReadOnly)
+                           && f.readLine().trimmed() == QByteArray::number(first.processId());
+                   },
+                   20000);
+    };
+    for (const bool killFirst : {false, true}) {
+        SCOPED_TRACE(killFirst ? "after a killed first" : "beside a running first");
+        QProcess first;
+        ASSERT_TRUE(startFirst(first));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(CVN_CLIENT_BINARY), {});
+        ASSERT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("already running")));
+        EXPECT_EQ(first.state(), QProcess::Running);
+        // Killed: the lock stays behind, and the next start takes it over.
+        first.kill();
+        first.waitForFinished(10000);
+        if (!killFirst)
+            continue;
+        EXPECT_TRUE(QFile::exists(lock));
+        QProcess next;
+        ASSERT_TRUE(startFirst(next));
+        next.kill();
+        next.waitForFinished(10000);
     }
 }

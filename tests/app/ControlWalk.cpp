@@ -165,6 +165,12 @@ QList<Control> enabledControls(QWidget *window, const Rules &rules)
             std::fprintf(stderr, "button %s %s enabled %d visible %d in view %d\n", qPrintable(classOf(window)),
                          qPrintable(nameOf(button)), button->isEnabled(), button->isVisibleTo(window),
                          insideItemView(button, window));
+    if (qEnvironmentVariableIsSet("CVN_WALK_TRACE"))
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator() && !action->menu() && action->isVisible())
+                    std::fprintf(stderr, "action %s %s enabled %d reachable %d\n", qPrintable(classOf(window)),
+                                 qPrintable(nameOf(action, menu)), action->isEnabled(), reachable(menu, window));
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isEnabled() || !button->isVisibleTo(window) || insideItemView(button, window))
             continue;
@@ -234,8 +240,8 @@ QImage Walker::picture(QWidget *window) const
 
 void Walker::dismissModalsAndPopups()
 {
-    if (!m_dismissing)
-        return;
+    // While the walker lives, between controls too: a box that comes up
+    // late (a reply's outcome) never blocks the walk or the session's end.
     if (QWidget *popup = QApplication::activePopupWidget()) {
         m_seen.append(classOf(popup));
         popup->close();
@@ -282,9 +288,7 @@ Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkCh
     const QImage pictureBefore = picture(window);
     const QList<bool> marksBefore = checkMarks(window);
     QPointer<QWidget> guard(window);
-    const bool wasDismissing = m_dismissing;
     const QStringList seenBefore = std::exchange(m_seen, {});
-    m_dismissing = true;
     static const bool trace = qEnvironmentVariableIsSet("CVN_WALK_TRACE");
     if (trace)
         std::fprintf(stderr, "walk: %s %s\n", qPrintable(outcome.window), qPrintable(control.key));
@@ -340,7 +344,6 @@ Outcome Walker::triggerOnce(QWidget *window, const Control &control, bool walkCh
             return std::exchange(last, now) == now;
         },
         1000);
-    m_dismissing = wasDismissing;
     m_seen = seenBefore + m_seen;
     return outcome;
 }
@@ -363,7 +366,9 @@ QList<Outcome> Walker::walkFrom(QWidget *window, int from, int *next, bool *clos
         const Control &c = controls.at(i);
         if (!c.button && !c.action)
             continue;
-        if ((c.button && !c.button->isEnabled()) || (c.action && !c.action->isEnabled()))
+        // What an earlier control hid or disabled is out of the user's reach.
+        if ((c.button && (!c.button->isEnabled() || !c.button->isVisibleTo(window)))
+            || (c.action && !c.action->isEnabled()))
             continue;
         if (isChosenAlready(c))
             continue;
@@ -383,7 +388,8 @@ QList<Outcome> Walker::walk(QWidget *window)
         // Each control from the same start: the rows chosen again.
         if (m_rules.prepare)
             m_rules.prepare(window);
-        if ((c.button && !c.button->isEnabled()) || (c.action && !c.action->isEnabled()))
+        if ((c.button && (!c.button->isEnabled() || !c.button->isVisibleTo(window)))
+            || (c.action && !c.action->isEnabled()))
             continue;
         if (isChosenAlready(c))
             continue;

@@ -99,7 +99,6 @@ private:
     Rules m_rules;
     QTimer m_timer;
     QStringList m_seen;           // what the dismisser met during a trigger
-    bool m_dismissing = false;    // a trigger is under way
     ChildWalk *m_child = nullptr; // a child window's walk waiting for it to open
     QSet<QString> m_walked;       // the kinds of child window walked
     int m_depth = 0;

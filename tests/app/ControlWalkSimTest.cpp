@@ -106,6 +106,7 @@ const QHash<QString, QStringList> kMayBeIdle = {
     {QStringLiteral("ChartViewCtr"), {QStringLiteral("QAction:chart/Cross Line")}},
     // The lot's quick buttons: the lot is 1 already.
     {QStringLiteral("OrderWinCtrl"), {QStringLiteral("1")}},
+    {QStringLiteral("ChangeOrderWinCtrl"), {QStringLiteral("1")}},
 };
 
 // The parameter's name in the test's messages.
@@ -132,68 +133,11 @@ protected:
         QApplication::setCursorFlashTime(0);
     }
 
+    std::unique_ptr<controlwalk::Walker> walker;
+
     static int requestCount()
     {
         return int(sim->get(QStringLiteral("sim/requests")).json.value(QStringLiteral("requests")).toArray().size());
-    }
-
-    // A settlement limit order on the USD/JPY buy position, placed at the
-    // service; true once the order list holds it.
-    bool placeSettlementOrder()
-    {
-        DataProvider *cache = app->dataProvider();
-        DataProvider::PositionRow position;
-        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
-            if (p && p->symbolCode == OptionalText(QStringLiteral("1")) && p->side == OptionalText(QStringLiteral("1")))
-                position = p;
-        if (!position)
-            return false;
-        InputCloseOrderDto leg = InputCloseOrderDto::initWithDefaultValue();
-        leg.symbolCode = QStringLiteral("1");
-        leg.posSide = QStringLiteral("1");
-        leg.orderSubId = QStringLiteral("1");
-        leg.orderQty = QStringLiteral("1");
-        leg.orderType = QStringLiteral("2");
-        leg.price = QStringLiteral("199.000");
-        leg.orderExpireType = QStringLiteral("3");
-        QList<ExitOrderDtos> list{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), leg,
-                                                              InputCloseOrderDto::initWithDefaultValue())};
-        WebService *client = app->service();
-        const auto ids = runOnWorker([&] {
-            int count = 0;
-            NSCustomResult r;
-            return client->executePositionExitOrder(list, count, r, QStringLiteral("0"), QStringLiteral("test"));
-        });
-        if (!ids || ids->isEmpty())
-            return false;
-        const QString id = ids->first();
-        return bool(waitFor(
-            [cache, id] {
-                for (const auto &o : cache->getSoftArrOrderListForUpdatingUI())
-                    if (o && o->orderId == OptionalText(id))
-                        return true;
-                return false;
-            },
-            10000));
-    }
-
-    // The content of the selected tab's screen of the type, opened when it is
-    // not there yet.
-    static NSBaseViewController *screenOfType(MainWinCtr *window, int type)
-    {
-        const auto find = [window, type]() -> NSBaseViewController * {
-            for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
-                if (TabContentView::checkNotNullScreenInfo(info.get())
-                    && info->screen->screenSetting()->screenType == type)
-                    return info->screen->contentCtr();
-            return nullptr;
-        };
-        if (!find())
-            window->answers().openScreenOfType(type);
-        NSBaseViewController *screen = nullptr;
-        EXPECT_TRUE(
-            waitFor([&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));
-        return screen;
     }
 
     // A row chosen in each of the screen's tables, as a user does before the
@@ -219,7 +163,8 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
     const ScreenCase &screenCase = GetParam();
     MainWinCtr *window = logIn(0, 1);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(placeSettlementOrder());
+    ASSERT_FALSE(placeSettlementOrder().isEmpty());
+    ASSERT_TRUE(placeWaitingOrder());
     NSBaseViewController *screen = screenOfType(window, screenCase.type);
     ASSERT_NE(screen, nullptr);
     if (auto *chart = qobject_cast<ChartViewCtr *>(screen)) {
@@ -240,8 +185,10 @@ TEST_P(ControlWalkSimTest, EveryEnabledControlOfTheScreenAndItsWindowsDoesSometh
             prepare(w);
     };
     rules.requestCount = &ControlWalkSimTest::requestCount;
-    controlwalk::Walker walker(rules);
-    const QList<controlwalk::Outcome> outcomes = walker.walk(screen);
+    // The walker outlives the test's body: what comes up while the session
+    // ends is dismissed too.
+    walker = std::make_unique<controlwalk::Walker>(rules);
+    const QList<controlwalk::Outcome> outcomes = walker->walk(screen);
     EXPECT_FALSE(outcomes.isEmpty());
     QStringList idle;
     for (const controlwalk::Outcome &o : outcomes)

@@ -13,6 +13,14 @@
 #include "session/AppTestSupport.h"
 #include "session/LoginWinCtrl.h"
 #include "support/SimProcess.h"
+#include "support/Wait.h"
+#include "WebService/ConnectionTestSupport.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "mainwindow/MovableViewCtr.h"
+#include "mainwindow/TabContentView.h"
+#include "mainwindow/api/NSBaseViewController.h"
+#include "push/DataProvider.h"
 #include "ui/theme/ColorDataBases.h"
 
 namespace apptest {
@@ -83,6 +91,92 @@ protected:
             if (v.toObject().value(QStringLiteral("path")).toString().endsWith(path))
                 ++n;
         return n;
+    }
+
+    // A settlement limit order on the USD/JPY buy position, placed at the
+    // service at the price; its id once the order list holds it (empty when
+    // it does not come).
+    QString placeSettlementOrder(const QString &price = QStringLiteral("199.000"))
+    {
+        DataProvider *cache = app->dataProvider();
+        DataProvider::PositionRow position;
+        for (const auto &p : cache->getSoftArrPositionListForUpdatingUI())
+            if (p && p->symbolCode == OptionalText(QStringLiteral("1")) && p->side == OptionalText(QStringLiteral("1")))
+                position = p;
+        if (!position)
+            return QString();
+        InputCloseOrderDto leg = InputCloseOrderDto::initWithDefaultValue();
+        leg.symbolCode = QStringLiteral("1");
+        leg.posSide = QStringLiteral("1");
+        leg.orderSubId = QStringLiteral("1");
+        leg.orderQty = QStringLiteral("1");
+        leg.orderType = QStringLiteral("2");
+        leg.price = price;
+        leg.orderExpireType = QStringLiteral("3");
+        QList<ExitOrderDtos> list{ExitOrderDtos::initWithData(textOrEmpty(position->positionId), leg,
+                                                              InputCloseOrderDto::initWithDefaultValue())};
+        WebService *client = app->service();
+        const auto ids = runOnWorker([&] {
+            int count = 0;
+            NSCustomResult r;
+            return client->executePositionExitOrder(list, count, r, QStringLiteral("0"), QStringLiteral("test"));
+        });
+        return ids && !ids->isEmpty() && listed(ids->first()) ? ids->first() : QString();
+    }
+
+    // A new limit order to buy USD/JPY far below the market, the first row of
+    // the order list; true once the list holds it.
+    bool placeWaitingOrder()
+    {
+        InputOrderDto leg;
+        leg.orderSubId = QStringLiteral("1");
+        leg.symbolCode = QStringLiteral("1");
+        leg.orderQty = QStringLiteral("1");
+        leg.orderType = QStringLiteral("2");
+        leg.side = QStringLiteral("1");
+        leg.openClose = QStringLiteral("1");
+        leg.straddle = QStringLiteral("1");
+        leg.price = QStringLiteral("50.000");
+        leg.orderExpireType = QStringLiteral("3");
+        WebService *client = app->service();
+        const OptionalText id = runOnWorker([&] {
+            NSCustomResult r;
+            return client->executeNormalOrder(leg, r, QStringLiteral("test"));
+        });
+        return id && !id->isEmpty() && listed(*id);
+    }
+
+    // True once the order list holds the order.
+    bool listed(const QString &id) const
+    {
+        DataProvider *cache = app->dataProvider();
+        return bool(testsupport::waitFor(
+            [cache, id] {
+                for (const auto &o : cache->getSoftArrOrderListForUpdatingUI())
+                    if (o && o->orderId == OptionalText(id))
+                        return true;
+                return false;
+            },
+            10000));
+    }
+
+    // The content of the selected tab's screen of the type, opened when it is
+    // not there yet.
+    static NSBaseViewController *screenOfType(MainWinCtr *window, int type)
+    {
+        const auto find = [window, type]() -> NSBaseViewController * {
+            for (const ScreenInfoPtr &info : window->tabs().getSelectedTabContent()->arrScreenInfo())
+                if (TabContentView::checkNotNullScreenInfo(info.get())
+                    && info->screen->screenSetting()->screenType == type)
+                    return info->screen->contentCtr();
+            return nullptr;
+        };
+        if (!find())
+            window->answers().openScreenOfType(type);
+        NSBaseViewController *screen = nullptr;
+        EXPECT_TRUE(testsupport::waitFor(
+            [&] { return (screen = find()) != nullptr && screen->isVisible() && screen->isLoaded(); }, 10000));
+        return screen;
     }
 
     std::unique_ptr<AppDelegate> app;

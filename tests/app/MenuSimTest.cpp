@@ -11,11 +11,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "account/ChangeMailCtrl.h"
+#include "account/PasswordChangeWinCtrl.h"
+#include "account/PaymentDlgCtrl.h"
+#include "account/RealTimePaymentInputDlg.h"
+#include "account/TargetMailSettingListWinCtrl.h"
+#include "account/TradeReportDlgCtrl.h"
 #include "app/MainWindowSimFixture.h"
 #include "core/settings/QuitSetting.h"
 #include "menu/ExitConfirmDlg.h"
 #include "menu/MainMenuCtr.h"
 #include "menu/SessionEndConfirmDlg.h"
+#include "mainwindow/HoverButton.h"
+#include "mainwindow/MainWinAnswers.h"
+#include "positions/PackageOrderWinCtrl.h"
 #include "quickorder/QuickOrderLargeWinCtrl.h"
 #include "support/TestOutput.h"
 #include "support/TextFit.h"
@@ -80,6 +89,32 @@ TEST_F(MenuSimTest, TheQuickOrderItemsOpenTheirLayoutsTheLargeOneToo)
     endSession();
 }
 
+// With the session's areas installed the package-order item and the
+// toolbar's button are enabled, and each opens the one package window.
+TEST_F(MenuSimTest, ThePackageOrderItemAndButtonOpenThePackageWindow)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    QAction *item = app->mainMenuCtr()->itemWithTag(MainMenuCtr::kMenuPackageOrder, 711);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    HoverButton *button = window->toolbarButtons().at(2);
+    EXPECT_EQ(button->objectName(), QStringLiteral("toolbar_packageOrder"));
+    EXPECT_TRUE(button->isEnabled());
+    item->trigger();
+    QPointer<PackageOrderWinCtrl> opened = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(waitFor([&] { return opened->isVisible(); }));
+    // The button brings no second one.
+    window->answers().openPackageOrderScreen();
+    EXPECT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), opened.data());
+    opened->close();
+    ASSERT_TRUE(waitFor([&] { return !opened; }));
+    window->answers().openPackageOrderScreen();
+    EXPECT_TRUE(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl());
+    PackageOrderWinCtrl::getStaticPackageOrderWinCtrl()->close();
+}
+
 // Ctrl+Q on the main window is the quit item: the confirmation asks, and
 // quitting logs the session out at the service and ends the program.
 TEST_F(MenuSimTest, TheQuitKeyAsksThenLogsOutAndEnds)
@@ -102,6 +137,60 @@ TEST_F(MenuSimTest, TheQuitKeyAsksThenLogsOutAndEnds)
     EXPECT_TRUE(m_relauncher.launches().isEmpty());
     endSession();
     EXPECT_EQ(logoutRequests(), 1);
+}
+
+// The account items are enabled once the account area answers, and each
+// opens its window over the main window (its request at the service first
+// for the real-time transfer).
+TEST_F(MenuSimTest, TheAccountItemsOpenTheirWindows)
+{
+    MainWinCtr *window = logIn();
+    ASSERT_NE(window, nullptr);
+    MainMenuCtr *menu = app->mainMenuCtr();
+    struct Item
+    {
+        qint64 tag;
+        std::function<void(bool &)> answer;
+    };
+    const QList<Item> items = {
+        {5552,
+         [](bool &seen) {
+             whenDialogShown<PaymentDlgCtrl>([&seen](PaymentDlgCtrl *d) {
+                 seen = true;
+                 d->actClose();
+             });
+         }},
+        {5771,
+         [](bool &seen) {
+             whenDialogShown<TradeReportDlgCtrl>([&seen](TradeReportDlgCtrl *d) {
+                 seen = true;
+                 d->btnClose();
+             });
+         }},
+        {5551,
+         [](bool &seen) {
+             whenDialogShown<RealTimePaymentInputDlg>([&seen](RealTimePaymentInputDlg *d) {
+                 seen = true;
+                 d->btnCancel();
+             });
+         }},
+    };
+    for (const Item &item : items) {
+        SCOPED_TRACE(item.tag);
+        QAction *action = menu->itemWithTag(MainMenuCtr::kMenuReceiptTransfer, item.tag);
+        if (!action)
+            action = menu->itemWithTag(MainMenuCtr::kMenuSearchReport, item.tag);
+        if (!action)
+            action = menu->itemWithTag(MainMenuCtr::kMenuSetting, item.tag);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        bool seen = false;
+        item.answer(seen);
+        action->trigger();
+        EXPECT_TRUE(waitFor([&seen] { return seen; }));
+    }
+    EXPECT_EQ(requestsTo(QStringLiteral("bondTransferService/getBondTransferInfo")), 1);
+    endSession();
 }
 
 // Every title of the bar shows (none behind "»") at the default width in

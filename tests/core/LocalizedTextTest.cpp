@@ -9,6 +9,7 @@
 #include "core/PullErrorTable.h"
 #include "core/StoreTestSupport.h"
 #include "core/StringsTable.h"
+#include "core/settings/TabSetting.h"
 
 namespace {
 
@@ -473,4 +474,55 @@ TEST(StringTables, NameEachKeyOnce)
         }
         EXPECT_GT(seen.size(), 100) << name;
     }
+}
+
+// A tab made with its default name shows it in the language of the day,
+// whichever language it was made in; a name the user gave stays as given.
+TEST_F(StoreTest, ATabsDefaultNameFollowsTheLanguageAndAGivenNameStays)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    ASSERT_NE(store, nullptr);
+    const QString ja = localizedStringForLanguage(QStringLiteral("MW_tabDefault"), 0);
+    const QString en = localizedStringForLanguage(QStringLiteral("MW_tabDefault"), 1);
+    ASSERT_NE(ja, en);
+    struct Case
+    {
+        int languageMade, languageShown;
+        OptionalText given;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, 1, std::nullopt, en},
+        {1, 0, std::nullopt, ja},
+        {1, 1, std::nullopt, en},
+        {0, 1, QStringLiteral("FX"), QStringLiteral("FX")},
+        {1, 0, QStringLiteral("チャート"), QStringLiteral("チャート")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.languageMade << " to " << c.languageShown);
+        store->setLanguageType(c.languageMade);
+        auto tab = TabSetting::initWithDefault();
+        if (c.given)
+            tab->tabName = c.given;
+        store->setLanguageType(c.languageShown);
+        EXPECT_EQ(tab->shownName(), c.shown);
+    }
+}
+
+// One term for one thing: the texts that speak of 両建 in Japanese name it
+// "cross" in English (a tooltip may explain it), never "hedge" beside it.
+TEST(StringTables, CrossOrdersHaveOneEnglishTerm)
+{
+    const auto ja = resourceTable(":/localizable-ja.strings");
+    const auto en = resourceTable(":/localizable-en.strings");
+    int named = 0;
+    for (auto it = ja.cbegin(); it != ja.cend(); ++it) {
+        if (!it.value().contains(QStringLiteral("両建")) || !en.contains(it.key()))
+            continue;
+        const QString english = en.value(it.key());
+        named += english.contains(QStringLiteral("ross"));
+        EXPECT_FALSE(english.contains(QStringLiteral("hedg"), Qt::CaseInsensitive))
+            << qPrintable(it.key()) << ": " << qPrintable(english);
+    }
+    EXPECT_GT(named, 10);
 }

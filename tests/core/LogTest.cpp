@@ -160,10 +160,16 @@ TEST_F(LogTest, LinesCarryTheTimeOfDayAndAbsentTextsQueueNothing)
 
     writeLog(QString(), QStringLiteral("Corvane 1.0.0"), true);
     writeLog(QStringLiteral("Load: "), QStringLiteral("/tmp/a b.plist"), true);
+    // A pushed frame ends in the service's line break: still one line, with
+    // no empty one after it; a break inside stays.
+    writeLog(QStringLiteral("Push response: "), QStringLiteral("{\"kind\":\"BCN\"}\r\n"), true);
+    writeLog(QStringLiteral("Push response: "), QStringLiteral("{}\n{}\n"), true);
     flushLogQueue();
     const QString text = readAll(mainLog());
-    static const QRegularExpression lines(
-        QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] Corvane 1\\.0\\.0\\n\\[\\d\\d:\\d\\d:\\d\\d\\] Load: /tmp/a b\\.plist\\n$"));
+    static const QRegularExpression lines(QStringLiteral(
+        "^\\[\\d\\d:\\d\\d:\\d\\d\\] Corvane 1\\.0\\.0\\n\\[\\d\\d:\\d\\d:\\d\\d\\] Load: /tmp/a b\\.plist\\n"
+        "\\[\\d\\d:\\d\\d:\\d\\d\\] Push response: \\{\"kind\":\"BCN\"\\}\\n"
+        "\\[\\d\\d:\\d\\d:\\d\\d\\] Push response: \\{\\}\\n\\{\\}\\n$"));
     EXPECT_TRUE(lines.match(text).hasMatch()) << qPrintable(text);
 }
 

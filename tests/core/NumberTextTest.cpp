@@ -176,3 +176,47 @@ TEST(NumberText, FixedTextNextToHalvesAgreesWithTheCLibrary)
 }
 
 } // namespace
+
+// The transfer amounts a user types: grouping goes, the rest must be digits
+// alone of a value from 1 to 2^63 - 1, sent as the value's own text.
+TEST(NumberText, ATypedTransferAmountIsDigitsAloneOfAPositive64BitValue)
+{
+    using K = TypedAmount;
+    struct Case
+    {
+        const char *typed;
+        TypedAmount::Kind kind;
+        const char *text;
+    } const cases[] = {
+        {"1,000,000", K::Valid, "1000000"},
+        {"  500\t", K::Valid, "500"},
+        {"0500", K::Valid, "500"},
+        {",1,", K::Valid, "1"},
+        {"2147483648", K::Valid, "2147483648"},                   // 2^31 is no limit
+        {"9223372036854775807", K::Valid, "9223372036854775807"}, // 2^63 - 1
+        {"9,223,372,036,854,775,808", K::TooLarge, ""},           // 2^63
+        {"99999999999999999999999", K::TooLarge, ""},
+        {"", K::Missing, ""},
+        {"   ", K::Missing, ""},
+        {"0", K::Missing, ""},
+        {"000", K::Missing, ""},
+        {"-100", K::Missing, ""},
+        {"+100", K::Missing, ""},
+        {"100.5", K::Missing, ""},
+        {"100.0", K::Missing, ""},
+        {"1 000", K::Missing, ""},
+        {"1e3", K::Missing, ""},
+        {"12\x01"
+         "3",
+         K::Missing, ""},
+        {"\xef\xbc\x91\xef\xbc\x92", K::Missing, ""}, // full-width digits
+        {"١٢", K::Missing, ""},                       // other scripts' digits
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedAmount amount = typedAmount(QString::fromUtf8(c.typed));
+        EXPECT_EQ(amount.kind, c.kind);
+        EXPECT_EQ(amount.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(amount.value, amount.kind == K::Valid ? QString::fromLatin1(c.text).toLongLong() : 0);
+    }
+}

@@ -225,6 +225,31 @@ TEST_F(StoreTest, UnreadableFileFailsTheStoreAndIsMovedAsideIntact)
     EXPECT_EQ(SettingInfo::moveUnreadableFileAside(), std::nullopt);     // nothing left to move
 }
 
+// A save killed between writing its temporary file and renaming it leaves
+// the temporary beside the file, which stays whole: the next start removes
+// it, and nothing else beside the file.
+TEST_F(StoreTest, TemporariesOfASaveCutShortAreRemovedAtTheNextStart)
+{
+    ASSERT_NE(reopen(), nullptr);
+    ASSERT_TRUE(SettingInfo::getSettingInfo()->saveSettingsToFile());
+    const QByteArray whole = readBytes(filePath());
+    const QString left = filePath() + QStringLiteral(".aZ09xY");
+    const QStringList kept = {filePath() + QStringLiteral(".broken-20261228120000"),
+                              filePath() + QStringLiteral(".abc"), filePath() + QStringLiteral(".abcdefg"),
+                              filePath() + QStringLiteral(".ab-def"),
+                              QFileInfo(filePath()).absolutePath() + QStringLiteral("/other.plist.aZ09xY")};
+    for (const QString &path : QStringList{left} + kept) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+        f.write(whole.left(whole.size() / 2));
+    }
+    ASSERT_NE(reopen(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_EQ(readBytes(filePath()), whole);
+}
+
 TEST_F(StoreTest, AFileThatIsNoDictionaryFailsTheStore)
 {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());

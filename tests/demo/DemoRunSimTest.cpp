@@ -5,6 +5,7 @@
 // stops the clients it started and the service.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -119,4 +120,26 @@ TEST(DemoRunSimTest, AnInterruptedDemoStopsTheRelaunchedClientAndTheService)
     EXPECT_FALSE(somethingListensOn(port)) << "the service still runs after the demo";
     if (processRuns(relaunched))
         ::kill(pid_t(relaunched), SIGKILL);
+}
+
+// Without a display the demo says what it needs before it installs or
+// builds anything (the client would fail to open its window at the end).
+TEST(DemoScript, WithoutADisplayItSaysSoBeforeItBuilds)
+{
+    QTemporaryDir dir;
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    const QString build = dir.filePath(QStringLiteral("build"));
+    env.insert(QStringLiteral("CVN_BUILD_DIR"), build);
+    demo.setProcessEnvironment(env);
+    demo.start(QStringLiteral(CVN_SOURCE_DIR "/scripts/demo.sh"), {});
+    ASSERT_TRUE(demo.waitForFinished(20000));
+    EXPECT_EQ(demo.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(demo.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("no display"))) << qPrintable(said);
+    EXPECT_TRUE(said.contains(QStringLiteral("xvfb-run"))) << qPrintable(said);
+    EXPECT_TRUE(QString::fromLocal8Bit(demo.readAllStandardOutput()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(build));
 }

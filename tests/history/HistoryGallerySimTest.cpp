@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "HistoryTestSupport.h"
@@ -104,6 +105,11 @@ protected:
         ASSERT_TRUE(testsupport::waitFor([&] { return screen.resultsShown() == 1; }));
         EXPECT_GT(screen.contentTable()->rowCount(), 0);
         EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(&screen)), QString());
+        // "Caption:text" in Japanese, "Caption: text" in English.
+        const QString line = screen.lblDuration()->text();
+        const qsizetype colon = line.indexOf(u':');
+        ASSERT_GT(colon, 0) << qPrintable(line);
+        EXPECT_EQ(line.at(colon + 1) == u' ', language == 1) << qPrintable(line);
         save(screen, name, theme, language);
     }
 

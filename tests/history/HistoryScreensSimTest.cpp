@@ -416,14 +416,17 @@ TEST_F(HistoryScreensSimTest, CsvOfThePageShownInTheChosenEncoding)
                   encoding == platform::TextEncoding::UnicodeStringEncoding ? 1 : 0);
         EXPECT_EQ(bytes.count('\n'), rows.size());
     }
-    // A file that cannot be written: a box names it, nothing is left.
+    // A file that cannot be written: a box names it in the user's words (the
+    // file's name, not the whole path, which goes to the log), nothing is left.
     const QString bad = dir.filePath(QStringLiteral("no-such-folder/orders.csv"));
     HistoryListScreen::setCsvSavePanelForTesting([&](QWidget *) {
         return HistoryListScreen::CsvTarget{bad, platform::TextEncoding::UTF8StringEncoding};
     });
     screen->btn_CSVOutput();
     ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
-    EXPECT_TRUE(boxes.boxes().at(0).message.contains(bad));
+    EXPECT_TRUE(boxes.boxes().at(0).message.startsWith(localizedString(QStringLiteral("PLS_CSV_Write_Error"))));
+    EXPECT_TRUE(boxes.boxes().at(0).message.contains(QStringLiteral("orders.csv")));
+    EXPECT_FALSE(boxes.boxes().at(0).message.contains(dir.path()));
     EXPECT_FALSE(QFile::exists(bad));
     // Cancelled: nothing.
     boxes.clear();

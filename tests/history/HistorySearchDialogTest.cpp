@@ -328,3 +328,24 @@ TEST_F(HistorySearchDialogTest, EveryPopupTakesTheSameFontSize)
          {dialog->popSearchingHistory(), dialog->popDurationBox(), dialog->popDealingType(), dialog->popSellBuyType()})
         EXPECT_DOUBLE_EQ(popup->font().pointSizeF(), size) << popup->currentText().toStdString();
 }
+
+// The greyed date fields of a period by name show the days it searches:
+// the month's first to its last day for "this month", the day for "today".
+TEST_F(HistorySearchDialogTest, TheGreyedDateFieldsShowThePeriodChosen)
+{
+    struct Case
+    {
+        int period;
+        QDate from, to;
+    };
+    const Case cases[] = {{1, QDate(2024, 2, 1), QDate(2024, 2, 29)}, {2, QDate(2024, 2, 10), QDate(2024, 2, 10)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.period);
+        auto dialog = newSearch(Dialog::Dealing);
+        choose(dialog->popDurationBox(), c.period, [&] { dialog->popDuration(); });
+        ASSERT_TRUE(dialog->dateFrom()->dateValue());
+        ASSERT_TRUE(dialog->dateTo()->dateValue());
+        EXPECT_EQ(dialog->dateFrom()->dateValue()->date(), c.from);
+        EXPECT_EQ(dialog->dateTo()->dateValue()->date(), c.to);
+    }
+}

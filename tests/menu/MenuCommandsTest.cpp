@@ -17,6 +17,7 @@
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/dialogs/ConfirmDlgCtrl.h"
 #include "ui/design/DesignSettingWinCtrl.h"
+#include "ui/theme/ColorDataBases.h"
 
 using namespace menutest;
 using tabtest::whenShown;
@@ -270,4 +271,18 @@ TEST_F(MenuCommandsTest, TheOrderSettingsWindowIsRefusedWhileTheAmountSettlement
     choose(511, 5110);
     menu->commands().openOrderSettingScreenWithInitialViewCtrlIdx(12);
     EXPECT_EQ(pages, (QList<int>{0, 12}));
+}
+
+// The logout confirmation's choices are drawn as every other radio button:
+// on the blue theme's dark face, so that the unchosen one never shows the
+// style's white disc beside the chosen one.
+TEST(LogoutConfirmLook, TheChoicesTakeTheThemesIndicatorFace)
+{
+    ColorDataBases::loadColorDatabasesWithThemeName(QStringLiteral("blue"));
+    const QColor face = *ColorDataBases::ratePanelTextFieldBackground();
+    LogoutConfirmDlgCtrl dialog;
+    for (QRadioButton *cell : {dialog.saveCell(), dialog.notSaveCell()})
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            EXPECT_EQ(cell->palette().color(group, QPalette::Base), face) << int(group);
+    ColorDataBases::reset();
 }

@@ -191,6 +191,21 @@ TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
                                       language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
         EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
     };
+    // The labels and check boxes on a screen's frame read on it (while
+    // enabled: a search under way dims them on purpose).
+    const auto expectCaptionsRead = [](QWidget &screen) {
+        const QImage picture = screen.grab().toImage();
+        int read = 0;
+        for (QWidget *w : screen.findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(&screen) || !w->isEnabled())
+                continue;
+            if (const auto seen = testsupport::captionColours(picture, &screen, w)) {
+                ++read;
+                EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
+            }
+        }
+        EXPECT_GT(read, 0);
+    };
     for (int shot = 0; shot < 4; ++shot) {
         const int theme = shot / 2;
         language = shot % 2;
@@ -209,16 +224,9 @@ TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
             save(news, QStringLiteral("screen"), theme);
             const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(&news);
             EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
-            // The labels and check boxes on the frame read on it (while
-            // enabled: a search under way dims them on purpose).
-            const QImage picture = news.grab().toImage();
-            for (QWidget *w : news.findChildren<QWidget *>()) {
-                if (!w->isVisibleTo(&news) || !w->isEnabled())
-                    continue;
-                if (const auto seen = testsupport::captionColours(picture, &news, w)) {
-                    EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
-                }
-            }
+            expectCaptionsRead(news);
+            // The sources button in the size of the buttons beside it.
+            EXPECT_EQ(news.buttonEditDistribution()->font().pointSizeF(), news.searchBtn()->font().pointSizeF());
             news.closeScreen();
         }
         {
@@ -272,10 +280,12 @@ TEST_F(MarketListsSimTest, GalleryOfTheAreaInBothThemes)
         }
         {
             TradeConditionListViewCtr conditions;
+            setBackgroundColour(&conditions, ColorDataBases::colorTheme());
             conditions.resize(700, 420);
             conditions.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&conditions));
             save(conditions, QStringLiteral("trading-conditions"), theme);
+            expectCaptionsRead(conditions);
             conditions.closeScreen();
         }
     }

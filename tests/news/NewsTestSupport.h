@@ -22,9 +22,11 @@
 #include "mainwindow/api/ShellRequests.h"
 #include "platform/Bundle.h"
 #include "push/DataProvider.h"
+#include "support/RecordingBrowser.h"
 #include "support/SimProcess.h"
 #include "support/BoxWatcher.h"
 #include "support/Wait.h"
+#include "support/WindowAreaServices.h"
 #include "ui/design/DesignSettingData.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/kit/BrowserUrl.h"
@@ -36,56 +38,13 @@ namespace newstest {
 
 using testsupport::BoxWatcher;
 using testsupport::SeenBox;
+using testsupport::RecordingBrowser;
 
-// Where the browser would have been sent (any thread).
-class RecordingBrowser
-{
-public:
-    RecordingBrowser()
-    {
-        BrowserUrl::setOpenerForTesting([this](const QUrl &url) {
-            QMutexLocker lock(&m_mutex);
-            m_urls.append(url);
-            return true;
-        });
-    }
-    ~RecordingBrowser() { BrowserUrl::setOpenerForTesting({}); }
-    QList<QUrl> urls() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_urls;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QList<QUrl> m_urls;
-};
-
-class TestServices : public SessionServices, public ShellRequests
-{
-public:
-    WebService *service() override { return client; }
-    QWidget *window() override { return mainWindow; }
-    static void install(TestServices *services)
-    {
-        setSessionServices(services);
-        setShellRequests(services);
-    }
-    WebService *client = nullptr;
-    QWidget *mainWindow = nullptr;
-};
+using testsupport::TestServices;
 
 inline void loadTheme(int themeType)
 {
-    static int current = 0;
-    current = themeType;
-    UiSettingsHooks hooks = uiSettingsHooks();
-    hooks.themeType = [] { return current; };
-    setUiSettingsHooks(hooks);
-    ColorDataBases::reset();
-    ColorDataBases::loadColorDatabasesWithThemeName(themeType == 0 ? QStringLiteral("blue") : QStringLiteral("white"));
-    DesignSettingData::reset();
-    ImageSellBuyManager::applyColorForImageSellBuy();
+    testsupport::loadTheme(themeType);
 }
 
 // demo01 signed in, the pairs in the data cache.

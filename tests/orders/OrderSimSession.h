@@ -210,9 +210,11 @@ public:
     void setExecutions(const QString &mode) const { ASSERT_TRUE(m_sim->setExecutions(mode)); }
     void releaseHeld() const { m_sim->releaseHeldExecutions(); }
     int heldReplies() const { return m_sim->heldReplies(); }
-    void fault(const QString &path, const QString &mode, const QString &result = QString()) const
+    // count 0: every request until the test ends.
+    void fault(const QString &path, const QString &mode, const QString &result = QString(), int count = 1,
+               const QString &message = QString()) const
     {
-        ASSERT_TRUE(m_sim->armFault(path, mode, {result, QString()}));
+        ASSERT_TRUE(m_sim->armFault(path, mode, {result, message, count}));
     }
 
     // ---- Order settings ----

@@ -1,7 +1,11 @@
 // The time-specified, OCO, IFD, IFO and streaming pages in the order
 // window, each with its sections open, drawn in both themes and both
 // languages to the tests' output folder; every text of the window fits.
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -11,10 +15,12 @@
 #include "orders/IfDoneOrderTypeViewCtrl.h"
 #include "orders/IfOcoOrderTypeViewCtrl.h"
 #include "orders/OcoOrderTypeViewCtrl.h"
+#include "orders/OrderTypeTabStrip.h"
 #include "orders/OrderWinCtrl.h"
 #include "orders/SettlementLegsBox.h"
 #include "orders/StreamingOrderTypeViewCtrl.h"
 #include "orders/TimeSpecifyOrderTypeViewCtrl.h"
+#include "ui/widgets/CustomContainerView.h"
 #include "ui/widgets/RadioMatrix.h"
 #include "support/TextFit.h"
 #include "support/Wait.h"
@@ -59,6 +65,23 @@ TEST_F(OrderTypePanelsGallerySimTest, EveryPageInBothThemesAndLanguages)
         ASSERT_TRUE(testsupport::waitFor([&] { return w->isVisible(); }));
         const auto draw = [&](const char *page) {
             processMainEvents(50);
+            // Every page starts right under its tab; the pip line of the
+            // pages that show one stands inside the page, over nothing else.
+            const OrderWinCtrl::Controls &ui = w->controls();
+            EXPECT_EQ(ui.containerView->y(), ui.orderTypeContainerView->geometry().bottom() + 1) << page;
+            if (ui.lblPipInfo->isVisible()) {
+                const QRect pip(ui.lblPipInfo->mapTo(w, QPoint(0, 0)), ui.lblPipInfo->size());
+                EXPECT_TRUE(QRect(ui.containerView->mapTo(w, QPoint(0, 0)), ui.containerView->size()).contains(pip))
+                    << page;
+                for (QWidget *control : ui.containerView->findChildren<QWidget *>()) {
+                    const bool shows = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
+                        || qobject_cast<QComboBox *>(control) || qobject_cast<QLineEdit *>(control);
+                    if (shows && control->isVisibleTo(w)) {
+                        EXPECT_FALSE(QRect(control->mapTo(w, QPoint(0, 0)), control->size()).intersects(pip))
+                            << page << ": " << control->metaObject()->className();
+                    }
+                }
+            }
             const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(w);
             EXPECT_TRUE(clipped.isEmpty()) << page << ": " << testsupport::describeClippedTexts(clipped).toStdString();
             rendercheck::saveAndCheck(w, QStringLiteral("OrderWinCtrl-%1-").arg(QLatin1String(page)) + name);

@@ -2,10 +2,12 @@
 // menu tags, the opening parameters, attached and detached, the main window
 // miniaturised, tooltips, the record saved with the settings and the
 // windows reopened from it at the next start.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include "core/WindowRegistry.h"
 #include "mainwindow/api/OrderRequests.h"
 #include "mainwindow/api/ScreenRequests.h"
+#include "mainwindow/api/SettingsRequests.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/NormalOrderTypeViewCtrl.h"
 #include "orders/OrderPageHost.h"
@@ -241,6 +244,28 @@ TEST_F(OrderWinCtrlShellSimTest, TooltipsFollowTheMenuSetting)
     w->controls().confirmScreen->click();
     EXPECT_EQ(w->controls().btnOrder->toolTip(), text("Order_Button_In_Confirm_State_Tooltip"));
     EXPECT_EQ(w->controls().btnOrder->text(), text("Order_Button_In_Confirm_State"));
+}
+
+TEST_F(OrderWinCtrlShellSimTest, TheGearsOrderSettingsItemFollowsTheSettingsFamily)
+{
+    // Without an order settings window the item would open nothing.
+    struct Settings : SettingsRequests
+    {
+        void openOrderSettingScreenWithInitialViewCtrlIdx(int index) override { pages.append(index); }
+        bool canOpenOrderSettings() const override { return true; }
+        QList<int> pages;
+    };
+    OrderWinCtrl *w = open();
+    ASSERT_TRUE(w);
+    QAction *item = w->controls().gearMenuItem1;
+    EXPECT_FALSE(item->isEnabled());
+    Settings settings;
+    setSettingsRequests(&settings);
+    const auto back = qScopeGuard([] { setSettingsRequests(nullptr); });
+    Q_EMIT w->controls().gearMenu->aboutToShow();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(settings.pages, QList<int>({0}));
 }
 
 TEST_F(OrderWinCtrlShellSimTest, TheSavedRecordReopensTheWindowAsItWas)

@@ -511,6 +511,12 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
         rendercheck::saveAndCheck(margin, QStringLiteral("MarginStatusViewCtrl-") + name);
         for (QWidget *w : std::initializer_list<QWidget *>{combined, orders, summary, margin})
             expectTextsFit(w);
+        // The margin status also at the size its frame opens with: the
+        // English formulas whole beside the figures.
+        margin->resize(785, 500);
+        processMainEvents(20);
+        expectTextsFit(margin);
+        margin->resize(1000, 500);
         // The summary box's caption reads on the frame's background.
         {
             const auto seen =
@@ -535,8 +541,23 @@ TEST_F(PositionsSimTest, GalleryEveryScreenAndItsDialogsInBothThemesAndLanguages
                     dialog = d;
             ASSERT_TRUE(dialog);
             processMainEvents(20);
-            rendercheck::saveAndCheck(dialog, QStringLiteral("OrderCancelConfirmDlg-") + name);
+            const QImage picture = rendercheck::saveAndCheck(dialog, QStringLiteral("OrderCancelConfirmDlg-") + name);
             expectTextsFit(dialog);
+            // Every cell's text reads on its row (none dimmed as if disabled).
+            QTableView *table = dialog->findChild<QTableView *>();
+            ASSERT_TRUE(table);
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                const QModelIndex index = table->model()->index(0, c);
+                if (table->isColumnHidden(c) || index.data().toString().isEmpty()
+                    || !table->viewport()->rect().contains(table->visualRect(index)))
+                    continue;
+                const QRect cell(table->viewport()->mapTo(dialog, table->visualRect(index).topLeft()),
+                                 table->visualRect(index).size());
+                const testsupport::TextColours seen = testsupport::textColoursIn(picture, cell);
+                EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                    << index.data().toString().toStdString() << ": " << seen.text.name().toStdString() << " on "
+                    << seen.background.name().toStdString();
+            }
             dialog->doCancel();
         }
         // The automatic settlement dialog.

@@ -11,7 +11,7 @@
 
 #include "RatesTestSupport.h"
 #include "core/settings/MarketCondition.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RateListModel.h"
 
 namespace {

@@ -1253,3 +1253,30 @@ TEST(RateListTableTest, ANewRateMarksItsChangedCellsAndEveryCellKeepsItsAlignmen
     EXPECT_EQ(model.data(model.index(0, pair)).toString(), QStringLiteral("USDJPY"));
     EXPECT_FALSE(model.data(model.index(5, bid), Qt::TextAlignmentRole).isValid());
 }
+
+// The largest text size: the columns at their default width grow with it
+// so that their rates read whole; a column the user sized keeps its width.
+TEST_F(RateListViewTest, DefaultColumnsFollowTheTextSizeAndASizedOneHolds)
+{
+    open();
+    TableCustom *t = screen->idTableView();
+    const int bid = column(QStringLiteral("bidRate"));
+    const int ask = column(QStringLiteral("askRate"));
+    ASSERT_GE(bid, 0);
+    ASSERT_GE(ask, 0);
+    t->horizontalHeader()->resizeSection(ask, 150); // the user's
+    const int bidBefore = t->columnWidth(bid);
+    int index = 4;
+    const UiSettingsHooks saved = uiSettingsHooks();
+    UiSettingsHooks hooks = saved;
+    hooks.menuFontSizeIndex = [&index] { return index; };
+    setUiSettingsHooks(hooks);
+    screen->changeFontSize();
+    EXPECT_GT(t->columnWidth(bid), bidBefore);
+    EXPECT_GE(t->columnWidth(bid), QFontMetrics(t->font()).horizontalAdvance(QStringLiteral("188.888")));
+    EXPECT_EQ(t->columnWidth(ask), 150);
+    index = 1;
+    screen->changeFontSize();
+    EXPECT_EQ(t->columnWidth(bid), bidBefore);
+    setUiSettingsHooks(saved);
+}

@@ -15,7 +15,7 @@
 #include "rates/LotFormatter.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RatePanelBackgroundView.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelFlippedView.h"

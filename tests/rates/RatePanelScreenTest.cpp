@@ -27,7 +27,7 @@
 #include "mainwindow/api/MDIDelegate.h"
 #include "rates/MyAnimateBevelView.h"
 #include "rates/MyCellView.h"
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 #include "rates/RatePanelBackgroundView.h"
 #include "rates/RatePanelColorTextField.h"
 #include "rates/RatePanelConfirmDialog.h"

@@ -150,10 +150,10 @@ TEST_F(LoginSimTest, EachFailureShowsItsTextAndTheWindowIsReadyAgain)
         EXPECT_TRUE(login->loginBtn->isEnabled());
         EXPECT_FALSE(login->progressView->isVisible());
         // Every error box shown is hidden again by the next attempt: the
-        // window grows by the box once, not once per failure, and the banner
-        // keeps its height.
-        EXPECT_EQ(login->height(), windowHeight + LoginWinCtrl::kErrorBoxHeight);
-        EXPECT_EQ(login->wvHTMLbanner->height(), bannerHeight);
+        // banner gives the box its room once, not once per failure, and the
+        // window keeps its size.
+        EXPECT_EQ(login->height(), windowHeight);
+        EXPECT_EQ(login->wvHTMLbanner->height(), bannerHeight - LoginWinCtrl::kErrorBoxHeight);
     }
     EXPECT_EQ(m_load.starts().size(), 0);
     // No main window yet: no session-ending box and no relaunch.

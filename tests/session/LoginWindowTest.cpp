@@ -161,27 +161,27 @@ TEST_F(LoginWindowTest, HiddenPopUpsMakeTheWindowOneRowLower)
     }
 }
 
-TEST_F(LoginWindowTest, ErrorBoxOpensBelowTheBannerOnceAndFitsAShortMessage)
+TEST_F(LoginWindowTest, ErrorBoxOpensInTheBannersRoomOnceAndFitsAShortMessage)
 {
     inEveryThemeAndLanguage([](LoginWinCtrl &w, int theme, int language) {
         const QRect banner = w.wvHTMLbanner->geometry();
-        const int height = w.height();
+        const QSize size = w.size();
         const QRect controls = w.bxComponent->geometry();
 
-        // Shown twice, it opens once: the banner keeps its height, the
-        // controls under it move down and the window grows by the box.
+        // Shown twice, it opens once: the banner gives up the lower part of
+        // its room to the box, and the window and the controls stay.
         w.showErrorTextBox();
         w.showErrorTextBox();
-        EXPECT_EQ(w.wvHTMLbanner->geometry(), banner);
-        EXPECT_EQ(w.height(), height + LoginWinCtrl::kErrorBoxHeight);
-        EXPECT_EQ(w.bxComponent->geometry(), controls.translated(0, LoginWinCtrl::kErrorBoxHeight));
+        EXPECT_EQ(w.wvHTMLbanner->geometry(), banner.adjusted(0, 0, 0, -LoginWinCtrl::kErrorBoxHeight));
+        EXPECT_EQ(w.size(), size);
+        EXPECT_EQ(w.bxComponent->geometry(), controls);
         const QRect box = w.errorScrollview->geometry();
-        EXPECT_GT(box.top(), banner.bottom());
-        EXPECT_LT(box.bottom(), w.bxComponent->geometry().top());
-        EXPECT_LE(w.loginBtn->geometry().bottom(), w.centralWidget()->height());
+        EXPECT_GT(box.top(), w.wvHTMLbanner->geometry().bottom());
+        EXPECT_LE(box.bottom(), banner.bottom());
         w.hideErorTextBox();
         w.hideErorTextBox();
-        EXPECT_EQ(w.height(), height);
+        EXPECT_EQ(w.size(), size);
+        EXPECT_EQ(w.wvHTMLbanner->geometry(), banner);
         EXPECT_EQ(w.bxComponent->geometry(), controls);
         EXPECT_FALSE(w.errorScrollview->isVisible());
 

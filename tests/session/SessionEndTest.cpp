@@ -210,6 +210,30 @@ TEST_F(SessionEndTest, RelaunchHandsTheCredentialsOverOnceAndNeverKeepsAnUnsaved
     EXPECT_TRUE(!saved || SettingInfo::decryptStoredText(*saved).value_or(QString()).isEmpty());
 }
 
+// A box of the service client opens over the window the user works in (a
+// quick-order window above the main window), not under it.
+TEST_F(SessionEndTest, AProcessingErrorBoxOpensOverTheActiveWindow)
+{
+    app->setMainWinCtr(&mainWin);
+    QWidget working;
+    working.resize(300, 200);
+    working.show();
+    working.activateWindow();
+    QApplication::setActiveWindow(&working);
+    ASSERT_TRUE(testsupport::waitFor([&] { return QApplication::activeWindow() == &working; }));
+    QWindow *over = nullptr;
+    QRect at;
+    whenDialogShown<AlertDlgCtrl>([&](AlertDlgCtrl *box) {
+        over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        at = box->frameGeometry();
+        box->actOk();
+    });
+    app->showParseJsonError(QStringLiteral("unreadable reply"));
+    EXPECT_EQ(over, working.windowHandle());
+    EXPECT_TRUE(at.contains(working.frameGeometry().center()) || working.frameGeometry().contains(at.center()));
+    app->setMainWinCtr(nullptr);
+}
+
 TEST_F(SessionEndTest, ProcessingErrorBoxIsShownOnceAndTheSessionGoesOn)
 {
     app->setMainWinCtr(&mainWin);

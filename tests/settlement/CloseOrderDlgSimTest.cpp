@@ -385,14 +385,6 @@ TEST_F(CloseOrderDlgSimTest, RefusalsBringTheWindowBackWithAMessage)
     EXPECT_FALSE(boxes.boxes()[0].informationIcon) << "a refusal keeps the warning icon";
     ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
 
-    // Without a reply (no text at all): never left hidden, a generic text.
-    boxes.clear();
-    session.fault(kExit, "empty");
-    w->btnOrder()->click();
-    ASSERT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(boxes.boxes()[0].message, text("CLO_ERR_ORDER_NOT_ACCEPTED"));
-    ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
-
     // The allowable spread: no box, the window back, the main window's alert
     // unless it was switched off.
     for (const bool alertOff : {false, true}) {
@@ -409,6 +401,53 @@ TEST_F(CloseOrderDlgSimTest, RefusalsBringTheWindowBackWithAMessage)
     }
     // The position is still open.
     EXPECT_TRUE(session.position(kUsdJpy, "1"));
+}
+
+// A settlement whose reply never came may have been dealt or not: it is not
+// sent again, the position is read again, and the box says what the service
+// holds. Only a position still open as it was, with nothing under a
+// settlement order, brings the window back for another try.
+TEST_F(CloseOrderDlgSimTest, WithoutAReplyThePositionIsReadAgainAndTheSettlementNeverSentTwice)
+{
+    struct Case
+    {
+        const char *name;
+        const char *fault; // "empty": not performed; "lost": performed, its reply lost
+        int closeType;     // 1 market, 2 limit
+        const char *message;
+        bool offeredAgain;
+    };
+    const Case cases[] = {
+        {"not performed", "empty", 1, "CLO_NO_REPLY_POSITION_OPEN", true},
+        {"a market settlement dealt", "lost", 1, "CLO_NO_REPLY_POSITION_SETTLED", false},
+        {"a limit settlement waiting", "lost", 2, "CLO_NO_REPLY_POSITION_ORDERED", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        const int sent = session.countOf(kExit);
+        // The limit on the USD/JPY buy, the market on the EUR/USD sell.
+        const bool limit = c.closeType == 2;
+        QPointer<CloseOrderDlgCtrl> w = limit ? open(2) : open(1, kEurUsd, "2");
+        ASSERT_TRUE(w);
+        if (limit)
+            typeInto(page<CloseOrderNormalViewCtrl>(w)->profitLimitStoplossCtrl()->txtRateValue(), price(bid() + 1));
+        session.fault(kExit, QString::fromLatin1(c.fault));
+        w->btnOrder()->click();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !boxes.boxes().isEmpty(); }));
+        EXPECT_EQ(boxes.boxes()[0].message, text(c.message));
+        EXPECT_NE(boxes.boxes()[0].message, text("CLO_ERR_ORDER_NOT_ACCEPTED"));
+        if (c.offeredAgain)
+            ASSERT_TRUE(testsupport::waitFor([&] { return w && w->isVisible() && !w->isBusy(); }));
+        else
+            ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+        processMainEvents(50);
+        EXPECT_EQ(session.countOf(kExit), sent + 1) << "sent once";
+        EXPECT_EQ(boxes.boxes().size(), 1);
+        if (w)
+            w->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+    }
 }
 
 // The dealt-price box: the text of "ORD_Confirm_message_normal" with the price.

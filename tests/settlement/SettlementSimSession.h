@@ -134,11 +134,17 @@ public:
     Calculation *calculation() override { return dispatch ? &dispatch->calculator() : nullptr; }
     QWidget *window() override { return mainWindow; }
     void showAllowableSpreadAlert(QWidget *) override { ++spreadAlerts; }
+    void reloadOrdersAndPositions() override
+    {
+        ++reloads;
+        SessionServices::reloadOrdersAndPositions();
+    }
 
     WebService *client = nullptr;
     PushManager *dispatch = nullptr;
     QWidget *mainWindow = nullptr;
     std::atomic<int> spreadAlerts{0};
+    std::atomic<int> reloads{0};
 };
 
 // The settlement windows' answer with its warning box counted.
@@ -258,12 +264,22 @@ public:
         platform::StandardFolders::setTestRoot(QString());
     }
 
-    // The orders and positions the service has now, into the data cache.
+    // The orders, positions and position summary the service has now, into
+    // the data cache.
     bool reload()
     {
         WebService *c = client.get();
         Calculation *calc = services.calculation();
-        return runOnWorker([&] { return OrdersAndPositionsSearch::reload(*c, cache, calc); });
+        const bool loaded = runOnWorker([&] { return OrdersAndPositionsSearch::reload(*c, cache, calc); });
+        const auto summary = runOnWorker([&] {
+            NSCustomResult e;
+            return c->getPositionSummary(e, QString());
+        });
+        if (summary)
+            cache.setSoftPositionSummaryForCalculating(*summary);
+        if (calc)
+            calc->reCalculatingPositionSummaryFirstLoad();
+        return loaded && summary;
     }
 
     // The cache's open position of the pair (code) and side, or null.
@@ -354,7 +370,10 @@ protected:
         mainWindow.resize(900, 700);
         mainWindow.show();
         session.services.mainWindow = &mainWindow;
+        configure();
     }
+    // The order settings a suite starts from (once the session runs).
+    virtual void configure() {}
     void TearDown() override
     {
         closeSettlementWindows();
@@ -363,8 +382,11 @@ protected:
     }
     static void closeSettlementWindows()
     {
+        static const QStringList settlementWindows{
+            QStringLiteral("CloseOrderDlg"), QStringLiteral("PackageCloseOrderDlg"),
+            QStringLiteral("CloseOrderFromPostionGatherDlg"), QStringLiteral("AllCloseOrderDlgCtrl")};
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("CloseOrderDlg"))
+            if (settlementWindows.contains(w->objectName()))
                 w->close();
         processMainEvents(30);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

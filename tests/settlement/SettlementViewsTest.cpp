@@ -26,6 +26,7 @@
 #include "settlement/CloseProfitLimitStopLossViewCtrl.h"
 #include "settlement/CloseProfitTrailViewCtrl.h"
 #include "settlement/RatePanelCtrl.h"
+#include "SettlementViewsFixture.h"
 #include "support/FakePairLookup.h"
 #include "support/Wait.h"
 #include "ui/widgets/TextStepperView.h"
@@ -37,53 +38,9 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-class SettlementViewsTest : public ::testing::Test
+class SettlementViewsTest : public SettlementViewsFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        platform::StandardFolders::setTestRoot(m_dir.path());
-        SettingInfo::resetSharedInstanceForTesting();
-        m_pairs.add(QStringLiteral("1"), QStringLiteral("USD/JPY"), QStringLiteral("10000"), QStringLiteral("3"));
-        m_pairs.add(QStringLiteral("9"), QStringLiteral("EUR/USD"), QStringLiteral("10000"), QStringLiteral("5"));
-        OrderSettings::setServicePairSource([] {
-            return QList<OrderSettings::ServicePair>{{QStringLiteral("1"), QStringLiteral("USD/JPY")},
-                                                     {QStringLiteral("9"), QStringLiteral("EUR/USD")}};
-        });
-        OrderSettings::resetSharedInstanceForTesting();
-        setDataProvider(&m_cache);
-        setRate("1", "USD/JPY", "110.000", "110.003");
-        setRate("9", "EUR/USD", "1.10000", "1.10002");
-        setServerDateTimeProvider([] { return OptionalText(QStringLiteral("2026.03.12.10.00.00")); });
-        m_settings = std::make_shared<OrderSettings>(*OrderSettings::getOrderSettings());
-        auto row = m_settings->getSettingsWithCurrencyCode(QStringLiteral("1"));
-        row->closeLimitMargin.setValueNum(50);
-        row->closeStoplossMargin.setValueNum(50);
-    }
-    void TearDown() override
-    {
-        setServerDateTimeProvider({});
-        setDataProvider(nullptr);
-        OrderSettings::setServicePairSource({});
-        OrderSettings::resetSharedInstanceForTesting();
-        SettingInfo::resetSharedInstanceForTesting();
-        platform::StandardFolders::setTestRoot(QString());
-    }
-    void setRate(const char *code, const char *pair, const char *bid, const char *ask)
-    {
-        DataProvider::RateList rows;
-        for (const auto &r : m_cache.getSoftArrRateListForCalculating())
-            if (r->symbolCode != QLatin1String(code))
-                rows.append(r);
-        auto rate = std::make_shared<PriceAndQuotationDtos>();
-        rate->symbolCode = QLatin1String(code);
-        rate->currpairText = QLatin1String(pair);
-        rate->bidRate = QLatin1String(bid);
-        rate->askRate = QLatin1String(ask);
-        rows.append(rate);
-        m_cache.setSoftArrRateListForCalculating(rows);
-    }
     static std::shared_ptr<const PositionSearchDtos> position(const char *code, const char *side, const char *price)
     {
         auto p = std::make_shared<PositionSearchDtos>();
@@ -109,11 +66,6 @@ protected:
         v->initRateValueWithBid(bid, ask, lots, excType);
         return v;
     }
-
-    QTemporaryDir m_dir;
-    FakePairLookup m_pairs;
-    DataProvider m_cache;
-    std::shared_ptr<OrderSettings> m_settings;
 };
 
 TEST_F(SettlementViewsTest, TheRateSubViewOpensAtTheDefaultDistanceAndLinksItsThreeInputs)

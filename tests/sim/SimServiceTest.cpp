@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTimeZone>
 #include <QUrl>
 #include <optional>
@@ -291,6 +292,70 @@ TEST_F(SimServiceTest, ChangingALimitToAMarketablePriceFillsIt)
     EXPECT_EQ(str(detail, "orderSearchDtosCnt"), u"3");
 }
 
+// The change records of one order: every key of the first and of the
+// follow-on legs, the named ones with their texts.
+QJsonObject changeRecord(bool first, const QMap<QString, QString> &named)
+{
+    QJsonObject r;
+    const QStringList keys = first
+        ? QStringList{"orderId",         "orderQty",        "openClose",    "orderExpireType",
+                      "orderExpireDate", "orderExpireTime", "orderPrice",   "triggerPrice",
+                      "adjPrice",        "activatePrice",   "repeatEndDate"}
+        : QStringList{"orderId",         "orderQty",   "openClose",    "orderExpireType", "orderExpireDate",
+                      "orderExpireTime", "orderPrice", "triggerPrice", "adjPrice",        "pipSpread"};
+    for (const QString &k : keys)
+        r.insert(k, named.value(k));
+    return r;
+}
+
+TEST_F(SimServiceTest, ABidAskStopLossIsAStopWhenChangedAndWhenPlacedByPips)
+{
+    const QString s = sim->login();
+    QJsonObject bidAsk = newOrderLeg("17", "1", {}, QStringLiteral("1"), QStringLiteral("2"));
+    bidAsk.insert(QStringLiteral("triggerPrice"), QStringLiteral("50.000"));
+    const QString bidAskId = str(
+        call(QStringLiteral("normalOrderService/executeNormalOrder"), {{QStringLiteral("inputOrderDto"), bidAsk}}, s),
+        "orderId");
+    ASSERT_FALSE(bidAskId.isEmpty());
+    // An IFD order at market settled by a bid/ask stop-loss 200 pips away:
+    // in force at once, its trigger at that distance.
+    QJsonObject entry = newOrderLeg("1", "1");
+    entry.insert(QStringLiteral("orderSubId"), QStringLiteral("4"));
+    QJsonObject done = newOrderLeg("17", "1", {}, QStringLiteral("1"), QStringLiteral("2"));
+    done.insert(QStringLiteral("orderSubId"), QStringLiteral("10"));
+    done.insert(QStringLiteral("openClose"), QStringLiteral("2"));
+    done.insert(QStringLiteral("pipSpread"), QStringLiteral("200"));
+    const QJsonObject placed = call(QStringLiteral("compositOrderService/executeCompositOrder"),
+                                    {{QStringLiteral("inputOrderDtoOfFirst"), entry},
+                                     {QStringLiteral("inputOrderDtoOfSecond"), done},
+                                     {QStringLiteral("inputOrderDtoOfThird"), newOrderLeg("", "")}},
+                                    s);
+    const QString ifdId = str(placed, "orderId");
+    ASSERT_FALSE(ifdId.isEmpty()) << str(placed, "message").toStdString();
+    const auto row = [&](const QString &id, const QString &subId) {
+        for (const QJsonValue &v : openOrders(s))
+            if (str(v.toObject(), "orderId") == id && str(v.toObject(), "orderSubId") == subId)
+                return v.toObject();
+        return QJsonObject();
+    };
+    const QJsonObject settling = row(ifdId, "10");
+    ASSERT_FALSE(settling.isEmpty());
+    EXPECT_FALSE(str(settling, "triggerPrice").isEmpty()) << "placed at its distance";
+    const auto change = [&](const QJsonObject &first) {
+        return str(call(QStringLiteral("orderCorrectService/correctOrder"),
+                        {{QStringLiteral("correctOrderDtoOfFirst"), first},
+                         {QStringLiteral("correctOrderDtoOfSecond"), changeRecord(false, {})}},
+                        s),
+                   "result");
+    };
+    // The bid/ask stop-loss's trigger moves when changed.
+    EXPECT_EQ(change(changeRecord(true, {{"orderId", bidAskId}, {"orderQty", "1"}, {"triggerPrice", "60.000"}})),
+              u"OK");
+    EXPECT_EQ(str(row(bidAskId, "1"), "triggerPrice"), u"60.000");
+    // The IFD order's first leg is dealt: changing it is refused.
+    EXPECT_EQ(change(changeRecord(true, {{"orderId", ifdId}, {"orderQty", "2"}})), u"WCDA_ORDER_0030");
+}
+
 TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
 {
     const QString s = sim->login();
@@ -326,10 +391,12 @@ TEST_F(SimServiceTest, SettlingAPositionAtMarketBooksItsProfitAndLoss)
     const QJsonObject deal = deals.value(QStringLiteral("contractSearchDtos")).toArray()[0].toObject();
     EXPECT_EQ(str(deal, "positionId"), str(pos, "positionId"));
     EXPECT_EQ(str(deal, "swapProfitLoss"), str(pos, "openSwapProfitLoss"));
-    // Still rates: the booked amount is the valuation the position showed.
-    EXPECT_EQ(str(deal, "settleProfitLoss"), str(pos, "unfixedYenProfitLoss"));
-    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(),
-              cashBefore + str(deal, "settleProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    // Still rates: the trading profit is the valuation the position showed,
+    // the settlement profit adds the swap, and that is what the cash books.
+    EXPECT_EQ(str(deal, "totalProfitLoss"), str(pos, "unfixedYenProfitLoss"));
+    EXPECT_EQ(str(deal, "settleProfitLoss").toLongLong(),
+              str(deal, "totalProfitLoss").toLongLong() + str(deal, "swapProfitLoss").toLongLong());
+    EXPECT_EQ(str(account(s), "cashAmount").toLongLong(), cashBefore + str(deal, "settleProfitLoss").toLongLong());
 }
 
 TEST_F(SimServiceTest, ASettlementAtMarketCanBeDealtLateOrOnlyWhenReleased)
@@ -486,6 +553,38 @@ TEST_F(SimServiceTest, FaultModesShapeTheNextReplyOnly)
     EXPECT_EQ(sim->post(QStringLiteral("sim/fault"), {{QStringLiteral("mode"), QStringLiteral("empty")}}).status, 400);
 }
 
+TEST_F(SimServiceTest, AFaultAfterSomeRequestsTakesTheOneInTheMiddle)
+{
+    const QString s = sim->login();
+    const QString order = QStringLiteral("normalOrderService/executeNormalOrder");
+    SimProcess::FaultSpec refuse;
+    refuse.result = QStringLiteral("WCDA_ORDER_0010");
+    refuse.after = 1;
+    ASSERT_TRUE(sim->armFault(order, QStringLiteral("result"), refuse));
+    SimProcess::FaultSpec lose;
+    lose.after = 2;
+    ASSERT_TRUE(sim->armFault(order, QStringLiteral("lost"), lose));
+    const int before = int(positions(s).size());
+    QStringList results;
+    for (int i = 0; i < 4; ++i)
+        results.append(
+            str(sim->post(QStringLiteral("fx/") + order,
+                          {{QStringLiteral("inputOrderDto"), newOrderLeg("1", "1")}, {QStringLiteral("sessionId"), s}})
+                    .json,
+                "result"));
+    // The second is refused; the third is placed but its reply lost (no
+    // envelope); the first and the fourth go through untouched.
+    EXPECT_EQ(results, (QStringList{"OK", "WCDA_ORDER_0010", QString(), "OK"}));
+    EXPECT_EQ(positions(s).size(), before + 3);
+    EXPECT_EQ(sim->countOf(order), 4);
+    EXPECT_EQ(sim->post(QStringLiteral("sim/fault"),
+                        {{QStringLiteral("path"), order},
+                         {QStringLiteral("mode"), QStringLiteral("lost")},
+                         {QStringLiteral("after"), -1}})
+                  .status,
+              400);
+}
+
 TEST_F(SimServiceTest, PendingDocumentsAreConsentedOnce)
 {
     const QJsonObject login = call(QStringLiteral("loginService/login"), SimProcess::loginBody("demo02", "demo-pass"), QString());
@@ -561,3 +660,16 @@ TEST_F(SimServiceTest, PagedListsCutPagesAndReportTotals)
 }
 
 } // namespace
+
+// Someone who starts the service by hand learns where it listens unless
+// told otherwise, and the other defaults, from its help.
+TEST(SimCommandLine, HelpShowsTheDefaultPortAndTheOtherDefaults)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(CVN_SIM_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    for (const char *said : {"default 18443", "default 1)", "default 500", "default 24"})
+        EXPECT_TRUE(help.contains(QLatin1String(said))) << said << "\n" << qPrintable(help);
+}

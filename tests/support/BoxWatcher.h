@@ -1,6 +1,7 @@
 #pragma once
 // A watcher that answers the message boxes as they come up: every alert box
-// (with or without a check box) and small warning box is closed with its OK
+// (with or without a check box) and warning box (small, medium, larger) is
+// closed with its OK
 // as soon as it is visible, and what it showed is kept. It polls from the
 // event loop, so it also answers boxes that run modally. A hold keeps the
 // boxes up until released.
@@ -12,6 +13,8 @@
 #include "platform/Types.h"
 #include "ui/dialogs/AlertCbDlgCtrl.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/dialogs/WarningLargerBox.h"
+#include "ui/dialogs/WarningMediumBox.h"
 #include "ui/dialogs/WarningSmallBox.h"
 
 namespace testsupport {
@@ -72,6 +75,14 @@ private:
             } else if (auto *warning = qobject_cast<WarningSmallBox *>(w)) {
                 m_boxes.append({textOrEmpty(warning->title()), textOrEmpty(warning->warning())});
                 warning->actBtnOkClick();
+            } else if (auto *medium = qobject_cast<WarningMediumBox *>(w)) {
+                // The text above and the text under, one line each.
+                m_boxes.append({textOrEmpty(medium->title()),
+                                textOrEmpty(medium->warningAbove()) + u'\n' + textOrEmpty(medium->warningUnder())});
+                medium->actBtnOkClick();
+            } else if (auto *larger = qobject_cast<WarningLargerBox *>(w)) {
+                m_boxes.append({textOrEmpty(larger->title()), textOrEmpty(larger->warning())});
+                larger->actBtnOkLargerBox();
             }
         }
     }

@@ -263,5 +263,7 @@ bool SimProcess::armFault(const QString &path, const QString &mode, const FaultS
         f.insert(QStringLiteral("message"), spec.message);
     if (spec.delayMs > 0)
         f.insert(QStringLiteral("delayMs"), spec.delayMs);
+    if (spec.after > 0)
+        f.insert(QStringLiteral("after"), spec.after);
     return post(QStringLiteral("sim/fault"), f).status == 200;
 }

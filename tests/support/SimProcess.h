@@ -84,13 +84,15 @@ public:
     bool holdSettlementDeals(int dealAfterMs) const;
     // Deals the held settlements now; how many.
     int releaseSettlementDeals() const;
-    // A fault for the next `count` requests of the path; false when refused.
+    // A fault for the next `count` requests of the path, once `after` of
+    // them have passed untouched; false when refused.
     struct FaultSpec
     {
         QString result;
         QString message;
         int count = 1;
         int delayMs = 0;
+        int after = 0;
     };
     bool armFault(const QString &path, const QString &mode, const FaultSpec &spec) const;
 

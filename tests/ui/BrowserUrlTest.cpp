@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include "core/LocalizedText.h"
 #include "support/Wait.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -69,5 +71,43 @@ TEST(BrowserUrlTest, ABrowserThatCannotBeOpenedIsSaidSo)
         return alert != nullptr;
     }));
     EXPECT_EQ(alert->lcAlertMesage(), localizedString(QStringLiteral("BrowserUrl_NotOpened")));
+    alert->actOk();
+}
+
+namespace {
+QStringList g_said;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_said.append(message);
+}
+} // namespace
+
+// A desktop without a browser: what Qt says of it on the console never
+// carries the address's token (a one-time page's address opens a session).
+TEST(BrowserUrlTest, WithoutABrowserTheConsoleNeverSeesTheToken)
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
+    const bool opened =
+        BrowserUrl::openInBrowser(QStringLiteral("https://example.com/sso/enter?token=S3CR3T-T0KEN&x=1"));
+    qInstallMessageHandler(before);
+    qputenv("PATH", path);
+    if (!browser.isNull())
+        qputenv("BROWSER", browser);
+    EXPECT_FALSE(opened);
+    for (const QString &said : std::as_const(g_said))
+        EXPECT_FALSE(said.contains(QStringLiteral("S3CR3T"))) << qPrintable(said);
+    AlertDlgCtrl *alert = nullptr;
+    ASSERT_TRUE(testsupport::waitFor([&alert] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *a = qobject_cast<AlertDlgCtrl *>(w); a && a->isVisible())
+                alert = a;
+        return alert != nullptr;
+    }));
     alert->actOk();
 }

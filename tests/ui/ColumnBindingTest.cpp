@@ -232,6 +232,37 @@ TEST_F(ColumnBindingTest, TheLayoutGoesIntoTheListSettingAndComesBackThroughTheA
     }
 }
 
+// A column at its default width fits its title whatever the language and
+// grows with the text size; one the user sized keeps its width.
+TEST_F(ColumnBindingTest, DefaultWidthsFitTheTitleAndFollowTheFontWhileSizedOnesHold)
+{
+    const QString longTitle = QStringLiteral("Settlement execution rate");
+    binding->setTitles({{"pair", "Pair"}, {"rate", longTitle}, {"qty", "Lots"}, {"time", "Time"}});
+    QFont font = header()->font();
+    font.setPointSize(12);
+    header()->setFont(font);
+    binding->setLayout(binding->allColumnsLayout());
+    const QFontMetrics metrics(font);
+    EXPECT_GE(width("rate"), metrics.horizontalAdvance(longTitle));
+    EXPECT_EQ(width("qty"), 60) << "a short title keeps the list's width";
+    binding->setLayout([&] {
+        ColumnLayout layout = binding->allColumnsLayout();
+        layout.find("time")->columnSelected->width = 95; // sized by the user
+        return layout;
+    }());
+    ASSERT_EQ(width("time"), 95);
+
+    // The largest text size: the defaults grow, the user's width holds.
+    font.setPointSize(22);
+    header()->setFont(font);
+    EXPECT_GE(width("qty"), 60 * 22 / 12);
+    EXPECT_GE(width("rate"), QFontMetrics(font).horizontalAdvance(longTitle));
+    EXPECT_EQ(width("time"), 95);
+    // What the list saves is still the default, so the next start follows
+    // the font in force then.
+    EXPECT_EQ(binding->layout().find("qty")->columnSelected->width, 60.0);
+}
+
 TEST(ColumnLayoutTest, ColumnsOfANewerVersionAreAddedOnceAndWithdrawnOnesLeave)
 {
     ColumnLayout layout = ColumnLayout::ofLists({ColumnLayout::entry("pair", 60, "Pair", false)},

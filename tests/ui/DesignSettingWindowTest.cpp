@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderCheck.h"
+#include "support/Contrast.h"
 #include "core/LocalizedText.h"
 #include "core/StoreTestSupport.h"
 #include "platform/NotificationCenter.h"
@@ -327,6 +328,24 @@ TEST_P(DesignSettingWindowRendering, RendersEveryPageInTheTheme)
         // The first row's swatch is drawn.
         const QColor first = well(win.currentView(), 0)->bgColor();
         EXPECT_TRUE(rendercheck::containsColour(image, first));
+        // Every column title reads on the header's face.
+        int titles = 0;
+        for (CVNTableHeaderView *header : win.findChildren<CVNTableHeaderView *>()) {
+            if (!header->isVisibleTo(&win))
+                continue;
+            for (int c = 0; c < header->count(); ++c) {
+                const auto cell = header->headerCell(c);
+                if (header->isSectionHidden(c) || !cell || !cell->textColor)
+                    continue;
+                const QRect section(header->mapTo(&win, QPoint(header->sectionViewportPosition(c), 0)),
+                                    QSize(header->sectionSize(c), header->height()));
+                const QColor face = testsupport::textColoursIn(image, section).background;
+                ++titles;
+                EXPECT_GE(testsupport::contrastRatio(*cell->textColor, face), testsupport::kReadableContrast)
+                    << cell->textColor->name().toStdString() << " on " << face.name().toStdString();
+            }
+        }
+        EXPECT_GT(titles, 0);
     }
 }
 

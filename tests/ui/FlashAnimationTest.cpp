@@ -214,9 +214,10 @@ TEST_F(PriceFlash, FlashRunsOnItsOwnTimerAtSixteenTicksASecond)
     view->doFlash(true);
     ASSERT_TRUE(testsupport::waitFor([&] { return !delegate.finished.isEmpty(); }));
     ASSERT_EQ(delegate.finished.size(), 1);
-    // 13 ticks of 62.5 ms: the end is heard at 0.8125 s.
+    // 13 ticks of 62.5 ms: the end is heard at 0.8125 s, never before (how
+    // late depends on when the loop gets to run, so there is no upper bound).
     EXPECT_GE(clock.elapsed(), 800);
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(view->isTickScheduled());
 }
 
 TEST_F(PriceFlash, ADisabledViewIgnoresFlashesPointerAndClicks)

@@ -93,7 +93,25 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_splitter2->hide();
     connect(m_splitter2, &CVNSplitView::subviewsResized, this, &ChartViewContainer::splitViewDidResizeSubviews);
 
-    // Bar-range controls (the drawing places them, see layoutValueBar).
+    buildRangeControls();
+    applyStartSettings(settings);
+    m_chart->updateAlertShapes();
+    m_chart->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
+    syncChart(m_chart);
+
+    loadAllLocalSetting();
+    initMenuPopup();
+
+    buildLoadingView(W, H);
+    observeMarkers();
+    m_load->isResetData = false;
+    layoutValueBar();
+    startThread();
+}
+
+void ChartViewContainer::buildRangeControls()
+{
+    // The drawing places them (layoutValueBar).
     m_valueBar = new QLabel(this);
     m_valueBar->setObjectName(QStringLiteral("valueBar"));
     m_valueBar->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -134,18 +152,23 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_decBut = makeStepButton("chart_minus", "chart_minus_click", "-");
     connect(m_incBut, &QToolButton::clicked, this, &ChartViewContainer::increaseCount);
     connect(m_decBut, &QToolButton::clicked, this, &ChartViewContainer::decreaseCount);
+}
 
+void ChartViewContainer::applyStartSettings(const std::shared_ptr<ChartSettings> &settings)
+{
+    // The loads read the sides and the interval under the lock.
+    const auto shareKinds = [this] {
+        platform::Locker l(*m_load->synchronizedCandleArr);
+        m_load->bid = m_bid;
+        m_load->ask = m_ask;
+        m_load->ashi = m_ashi;
+    };
     if (settings) {
         m_settings = settings;
         m_bid = settings->bid;
         m_ask = settings->ask;
         m_ashi = settings->ashi();
-        {
-            platform::Locker l(*lock);
-            m_load->bid = m_bid;
-            m_load->ask = m_ask;
-            m_load->ashi = m_ashi;
-        }
+        shareKinds();
         m_dataType = m_ashi ? 0 : 1;
         setCode(settings->code().value_or(QStringLiteral("2001")));
         setUnitCount(settings->unitCount);
@@ -168,12 +191,7 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
         m_settings->bid = true;
         m_settings->ask = false;
         m_settings->setAshi(m_ashi);
-        {
-            platform::Locker l(*lock);
-            m_load->bid = m_bid;
-            m_load->ask = m_ask;
-            m_load->ashi = m_ashi;
-        }
+        shareKinds();
         setCode(QStringLiteral("2001"));
         setUnitCount(100);
         m_priType = 0;
@@ -186,13 +204,10 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
             setTechType(slot, defaults[slot - 1]);
         }
     }
-    m_chart->updateAlertShapes();
-    m_chart->setMarginRight(m_settings->marginRight > 0 ? m_settings->marginRight : 63);
-    syncChart(m_chart);
+}
 
-    loadAllLocalSetting();
-    initMenuPopup();
-
+void ChartViewContainer::buildLoadingView(int W, int H)
+{
     m_loadingView = new NSViewWithoutMouseEvent(this);
     m_loadingView->setGeometry(0, 0, W, std::max(0, H - 30));
     m_loadingView->setAutoFillBackground(false);
@@ -201,7 +216,10 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     m_loadingText->setGeometry(1, 1, std::max(0, W - 2), std::max(0, H - 32));
     m_loadingView->raise();
     updateTooltipRect();
+}
 
+void ChartViewContainer::observeMarkers()
+{
     auto &center = platform::NotificationCenter::defaultCenter();
     const auto observe = [this, &center](const QString &name, void (ChartViewContainer::*handler)()) {
         QPointer<ChartViewContainer> self(this);
@@ -222,10 +240,6 @@ void ChartViewContainer::build(const QRectF &frame, std::shared_ptr<ChartSetting
     observe(kAlertFiredNotification, &ChartViewContainer::notificationAlertUpdated);
     observe(BROADCAST_NOTIFICATION_POSITION_UPDATED, &ChartViewContainer::notificationPositionUpdated);
     observe(BROADCAST_NOTIFICATION_ORDER_UPDATED, &ChartViewContainer::notificationOrderDataUpdated);
-
-    m_load->isResetData = false;
-    layoutValueBar();
-    startThread();
 }
 
 ChartViewContainer::~ChartViewContainer()

@@ -321,6 +321,13 @@ protected:
 private:
     friend class ChartLoadState;
     void build(const QRectF &frame, std::shared_ptr<ChartSettings> settings);
+    // The steps of build: the bar-range controls under the panes, the
+    // chart's kinds, pair and panes from its settings (the defaults
+    // without), the loading cover, the observers of the icons' lists.
+    void buildRangeControls();
+    void applyStartSettings(const std::shared_ptr<ChartSettings> &settings);
+    void buildLoadingView(int W, int H);
+    void observeMarkers();
     void layoutValueBar();
     void updateValueBar(const QString &text, const QFont &font, const QRectF &rect);
     QString valueBarText() const;
@@ -337,6 +344,8 @@ private:
     void setStartCountAndReDrawChart();
     void applyPercentArrayToUpper();
     void stackFromSavedFractions();
+    void restackLower(int n);
+    bool reshowLower(int n);
     void settleSplitters();
     void layoutLowerFromFractions(bool growForLast);
     void recordFractions();

@@ -149,9 +149,6 @@ void ChartViewContainer::drawChart()
         return;
     }
     const int n = m_numberOfTechChart;
-    const double t1 = m_splitter->dividerThickness();
-    const double t2 = m_splitter2->dividerThickness();
-
     if (!m_isLoadedFromSetting && m_settings->percentArray()) {
         m_isLoadedFromSetting = true;
         stackFromSavedFractions();
@@ -160,131 +157,147 @@ void ChartViewContainer::drawChart()
     }
 
     if (n != m_numberOfTechChartOld || m_printing) {
-        if (n < 1)
-            m_percentArray2.reset();
-        else
-            m_percentArray2 = QList<double>(n, 1.0 / n);
-        m_settings->setPercentArray2(m_percentArray2);
-        double kept = 0;
-        int keptCount = 0;
-        QList<ChartView *> wasInLower;
-        for (int slot = 1; slot <= 8; ++slot) {
-            ChartView *pane = m_techCharts[slot - 1];
-            if (!pane || pane->parent() != m_splitter2)
-                continue;
-            wasInLower.append(pane);
-            const int index = m_splitter2->indexOf(pane);
-            const double h = index >= 0 ? m_splitter2->sizes().value(index) : 0;
-            if (m_techTypes[slot - 1] != 0) {
-                kept += h;
-                ++keptCount;
-            }
-        }
-        QList<double> lastHeights;
-        for (ChartView *pane : wasInLower) {
-            const int index = m_splitter2->indexOf(pane);
-            lastHeights.append(index >= 0 ? m_splitter2->sizes().value(index) : 0);
-        }
-        for (ChartView *pane : wasInLower) {
-            pane->hide();
-            pane->setParent(this);
-        }
-        if (n >= 1 && m_splitter2->parent() != m_splitter) {
-            m_splitter->addWidget(m_splitter2);
-            m_splitter2->show();
-        }
-        const double S = m_splitter->height();
-        bool equal = false;
-        double H2 = 0;
-        if (n < 1) {
-            m_splitter2->hide();
-            m_splitter2->setParent(this);
-            m_splitter->adjustSubviews();
-        } else {
-            const double q = m_numberOfTechChartOld != 0 ? (kept + keptCount * t2) / S : 0;
-            const double f = 1 - ((n - keptCount) * 0.2 + q);
-            equal = f < 0.2;
-            double upper = roundHalfAway(S * std::max(f, 0.2));
-            H2 = S - upper - t1;
-            const int r = int(H2 - (n - 1) * t2) % n;
-            if (r != 0) {
-                if (double(r) / n < 0.5) {
-                    upper += r;
-                    H2 -= r;
-                } else {
-                    upper -= n - r;
-                    H2 += n - r;
-                }
-            }
-            m_splitter->setSizes({int(upper), int(H2)});
-        }
-        QList<int> heights;
-        const double h = roundHalfAway(0.2 * S - t1);
-        for (int slot = 1; slot <= 8; ++slot) {
-            ChartView *pane = m_techCharts[slot - 1];
-            if (!pane || m_techTypes[slot - 1] == 0)
-                continue;
-            m_splitter2->addWidget(pane);
-            pane->show();
-            const qsizetype before = wasInLower.indexOf(pane);
-            const double old = before >= 0 ? lastHeights.value(before) : 0;
-            if (equal)
-                heights.append(int((H2 - (n - 1) * t2) / n));
-            else
-                heights.append(int(before < 0 ? h : old));
-        }
-        if (n >= 1) {
-            m_splitter2->setSizes(heights);
-            settleSplitters();
-        }
-        double sum = 0;
-        for (int v : m_splitter2->sizes())
-            sum += v;
-        if (n >= 1) {
-            QList<double> shares;
-            for (int v : m_splitter2->sizes())
-                shares.append(quotient(v, sum));
-            m_percentArray2 = shares;
-            m_settings->setPercentArray2(m_percentArray2);
-        }
-        m_numberOfTechChartOld = n;
-    } else {
-        if (n == 0) {
-            addPaneToLoad(nullptr);
-            return;
-        }
-        QList<ChartView *> shown;
-        for (int slot = 1; slot <= 8; ++slot)
-            if (m_techCharts[slot - 1] && m_techTypes[slot - 1] != 0)
-                shown.append(m_techCharts[slot - 1]);
-        if (shown.isEmpty()) {
-            addPaneToLoad(nullptr);
-            return;
-        }
-        if (m_splitter->count() == 1) {
-            const int height = int(m_splitter->height() * m_splitter2Rate);
-            m_splitter2Rate = 0;
-            m_splitter->addWidget(m_splitter2);
-            m_splitter2->show();
-            m_splitter->setSizes({m_splitter->height() - height - int(t1), height});
-        }
-        const QList<int> slotsNow = m_splitter2->sizes();
-        for (ChartView *pane : m_techCharts) {
-            if (pane && pane->parent() == m_splitter2) {
-                pane->hide();
-                pane->setParent(this);
-            }
-        }
-        QList<int> heights;
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            m_splitter2->addWidget(shown[i]);
-            shown[i]->show();
-            heights.append(i < slotsNow.size() ? slotsNow[i] : (slotsNow.isEmpty() ? 100 : slotsNow.last()));
-        }
-        m_splitter2->setSizes(heights);
+        restackLower(n);
+    } else if (!reshowLower(n)) {
+        addPaneToLoad(nullptr);
+        return;
     }
     addPaneToLoad(nullptr);
     recordFractions();
+}
+
+// A new number of technical panes (or a print): the lower stack gets each
+// pane's last height (a new pane a fifth of the chart), or equal shares
+// where the price pane would keep less than a fifth.
+void ChartViewContainer::restackLower(int n)
+{
+    const double t1 = m_splitter->dividerThickness();
+    const double t2 = m_splitter2->dividerThickness();
+    if (n < 1)
+        m_percentArray2.reset();
+    else
+        m_percentArray2 = QList<double>(n, 1.0 / n);
+    m_settings->setPercentArray2(m_percentArray2);
+    double kept = 0;
+    int keptCount = 0;
+    QList<ChartView *> wasInLower;
+    for (int slot = 1; slot <= 8; ++slot) {
+        ChartView *pane = m_techCharts[slot - 1];
+        if (!pane || pane->parent() != m_splitter2)
+            continue;
+        wasInLower.append(pane);
+        const int index = m_splitter2->indexOf(pane);
+        const double h = index >= 0 ? m_splitter2->sizes().value(index) : 0;
+        if (m_techTypes[slot - 1] != 0) {
+            kept += h;
+            ++keptCount;
+        }
+    }
+    QList<double> lastHeights;
+    for (ChartView *pane : wasInLower) {
+        const int index = m_splitter2->indexOf(pane);
+        lastHeights.append(index >= 0 ? m_splitter2->sizes().value(index) : 0);
+    }
+    for (ChartView *pane : wasInLower) {
+        pane->hide();
+        pane->setParent(this);
+    }
+    if (n >= 1 && m_splitter2->parent() != m_splitter) {
+        m_splitter->addWidget(m_splitter2);
+        m_splitter2->show();
+    }
+    const double S = m_splitter->height();
+    bool equal = false;
+    double H2 = 0;
+    if (n < 1) {
+        m_splitter2->hide();
+        m_splitter2->setParent(this);
+        m_splitter->adjustSubviews();
+    } else {
+        const double q = m_numberOfTechChartOld != 0 ? (kept + keptCount * t2) / S : 0;
+        const double f = 1 - ((n - keptCount) * 0.2 + q);
+        equal = f < 0.2;
+        double upper = roundHalfAway(S * std::max(f, 0.2));
+        H2 = S - upper - t1;
+        const int r = int(H2 - (n - 1) * t2) % n;
+        if (r != 0) {
+            if (double(r) / n < 0.5) {
+                upper += r;
+                H2 -= r;
+            } else {
+                upper -= n - r;
+                H2 += n - r;
+            }
+        }
+        m_splitter->setSizes({int(upper), int(H2)});
+    }
+    QList<int> heights;
+    const double h = roundHalfAway(0.2 * S - t1);
+    for (int slot = 1; slot <= 8; ++slot) {
+        ChartView *pane = m_techCharts[slot - 1];
+        if (!pane || m_techTypes[slot - 1] == 0)
+            continue;
+        m_splitter2->addWidget(pane);
+        pane->show();
+        const qsizetype before = wasInLower.indexOf(pane);
+        const double old = before >= 0 ? lastHeights.value(before) : 0;
+        if (equal)
+            heights.append(int((H2 - (n - 1) * t2) / n));
+        else
+            heights.append(int(before < 0 ? h : old));
+    }
+    if (n >= 1) {
+        m_splitter2->setSizes(heights);
+        settleSplitters();
+    }
+    double sum = 0;
+    for (int v : m_splitter2->sizes())
+        sum += v;
+    if (n >= 1) {
+        QList<double> shares;
+        for (int v : m_splitter2->sizes())
+            shares.append(quotient(v, sum));
+        m_percentArray2 = shares;
+        m_settings->setPercentArray2(m_percentArray2);
+    }
+    m_numberOfTechChartOld = n;
+}
+
+// The same number of panes: the shown panes in slot order with the heights
+// the lower stack had; false when no pane is shown.
+bool ChartViewContainer::reshowLower(int n)
+{
+    const double t1 = m_splitter->dividerThickness();
+    if (n == 0)
+        return false;
+    QList<ChartView *> shown;
+    for (int slot = 1; slot <= 8; ++slot)
+        if (m_techCharts[slot - 1] && m_techTypes[slot - 1] != 0)
+            shown.append(m_techCharts[slot - 1]);
+    if (shown.isEmpty())
+        return false;
+    if (m_splitter->count() == 1) {
+        const int height = int(m_splitter->height() * m_splitter2Rate);
+        m_splitter2Rate = 0;
+        m_splitter->addWidget(m_splitter2);
+        m_splitter2->show();
+        m_splitter->setSizes({m_splitter->height() - height - int(t1), height});
+    }
+    const QList<int> slotsNow = m_splitter2->sizes();
+    for (ChartView *pane : m_techCharts) {
+        if (pane && pane->parent() == m_splitter2) {
+            pane->hide();
+            pane->setParent(this);
+        }
+    }
+    QList<int> heights;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        m_splitter2->addWidget(shown[i]);
+        shown[i]->show();
+        heights.append(i < slotsNow.size() ? slotsNow[i] : (slotsNow.isEmpty() ? 100 : slotsNow.last()));
+    }
+    m_splitter2->setSizes(heights);
+    return true;
 }
 
 void ChartViewContainer::recordFractions()

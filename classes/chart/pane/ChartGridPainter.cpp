@@ -14,6 +14,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "chartmodel/records/ChartSettingsPriceAxisScale.h"
 #include "chartmodel/series/ChartLayerKey.h"
 #include "chartmodel/series/ChartViewColors.h"
+#include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewData.h"
 
 using chartcolors::colorOf;
@@ -69,6 +71,164 @@ double technicalStep(double target)
             return m * decade;
     return 10 * decade;
 }
+
+// The distance of the value lines: on the price pane the smallest 1, 2 or
+// 5 times a power of ten of the pair's unit 26 points apart (or the pips the
+// price-axis record fixes), on a technical pane its own steps.
+double valueLineStep(const ChartViewData &v)
+{
+    const double D = (v.max - v.min) / v.hChart;
+    if (v.chartView != ChartViewData::PricePane)
+        return technicalStep(26 * D);
+    const double unit = std::pow(10.0, -v.decimalDigit);
+    double step = unit;
+    for (double decade = unit; decade < 1e12; decade *= 10) {
+        bool found = false;
+        for (double m : {1.0, 2.0, 5.0}) {
+            if (m * decade / D >= 26) {
+                step = m * decade;
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    // A fixed line distance in pips (never zero, which would draw for ever).
+    if (v.priceAxisScaleSettings && !v.priceAxisScaleSettings->autoWidthLine && v.priceAxisScaleSettings->pipVal > 0)
+        step = v.priceAxisScaleSettings->pipVal * 10 * unit;
+    return step;
+}
+
+// The value lines of a kind stroked as one path, the minor ones first (the
+// printed page's greys when printing).
+void strokeValueLines(ChartContext &context, const QPainterPath &minorLines, const QPainterPath &majorLines,
+                      const ChartSettingsGeneral *general, bool printGreys)
+{
+    const QColor major = printGreys ? kPrintMajorGrey : colorOf(general ? general->horScaleColor : std::nullopt);
+    const QColor minor = printGreys ? kPrintMinorGrey : colorOf(general ? general->horMiniScaleColor : std::nullopt);
+    const int majorType = general ? general->horScaleLineType : 0;
+    const int minorType = general ? general->horMiniScaleLineType : 0;
+    for (const auto &[path, color, type] :
+         {std::tuple{&minorLines, minor, minorType}, std::tuple{&majorLines, major, majorType}}) {
+        if (path->isEmpty())
+            continue;
+        ChartContextStateSaver saver(context);
+        context.setShouldAntialias(false);
+        context.setStrokeColor(color);
+        ChartUtils::setLineStyleForContext(context, type);
+        context.strokePath(*path);
+    }
+}
+
+// What changed from one bar to the next, on the service's wall clock.
+struct DateChange
+{
+    bool year = false, month = false, week = false, day = false, hour = false, noon = false;
+};
+
+DateChange dateChange(const ChartWallClock &a, const ChartWallClock &b)
+{
+    const qint64 days = a.date().daysTo(b.date());
+    DateChange c;
+    c.year = a.year != b.year;
+    c.month = !c.year && a.month != b.month;
+    const bool sameYearMonth = !c.year && !c.month;
+    const bool sameWeek = sameYearMonth && qint64(b.weekday - a.weekday) == days;
+    c.week = sameYearMonth && !sameWeek;
+    c.day = sameWeek && a.day != b.day;
+    c.hour = sameWeek && a.day == b.day && a.hour != b.hour;
+    c.noon = sameYearMonth && a.day == b.day && a.hour <= 11 && b.hour >= 12;
+    return c;
+}
+
+// A date line's colour, line type and label format (none: no label).
+struct DateLineStyle
+{
+    QColor color;
+    int type = 0;
+    QString format;
+    bool set = false;
+};
+
+// The date lines of the general record: which change a line marks, and how,
+// for each interval group (minutes, hours, days, weeks, months).
+class DateLineStyles
+{
+public:
+    explicit DateLineStyles(const ChartSettingsGeneral &general)
+        : g(general),
+          mainStyle{colorOf(general.verScaleColor), general.verScaleLineType, {}, true},
+          subStyle{colorOf(general.verSubScaleColor), general.verSubScaleLineType, {}, true},
+          cycle{{{colorOf(general.verCycleColor1), general.verCycleLineType1, {}, true},
+                 {colorOf(general.verCycleColor2), general.verCycleLineType2, {}, true},
+                 {colorOf(general.verCycleColor3), general.verCycleLineType3, {}, true},
+                 {colorOf(general.verCycleColor4), general.verCycleLineType4, {}, true}}}
+    {
+    }
+
+    DateLineStyle choose(int group, const DateChange &c) const
+    {
+        DateLineStyle chosen;
+        // A later line of the same bar wins: the longer cycles last.
+        const auto longCycles = [&] {
+            if (c.week && g.showVerCycle2)
+                chosen = with(cycle[1], "MM/dd");
+            if (c.month && g.showVerCycle3)
+                chosen = with(cycle[2], "yyyy/MM");
+            if (c.year && g.showVerCycle4)
+                chosen = with(cycle[3], "yyyy/MM");
+        };
+        switch (group) {
+        case 0:
+            if (c.hour && g.showVerScale)
+                chosen = with(mainStyle, "HH:00");
+            if (c.day && g.showVerCycle1)
+                chosen = with(cycle[0], "MM/dd");
+            longCycles();
+            break;
+        case 1:
+            if (c.day && g.showVerScale)
+                chosen = with(mainStyle, "MM/dd");
+            else if (c.noon && g.showVerSubScale)
+                chosen = subStyle;
+            longCycles();
+            break;
+        case 2:
+            if (c.week && g.showVerSubScale)
+                chosen = with(subStyle, "MM/dd");
+            if (c.month && g.showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            if (c.year && g.showVerCycle4)
+                chosen = with(cycle[3], "yyyy/MM");
+            break;
+        case 3:
+            if (c.month && g.showVerSubScale)
+                chosen = with(subStyle, "yyyy/MM");
+            if (c.year && g.showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            break;
+        case 4:
+            if (c.year && g.showVerScale)
+                chosen = with(mainStyle, "yyyy/MM");
+            break;
+        default:
+            break;
+        }
+        return chosen;
+    }
+
+private:
+    static DateLineStyle with(DateLineStyle s, const char *format)
+    {
+        s.format = QString::fromLatin1(format);
+        return s;
+    }
+
+    const ChartSettingsGeneral &g;
+    DateLineStyle mainStyle, subStyle;
+    std::array<DateLineStyle, 4> cycle;
+};
 
 } // namespace
 
@@ -126,87 +286,23 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
         return;
     const auto general = v.generalSettings;
     const auto detail = v.detailSettings;
-    const bool printGreys = look.printGreys;
-    const QColor major = printGreys ? kPrintMajorGrey : colorOf(general ? general->horScaleColor : std::nullopt);
-    const QColor minor = printGreys ? kPrintMinorGrey : colorOf(general ? general->horMiniScaleColor : std::nullopt);
-    const int majorType = general ? general->horScaleLineType : 0;
-    const int minorType = general ? general->horMiniScaleLineType : 0;
     const bool showMajor = general && general->showHorScale;
     const bool showMinor = general && general->showHorMiniScale;
 
-    const double D = (v.max - v.min) / v.hChart;
-    double step;
-    if (v.chartView == ChartViewData::PricePane) {
-        const double unit = std::pow(10.0, -v.decimalDigit);
-        step = unit;
-        for (double decade = unit; decade < 1e12; decade *= 10) {
-            bool found = false;
-            for (double m : {1.0, 2.0, 5.0}) {
-                if (m * decade / D >= 26) {
-                    step = m * decade;
-                    found = true;
-                    break;
-                }
-            }
-            if (found)
-                break;
-        }
-        // A fixed line distance in pips (never zero, which would draw for ever).
-        if (v.priceAxisScaleSettings && !v.priceAxisScaleSettings->autoWidthLine
-            && v.priceAxisScaleSettings->pipVal > 0)
-            step = v.priceAxisScaleSettings->pipVal * 10 * unit;
-    } else {
-        step = technicalStep(26 * D);
-    }
+    const double step = valueLineStep(v);
     if (!(step > 0) || std::isinf(step))
         return;
     const double minorStep = step / 10;
     const double G = std::ceil(v.min / minorStep) * minorStep;
 
+    // A technical pane's fixed lines and label decimals are its indicator's.
     int digits = v.decimalDigit;
     QList<std::pair<double, double>> levels; // line value, label value
     if (v.chartView != ChartViewData::PricePane) {
-        switch (v.techType) {
-        case 1:
-            levels = {{20, 20}, {50, 50}, {80, 80}};
-            digits = 0;
-            break;
-        case 2:
-            levels = {{30, 30}, {50, 50}, {70, 70}};
-            digits = 0;
-            break;
-        case 8:
-            levels = {{25, 25}, {50, 50}, {75, 75}};
-            digits = 0;
-            break;
-        case 16:
-            levels = {{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}};
-            digits = 0;
-            break;
-        case 32:
-            levels = {{-100, -100}, {-50, -50}, {0, 0}, {50, 50}, {100, 100}};
-            digits = 0;
-            break;
-        case 512:
-            levels = {{20, 80}, {80, 20}};
-            digits = 0;
-            break;
-        case 4:
-        case 64:
-        case 128:
-            digits = 4;
-            break;
-        case 129:
-            digits = 3;
-            break;
-        case 1024:
-            digits = 0;
-            break;
-        case 2048:
-            digits = v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit;
-            break;
-        default:
-            break;
+        if (const ChartIndicatorRow *row = chartTechnicalOfType(v.techType)) {
+            const ChartValueAxis axis = row->valueAxis(v);
+            levels = axis.levels;
+            digits = axis.digits;
         }
     }
 
@@ -224,18 +320,7 @@ void ChartGridPainter::drawHorizontalLineWithContext(ChartContext &context, Look
         into.moveTo(v.xChart + 1, y);
         into.lineTo(v.xChart + v.wChart - 1, y);
     };
-    const auto strokeLines = [&] {
-        for (const auto &[path, color, type] :
-             {std::tuple{&minorLines, minor, minorType}, std::tuple{&majorLines, major, majorType}}) {
-            if (path->isEmpty())
-                continue;
-            ChartContextStateSaver saver(context);
-            context.setShouldAntialias(false);
-            context.setStrokeColor(color);
-            ChartUtils::setLineStyleForContext(context, type);
-            context.strokePath(*path);
-        }
-    };
+    const auto strokeLines = [&] { strokeValueLines(context, minorLines, majorLines, general.get(), look.printGreys); };
     const QFont font = UiSettings::appFontWithSize(detail ? detail->priceAxisTextSize : 11);
     const QColor textColor = colorOf(detail ? detail->priceAxisTextColor : std::nullopt);
     const auto label = [&](double lineValue, double labelValue) {
@@ -309,23 +394,7 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
     const QColor textColor = colorOf(detail ? detail->timeAxisTextColor : std::nullopt);
     const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 
-    struct Style
-    {
-        QColor color;
-        int type = 0;
-        QString format;
-        bool set = false;
-    };
-    const Style mainStyle{colorOf(general->verScaleColor), general->verScaleLineType, {}, true};
-    const Style subStyle{colorOf(general->verSubScaleColor), general->verSubScaleLineType, {}, true};
-    const Style cycle[4] = {{colorOf(general->verCycleColor1), general->verCycleLineType1, {}, true},
-                            {colorOf(general->verCycleColor2), general->verCycleLineType2, {}, true},
-                            {colorOf(general->verCycleColor3), general->verCycleLineType3, {}, true},
-                            {colorOf(general->verCycleColor4), general->verCycleLineType4, {}, true}};
-    const auto with = [](Style s, const char *format) {
-        s.format = QString::fromLatin1(format);
-        return s;
-    };
+    const DateLineStyles styles(*general);
 
     std::optional<CandleData> previous = std::as_const(v.candleArr)[leftmost];
     std::optional<ChartWallClock> previousClock;
@@ -347,63 +416,7 @@ void ChartGridPainter::drawDateLineWithContext(ChartContext &context) const
         const ChartWallClock a = *previousClock;
         previous = bar;
         previousClock = b;
-        const qint64 days = a.date().daysTo(b.date());
-        const bool yearChange = a.year != b.year;
-        const bool monthChange = !yearChange && a.month != b.month;
-        const bool sameYearMonth = !yearChange && !monthChange;
-        const bool sameWeek = sameYearMonth && qint64(b.weekday - a.weekday) == days;
-        const bool weekChange = sameYearMonth && !sameWeek;
-        const bool dayChange = sameWeek && a.day != b.day;
-        const bool hourChange = sameWeek && a.day == b.day && a.hour != b.hour;
-        const bool noon = sameYearMonth && a.day == b.day && a.hour <= 11 && b.hour >= 12;
-
-        Style chosen;
-        switch (group) {
-        case 0:
-            if (hourChange && general->showVerScale)
-                chosen = with(mainStyle, "HH:00");
-            if (dayChange && general->showVerCycle1)
-                chosen = with(cycle[0], "MM/dd");
-            if (weekChange && general->showVerCycle2)
-                chosen = with(cycle[1], "MM/dd");
-            if (monthChange && general->showVerCycle3)
-                chosen = with(cycle[2], "yyyy/MM");
-            if (yearChange && general->showVerCycle4)
-                chosen = with(cycle[3], "yyyy/MM");
-            break;
-        case 1:
-            if (dayChange && general->showVerScale)
-                chosen = with(mainStyle, "MM/dd");
-            else if (noon && general->showVerSubScale)
-                chosen = subStyle;
-            if (weekChange && general->showVerCycle2)
-                chosen = with(cycle[1], "MM/dd");
-            if (monthChange && general->showVerCycle3)
-                chosen = with(cycle[2], "yyyy/MM");
-            if (yearChange && general->showVerCycle4)
-                chosen = with(cycle[3], "yyyy/MM");
-            break;
-        case 2:
-            if (weekChange && general->showVerSubScale)
-                chosen = with(subStyle, "MM/dd");
-            if (monthChange && general->showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
-            if (yearChange && general->showVerCycle4)
-                chosen = with(cycle[3], "yyyy/MM");
-            break;
-        case 3:
-            if (monthChange && general->showVerSubScale)
-                chosen = with(subStyle, "yyyy/MM");
-            if (yearChange && general->showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
-            break;
-        case 4:
-            if (yearChange && general->showVerScale)
-                chosen = with(mainStyle, "yyyy/MM");
-            break;
-        default:
-            break;
-        }
+        const DateLineStyle chosen = styles.choose(group, dateChange(a, b));
         if (!chosen.set)
             continue;
         const double x = v.xChart + k * v.unitWidth;

@@ -35,7 +35,9 @@ ChartView::ChartView(const QRectF &frame, int chartType, std::shared_ptr<platfor
     : QWidget(parent),
       d(std::make_shared<ChartViewData>(chartType, std::move(lock))),
       m_legend(d, *this),
-      m_grid(d, *this)
+      m_grid(d, *this),
+      m_shapes(d),
+      m_icons(d, *this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

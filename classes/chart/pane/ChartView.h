@@ -27,13 +27,16 @@
 #include <optional>
 #include <vector>
 #include "chart/pane/ChartGridPainter.h"
+#include "chart/pane/ChartIconMouse.h"
 #include "chart/pane/ChartLegend.h"
 #include "chart/pane/ChartPaneTexts.h"
+#include "chart/pane/ChartShapesPainter.h"
 #include "chartmodel/series/CSVData.h"
 #include "chartmodel/ChartContext.h"
 #include "chartmodel/series/ChartIndicators.h"
 #include "chartmodel/series/ChartViewData.h"
 #include "chartmodel/drawn/ChartViewInterface.h"
+#include "chartmodel/drawn/ShapeHitTest.h"
 #include "chartmodel/drawn/TrendlineData.h"
 
 class AlertShapeObject;
@@ -57,7 +60,11 @@ public:
 
     // ---- Links ----
     ChartViewDelegate *delegate() const { return m_delegate; }
-    void setDelegate(ChartViewDelegate *delegate) { m_delegate = delegate; }
+    void setDelegate(ChartViewDelegate *delegate)
+    {
+        m_delegate = delegate;
+        m_icons.setOwner(delegate);
+    }
     TrendLineToolBarViewDelegate *tlDelegate() const { return m_tlDelegate; }
     void setTlDelegate(TrendLineToolBarViewDelegate *tlDelegate) { m_tlDelegate = tlDelegate; }
 
@@ -291,12 +298,22 @@ public:
     void updateCommentShapes();
     // The index of the first (last) icon of a list that holds the point; -1.
     template <class List>
-    static int checkContainShapeObject(const List &shapes, double x, double y);
+    static int checkContainShapeObject(const List &shapes, double x, double y)
+    {
+        return firstShapeAt(shapes, x, y);
+    }
     template <class List>
-    static int checkContainShapeObjectRevert(const List &shapes, double x, double y);
-    int getMoveChangeState() const;
-    int getMoveChangeState(const OrderSearchDtos &order) const;
-    bool canOrderChartIconChangeOrder(const OrderSearchDtos &order) const;
+    static int checkContainShapeObjectRevert(const List &shapes, double x, double y)
+    {
+        return topmostShapeAt(shapes, x, y);
+    }
+    // The icon drag's rules (ChartIconMouse).
+    int getMoveChangeState() const { return m_icons.getMoveChangeState(); }
+    int getMoveChangeState(const OrderSearchDtos &order) const { return m_icons.getMoveChangeState(order); }
+    bool canOrderChartIconChangeOrder(const OrderSearchDtos &order) const
+    {
+        return m_icons.canOrderChartIconChangeOrder(order);
+    }
     bool isPrimaryChartCurrentIsSelected() const;
     void removeAlertShapes(const std::shared_ptr<AlertShapeObject> &shape);
 
@@ -313,10 +330,10 @@ public:
     std::optional<double> lastTurningPointTime() const { return m_lastTurningPointTime; }
 
     // ---- Mouse (also for tests: pane coordinates, y up) ----
-    int selectedObjectId() const { return m_selectedObjectId; }
-    int selectedShapeObject() const { return m_selectedShapeObject; }
-    int selectedCommentId() const { return m_selectedCommentId; }
-    int moveChangeState() const { return m_moveChangeState; }
+    int selectedObjectId() const { return m_icons.selectedObjectId(); }
+    int selectedShapeObject() const { return m_icons.selectedShapeObject(); }
+    int selectedCommentId() const { return m_icons.selectedCommentId(); }
+    int moveChangeState() const { return m_icons.moveChangeState(); }
     bool isMouseDragged() const { return m_isMouseDragged; }
     bool isAutoMoving() const { return m_autoMoveChartTimer.isActive(); }
     // The timer's action: scrolls 4 points towards the held side.
@@ -432,7 +449,6 @@ private:
     ChartLegend::Cursor legendCursor() const;
     void drawTrendLinesWithContext(ChartContext &context);
     void drawTrendLineWithContext(ChartContext &context, TrendLine &line, int lineType);
-    void drawShapeObjectWithContext(ChartContext &context, bool over);
     void drawTechnicalIndicators(ChartContext &context);
     void drawPriceIndicators(ChartContext &context);
     void drawIndicatorShapes(ChartContext &context, const ChartIndicatorShapes &shapes);
@@ -464,17 +480,12 @@ private:
                            const std::function<void(bool, int)> &beforeDeleting = {});
     void publish();
     void trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress);
+    void startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress);
+    void pastePress(const QPointF &p, QMouseEvent *event, bool *endPress);
     void trendLineDrag(const QPointF &p, QMouseEvent *event, bool *endDrag);
     void trendLineRelease(const QPointF &p, QMouseEvent *event, bool *endRelease);
     void trendLineHover(const QPointF &p);
     void moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifiers);
-
-    // Icon steps (ChartViewShapeDrag.cpp).
-    void pickIcons(const QPointF &p);
-    void dragIcons(const QPointF &p);
-    void releaseIcons();
-    double placementRatio(double x) const;
-    QString priceChangedBy(const OptionalText &price, double pointerY) const;
 
     // The bars read without copying them (the list is shared with the
     // container's; a non-const access would copy it).
@@ -483,6 +494,8 @@ private:
     std::shared_ptr<ChartViewData> d;
     ChartLegend m_legend;
     ChartGridPainter m_grid;
+    ChartShapesPainter m_shapes;
+    ChartIconMouse m_icons;
     ChartViewDelegate *m_delegate = nullptr;
     TrendLineToolBarViewDelegate *m_tlDelegate = nullptr;
 
@@ -555,46 +568,11 @@ private:
     int m_mouseState = -1;
     QPointF m_lastDragPoint;
     bool m_hasLastDragPoint = false;
-    int m_moveChangeState = 1;
-    double m_startMoveChangeX = 0, m_startMoveChangeY = 0, m_endMoveChangeX = 0, m_endMoveChangeY = 0;
-    int m_selectedObjectId = -1;
-    int m_selectedShapeObject = -1;
-    int m_selectedCommentId = -1;
-    double m_selectedY = 0;
-    double m_distanceMouseXAndCommentPoint = 0;
     QTimer m_autoMoveChartTimer;
     bool m_mouseAtLeftEdge = false;
     bool m_isPointingHandCursor = false;
     bool m_isDetectedChart = false;
     std::optional<QCursor> m_currentCursor;
-    OptionalText m_positionMovedOverId, m_orderMovedOverId, m_orderTriggerMovedOverId;
-
-    // Drag previews.
-    std::shared_ptr<AlertShapeObject> m_copyAlertObject;
-    std::shared_ptr<PositionShapeObject> m_copyPositionShape;
-    std::shared_ptr<ChartPositionData> m_copyPositionData;
-    std::shared_ptr<OrderShapeObject> m_copyOrderShape;
-    std::shared_ptr<ChartOrderData> m_copyOrderData;
-    std::shared_ptr<OrderTriggerShapeObject> m_copyOrderTriggerShape;
-    std::shared_ptr<ChartOrderData> m_copyOrderTriggerData;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<TrendLine>)
-
-template <class List>
-int ChartView::checkContainShapeObject(const List &shapes, double x, double y)
-{
-    for (qsizetype i = 0; i < shapes.size(); ++i)
-        if (shapes[i] && shapes[i]->contain(x, y))
-            return int(i);
-    return -1;
-}
-
-template <class List>
-int ChartView::checkContainShapeObjectRevert(const List &shapes, double x, double y)
-{
-    for (qsizetype i = shapes.size() - 1; i >= 0; --i)
-        if (shapes[i] && shapes[i]->contain(x, y))
-            return int(i);
-    return -1;
-}

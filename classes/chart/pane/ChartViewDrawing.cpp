@@ -135,7 +135,7 @@ void ChartView::drawRect(ChartContext &context)
             if (v.isBar(qsizetype(v.curUnitMoving)))
                 v.lastValidUnitMoving = v.curUnitMoving;
         }
-        const double uc = std::floor((m_mouseX - m_distanceMouseXAndCommentPoint - v.xChart) / v.unitWidth);
+        const double uc = std::floor((m_mouseX - m_icons.commentGrabOffset() - v.xChart) / v.unitWidth);
         if (uc >= 0 && uc < v.unitCount)
             v.curCommentUnitMoving = v.unitStart + v.unitCount - 1 - uc;
     }
@@ -166,7 +166,7 @@ void ChartView::drawRect(ChartContext &context)
         drawCurrentLineWithContext(context);
         if (m_crosslineEnable)
             drawCrossLineWithContext(context);
-        drawShapeObjectWithContext(context, m_isMouseDragged);
+        m_shapes.draw(context, m_icons.iconDrag(), m_isMouseDragged);
     }
 }
 
@@ -180,7 +180,7 @@ void ChartView::drawPageToPrint(ChartContext &context)
     drawCurrentLineWithContext(context);
     if (m_crosslineEnable)
         drawCrossLineWithContext(context);
-    drawShapeObjectWithContext(context, false);
+    m_shapes.draw(context, m_icons.iconDrag(), false);
 }
 
 void ChartView::drawStringInRectWithContext(ChartContext &context, const QString &string, const QRectF &rect,

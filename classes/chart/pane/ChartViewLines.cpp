@@ -38,6 +38,40 @@ QString priceText(double price, int digits)
     return charttexts::fixed(ChartUtils::round(price, digits), digits);
 }
 
+// The date of the bar under the cross line in a box on the time axis (the
+// bar of the press while the cross line is on).
+void drawCrossDate(const ChartView &pane, ChartContext &context, const ChartViewData &v, double x, bool crossline)
+{
+    const auto detail = v.detailSettings;
+    const qsizetype index = qsizetype(crossline ? v.lastUnitMouseDown : v.lastValidUnitMoving);
+    if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
+        const CandleData &bar = *std::as_const(v.candleArr)[index];
+        const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+        const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
+            : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
+                                                  : QStringLiteral("yyyy/MM/dd HH:mm");
+        const QString text = enUS.toString(chartDateTime(bar.date), format);
+        const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
+        const QSizeF size = ChartUtils::stringToSize(text, font);
+        const double w = size.width(), h = size.height();
+        double x0 = x - w / 2;
+        if (x0 < v.xChart)
+            x0 = v.xChart;
+        else if (x + w > v.xChart + v.wChart)
+            x0 = v.xChart + v.wChart - w;
+        const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
+        {
+            ChartContextStateSaver boxSaver(context);
+            context.setFillColor(colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt));
+            context.fillRect(box);
+            context.setStrokeColor(colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
+            ChartUtils::setLineStyleForContext(context, 0);
+            context.strokeRect(box);
+        }
+        centredText(pane, context, text, box, font, colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
+    }
+}
+
 } // namespace
 
 void ChartView::drawCurrentLineWithContext(ChartContext &context)
@@ -175,36 +209,8 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
         greyLine(QPointF(x, v.yChart), QPointF(x, v.yChart + v.hChart));
 
     const auto detail = v.detailSettings;
-    if (v.chartView == ChartViewData::PricePane && !std::isnan(x)) {
-        const qsizetype index = qsizetype(m_crosslineEnable ? v.lastUnitMouseDown : v.lastValidUnitMoving);
-        if (index >= 0 && index < v.candleArr.size() && v.curUnitMoving < v.candleArr.size() && v.isBar(index)) {
-            const CandleData &bar = *std::as_const(v.candleArr)[index];
-            const QLocale enUS(QLocale::English, QLocale::UnitedStates);
-            const QString format = v.ashi == 43200    ? QStringLiteral("yyyy/MM")
-                : (v.ashi == 1440 || v.ashi == 10080) ? QStringLiteral("yyyy/MM/dd")
-                                                      : QStringLiteral("yyyy/MM/dd HH:mm");
-            const QString text = enUS.toString(chartDateTime(bar.date), format);
-            const QFont font = UiSettings::appFontWithSize(detail ? detail->timeCrosslineTextSize : 11);
-            const QSizeF size = ChartUtils::stringToSize(text, font);
-            const double w = size.width(), h = size.height();
-            double x0 = x - w / 2;
-            if (x0 < v.xChart)
-                x0 = v.xChart;
-            else if (x + w > v.xChart + v.wChart)
-                x0 = v.xChart + v.wChart - w;
-            const QRectF box(x0 - 2.5, v.yChart + v.hChart + v.heightDateText - h, w + 5, h);
-            {
-                ChartContextStateSaver boxSaver(context);
-                context.setFillColor(colorOf(detail ? detail->timeCrosslineBackgroundColor : std::nullopt));
-                context.fillRect(box);
-                context.setStrokeColor(colorOf(detail ? detail->borderOfTimeCrosslineColor : std::nullopt));
-                ChartUtils::setLineStyleForContext(context, 0);
-                context.strokeRect(box);
-            }
-            centredText(*this, context, text, box, font,
-                        colorOf(detail ? detail->timeCrosslineTextColor : std::nullopt));
-        }
-    }
+    if (v.chartView == ChartViewData::PricePane && !std::isnan(x))
+        drawCrossDate(*this, context, v, x, m_crosslineEnable);
 
     if (std::isnan(y) || y < v.yChart || y > v.yChart + v.hChart)
         return;
@@ -213,28 +219,15 @@ void ChartView::drawCrossLineWithContext(ChartContext &context)
     if (v.chartView == ChartViewData::PricePane) {
         text = priceText(value, v.decimalDigit);
     } else {
-        switch (v.techType) {
-        case 1:
-        case 2:
-        case 8:
-        case 16:
-        case 32:
-        case 1024:
-            text = QString::number(std::isnan(value) ? 0 : qint64(std::ceil(value)));
-            break;
-        case 512:
-            text = QString::number(std::isnan(value) ? 0 : 100 - qint64(std::ceil(value)));
-            break;
-        case 129:
-            text = priceText(value, 3);
-            break;
-        case 2048:
-            text = priceText(value, v.decimalDigit + 1);
-            break;
-        default:
-            text = priceText(value, 4);
-            break;
-        }
+        const ChartIndicatorRow *row = chartTechnicalOfType(v.techType);
+        const ChartValueAxis axis = row ? row->valueAxis(v) : ChartValueAxis{};
+        const qint64 whole = std::isnan(value) ? 0 : qint64(std::ceil(value));
+        if (axis.cross == ChartValueAxis::Whole)
+            text = QString::number(whole);
+        else if (axis.cross == ChartValueAxis::HundredLess)
+            text = QString::number(std::isnan(value) ? 0 : 100 - whole);
+        else
+            text = priceText(value, axis.crossDigits);
     }
     const QFont font = UiSettings::appFontWithSize(detail ? detail->priceCrosslineTextSize : 11);
     const QSizeF size = ChartUtils::stringToSize(text, font);

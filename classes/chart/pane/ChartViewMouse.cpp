@@ -1,7 +1,7 @@
 // The pane's mouse: presses, double clicks, drags with the automatic
 // scrolling beside the plot, releases, hovering with the cross line and the
-// tooltips, right clicks; the picking and dragging of order, order-trigger,
-// alert, comment and position icons; and the cursor.
+// tooltips, right clicks, and the cursor; a press, drag and release on an
+// icon go to the icon mouse (ChartIconMouse).
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
@@ -32,25 +32,6 @@ namespace {
 QString text(const OptionalText &t)
 {
     return t.value_or(QString());
-}
-
-// A flag sent as text: true for a leading Y, y, T, t or digit 1 to 9.
-bool textBoolValue(const OptionalText &t)
-{
-    const QString s = text(t).trimmed();
-    if (s.isEmpty())
-        return false;
-    const QChar c = s.at(0);
-    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
-}
-
-bool isTimeSpecified(int orderType)
-{
-    return orderType == 10 || orderType == 11 || orderType == 12;
-}
-bool isOcoLeg(int subId)
-{
-    return subId == 11 || subId == 12 || subId == 14 || subId == 15;
 }
 
 } // namespace
@@ -140,7 +121,7 @@ void ChartView::mouseDown(QMouseEvent *event, int clickCount)
         singleClickSteps(event, p);
     if (endPress)
         return;
-    const bool nothingPicked = m_selectedObjectId == -1 && m_selectedShapeObject == -1 && m_selectedCommentId == -1;
+    const bool nothingPicked = m_icons.nothingPicked();
     if (m_drawingMode && (m_mouseState == 0 || m_currentAction == 4) && event->button() == Qt::LeftButton
         && nothingPicked && m_currentAction >= 1 && m_currentAction <= 5) {
         trendLinePress(p, event, &endPress);
@@ -153,12 +134,9 @@ void ChartView::mouseDown(QMouseEvent *event, int clickCount)
 
 void ChartView::singleClickSteps(QMouseEvent *event, const QPointF &p)
 {
-    m_selectedObjectId = -1;
-    m_selectedShapeObject = -1;
-    m_selectedCommentId = -1;
-    m_distanceMouseXAndCommentPoint = 0;
+    m_icons.forgetPick();
     if (event->button() == Qt::LeftButton)
-        pickIcons(p);
+        m_icons.pick(p);
     QList<ChartTypeInfoRect> titles;
     {
         platform::Locker lock(*d->synchronizedCandleArr);
@@ -234,7 +212,7 @@ void ChartView::mouseDragged(QMouseEvent *event)
     const QPointF delta = m_hasLastDragPoint ? widgetNow - m_lastDragPoint : QPointF();
     m_lastDragPoint = widgetNow;
     m_hasLastDragPoint = true;
-    const bool nothingPicked = m_selectedObjectId == -1 && m_selectedShapeObject == -1 && m_selectedCommentId == -1;
+    const bool nothingPicked = m_icons.nothingPicked();
     if (m_drawingMode) {
         bool endDrag = false;
         if (m_currentAction == 1 || ((m_currentAction == 2 || m_currentAction == 4) && nothingPicked))
@@ -244,7 +222,7 @@ void ChartView::mouseDragged(QMouseEvent *event)
         drawTrendlineLayer();
         redraw();
     }
-    dragIcons(p);
+    m_icons.drag(p);
     tooltipStep(event, p);
     if (m_drawingMode || !nothingPicked)
         return;
@@ -310,7 +288,7 @@ void ChartView::mouseUp(QMouseEvent *event)
         if (endRelease)
             return;
     }
-    releaseIcons();
+    m_icons.release();
     tooltipStep(event, p);
     m_isPointingHandCursor = false;
     updateCursor();
@@ -336,37 +314,7 @@ void ChartView::mouseMoved(QMouseEvent *event)
         && !(m_currentAction == 4 && m_selectLine && m_selectLine->isDoubleHighlight()))
         trendLineHover(p);
     tooltipStep(event, p);
-    m_positionMovedOverId.reset();
-    m_orderMovedOverId.reset();
-    m_orderTriggerMovedOverId.reset();
-    {
-        platform::Locker lock(*d->synchronizedCandleArr);
-        for (qsizetype i = d->arrPositionShapeObject.size() - 1; i >= 0; --i) {
-            const auto &shape = d->arrPositionShapeObject[i];
-            if (shape->contain(m_mouseX, m_mouseY) && shape->posData) {
-                m_positionMovedOverId = shape->posData->positionId;
-                break;
-            }
-        }
-        if (!m_positionMovedOverId) {
-            for (qsizetype i = d->arrOrderShapeObject.size() - 1; i >= 0; --i) {
-                const auto &shape = d->arrOrderShapeObject[i];
-                if (shape->contain(m_mouseX, m_mouseY) && shape->orderData) {
-                    m_orderMovedOverId = shape->orderData->orderId;
-                    break;
-                }
-            }
-        }
-        if (!m_positionMovedOverId && !m_orderMovedOverId) {
-            for (qsizetype i = d->arrOrderTriggerShapeObject.size() - 1; i >= 0; --i) {
-                const auto &shape = d->arrOrderTriggerShapeObject[i];
-                if (shape->contain(m_mouseX, m_mouseY) && shape->orderData) {
-                    m_orderTriggerMovedOverId = shape->orderData->orderId;
-                    break;
-                }
-            }
-        }
-    }
+    m_icons.hover(m_mouseX, m_mouseY);
     drawShapeObjLayer(m_isMouseDragged);
     if (isPrimaryChartCurrentIsSelected()) {
         if (detectTechLineContainsPoint(p) != 0) {
@@ -528,7 +476,7 @@ void ChartView::updateCursor()
             unsetCursor();
         return;
     }
-    if (!m_delegate || m_selectedObjectId != -1 || m_selectedShapeObject != -1 || m_selectedCommentId != -1)
+    if (!m_delegate || !m_icons.nothingPicked())
         return;
     if (m_isDetectedChart) {
         setCursor(Qt::PointingHandCursor);
@@ -537,296 +485,4 @@ void ChartView::updateCursor()
     if (!m_currentCursor)
         m_currentCursor = m_delegate->chartStateDragged();
     setCursor(*m_currentCursor);
-}
-
-// ---- Icons: picking, dragging, releasing ----------------------------------------------
-
-double ChartView::placementRatio(double x) const
-{
-    const QRectF plot = getBoundsChart();
-    const double left = plot.x() + 16, right = plot.x() + plot.width() - 16;
-    if (!(right > left))
-        return 0;
-    return (std::clamp(x, left, right) - left) / (right - left);
-}
-
-QString ChartView::priceChangedBy(const OptionalText &price, double pointerY) const
-{
-    platform::Locker lock(*d->synchronizedCandleArr);
-    const double delta = (pointerY - m_selectedY) / d->scale;
-    const double value = ChartUtils::round(text(price).toDouble() + delta, d->decimalDigit);
-    return charttexts::fixed(value, d->decimalDigit);
-}
-
-void ChartView::pickIcons(const QPointF &p)
-{
-    platform::Locker lock(*d->synchronizedCandleArr);
-    const auto display = d->displaySettings;
-    if (!display)
-        return;
-    const auto pick = [&](int kind) {
-        m_moveChangeState = 1;
-        m_startMoveChangeX = p.x();
-        m_startMoveChangeY = p.y();
-        m_selectedShapeObject = kind;
-    };
-    if (display->displayOpenOrder || display->displayCloseOrder) {
-        const int i = checkContainShapeObjectRevert(d->arrOrderShapeObject, p.x(), p.y());
-        const auto shown = [&](const OrderShapeObject &shape) {
-            return (shape.openType && display->displayOpenOrder) || (!shape.openType && display->displayCloseOrder);
-        };
-        if (i >= 0 && shown(*d->arrOrderShapeObject[i])) {
-            pick(0);
-            if (d->arrOrderShapeObject[i]->orderData
-                && textBoolValue(d->arrOrderShapeObject[i]->orderData->correctableFlag)) {
-                m_selectedObjectId = i;
-                m_selectedY = p.y();
-            }
-        } else {
-            const int t = checkContainShapeObjectRevert(d->arrOrderTriggerShapeObject, p.x(), p.y());
-            if (t >= 0) {
-                pick(3);
-                if (d->arrOrderTriggerShapeObject[t]->orderData
-                    && textBoolValue(d->arrOrderTriggerShapeObject[t]->orderData->correctableFlag)) {
-                    m_selectedObjectId = t;
-                    m_selectedY = p.y();
-                }
-            }
-        }
-    }
-    if (display->displayAlert) {
-        const int i = checkContainShapeObjectRevert(d->arrAlertShapeObject, p.x(), p.y());
-        if (i >= 0) {
-            pick(1);
-            m_selectedObjectId = i;
-            m_selectedY = p.y();
-        }
-    }
-    if (display->displayComment) {
-        const int i = checkContainShapeObjectRevert(d->arrCommentShapeObject, p.x(), p.y());
-        if (i >= 0) {
-            m_selectedCommentId = i;
-            m_distanceMouseXAndCommentPoint = p.x() - d->arrCommentShapeObject[i]->getXPos();
-        }
-    }
-    if (display->displayPosition) {
-        const int i = checkContainShapeObjectRevert(d->arrPositionShapeObject, p.x(), p.y());
-        if (i >= 0) {
-            pick(2);
-            m_selectedObjectId = i;
-        }
-    }
-}
-
-void ChartView::dragIcons(const QPointF &p)
-{
-    std::shared_ptr<OrderShapeObject> order;
-    std::shared_ptr<OrderTriggerShapeObject> trigger;
-    std::shared_ptr<AlertShapeObject> alert;
-    std::shared_ptr<PositionShapeObject> position;
-    {
-        platform::Locker lock(*d->synchronizedCandleArr);
-        const int id = m_selectedObjectId;
-        if (m_selectedShapeObject == 0 && id >= 0 && id < d->arrOrderShapeObject.size())
-            order = d->arrOrderShapeObject[id];
-        if (m_selectedShapeObject == 3 && id >= 0 && id < d->arrOrderTriggerShapeObject.size())
-            trigger = d->arrOrderTriggerShapeObject[id];
-        if (m_selectedShapeObject == 1 && id >= 0 && id < d->arrAlertShapeObject.size())
-            alert = d->arrAlertShapeObject[id];
-        if (m_selectedShapeObject == 2 && id >= 0 && id < d->arrPositionShapeObject.size())
-            position = d->arrPositionShapeObject[id];
-    }
-    const auto redrawShapes = [&] {
-        drawShapeObjLayer(m_isMouseDragged);
-        redraw();
-    };
-    const auto undecided = [&] {
-        m_endMoveChangeX = p.x();
-        m_endMoveChangeY = p.y();
-    };
-    if (order && order->orderData) {
-        if (m_moveChangeState == 1) {
-            undecided();
-            m_moveChangeState = getMoveChangeState(*order->orderData);
-        } else if (m_moveChangeState == 2) {
-            m_copyOrderShape = std::static_pointer_cast<OrderShapeObject>(order->copyWithZone());
-            m_copyOrderShape->alpha = 0.5f;
-            m_copyOrderShape->isDisableHorizontalLine = true;
-            m_copyOrderData = ChartOrderData::init();
-            m_copyOrderData->orderID = m_copyOrderShape->orderData->orderId;
-            m_copyOrderData->orderSubID = m_copyOrderShape->orderData->orderSubId;
-            m_copyOrderData->ratioX = placementRatio(p.x());
-            redrawShapes();
-        } else if (m_moveChangeState == 3 && leadingInt(order->orderData->orderType) != 18) {
-            m_copyOrderShape = std::static_pointer_cast<OrderShapeObject>(order->copyWithZone());
-            m_copyOrderShape->linkObject.reset();
-            m_copyOrderShape->alpha = 0.5f;
-            const QString price = priceChangedBy(order->orderData->orderPrice, p.y());
-            m_copyOrderShape->orderData->orderPrice = price;
-            m_copyOrderShape->textInfo = price;
-            platform::Locker lock(*d->synchronizedCandleArr);
-            m_copyOrderData = d->getOrderDataForOrderShapeObject(*m_copyOrderShape);
-            redrawShapes();
-        }
-    }
-    if (trigger && trigger->orderData) {
-        const OrderSearchDtos &r = *trigger->orderData;
-        if (m_moveChangeState == 1) {
-            undecided();
-            m_moveChangeState = getMoveChangeState();
-        } else if (m_moveChangeState == 2) {
-            m_copyOrderTriggerShape = std::static_pointer_cast<OrderTriggerShapeObject>(trigger->copyWithZone());
-            m_copyOrderTriggerShape->alpha = 0.5f;
-            m_copyOrderTriggerShape->isDisableHorizontalLine = true;
-            m_copyOrderTriggerData = ChartOrderData::init();
-            m_copyOrderTriggerData->orderID = r.orderId;
-            m_copyOrderTriggerData->orderSubID = r.orderSubId;
-            m_copyOrderTriggerData->ratioX = placementRatio(p.x());
-            redrawShapes();
-        } else if (m_moveChangeState == 3) {
-            const int type = leadingInt(r.orderType);
-            const int div = leadingInt(r.orderDiv);
-            const bool refused = (div == 1 && type == 16)
-                || (isTimeSpecified(type) && (div == 3 || isOcoLeg(leadingInt(r.orderSubId))))
-                || (m_delegate && !m_delegate->canChangeOrder(r));
-            if (!refused) {
-                m_copyOrderTriggerShape = std::static_pointer_cast<OrderTriggerShapeObject>(trigger->copyWithZone());
-                m_copyOrderTriggerShape->linkObject.reset();
-                m_copyOrderTriggerShape->alpha = 0.5f;
-                const QString price = priceChangedBy(r.activatePrice, p.y());
-                m_copyOrderTriggerShape->orderData->activatePrice = price;
-                m_copyOrderTriggerShape->textInfo = price;
-                platform::Locker lock(*d->synchronizedCandleArr);
-                m_copyOrderTriggerData = d->getOrderDataForOrderTriggerShapeObject(*m_copyOrderTriggerShape);
-                redrawShapes();
-            }
-        }
-    }
-    if (m_selectedCommentId >= 0) {
-        platform::Locker lock(*d->synchronizedCandleArr);
-        if (m_selectedCommentId < d->arrCommentShapeObject.size()) {
-            const qsizetype at = qsizetype(d->curCommentUnitMoving);
-            const auto &comment = d->arrCommentShapeObject[m_selectedCommentId];
-            if (d->isBar(at) && comment->commentData) {
-                comment->commentData->date = chartDateTime(bars()[at]->date);
-                redrawShapes();
-            }
-        }
-    }
-    if (alert && alert->alertData) {
-        if (m_moveChangeState == 1) {
-            undecided();
-            m_moveChangeState = getMoveChangeState();
-        } else if (m_moveChangeState == 2) {
-            m_copyAlertObject = std::static_pointer_cast<AlertShapeObject>(alert->copyWithZone());
-            alert->alpha = 0.1f;
-            m_copyAlertObject->alpha = 0.5f;
-            m_copyAlertObject->alertData->ratioX = placementRatio(p.x());
-            m_copyAlertObject->textInfo = charttexts::fixed(m_copyAlertObject->alertData->alertVal, getDecimalDigit());
-            redrawShapes();
-        } else if (m_moveChangeState == 3) {
-            m_copyAlertObject = std::static_pointer_cast<AlertShapeObject>(alert->copyWithZone());
-            m_copyAlertObject->alpha = 0.5f;
-            const QString value = priceChangedBy(QString::number(alert->alertData->alertVal, 'g', 17), p.y());
-            m_copyAlertObject->alertData->alertVal = value.toDouble();
-            m_copyAlertObject->textInfo = value;
-            redrawShapes();
-        }
-    }
-    if (position && position->posData) {
-        if (m_moveChangeState == 1) {
-            undecided();
-            m_moveChangeState = getMoveChangeState();
-        } else if (m_moveChangeState == 2) {
-            m_copyPositionShape = std::static_pointer_cast<PositionShapeObject>(position->copyWithZone());
-            m_copyPositionShape->alpha = 0.5f;
-            m_copyPositionShape->isDisableHorizontalLine = true;
-            m_copyPositionData = ChartPositionData::init();
-            m_copyPositionData->positionID = m_copyPositionShape->posData->positionId;
-            m_copyPositionData->ratioX = placementRatio(p.x());
-            redrawShapes();
-        }
-    }
-}
-
-void ChartView::releaseIcons()
-{
-    std::shared_ptr<ShapeObject> grabbed;
-    {
-        platform::Locker lock(*d->synchronizedCandleArr);
-        const int id = m_selectedObjectId;
-        if (m_selectedShapeObject == 0 && id >= 0 && id < d->arrOrderShapeObject.size())
-            grabbed = d->arrOrderShapeObject[id];
-        if (m_selectedShapeObject == 3 && id >= 0 && id < d->arrOrderTriggerShapeObject.size())
-            grabbed = d->arrOrderTriggerShapeObject[id];
-        if (m_selectedShapeObject == 2 && id >= 0 && id < d->arrPositionShapeObject.size())
-            grabbed = d->arrPositionShapeObject[id];
-    }
-    if (m_copyOrderShape && m_selectedShapeObject == 0) {
-        if (m_moveChangeState == 3) {
-            auto r = std::make_shared<OrderSearchDtos>(*m_copyOrderShape->orderData);
-            const int type = leadingInt(r->orderType);
-            if (type == 3 || type == 12 || type == 15 || type == 17)
-                r->triggerPrice = r->orderPrice;
-            if (m_delegate)
-                m_delegate->chartOrderChanged(r);
-            m_copyOrderShape.reset();
-            if (grabbed)
-                grabbed->alpha = 1.0f;
-            drawShapeObjLayer(false);
-            m_moveChangeState = 1;
-        } else if (m_moveChangeState == 2) {
-            m_copyOrderShape.reset();
-            if (grabbed)
-                grabbed->alpha = 1.0f;
-            ChartOrderData::addOrReplaceWithChartOrderData(m_copyOrderData);
-            m_copyOrderData.reset();
-            m_moveChangeState = 1;
-        }
-        redraw();
-    }
-    if (m_copyOrderTriggerShape && m_selectedShapeObject == 3) {
-        if (m_moveChangeState == 3) {
-            auto r = std::make_shared<OrderSearchDtos>(*m_copyOrderTriggerShape->orderData);
-            const int type = leadingInt(r->orderType);
-            if (type == 3 || type == 12 || type == 17)
-                r->triggerPrice = r->orderPrice;
-            if (m_delegate)
-                m_delegate->chartOrderChanged(r);
-            m_copyOrderTriggerShape.reset();
-            if (grabbed)
-                grabbed->alpha = 1.0f;
-            drawShapeObjLayer(false);
-            m_moveChangeState = 1;
-        } else if (m_moveChangeState == 2) {
-            m_copyOrderTriggerShape.reset();
-            if (grabbed)
-                grabbed->alpha = 1.0f;
-            ChartOrderData::addOrReplaceWithChartOrderTriggerData(m_copyOrderTriggerData);
-            m_copyOrderTriggerData.reset();
-            m_moveChangeState = 1;
-        }
-        redraw();
-    }
-    if (m_copyAlertObject && m_selectedShapeObject == 1 && (m_moveChangeState == 2 || m_moveChangeState == 3)) {
-        m_copyAlertObject->textInfo.reset();
-        ChartAlertData::List alerts = ChartAlertData::getDataAlert();
-        const int index = d->getChartAlertDataIdxFromArrAlertShapeObjectIdx(m_selectedObjectId);
-        if (index >= 0 && index < alerts.size())
-            alerts[index] = m_copyAlertObject->alertData;
-        m_copyAlertObject.reset();
-        ChartAlertData::setDataAlert(alerts);
-        m_moveChangeState = 1;
-        redraw();
-    }
-    if (m_copyPositionShape && m_copyPositionData && m_selectedShapeObject == 2
-        && (m_moveChangeState == 2 || m_moveChangeState == 3)) {
-        m_copyPositionShape.reset();
-        if (grabbed)
-            grabbed->alpha = 1.0f;
-        ChartPositionData::addOrReplaceWithChartPositionData(m_copyPositionData);
-        m_copyPositionData.reset();
-        m_moveChangeState = 1;
-        redraw();
-    }
 }

@@ -517,35 +517,13 @@ void ChartView::moveWorkingCopy(const QPointF &p, Qt::KeyboardModifiers modifier
 
 void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPress)
 {
-    Q_UNUSED(event);
     const QRectF plot = getBoundsChart();
     const QPointF plotPoint(p.x() - plot.x(), p.y() - plot.y());
     const QRectF plotBox(0, 0, plot.width(), plot.height());
     switch (m_currentAction) {
-    case 1: {
-        const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
-        const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
-        m_currentLine =
-            TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType, code(),
-                                     ashi() == 0 ? 1 : 0, double(width), style, ashi());
-        if (m_currentLine->type == TrendLine::TypeHorizontal || m_currentLine->type == TrendLine::TypeVertical) {
-            const LimitResult limit = limitCheck(kLinesPerPair - 1);
-            if (limit == LimitResult::Below) {
-                checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
-            } else if (limit == LimitResult::Continue) {
-                checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
-                *endPress = true;
-            } else if (limit == LimitResult::DialogShown) {
-                m_currentLine.reset();
-                publish();
-                *endPress = true;
-            } else {
-                m_currentLine.reset();
-                *endPress = true;
-            }
-        }
+    case 1:
+        startTrendLine(p, plotPoint, plotBox, endPress);
         break;
-    }
     case 2: {
         m_selectLine.reset();
         m_selectIndex = -1;
@@ -572,39 +550,9 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
         }
         break;
     }
-    case 4: {
-        if (!m_selectLine)
-            break;
-        if (!isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
-            limitCheck(-1);
-            m_selectLine.reset();
-            drawTrendlineLayer();
-            redraw();
-            *endPress = true;
-            break;
-        }
-        if (!m_selectLine->isDoubleHighlight()) {
-            m_selectLine.reset();
-            m_selectIndex = -1;
-            const int found = findTrendLineAt(p, false);
-            if (found >= 0)
-                selectTrendLine(found, p, false);
-            m_isPointingHandCursor = found >= 0;
-            updateCursor();
-            drawTrendlineLayer();
-            redraw();
-            if (found >= 0)
-                m_selectPoint = p;
-        } else {
-            m_currentLine = m_selectLine->copyValues();
-            m_isPastingLine = true;
-            if (m_currentLine->status == TrendLine::StatusSelected)
-                moveWorkingCopy(p, event ? event->modifiers() : Qt::NoModifier);
-            drawTrendlineLayer();
-            redraw();
-        }
+    case 4:
+        pastePress(p, event, endPress);
         break;
-    }
     case 5: {
         m_selectLine.reset();
         m_selectIndex = -1;
@@ -629,6 +577,68 @@ void ChartView::trendLinePress(const QPointF &p, QMouseEvent *event, bool *endPr
     }
     default:
         break;
+    }
+}
+
+// A press with a new-line tool: the line starts at the point (a horizontal
+// or vertical line is whole at once, within the limit of lines per pair).
+void ChartView::startTrendLine(const QPointF &p, const QPointF &plotPoint, const QRectF &plotBox, bool *endPress)
+{
+    const int width = m_tlDelegate ? m_tlDelegate->getLineWidth() : 1;
+    const int style = m_tlDelegate ? m_tlDelegate->getLineStyle() : 0;
+    m_currentLine = TrendLine::initWithStart(getMyPointInMagnetFromPoint(plotPoint), trendlineColor(), m_trendlineType,
+                                             code(), ashi() == 0 ? 1 : 0, double(width), style, ashi());
+    if (m_currentLine->type == TrendLine::TypeHorizontal || m_currentLine->type == TrendLine::TypeVertical) {
+        const LimitResult limit = limitCheck(kLinesPerPair - 1);
+        if (limit == LimitResult::Below) {
+            checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
+        } else if (limit == LimitResult::Continue) {
+            checkCurrentLineTypeHorizontalOrVertical(plotBox, p);
+            *endPress = true;
+        } else if (limit == LimitResult::DialogShown) {
+            m_currentLine.reset();
+            publish();
+            *endPress = true;
+        } else {
+            m_currentLine.reset();
+            *endPress = true;
+        }
+    }
+}
+
+// A press with the paste tool: picks the line to paste, or takes the
+// picked one along.
+void ChartView::pastePress(const QPointF &p, QMouseEvent *event, bool *endPress)
+{
+    if (!m_selectLine)
+        return;
+    if (!isNot75LineHorizontal() && deleteMethodOfSettings() == 2) {
+        limitCheck(-1);
+        m_selectLine.reset();
+        drawTrendlineLayer();
+        redraw();
+        *endPress = true;
+        return;
+    }
+    if (!m_selectLine->isDoubleHighlight()) {
+        m_selectLine.reset();
+        m_selectIndex = -1;
+        const int found = findTrendLineAt(p, false);
+        if (found >= 0)
+            selectTrendLine(found, p, false);
+        m_isPointingHandCursor = found >= 0;
+        updateCursor();
+        drawTrendlineLayer();
+        redraw();
+        if (found >= 0)
+            m_selectPoint = p;
+    } else {
+        m_currentLine = m_selectLine->copyValues();
+        m_isPastingLine = true;
+        if (m_currentLine->status == TrendLine::StatusSelected)
+            moveWorkingCopy(p, event ? event->modifiers() : Qt::NoModifier);
+        drawTrendlineLayer();
+        redraw();
     }
 }
 

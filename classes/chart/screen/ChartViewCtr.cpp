@@ -260,6 +260,40 @@ void ChartViewCtr::buildViews()
     root->setContentsMargins(5, 5, 5, 5);
     root->setSpacing(2);
 
+    buildTopBar(root);
+
+    m_trendLineBar = new TrendLineToolBarView(this);
+    m_trendLineBar->setObjectName(QStringLiteral("trendLineBar"));
+    m_trendLineBar->setDelegate(this);
+    if (QLayout *bar = m_trendLineBar->layout())
+        bar->setSizeConstraint(QLayout::SetMinimumSize);
+    root->addWidget(m_trendLineBar);
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(5);
+    buildLeftBar(body);
+
+    m_chartViewContent = new QWidget(this);
+    m_chartViewContent->setObjectName(QStringLiteral("chartViewContent"));
+    auto *content = new QVBoxLayout(m_chartViewContent);
+    content->setContentsMargins(0, 0, 0, 0);
+    m_chartView =
+        new ChartViewContainer(QRectF(QPointF(0, 0), QSizeF(std::max(width() - 40, 200), std::max(height() - 40, 150))),
+                               m_settings, false, m_chartViewContent);
+    m_chartView->setDelegate(this);
+    m_chartView->setTlDelegate(this);
+    content->addWidget(m_chartView);
+    body->addWidget(m_chartViewContent, 1);
+    root->addLayout(body, 1);
+    connect(m_chartView, &ChartViewContainer::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
+    m_trendLineBar->initialize();
+    setIconForDirectionBtn();
+    enableAvailableCommands();
+}
+
+// The pair, interval and chart-type choosers with the past-date search.
+void ChartViewCtr::buildTopBar(QVBoxLayout *root)
+{
     m_topBar = new QWidget(this);
     m_topBar->setObjectName(QStringLiteral("topBar"));
     auto *top = new QHBoxLayout(m_topBar);
@@ -296,16 +330,11 @@ void ChartViewCtr::buildViews()
     top->addWidget(m_chartSearchBtn);
     top->addStretch(1);
     root->addWidget(m_topBar);
+}
 
-    m_trendLineBar = new TrendLineToolBarView(this);
-    m_trendLineBar->setObjectName(QStringLiteral("trendLineBar"));
-    m_trendLineBar->setDelegate(this);
-    if (QLayout *bar = m_trendLineBar->layout())
-        bar->setSizeConstraint(QLayout::SetMinimumSize);
-    root->addWidget(m_trendLineBar);
-
-    auto *body = new QHBoxLayout;
-    body->setSpacing(5);
+// The tool buttons and the price-axis slider.
+void ChartViewCtr::buildLeftBar(QHBoxLayout *body)
+{
     m_leftBar = new QWidget(this);
     m_leftBar->setObjectName(QStringLiteral("leftBar"));
     auto *left = new QVBoxLayout(m_leftBar);
@@ -363,23 +392,6 @@ void ChartViewCtr::buildViews()
         m_lblL->setStyleSheet(QStringLiteral("color: %1").arg(label->name()));
     }
     body->addWidget(m_leftBar);
-
-    m_chartViewContent = new QWidget(this);
-    m_chartViewContent->setObjectName(QStringLiteral("chartViewContent"));
-    auto *content = new QVBoxLayout(m_chartViewContent);
-    content->setContentsMargins(0, 0, 0, 0);
-    m_chartView =
-        new ChartViewContainer(QRectF(QPointF(0, 0), QSizeF(std::max(width() - 40, 200), std::max(height() - 40, 150))),
-                               m_settings, false, m_chartViewContent);
-    m_chartView->setDelegate(this);
-    m_chartView->setTlDelegate(this);
-    content->addWidget(m_chartView);
-    body->addWidget(m_chartViewContent, 1);
-    root->addLayout(body, 1);
-    connect(m_chartView, &ChartViewContainer::controlUsed, this, [this] { setLastChartViewCtrlIsSelected(this); });
-    m_trendLineBar->initialize();
-    setIconForDirectionBtn();
-    enableAvailableCommands();
 }
 
 void ChartViewCtr::enableAvailableCommands()

@@ -50,11 +50,13 @@ class ChartSettings;
 class ChartViewContainer;
 class PopupDatePicker;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QAction;
 class QToolButton;
 class TrendLineToolBarView;
+class QVBoxLayout;
 
 // The price-axis slider: a double click on the thumb that did not move it
 // resets the axis (onThumbDoubleClicked).
@@ -263,6 +265,12 @@ protected:
 
 private:
     void buildViews();
+    void buildTopBar(QVBoxLayout *root);
+    void buildLeftBar(QHBoxLayout *body);
+    // The steps of a chooser's choice (menuPopupButtonsSelectedItem).
+    void pairChosen(int index);
+    void intervalChosen(int tag);
+    void pairLinkChosen(int group);
     // The buttons and items that open a window, enabled as it exists.
     void enableAvailableCommands();
     void initButtonImages();

@@ -209,100 +209,19 @@ void ChartViewCtr::menuPopupButtonsSelectedItem(Popup popup, int index)
         box->setCurrentIndex(index);
     }
     switch (popup) {
-    case Popup::CurrencyPair: {
-        if (index >= m_arrCurrencyPair.size())
-            break;
-        const QString code = m_arrCurrencyPair.at(index);
-        if (!m_currencypairSelected || *m_currencypairSelected != code) {
-            m_canSearchDate = true;
-            m_dateSearching.reset();
-            m_lastDateSearch.reset();
-            if (m_currencypairSelected)
-                resetToDefaultMoveDirection();
-        }
-        m_currencypairSelected = code;
-        if (m_chartView->code() != code) {
-            setSlider(0);
-            m_chartView->changePriceAxis(0, false);
-        }
-        m_chartView->setCurrencyPair(code, m_canResetData);
-        // The menu anew from the enabled pairs; a pair no longer enabled
-        // stays on top while it is shown.
-        initPopupButtonCurrencyPair();
-        selectPopupButtonCurrencyPairFromCode(code);
-        setScreenCurrencyPair(code, m_pubCurrencyPair->currentText());
+    case Popup::CurrencyPair:
+        pairChosen(index);
         break;
-    }
-    case Popup::Interval: {
-        const int tag = tagOf(popup, index);
-        m_datePicker->setIsEnabled(false);
-        if (tag == kTickTag) {
-            if (!m_tickChartTypes) {
-                const int previous = tagOf(Popup::ChartType, m_pubChartType->currentIndex());
-                toggleChartType(true);
-                int choice;
-                if (m_chartView->priType() == 0 || m_chartView->priType() == 3)
-                    choice = 2;
-                else if (indexOfTag(m_pubChartType, previous) >= 0)
-                    choice = previous;
-                else if (m_chartView->bid() && m_chartView->ask())
-                    choice = 4;
-                else
-                    choice = m_chartView->bid() ? 2 : 3;
-                selectItemChartType(choice);
-            }
-            m_chartView->setInterval(std::nullopt, m_canResetData);
-        } else {
-            if (m_tickChartTypes) {
-                const int previous = tagOf(Popup::ChartType, m_pubChartType->currentIndex());
-                toggleChartType(false);
-                QSignalBlocker blocker(m_pubChartType);
-                m_pubChartType->setCurrentIndex(std::max(0, indexOfTag(m_pubChartType, previous)));
-            }
-            if (tag >= 1440)
-                m_datePicker->setIsEnabled(true);
-            if (tag == m_preTagOfDate) {
-                m_canSearchDate = false;
-            } else {
-                m_canSearchDate = true;
-                m_preTagOfDate = tag;
-            }
-            const QString minutes = QString::number(tag);
-            if (!(m_chartView->ashi() == OptionalText(minutes) && !m_chartView->searchDate())) {
-                setSlider(0);
-                m_chartView->changePriceAxis(0, false);
-            }
-            m_chartView->setInterval(minutes, m_canResetData);
-        }
-        m_chartSearchBtn->setEnabled(m_datePicker->isEnabled() && m_datePicker->dateValue().has_value());
+    case Popup::Interval:
+        intervalChosen(tagOf(popup, index));
         break;
-    }
     case Popup::ChartType:
         if (const std::optional<Side> side = sideOfTag(tagOf(popup, index)))
             m_chartView->setBidAsk(side->bid, side->ask, side->priType, m_canResetData);
         break;
-    case Popup::CurrencyPairLink: {
-        const int group = tagOf(popup, index);
-        m_settings->currencyPairLinkType = group;
-        if (group == 0)
-            break;
-        bool matched = false;
-        for (ChartViewCtr *other : chartsOfSelectedTab())
-            if (other != this && other->m_settings->currencyPairLinkType == group) {
-                if (other->m_currencypairSelected)
-                    setCurrencyPairFromCode(*other->m_currencypairSelected);
-                matched = true;
-                break;
-            }
-        // No chart in the group: a quick-order window of the group gives
-        // its pair when they take part in the links.
-        if (!matched && linkSetting() == 2) {
-            const QString pair = quickOrderRequests().currencyPairOfLinkGroup(group);
-            if (!pair.isEmpty())
-                setCurrencyPairFromCodeText(pair);
-        }
+    case Popup::CurrencyPairLink:
+        pairLinkChosen(tagOf(popup, index));
         break;
-    }
     case Popup::IntervalLink: {
         m_settings->intervalLinkType = tagOf(popup, index);
         if (m_settings->intervalLinkType != 0)
@@ -315,6 +234,98 @@ void ChartViewCtr::menuPopupButtonsSelectedItem(Popup popup, int index)
     }
     }
     setChartTitle();
+}
+
+void ChartViewCtr::pairChosen(int index)
+{
+    if (index >= m_arrCurrencyPair.size())
+        return;
+    const QString code = m_arrCurrencyPair.at(index);
+    if (!m_currencypairSelected || *m_currencypairSelected != code) {
+        m_canSearchDate = true;
+        m_dateSearching.reset();
+        m_lastDateSearch.reset();
+        if (m_currencypairSelected)
+            resetToDefaultMoveDirection();
+    }
+    m_currencypairSelected = code;
+    if (m_chartView->code() != code) {
+        setSlider(0);
+        m_chartView->changePriceAxis(0, false);
+    }
+    m_chartView->setCurrencyPair(code, m_canResetData);
+    // The menu anew from the enabled pairs; a pair no longer enabled
+    // stays on top while it is shown.
+    initPopupButtonCurrencyPair();
+    selectPopupButtonCurrencyPairFromCode(code);
+    setScreenCurrencyPair(code, m_pubCurrencyPair->currentText());
+}
+
+// Ticks have their own chart types; a day or longer may search a past date.
+void ChartViewCtr::intervalChosen(int tag)
+{
+    m_datePicker->setIsEnabled(false);
+    if (tag == kTickTag) {
+        if (!m_tickChartTypes) {
+            const int previous = tagOf(Popup::ChartType, m_pubChartType->currentIndex());
+            toggleChartType(true);
+            int choice;
+            if (m_chartView->priType() == 0 || m_chartView->priType() == 3)
+                choice = 2;
+            else if (indexOfTag(m_pubChartType, previous) >= 0)
+                choice = previous;
+            else if (m_chartView->bid() && m_chartView->ask())
+                choice = 4;
+            else
+                choice = m_chartView->bid() ? 2 : 3;
+            selectItemChartType(choice);
+        }
+        m_chartView->setInterval(std::nullopt, m_canResetData);
+    } else {
+        if (m_tickChartTypes) {
+            const int previous = tagOf(Popup::ChartType, m_pubChartType->currentIndex());
+            toggleChartType(false);
+            QSignalBlocker blocker(m_pubChartType);
+            m_pubChartType->setCurrentIndex(std::max(0, indexOfTag(m_pubChartType, previous)));
+        }
+        if (tag >= 1440)
+            m_datePicker->setIsEnabled(true);
+        if (tag == m_preTagOfDate) {
+            m_canSearchDate = false;
+        } else {
+            m_canSearchDate = true;
+            m_preTagOfDate = tag;
+        }
+        const QString minutes = QString::number(tag);
+        if (!(m_chartView->ashi() == OptionalText(minutes) && !m_chartView->searchDate())) {
+            setSlider(0);
+            m_chartView->changePriceAxis(0, false);
+        }
+        m_chartView->setInterval(minutes, m_canResetData);
+    }
+    m_chartSearchBtn->setEnabled(m_datePicker->isEnabled() && m_datePicker->dateValue().has_value());
+}
+
+void ChartViewCtr::pairLinkChosen(int group)
+{
+    m_settings->currencyPairLinkType = group;
+    if (group == 0)
+        return;
+    bool matched = false;
+    for (ChartViewCtr *other : chartsOfSelectedTab())
+        if (other != this && other->m_settings->currencyPairLinkType == group) {
+            if (other->m_currencypairSelected)
+                setCurrencyPairFromCode(*other->m_currencypairSelected);
+            matched = true;
+            break;
+        }
+    // No chart in the group: a quick-order window of the group gives
+    // its pair when they take part in the links.
+    if (!matched && linkSetting() == 2) {
+        const QString pair = quickOrderRequests().currencyPairOfLinkGroup(group);
+        if (!pair.isEmpty())
+            setCurrencyPairFromCodeText(pair);
+    }
 }
 
 void ChartViewCtr::setChartTitle()

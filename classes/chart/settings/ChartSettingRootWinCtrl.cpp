@@ -118,30 +118,7 @@ void ChartSettingRootWinCtrl::windowDidLoad()
         this, TooltipSetting::kChangeTooltipNotification, [this](const platform::Notification &) { changeToolTip(); });
     setBackgroundColour(this, ColorDataBases::colorTheme().value_or(DialogThemeColors::colorTheme()));
 
-    m_outlineView = new NSOutlineViewSignalSpaceEvent(this);
-    m_outlineView->setObjectName(QStringLiteral("outlineView"));
-    m_outlineView->setHeaderHidden(true);
-    m_outlineView->setUniformRowHeights(true);
-    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_outlineView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_outlineView->setFixedWidth(kOutlineWidth);
-    m_outlineView->setIndentation(14);
-    disableScrollElasticity(m_outlineView);
-    {
-        QPalette p = m_outlineView->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-            p.setColor(g, QPalette::Base, Qt::white);
-            p.setColor(g, QPalette::Text, Qt::black);
-            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
-                p.setColor(g, QPalette::Highlight, *hl);
-        }
-        m_outlineView->setPalette(p);
-    }
-    m_cell = new ChartSettingCustomCell(this, this);
-    m_cell->setEditable(true);
-    m_outlineView->setItemDelegate(m_cell);
-    m_outlineView->setSpaceDownDelegate(this);
-    m_model = new ChartSettingOutlineModel(this, this);
+    buildOutline();
 
     m_rightView = new QWidget(this);
     m_rightView->setObjectName(QStringLiteral("rightView"));
@@ -213,6 +190,36 @@ void ChartSettingRootWinCtrl::windowDidLoad()
     updateView(row);
     if (ChartSettingPageView *sma = pageView(ChartSettingPageKind::SMA))
         makeFirstResponder(sma->focusControl(0));
+}
+
+// The outline of the pages at the left: black on white, the theme's
+// highlight, its rows drawn and edited by the custom cell.
+void ChartSettingRootWinCtrl::buildOutline()
+{
+    m_outlineView = new NSOutlineViewSignalSpaceEvent(this);
+    m_outlineView->setObjectName(QStringLiteral("outlineView"));
+    m_outlineView->setHeaderHidden(true);
+    m_outlineView->setUniformRowHeights(true);
+    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_outlineView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_outlineView->setFixedWidth(kOutlineWidth);
+    m_outlineView->setIndentation(14);
+    disableScrollElasticity(m_outlineView);
+    {
+        QPalette p = m_outlineView->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(g, QPalette::Base, Qt::white);
+            p.setColor(g, QPalette::Text, Qt::black);
+            if (const OptionalColor hl = ColorDataBases::colorHightLightOddEvenList())
+                p.setColor(g, QPalette::Highlight, *hl);
+        }
+        m_outlineView->setPalette(p);
+    }
+    m_cell = new ChartSettingCustomCell(this, this);
+    m_cell->setEditable(true);
+    m_outlineView->setItemDelegate(m_cell);
+    m_outlineView->setSpaceDownDelegate(this);
+    m_model = new ChartSettingOutlineModel(this, this);
 }
 
 void ChartSettingRootWinCtrl::buildTree()

@@ -176,6 +176,7 @@ protected:
 
 private:
     void windowDidLoad();
+    void buildOutline();
     void buildTree();
     void outlineViewSelectionDidChange();
     void outlineViewItemDidExpand(const QModelIndex &index);

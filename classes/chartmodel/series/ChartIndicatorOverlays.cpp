@@ -837,7 +837,7 @@ void shapesHL(const ChartViewData &v, ChartIndicatorShapes &out)
             },                                                                                                    \
             &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
             [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute##Fn, &range##Fn, &legend##Fn, &csv##Fn, &shapes##Fn                                          \
+            &compute##Fn, &range##Fn, &legend##Fn, &csv##Fn, &shapes##Fn, nullptr                                 \
     }
 
 // clang-format off

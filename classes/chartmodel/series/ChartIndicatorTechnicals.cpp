@@ -614,6 +614,74 @@ void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
     out.append(candles);
 }
 
+// ---- Value axes ---------------------------------------------------------------
+
+using Levels = QList<std::pair<double, double>>;
+
+ChartValueAxis wholeAxis(Levels levels)
+{
+    return {std::move(levels), 0, ChartValueAxis::Whole, 0};
+}
+ChartValueAxis decimalAxis(int digits)
+{
+    return {{}, digits, ChartValueAxis::Decimals, digits};
+}
+ChartValueAxis axisStochastics(const ChartViewData &)
+{
+    return wholeAxis({{20, 20}, {50, 50}, {80, 80}});
+}
+ChartValueAxis axisRSI(const ChartViewData &)
+{
+    return wholeAxis({{30, 30}, {50, 50}, {70, 70}});
+}
+ChartValueAxis axisPsychological(const ChartViewData &)
+{
+    return wholeAxis({{25, 25}, {50, 50}, {75, 75}});
+}
+ChartValueAxis axisDMI(const ChartViewData &)
+{
+    return wholeAxis({{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}});
+}
+ChartValueAxis axisRCI(const ChartViewData &)
+{
+    return wholeAxis({{-100, -100}, {-50, -50}, {0, 0}, {50, 50}, {100, 100}});
+}
+ChartValueAxis axisUltimate(const ChartViewData &)
+{
+    return wholeAxis({});
+}
+ChartValueAxis axisWilliams(const ChartViewData &)
+{
+    // The pane draws 100 less the value: the lines and the cross line say so.
+    ChartValueAxis axis = wholeAxis({{20, 80}, {80, 20}});
+    axis.cross = ChartValueAxis::HundredLess;
+    return axis;
+}
+ChartValueAxis axisRateDeviation(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisROC(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisMACD(const ChartViewData &)
+{
+    return decimalAxis(4);
+}
+ChartValueAxis axisRVI(const ChartViewData &)
+{
+    return decimalAxis(3);
+}
+ChartValueAxis axisHeikinAshi(const ChartViewData &v)
+{
+    // Prices: the pair's decimals (3 while the window reaches past the bars
+    // held); the cross line writes one more.
+    ChartValueAxis axis = decimalAxis(v.candleArr.size() < qsizetype(v.unitStart) + v.unitCount ? 3 : v.decimalDigit);
+    axis.crossDigits = v.decimalDigit + 1;
+    return axis;
+}
+
 // ---- The rows ---------------------------------------------------------------
 
 #define CVN_TECHNICAL_ROW(Kind, code, key, pages, Class, prop, Setter, member, compute, range, Fn)                \
@@ -627,7 +695,7 @@ void shapesHeikinAshi(const ChartViewData &v, ChartIndicatorShapes &out)
             },                                                                                                    \
             &defaultOf<Class>, &bringIntoRangeOf<Class>,                                                          \
             [](QByteArray &inputs, const ChartViewData &v) { chartlayerkey::putRecord(inputs, v.member.get()); }, \
-            &compute, &range, &legend##Fn, &csv##Fn, &shapes##Fn                                                  \
+            &compute, &range, &legend##Fn, &csv##Fn, &shapes##Fn, &axis##Fn                                       \
     }
 
 using Pages = std::array<qint32, kChartTechnicalSlotCount>;

@@ -4,8 +4,8 @@
 // twelve indicators of a technical pane. A row gives the kind's code (its
 // stdType bit or techType), its title, the settings pages it is edited on
 // and its records, its kernel (the series it computes into a pane's data),
-// its share of the pane's vertical range, its legend line, its CSV columns
-// and the shapes it draws. The pane's recalculation, drawing, legend and hit
+// its share of the pane's vertical range, its legend line, its CSV columns,
+// the shapes it draws and a technical pane's value axis. The pane's recalculation, drawing, legend and hit
 // tests, the chart's CSV export and the indicator settings window all read
 // this table; a new indicator is one row.
 //
@@ -104,6 +104,22 @@ struct ChartIndicatorShape
 };
 using ChartIndicatorShapes = QList<ChartIndicatorShape>;
 
+// The value axis of a technical pane: the fixed lines it draws (line value,
+// label value; none: the lines follow the range), the decimals of their
+// labels, and how the cross line writes the value under the pointer.
+struct ChartValueAxis
+{
+    enum Cross {
+        Decimals,    // crossDigits decimals
+        Whole,       // rounded up to a whole number
+        HundredLess, // 100 less the value rounded up
+    };
+    QList<std::pair<double, double>> levels;
+    int digits = 4;
+    Cross cross = Decimals;
+    int crossDigits = 4;
+};
+
 struct ChartIndicatorRow
 {
     ChartIndicatorKind kind;
@@ -145,6 +161,9 @@ struct ChartIndicatorRow
     void (*csv)(const ChartViewData &pane, const ChartSlots &series, QList<CSVData> &blocks);
     // What it draws, in drawing order.
     void (*shapes)(const ChartViewData &pane, ChartIndicatorShapes &shapes);
+    // A technical indicator's value axis (an overlay: null, the price
+    // pane's axis is the pair's).
+    ChartValueAxis (*valueAxis)(const ChartViewData &pane);
 
     bool isOverlay() const { return int(kind) < kChartOverlayKindCount; }
     // The settings page of the slot (an overlay: any slot); 0 outside 1 to 8.

@@ -20,6 +20,7 @@
 #include "core/settings/OrderOperationSettings.h"
 #include "core/settings/OrderParamSetting.h"
 #include "core/settings/OrderSettingTableData.h"
+#include "core/settings/PackageOrderSetting.h"
 #include "core/settings/PipOrderSettingTableData.h"
 #include "core/settings/QuickOrderSetting.h"
 #include "core/settings/RateListSettingInfo.h"

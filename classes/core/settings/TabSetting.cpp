@@ -22,6 +22,16 @@ std::shared_ptr<TabSetting> TabSetting::initWithDefault()
     return tab;
 }
 
+QString TabSetting::shownName() const
+{
+    const QString name = tabName.value_or(QString());
+    const QString key = QStringLiteral("MW_tabDefault");
+    for (int language : {0, 1})
+        if (name == localizedStringForLanguage(key, language))
+            return localizedString(key);
+    return name;
+}
+
 void TabSetting::encodeWithCoder(platform::KeyedArchiver &coder) const
 {
     coder.encodeString(tabName, kTabName);

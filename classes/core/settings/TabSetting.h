@@ -17,6 +17,11 @@ public:
     // Copies hold new lists of the same screen records.
     std::shared_ptr<TabSetting> copyValues() const { return std::make_shared<TabSetting>(*this); }
 
+    // The name to show: a default name (the default text of either
+    // language, stored when the tab was made) in the current language, any
+    // other name as the user gave it.
+    QString shownName() const;
+
     OptionalText tabName;
     quint64 tabIndex = 0;
     QList<std::shared_ptr<SettingScreen>> arrayScreen;

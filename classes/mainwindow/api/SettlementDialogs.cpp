@@ -101,7 +101,7 @@ void SettlementDialogs::showCloseOrderFromPosition(const PositionList &positions
     }
     if (isVisible(m_closeOrderFromPosDlg))
         return;
-    if (SingleDialog *dialog = makeCloseOrderFromPosition(positions, sender, parentFrm)) {
+    if (QWidget *dialog = makeCloseOrderFromPosition(positions, sender, parentFrm)) {
         m_closeOrderFromPosDlg = dialog;
         bringToFront(dialog);
     }
@@ -142,9 +142,9 @@ void SettlementDialogs::showPackageCloseOrderDlg(const QString &symbolCode, cons
             warnShowing(window);
         return;
     }
-    if (SingleDialog *dialog = makePackageCloseOrder(symbolCode, side, posItem, rateItem,
-                                                      packageCloseOrderStart(showWith, initialValues()), window,
-                                                      callFromPositionList)) {
+    if (QWidget *dialog =
+            makePackageCloseOrder(symbolCode, side, posItem, rateItem,
+                                  packageCloseOrderStart(showWith, initialValues()), window, callFromPositionList)) {
         m_packCloseOrderDlg = dialog;
         m_packSymbolCode = symbolCode;
         m_packSide = side;
@@ -157,7 +157,7 @@ void SettlementDialogs::showAllCloseOrderDlg(QWidget *window)
     CVN_ASSERT(platform::isMainThread(), return );
     if (isVisible(m_allCloseOrerDlgCtrl))
         return;
-    if (SingleDialog *dialog = makeAllCloseOrder(window)) {
+    if (QWidget *dialog = makeAllCloseOrder(window)) {
         m_allCloseOrerDlgCtrl = dialog;
         if (window)
             centerWindowOnWindow(dialog, window);

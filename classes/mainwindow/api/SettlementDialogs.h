@@ -8,16 +8,15 @@
 // each other; the others only a second instance of themselves. The close
 // types choose each dialog's starting page (closeOrderStart,
 // packageCloseOrderStart). Each dialog registers itself in the window
-// registry, where the push layer finds it: the settlement window of one
-// position is an attachable window (AttachableWindow), the others single
-// dialogs (SingleDialog).
+// registry, where the push layer finds it; each is an attachable window
+// (AttachableWindow).
 //
 // The area derives and makes its dialogs, and answers the family's query of
 // each kind it makes (canShowAllCloseOrderDlg...); a kind it does not make
 // is a fault to open (the base's maker: CVN_UNANSWERED). GUI thread.
 #include <QPointer>
 #include "mainwindow/api/SettlementRequests.h"
-#include "mainwindow/api/SingleDialog.h"
+#include <QWidget>
 
 class SettlementDialogs : public SettlementRequests
 {
@@ -59,35 +58,33 @@ public:
     QWidget *packCloseOrderDlg() override { return m_packCloseOrderDlg; }
     QWidget *allCloseOrerDlgCtrl() override { return m_allCloseOrerDlgCtrl; }
     // The settle-all dialog reopened at start-up by the order-dialog memory.
-    void setAllCloseOrerDlgCtrl(SingleDialog *dialog) { m_allCloseOrerDlgCtrl = dialog; }
+    void setAllCloseOrerDlgCtrl(QWidget *dialog) { m_allCloseOrerDlgCtrl = dialog; }
 
 protected:
     // The area's dialogs (each registers itself under its class), each shown
-    // over the calling window; null: none. The settlement window of one
-    // position is an attachable window, the others single dialogs.
+    // over the calling window; null: none.
     virtual QWidget *makeCloseOrder(const PositionRow &position, const CloseOrderStart &start, QWidget *window)
     {
         (void)position, (void)start, (void)window;
         CVN_UNANSWERED("makeCloseOrder");
         return nullptr;
     }
-    virtual SingleDialog *makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
+    virtual QWidget *makeCloseOrderFromPosition(const PositionList &positions, QWidget *sender, int parentFrm)
     {
         (void)positions, (void)sender, (void)parentFrm;
         CVN_UNANSWERED("makeCloseOrderFromPosition");
         return nullptr;
     }
-    virtual SingleDialog *makePackageCloseOrder(const QString &symbolCode, const QString &side,
-                                                const PositionList &positions, const RateRow &rate,
-                                                const CloseOrderStart &start, QWidget *window,
-                                                bool callFromPositionList)
+    virtual QWidget *makePackageCloseOrder(const QString &symbolCode, const QString &side,
+                                           const PositionList &positions, const RateRow &rate,
+                                           const CloseOrderStart &start, QWidget *window, bool callFromPositionList)
     {
         (void)symbolCode, (void)side, (void)positions, (void)rate, (void)start, (void)window,
             (void)callFromPositionList;
         CVN_UNANSWERED("makePackageCloseOrder");
         return nullptr;
     }
-    virtual SingleDialog *makeAllCloseOrder(QWidget *parent)
+    virtual QWidget *makeAllCloseOrder(QWidget *parent)
     {
         (void)parent;
         CVN_UNANSWERED("makeAllCloseOrder");
@@ -103,9 +100,9 @@ private:
 
     QPointer<QWidget> m_closeOrderDialog;
     QString m_closeOrderPositionId;
-    QPointer<SingleDialog> m_closeOrderFromPosDlg;
-    QPointer<SingleDialog> m_packCloseOrderDlg;
+    QPointer<QWidget> m_closeOrderFromPosDlg;
+    QPointer<QWidget> m_packCloseOrderDlg;
     QString m_packSymbolCode;
     QString m_packSide;
-    QPointer<SingleDialog> m_allCloseOrerDlgCtrl;
+    QPointer<QWidget> m_allCloseOrerDlgCtrl;
 };

@@ -1,6 +1,7 @@
 #include "ui/calendar/CalendarView.h"
 
 #include <QFontMetricsF>
+#include <cmath>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include "ui/calendar/CalendarDelegate.h"
 #include "ui/calendar/CalendarThemeManager.h"
 #include "ui/calendar/DateButton.h"
+#include "ui/theme/TextContrast.h"
 #include "ui/widgets/GradientView.h"
 #include "appearance/UiSettingsHooks.h"
 
@@ -288,14 +290,34 @@ void CalendarView::setSunSatTextColor()
     if (m_dayOfWeekLabels.isEmpty())
         return;
     const QColor weekday = weekdayColor();
+    // The weekend's colours where they read on what the labels stand on
+    // (their own background, else the header's middle shade), else a
+    // darker or a lighter shade of them.
+    QColor header = Qt::white;
+    if (const OptionalColor own = m_theme->weekHeaderBackgroundColor())
+        header = *own;
+    else if (const QList<QColor> &shades = m_daysHeader->colors(); shades.size() >= 2)
+        header = QColor((shades.first().red() + shades.last().red()) / 2,
+                        (shades.first().green() + shades.last().green()) / 2,
+                        (shades.first().blue() + shades.last().blue()) / 2);
+    const auto readable = [&header](const OptionalColor &colour) -> OptionalColor {
+        if (!colour)
+            return colour;
+        const bool darkHeader = header.lightnessF() < 0.5;
+        return readableTextColor(header, *colour, darkHeader ? colour->lighter(160) : colour->darker(140));
+    };
     for (int i = 0; i < m_dayOfWeekLabels.size(); ++i) {
         OptionalColor colour = weekday;
         if (m_logic.calendarStartDay() == 2) {
-            if (i == 5) colour = m_theme->satHeaderColor();
-            if (i == 6) colour = m_theme->sunHeaderColor();
+            if (i == 5)
+                colour = readable(m_theme->satHeaderColor());
+            if (i == 6)
+                colour = readable(m_theme->sunHeaderColor());
         } else {
-            if (i == 0) colour = m_theme->sunHeaderColor();
-            if (i == 6) colour = m_theme->satHeaderColor();
+            if (i == 0)
+                colour = readable(m_theme->sunHeaderColor());
+            if (i == 6)
+                colour = readable(m_theme->satHeaderColor());
         }
         setLabelColors(m_dayOfWeekLabels.at(i), colour, std::nullopt);
     }
@@ -380,13 +402,13 @@ void CalendarView::layoutTitleLabel()
         return;
     const double W = width(), m = BUTTON_MARGIN_LEFT, T = TOP_HEIGHT, bw = m_buttonSize.width();
     const QFontMetricsF metrics(m_titleLabel->font());
-    const double labelWidth = metrics.horizontalAdvance(m_titleLabel->text()) + 10;
-    const double labelHeight = metrics.height();
+    const double labelWidth = std::ceil(metrics.horizontalAdvance(m_titleLabel->text())) + 10;
     const double nextMonthX = W - 2 * m - 2 * bw;
     const double prevMonthRight = 2 * m + bw + bw;
-    m_titleLabel->setGeometry(
-        QRectF((nextMonthX + prevMonthRight - labelWidth) / 2, (T - labelHeight) / 2, labelWidth, labelHeight)
-            .toRect());
+    // The whole height of the title band, the text centred in it: a
+    // Japanese title's glyphs stand higher than the font's line.
+    m_titleLabel->setGeometry(int(std::floor((nextMonthX + prevMonthRight - labelWidth) / 2)), 0, int(labelWidth),
+                              int(T));
 }
 
 void CalendarView::layoutSubviews()
@@ -422,7 +444,9 @@ void CalendarView::layoutSubviews()
               m_cellSize.width() - b, m_cellSize.height() - b);
     }
     for (int i = 0; i < m_dayOfWeekLabels.size(); ++i)
-        place(m_dayOfWeekLabels.at(i), b + i * m_cellSize.width(), b, m_cellSize.width() - b, D - b - b);
+        // The whole height of the header: a Japanese weekday stands a little
+        // higher than its inner part.
+        place(m_dayOfWeekLabels.at(i), b + i * m_cellSize.width(), 0, m_cellSize.width() - b, D - b);
     m_frameOverlay->setGeometry(rect());
     m_frameOverlay->raise();
     updateCalendarContainer();

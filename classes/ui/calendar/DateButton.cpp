@@ -1,5 +1,7 @@
 #include "ui/calendar/DateButton.h"
 
+#include <QPainterPath>
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +75,33 @@ void DateButton::chooseColors()
         m_isButtonPDFClick = m_mouseStatus == Pressed;
 }
 
+void DateButton::drawDocumentMark(QPainter &p, const QRectF &page) const
+{
+    // Without the bundle's image: a page with a folded corner and three
+    // lines of text, in the cell's text colour.
+    const QColor ink = m_fgColor ? *m_fgColor : QColor(Qt::black);
+    const double fold = page.width() * 0.35;
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - fold, page.top());
+    outline.lineTo(page.right(), page.top() + fold);
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(m_isButtonPDFClick ? ink.lighter(170) : QColor(255, 255, 255, 220));
+    p.drawPath(outline);
+    p.drawLine(QPointF(page.right() - fold, page.top()), QPointF(page.right() - fold, page.top() + fold));
+    p.drawLine(QPointF(page.right() - fold, page.top() + fold), QPointF(page.right(), page.top() + fold));
+    for (int line = 1; line <= 3; ++line) {
+        const double y = page.top() + fold + line * (page.height() - fold) / 4.0;
+        p.drawLine(QPointF(page.left() + 2.5, y), QPointF(page.right() - 2.5, y));
+    }
+    p.restore();
+}
+
 void DateButton::paintEvent(QPaintEvent *)
 {
     if (!m_data)
@@ -101,6 +130,8 @@ void DateButton::paintEvent(QPaintEvent *)
             // Placed from the cell's bottom edge.
             const QRectF target(19.14, bounds.height() - 1.5 - 26, 24, 26);
             p.drawPixmap(target, mark, QRectF(mark.rect()));
+        } else {
+            drawDocumentMark(p, QRectF(bounds.width() - 17, bounds.height() - 20, 13, 16));
         }
     }
     if (m_borderColor) {

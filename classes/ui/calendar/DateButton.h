@@ -10,6 +10,8 @@
 
 class CalendarThemeManager;
 
+class QPainter;
+
 class DateButton : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ protected:
 private:
     bool tracksMouse() const;
     void chooseColors();
+    void drawDocumentMark(QPainter &p, const QRectF &page) const;
 
     std::shared_ptr<CalendarThemeManager> m_theme;
     OptionalColor m_borderColor, m_bgColor, m_fgColor;

@@ -1,6 +1,7 @@
 #include "ui/kit/BrowserUrl.h"
 
 #include <QDesktopServices>
+#include <QList>
 #include <QMutex>
 #include "core/LocalizedText.h"
 #include "core/Log.h"
@@ -26,6 +27,54 @@ std::optional<QUrl> permitted(const QUrl &given)
         return std::nullopt;
     return url;
 }
+
+// While the desktop is handed an address, what Qt says on the console
+// about it (a desktop without a browser prints the whole address, a
+// one-time token included) goes on with the address cut to its site.
+QMutex g_maskMutex;
+QtMessageHandler g_previousHandler = nullptr;
+QList<std::pair<QString, QString>> g_masks; // (text said, what is said instead)
+
+void maskingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QString said = message;
+    QtMessageHandler previous = nullptr;
+    {
+        QMutexLocker lock(&g_maskMutex);
+        for (const auto &[text, instead] : std::as_const(g_masks))
+            said.replace(text, instead);
+        previous = g_previousHandler;
+    }
+    if (previous)
+        previous(type, context, said);
+}
+
+class ConsoleMask
+{
+public:
+    explicit ConsoleMask(const QUrl &url)
+    {
+        const QString site =
+            url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
+            + QStringLiteral("/…");
+        QList<std::pair<QString, QString>> masks;
+        for (const QString &form : {url.toString(), QString::fromUtf8(url.toEncoded()), url.toDisplayString()})
+            masks.append({form, site});
+        if (url.hasQuery())
+            masks.append({url.query(), QStringLiteral("…")});
+        QMutexLocker lock(&g_maskMutex);
+        g_masks = masks;
+        g_previousHandler = qInstallMessageHandler(maskingHandler);
+    }
+    ~ConsoleMask()
+    {
+        QMutexLocker lock(&g_maskMutex);
+        qInstallMessageHandler(g_previousHandler);
+        g_masks.clear();
+    }
+    ConsoleMask(const ConsoleMask &) = delete;
+    ConsoleMask &operator=(const ConsoleMask &) = delete;
+};
 
 } // namespace
 
@@ -63,7 +112,10 @@ bool openInBrowser(const QUrl &url)
     if (opener)
         opened = opener(*allowed);
     else
-        platform::runOnMainAndWait([&opened, target = *allowed] { opened = QDesktopServices::openUrl(target); });
+        platform::runOnMainAndWait([&opened, target = *allowed] {
+            const ConsoleMask mask(target);
+            opened = QDesktopServices::openUrl(target);
+        });
     if (!opened) {
         // A desktop without a browser: the click must not pass unanswered.
         DialogRequests::postLessModelAlert(std::nullopt, localizedString(QStringLiteral("BrowserUrl_NotOpened")),
@@ -75,6 +127,17 @@ bool openInBrowser(const QUrl &url)
 bool openInBrowser(const QString &text)
 {
     return openInBrowser(QUrl(text.trimmed(), QUrl::StrictMode));
+}
+
+bool openOneTimeUrl(const QString &text)
+{
+    const QUrl parsed(text.trimmed(), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.scheme().toLower() != u"https" || parsed.host().isEmpty()) {
+        // Only the scheme: the address signs the user in.
+        writeLog(QStringLiteral("Refused one-time URL: "), QStringLiteral("scheme \"%1\"").arg(parsed.scheme()), true);
+        return false;
+    }
+    return openInBrowser(parsed);
 }
 
 void setOpenerForTesting(std::function<bool(const QUrl &)> opener)

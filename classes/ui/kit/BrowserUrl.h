@@ -21,6 +21,12 @@ std::optional<QUrl> browserUrlFor(const QUrl &url);
 bool openInBrowser(const QString &text);
 bool openInBrowser(const QUrl &url);
 
+// A one-time address issued by the trading service (it signs the user in):
+// handed to the browser only when it is https with a host, never upgraded;
+// anything else is refused and logged by its scheme alone, never the
+// address. Any thread.
+bool openOneTimeUrl(const QString &text);
+
 // Tests: where allowed addresses go instead of the desktop (an empty
 // function restores the desktop). Shared with setBrowserOpenerForTesting.
 void setOpenerForTesting(std::function<bool(const QUrl &)> opener);

@@ -1,6 +1,10 @@
 #include "ui/kit/ColumnBinding.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
 
@@ -25,9 +29,12 @@ void ColumnBinding::attach(QHeaderView *header)
     for (const QMetaObject::Connection &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    if (m_header)
+        m_header->removeEventFilter(this);
     m_header = header;
     if (!m_header)
         return;
+    m_header->installEventFilter(this);
     m_header->setSectionsMovable(true);
     m_header->setSectionsClickable(m_sortable);
     m_connections.append(connect(m_header, &QHeaderView::sectionMoved, this, [this] { columnMoved(); }));
@@ -45,15 +52,52 @@ void ColumnBinding::setTitles(const QHash<QString, QString> &titles)
     m_layout.retitle(m_titles);
 }
 
+double defaultColumnWidth(const QHeaderView *header, const QString &title, double given,
+                          const std::optional<QFont> &titleFont)
+{
+    if (given <= 0 || !header)
+        return given;
+    // The lists' widths are for the default text size.
+    constexpr double kDefaultPointSize = 12.0;
+    const QFont font = titleFont.value_or(header->font());
+    const double scale = font.pointSizeF() > 0 ? std::max(1.0, font.pointSizeF() / kDefaultPointSize) : 1.0;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
+    const double titleWidth =
+        title.isEmpty() ? 0.0 : QFontMetricsF(font).horizontalAdvance(title) + margins + indicator + 4;
+    return std::max(std::ceil(given * scale), std::ceil(titleWidth));
+}
+
 double ColumnBinding::defaultWidthOf(const QString &identifier) const
 {
-    return m_defaultWidth ? m_defaultWidth(identifier) : 0.0;
+    return defaultColumnWidth(m_header, m_titles.value(identifier), m_defaultWidth ? m_defaultWidth(identifier) : 0.0);
 }
 
 ColumnLayout ColumnBinding::allColumnsLayout() const
 {
     return ColumnLayout::allShown(
-        m_identifiers, [this](const QString &id) { return defaultWidthOf(id); }, m_titles, m_fixed);
+        m_identifiers, [this](const QString &id) { return m_defaultWidth ? m_defaultWidth(id) : 0.0; }, m_titles,
+        m_fixed);
+}
+
+double ColumnBinding::shownWidthOf(const TableColumnData &column) const
+{
+    // A width that is the list's default (none given, or the one the list
+    // gave, as a layout made before any setting holds it) is the default at
+    // the font and in the language in force; one the user chose holds.
+    const double given = m_defaultWidth ? m_defaultWidth(column.identifier) : 0.0;
+    if (column.width <= 0 || (given > 0 && std::abs(column.width - given) < 0.5))
+        return defaultWidthOf(column.identifier);
+    return column.width;
+}
+
+bool ColumnBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && event->type() == QEvent::FontChange && !m_applying)
+        apply();
+    return QObject::eventFilter(watched, event);
 }
 
 // ---- The layout ----
@@ -86,9 +130,7 @@ void ColumnBinding::apply()
         if (logical < 0 || logical >= m_header->count()
             || std::any_of(shown.cbegin(), shown.cend(), [logical](const auto &s) { return s.first == logical; }))
             continue;
-        const double width = entry->columnSelected->width > 0 ? entry->columnSelected->width
-                                                              : defaultWidthOf(entry->columnSelected->identifier);
-        shown.append({logical, width});
+        shown.append({logical, shownWidthOf(*entry->columnSelected)});
     }
     // The columns that go are hidden first, so that the moves after it lay
     // out the cells' widgets (a lot field of a hidden column) anew.

@@ -32,8 +32,16 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ui/kit/ColumnLayout.h"
+
+// A column's default width in the header's font: the width given for the
+// default text size (12 pt), grown with a larger text, and never narrower
+// than the column's title with its margins and sort mark (in titleFont, the
+// font its header cell draws with, where that is not the header's own).
+double defaultColumnWidth(const QHeaderView *header, const QString &title, double given,
+                          const std::optional<QFont> &titleFont = std::nullopt);
 
 class KeyedSortFilterProxy;
 
@@ -63,10 +71,14 @@ public:
     void setFixedColumns(const QSet<QString> &identifiers) { m_fixed = identifiers; }
     bool isFixed(const QString &identifier) const { return m_fixed.contains(identifier); }
     // The width of a column whose entry gives none (default: 0, the header's).
+    // The list's width is for the default text size: a column that takes
+    // its default grows with the header's font, and is never narrower than
+    // its title in the language in force (with the sort indicator).
     void setDefaultWidth(WidthOf width) { m_defaultWidth = std::move(width); }
     double defaultWidthOf(const QString &identifier) const;
     // Every column of the model shown in the model's order at its default
-    // width, none hidden, unsorted: a list's layout before it has a setting.
+    // width (which follows the font until the user sizes the column), none
+    // hidden, unsorted: a list's layout before it has a setting.
     ColumnLayout allColumnsLayout() const;
 
     // ---- The layout ----
@@ -106,8 +118,13 @@ signals:
     // A title click changed the sort (the layout has taken it).
     void sortChanged(const QString &identifier, qint32 state);
 
+protected:
+    // The header's font changed: the columns at their default width follow.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void attach(QHeaderView *header);
+    double shownWidthOf(const TableColumnData &column) const;
     void apply();
     void applySort();
     void columnMoved();

@@ -62,7 +62,8 @@ QString shiftJisVariants(const QString &text)
     return out;
 }
 
-bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error)
+bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error,
+              QFileDevice::FileError *code)
 {
     const unsigned long chosen = platform::TextEncoding::supportedEncoding(encoding);
     QString text = csvText(rows);
@@ -74,17 +75,23 @@ bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
+        if (code)
+            *code = file.error();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
         if (error)
             *error = file.errorString();
+        if (code)
+            *code = file.error();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        if (code)
+            *code = file.error();
         return false;
     }
     return true;

@@ -16,6 +16,7 @@
 //
 // Any thread; nothing is kept.
 #include <QList>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -32,4 +33,6 @@ QString shiftJisVariants(const QString &text);
 // platform::TextEncoding), replacing a file that is there; the file is
 // written whole or not at all. False with a readable reason in *error (when
 // given) when it cannot be written.
-bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error);
+// The kind of the failure goes to *code when given.
+bool writeCsv(const QString &path, const QList<QStringList> &rows, unsigned long encoding, QString *error,
+              QFileDevice::FileError *code = nullptr);

@@ -97,16 +97,33 @@ CVNTableHeaderView *cvnHeaderOf(QTableView *table)
     return header;
 }
 
+namespace {
+
+// The cell delegate that draws a column: its own, or the table's (a list's
+// cells, drawn in the list's colours) when it has none.
+TableCellDelegate *cellDelegateOf(const QTableView *table, int column)
+{
+    if (auto *own = qobject_cast<TableCellDelegate *>(table->itemDelegateForColumn(column)))
+        return own;
+    if (table->itemDelegateForColumn(column))
+        return nullptr;
+    return qobject_cast<TableCellDelegate *>(table->itemDelegate());
+}
+
+} // namespace
+
 QFont columnDataFont(const QTableView *table, int column)
 {
-    if (auto *d = qobject_cast<TableCellDelegate *>(table->itemDelegateForColumn(column)); d && d->cellFont())
+    if (TableCellDelegate *d = cellDelegateOf(table, column); d && d->cellFont())
         return *d->cellFont();
     return table->font();
 }
 
 void setColumnDataFont(QTableView *table, int column, const QFont &font)
 {
-    auto *d = qobject_cast<TableCellDelegate *>(table->itemDelegateForColumn(column));
+    // A table whose cells a delegate of its own draws keeps it (a plain
+    // delegate put over it would draw its cells in the style's colours).
+    TableCellDelegate *d = cellDelegateOf(table, column);
     if (!d) {
         d = new TableCellDelegate(table);
         table->setItemDelegateForColumn(column, d);
@@ -130,7 +147,11 @@ void applyCustomHeaderCells(QTableView *table)
         auto cell = std::make_shared<HeaderTableCellCustom>(columnTitle(table, c));
         cell->setShouldChangeTitleFont(false);
         cell->font = old && old->font ? *old->font : header->font();
-        cell->textColor = old && old->textColor ? *old->textColor : header->palette().color(QPalette::ButtonText);
+        // The header's face is the theme's: so is the colour of a title
+        // that brings none of its own.
+        cell->textColor = old && old->textColor
+            ? *old->textColor
+            : ColorDataBases::colorString().value_or(header->palette().color(QPalette::ButtonText));
         header->setHeaderCell(c, cell);
     }
 }
@@ -199,11 +220,15 @@ void installTableHeaderView(QTableView *table, QWidget *viewToRedisplay)
             if (auto cell = oldCvn->headerCell(c))
                 cells.insert(c, cell);
     const SectionSnapshot sections(old, count);
+    // A header hidden on purpose stays hidden; otherwise the new one shows,
+    // also on a table that is on screen already (a child made then would not).
+    const bool hidden = old->isHidden() && old->testAttribute(Qt::WA_WState_ExplicitShowHide);
     auto *header = new CVNTableHeaderView(table);
     header->setFont(old->font());
     header->setStretchLastSection(old->stretchLastSection());
     header->setFixedHeaderHeight(menuFontPointSize() + 13);
     table->setHorizontalHeader(header);
+    header->setHidden(hidden);
     sections.applyTo(header);
     for (auto it = cells.cbegin(); it != cells.cend(); ++it)
         header->setHeaderCell(it.key(), it.value());

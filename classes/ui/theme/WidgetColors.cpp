@@ -28,6 +28,18 @@ void setBackgroundColour(QWidget *widget, const OptionalColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+void setTextFieldColours(QWidget *field)
+{
+    if (!field)
+        return;
+    QPalette palette = field->palette();
+    if (const OptionalColor back = ColorDataBases::ratePanelTextFieldBackground())
+        palette.setColor(QPalette::Base, *back);
+    if (const OptionalColor text = ColorDataBases::ratePanelTextFieldForground())
+        palette.setColor(QPalette::Text, *text);
+    field->setPalette(palette);
+}
+
 void setIndicatorColours(QWidget *button)
 {
     const OptionalColor face = ColorDataBases::ratePanelTextFieldBackground();
@@ -43,5 +55,12 @@ void setIndicatorColours(QWidget *button)
         if (ring)
             palette.setColor(group, QPalette::Window, ring->lighter(150));
     }
+    // A disabled one on the same face with its mark dimmed: never the
+    // style's white disc, which on the blue theme read as the chosen cell.
+    palette.setColor(QPalette::Disabled, QPalette::Base, *face);
+    const QColor dimmedMark = ColorDataBases::textColorDisableButton().value_or(mark->darker(150));
+    palette.setColor(QPalette::Disabled, QPalette::Text, dimmedMark);
+    if (ring)
+        palette.setColor(QPalette::Disabled, QPalette::Window, ring->lighter(150));
     button->setPalette(palette);
 }

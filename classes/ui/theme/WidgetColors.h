@@ -8,6 +8,8 @@ class QWidget;
 void setTextColour(QWidget *widget, const OptionalColor &colour);
 // The widget's background, filled.
 void setBackgroundColour(QWidget *widget, const OptionalColor &colour);
+// The theme's text field colours on a field: its face and its text.
+void setTextFieldColours(QWidget *field);
 // The theme's text field colours on the indicator of a radio button or check
 // box: its face in the field colour, its dot or tick in the field's text
 // colour (readable on the face), its ring in the field border colour. Without

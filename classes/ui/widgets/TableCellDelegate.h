@@ -23,6 +23,9 @@ public:
     // The text colour of the cell's drawings (nothing: the palette's).
     std::optional<QColor> textColor;
     const std::optional<QFont> &cellFont() const { return m_font; }
+    // The background of a list's cell: the selected row's colour, else the
+    // even or odd row's (the theme's list colours).
+    static void fillRowBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index);
     // Called before each drawing with the index being drawn.
     void setWillDisplayCell(std::function<void(TableCellDelegate *, const QModelIndex &)> step)
     { m_willDisplay = std::move(step); }

@@ -23,6 +23,16 @@ double TextFieldCatchScrollWheel::verticalDelta(const QWheelEvent *event)
     return event->angleDelta().y() / 120.0;
 }
 
+void TextFieldCatchScrollWheel::setStepHandler(std::function<void(int direction)> step)
+{
+    setCommandHandler([step = std::move(step)](Command command) {
+        if (command != Command::MoveUp && command != Command::MoveDown)
+            return false;
+        step(command == Command::MoveUp ? 1 : -1);
+        return true;
+    });
+}
+
 bool TextFieldCatchScrollWheel::offerCommand(Command command)
 {
     return m_commandHandler && m_commandHandler(command);

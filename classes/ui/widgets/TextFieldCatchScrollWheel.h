@@ -42,6 +42,9 @@ public:
 
     // Asked first for each editing command; answering true swallows the key.
     void setCommandHandler(std::function<bool(Command)> handler) { m_commandHandler = std::move(handler); }
+    // A handler that takes the up and down arrow keys as steps (1 up, -1
+    // down; the key is consumed) and lets every other command go on.
+    void setStepHandler(std::function<void(int direction)> step);
 
     bool isEditing() const { return m_editing; }
 

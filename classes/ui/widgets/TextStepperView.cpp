@@ -50,6 +50,14 @@ void TextStepperView::setStandardLot(qint64 lot)
     m_isUpdatedStandardLot = true;
 }
 
+void TextStepperView::limitToLot(qint64 lot)
+{
+    m_standardLot = qMax<qint64>(lot, 0);
+    m_isUpdatedStandardLot = true;
+    if (m_valueNum > m_standardLot)
+        setValueNum(int(m_standardLot));
+}
+
 void TextStepperView::reportAll()
 {
     performAction();

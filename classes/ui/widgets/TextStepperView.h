@@ -24,6 +24,10 @@ public:
     bool isUpdatedStandardLot() const { return m_isUpdatedStandardLot; }
     // Sets the cap once; ignored when set already or equal to the current lot.
     void setStandardLot(qint64 lot);
+    // The cap follows the lots that may be settled now (a live refresh):
+    // from now on it is the lot, and a value above it becomes it (told to
+    // nobody: the owner reads the value).
+    void limitToLot(qint64 lot);
 
 protected:
     void textDidChange() override;

@@ -1,4 +1,4 @@
-#include "rates/RateFlashClock.h"
+#include "ui/kit/RateFlashClock.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -27,7 +27,8 @@ GlobalObserver &globalObserver()
 } // namespace
 
 RateFlashClock::RateFlashClock(std::function<bool(const QString &)> frame, QObject *parent)
-    : QObject(parent), m_frame(std::move(frame))
+    : QObject(parent),
+      m_frame(std::move(frame))
 {
     m_clock.start();
     m_timer.setSingleShot(true);

@@ -1,0 +1,92 @@
+#include "platform/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+const QByteArray kShow = QByteArrayLiteral("show\n");
+
+QString lockPathFor(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral(".corvane.lock"));
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &folder)
+    : m_folder(QFileInfo(folder).absoluteFilePath()),
+      m_lock(lockPathFor(folder))
+{
+    // Held for as long as the process runs: never stale by age, only when
+    // its process is gone.
+    m_lock.setStaleLockTime(0);
+    QDir().mkpath(m_folder);
+    m_first = m_lock.tryLock(0);
+    if (!m_first)
+        return;
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString path = socketPathFor(m_folder);
+    // A socket file a crashed first left behind: this process holds the
+    // lock, so no other one listens there.
+    QLocalServer::removeServer(path);
+    m_server->listen(path);
+    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains(kShow.trimmed()))
+                    return;
+                if (m_show)
+                    m_show();
+                socket->disconnectFromServer();
+            });
+        }
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server)
+        m_server->close();
+    if (m_first)
+        m_lock.unlock();
+}
+
+bool SingleInstance::askFirstToShow(int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPathFor(m_folder));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(kShow);
+    return socket.waitForBytesWritten(timeoutMs);
+}
+
+void SingleInstance::onShowRequested(std::function<void()> show)
+{
+    m_show = std::move(show);
+}
+
+QString SingleInstance::socketPathFor(const QString &folder)
+{
+    // Short whatever the folder's path (a socket's path is limited), and in
+    // a folder of the user's alone.
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QFileInfo(folder).absoluteFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return QDir(runtime).filePath(QStringLiteral("corvane-%1.sock").arg(QString::fromLatin1(hash)));
+}
+
+} // namespace platform

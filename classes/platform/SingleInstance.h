@@ -1,0 +1,50 @@
+#pragma once
+// One running client per settings folder. Two clients of one user would
+// save over each other's settings, and the second one's login ends the
+// first one's session with the service while it goes on showing rates. The
+// first start holds a lock file in the folder and listens on a local socket
+// named after the folder; a later start finds the lock held, asks the first
+// to bring its window to the front, and ends. A lock left by a process that
+// died is taken over.
+//
+//     platform::SingleInstance instance(preferencesFolder);
+//     if (!instance.isFirst()) { instance.askFirstToShow(); return 0; }
+//     instance.onShowRequested([] { ... raise the window ... });
+//
+// GUI thread, with the event loop running for the requests.
+#include <QLockFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+namespace platform {
+
+class SingleInstance
+{
+public:
+    explicit SingleInstance(const QString &folder);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
+
+    // Whether this process is the folder's one client (it holds the lock).
+    bool isFirst() const { return m_first; }
+    // A later start: asks the first to show its window; whether it was told.
+    bool askFirstToShow(int timeoutMs = 3000) const;
+    // The first: what to do when a later start asks.
+    void onShowRequested(std::function<void()> show);
+
+    // The local socket's path for a folder (in the user's runtime folder).
+    static QString socketPathFor(const QString &folder);
+
+private:
+    QString m_folder;
+    QLockFile m_lock;
+    bool m_first = false;
+    std::unique_ptr<QLocalServer> m_server;
+    std::function<void()> m_show;
+};
+
+} // namespace platform

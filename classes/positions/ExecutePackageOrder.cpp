@@ -1,0 +1,370 @@
+#include "positions/ExecutePackageOrder.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include "WebService/MarketConditionLookup.h"
+#include "WebService/WebService.h"
+#include "WebService/dto/OrderLegs.h"
+#include "core/LocalizedText.h"
+#include "core/NumberText.h"
+#include "core/Utils.h"
+#include "core/settings/OrderOperationSettings.h"
+#include "core/settings/OrderSettings.h"
+#include "mainwindow/api/SessionServices.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
+#include "push/PushReceiverRegistry.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+#include "ui/kit/ExecutionWait.h"
+
+namespace {
+
+using Outcome = ExecutePackageOrder::Outcome;
+
+// What the push layer hands the runner (on "Corvane.PackageOrder.Push"):
+// the records go to the GUI thread, where the run's state lives.
+class PackageRunReceiver : public PackageOrderDealPushReceiver
+{
+public:
+    void showDealtMessage(const push::OrderDetails &details) override;
+};
+
+// One row of a run: what it sends, what became of it, and the wait for its
+// execution (from the moment it was sent).
+struct RunRow
+{
+    InputOrderDto request;
+    ExecutePackageOrder::RowResult result;
+    std::unique_ptr<ExecutionWait> wait;
+};
+
+// The state of the process's one run (GUI thread).
+struct Run
+{
+    bool executing = false;
+    // The rows of the run; `next` the first one not yet sent.
+    std::vector<RunRow> rows;
+    size_t next = 0;
+    bool sendingDone = false;
+    QPointer<QWidget> parentWindow;
+    bool dealAcceptance = false;
+    QPointer<QObject> context;
+    std::shared_ptr<PackageRunReceiver> receiver = std::make_shared<PackageRunReceiver>();
+};
+
+Run &run()
+{
+    static Run r;
+    return r;
+}
+
+// The GUI-thread object the queue's replies and the receiver's records are
+// handed to; it goes with the application object.
+QObject *context()
+{
+    Run &r = run();
+    if (!r.context)
+        r.context = new QObject(QCoreApplication::instance());
+    return r.context;
+}
+
+void ensureReceiver()
+{
+    context();
+    PushReceiverRegistry &registry = PushReceiverRegistry::shared();
+    if (registry.receiver<PackageOrderDealPushReceiver>().get() != run().receiver.get())
+        registry.setReceiver<PackageOrderDealPushReceiver>(run().receiver);
+}
+
+void PackageRunReceiver::showDealtMessage(const push::OrderDetails &details)
+{
+    if (QObject *c = run().context.data())
+        platform::runOnMain(c, [details] { ExecutePackageOrder::showDealtMessage(details); });
+}
+
+bool dealAcceptanceNow()
+{
+    const auto operation = OrderSettings::getOrderSettings()->orderOperation();
+    return operation && operation->dealAcceptancePackageOrder;
+}
+
+QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+bool isWaiting(const RunRow &row)
+{
+    return row.result.outcome == Outcome::Waiting || row.result.outcome == Outcome::Sending;
+}
+
+// The report once no row is sent or awaited any more.
+void reportWhenDone()
+{
+    Run &r = run();
+    if (!r.sendingDone)
+        return;
+    for (const RunRow &row : r.rows)
+        if (isWaiting(row))
+            return;
+    r.executing = false;
+    platform::NotificationCenter::defaultCenter().postNotificationName(ExecutePackageOrder::kRunStateChanged);
+    QList<ExecutePackageOrder::RowResult> results;
+    for (const RunRow &row : r.rows)
+        results.append(row.result);
+    const QString report = ExecutePackageOrder::reportText(results, r.dealAcceptance);
+    if (report.isEmpty())
+        return;
+    const bool allPlaced = std::all_of(results.cbegin(), results.cend(), [](const auto &row) {
+        return row.outcome == Outcome::Dealt || row.outcome == Outcome::Placed || row.outcome == Outcome::Accepted;
+    });
+    // Shown from the event loop, not from inside the step that ended the
+    // run (a reply, an execution, a time-out).
+    QPointer<QWidget> window = r.parentWindow;
+    platform::runOnMain(context(), [report, allPlaced, window] {
+        QWidget *parent = window ? window.data() : shellRequests().window();
+        auto *box = new AlertDlgCtrl(text("ORD_result_order_success_title"), report);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        if (allPlaced)
+            box->setImageIcon(AlertDlgCtrl::informationIcon());
+        box->showAlertWindow(parent);
+    });
+}
+
+// The row's wait ended with its execution or without one.
+void dealt(size_t index, const PushOrderDetail &record)
+{
+    Run &r = run();
+    if (index >= r.rows.size())
+        return;
+    r.rows[index].result.outcome = Outcome::Dealt;
+    r.rows[index].result.detail = textOrEmpty(record.execPrice);
+    reportWhenDone();
+}
+
+void timedOut(size_t index)
+{
+    Run &r = run();
+    if (index >= r.rows.size())
+        return;
+    r.rows[index].result.outcome = Outcome::Accepted;
+    reportWhenDone();
+}
+
+QString lineOf(const ExecutePackageOrder::RowResult &row)
+{
+    const QString side =
+        row.side == u"1" ? text("POS_ChangeInPackageWin_SellBuy_Buy") : text("POS_ChangeInPackageWin_SellBuy_Sell");
+    QString outcome;
+    switch (row.outcome) {
+    case Outcome::Dealt: {
+        PushOrderDetail record;
+        record.execPrice = row.detail;
+        outcome = ExecutionWait::dealtMessage(record);
+        break;
+    }
+    case Outcome::Placed:
+        outcome = text("POVC_Result_Placed");
+        break;
+    case Outcome::Accepted:
+        outcome = text("POVC_Result_Accepted");
+        break;
+    case Outcome::Refused:
+        outcome = ExecutionWait::substitutePlaceholder(text("POVC_Result_Refused"), row.detail);
+        break;
+    case Outcome::Lost:
+        outcome = text("POVC_Result_Lost");
+        break;
+    case Outcome::NotSent:
+    case Outcome::Sending:
+    case Outcome::Waiting:
+        outcome = text("POVC_Result_NotSent");
+        break;
+    }
+    return QStringLiteral("%1 %2 %3: %4").arg(row.symbolText, side, row.lot, outcome);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- a run
+
+void ExecutePackageOrder::setArrOrderNeedExecute(const QList<PackageOrderData::Ptr> &rows, QWidget *window,
+                                                 bool remainWindow, bool isSDI)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    Q_UNUSED(isSDI)
+    Run &r = run();
+    if (r.executing)
+        return;
+    ensureReceiver();
+    r.executing = true;
+    platform::NotificationCenter::defaultCenter().postNotificationName(kRunStateChanged);
+    r.sendingDone = false;
+    r.next = 0;
+    r.parentWindow = remainWindow ? window : nullptr;
+    r.dealAcceptance = dealAcceptanceNow();
+    r.rows.clear();
+    for (const PackageOrderData::Ptr &row : rows) {
+        if (!row)
+            continue;
+        RunRow runRow;
+        runRow.request = requestOfRow(*row);
+        runRow.result.symbolText = row->symbolText;
+        runRow.result.side = textOrEmpty(row->side);
+        runRow.result.lot = textOrEmpty(row->lot);
+        r.rows.push_back(std::move(runRow));
+    }
+    executeEachNormalOrder();
+}
+
+bool ExecutePackageOrder::getIsExecutingPackageOrder()
+{
+    return run().executing;
+}
+
+void ExecutePackageOrder::executeEachNormalOrder()
+{
+    Run &r = run();
+    if (r.next >= r.rows.size()) {
+        executeCompleteAll();
+        return;
+    }
+    RunRow &row = r.rows[r.next];
+    row.result.outcome = Outcome::Sending;
+    // Executions are kept from now on, so one that comes before the reply
+    // is found when the reply comes.
+    row.wait = std::make_unique<ExecutionWait>();
+    row.wait->orderSent();
+    const InputOrderDto request = row.request;
+    QObject *c = context();
+    placePackgeOrderQueue().async([request, c] {
+        NSCustomResult errorMsg;
+        OptionalText orderId;
+        if (WebService *service = sessionServices().service())
+            orderId = service->executeNormalOrder(request, errorMsg, screenId());
+        // No reply: whether the order went through is unknown. It is never
+        // sent again; the lists read the orders and positions once more.
+        if (!errorMsg.result)
+            sessionServices().reloadOrdersAndPositions();
+        platform::runOnMain(c, [errorMsg, orderId] { processAfterPackageOrder(errorMsg, orderId); });
+    });
+}
+
+void ExecutePackageOrder::executeCompleteOneOrder()
+{
+    ++run().next;
+    executeEachNormalOrder();
+}
+
+void ExecutePackageOrder::executeCompleteAll()
+{
+    Run &r = run();
+    r.sendingDone = true;
+    r.next = r.rows.size();
+    reportWhenDone();
+}
+
+void ExecutePackageOrder::processAfterPackageOrder(const NSCustomResult &errorMsg, const OptionalText &orderId)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    Run &r = run();
+    if (r.next >= r.rows.size())
+        return;
+    const size_t index = r.next;
+    RunRow &row = r.rows[index];
+    row.result.orderId = orderId;
+    if (errorMsg.isOK()) {
+        if (r.dealAcceptance && orderId && !orderId->isEmpty()) {
+            row.result.outcome = Outcome::Waiting;
+            if (!processGetPriceFromOrderId(int(index), *orderId))
+                row.wait->startWaitting(
+                    *orderId, [index](const PushOrderDetail &record) { dealt(index, record); },
+                    [index] { timedOut(index); });
+        } else {
+            row.result.outcome = Outcome::Placed;
+            row.wait.reset();
+        }
+        executeCompleteOneOrder();
+        return;
+    }
+    // A refusal or a lost reply stops the run: nothing after it is sent.
+    row.wait.reset();
+    row.result.outcome = errorMsg.result ? Outcome::Refused : Outcome::Lost;
+    row.result.detail = textOrEmpty(errorMsg.message);
+    executeCompleteAll();
+}
+
+bool ExecutePackageOrder::processGetPriceFromOrderId(int index, const QString &orderId)
+{
+    Run &r = run();
+    if (index < 0 || size_t(index) >= r.rows.size() || !r.rows[size_t(index)].wait)
+        return false;
+    const std::optional<PushOrderDetail> found = r.rows[size_t(index)].wait->takeFromBuffer(orderId);
+    if (!found)
+        return false;
+    r.rows[size_t(index)].result.outcome = Outcome::Dealt;
+    r.rows[size_t(index)].result.detail = textOrEmpty(found->execPrice);
+    return true;
+}
+
+void ExecutePackageOrder::showDealtMessage(const QList<PushOrderDetail> &records)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    // Each row's wait keeps them while its request is out and looks for its
+    // execution while it waits; a row's callbacks may end the run.
+    Run &r = run();
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        if (r.rows[i].wait && isWaiting(r.rows[i]))
+            r.rows[i].wait->showDealtMessage(records);
+}
+
+// ---------------------------------------------------------------- a row's request
+
+InputOrderDto ExecutePackageOrder::requestOfRow(const PackageOrderData &row)
+{
+    const QString straddle = textOrEmpty(row.straddle);
+    const QString openClose = leadingInt(straddle) == 1 ? QStringLiteral("1") : QStringLiteral("3");
+    const QString code = marketConditionLookup()->searchSymbolCodeFromText(row.symbolText).value_or(QString());
+    return orderlegs::orderOf(
+        orderlegs::marketLeg(code, textOrEmpty(row.side), textOrEmpty(row.lot), openClose, straddle));
+}
+
+QString ExecutePackageOrder::screenId()
+{
+    return methodTag(QStringLiteral("PackageOrderViewCtrl"), QStringLiteral("executeOrder:"));
+}
+
+platform::SerialQueue &ExecutePackageOrder::placePackgeOrderQueue()
+{
+    return platform::SerialQueue::named(QStringLiteral("PackageOrder.Place"));
+}
+
+// ---------------------------------------------------------------- the report
+
+QList<ExecutePackageOrder::RowResult> ExecutePackageOrder::rowResults()
+{
+    QList<RowResult> out;
+    for (const RunRow &row : run().rows)
+        out.append(row.result);
+    return out;
+}
+
+QString ExecutePackageOrder::reportText(const QList<RowResult> &rows, bool dealAcceptance)
+{
+    const bool stopped = std::any_of(rows.cbegin(), rows.cend(), [](const RowResult &row) {
+        return row.outcome == Outcome::Refused || row.outcome == Outcome::Lost;
+    });
+    if (!stopped && !dealAcceptance)
+        return QString();
+    QStringList lines;
+    lines.append(stopped ? text("POVC_Result_Stopped") : text("POVC_Result_Done"));
+    for (const RowResult &row : rows)
+        lines.append(lineOf(row));
+    return lines.join(u'\n');
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The sending of a package order: one market order per ticked row, strictly
+// one after another on the process-wide serial queue "PackageOrder.Place"
+// (a row goes out once the previous row's reply, or its failure, is back),
+// and the one report of the run.
+//
+// - A refusal stops the run: the rows after it are not sent.
+// - A request whose reply is lost (no reply, or none in time) is never sent
+//   again: the run stops and the customer's orders and positions are read
+//   again from the service, so the lists show whether it went through.
+// - With the deal-acceptance setting for package orders on, each placed
+//   order waits up to 3.0 s for its execution over the push stream (an
+//   execution that came before its reply is kept and found then).
+// - At the end one box tells what became of every row: dealt (at which
+//   price), placed or accepted, refused (the service's message), lost, or
+//   not sent. A run in which every order was placed shows nothing when
+//   deal acceptance is off.
+//
+// One run at a time, outliving the window that started it. Its state lives
+// on the GUI thread: the queue runs the service call alone and hands the
+// reply back there, and the pushed executions reach it there through the
+// runner's receiver (PackageOrderDealPushReceiver, registered while the
+// process runs). Class operations; GUI thread unless one says otherwise.
+#include <QList>
+#include <QString>
+#include "WebService/NSCustomResult.h"
+#include "WebService/dto/InputOrderDto.h"
+#include "platform/SerialQueue.h"
+#include "positions/PackageOrderData.h"
+#include "push/PushOrderDetail.h"
+
+class QWidget;
+
+class ExecutePackageOrder
+{
+public:
+    // What became of one row.
+    enum class Outcome {
+        NotSent,  // the run stopped before it
+        Sending,  // its request is out
+        Waiting,  // placed, its execution awaited
+        Placed,   // placed (deal acceptance off, or no order id to wait for)
+        Dealt,    // its execution came (detail: the price; empty: none)
+        Accepted, // placed, no execution within the wait
+        Refused,  // the service refused it (detail: its message)
+        Lost,     // no reply: not known whether it went through
+    };
+    struct RowResult
+    {
+        QString symbolText;
+        QString side;
+        QString lot;
+        Outcome outcome = Outcome::NotSent;
+        QString detail;
+        OptionalText orderId;
+    };
+
+    // Starts a run with the rows (in table order): the report is shown over
+    // the window when remainWindow, else over the main window. Ignored while
+    // a run is under way.
+    static void setArrOrderNeedExecute(const QList<PackageOrderData::Ptr> &rows, QWidget *window, bool remainWindow,
+                                       bool isSDI);
+    // A run is under way (from its start until its report).
+    static bool getIsExecutingPackageOrder();
+    // Posted on the GUI thread when a run starts and when it ends (no object).
+    static inline const QString kRunStateChanged = QStringLiteral("PackageOrderRunStateChanged");
+
+    // ---- The steps of a run ----
+    // Sends the next row, or ends the run when none is left.
+    static void executeEachNormalOrder();
+    // The row answered is done: the next one.
+    static void executeCompleteOneOrder();
+    // No more rows are sent; the report follows once every wait has ended.
+    static void executeCompleteAll();
+    // The reply of the row being sent.
+    static void processAfterPackageOrder(const NSCustomResult &errorMsg, const OptionalText &orderId);
+    // The execution of a placed row already pushed: its outcome set, true.
+    static bool processGetPriceFromOrderId(int row, const QString &orderId);
+    // The records of an order push.
+    static void showDealtMessage(const QList<PushOrderDetail> &records);
+
+    // ---- What a row sends ----
+    // The market order of a row: sub id "1", type "1", the pair's code, the
+    // lot, the cross flag, the side, and new-or-settle "1" for a cross row,
+    // "3" otherwise.
+    static InputOrderDto requestOfRow(const PackageOrderData &row);
+    // "PackageOrderViewCtrl\executeOrder:".
+    static QString screenId();
+    static platform::SerialQueue &placePackgeOrderQueue();
+
+    // ---- The report ----
+    // The rows of the run under way, or of the last one.
+    static QList<RowResult> rowResults();
+    // The report's text of the rows; empty when there is nothing to tell.
+    static QString reportText(const QList<RowResult> &rows, bool dealAcceptance);
+
+private:
+    ExecutePackageOrder() = delete;
+};

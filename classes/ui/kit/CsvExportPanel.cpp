@@ -1,0 +1,55 @@
+#include "ui/kit/CsvExportPanel.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "core/LocalizedText.h"
+#include "core/Log.h"
+#include "platform/Bundle.h"
+#include "ui/dialogs/AlertDlgCtrl.h"
+
+namespace csvexport {
+
+void preparePanel(QFileDialog &panel, const QString &fileName)
+{
+    panel.setWindowTitle(localizedString(QStringLiteral("HSC_csvSaveTitle")));
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    panel.setNameFilters({QStringLiteral("CSV (*.csv *.CSV)")});
+    panel.setDefaultSuffix(QStringLiteral("csv"));
+    // The user's documents, not the folder the program was started in.
+    panel.setDirectory(platform::StandardFolders::documentsFolder());
+    if (!fileName.isEmpty())
+        panel.selectFile(fileName);
+}
+
+QString failureReason(QFileDevice::FileError code)
+{
+    switch (code) {
+    case QFileDevice::ResourceError:
+        return localizedString(QStringLiteral("CSV_ERR_DISK_FULL"));
+    case QFileDevice::PermissionsError:
+        return localizedString(QStringLiteral("CSV_ERR_NOT_PERMITTED"));
+    case QFileDevice::OpenError:
+        return localizedString(QStringLiteral("CSV_ERR_CANNOT_OPEN"));
+    default:
+        return QString();
+    }
+}
+
+QString failureMessage(const QString &path, QFileDevice::FileError code)
+{
+    QString message = localizedString(QStringLiteral("PLS_CSV_Write_Error")) + u'\n' + QFileInfo(path).fileName();
+    const QString reason = failureReason(code);
+    if (!reason.isEmpty())
+        message += u'\n' + reason;
+    return message;
+}
+
+void showFailure(QWidget *parent, const QString &path, QFileDevice::FileError code, const QString &systemText)
+{
+    writeLog(QStringLiteral("CSV error: "), QStringLiteral("%1: %2").arg(path, systemText), true);
+    AlertDlgCtrl box(localizedString(QStringLiteral("HSC_csvErrorTitle")), failureMessage(path, code));
+    box.showAlertWindow(parent);
+}
+
+} // namespace csvexport

@@ -1,0 +1,180 @@
+// The notification-mail settings against the local trading service, opened
+// as the menu opens them: a choice, a second address added and Decide send
+// the whole record once; after a failed load nothing can be sent; a refused
+// update opens the window again with the record that was sent; a lost reply
+// is not sent again and the settings are loaded and shown again; and the
+// addresses never reach the log.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AccountTestSupport.h"
+#include "WebService/ConnectionUtils.h"
+#include "account/AccountWindows.h"
+#include "account/ChangeMailCtrl.h"
+#include "core/LocalizedText.h"
+
+using namespace accounttest;
+
+namespace {
+
+const QString kGet = QStringLiteral("mailDeliverySettingService/getMailDeliverySetting");
+const QString kUpdate = QStringLiteral("mailDeliverySettingService/updateMailDeliverySetting");
+
+class ChangeMailSimTest : public AccountSimTest<ChangeMailSimTest>
+{
+protected:
+    void TearDown() override
+    {
+        answers.clear();
+        ASSERT_TRUE(waitFor([] {
+            ChangeMailCtrl *w = windows().changeMailCtrl();
+            return !windows().isFetchingMailSetting() && (!w || !w->isVisible()) && accountservice::activeCount() == 0;
+        }));
+        AccountSimTest::TearDown();
+    }
+    static AccountWindows &windows() { return AccountWindows::accountRequestsAnswer(); }
+    // Each time the window comes up, the next step (the last one repeats).
+    void steps(QList<std::function<void(ChangeMailCtrl *)>> list)
+    {
+        auto remaining = std::make_shared<QList<std::function<void(ChangeMailCtrl *)>>>(std::move(list));
+        answers.on<ChangeMailCtrl>([remaining](ChangeMailCtrl *d) {
+            const auto step = remaining->size() > 1 ? remaining->takeFirst() : remaining->first();
+            QTimer::singleShot(0, d, [d, step] { step(d); });
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(ChangeMailSimTest, AChoiceAndASecondAddressAreSentInOneRecord)
+{
+    answers.on<AddAndEditMailAddressCtrl>([](AddAndEditMailAddressCtrl *d) {
+        QTimer::singleShot(0, d, [d] {
+            d->txtMailAddress()->setText(QStringLiteral("second.box@example.com"));
+            d->actBtnOkClick();
+        });
+    });
+    bool looked = false;
+    steps({[&looked](ChangeMailCtrl *d) {
+        looked = true;
+        EXPECT_TRUE(d->isAddressColumnShown(1));
+        EXPECT_FALSE(d->isAddressColumnShown(2)) << "an empty second address has no column";
+        EXPECT_TRUE(d->btnAdd()->isEnabled());
+        EXPECT_FALSE(d->btnEdit()->isEnabled());
+        ASSERT_NE(d->choiceOf(2, 1), nullptr);
+        EXPECT_EQ(d->choiceOf(2, 1)->currentIndex(), 0) << "executions sent, all of them: the first choice";
+        d->setChoice(1, 1, 1);
+        d->actBtnAddClicked();
+        EXPECT_TRUE(d->isAddressColumnShown(2));
+        EXPECT_FALSE(d->btnAdd()->isEnabled());
+        EXPECT_EQ(d->choiceOf(1, 2)->currentIndex(), 0) << "a new address gets every mail";
+        d->actBtnDecideClicked();
+    }});
+    windows().setNotificationMailAddress();
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return looked && session.countOf(kUpdate) == 1 && !boxes.boxes().isEmpty(); }));
+    EXPECT_EQ(session.countOf(kGet), 1) << "a second choice while the first loads is ignored";
+    const QJsonObject sent = inner(session.requestsTo(kUpdate).at(0), "mailSettingDto");
+    EXPECT_EQ(sent.value(QStringLiteral("mailAddress")).toString(), QStringLiteral("demo01@example.com"));
+    EXPECT_EQ(sent.value(QStringLiteral("mobileMailAddress")).toString(), QStringLiteral("second.box@example.com"));
+    EXPECT_EQ(sent.value(QStringLiteral("orderWebFlg")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(sent.value(QStringLiteral("orderMobileFlg")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(sent.value(QStringLiteral("revocationDeliveryMobileFlg")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(boxes.boxes().last().message, localizedString(QStringLiteral("DecideMailAddr_textWarning")));
+    for (const char *address : {"demo01@example.com", "second.box@example.com"})
+        EXPECT_FALSE(logged().contains(QString::fromLatin1(address))) << address;
+}
+
+TEST_F(ChangeMailSimTest, AfterAFailedLoadNothingCanBeSent)
+{
+    session.fault(kGet, QStringLiteral("result"), QStringLiteral("WCDA_MAIL_0001"));
+    bool looked = false;
+    steps({[&looked](ChangeMailCtrl *d) {
+        looked = true;
+        for (QPushButton *b : {d->btnDecide(), d->btnAdd(), d->btnEdit(), d->btnDelete()})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(d->btnCancel()->isEnabled());
+        d->actBtnDecideClicked();
+        d->actBtnCancelClicked();
+    }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return looked && !windows().changeMailCtrl()->isVisible(); }));
+    EXPECT_EQ(session.countOf(kUpdate), 0);
+}
+
+TEST_F(ChangeMailSimTest, ARefusalReopensWithTheRecordSentAndALostReplyLoadsAgain)
+{
+    session.fault(kUpdate, QStringLiteral("result"), QStringLiteral("WCDA_MAIL_0001"), 1, QStringLiteral("not taken"));
+    int shown = 0;
+    int reopenedChoice = -1;
+    steps({[&shown](ChangeMailCtrl *d) {
+               ++shown;
+               d->setChoice(1, 1, 1);
+               d->actBtnDecideClicked();
+           },
+           [&](ChangeMailCtrl *d) {
+               ++shown;
+               reopenedChoice = d->choiceOf(1, 1)->currentIndex();
+               d->actBtnCancelClicked();
+           }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return shown == 2 && !windows().changeMailCtrl()->isVisible(); }));
+    EXPECT_EQ(reopenedChoice, 1) << "the record that was sent, not the one loaded";
+    EXPECT_EQ(session.countOf(kGet), 1);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("not taken"));
+
+    // Lost: performed once, then loaded and shown again.
+    answers.clear();
+    boxes.clear();
+    session.fault(kUpdate, QStringLiteral("lost"));
+    shown = 0;
+    steps({[&shown](ChangeMailCtrl *d) {
+               ++shown;
+               d->setChoice(3, 1, 1);
+               d->actBtnDecideClicked();
+           },
+           [&](ChangeMailCtrl *d) {
+               ++shown;
+               reopenedChoice = d->choiceOf(3, 1)->currentIndex();
+               d->actBtnCancelClicked();
+           }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return shown == 2 && !windows().changeMailCtrl()->isVisible(); }));
+    EXPECT_EQ(session.countOf(kUpdate), 2) << "the lost one not sent again";
+    EXPECT_EQ(session.countOf(kGet), 3);
+    EXPECT_EQ(reopenedChoice, 1) << "as the service now holds it";
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(ChangeMailSimTest, EditAndDeleteChangeOnlyTheirAddress)
+{
+    answers.on<AddAndEditMailAddressCtrl>([](AddAndEditMailAddressCtrl *d) {
+        QTimer::singleShot(0, d, [d] {
+            // A blank address is refused first, then the new one taken.
+            d->txtMailAddress()->setText(QStringLiteral("   "));
+            d->actBtnOkClick();
+            d->txtMailAddress()->setText(QStringLiteral("renamed@example.com"));
+            d->actBtnOkClick();
+        });
+    });
+    steps({[](ChangeMailCtrl *d) {
+        d->didClickTableColumn(1);
+        EXPECT_TRUE(d->btnEdit()->isEnabled());
+        EXPECT_FALSE(d->btnDelete()->isEnabled());
+        d->actBtnEditClicked();
+        EXPECT_EQ(d->mailAddress(), OptionalText(QStringLiteral("renamed@example.com")));
+        EXPECT_FALSE(d->btnEdit()->isEnabled()) << "the editor's close clears the choice";
+        d->actBtnDecideClicked();
+    }});
+    windows().setNotificationMailAddress();
+    ASSERT_TRUE(waitFor([&] { return session.countOf(kUpdate) == 1 && boxes.boxes().size() == 2; }));
+    EXPECT_EQ(boxes.boxes().at(0).message, localizedString(QStringLiteral("DecideMailAddr_textWarningForBlank")));
+    const QJsonObject sent = inner(session.requestsTo(kUpdate).at(0), "mailSettingDto");
+    EXPECT_EQ(sent.value(QStringLiteral("mailAddress")).toString(), QStringLiteral("renamed@example.com"));
+    EXPECT_EQ(sent.value(QStringLiteral("orderWebFlg")).toString(), QStringLiteral("1")) << "the codes stay";
+}

@@ -1,0 +1,558 @@
+// Package orders against the local trading service, fed by its push stream:
+// baskets and the requests the service records, one after another; a
+// refusal and a lost reply in the middle of a basket; the deals reported;
+// the window opened through the positions family, a basket of three pairs
+// placed in one confirmation, the window's rows kept for the next opening
+// and brought back at the next start; the gallery of the three windows in
+// both themes and languages; and a walk that uses every enabled control.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "../ui/RenderCheck.h"
+#include "PackageOrderTestSupport.h"
+#include "core/LocalizedText.h"
+#include "core/settings/ForegroundSetting.h"
+#include "core/settings/UserSetting.h"
+#include "platform/NotificationCenter.h"
+#include "mainwindow/api/PositionRequests.h"
+#include "orders/OrderSimSession.h"
+#include "positions/ChangeInPackageWinCtrl.h"
+#include "positions/ExecutePackageOrder.h"
+#include "positions/PackageOrderConfirmWinCtrl.h"
+#include "positions/PackageOrderTableModel.h"
+#include "positions/PackageOrderViewCtrl.h"
+#include "positions/PackageOrderWinCtrl.h"
+#include "positions/PositionScreens.h"
+#include "push/OrdersAndPositionsSearch.h"
+#include "support/Contrast.h"
+#include "support/TextFit.h"
+#include "ui/dialogs/DisplayCurrencyPairChangeDlgCtr.h"
+#include "ui/kit/ColumnBinding.h"
+#include "ui/widgets/TextStepperViewForOrderSetting.h"
+
+using ordertest::OrderSimSession;
+using Outcome = ExecutePackageOrder::Outcome;
+using Model = PackageOrderTableModel;
+
+namespace {
+
+const QString kNormal = QStringLiteral("normalOrderService/executeNormalOrder");
+const QString kSearch = QStringLiteral("positionSearchService/getPositionInfomationByCondition");
+
+QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+// A ticked row of a pair as the table makes it, with its lot, cross flag
+// and side.
+PackageOrderData::Ptr row(const char *pair, const char *lot, const char *straddle, const char *side)
+{
+    auto r = PackageOrderData::initWithSymbolText(QLatin1String(pair), nullptr);
+    r->lot = QLatin1String(lot);
+    r->straddle = QLatin1String(straddle);
+    r->side = QLatin1String(side);
+    return r;
+}
+
+// What one recorded order asked for: pair code, side, lots, new or
+// settle, straddle.
+QString asked(const QJsonObject &body)
+{
+    const QJsonObject o = body.value(QStringLiteral("inputOrderDto")).toObject();
+    QStringList parts;
+    for (const char *key : {"symbolCode", "side", "orderQty", "openClose", "straddle", "orderType", "orderSubId"})
+        parts.append(o.value(QLatin1String(key)).toString());
+    return parts.join(u' ');
+}
+
+QList<Outcome> outcomes()
+{
+    QList<Outcome> out;
+    for (const auto &r : ExecutePackageOrder::rowResults())
+        out.append(r.outcome);
+    return out;
+}
+
+class PackageOrderSimTest : public ordertest::OrderSimTest<PackageOrderSimTest>
+{
+public:
+    // Rates move, so the table's rows get pushed rates.
+    static QStringList simArguments() { return {QStringLiteral("--tick-ms"), QStringLiteral("200")}; }
+
+protected:
+    void SetUp() override
+    {
+        OrderSimTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        WebService &client = *session.client;
+        DataProvider &cache = session.cache;
+        Calculation *calculation = &session.manager->calculator();
+        ASSERT_TRUE(runOnWorker([&] { return OrdersAndPositionsSearch::reload(client, cache, calculation); }));
+        session.manager->startTimerUpdateUI();
+        m_mainWindow.resize(900, 700);
+        m_mainWindow.show();
+        session.services.mainWindowShown = &m_mainWindow;
+        setPositionRequests(&positionscreens::positionRequestsAnswer());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }, 15000));
+        if (PackageOrderWinCtrl *w = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl())
+            delete w;
+        setPositionRequests(nullptr);
+        session.services.mainWindowShown = nullptr;
+        if (session.manager)
+            session.manager->stopTimerUpdateUI();
+        OrderSimTest::TearDown();
+    }
+
+    int positionCount() const { return int(session.cache.getSoftArrPositionListForCalculating().size()); }
+
+    // Runs the basket to its end (its report seen when it has one).
+    void runBasket(const QList<PackageOrderData::Ptr> &rows, bool expectReport)
+    {
+        const int before = int(boxes.boxes().size());
+        ExecutePackageOrder::setArrOrderNeedExecute(rows, nullptr, false, false);
+        ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }, 15000));
+        if (expectReport) {
+            ASSERT_TRUE(testsupport::waitFor([&] { return int(boxes.boxes().size()) > before; }));
+        }
+    }
+
+    QWidget m_mainWindow;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the runner
+
+TEST_F(PackageOrderSimTest, BasketsGoOutAsTheServiceRecordsThemAndStopAtARefusalOrALostReply)
+{
+    const QList<PackageOrderData::Ptr> basket = {row("USD/JPY", "1", "1", "1"), row("EUR/JPY", "2", "2", "2"),
+                                                 row("GBP/JPY", "3", "1", "1")};
+    const QStringList all = {"1 1 1 1 1 1 1", "2 2 2 3 2 1 1", "3 1 3 1 1 1 1"};
+    struct Case
+    {
+        const char *what;
+        QString faultMode;
+        QString faultResult;
+        int faultAfter;
+        QStringList requests;
+        QList<Outcome> outcomes;
+        bool report;
+    } cases[] = {
+        {"all placed, deal acceptance off: no box",
+         {},
+         {},
+         0,
+         all,
+         {Outcome::Placed, Outcome::Placed, Outcome::Placed},
+         false},
+        {"refused in the middle: the third is not sent",
+         QStringLiteral("result"),
+         QStringLiteral("WCDA_ORDER_0010"),
+         1,
+         all.mid(0, 2),
+         {Outcome::Placed, Outcome::Refused, Outcome::NotSent},
+         true},
+        {"the reply lost in the middle: not sent again, nothing after it",
+         QStringLiteral("lost"),
+         QString(),
+         1,
+         all.mid(0, 2),
+         {Outcome::Placed, Outcome::Lost, Outcome::NotSent},
+         true},
+        {"refused first: nothing more",
+         QStringLiteral("result"),
+         QStringLiteral("WCDA_ORDER_0002"),
+         0,
+         all.mid(0, 1),
+         {Outcome::Refused, Outcome::NotSent, Outcome::NotSent},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.faultMode.isEmpty()) {
+            SimProcess::FaultSpec spec;
+            spec.result = c.faultResult;
+            spec.message = QStringLiteral("refused by the test");
+            spec.after = c.faultAfter;
+            ASSERT_TRUE(sim->armFault(kNormal, c.faultMode, spec));
+        }
+        const int sentBefore = session.countOf(kNormal);
+        const int reloadsBefore = session.services.reloads;
+        const int boxesBefore = int(boxes.boxes().size());
+        runBasket(basket, c.report);
+        const QList<QJsonObject> sent = session.requestsTo(kNormal).mid(sentBefore);
+        QStringList requests;
+        for (const QJsonObject &body : sent)
+            requests.append(asked(body));
+        EXPECT_EQ(requests, c.requests);
+        EXPECT_EQ(outcomes(), c.outcomes);
+        // Only a lost reply makes the lists read the orders and positions again.
+        EXPECT_EQ(session.services.reloads - reloadsBefore, c.outcomes.contains(Outcome::Lost) ? 1 : 0);
+        if (!c.report) {
+            EXPECT_EQ(int(boxes.boxes().size()), boxesBefore);
+            continue;
+        }
+        ASSERT_EQ(int(boxes.boxes().size()), boxesBefore + 1);
+        const QStringList lines = boxes.boxes().last().message.split(u'\n');
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines.at(0), text("POVC_Result_Stopped"));
+        EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("GBP/JPY ")));
+        EXPECT_TRUE(lines.at(3).endsWith(text("POVC_Result_NotSent")));
+        if (c.outcomes.at(1) == Outcome::Refused) {
+            EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("refused by the test"))) << lines.at(2).toStdString();
+        }
+        if (c.outcomes.at(1) == Outcome::Lost) {
+            EXPECT_TRUE(lines.at(2).endsWith(text("POVC_Result_Lost")));
+        }
+    }
+}
+
+TEST_F(PackageOrderSimTest, EachOrderGoesOutOnlyOnceThePreviousReplyIsBack)
+{
+    session.setExecutions(QStringLiteral("holdReplies"));
+    const int before = session.countOf(kNormal);
+    ExecutePackageOrder::setArrOrderNeedExecute(
+        {row("USD/JPY", "1", "1", "1"), row("EUR/JPY", "1", "1", "2"), row("GBP/JPY", "1", "1", "1")}, nullptr, false,
+        false);
+    // A window opened meanwhile cannot send: its OK waits for the run.
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->packageOrderViewCtrl()->okBtn()->isEnabled());
+    for (int sent = 1; sent <= 3; ++sent) {
+        SCOPED_TRACE(sent);
+        ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+        // While its reply is held, no other order goes out.
+        processMainEvents(200);
+        EXPECT_EQ(session.countOf(kNormal) - before, sent);
+        EXPECT_TRUE(ExecutePackageOrder::getIsExecutingPackageOrder());
+        session.releaseHeld();
+    }
+    ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }));
+    EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Placed, Outcome::Placed, Outcome::Placed}));
+    EXPECT_TRUE(window->packageOrderViewCtrl()->okBtn()->isEnabled());
+    window->close();
+    session.setExecutions(QStringLiteral("live"));
+}
+
+TEST_F(PackageOrderSimTest, WithDealAcceptanceTheReportGivesEachDealtPrice)
+{
+    OrderSimSession::setOperation([](OrderOperationSettings &o) { o.dealAcceptancePackageOrder = true; });
+    // The executions before their replies, and after them.
+    for (const QString &mode : {QStringLiteral("holdReplies"), QStringLiteral("holdExecutions")}) {
+        SCOPED_TRACE(mode.toStdString());
+        session.setExecutions(mode);
+        const int boxesBefore = int(boxes.boxes().size());
+        const int sentBefore = session.countOf(kNormal);
+        ExecutePackageOrder::setArrOrderNeedExecute({row("USD/JPY", "1", "1", "1"), row("EUR/USD", "1", "1", "2")},
+                                                    nullptr, false, false);
+        const auto heldLines = [&] {
+            return sim->get(QStringLiteral("sim/executions")).json.value(QStringLiteral("heldLines")).toInt();
+        };
+        if (mode == u"holdReplies") {
+            // Each reply held in turn, its execution already out.
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_TRUE(testsupport::waitFor([&] { return session.heldReplies() == 1; }));
+                session.releaseHeld();
+            }
+        } else {
+            // Both replies in, both executions held, then released together.
+            ASSERT_TRUE(
+                testsupport::waitFor([&] { return session.countOf(kNormal) - sentBefore == 2 && heldLines() == 2; }));
+            session.releaseHeld();
+        }
+        ASSERT_TRUE(testsupport::waitFor([&] { return int(boxes.boxes().size()) > boxesBefore; }, 10000));
+        EXPECT_EQ(outcomes(), (QList<Outcome>{Outcome::Dealt, Outcome::Dealt}));
+        const QStringList lines = boxes.boxes().last().message.split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines.at(0), text("POVC_Result_Done"));
+        for (const auto &r : ExecutePackageOrder::rowResults()) {
+            EXPECT_FALSE(r.detail.isEmpty());
+            EXPECT_TRUE(boxes.boxes().last().message.contains(r.detail));
+        }
+        EXPECT_TRUE(boxes.boxes().last().informationIcon);
+    }
+    session.setExecutions(QStringLiteral("live"));
+}
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(PackageOrderSimTest, AUserPlacesABasketOfThreePairsInOneConfirmation)
+{
+    PositionRequests &positions = positionRequests();
+    ASSERT_TRUE(positions.canOpenPackageOrder());
+    positions.openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
+    // Opening again brings no second window.
+    positions.openPackageOrder();
+    EXPECT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), window.data());
+    EXPECT_TRUE(PackageOrderWinCtrl::getIsShowingPackageOrderWinCtrl());
+
+    PackageOrderViewCtrl *view = window->packageOrderViewCtrl();
+    const QStringList pairs = {"USD/JPY", "EUR/JPY", "GBP/JPY"};
+    for (int r = 0; r < pairs.size(); ++r) {
+        view->choosePair(r, view->pairPopup(r)->findText(pairs.at(r)));
+        // Cross: each order opens a position of its own.
+        view->straddlePopup(r)->setCurrentIndex(0);
+        emit view->straddlePopup(r)->activated(0);
+    }
+    // The rows follow the pushed rates.
+    const QString firstBid = textOrEmpty(view->model()->rowAt(0)->bid);
+    ASSERT_TRUE(testsupport::waitFor([&] { return textOrEmpty(view->model()->rowAt(0)->bid) != firstBid; }, 10000));
+    view->sidePopup(1)->setCurrentIndex(1);
+    emit view->sidePopup(1)->activated(1);
+    view->lotInput(2)->setValue(QStringLiteral("2"));
+    view->clickStepperAtViewCtrl(view->lotInput(2), QStringLiteral("2"));
+    view->confirmScreenCb()->setChecked(true);
+    view->clickConfirmButton();
+    EXPECT_EQ(view->okBtn()->text(), text("Order_Button_In_Confirm_State"));
+
+    // The confirmation lists the three rows; its Order sends them.
+    QStringList confirmed;
+    positionstest::ModalWatcher confirmWatcher([&](QDialog *d) {
+        if (auto *confirm = qobject_cast<PackageOrderConfirmWinCtrl *>(d)) {
+            for (const auto &r : confirm->orderData())
+                confirmed.append(r->symbolText);
+            confirm->packageOrderBtn()->click();
+        }
+    });
+    const int positionsBefore = positionCount();
+    const int sentBefore = session.countOf(kNormal);
+    view->okBtn()->click();
+    EXPECT_EQ(confirmed, pairs);
+    ASSERT_TRUE(testsupport::waitFor([] { return !ExecutePackageOrder::getIsExecutingPackageOrder(); }, 15000));
+    // The window went when the run began.
+    ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+    EXPECT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), nullptr);
+    const QList<QJsonObject> sent = session.requestsTo(kNormal).mid(sentBefore);
+    ASSERT_EQ(sent.size(), 3);
+    // Pair, side, lots, new, cross: the user's choices.
+    EXPECT_EQ(asked(sent.at(0)).section(u' ', 0, 4), u"1 2 1 1 1");
+    EXPECT_EQ(asked(sent.at(1)).section(u' ', 0, 4), u"2 1 1 1 1");
+    EXPECT_EQ(asked(sent.at(2)).section(u' ', 0, 4), u"3 2 2 1 1");
+    // The three deals come back as positions.
+    EXPECT_TRUE(testsupport::waitFor([&] { return positionCount() == positionsBefore + 3; }, 10000))
+        << positionCount() << " positions, " << positionsBefore << " before";
+
+    // Opened again, it shows the rows, ticks and boxes it had.
+    positions.openPackageOrder();
+    window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    view = window->packageOrderViewCtrl();
+    EXPECT_EQ(view->model()->rowAt(1)->symbolText, u"EUR/JPY");
+    EXPECT_EQ(view->model()->rowAt(1)->side, u"1");
+    EXPECT_EQ(view->model()->rowAt(2)->lot, u"2");
+    EXPECT_EQ(view->model()->tickedIndexes(), (QList<int>{0, 1, 2}));
+    EXPECT_TRUE(view->confirmScreenCb()->isChecked());
+    window->close();
+}
+
+TEST_F(PackageOrderSimTest, AWindowLeftOpenComesBackAtTheNextStart)
+{
+    SettingInfo *store = SettingInfo::getSettingInfo();
+    store->setUserSetting(UserSetting::initWithDefault());
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    PackageOrderViewCtrl *view = window->packageOrderViewCtrl();
+    view->choosePair(0, view->pairPopup(0)->findText(QStringLiteral("EUR/USD")));
+    window->swicherButtonClick();
+    ASSERT_TRUE(window->isSDI());
+    // The quit saves it with the open windows; the next start makes it
+    // again from the record and shows it after the login.
+    OrderDialogsSetting::saveSetting();
+    delete window.data();
+    ASSERT_EQ(PackageOrderWinCtrl::getStaticPackageOrderWinCtrl(), nullptr);
+    // The settings as the next start reads them back from their file.
+    const QByteArray file = platform::KeyedArchiver::archivedDataWithRootObject(*store->userSetting());
+    store->setUserSetting(platform::KeyedUnarchiver::unarchive<UserSetting>(file));
+    OrderDialogsSetting::resetForTesting();
+    PackageOrderWinCtrl::registerOrderDialogFactory();
+    OrderDialogsSetting::loadSetting();
+    window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(OrderDialogsSetting::packageWindow().get(), window->pushAdapter().get());
+    OrderDialogsSetting::showOrderDlgOnWindow(&m_mainWindow);
+    ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
+    EXPECT_TRUE(window->isSDI());
+    EXPECT_EQ(window->packageOrderViewCtrl()->model()->rowAt(0)->symbolText, u"EUR/USD");
+    window->close();
+}
+
+TEST_F(PackageOrderSimTest, TheForegroundChoiceOnlyChangesTheLevelTheNextClickStartsFrom)
+{
+    auto settings = OrderSettings::getOrderSettings();
+    auto foreground = std::make_shared<ForegroundSetting>(*settings->foregroundSetting());
+    foreground->orderScreen = false;
+    settings->setForegroundSetting(foreground);
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    window->swicherButtonClick();
+    ASSERT_TRUE(window->isSDI());
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelNormal);
+    platform::NotificationCenter::defaultCenter().postNotificationName(NOTIFICAION_CHANGE_FOREGROUND_ORDER_SETTING,
+                                                                       QVariant(true));
+    // Remembered only: the window is not kept in front yet.
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelTop);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The next floating click toggles from the remembered level.
+    window->windowFloatingButtonClick();
+    EXPECT_EQ(window->windowLevel(), AttachableWindow::kLevelNormal);
+    window->close();
+}
+
+// ---------------------------------------------------------------- the look
+
+TEST_F(PackageOrderSimTest, GalleryTheWindowAndItsDialogsInBothThemesAndLanguages)
+{
+    const auto restore = qScopeGuard([] {
+        positionstest::loadTheme(0);
+        SettingInfo::getSettingInfo()->setLanguageType(0);
+    });
+    for (const auto &[theme, language] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        positionstest::loadTheme(theme);
+        SettingInfo::getSettingInfo()->setLanguageType(language);
+        const QString name = QStringLiteral("%1-%2").arg(theme == 0 ? "blue" : "white", language == 0 ? "ja" : "en");
+        SCOPED_TRACE(name.toStdString());
+        positionRequests().openPackageOrder();
+        QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+        ASSERT_TRUE(window);
+        PackageOrderViewCtrl *view = window->packageOrderViewCtrl();
+        view->clickDeleteAllPackageOrderBtn();
+        const QStringList shown = {"USD/JPY", "EUR/USD", "GBP/JPY", "ZAR/JPY"};
+        for (int r = 0; r < shown.size(); ++r)
+            view->choosePair(r, view->pairPopup(r)->findText(shown.at(r)));
+        view->model()->setSideItem(1, 1);
+        view->model()->setStraddleItem(2, 1);
+        ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
+        // A flash under way, drawn at its full colour.
+        const auto moved = [&] {
+            for (const auto &row : view->model()->dataList())
+                if (row->isShowingFlash())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(testsupport::waitFor(moved, 10000));
+        const QImage picture = rendercheck::saveAndCheck(window, QStringLiteral("PackageOrderWinCtrl-") + name);
+        const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(window);
+        EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
+        // The captions and the rows' texts read on what is behind them.
+        for (QWidget *caption : QList<QWidget *>{view->lblOnTop(), view->confirmScreenCb()}) {
+            if (const auto seen = testsupport::captionColours(picture, window, caption)) {
+                EXPECT_GE(seen->contrast(), testsupport::kReadableContrast) << seen->describe();
+            }
+        }
+        QTableView *table =
+            view->checkBoxTable()->parentWidget()->findChild<QTableView *>(QStringLiteral("contentTable"));
+        ASSERT_NE(table, nullptr);
+        const QImage cells = table->viewport()->grab().toImage();
+        for (int row = 0; row < 4; ++row)
+            for (int column : {int(Model::BidColumn), int(Model::AskColumn), int(Model::SpreadColumn)}) {
+                const QRect at = table->visualRect(view->model()->index(row, column)).adjusted(2, 2, -2, -2);
+                const testsupport::TextColours seen = testsupport::textColoursIn(cells, at);
+                EXPECT_GE(seen.contrast(), testsupport::kReadableContrast)
+                    << row << "/" << column << ": " << seen.text.name().toStdString() << " on "
+                    << seen.background.name().toStdString();
+            }
+        window->swicherButtonClick();
+        rendercheck::saveAndCheck(window, QStringLiteral("PackageOrderWinCtrl-detached-") + name);
+
+        // The change window and the confirmation, kept up to be drawn.
+        positionstest::ModalWatcher dialogs([&](QDialog *d) {
+            EXPECT_TRUE(testsupport::clippedTexts(d).isEmpty())
+                << d->objectName().toStdString() << ": "
+                << testsupport::describeClippedTexts(testsupport::clippedTexts(d)).toStdString();
+            rendercheck::saveAndCheck(d, d->objectName() + u'-' + name);
+            d->reject();
+        });
+        view->clickChangeInPackageBtn();
+        view->confirmScreenCb()->setChecked(true);
+        view->clickOkBtn();
+        EXPECT_EQ(dialogs.seen, 2);
+        window->close();
+        ASSERT_TRUE(testsupport::waitFor([&] { return !window; }));
+    }
+}
+
+TEST_F(PackageOrderSimTest, EveryEnabledControlOfTheWindowDoesSomething)
+{
+    positionRequests().openPackageOrder();
+    QPointer<PackageOrderWinCtrl> window = PackageOrderWinCtrl::getStaticPackageOrderWinCtrl();
+    ASSERT_TRUE(window);
+    PackageOrderViewCtrl *view = window->packageOrderViewCtrl();
+    ASSERT_TRUE(testsupport::waitFor([&] { return window->isVisible(); }));
+    // Rows with pairs, so that every row's views are there; the runner kept
+    // from sending by a lot the checks refuse.
+    const QStringList pairs = view->currencyPairList();
+    ASSERT_GE(pairs.size(), 3);
+    for (int r = 0; r < 3; ++r)
+        view->choosePair(r, view->pairPopup(r)->findText(pairs.at(r)));
+    view->model()->setLot(0, QStringLiteral("0"));
+
+    // What a user can see change: the rows, the boxes, the columns, the
+    // window's mode and level, a dialog or a menu that came up.
+    int dialogs = 0;
+    positionstest::ModalWatcher answer([&](QDialog *d) {
+        ++dialogs;
+        if (auto *alert = qobject_cast<AlertDlgCtrl *>(d))
+            alert->actOk();
+        else
+            d->reject();
+    });
+    const auto state = [&]() -> QString {
+        if (!window)
+            return QStringLiteral("closed");
+        QStringList parts;
+        for (const auto &r : view->model()->dataList())
+            parts.append(QStringLiteral("%1|%2|%3|%4|%5")
+                             .arg(r->symbolText, textOrEmpty(r->lot), textOrEmpty(r->straddle), textOrEmpty(r->side),
+                                  r->isCheck ? "x" : ""));
+        parts.append(view->selectAllBox()->isChecked() ? "all" : "");
+        parts.append(view->confirmScreenCb()->isChecked() ? "confirm" : "");
+        parts.append(view->columns()->visibleIdentifiers().join(u','));
+        // A box is answered by whichever watcher sees it first.
+        parts.append(QStringLiteral("%1 %2 %3")
+                         .arg(window->isSDI())
+                         .arg(window->windowLevel())
+                         .arg(dialogs + boxes.boxes().size()));
+        parts.append(window->gearMenu()->isVisible() ? "menu" : "");
+        return parts.join(u';');
+    };
+    // The cancel button and the window's close go last.
+    QList<QWidget *> controls = packagetest::enabledControls(window);
+    std::stable_partition(controls.begin(), controls.end(), [&](QWidget *w) { return w != view->cancelBtn(); });
+    ASSERT_GT(controls.size(), 20);
+    QStringList idle;
+    for (QPointer<QWidget> control : controls) {
+        if (!control || !window || !control->isVisible() || !control->isEnabled())
+            continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                             : control->objectName();
+        const QString before = state();
+        packagetest::use(control);
+        processMainEvents(20);
+        const QString after = state();
+        if (window && window->gearMenu()->isVisible())
+            window->gearMenu()->hide();
+        if (after == before)
+            idle.append(name + QStringLiteral(" (") + before.section(u';', -3) + u')');
+    }
+    EXPECT_TRUE(idle.isEmpty()) << idle.join(u' ').toStdString();
+    EXPECT_FALSE(window);
+}
