@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
-#include "WebService/MarketConditionLookup.h"
-#include "WebService/dto/MarketConditionDtos.h"
 #include "chart/alerts/ChartDataSender.h"
-#include "chart/alerts/ChartDataTheme.h"
+#include "chart/alerts/ChartDataWindows.h"
 #include "chartmodel/drawn/ChartAlertData.h"
 #include "core/LocalizedText.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
@@ -21,18 +19,9 @@
 #include "ui/formatters/ValidatePossitiveDouble7dot3.h"
 #include "ui/formatters/ValidatePossitiveDouble8dot2.h"
 #include "ui/formatters/ValidatePossitiveDouble9dot1.h"
-#include "ui/kit/ModalWindow.h"
 #include "ui/widgets/ArrowStepper.h"
 
 namespace {
-
-int decimalDigitOfText(const QString &pairText)
-{
-    const auto pair = marketConditionLookup()->searchMarketConditionFromText(pairText);
-    bool ok = false;
-    const int digits = pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt(&ok) : 0;
-    return ok ? digits : 0;
-}
 
 CustomNSFormatter *formatterFor(int decimalDigit, QObject *parent)
 {
@@ -104,23 +93,13 @@ void ChartAlertDlgCtrl::prepareEditAt(int index, const std::shared_ptr<ChartAler
 void ChartAlertDlgCtrl::showAsAddNew(const std::shared_ptr<ChartAlertData> &alert, QWidget *parent)
 {
     prepareAddNew(alert);
-    run(parent);
+    ChartDataWindows::runModal(this, parent);
 }
 
 void ChartAlertDlgCtrl::showEditAt(int index, const std::shared_ptr<ChartAlertData> &alert, QWidget *parent)
 {
     prepareEditAt(index, alert);
-    run(parent);
-}
-
-void ChartAlertDlgCtrl::run(QWidget *parent)
-{
-    windowDidLoad();
-    adjustSize();
-    if (parent)
-        attachWindowAboveParent(this, parent);
-    centerWindowOnWindow(this, parent);
-    showModalWindowAboveParent(this, parent);
+    ChartDataWindows::runModal(this, parent);
 }
 
 QString ChartAlertDlgCtrl::formatted(double value) const
@@ -182,7 +161,7 @@ void ChartAlertDlgCtrl::windowDidLoad()
     m_stepVal->setTextFieldDelegate(this);
     m_stepVal->setCommandHandler([this](TextFieldCatchScrollWheel::Command c) { return doCommand(c); });
     const QString code = m_alert->code.value_or(QString());
-    m_limits = rateLimits(decimalDigitOfText(code));
+    m_limits = rateLimits(ChartDataWindows::decimalDigitOfText(code));
     m_step->setMinValue(0);
     m_step->setIncrement(m_limits.step);
     m_step->setMaxValue(m_limits.strMax.toDouble());
@@ -197,7 +176,7 @@ void ChartAlertDlgCtrl::windowDidLoad()
     m_rdAsk->setText(QStringLiteral("ASK"));
     m_btnDecide->setText(localizedString(QStringLiteral("RUA_decide")));
     m_btnCalce->setText(localizedString(QStringLiteral("RUA_cancel")));
-    ChartDataTheme::applyWindow(this, {m_lbCurrentPair, m_lbBidAsk, m_lbRate, m_rdBid, m_rdAsk, m_lbUSD});
+    ChartDataWindows::applyTheme(this, {m_lbCurrentPair, m_lbBidAsk, m_lbRate, m_rdBid, m_rdAsk, m_lbUSD});
 
     m_currentcyPairVal->setText(code);
     m_rdBid->setChecked(m_alert->bid);

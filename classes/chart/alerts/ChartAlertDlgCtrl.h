@@ -82,7 +82,6 @@ public:
     QPushButton *btnCalce() const { return m_btnCalce; }
 
 private:
-    void run(QWidget *parent);
     QString formatted(double value) const;
     // One step up (+1) or down (-1) from the field's value, within 0 and
     // the largest rate.

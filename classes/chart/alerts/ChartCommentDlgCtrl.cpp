@@ -10,12 +10,11 @@
 #include <QVBoxLayout>
 #include "appearance/UiSettingsHooks.h"
 #include "chart/alerts/ChartDataSender.h"
-#include "chart/alerts/ChartDataTheme.h"
+#include "chart/alerts/ChartDataWindows.h"
 #include "chartmodel/drawn/ChartCommentData.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/ModalWindow.h"
 
 namespace {
 constexpr int kFirstFontSize = 13;
@@ -83,23 +82,13 @@ void ChartCommentDlgCtrl::prepareEditAt(int index, const std::shared_ptr<ChartCo
 void ChartCommentDlgCtrl::showAsAddNew(const std::shared_ptr<ChartCommentData> &comment, QWidget *parent)
 {
     prepareAddNew(comment);
-    run(parent);
+    ChartDataWindows::runModal(this, parent);
 }
 
 void ChartCommentDlgCtrl::showEditAt(int index, const std::shared_ptr<ChartCommentData> &comment, QWidget *parent)
 {
     prepareEditAt(index, comment);
-    run(parent);
-}
-
-void ChartCommentDlgCtrl::run(QWidget *parent)
-{
-    windowDidLoad();
-    adjustSize();
-    if (parent)
-        attachWindowAboveParent(this, parent);
-    centerWindowOnWindow(this, parent);
-    showModalWindowAboveParent(this, parent);
+    ChartDataWindows::runModal(this, parent);
 }
 
 void ChartCommentDlgCtrl::windowDidLoad()
@@ -161,7 +150,7 @@ void ChartCommentDlgCtrl::windowDidLoad()
     m_lbCmdContent->setText(localizedString(QStringLiteral("REC_cmdContent")));
     m_btDone->setText(localizedString(QStringLiteral("REC_done")));
     m_btCancel->setText(localizedString(QStringLiteral("REC_cancel")));
-    ChartDataTheme::applyWindow(this, {m_lbDisplayingMethod, m_lbText, m_lbCmdContent});
+    ChartDataWindows::applyTheme(this, {m_lbDisplayingMethod, m_lbText, m_lbCmdContent});
 
     if (m_isNew) {
         m_txtComment->setFont(UiSettings::appFontWithSize(kFirstFontSize));

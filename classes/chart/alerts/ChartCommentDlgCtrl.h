@@ -71,7 +71,6 @@ public:
     QPushButton *btCancel() const { return m_btCancel; }
 
 private:
-    void run(QWidget *parent);
     void selectFontSize(int size);
     void setTextColor(const QColor &color);
 

@@ -2,9 +2,8 @@
 
 #include <QPushButton>
 #include <QTableWidget>
-#include "WebService/MarketConditionLookup.h"
-#include "WebService/dto/MarketConditionDtos.h"
 #include "chart/alerts/ChartDataSender.h"
+#include "chart/alerts/ChartDataWindows.h"
 #include "chartmodel/drawn/ChartImages.h"
 #include "chartmodel/drawn/CommentShapeObject.h"
 #include "core/LocalizedText.h"
@@ -12,20 +11,6 @@
 #include "ui/kit/TooltipSetting.h"
 
 namespace {
-
-int decimalDigitOfText(const QString &pairText)
-{
-    const auto pair = marketConditionLookup()->searchMarketConditionFromText(pairText);
-    bool ok = false;
-    const int digits = pair && pair->decimalEffectiveDigit ? pair->decimalEffectiveDigit->toInt(&ok) : 0;
-    return ok ? qMax(0, digits) : 0;
-}
-
-QString pairTextOfCode(const OptionalText &code)
-{
-    const auto pair = code ? marketConditionLookup()->searchMarketConditionFromCode(*code) : nullptr;
-    return pair && pair->symbolText ? *pair->symbolText : code.value_or(QString());
-}
 
 template <class List>
 void removeRows(List &list, const QList<int> &rows)
@@ -79,7 +64,7 @@ void AlertListView::fillRow(int row)
             localizedString(alert.isValid ? QStringLiteral("ALV_text_active") : QStringLiteral("ALV_text_unActive")));
     setCell(row, 2, code, true);
     setCell(row, 3, alert.bid ? QStringLiteral("BID") : QStringLiteral("ASK"));
-    setCell(row, 4, QString::number(alert.alertVal, 'f', decimalDigitOfText(code)));
+    setCell(row, 4, QString::number(alert.alertVal, 'f', ChartDataWindows::decimalDigitOfText(code)));
 }
 
 void AlertListView::setExtraButtonsEnabled(bool enabled)
@@ -148,7 +133,7 @@ void CommentListView::fillRow(int row)
 {
     const ChartCommentData &comment = *m_models[row];
     setCell(row, 1, comment.date ? comment.date->toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString());
-    setCell(row, 2, pairTextOfCode(comment.code), true);
+    setCell(row, 2, ChartDataWindows::pairTextOfCode(comment.code), true);
     setCell(row, 3, comment.strComment.value_or(QString()).remove(QLatin1Char('\n')));
     const int method = comment.displayMethod;
     setCell(row, 4, method == 0 ? localizedString(QStringLiteral("REC_displayText")) : QString());

@@ -5,9 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include "chart/alerts/ChartDataListPages.h"
-#include "chart/alerts/ChartDataTheme.h"
+#include "chart/alerts/ChartDataWindows.h"
 #include "core/LocalizedText.h"
-#include "ui/kit/ModalWindow.h"
 #include "ui/kit/TooltipSetting.h"
 
 OtherChartDataDlgCtrl::OtherChartDataDlgCtrl(int tabIndex, int selectedIndex, ChartDataSender *sender, QWidget *parent)
@@ -36,8 +35,8 @@ OtherChartDataDlgCtrl::OtherChartDataDlgCtrl(int tabIndex, int selectedIndex, Ch
     top->addWidget(m_tabView, 1);
     top->addLayout(buttons);
     setWindowTitle(localizedString(QStringLiteral("OCDD_WINDOW_TITLE")));
-    ChartDataTheme::applyWindow(this, {});
-    resize(640, 360);
+    ChartDataWindows::applyTheme(this, {});
+    setMinimumSize(640, 360);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_commentListView, &ChartDataListPage::closeRequested, this, &QDialog::reject);
@@ -48,8 +47,5 @@ OtherChartDataDlgCtrl::~OtherChartDataDlgCtrl() = default;
 
 void OtherChartDataDlgCtrl::showModalWindowWithParentWindow(QWidget *parent)
 {
-    if (parent)
-        attachWindowAboveParent(this, parent);
-    centerWindowOnWindow(this, parent);
-    showModalWindowAboveParent(this, parent);
+    ChartDataWindows::runModal(this, parent);
 }
