@@ -67,6 +67,9 @@ TEST_F(PriceAlertSimTest, ACrossingFiresOnceUntilTheAlertIsArmedAgain)
 {
     MainWinCtr *window = logIn(0, 1);
     ASSERT_TRUE(window);
+    // Two rates first: the check of the first has run once the second is
+    // held, and the second's move crosses none of the alerts set below.
+    pushRate("149.999", "150.003");
     pushRate("150.000", "150.004");
     auto up = alertAt(150.100, true);
     auto down = alertAt(149.900, false);
