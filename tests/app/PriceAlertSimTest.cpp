@@ -105,9 +105,10 @@ TEST_F(PriceAlertSimTest, ACrossingFiresOnceUntilTheAlertIsArmedAgain)
     // Armed again (the list's valid button), the next crossing fires.
     up->isValid = true;
     ChartAlertData::setDataAlert(ChartAlertData::getDataAlert());
+    pushRate("149.950", "149.954");
+    pushRate("149.960", "149.964");
+    EXPECT_EQ(boxes(), 2); // no crossing yet: both rates lie below 150.100
     pushRate("150.300", "150.304");
-    EXPECT_EQ(boxes(), 2); // no crossing: 150.100 lies below both rates
-    pushRate("150.000", "150.004");
     ASSERT_TRUE(waitFor([&] { return boxes() == 3; }));
     EXPECT_FALSE(up->isValid);
 }
