@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMutex>
 #include <QResizeEvent>
 #include <QScreen>
 #include <atomic>
@@ -21,6 +22,8 @@
 #include "chartmodel/templates/ChartTemplateStore.h"
 #include "core/ServerTime.h"
 #include "history/HistoryWindows.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
 #include "core/AppState.h"
 #include "core/OrderDialogsSetting.h"
 #include "core/SettingInfo.h"
@@ -47,6 +50,8 @@
 #include "news/NewsDetailWinCtrl.h"
 #include "news/NewsWindows.h"
 #include "orders/OrderWinCtrl.h"
+#include "platform/MainThread.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Sound.h"
 #include "positions/PositionScreens.h"
 #include "push/PushManager.h"
@@ -197,6 +202,65 @@ private:
 
 } // namespace
 
+namespace {
+
+MainWinAlerts::PriceAlertList priceAlertsOf(const QList<ChartAlertData::Watched> &watched)
+{
+    MainWinAlerts::PriceAlertList list;
+    for (const ChartAlertData::Watched &w : watched)
+        list.append({w.code, w.bid, w.ask, w.alertVal, w.isValid});
+    return list;
+}
+
+QList<ChartAlertData::Watched> watchedOf(const MainWinAlerts::PriceAlertList &alerts)
+{
+    QList<ChartAlertData::Watched> list;
+    for (const MainWinAlerts::PriceAlert &a : alerts)
+        list.append({a.code, a.bid, a.ask, a.alertVal, a.isValid});
+    return list;
+}
+
+void wirePriceAlerts(MainWinAlerts::Dependencies &alerts)
+{
+    // The check (push-processing queue) works on a snapshot; what it
+    // disarmed reaches the shared records under the list's lock, and the
+    // open lists and charts learn of it on the GUI thread.
+    struct Snapshot
+    {
+        QMutex mutex;
+        QList<ChartAlertData::Watched> taken;
+    };
+    auto last = std::make_shared<Snapshot>();
+    alerts.getDataAlert = [last] {
+        QList<ChartAlertData::Watched> taken = ChartAlertData::snapshotForCheck();
+        QMutexLocker lock(&last->mutex);
+        last->taken = taken;
+        return priceAlertsOf(taken);
+    };
+    alerts.setDataAlertWithoutRefresh = [last](const MainWinAlerts::PriceAlertList &after) {
+        QList<ChartAlertData::Watched> before;
+        {
+            QMutexLocker lock(&last->mutex);
+            before = last->taken;
+        }
+        if (ChartAlertData::disarmFired(before, watchedOf(after)))
+            platform::runOnMain(
+                [] { platform::NotificationCenter::defaultCenter().postNotificationName(kAlertFiredNotification); });
+    };
+}
+
+void installChartLists(bool isDefaultSetting)
+{
+    // The saved lists (brought into range), or the empty lists of a default
+    // user setting; each set posts its notification once.
+    SettingInfo *store = SettingInfo::existingSettingInfo();
+    const bool saved = store && !isDefaultSetting;
+    ChartAlertData::setDataAlert(ChartAlertData::fromStored(saved ? store->getAlertData() : std::nullopt));
+    ChartCommentData::setDataComments(ChartCommentData::fromStored(saved ? store->getCommentData() : std::nullopt));
+}
+
+} // namespace
+
 // The session's view of the main window: made when the load hands over.
 class AppDelegate::MainWindowPart final : public MainWindowHandOver
 {
@@ -208,6 +272,7 @@ public:
     {
         m_owner->ensureMainWindow()->startInitMainWin(layout, menu, isDefaultSetting);
         m_owner->ensureMainMenu(menu, isDefaultSetting);
+        installChartLists(isDefaultSetting);
     }
     void startMainWindow(LoginWinCtrl *loginWindow) override
     {
@@ -315,9 +380,9 @@ MainWinCtr *AppDelegate::ensureMainWindow()
     deps.service = service();
     deps.dataProvider = dataProvider();
     m_mainWinCtr = std::make_unique<MainWinCtr>(deps);
-    // The alerts' sound and pair lookups; the price alerts' list comes with
-    // the chart's alert dialogs (getDataAlert stays unset until then).
+    // The alerts' sound, pair lookups and the shared alert list.
     MainWinAlerts::Dependencies alerts;
+    wirePriceAlerts(alerts);
     alerts.playAlertSound = [this] {
         if (AppState *state = appState())
             state->playAlertSound();
@@ -448,6 +513,8 @@ void AppDelegate::serverSavedSettingChanged()
 
 void AppDelegate::saveWindowAreaSettings()
 {
+    ChartAlertData::save();
+    ChartCommentData::save();
     if (TrendlineData *trendLines = TrendlineData::getInstance())
         trendLines->save();
     // The template list without its last-chart entry.

@@ -83,3 +83,7 @@ inline const QString BROADCAST_NOTIFICATION_ORDER_UPDATED = QStringLiteral("BROA
 // The shared price alerts or chart comments were stored. No object.
 inline const QString kAlertUpdatedNotification = QStringLiteral("broadcast_notification_alert_updated");
 inline const QString kCommentUpdatedNotification = QStringLiteral("broadcast_notification_comment_updated");
+// Posted on the main thread (no object) after the alert check disarmed
+// fired alerts: open lists and charts show them disarmed. Unlike the update
+// notification it closes no editor.
+inline const QString kAlertFiredNotification = QStringLiteral("corvane.chart.alert.fired");

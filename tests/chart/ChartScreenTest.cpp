@@ -17,6 +17,8 @@
 #include <thread>
 #include "ui/calendar/PopupDatePicker.h"
 #include "ChartViewTestSupport.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "chartmodel/records/ChartSettingDisplayDlg.h"
 #include "chart/container/ChartPrinting.h"
 #include "chartmodel/records/ChartSettingsGeneral.h"
 #include "chart/pane/ChartView.h"
@@ -999,6 +1001,34 @@ TEST_F(ChartScreenTest, Gallery)
         }
     }
     store->setLanguageType(0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChartScreenTest, ACommentShownFromTheListOpensItsPairDailyFromThreeMonthsBefore)
+{
+    ChartViewCtr *screen = makeScreen();
+    screen->settings()->displayDlgSettings()->displayComment = false;
+    auto comment = ChartCommentData::init();
+    comment->code = QStringLiteral("2");
+    // Three months before the 31st of May is the 31st of February, which
+    // carries into March (2024 is a leap year).
+    comment->date = QDateTime(QDate(2024, 5, 31), QTime(14, 30), Qt::UTC);
+    screen->doChartCommentDisplayAction(comment);
+    EXPECT_EQ(screen->chartView()->code(), QStringLiteral("2"));
+    EXPECT_EQ(screen->chartView()->ashi(), OptionalText(QStringLiteral("1440")));
+    ASSERT_TRUE(screen->datePicker()->dateValue().has_value());
+    EXPECT_EQ(screen->datePicker()->dateValue()->date(), QDate(2024, 3, 2));
+    EXPECT_TRUE(screen->settings()->displayDlgSettings()->displayComment);
+    EXPECT_TRUE(screen->chartView()->settings()->displayDlgSettings()->displayComment);
+
+    // The alert list's display on chart: the pair, and the alerts shown.
+    screen->settings()->displayDlgSettings()->displayAlert = false;
+    screen->showAlertOnChart(QStringLiteral("EUR/USD"));
+    EXPECT_EQ(screen->chartView()->code(), QStringLiteral("3"));
+    EXPECT_TRUE(screen->settings()->displayDlgSettings()->displayAlert);
 }
 
 } // namespace

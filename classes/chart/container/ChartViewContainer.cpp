@@ -237,6 +237,7 @@ void ChartViewContainer::observeMarkers()
     };
     observe(kCommentUpdatedNotification, &ChartViewContainer::notificationCommentUpdated);
     observe(kAlertUpdatedNotification, &ChartViewContainer::notificationAlertUpdated);
+    observe(kAlertFiredNotification, &ChartViewContainer::notificationAlertUpdated);
     observe(BROADCAST_NOTIFICATION_POSITION_UPDATED, &ChartViewContainer::notificationPositionUpdated);
     observe(BROADCAST_NOTIFICATION_ORDER_UPDATED, &ChartViewContainer::notificationOrderDataUpdated);
 }

@@ -199,6 +199,13 @@ void ChartViewContainer::enableAvailableCommands()
             for (QAction *action : menu->actions())
                 if (!action->isSeparator())
                     action->setEnabled(available(action->data().toInt()));
+    // An alert needs a bar interval (no ticks), a comment the bar right-clicked.
+    if (m_menuChart) {
+        QAction *alert = menuItem(m_menuChart, TagAlertAt);
+        QAction *comment = menuItem(m_menuChart, TagComment);
+        alert->setEnabled(alert->isEnabled() && m_ashi);
+        comment->setEnabled(comment->isEnabled() && m_ashi && m_dataRightClick.has_value());
+    }
 }
 
 void ChartViewContainer::menuSelectedItem(int tag)
@@ -364,10 +371,6 @@ void ChartViewContainer::chartRightMouseDown(QMouseEvent *event, double value, c
           std::pair{int(TagAlertAt), "CMW_ALERT_MENU"}})
         menuItem(m_menuChart, tag)->setText(price + u' ' + localizedString(QString::fromLatin1(key)));
     enableAvailableCommands();
-    QAction *alert = menuItem(m_menuChart, TagAlertAt);
-    QAction *comment = menuItem(m_menuChart, TagComment);
-    alert->setEnabled(alert->isEnabled() && m_ashi);
-    comment->setEnabled(comment->isEnabled() && m_ashi && bar.has_value());
     if (m_menusPopUp && event)
         m_menuChart->popup(event->globalPosition().toPoint());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The chart area's answer of the chart family (mainwindow/api/ChartRequests):
 // the indicator settings window, which a chart screen opens on its own
-// settings, and the chart templates' windows (chart/templates/) with the
-// last-chart template. The application installs it while a session lives.
+// settings, the chart templates' windows (chart/templates/) with the
+// last-chart template, and the price alert and comment windows
+// (chart/alerts/), which every screen opens. The application installs it
+// while a session lives.
 //
 // GUI thread.
 #include "mainwindow/api/ChartRequests.h"
@@ -32,6 +34,15 @@ public:
     void showTemplateSave(const platform::ObjectPtr &settings, QWidget *parent) override;
     // The settings become the last-chart template.
     void saveLastChartTemplate(const platform::ObjectPtr &settings) override;
+    // ---- Price alerts and comments (chart/alerts/ChartDataRequests.cpp) ----
+    // A chart screen that opens these names itself with ChartSenderScope.
+    void showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent) override;
+    void showCommentChartListDlg() override;
+    bool canShowChartAlert() const override { return true; }
+    bool canShowCommentChartList() const override { return true; }
+    void showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent) override;
+    void showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent) override;
+    bool canShowComments() const override { return true; }
 };
 
 ChartRequestsAnswer &chartRequestsAnswer();

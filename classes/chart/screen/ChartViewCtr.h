@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <memory>
+#include "chart/alerts/ChartDataSender.h"
 #include "chart/container/ChartViewContainerDelegate.h"
 #include "chart/tools/TrendLineToolBarViewDelegate.h"
 #include "ui/calendar/PopupDatePickerProtocol.h"
@@ -71,7 +72,8 @@ class ChartViewCtr : public NSBaseViewController,
                      public ChartViewContainerDelegate,
                      public TrendLineToolBarViewDelegate,
                      public PairDropTarget,
-                     public PopupDatePickerProtocol
+                     public PopupDatePickerProtocol,
+                     public ChartDataSender
 {
     Q_OBJECT
 public:
@@ -190,6 +192,12 @@ public:
     // The dates the picker offers: from 1998/01/01 to the day the screen
     // was made.
     static QDateTime earliestSearchDate();
+
+    // ---- ChartDataSender (the alert and comment windows; ChartViewCtrAlerts.cpp) ----
+    void displayAlertsOnChart() override;
+    void displayCommentsOnChart() override;
+    void showAlertOnChart(const QString &currencyPairText) override;
+    void doChartCommentDisplayAction(const std::shared_ptr<ChartCommentData> &comment) override;
 
     // ---- ChartViewContainerDelegate ----
     void chartSelectMenuQuick() override;

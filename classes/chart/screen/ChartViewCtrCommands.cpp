@@ -162,33 +162,6 @@ void ChartViewCtr::chartOrderDelete(const QString &orderId)
 // ---------------------------------------------------------------------------
 // Alerts, comments, templates
 
-void ChartViewCtr::chartSelectMenuAlertAt(double value)
-{
-    chartRequests().showChartAlertAsAddNew(getCurrentCurrencyPair(), value, m_chartView->bid(), chartWindow());
-}
-
-void ChartViewCtr::chartSelectMenuComment(double date)
-{
-    chartRequests().showCommentAsAddNew(m_chartView->code(), date, chartWindow());
-}
-
-void ChartViewCtr::chartEditComment(int index)
-{
-    if (chartRequests().canShowComments())
-        chartRequests().showOtherChartData(0, index, chartWindow());
-}
-
-void ChartViewCtr::chartEditAlert(int index)
-{
-    if (chartRequests().canShowComments())
-        chartRequests().showOtherChartData(1, index, chartWindow());
-}
-
-void ChartViewCtr::openOtherChartDataDlg(int index)
-{
-    chartRequests().showOtherChartData(0, index, chartWindow());
-}
-
 void ChartViewCtr::chartSelectMenuTemplateApply()
 {
     QPointer<ChartViewCtr> self(this);

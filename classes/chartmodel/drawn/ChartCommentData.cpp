@@ -1,6 +1,8 @@
 #include "chartmodel/drawn/ChartCommentData.h"
 
+#include <algorithm>
 #include "chartmodel/drawn/ChartPlacementList.h"
+#include "core/Log.h"
 #include "chartmodel/records/ArchivedColor.h"
 #include "core/SettingInfo.h"
 
@@ -25,11 +27,57 @@ ArchivedObjectList storedComments()
     SettingInfo *store = SettingInfo::getSettingInfo();
     return store ? store->getCommentData() : std::nullopt;
 }
+
+void logRepair(const ChartCommentData &comment, const QString &what)
+{
+    writeLog(
+        QStringLiteral("Comment list: "),
+        QStringLiteral("the comment of %1 (%2): %3").arg(comment.code.value_or(QString())).arg(comment.index).arg(what),
+        true);
+}
 } // namespace
+
+ChartCommentData::List ChartCommentData::fromStored(const ArchivedObjectList &objects)
+{
+    List list;
+    if (!objects)
+        return list;
+    for (const auto &object : *objects) {
+        auto comment = std::dynamic_pointer_cast<ChartCommentData>(object);
+        if (!comment)
+            continue;
+        if (comment->strComment && comment->strComment->size() > kMaxCommentLength) {
+            logRepair(*comment, QStringLiteral("text cut to %1 characters").arg(kMaxCommentLength));
+            comment->strComment = comment->strComment->left(kMaxCommentLength);
+        }
+        const qint32 size = std::clamp(comment->fontSize, qint32(kMinCommentFontSize), qint32(kMaxCommentFontSize));
+        if (size != comment->fontSize) {
+            logRepair(*comment, QStringLiteral("point size %1 becomes %2").arg(comment->fontSize).arg(size));
+            comment->fontSize = size;
+        }
+        const qint32 method = std::clamp(comment->displayMethod, qint32(0), qint32(kLastDisplayMethod));
+        if (method != comment->displayMethod) {
+            logRepair(*comment, QStringLiteral("display method %1 becomes %2").arg(comment->displayMethod).arg(method));
+            comment->displayMethod = method;
+        }
+        list.append(comment);
+    }
+    return list;
+}
 
 ChartCommentData::List ChartCommentData::getDataComments()
 {
-    return commentList().get(storedComments, [] { return List(); });
+    return commentList().get([] { return ArchivedObjectList(); },
+                             [] {
+                                 const ArchivedObjectList stored = storedComments();
+                                 return stored ? fromStored(stored) : List();
+                             });
+}
+
+void ChartCommentData::save()
+{
+    if (SettingInfo *store = SettingInfo::getSettingInfo())
+        store->saveCommentData(commentList().forStore());
 }
 
 void ChartCommentData::setDataComments(const List &comments)

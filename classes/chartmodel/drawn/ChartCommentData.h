@@ -5,11 +5,18 @@
 // use. Main thread only.
 #include <QDateTime>
 #include <QList>
+#include "core/settings/UserSetting.h"
 #include "platform/KeyedArchive.h"
 #include "core/Notifications.h"
 #include "platform/Types.h"
 #include "appearance/ColorCorvane.h"
 
+
+// The longest comment text and the point sizes a comment is shown in.
+constexpr int kMaxCommentLength = 100;
+constexpr int kMinCommentFontSize = 8;
+constexpr int kMaxCommentFontSize = 36;
+constexpr int kLastDisplayMethod = 5;
 
 class ChartCommentData : public platform::ArchivedObject
 {
@@ -27,6 +34,12 @@ public:
     using List = QList<std::shared_ptr<ChartCommentData>>;
     // The records themselves, not copies: the stored list, or a new empty one.
     static List getDataComments();
+    // The saved records in range, each change with a log line: a text over
+    // kMaxCommentLength is cut, a point size outside the offered sizes and
+    // a display method outside 0 to 5 come into range.
+    static List fromStored(const ArchivedObjectList &objects);
+    // The save: the shared list into the user settings root (a copy).
+    static void save();
     // Stores the list and posts the comment notification.
     static void setDataComments(const List &comments);
     // Tests only: the list absent again.

@@ -1,0 +1,70 @@
+// The chart family's price alert and comment requests (ChartRequestsAnswer).
+#include <QDateTime>
+#include "chart/alerts/ChartAlertDlgCtrl.h"
+#include "chart/alerts/ChartCommentDlgCtrl.h"
+#include "chart/alerts/ChartSenderScope.h"
+#include "chart/alerts/OtherChartDataDlgCtrl.h"
+#include "chart/screen/ChartRequestsAnswer.h"
+#include "chartmodel/bars/ChartTime.h"
+#include "chartmodel/drawn/ChartAlertData.h"
+#include "chartmodel/drawn/ChartCommentData.h"
+#include "mainwindow/api/ShellRequests.h"
+#include "platform/Assert.h"
+#include "platform/MainThread.h"
+
+namespace {
+ChartDataSender *g_sender = nullptr;
+} // namespace
+
+ChartSenderScope::ChartSenderScope(ChartDataSender *sender)
+    : m_previous(g_sender)
+{
+    g_sender = sender;
+}
+
+ChartSenderScope::~ChartSenderScope()
+{
+    g_sender = m_previous;
+}
+
+ChartDataSender *ChartSenderScope::current()
+{
+    return g_sender;
+}
+
+void ChartRequestsAnswer::showChartAlertAsAddNew(const QString &code, double alertVal, bool bid, QWidget *parent)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    auto alert = ChartAlertData::init();
+    alert->code = code;
+    alert->alertVal = alertVal;
+    alert->bid = bid;
+    alert->ask = !bid;
+    ChartAlertDlgCtrl dialog(ChartSenderScope::current(), parent);
+    dialog.showAsAddNew(alert, parent);
+}
+
+void ChartRequestsAnswer::showCommentChartListDlg()
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    QWidget *parent = shellRequests().window();
+    OtherChartDataDlgCtrl dialog(1, -1, nullptr, parent);
+    dialog.showModalWindowWithParentWindow(parent);
+}
+
+void ChartRequestsAnswer::showCommentAsAddNew(const QString &symbolCode, double barDate, QWidget *parent)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    auto comment = ChartCommentData::init();
+    comment->date = chartDateTime(barDate);
+    comment->code = symbolCode;
+    ChartCommentDlgCtrl dialog(ChartSenderScope::current(), parent);
+    dialog.showAsAddNew(comment, parent);
+}
+
+void ChartRequestsAnswer::showOtherChartData(int tabIndex, int selectedIndex, QWidget *parent)
+{
+    CVN_ASSERT(platform::isMainThread(), return );
+    OtherChartDataDlgCtrl dialog(tabIndex, selectedIndex, ChartSenderScope::current(), parent);
+    dialog.showModalWindowWithParentWindow(parent);
+}
