@@ -61,7 +61,7 @@ QList<QStringList> PositionListCtrl::csvRows() const
     // Every position of the table, the filters aside, in the table's order
     // while no filter is set.
     const Rows rows =
-        m_table && m_currencyPairPopUpButton->currentIndex() == 0 && m_sellBuyPopUpButton->currentIndex() == 0
+        m_controls.table && m_controls.currencyPairPopUpButton->currentIndex() == 0 && m_controls.sellBuyPopUpButton->currentIndex() == 0
         ? dataList()
         : m_dataListOrigin;
     for (const PositionListModel::Ptr &row : rows)
