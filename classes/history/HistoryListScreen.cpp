@@ -179,15 +179,16 @@ void HistoryListScreen::buildViews()
     m_controls.lblBeingSearch->hide();
     m_controls.lblRequestHistoryError->hide();
     if (!m_features.condition) {
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{m_controls.lblDuration, m_controls.btnChangingCondition, m_controls.lblDateTimeNow,
-                                              m_controls.lblCurrentInformation, m_controls.popupQuantity, m_controls.btnUpdate, m_controls.btnCSV})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 m_controls.lblDuration, m_controls.btnChangingCondition, m_controls.lblDateTimeNow,
+                 m_controls.lblCurrentInformation, m_controls.popupQuantity, m_controls.btnUpdate, m_controls.btnCSV})
             w->hide();
     }
 
     m_controls.table->binding()->setSortable(m_features.sortable);
     connect(m_controls.table->binding(), &ColumnBinding::sortChanged, this, [this] { threadStartWebService(); });
-    connect(m_controls.table->binding(), &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_controls.table); });
+    connect(m_controls.table->binding(), &ColumnBinding::columnsChanged, this,
+            [this] { updateTableScrollers(m_controls.table); });
     connect(m_controls.table->settingsButton(), &QPushButton::clicked, this, [this] { btnTableSettingsAction(); });
     connect(m_controls.btnChangingCondition, &QPushButton::clicked, this, [this] { btnChangingConditionAction(); });
     connect(m_controls.btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateAction(); });
@@ -421,7 +422,8 @@ void HistoryListScreen::processQuantity(const OptionalText &total)
     QStyleOptionComboBox option;
     option.initFrom(m_controls.popupQuantity);
     const QSize needed = m_controls.popupQuantity->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(widest, m_controls.popupQuantity->fontMetrics().height()), m_controls.popupQuantity);
+        QStyle::CT_ComboBox, &option, QSize(widest, m_controls.popupQuantity->fontMetrics().height()),
+        m_controls.popupQuantity);
     m_controls.popupQuantity->setMinimumWidth(needed.width() + 4);
     m_pageIndex = QString::number(m_controls.popupQuantity->currentIndex() + 1);
     m_controls.popupQuantity->setEnabled(count > 0);
@@ -735,8 +737,8 @@ void HistoryListScreen::changeDesignSetting()
 {
     setBackgroundColour(this, ColorDataBases::colorTheme());
     const OptionalColor label = ColorDataBases::colorString();
-    for (QLabel *l :
-         {m_controls.lblDuration, m_controls.lblDateTimeNow, m_controls.lblCurrentInformation, m_controls.lblBeingSearch, m_controls.lblRequestHistoryError})
+    for (QLabel *l : {m_controls.lblDuration, m_controls.lblDateTimeNow, m_controls.lblCurrentInformation,
+                      m_controls.lblBeingSearch, m_controls.lblRequestHistoryError})
         setTextColour(l, label);
     m_controls.table->applyTheme();
     m_controls.table->viewport()->update();

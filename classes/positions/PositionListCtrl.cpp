@@ -321,8 +321,8 @@ void PositionListCtrl::buildViews()
     root->setSpacing(0);
     buildBar();
     root->addWidget(m_controls.topView);
-    m_controls.table = new ListTableView(m_model, identifiers,
-                                {ListTableView::kCheckColumn, kButtonColumn, kButtonColumnOneClickDotenOrder}, this);
+    m_controls.table = new ListTableView(
+        m_model, identifiers, {ListTableView::kCheckColumn, kButtonColumn, kButtonColumnOneClickDotenOrder}, this);
     root->addWidget(m_controls.table, 1);
     m_controls.table->setLeftColumnWidth(kButtonColumn, kButtonColumnWidth);
     m_controls.table->setLeftColumnWidth(kButtonColumnOneClickDotenOrder, kButtonColumnWidth);
@@ -409,7 +409,8 @@ void PositionListCtrl::buildBar()
     m_controls.closeOrderButton = button("closeOrderButton");
     m_controls.closeOrderPopUpButton = pullDown("closeOrderPopUpButton", &m_controls.closeOrderMenu);
     m_controls.packageCloseOrderButton = button("packageCloseOrderButton");
-    m_controls.packageCloseOrderPopUpButton = pullDown("packageCloseOrderPopUpButton", &m_controls.packageCloseOrderMenu);
+    m_controls.packageCloseOrderPopUpButton =
+        pullDown("packageCloseOrderPopUpButton", &m_controls.packageCloseOrderMenu);
     m_controls.swapPointTransferButton = button("swapPointTransferButton");
     m_controls.csvOutPutButton = button("csvOutPutButton");
     m_controls.currencyPairPopUpButton = new QComboBox(m_controls.topView);
@@ -423,9 +424,10 @@ void PositionListCtrl::buildBar()
     m_controls.allCloseOrderButton = button("allCloseOrderButton");
     m_controls.hidedButton = button("hidedButton");
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_controls.closeOrderButton, m_controls.closeOrderPopUpButton, m_controls.packageCloseOrderButton, m_controls.packageCloseOrderPopUpButton,
-             m_controls.swapPointTransferButton, m_controls.csvOutPutButton, m_controls.currencyPairPopUpButton, m_controls.sellBuyPopUpButton,
-             m_controls.positionLockButton, m_controls.positionLockPopupBtn})
+             m_controls.closeOrderButton, m_controls.closeOrderPopUpButton, m_controls.packageCloseOrderButton,
+             m_controls.packageCloseOrderPopUpButton, m_controls.swapPointTransferButton, m_controls.csvOutPutButton,
+             m_controls.currencyPairPopUpButton, m_controls.sellBuyPopUpButton, m_controls.positionLockButton,
+             m_controls.positionLockPopupBtn})
         m_controls.barLayout->addWidget(w);
     m_controls.barLayout->addStretch(1);
     m_controls.barLayout->addWidget(m_controls.allCloseOrderButton);
@@ -438,7 +440,8 @@ void PositionListCtrl::buildBar()
     addValueToComboBox();
 
     connect(m_controls.closeOrderButton, &QPushButton::clicked, this, [this] { showCloseOrder(); });
-    connect(m_controls.packageCloseOrderButton, &QPushButton::clicked, this, [this] { showPackageCloseOrderWithType(0); });
+    connect(m_controls.packageCloseOrderButton, &QPushButton::clicked, this,
+            [this] { showPackageCloseOrderWithType(0); });
     connect(m_controls.swapPointTransferButton, &QPushButton::clicked, this, [this] { SwapPointTransferButton(); });
     connect(m_controls.csvOutPutButton, &QPushButton::clicked, this, [this] { csvOutPutButton(); });
     connect(m_controls.positionLockButton, &QPushButton::clicked, this,
@@ -496,8 +499,8 @@ void PositionListCtrl::addValueToComboBox()
         connect(lock, &QAction::triggered, this, [this, tag] { positionLockPopupButton(tag); });
     }
     m_controls.sellBuyPopUpButton->addItems({localizedString(QStringLiteral("PLS_ComboBox_SellBuy")),
-                                    textOrEmpty(sideText(QStringLiteral("2"))),
-                                    textOrEmpty(sideText(QStringLiteral("1")))});
+                                             textOrEmpty(sideText(QStringLiteral("2"))),
+                                             textOrEmpty(sideText(QStringLiteral("1")))});
     m_controls.currencyPairPopUpButton->addItem(localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair")));
 }
 
@@ -526,7 +529,7 @@ void PositionListCtrl::setToLanguage()
     m_controls.positionLockButton->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock_UnLock")));
     m_controls.swapPointTransferButton->setText(localizedString(QStringLiteral("PLS_Btn_Swap_Point_Transfer")));
     m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                  : QStringLiteral("PSU_showOneClick")));
+                                                                           : QStringLiteral("PSU_showOneClick")));
 }
 
 // ---------------------------------------------------------------- set-up and the column setting
@@ -777,8 +780,9 @@ void PositionListCtrl::addItemCurrencyPair()
         current.append(m_controls.currencyPairPopUpButton->itemText(i));
     if (current == wanted)
         return;
-    const QString chosen =
-        m_controls.currencyPairPopUpButton->currentIndex() > 0 ? m_controls.currencyPairPopUpButton->currentText() : QString();
+    const QString chosen = m_controls.currencyPairPopUpButton->currentIndex() > 0
+        ? m_controls.currencyPairPopUpButton->currentText()
+        : QString();
     m_controls.currencyPairPopUpButton->clear();
     m_controls.currencyPairPopUpButton->addItems(wanted);
     const int again = chosen.isEmpty() ? 0 : int(wanted.indexOf(chosen));
@@ -872,8 +876,8 @@ void PositionListCtrl::changeToolTip()
     m_controls.currencyPairPopUpButton->setToolTip(text("PLS_Btn_CurrencyPair_ToolTip"));
     m_controls.sellBuyPopUpButton->setToolTip(text("PLS_Btn_SellBuy_ToolTip"));
     m_controls.allCloseOrderButton->setToolTip(text("PLS_Btn_AllCloseOrder_ToolTip"));
-    m_controls.hidedButton->setToolTip(
-        text(m_controls.table->isLeftColumnHidden(kButtonColumn) ? "PSU_ToolTips_startClick" : "PSU_ToolTips_endClick"));
+    m_controls.hidedButton->setToolTip(text(
+        m_controls.table->isLeftColumnHidden(kButtonColumn) ? "PSU_ToolTips_startClick" : "PSU_ToolTips_endClick"));
     m_controls.swapPointTransferButton->setToolTip(text("PLS_Btn_SwapPointTransfer_ToolTip"));
 }
 

@@ -243,7 +243,7 @@ void PositionListCtrl::setVisibleButtonOneClick()
         m_controls.hidedButton->hide();
     } else if (m_controls.hidedButton->isHidden()) {
         m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                      : QStringLiteral("PSU_showOneClick")));
+                                                                               : QStringLiteral("PSU_showOneClick")));
         m_controls.hidedButton->show();
     }
     setVisibleButtonColumnOneClickClose();
@@ -255,7 +255,7 @@ void PositionListCtrl::hidedButton()
 {
     m_isHideOneClickColumn = !m_isHideOneClickColumn;
     m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                  : QStringLiteral("PSU_showOneClick")));
+                                                                           : QStringLiteral("PSU_showOneClick")));
     setVisibleButtonColumnOneClickClose();
     setVisibleButtonColumnOneClickDotenOrder();
     changeToolTip();

@@ -189,13 +189,15 @@ void RateListViewCtr::buildMenus()
     connect(m_controls.mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
     m_controls.screenMenu->addSeparator();
     m_controls.mnItemCommentChartList = m_controls.screenMenu->addAction(QString());
-    connect(m_controls.mnItemCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
+    connect(m_controls.mnItemCommentChartList, &QAction::triggered, this,
+            [] { chartRequests().showCommentChartListDlg(); });
     enableWhileAvailable(m_controls.screenMenu, m_controls.mnItemCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
     m_controls.screenMenu->setToolTipsVisible(true);
 
     connect(m_controls.tableSettingButton, &QPushButton::clicked, this, [this] {
-        m_controls.screenMenu->popup(m_controls.tableSettingButton->mapToGlobal(QPoint(0, m_controls.tableSettingButton->height())));
+        m_controls.screenMenu->popup(
+            m_controls.tableSettingButton->mapToGlobal(QPoint(0, m_controls.tableSettingButton->height())));
     });
 }
 
@@ -229,7 +231,8 @@ void RateListViewCtr::whenLoadWindowsDefault()
     m_controls.idTableView->setTagetClickItem(this, [this](const QMouseEvent &e) { openOrderScreen(e); });
     m_controls.idTableView->setSortingEnabled(false);
     const QColor background = ColorDataBases::colorTableBackground().value_or(QColor(Qt::white));
-    for (QTableView *table : {static_cast<QTableView *>(m_controls.idTableView), static_cast<QTableView *>(m_controls.idTableDragView)}) {
+    for (QTableView *table :
+         {static_cast<QTableView *>(m_controls.idTableView), static_cast<QTableView *>(m_controls.idTableDragView)}) {
         QPalette p = table->palette();
         p.setColor(QPalette::Base, background);
         p.setColor(QPalette::Window, background);
@@ -300,7 +303,8 @@ void RateListViewCtr::setToolTips()
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitStopLoss), "RatePanelViewCtr_Order_OCLimitStoploss_ToolTip");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitTrail), "RatePanelViewCtr_Order_OCLimitTrail_ToolTip");
     tip(m_controls.mnItemCommentChartList, "CMW_COMMENT_ALERT_LIST_TOOLTIP");
-    m_controls.tableSettingButton->setToolTip(on ? localizedString(QStringLiteral("PLS_Btn_TableSetting_ToolTip")) : QString());
+    m_controls.tableSettingButton->setToolTip(on ? localizedString(QStringLiteral("PLS_Btn_TableSetting_ToolTip"))
+                                                 : QString());
 }
 
 // ---- Rows ----
