@@ -107,19 +107,19 @@ DealingHistoryAutoViewCtrl::DealingHistoryAutoViewCtrl(QWidget *parent)
                               QStringLiteral("DHW_BTN_Tooltip_ListSetting"), QString(), QString()},
                         Features{false, false, false, false}, parent)
 {
-    m_lblSearchInfo = new QLabel(topView());
+    m_lblSearchInfo = new QLabel(controls().topView);
     m_lblSearchInfo->setObjectName(QStringLiteral("lblSearchInfo"));
-    m_startTimeLabel = new QLabel(topView());
-    m_startTimeMatrix = new RadioMatrix(1, 2, topView());
+    m_startTimeLabel = new QLabel(controls().topView);
+    m_startTimeMatrix = new RadioMatrix(1, 2, controls().topView);
     m_startTimeMatrix->setObjectName(QStringLiteral("startTimeMatrix"));
-    m_btnDisplaySummary = new QCheckBox(topView());
+    m_btnDisplaySummary = new QCheckBox(controls().topView);
     m_btnDisplaySummary->setObjectName(QStringLiteral("btnDisplaySummary"));
-    toolRow()->insertWidget(0, m_lblSearchInfo);
-    toolRow()->addSpacing(12);
-    toolRow()->addWidget(m_startTimeLabel);
-    toolRow()->addWidget(m_startTimeMatrix);
-    toolRow()->addSpacing(12);
-    toolRow()->addWidget(m_btnDisplaySummary);
+    controls().toolRow->insertWidget(0, m_lblSearchInfo);
+    controls().toolRow->addSpacing(12);
+    controls().toolRow->addWidget(m_startTimeLabel);
+    controls().toolRow->addWidget(m_startTimeMatrix);
+    controls().toolRow->addSpacing(12);
+    controls().toolRow->addWidget(m_btnDisplaySummary);
 
     QStringList titleKeys;
     for (const SummaryField &f : kSummary)
@@ -298,7 +298,7 @@ void DealingHistoryAutoViewCtrl::showResult(const SearchOutput &output)
     const bool busy = output.result.result && *output.result.result == kBusyCode;
     if (!busy) {
         m_retries = 0;
-        lblRequestHistoryError()->hide();
+        controls().lblRequestHistoryError->hide();
     }
     if (m_isSummaryEnable)
         getProfitLossSummaryData();
@@ -308,7 +308,7 @@ void DealingHistoryAutoViewCtrl::handleBusy()
 {
     // The line stays up while the service is busy; the load is tried again,
     // each wait twice the last, at most a minute.
-    lblRequestHistoryError()->show();
+    controls().lblRequestHistoryError->show();
     m_retryTimer->start(retryDelayMs(m_retries));
     ++m_retries;
 }

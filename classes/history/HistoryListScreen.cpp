@@ -114,9 +114,9 @@ HistoryListScreen::HistoryListScreen(int screenType, HistoryColumns columns, Tex
     buildViews();
     if (QMenu *gear = gearMenu()) {
         gear->setToolTipsVisible(true);
-        m_gearMenuItem1 = gear->addAction(text(m_texts.printItem));
-        ApplicationFont::setTitleWithAppFont(m_gearMenuItem1, text(m_texts.printItem));
-        connect(m_gearMenuItem1, &QAction::triggered, this, [this] { clickGearMenuItem1(); });
+        m_controls.gearMenuItem1 = gear->addAction(text(m_texts.printItem));
+        ApplicationFont::setTitleWithAppFont(m_controls.gearMenuItem1, text(m_texts.printItem));
+        connect(m_controls.gearMenuItem1, &QAction::triggered, this, [this] { clickGearMenuItem1(); });
     }
 }
 
@@ -128,80 +128,81 @@ HistoryListScreen::~HistoryListScreen()
 
 void HistoryListScreen::buildViews()
 {
-    m_rootLayout = new QVBoxLayout(this);
-    m_rootLayout->setContentsMargins(4, 4, 4, 4);
-    m_rootLayout->setSpacing(4);
+    m_controls.rootLayout = new QVBoxLayout(this);
+    m_controls.rootLayout->setContentsMargins(4, 4, 4, 4);
+    m_controls.rootLayout->setSpacing(4);
 
-    m_topView = new QWidget(this);
-    auto *top = new QVBoxLayout(m_topView);
+    m_controls.topView = new QWidget(this);
+    auto *top = new QVBoxLayout(m_controls.topView);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(4);
     auto *conditionRow = new QHBoxLayout;
-    m_lblDuration = new QLabel(m_topView);
-    m_lblDuration->setObjectName(QStringLiteral("lblDuration"));
-    m_btnChangingCondition = new QPushButton(m_topView);
-    m_btnChangingCondition->setObjectName(QStringLiteral("btnChangingCondition"));
-    conditionRow->addWidget(m_lblDuration);
+    m_controls.lblDuration = new QLabel(m_controls.topView);
+    m_controls.lblDuration->setObjectName(QStringLiteral("lblDuration"));
+    m_controls.btnChangingCondition = new QPushButton(m_controls.topView);
+    m_controls.btnChangingCondition->setObjectName(QStringLiteral("btnChangingCondition"));
+    conditionRow->addWidget(m_controls.lblDuration);
     conditionRow->addStretch(1);
-    conditionRow->addWidget(m_btnChangingCondition);
+    conditionRow->addWidget(m_controls.btnChangingCondition);
     top->addLayout(conditionRow);
 
-    m_toolRow = new QHBoxLayout;
-    m_lblDateTimeNow = new QLabel(m_topView);
-    m_lblDateTimeNow->setObjectName(QStringLiteral("lblDateTimeNow"));
-    m_lblCurrentInformation = new QLabel(m_topView);
-    m_lblCurrentInformation->setObjectName(QStringLiteral("lblCurrentInformation"));
-    m_lblBeingSearch = new QLabel(m_topView);
-    m_lblBeingSearch->setObjectName(QStringLiteral("lblBeingSearch"));
-    m_lblRequestHistoryError = new QLabel(m_topView);
-    m_lblRequestHistoryError->setObjectName(QStringLiteral("lblRequestHistoryError"));
-    m_popupQuantity = new QComboBox(m_topView);
-    m_popupQuantity->setObjectName(QStringLiteral("popupQuantity"));
-    m_popupQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_btnUpdate = new QPushButton(m_topView);
-    m_btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
-    m_btnCSV = new QPushButton(m_topView);
-    m_btnCSV->setObjectName(QStringLiteral("btnCSV"));
-    m_toolRow->addWidget(m_lblDateTimeNow);
-    m_toolRow->addWidget(m_lblCurrentInformation);
-    m_toolRow->addWidget(m_lblBeingSearch);
-    m_toolRow->addWidget(m_lblRequestHistoryError);
-    m_toolRow->addStretch(1);
-    m_toolRow->addWidget(m_popupQuantity);
-    m_toolRow->addWidget(m_btnUpdate);
-    m_toolRow->addWidget(m_btnCSV);
-    top->addLayout(m_toolRow);
-    m_rootLayout->addWidget(m_topView);
+    m_controls.toolRow = new QHBoxLayout;
+    m_controls.lblDateTimeNow = new QLabel(m_controls.topView);
+    m_controls.lblDateTimeNow->setObjectName(QStringLiteral("lblDateTimeNow"));
+    m_controls.lblCurrentInformation = new QLabel(m_controls.topView);
+    m_controls.lblCurrentInformation->setObjectName(QStringLiteral("lblCurrentInformation"));
+    m_controls.lblBeingSearch = new QLabel(m_controls.topView);
+    m_controls.lblBeingSearch->setObjectName(QStringLiteral("lblBeingSearch"));
+    m_controls.lblRequestHistoryError = new QLabel(m_controls.topView);
+    m_controls.lblRequestHistoryError->setObjectName(QStringLiteral("lblRequestHistoryError"));
+    m_controls.popupQuantity = new QComboBox(m_controls.topView);
+    m_controls.popupQuantity->setObjectName(QStringLiteral("popupQuantity"));
+    m_controls.popupQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_controls.btnUpdate = new QPushButton(m_controls.topView);
+    m_controls.btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    m_controls.btnCSV = new QPushButton(m_controls.topView);
+    m_controls.btnCSV->setObjectName(QStringLiteral("btnCSV"));
+    m_controls.toolRow->addWidget(m_controls.lblDateTimeNow);
+    m_controls.toolRow->addWidget(m_controls.lblCurrentInformation);
+    m_controls.toolRow->addWidget(m_controls.lblBeingSearch);
+    m_controls.toolRow->addWidget(m_controls.lblRequestHistoryError);
+    m_controls.toolRow->addStretch(1);
+    m_controls.toolRow->addWidget(m_controls.popupQuantity);
+    m_controls.toolRow->addWidget(m_controls.btnUpdate);
+    m_controls.toolRow->addWidget(m_controls.btnCSV);
+    top->addLayout(m_controls.toolRow);
+    m_controls.rootLayout->addWidget(m_controls.topView);
 
-    m_table = new HistoryTableView(m_columns, this);
-    m_table->setObjectName(QStringLiteral("contentTable"));
-    m_rootLayout->addWidget(m_table, 1);
+    m_controls.table = new HistoryTableView(m_columns, this);
+    m_controls.table->setObjectName(QStringLiteral("contentTable"));
+    m_controls.rootLayout->addWidget(m_controls.table, 1);
 
-    m_lblBeingSearch->hide();
-    m_lblRequestHistoryError->hide();
+    m_controls.lblBeingSearch->hide();
+    m_controls.lblRequestHistoryError->hide();
     if (!m_features.condition) {
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{m_lblDuration, m_btnChangingCondition, m_lblDateTimeNow,
-                                              m_lblCurrentInformation, m_popupQuantity, m_btnUpdate, m_btnCSV})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 m_controls.lblDuration, m_controls.btnChangingCondition, m_controls.lblDateTimeNow,
+                 m_controls.lblCurrentInformation, m_controls.popupQuantity, m_controls.btnUpdate, m_controls.btnCSV})
             w->hide();
     }
 
-    m_table->binding()->setSortable(m_features.sortable);
-    connect(m_table->binding(), &ColumnBinding::sortChanged, this, [this] { threadStartWebService(); });
-    connect(m_table->binding(), &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_table); });
-    connect(m_table->settingsButton(), &QPushButton::clicked, this, [this] { btnTableSettingsAction(); });
-    connect(m_btnChangingCondition, &QPushButton::clicked, this, [this] { btnChangingConditionAction(); });
-    connect(m_btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateAction(); });
-    connect(m_btnCSV, &QPushButton::clicked, this, [this] { btn_CSVOutput(); });
-    connect(m_popupQuantity, &QComboBox::activated, this, [this](int index) { popupQuantityAction(index); });
+    m_controls.table->binding()->setSortable(m_features.sortable);
+    connect(m_controls.table->binding(), &ColumnBinding::sortChanged, this, [this] { threadStartWebService(); });
+    connect(m_controls.table->binding(), &ColumnBinding::columnsChanged, this,
+            [this] { updateTableScrollers(m_controls.table); });
+    connect(m_controls.table->settingsButton(), &QPushButton::clicked, this, [this] { btnTableSettingsAction(); });
+    connect(m_controls.btnChangingCondition, &QPushButton::clicked, this, [this] { btnChangingConditionAction(); });
+    connect(m_controls.btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateAction(); });
+    connect(m_controls.btnCSV, &QPushButton::clicked, this, [this] { btn_CSVOutput(); });
+    connect(m_controls.popupQuantity, &QComboBox::activated, this, [this](int index) { popupQuantityAction(index); });
 }
 
 void HistoryListScreen::setBottomView(QWidget *view)
 {
-    delete m_bottomView;
-    m_bottomView = view;
+    delete m_controls.bottomView;
+    m_controls.bottomView = view;
     if (view)
-        m_rootLayout->addWidget(view);
+        m_controls.rootLayout->addWidget(view);
 }
 
 void HistoryListScreen::setHistorySearchModel(const std::shared_ptr<HistorySearchModel> &model)
@@ -218,12 +219,12 @@ void HistoryListScreen::awakeFromNib()
     m_isInSdiMode = mdiDelegate() && mdiDelegate()->detachedWindow();
     m_isInMdiMode = !m_isInSdiMode;
 
-    m_btnChangingCondition->setText(text(m_texts.conditionButton));
-    m_btnUpdate->setText(text(m_texts.updateButton));
-    m_btnCSV->setText(text(m_texts.csvButton));
-    m_lblBeingSearch->setText(text(m_texts.searching));
-    m_lblCurrentInformation->setText(text(m_texts.currentInfo));
-    m_lblRequestHistoryError->setText(text(QStringLiteral("HSC_requestHistoryError")));
+    m_controls.btnChangingCondition->setText(text(m_texts.conditionButton));
+    m_controls.btnUpdate->setText(text(m_texts.updateButton));
+    m_controls.btnCSV->setText(text(m_texts.csvButton));
+    m_controls.lblBeingSearch->setText(text(m_texts.searching));
+    m_controls.lblCurrentInformation->setText(text(m_texts.currentInfo));
+    m_controls.lblRequestHistoryError->setText(text(QStringLiteral("HSC_requestHistoryError")));
     changeDesignSetting();
     changeFontSize();
 
@@ -284,8 +285,8 @@ void HistoryListScreen::convertDateTime()
     for (const ConditionField &f : std::as_const(m_fields))
         line += QLatin1Char(' ') + text(f.caption) + separator + f.text;
     m_conditionLine = line;
-    m_lblDuration->setText(line);
-    m_lblDateTimeNow->setText(serverNowText());
+    m_controls.lblDuration->setText(line);
+    m_controls.lblDateTimeNow->setText(serverNowText());
     if (mdiDelegate())
         mdiDelegate()->setScreenTitle(m_titleStr);
 }
@@ -301,13 +302,13 @@ void HistoryListScreen::startPeriodAndTexts()
 
 QString HistoryListScreen::sortNameOf(const QString &identifier) const
 {
-    const HistoryColumn *c = m_table->column(identifier);
+    const HistoryColumn *c = m_controls.table->column(identifier);
     return c && !c->sortName.isEmpty() ? c->sortName : identifier;
 }
 
 QString HistoryListScreen::currentSortName() const
 {
-    const ColumnLayout &layout = m_table->binding()->layout();
+    const ColumnLayout &layout = m_controls.table->binding()->layout();
     if (!m_features.sortable || layout.sortColumn.isEmpty() || !layout.isShown(layout.sortColumn)
         || sortOrderOf(layout.sortState).isEmpty())
         return QString();
@@ -316,26 +317,26 @@ QString HistoryListScreen::currentSortName() const
 
 QString HistoryListScreen::currentSortOrder() const
 {
-    return currentSortName().isEmpty() ? QString() : sortOrderOf(m_table->binding()->layout().sortState);
+    return currentSortName().isEmpty() ? QString() : sortOrderOf(m_controls.table->binding()->layout().sortState);
 }
 
 void HistoryListScreen::setControlsSearching(bool searching)
 {
     m_searching = searching;
     if (m_features.condition) {
-        m_lblBeingSearch->setVisible(searching);
-        m_lblDateTimeNow->setVisible(!searching);
-        m_lblCurrentInformation->setVisible(!searching);
-        m_popupQuantity->setVisible(!searching);
-        m_btnUpdate->setVisible(!searching);
-        m_btnCSV->setVisible(!searching);
-        m_btnChangingCondition->setEnabled(!searching);
+        m_controls.lblBeingSearch->setVisible(searching);
+        m_controls.lblDateTimeNow->setVisible(!searching);
+        m_controls.lblCurrentInformation->setVisible(!searching);
+        m_controls.popupQuantity->setVisible(!searching);
+        m_controls.btnUpdate->setVisible(!searching);
+        m_controls.btnCSV->setVisible(!searching);
+        m_controls.btnChangingCondition->setEnabled(!searching);
         if (searching)
-            m_lblRequestHistoryError->hide();
+            m_controls.lblRequestHistoryError->hide();
     }
-    m_table->setEnabled(!searching);
+    m_controls.table->setEnabled(!searching);
     if (!searching)
-        m_table->clearSelection();
+        m_controls.table->clearSelection();
 }
 
 void HistoryListScreen::threadStartWebService()
@@ -343,7 +344,7 @@ void HistoryListScreen::threadStartWebService()
     if (m_closed || !m_historySearchModel)
         return;
     startPeriodAndTexts();
-    m_lblDateTimeNow->setText(serverNowText());
+    m_controls.lblDateTimeNow->setText(serverNowText());
     setControlsSearching(true);
     whenSearching();
     SearchInput input;
@@ -393,12 +394,12 @@ void HistoryListScreen::updateGUI(const SearchOutput &output)
     CVN_ASSERT(platform::isMainThread(), return );
     m_customResult = output.result;
     m_totalCountFromServer = textOrEmpty(output.totalCount);
-    m_table->setRows(output.rows);
+    m_controls.table->setRows(output.rows);
     setControlsSearching(false);
     whenFinishSearching();
     if (m_features.condition)
         processQuantity(output.totalCount);
-    updateTableScrollers(m_table);
+    updateTableScrollers(m_controls.table);
     showResult(output);
     handleResultCode(output.result);
 }
@@ -406,28 +407,29 @@ void HistoryListScreen::updateGUI(const SearchOutput &output)
 void HistoryListScreen::processQuantity(const OptionalText &total)
 {
     const qint64 count = std::max<qint64>(0, leadingInt64(total));
-    const QString previous = m_popupQuantity->currentText();
+    const QString previous = m_controls.popupQuantity->currentText();
     const QStringList items = pageItems(count, text(QStringLiteral("OHW_Quantity")));
     {
-        const QSignalBlocker block(m_popupQuantity);
-        m_popupQuantity->clear();
-        m_popupQuantity->addItems(items);
-        const int kept = m_popupQuantity->findText(previous, Qt::MatchExactly);
-        m_popupQuantity->setCurrentIndex(kept >= 0 ? kept : 0);
+        const QSignalBlocker block(m_controls.popupQuantity);
+        m_controls.popupQuantity->clear();
+        m_controls.popupQuantity->addItems(items);
+        const int kept = m_controls.popupQuantity->findText(previous, Qt::MatchExactly);
+        m_controls.popupQuantity->setCurrentIndex(kept >= 0 ? kept : 0);
     }
     // As wide as its widest item, arrow and frame included.
     int widest = 0;
     for (const QString &item : items)
-        widest = std::max(widest, m_popupQuantity->fontMetrics().horizontalAdvance(item));
+        widest = std::max(widest, m_controls.popupQuantity->fontMetrics().horizontalAdvance(item));
     QStyleOptionComboBox option;
-    option.initFrom(m_popupQuantity);
-    const QSize needed = m_popupQuantity->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(widest, m_popupQuantity->fontMetrics().height()), m_popupQuantity);
-    m_popupQuantity->setMinimumWidth(needed.width() + 4);
-    m_pageIndex = QString::number(m_popupQuantity->currentIndex() + 1);
-    m_popupQuantity->setEnabled(count > 0);
-    m_btnCSV->setEnabled(count > 0);
-    m_table->setEnabled(true);
+    option.initFrom(m_controls.popupQuantity);
+    const QSize needed = m_controls.popupQuantity->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, m_controls.popupQuantity->fontMetrics().height()),
+        m_controls.popupQuantity);
+    m_controls.popupQuantity->setMinimumWidth(needed.width() + 4);
+    m_pageIndex = QString::number(m_controls.popupQuantity->currentIndex() + 1);
+    m_controls.popupQuantity->setEnabled(count > 0);
+    m_controls.btnCSV->setEnabled(count > 0);
+    m_controls.table->setEnabled(true);
 }
 
 void HistoryListScreen::handleResultCode(const NSCustomResult &result)
@@ -443,9 +445,9 @@ void HistoryListScreen::handleResultCode(const NSCustomResult &result)
 
 void HistoryListScreen::handleBusy()
 {
-    m_lblRequestHistoryError->show();
-    m_lblDateTimeNow->hide();
-    m_lblCurrentInformation->hide();
+    m_controls.lblRequestHistoryError->show();
+    m_controls.lblDateTimeNow->hide();
+    m_controls.lblCurrentInformation->hide();
 }
 
 void HistoryListScreen::showAlertWhenError(const QString &message)
@@ -483,8 +485,8 @@ void HistoryListScreen::popupQuantityAction(int index)
 void HistoryListScreen::btnTableSettingsAction()
 {
     DisplayCurrencyPairChangeDlgCtr chooser(parentWindow());
-    const ColumnLayout copy = m_table->binding()->layout().copy();
-    chooser.setArrayTable(copy.hidden, m_table->binding()->visibleColumns(true));
+    const ColumnLayout copy = m_controls.table->binding()->layout().copy();
+    chooser.setArrayTable(copy.hidden, m_controls.table->binding()->visibleColumns(true));
     chooser.checkbox_isEnable = false;
     chooser.isCheck = false;
     chooser.setDelegate(this);
@@ -496,10 +498,10 @@ void HistoryListScreen::btnTableSettingsAction()
 void HistoryListScreen::finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
                                                   bool)
 {
-    m_table->binding()->setColumns(visible, invisible);
-    m_table->setEnabled(!m_searching);
+    m_controls.table->binding()->setColumns(visible, invisible);
+    m_controls.table->setEnabled(!m_searching);
     changeFontSize();
-    updateTableScrollers(m_table);
+    updateTableScrollers(m_controls.table);
 }
 
 // The decided condition of the dialog opened from this screen: a new search
@@ -525,8 +527,8 @@ void HistoryListScreen::takeNewCondition(const std::shared_ptr<HistorySearchMode
         return;
     m_historySearchModel = model;
     convertDateTime();
-    if (m_popupQuantity->count() > 0)
-        m_popupQuantity->setCurrentIndex(0);
+    if (m_controls.popupQuantity->count() > 0)
+        m_controls.popupQuantity->setCurrentIndex(0);
     m_pageIndex = QStringLiteral("1");
     newConditionTaken();
     threadStartWebService();
@@ -557,16 +559,16 @@ QList<QStringList> HistoryListScreen::csvRows() const
     QList<QStringList> rows;
     if (m_features.condition && m_historySearchModel)
         rows = csvConditionBlock();
-    const QStringList shown = m_table->shownIdentifiers();
+    const QStringList shown = m_controls.table->shownIdentifiers();
     QStringList titles;
     for (const QString &id : shown)
-        titles.append(m_table->titleOf(id));
+        titles.append(m_controls.table->titleOf(id));
     rows.append(titles);
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        const HistoryRowPtr row = m_table->rowAt(r);
+    for (int r = 0; r < m_controls.table->rowCount(); ++r) {
+        const HistoryRowPtr row = m_controls.table->rowAt(r);
         QStringList fields;
         for (const QString &id : shown) {
-            const HistoryColumn *c = m_table->column(id);
+            const HistoryColumn *c = m_controls.table->column(id);
             fields.append(row && c ? HistoryTableView::csvText(*row, *c) : QString());
         }
         rows.append(fields);
@@ -601,31 +603,31 @@ void HistoryListScreen::btn_CSVOutput()
 
 QStringList HistoryListScreen::printCaptionLines() const
 {
-    const QString page = m_popupQuantity->currentText();
+    const QString page = m_controls.popupQuantity->currentText();
     const QString gap = QStringLiteral("    ");
     QString third;
-    if (m_lblRequestHistoryError->isHidden())
-        third = m_lblDateTimeNow->text() + gap + m_lblCurrentInformation->text() + gap + page;
+    if (m_controls.lblRequestHistoryError->isHidden())
+        third = m_controls.lblDateTimeNow->text() + gap + m_controls.lblCurrentInformation->text() + gap + page;
     else
-        third = m_lblRequestHistoryError->text() + gap + page;
+        third = m_controls.lblRequestHistoryError->text() + gap + page;
     return {m_titleStr, m_conditionLine, third};
 }
 
 QImage HistoryListScreen::printImage(QRectF *captureRect) const
 {
-    QHeaderView *header = m_table->horizontalHeader();
+    QHeaderView *header = m_controls.table->horizontalHeader();
     const QRectF headerRect(header->mapTo(this, QPoint(0, 0)), QSizeF(header->width(), header->height()));
     QRectF lastCell;
-    const int rows = m_table->rowCount();
-    const QStringList shown = m_table->shownIdentifiers();
+    const int rows = m_controls.table->rowCount();
+    const QStringList shown = m_controls.table->shownIdentifiers();
     if (rows > 0 && !shown.isEmpty()) {
-        const int column = m_table->binding()->logicalIndexOf(shown.constLast());
-        const QRect cell = m_table->visualRect(m_table->model()->index(rows - 1, column));
-        lastCell = QRectF(m_table->viewport()->mapTo(this, cell.topLeft()), QSizeF(cell.size()));
+        const int column = m_controls.table->binding()->logicalIndexOf(shown.constLast());
+        const QRect cell = m_controls.table->visualRect(m_controls.table->model()->index(rows - 1, column));
+        lastCell = QRectF(m_controls.table->viewport()->mapTo(this, cell.topLeft()), QSizeF(cell.size()));
     } else {
-        lastCell = QRectF(m_table->mapTo(this, QPoint(0, 0)), QSizeF(m_table->size()));
+        lastCell = QRectF(m_controls.table->mapTo(this, QPoint(0, 0)), QSizeF(m_controls.table->size()));
     }
-    QWidget *viewport = m_table->viewport();
+    QWidget *viewport = m_controls.table->viewport();
     QRectF visible(viewport->mapTo(this, QPoint(0, 0)), QSizeF(viewport->size()));
     visible.setTop(visible.top() - header->height());
     const QRectF capture = printRectForTable(headerRect, lastCell, visible);
@@ -650,12 +652,12 @@ void HistoryListScreen::clickGearMenuItem1()
 
 ColumnLayout HistoryListScreen::columnLayout() const
 {
-    return m_table->binding()->layout();
+    return m_controls.table->binding()->layout();
 }
 
 void HistoryListScreen::applyColumnLayout(ColumnLayout layout, const QList<QPair<QString, bool>> &added)
 {
-    m_table->setColumnLayout(std::move(layout), added);
+    m_controls.table->setColumnLayout(std::move(layout), added);
 }
 
 QWidget *HistoryListScreen::parentWindow() const
@@ -716,29 +718,29 @@ void HistoryListScreen::changeTooltip()
     const auto tip = [on](QWidget *w, const QString &key) {
         w->setToolTip(on && !key.isEmpty() ? text(key) : QString());
     };
-    tip(m_btnChangingCondition, m_texts.conditionTooltip);
-    tip(m_btnUpdate, m_texts.updateTooltip);
-    tip(m_btnCSV, m_texts.csvTooltip);
-    tip(m_table->settingsButton(), m_texts.settingsTooltip);
-    if (m_gearMenuItem1)
-        m_gearMenuItem1->setToolTip(on ? text(m_texts.printTooltip) : QString());
+    tip(m_controls.btnChangingCondition, m_texts.conditionTooltip);
+    tip(m_controls.btnUpdate, m_texts.updateTooltip);
+    tip(m_controls.btnCSV, m_texts.csvTooltip);
+    tip(m_controls.table->settingsButton(), m_texts.settingsTooltip);
+    if (m_controls.gearMenuItem1)
+        m_controls.gearMenuItem1->setToolTip(on ? text(m_texts.printTooltip) : QString());
     if (mdiDelegate())
         mdiDelegate()->setGearToolTip(on ? text(m_texts.gearTooltip) : QString());
 }
 
 void HistoryListScreen::changeFontSize()
 {
-    m_table->applyFonts();
-    updateTableScrollers(m_table);
+    m_controls.table->applyFonts();
+    updateTableScrollers(m_controls.table);
 }
 
 void HistoryListScreen::changeDesignSetting()
 {
     setBackgroundColour(this, ColorDataBases::colorTheme());
     const OptionalColor label = ColorDataBases::colorString();
-    for (QLabel *l :
-         {m_lblDuration, m_lblDateTimeNow, m_lblCurrentInformation, m_lblBeingSearch, m_lblRequestHistoryError})
+    for (QLabel *l : {m_controls.lblDuration, m_controls.lblDateTimeNow, m_controls.lblCurrentInformation,
+                      m_controls.lblBeingSearch, m_controls.lblRequestHistoryError})
         setTextColour(l, label);
-    m_table->applyTheme();
-    m_table->viewport()->update();
+    m_controls.table->applyTheme();
+    m_controls.table->viewport()->update();
 }

@@ -134,17 +134,27 @@ public:
     static void setCsvSavePanelForTesting(CsvSavePanel panel);
 
     // ---- State (tests, the gallery) ----
-    HistoryTableView *contentTable() const { return m_table; }
-    QLabel *lblDuration() const { return m_lblDuration; }
-    QLabel *lblDateTimeNow() const { return m_lblDateTimeNow; }
-    QLabel *lblCurrentInformation() const { return m_lblCurrentInformation; }
-    QLabel *lblBeingSearch() const { return m_lblBeingSearch; }
-    QLabel *lblRequestHistoryError() const { return m_lblRequestHistoryError; }
-    QPushButton *btnChangingCondition() const { return m_btnChangingCondition; }
-    QPushButton *btnUpdate() const { return m_btnUpdate; }
-    QPushButton *btnCSV() const { return m_btnCSV; }
-    QComboBox *popupQuantity() const { return m_popupQuantity; }
-    QAction *gearMenuItem1() const { return m_gearMenuItem1; }
+    // The screen's views, made at the set-up (all null before).
+    struct Controls
+    {
+        QVBoxLayout *rootLayout = nullptr;
+        QWidget *topView = nullptr; // the bar over the list; a screen adds its own
+        QHBoxLayout *toolRow = nullptr;
+        QWidget *bottomView = nullptr;
+        QLabel *lblDuration = nullptr;
+        QLabel *lblDateTimeNow = nullptr;
+        QLabel *lblCurrentInformation = nullptr;
+        QLabel *lblBeingSearch = nullptr;
+        QLabel *lblRequestHistoryError = nullptr;
+        QPushButton *btnChangingCondition = nullptr;
+        QPushButton *btnUpdate = nullptr;
+        QPushButton *btnCSV = nullptr;
+        QComboBox *popupQuantity = nullptr;
+        HistoryTableView *table = nullptr;
+        QAction *gearMenuItem1 = nullptr;
+    };
+    const Controls &controls() const { return m_controls; }
+    HistoryTableView *contentTable() const { return m_controls.table; }
     const QString &pageIndex() const { return m_pageIndex; }
     const QString &totalCountFromServer() const { return m_totalCountFromServer; }
     const NSCustomResult &customResult() const { return m_customResult; }
@@ -239,10 +249,7 @@ protected:
             m_historySearchModel = model;
     }
     void awakeFromNib() override;
-    // The parts of the screen's view: a screen adds its own bars.
-    QVBoxLayout *rootLayout() const { return m_rootLayout; }
-    QHBoxLayout *toolRow() const { return m_toolRow; }
-    QWidget *topView() const { return m_topView; }
+    // A screen's own bar under the list.
     void setBottomView(QWidget *view);
     const Texts &texts() const { return m_texts; }
     const Features &features() const { return m_features; }
@@ -281,21 +288,7 @@ private:
     std::shared_ptr<HistorySearchModel> m_historySearchModel;
     bool m_modelFromOpener = false;
 
-    QVBoxLayout *m_rootLayout = nullptr;
-    QWidget *m_topView = nullptr;
-    QHBoxLayout *m_toolRow = nullptr;
-    QWidget *m_bottomView = nullptr;
-    QLabel *m_lblDuration = nullptr;
-    QLabel *m_lblDateTimeNow = nullptr;
-    QLabel *m_lblCurrentInformation = nullptr;
-    QLabel *m_lblBeingSearch = nullptr;
-    QLabel *m_lblRequestHistoryError = nullptr;
-    QPushButton *m_btnChangingCondition = nullptr;
-    QPushButton *m_btnUpdate = nullptr;
-    QPushButton *m_btnCSV = nullptr;
-    QComboBox *m_popupQuantity = nullptr;
-    HistoryTableView *m_table = nullptr;
-    QAction *m_gearMenuItem1 = nullptr;
+    Controls m_controls;
 
     QString m_pageIndex = QStringLiteral("1");
     QString m_totalCountFromServer;

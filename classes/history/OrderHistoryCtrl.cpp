@@ -91,10 +91,10 @@ OrderHistoryCtrl::OrderHistoryCtrl(QWidget *parent)
                               QStringLiteral("OHW_Duration")},
                         Features{}, parent)
 {
-    m_btnChangingHistory = new QPushButton(topView());
+    m_btnChangingHistory = new QPushButton(controls().topView);
     m_btnChangingHistory->setObjectName(QStringLiteral("btnChangingHistory"));
     m_btnChangingHistory->setEnabled(false);
-    toolRow()->insertWidget(toolRow()->indexOf(btnUpdate()), m_btnChangingHistory);
+    controls().toolRow->insertWidget(controls().toolRow->indexOf(controls().btnUpdate), m_btnChangingHistory);
     connect(m_btnChangingHistory, &QPushButton::clicked, this, [this] { btnChangingHistoryAction(); });
     connect(contentTable()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { tableViewSelectionDidChange(); });

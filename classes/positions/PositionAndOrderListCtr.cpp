@@ -247,10 +247,10 @@ QImage PositionAndOrderListCtr::printImage() const
 {
     const QImage position = m_positionList->getCaptureImage();
     const QImage order = m_orderList->getCaptureImage();
-    const QStringList positionCaptions{localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen")),
-                                       platform::format(QStringLiteral("%@    %@"),
-                                                        m_positionList->currencyPairPopUpButton()->currentText(),
-                                                        m_positionList->sellBuyPopUpButton()->currentText())};
+    const QStringList positionCaptions{
+        localizedString(QStringLiteral("PLS_ScreenTitle_PositionListScreen")),
+        platform::format(QStringLiteral("%@    %@"), m_positionList->controls().currencyPairPopUpButton->currentText(),
+                         m_positionList->controls().sellBuyPopUpButton->currentText())};
     const QStringList orderCaptions{localizedString(QStringLiteral("PLS_Print_OrderListCaption"))};
     const QFont font = UiSettings::appFontWithSize(menuFontPointSize() > 0 ? menuFontPointSize() : 12);
     const QFontMetricsF metrics(font);

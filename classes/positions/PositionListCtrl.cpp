@@ -285,15 +285,15 @@ void PositionListCtrl::buildViews()
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     buildBar();
-    root->addWidget(m_topView);
-    m_table = new ListTableView(m_model, identifiers,
-                                {ListTableView::kCheckColumn, kButtonColumn, kButtonColumnOneClickDotenOrder}, this);
-    root->addWidget(m_table, 1);
-    m_table->setLeftColumnWidth(kButtonColumn, kButtonColumnWidth);
-    m_table->setLeftColumnWidth(kButtonColumnOneClickDotenOrder, kButtonColumnWidth);
-    m_table->setLeftColumnHidden(kButtonColumn, true);
-    m_table->setLeftColumnHidden(kButtonColumnOneClickDotenOrder, true);
-    m_table->setRowViews(
+    root->addWidget(m_controls.topView);
+    m_controls.table = new ListTableView(
+        m_model, identifiers, {ListTableView::kCheckColumn, kButtonColumn, kButtonColumnOneClickDotenOrder}, this);
+    root->addWidget(m_controls.table, 1);
+    m_controls.table->setLeftColumnWidth(kButtonColumn, kButtonColumnWidth);
+    m_controls.table->setLeftColumnWidth(kButtonColumnOneClickDotenOrder, kButtonColumnWidth);
+    m_controls.table->setLeftColumnHidden(kButtonColumn, true);
+    m_controls.table->setLeftColumnHidden(kButtonColumnOneClickDotenOrder, true);
+    m_controls.table->setRowViews(
         kButtonColumn,
         [this] {
             auto *view = new ButtonView(std::nullopt);
@@ -301,7 +301,7 @@ void PositionListCtrl::buildViews()
             return view;
         },
         [this](QWidget *view, int row) { bindRowButtons(view, row); });
-    m_table->setRowViews(
+    m_controls.table->setRowViews(
         kButtonColumnOneClickDotenOrder,
         [this] {
             auto *view = new ButtonViewOneClickDotenOrder;
@@ -310,7 +310,7 @@ void PositionListCtrl::buildViews()
         },
         [this](QWidget *view, int row) { bindRowButtons(view, row); });
 
-    KeyedSortFilterProxy *proxy = m_table->proxy();
+    KeyedSortFilterProxy *proxy = m_controls.table->proxy();
     const int positionIdColumn = int(identifiers.indexOf(QStringLiteral("positionId")));
     proxy->setDefaultOrder({{positionIdColumn, false}});
     proxy->setTieBreakers({{positionIdColumn, false}});
@@ -318,20 +318,20 @@ void PositionListCtrl::buildViews()
         const PositionListModel::Ptr row = m_model->rowAt(sourceRow);
         if (!row)
             return false;
-        if (m_currencyPairPopUpButton->currentIndex() > 0
-            && row->symbolCodeString != m_currencyPairPopUpButton->currentText())
+        if (m_controls.currencyPairPopUpButton->currentIndex() > 0
+            && row->symbolCodeString != m_controls.currencyPairPopUpButton->currentText())
             return false;
-        if (m_sellBuyPopUpButton->currentIndex() > 0
-            && textOrEmpty(sideText(row->side)) != m_sellBuyPopUpButton->currentText())
+        if (m_controls.sellBuyPopUpButton->currentIndex() > 0
+            && textOrEmpty(sideText(row->side)) != m_controls.sellBuyPopUpButton->currentText())
             return false;
         return true;
     });
-    ColumnBinding *binding = m_table->columns();
+    ColumnBinding *binding = m_controls.table->columns();
     binding->setTitles(catalogue().titles());
     binding->setFixedColumns(mandatoryColumns());
     binding->setDefaultWidth([](const QString &id) { return catalogue().defaultWidth(id); });
 
-    connect(m_table, &ListTableView::selectionChanged, this, [this] {
+    connect(m_controls.table, &ListTableView::selectionChanged, this, [this] {
         if (m_delegate) {
             QStringList ids;
             for (const PositionListModel::Ptr &row : selectedRows())
@@ -340,25 +340,25 @@ void PositionListCtrl::buildViews()
         }
         setButtonAndMenuState();
     });
-    connect(m_table, &ListTableView::headerClicked, this, [this](bool contentTable) {
+    connect(m_controls.table, &ListTableView::headerClicked, this, [this](bool contentTable) {
         if (contentTable)
-            m_table->deselectAll();
-        m_table->rebindRowViews();
+            m_controls.table->deselectAll();
+        m_controls.table->rebindRowViews();
     });
-    connect(m_table, &ListTableView::doubleClicked, this, [this](int row) { doubleClickTableView(row); });
-    connect(m_table->tableSettingsButton(), &QPushButton::clicked, this, [this] { changeColumnsButton(); });
-    m_table->setContextMenu(m_mainMenu);
+    connect(m_controls.table, &ListTableView::doubleClicked, this, [this](int row) { doubleClickTableView(row); });
+    connect(m_controls.table->tableSettingsButton(), &QPushButton::clicked, this, [this] { changeColumnsButton(); });
+    m_controls.table->setContextMenu(m_controls.mainMenu);
 }
 
 void PositionListCtrl::buildBar()
 {
-    m_topView = new QWidget(this);
-    m_topView->setObjectName(QStringLiteral("topView"));
-    m_barLayout = new QHBoxLayout(m_topView);
-    m_barLayout->setContentsMargins(4, 3, 4, 3);
-    m_barLayout->setSpacing(3);
+    m_controls.topView = new QWidget(this);
+    m_controls.topView->setObjectName(QStringLiteral("topView"));
+    m_controls.barLayout = new QHBoxLayout(m_controls.topView);
+    m_controls.barLayout->setContentsMargins(4, 3, 4, 3);
+    m_controls.barLayout->setSpacing(3);
     const auto button = [this](const char *name) {
-        auto *b = new QPushButton(m_topView);
+        auto *b = new QPushButton(m_controls.topView);
         b->setObjectName(QLatin1String(name));
         return b;
     };
@@ -371,47 +371,50 @@ void PositionListCtrl::buildBar()
         connect(b, &QPushButton::clicked, this, [b, menu] { (*menu)->popup(b->mapToGlobal(QPoint(0, b->height()))); });
         return b;
     };
-    m_closeOrderButton = button("closeOrderButton");
-    m_closeOrderPopUpButton = pullDown("closeOrderPopUpButton", &m_closeOrderMenu);
-    m_packageCloseOrderButton = button("packageCloseOrderButton");
-    m_packageCloseOrderPopUpButton = pullDown("packageCloseOrderPopUpButton", &m_packageCloseOrderMenu);
-    m_swapPointTransferButton = button("swapPointTransferButton");
-    m_csvOutPutButton = button("csvOutPutButton");
-    m_currencyPairPopUpButton = new QComboBox(m_topView);
-    m_currencyPairPopUpButton->setObjectName(QStringLiteral("currencyPairPopUpButton"));
-    m_currencyPairPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_sellBuyPopUpButton = new QComboBox(m_topView);
-    m_sellBuyPopUpButton->setObjectName(QStringLiteral("sellBuyPopUpButton"));
-    m_sellBuyPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_positionLockButton = button("positionLockButton");
-    m_positionLockPopupBtn = pullDown("positionLockPopupBtn", &m_positionLockMenu);
-    m_allCloseOrderButton = button("allCloseOrderButton");
-    m_hidedButton = button("hidedButton");
+    m_controls.closeOrderButton = button("closeOrderButton");
+    m_controls.closeOrderPopUpButton = pullDown("closeOrderPopUpButton", &m_controls.closeOrderMenu);
+    m_controls.packageCloseOrderButton = button("packageCloseOrderButton");
+    m_controls.packageCloseOrderPopUpButton =
+        pullDown("packageCloseOrderPopUpButton", &m_controls.packageCloseOrderMenu);
+    m_controls.swapPointTransferButton = button("swapPointTransferButton");
+    m_controls.csvOutPutButton = button("csvOutPutButton");
+    m_controls.currencyPairPopUpButton = new QComboBox(m_controls.topView);
+    m_controls.currencyPairPopUpButton->setObjectName(QStringLiteral("currencyPairPopUpButton"));
+    m_controls.currencyPairPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_controls.sellBuyPopUpButton = new QComboBox(m_controls.topView);
+    m_controls.sellBuyPopUpButton->setObjectName(QStringLiteral("sellBuyPopUpButton"));
+    m_controls.sellBuyPopUpButton->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_controls.positionLockButton = button("positionLockButton");
+    m_controls.positionLockPopupBtn = pullDown("positionLockPopupBtn", &m_controls.positionLockMenu);
+    m_controls.allCloseOrderButton = button("allCloseOrderButton");
+    m_controls.hidedButton = button("hidedButton");
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_closeOrderButton, m_closeOrderPopUpButton, m_packageCloseOrderButton, m_packageCloseOrderPopUpButton,
-             m_swapPointTransferButton, m_csvOutPutButton, m_currencyPairPopUpButton, m_sellBuyPopUpButton,
-             m_positionLockButton, m_positionLockPopupBtn})
-        m_barLayout->addWidget(w);
-    m_barLayout->addStretch(1);
-    m_barLayout->addWidget(m_allCloseOrderButton);
-    m_barLayout->addWidget(m_hidedButton);
+             m_controls.closeOrderButton, m_controls.closeOrderPopUpButton, m_controls.packageCloseOrderButton,
+             m_controls.packageCloseOrderPopUpButton, m_controls.swapPointTransferButton, m_controls.csvOutPutButton,
+             m_controls.currencyPairPopUpButton, m_controls.sellBuyPopUpButton, m_controls.positionLockButton,
+             m_controls.positionLockPopupBtn})
+        m_controls.barLayout->addWidget(w);
+    m_controls.barLayout->addStretch(1);
+    m_controls.barLayout->addWidget(m_controls.allCloseOrderButton);
+    m_controls.barLayout->addWidget(m_controls.hidedButton);
 
-    m_mainMenu = new QMenu(this);
-    m_mainMenu->setToolTipsVisible(true);
-    m_subMenu = new QMenu(this);
-    m_subMenu->setToolTipsVisible(true);
+    m_controls.mainMenu = new QMenu(this);
+    m_controls.mainMenu->setToolTipsVisible(true);
+    m_controls.subMenu = new QMenu(this);
+    m_controls.subMenu->setToolTipsVisible(true);
     addValueToComboBox();
 
-    connect(m_closeOrderButton, &QPushButton::clicked, this, [this] { showCloseOrder(); });
-    connect(m_packageCloseOrderButton, &QPushButton::clicked, this, [this] { showPackageCloseOrderWithType(0); });
-    connect(m_swapPointTransferButton, &QPushButton::clicked, this, [this] { SwapPointTransferButton(); });
-    connect(m_csvOutPutButton, &QPushButton::clicked, this, [this] { csvOutPutButton(); });
-    connect(m_positionLockButton, &QPushButton::clicked, this,
+    connect(m_controls.closeOrderButton, &QPushButton::clicked, this, [this] { showCloseOrder(); });
+    connect(m_controls.packageCloseOrderButton, &QPushButton::clicked, this,
+            [this] { showPackageCloseOrderWithType(0); });
+    connect(m_controls.swapPointTransferButton, &QPushButton::clicked, this, [this] { SwapPointTransferButton(); });
+    connect(m_controls.csvOutPutButton, &QPushButton::clicked, this, [this] { csvOutPutButton(); });
+    connect(m_controls.positionLockButton, &QPushButton::clicked, this,
             [this] { excuteLockUnlockPosition(QStringLiteral("1")); });
-    connect(m_allCloseOrderButton, &QPushButton::clicked, this, [this] { allCloseOrderButton(); });
-    connect(m_hidedButton, &QPushButton::clicked, this, [this] { hidedButton(); });
-    connect(m_currencyPairPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
-    connect(m_sellBuyPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(m_controls.allCloseOrderButton, &QPushButton::clicked, this, [this] { allCloseOrderButton(); });
+    connect(m_controls.hidedButton, &QPushButton::clicked, this, [this] { hidedButton(); });
+    connect(m_controls.currencyPairPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
+    connect(m_controls.sellBuyPopUpButton, &QComboBox::activated, this, [this] { filterChanged(); });
 }
 
 namespace {
@@ -437,41 +440,41 @@ void PositionListCtrl::addValueToComboBox()
 {
     const QFont font = UiSettings::appFontWithSize(12);
     for (int type = 1; type <= 12; ++type) {
-        QAction *close = m_closeOrderMenu->addAction(QString());
+        QAction *close = m_controls.closeOrderMenu->addAction(QString());
         close->setData(type);
         connect(close, &QAction::triggered, this, [this, type] { closeOrderPopUpButton(type); });
-        QAction *package = m_packageCloseOrderMenu->addAction(QString());
+        QAction *package = m_controls.packageCloseOrderMenu->addAction(QString());
         package->setData(type);
         connect(package, &QAction::triggered, this, [this, type] { packageCloseOrderPopUpButton(type); });
-        QAction *item = m_mainMenu->addAction(QString());
+        QAction *item = m_controls.mainMenu->addAction(QString());
         item->setData(type);
         connect(item, &QAction::triggered, this, [this, type] { mainMenuItem(type); });
-        QAction *sub = m_subMenu->addAction(QString());
+        QAction *sub = m_controls.subMenu->addAction(QString());
         sub->setData(type);
         connect(sub, &QAction::triggered, this, [this, type] { showPackageCloseOrderWithType(type); });
         for (QAction *a : {close, package, item, sub})
             a->setFont(font);
     }
-    QAction *packageItem = m_mainMenu->addMenu(m_subMenu);
+    QAction *packageItem = m_controls.mainMenu->addMenu(m_controls.subMenu);
     packageItem->setFont(font);
     for (int tag : {1, 2}) {
-        QAction *lock = m_positionLockMenu->addAction(QString());
+        QAction *lock = m_controls.positionLockMenu->addAction(QString());
         lock->setData(tag);
         lock->setFont(font);
         connect(lock, &QAction::triggered, this, [this, tag] { positionLockPopupButton(tag); });
     }
-    m_sellBuyPopUpButton->addItems({localizedString(QStringLiteral("PLS_ComboBox_SellBuy")),
-                                    textOrEmpty(sideText(QStringLiteral("2"))),
-                                    textOrEmpty(sideText(QStringLiteral("1")))});
-    m_currencyPairPopUpButton->addItem(localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair")));
+    m_controls.sellBuyPopUpButton->addItems({localizedString(QStringLiteral("PLS_ComboBox_SellBuy")),
+                                             textOrEmpty(sideText(QStringLiteral("2"))),
+                                             textOrEmpty(sideText(QStringLiteral("1")))});
+    m_controls.currencyPairPopUpButton->addItem(localizedString(QStringLiteral("PLS_ComboBox_CurrencyPair")));
 }
 
 void PositionListCtrl::setToLanguage()
 {
-    const QList<QAction *> closes = m_closeOrderMenu->actions();
-    const QList<QAction *> packages = m_packageCloseOrderMenu->actions();
-    const QList<QAction *> items = m_mainMenu->actions();
-    const QList<QAction *> subs = m_subMenu->actions();
+    const QList<QAction *> closes = m_controls.closeOrderMenu->actions();
+    const QList<QAction *> packages = m_controls.packageCloseOrderMenu->actions();
+    const QList<QAction *> items = m_controls.mainMenu->actions();
+    const QList<QAction *> subs = m_controls.subMenu->actions();
     for (int i = 0; i < 12; ++i) {
         const QString title = localizedString(QLatin1String(kCloseTypeKeys[i][0]));
         for (QAction *a : {closes.value(i), packages.value(i), items.value(i), subs.value(i)})
@@ -480,18 +483,18 @@ void PositionListCtrl::setToLanguage()
     }
     if (QAction *package = items.value(12))
         package->setText(localizedString(QStringLiteral("PLS_Common_PackageCloseOrder")));
-    m_subMenu->setTitle(localizedString(QStringLiteral("PLS_Common_PackageCloseOrder")));
-    const QList<QAction *> locks = m_positionLockMenu->actions();
+    m_controls.subMenu->setTitle(localizedString(QStringLiteral("PLS_Common_PackageCloseOrder")));
+    const QList<QAction *> locks = m_controls.positionLockMenu->actions();
     locks.value(0)->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock")));
     locks.value(1)->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_UnLock")));
-    m_closeOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_CloseOrder")));
-    m_packageCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_PackageCloseOrder")));
-    m_csvOutPutButton->setText(localizedString(QStringLiteral("PLS_Btn_CSVOutPut")));
-    m_allCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_AllCloseOrder")));
-    m_positionLockButton->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock_UnLock")));
-    m_swapPointTransferButton->setText(localizedString(QStringLiteral("PLS_Btn_Swap_Point_Transfer")));
-    m_hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                  : QStringLiteral("PSU_showOneClick")));
+    m_controls.closeOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_CloseOrder")));
+    m_controls.packageCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_PackageCloseOrder")));
+    m_controls.csvOutPutButton->setText(localizedString(QStringLiteral("PLS_Btn_CSVOutPut")));
+    m_controls.allCloseOrderButton->setText(localizedString(QStringLiteral("PLS_Btn_AllCloseOrder")));
+    m_controls.positionLockButton->setText(localizedString(QStringLiteral("PLS_ComboBox_Position_Lock_UnLock")));
+    m_controls.swapPointTransferButton->setText(localizedString(QStringLiteral("PLS_Btn_Swap_Point_Transfer")));
+    m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
+                                                                           : QStringLiteral("PSU_showOneClick")));
 }
 
 // ---------------------------------------------------------------- set-up and the column setting
@@ -524,13 +527,13 @@ void PositionListCtrl::loadSetting()
               std::pair{QStringLiteral("positionLockStatus"), true}})
             layout.addColumn(ColumnLayout::entry(id, catalogue().defaultWidth(id), names.value(id), true), shown);
         layout.retitle(names);
-        m_table->setCheckColumnHidden(m_orderSettingInfo->isHiddenCBoxTable);
+        m_controls.table->setCheckColumnHidden(m_orderSettingInfo->isHiddenCBoxTable);
     } else {
         layout = ColumnLayout::allShown(
             contentColumns(), [](const QString &id) { return catalogue().defaultWidth(id); }, catalogue().titles(),
             mandatoryColumns());
     }
-    m_table->columns()->setLayout(layout);
+    m_controls.table->columns()->setLayout(layout);
     setToLanguage();
     changeFontSize();
 }
@@ -539,11 +542,11 @@ std::shared_ptr<OrderListSettingInfo> PositionListCtrl::getLocalSetting()
 {
     if (!m_orderSettingInfo)
         m_orderSettingInfo = OrderListSettingInfo::initOrderSetttingInfo();
-    m_orderSettingInfo->isHiddenCBoxTable = m_table->isCheckColumnHidden();
-    ColumnLayout layout = m_table->columns()->layout();
+    m_orderSettingInfo->isHiddenCBoxTable = m_controls.table->isCheckColumnHidden();
+    ColumnLayout layout = m_controls.table->columns()->layout();
     // The shown list as the table shows it, the three columns the user may
     // not hide marked so.
-    layout.shown = m_table->columns()->visibleColumns(false);
+    layout.shown = m_controls.table->columns()->visibleColumns(false);
     for (const auto &entry : layout.shown)
         entry->isEnabled = !mandatoryColumns().contains(entry->columnSelected->identifier);
     layout.writeTo(*m_orderSettingInfo);
@@ -554,11 +557,11 @@ void PositionListCtrl::changeColumnsButton()
 {
     DisplayCurrencyPairChangeDlgCtr dialog;
     ColumnSettingList hidden;
-    for (const auto &entry : m_table->columns()->layout().hidden)
+    for (const auto &entry : m_controls.table->columns()->layout().hidden)
         hidden.append(entry->copyValues());
-    dialog.setArrayTable(hidden, m_table->columns()->visibleColumns(true));
+    dialog.setArrayTable(hidden, m_controls.table->columns()->visibleColumns(true));
     dialog.checkbox_isEnable = true;
-    dialog.isCheck = !m_table->isCheckColumnHidden();
+    dialog.isCheck = !m_controls.table->isCheckColumnHidden();
     dialog.setDelegate(this);
     QWidget *parent = dialogParent();
     centerWindowOnWindow(&dialog, parent);
@@ -568,9 +571,9 @@ void PositionListCtrl::changeColumnsButton()
 void PositionListCtrl::finishSetVisibleCurrPairs(const ColumnSettingList &visible, const ColumnSettingList &invisible,
                                                  bool checkBoxAll)
 {
-    m_table->columns()->setColumns(visible, invisible);
-    m_table->setCheckColumnHidden(!checkBoxAll);
-    updateTableScrollers(m_table->contentTable());
+    m_controls.table->columns()->setColumns(visible, invisible);
+    m_controls.table->setCheckColumnHidden(!checkBoxAll);
+    updateTableScrollers(m_controls.table->contentTable());
     changeFontSize();
 }
 
@@ -685,9 +688,9 @@ void PositionListCtrl::applyRows(Rows rows)
     m_dataListOrigin = rows;
     addItemCurrencyPair();
     m_model->setRows(rows);
-    m_csvOutPutButton->setEnabled(m_table->rowCount() > 0);
-    m_table->checkboxAll()->setEnabled(m_table->rowCount() > 0);
-    m_table->rebindRowViews();
+    m_controls.csvOutPutButton->setEnabled(m_controls.table->rowCount() > 0);
+    m_controls.table->checkboxAll()->setEnabled(m_controls.table->rowCount() > 0);
+    m_controls.table->rebindRowViews();
     setButtonAndMenuState();
 }
 
@@ -718,7 +721,7 @@ void PositionListCtrl::updateListInScreen(const push::PositionList &positions)
     if (!changed)
         return;
     m_model->setRows(m_dataListOrigin);
-    m_table->rebindRowViews();
+    m_controls.table->rebindRowViews();
     setButtonAndMenuState();
 }
 
@@ -740,32 +743,33 @@ void PositionListCtrl::addItemCurrencyPair()
         if (pair && texts.contains(textOrEmpty(pair->symbolText)))
             wanted.append(textOrEmpty(pair->symbolText));
     QStringList current;
-    for (int i = 0; i < m_currencyPairPopUpButton->count(); ++i)
-        current.append(m_currencyPairPopUpButton->itemText(i));
+    for (int i = 0; i < m_controls.currencyPairPopUpButton->count(); ++i)
+        current.append(m_controls.currencyPairPopUpButton->itemText(i));
     if (current == wanted)
         return;
-    const QString chosen =
-        m_currencyPairPopUpButton->currentIndex() > 0 ? m_currencyPairPopUpButton->currentText() : QString();
-    m_currencyPairPopUpButton->clear();
-    m_currencyPairPopUpButton->addItems(wanted);
+    const QString chosen = m_controls.currencyPairPopUpButton->currentIndex() > 0
+        ? m_controls.currencyPairPopUpButton->currentText()
+        : QString();
+    m_controls.currencyPairPopUpButton->clear();
+    m_controls.currencyPairPopUpButton->addItems(wanted);
     const int again = chosen.isEmpty() ? 0 : int(wanted.indexOf(chosen));
-    m_currencyPairPopUpButton->setCurrentIndex(again > 0 ? again : 0);
-    m_table->proxy()->refilter();
+    m_controls.currencyPairPopUpButton->setCurrentIndex(again > 0 ? again : 0);
+    m_controls.table->proxy()->refilter();
 }
 
 void PositionListCtrl::filterChanged()
 {
-    m_table->deselectAll();
-    m_table->proxy()->refilter();
-    m_csvOutPutButton->setEnabled(m_table->rowCount() > 0);
-    m_table->rebindRowViews();
+    m_controls.table->deselectAll();
+    m_controls.table->proxy()->refilter();
+    m_controls.csvOutPutButton->setEnabled(m_controls.table->rowCount() > 0);
+    m_controls.table->rebindRowViews();
     setButtonAndMenuState();
 }
 
 PositionListCtrl::Rows PositionListCtrl::dataList() const
 {
     Rows rows;
-    const int count = m_table->rowCount();
+    const int count = m_controls.table->rowCount();
     rows.reserve(count);
     for (int row = 0; row < count; ++row)
         rows.append(rowAt(row));
@@ -774,13 +778,13 @@ PositionListCtrl::Rows PositionListCtrl::dataList() const
 
 PositionListModel::Ptr PositionListCtrl::rowAt(int row) const
 {
-    return m_model->rowAt(m_table->sourceRow(row));
+    return m_model->rowAt(m_controls.table->sourceRow(row));
 }
 
 PositionListCtrl::Rows PositionListCtrl::selectedRows() const
 {
     Rows rows;
-    for (int row : m_table->selectedRows())
+    for (int row : m_controls.table->selectedRows())
         if (const PositionListModel::Ptr r = rowAt(row))
             rows.append(r);
     return rows;
@@ -803,55 +807,55 @@ void PositionListCtrl::bindRowButtons(QWidget *view, int row)
 
 void PositionListCtrl::changeFontSize()
 {
-    m_table->changeFontSize();
+    m_controls.table->changeFontSize();
 }
 
 void PositionListCtrl::changeDesignSetting()
 {
-    m_table->changeDesignSetting();
+    m_controls.table->changeDesignSetting();
 }
 
 void PositionListCtrl::changeToolTip()
 {
     const bool on = TooltipSetting::isShowTooltip();
     const auto text = [on](const char *key) { return on ? localizedString(QLatin1String(key)) : QString(); };
-    const QList<QAction *> closes = m_closeOrderMenu->actions();
-    const QList<QAction *> packages = m_packageCloseOrderMenu->actions();
-    const QList<QAction *> items = m_mainMenu->actions();
-    const QList<QAction *> subs = m_subMenu->actions();
+    const QList<QAction *> closes = m_controls.closeOrderMenu->actions();
+    const QList<QAction *> packages = m_controls.packageCloseOrderMenu->actions();
+    const QList<QAction *> items = m_controls.mainMenu->actions();
+    const QList<QAction *> subs = m_controls.subMenu->actions();
     for (int i = 0; i < 12; ++i)
         for (QAction *a : {closes.value(i), packages.value(i), items.value(i), subs.value(i)})
             if (a)
                 a->setToolTip(text(kCloseTypeKeys[i][1]));
     if (QAction *package = items.value(12))
         package->setToolTip(text("PLS_DataGrid_PackageCloseOrder_ToolTip"));
-    const QList<QAction *> locks = m_positionLockMenu->actions();
+    const QList<QAction *> locks = m_controls.positionLockMenu->actions();
     locks.value(0)->setToolTip(text("PLS_ComboBox_Position_Lock_Tooltip"));
     locks.value(1)->setToolTip(text("PLS_ComboBox_Position_UnLock_Tooltip"));
-    m_closeOrderButton->setToolTip(text("PLS_Btn_CloseOrder_ToolTip"));
-    m_closeOrderPopUpButton->setToolTip(text("PLS_Btn_CloseOrder_PopUp_ToolTip"));
-    m_positionLockButton->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
-    m_positionLockPopupBtn->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
-    m_packageCloseOrderButton->setToolTip(text("PLS_Btn_PacketClose_ToolTip"));
-    m_packageCloseOrderPopUpButton->setToolTip(text("PLS_Btn_PacketClose_PopUp_ToolTip"));
-    m_csvOutPutButton->setToolTip(text("PLS_Btn_CSVOutput_ToolTip"));
-    m_table->setTooltips(text("PLS_CheckBox_Header_ToolTip"), text("PLS_Btn_TableSetting_ToolTip"));
-    m_currencyPairPopUpButton->setToolTip(text("PLS_Btn_CurrencyPair_ToolTip"));
-    m_sellBuyPopUpButton->setToolTip(text("PLS_Btn_SellBuy_ToolTip"));
-    m_allCloseOrderButton->setToolTip(text("PLS_Btn_AllCloseOrder_ToolTip"));
-    m_hidedButton->setToolTip(
-        text(m_table->isLeftColumnHidden(kButtonColumn) ? "PSU_ToolTips_startClick" : "PSU_ToolTips_endClick"));
-    m_swapPointTransferButton->setToolTip(text("PLS_Btn_SwapPointTransfer_ToolTip"));
+    m_controls.closeOrderButton->setToolTip(text("PLS_Btn_CloseOrder_ToolTip"));
+    m_controls.closeOrderPopUpButton->setToolTip(text("PLS_Btn_CloseOrder_PopUp_ToolTip"));
+    m_controls.positionLockButton->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
+    m_controls.positionLockPopupBtn->setToolTip(text("PLS_ComboBox_Position_Lock_Btn_Tooltip"));
+    m_controls.packageCloseOrderButton->setToolTip(text("PLS_Btn_PacketClose_ToolTip"));
+    m_controls.packageCloseOrderPopUpButton->setToolTip(text("PLS_Btn_PacketClose_PopUp_ToolTip"));
+    m_controls.csvOutPutButton->setToolTip(text("PLS_Btn_CSVOutput_ToolTip"));
+    m_controls.table->setTooltips(text("PLS_CheckBox_Header_ToolTip"), text("PLS_Btn_TableSetting_ToolTip"));
+    m_controls.currencyPairPopUpButton->setToolTip(text("PLS_Btn_CurrencyPair_ToolTip"));
+    m_controls.sellBuyPopUpButton->setToolTip(text("PLS_Btn_SellBuy_ToolTip"));
+    m_controls.allCloseOrderButton->setToolTip(text("PLS_Btn_AllCloseOrder_ToolTip"));
+    m_controls.hidedButton->setToolTip(text(
+        m_controls.table->isLeftColumnHidden(kButtonColumn) ? "PSU_ToolTips_startClick" : "PSU_ToolTips_endClick"));
+    m_controls.swapPointTransferButton->setToolTip(text("PLS_Btn_SwapPointTransfer_ToolTip"));
 }
 
 QRectF PositionListCtrl::captureRect() const
 {
-    return m_table->captureRect().translated(m_table->pos());
+    return m_controls.table->captureRect().translated(m_controls.table->pos());
 }
 
 QImage PositionListCtrl::getCaptureImage() const
 {
-    return m_table->captureImage();
+    return m_controls.table->captureImage();
 }
 
 QWidget *PositionListCtrl::dialogParent() const

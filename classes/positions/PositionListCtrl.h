@@ -106,12 +106,35 @@ public:
     // Every row of the last build, before the filters, in snapshot order.
     const Rows &dataListOrigin() const { return m_dataListOrigin; }
     Rows selectedRows() const;
-    ListTableView *listTable() const { return m_table; }
+    // The screen's views, made at the set-up (all null before).
+    struct Controls
+    {
+        ListTableView *table = nullptr;
+        QWidget *topView = nullptr;
+        QHBoxLayout *barLayout = nullptr;
+        QPushButton *closeOrderButton = nullptr;
+        QPushButton *closeOrderPopUpButton = nullptr;
+        QMenu *closeOrderMenu = nullptr;
+        QPushButton *packageCloseOrderButton = nullptr;
+        QPushButton *packageCloseOrderPopUpButton = nullptr;
+        QMenu *packageCloseOrderMenu = nullptr;
+        QPushButton *positionLockButton = nullptr;
+        QPushButton *positionLockPopupBtn = nullptr;
+        QMenu *positionLockMenu = nullptr;
+        QPushButton *swapPointTransferButton = nullptr;
+        QPushButton *csvOutPutButton = nullptr;
+        QComboBox *currencyPairPopUpButton = nullptr; // the pair filter
+        QComboBox *sellBuyPopUpButton = nullptr;      // the side filter
+        QPushButton *allCloseOrderButton = nullptr;
+        QPushButton *hidedButton = nullptr;
+        QMenu *mainMenu = nullptr; // the right-click menu
+        QMenu *subMenu = nullptr;
+    };
+    const Controls &controls() const { return m_controls; }
+    ListTableView *listTable() const { return m_controls.table; }
     Model *model() const { return m_model; }
 
     // ---- Filters ----
-    QComboBox *currencyPairPopUpButton() const { return m_currencyPairPopUpButton; }
-    QComboBox *sellBuyPopUpButton() const { return m_sellBuyPopUpButton; }
     void filterChanged();
 
     // ---- Actions ----
@@ -160,22 +183,6 @@ public:
     void changeDesignSetting();
     void changeToolTip();
 
-    // ---- Controls (tests) ----
-    QPushButton *closeOrderButton() const { return m_closeOrderButton; }
-    QPushButton *closeOrderPopUp() const { return m_closeOrderPopUpButton; }
-    QMenu *closeOrderMenu() const { return m_closeOrderMenu; }
-    QPushButton *packageCloseOrderButton() const { return m_packageCloseOrderButton; }
-    QPushButton *packageCloseOrderPopUp() const { return m_packageCloseOrderPopUpButton; }
-    QMenu *packageCloseOrderMenu() const { return m_packageCloseOrderMenu; }
-    QPushButton *positionLockButton() const { return m_positionLockButton; }
-    QPushButton *positionLockPopupBtn() const { return m_positionLockPopupBtn; }
-    QPushButton *swapPointTransferButton() const { return m_swapPointTransferButton; }
-    QPushButton *csvOutPutButtonControl() const { return m_csvOutPutButton; }
-    QPushButton *allCloseOrderButtonControl() const { return m_allCloseOrderButton; }
-    QPushButton *hidedButtonControl() const { return m_hidedButton; }
-    QMenu *mainMenu() const { return m_mainMenu; }
-    QMenu *subMenu() const { return m_subMenu; }
-
 protected:
     void awakeFromNib() override;
 
@@ -211,7 +218,7 @@ private:
     static void setPositionListOneClickBusy(bool busy);
 
     Model *m_model = nullptr;
-    ListTableView *m_table = nullptr;
+    Controls m_controls;
     Rows m_dataListOrigin;
     std::shared_ptr<OrderListSettingInfo> m_orderSettingInfo;
     PositionListSelectionChangeDelegate *m_delegate = nullptr;
@@ -229,25 +236,6 @@ private:
     PositionRecords m_builtFrom;
     OrderRecords m_builtOrders;
 
-    QWidget *m_topView = nullptr;
-    QHBoxLayout *m_barLayout = nullptr;
-    QPushButton *m_closeOrderButton = nullptr;
-    QPushButton *m_closeOrderPopUpButton = nullptr;
-    QMenu *m_closeOrderMenu = nullptr;
-    QPushButton *m_packageCloseOrderButton = nullptr;
-    QPushButton *m_packageCloseOrderPopUpButton = nullptr;
-    QMenu *m_packageCloseOrderMenu = nullptr;
-    QPushButton *m_positionLockButton = nullptr;
-    QPushButton *m_positionLockPopupBtn = nullptr;
-    QMenu *m_positionLockMenu = nullptr;
-    QPushButton *m_swapPointTransferButton = nullptr;
-    QPushButton *m_csvOutPutButton = nullptr;
-    QComboBox *m_currencyPairPopUpButton = nullptr;
-    QComboBox *m_sellBuyPopUpButton = nullptr;
-    QPushButton *m_allCloseOrderButton = nullptr;
-    QPushButton *m_hidedButton = nullptr;
-    QMenu *m_mainMenu = nullptr;
-    QMenu *m_subMenu = nullptr;
     QPointer<AlertDlgCtrl> m_warningBox;
 
     // One click.

@@ -37,16 +37,16 @@ void PositionListCtrl::setButtonAndMenuState()
 {
     const Rows selected = selectedRows();
     const int n = int(selected.size());
-    m_table->checkboxAll()->setChecked(n > 0);
+    m_controls.table->checkboxAll()->setChecked(n > 0);
     const bool any = n > 0;
     // Several selected open the settle-several window, where there is one;
     // the package settlement, settle-all and swap-point windows likewise.
     const SettlementRequests &settlement = settlementRequests();
     const bool several = n >= 2 && settlement.canShowCloseOrderFromPosition();
     const bool canPackage = settlement.canShowPackageCloseOrderDlg();
-    m_closeOrderButton->setEnabled(n == 1 || several);
-    m_closeOrderPopUpButton->setEnabled(n == 1 || several);
-    const QList<QAction *> closes = m_closeOrderMenu->actions();
+    m_controls.closeOrderButton->setEnabled(n == 1 || several);
+    m_controls.closeOrderPopUpButton->setEnabled(n == 1 || several);
+    const QList<QAction *> closes = m_controls.closeOrderMenu->actions();
     for (int i = 0; i < closes.size(); ++i)
         closes.at(i)->setEnabled(n == 1 || (several && i == 0));
     // Package settlement: every selected position of the first one's pair and side.
@@ -56,18 +56,18 @@ void PositionListCtrl::setButtonAndMenuState()
             samePairAndSide = false;
             break;
         }
-    m_packageCloseOrderButton->setEnabled(samePairAndSide);
-    m_packageCloseOrderPopUpButton->setEnabled(samePairAndSide);
+    m_controls.packageCloseOrderButton->setEnabled(samePairAndSide);
+    m_controls.packageCloseOrderPopUpButton->setEnabled(samePairAndSide);
     if (n == 1)
-        for (QAction *a : m_packageCloseOrderMenu->actions())
+        for (QAction *a : m_controls.packageCloseOrderMenu->actions())
             a->setEnabled(canPackage);
-    m_positionLockButton->setEnabled(any);
-    m_positionLockPopupBtn->setEnabled(any);
-    for (QAction *a : m_positionLockMenu->actions())
+    m_controls.positionLockButton->setEnabled(any);
+    m_controls.positionLockPopupBtn->setEnabled(any);
+    for (QAction *a : m_controls.positionLockMenu->actions())
         a->setEnabled(any);
-    m_swapPointTransferButton->setEnabled(any && accountRequests().canShowSwapPointTransferDlg());
-    m_allCloseOrderButton->setEnabled(settlement.canShowAllCloseOrderDlg());
-    const QList<QAction *> items = m_mainMenu->actions();
+    m_controls.swapPointTransferButton->setEnabled(any && accountRequests().canShowSwapPointTransferDlg());
+    m_controls.allCloseOrderButton->setEnabled(settlement.canShowAllCloseOrderDlg());
+    const QList<QAction *> items = m_controls.mainMenu->actions();
     for (int i = 0; i < items.size(); ++i) {
         const bool last = i == items.size() - 1;
         if (n == 1)
@@ -223,14 +223,14 @@ void PositionListCtrl::setVisibleButtonPositionLock()
 {
     const auto op = operation();
     const bool on = op && op->positionLock;
-    m_positionLockButton->setVisible(on);
-    m_positionLockPopupBtn->setVisible(on);
+    m_controls.positionLockButton->setVisible(on);
+    m_controls.positionLockPopupBtn->setVisible(on);
 }
 
 void PositionListCtrl::onChangeSetting()
 {
     const auto op = operation();
-    m_swapPointTransferButton->setVisible(op && op->swapPointTransfer);
+    m_controls.swapPointTransferButton->setVisible(op && op->swapPointTransfer);
 }
 
 void PositionListCtrl::setVisibleButtonOneClick()
@@ -240,11 +240,11 @@ void PositionListCtrl::setVisibleButtonOneClick()
     const bool doten = op && op->oneClickDotenOrder;
     if (!close && !doten) {
         m_isHideOneClickColumn = true;
-        m_hidedButton->hide();
-    } else if (m_hidedButton->isHidden()) {
-        m_hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                      : QStringLiteral("PSU_showOneClick")));
-        m_hidedButton->show();
+        m_controls.hidedButton->hide();
+    } else if (m_controls.hidedButton->isHidden()) {
+        m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
+                                                                               : QStringLiteral("PSU_showOneClick")));
+        m_controls.hidedButton->show();
     }
     setVisibleButtonColumnOneClickClose();
     setVisibleButtonColumnOneClickDotenOrder();
@@ -254,8 +254,8 @@ void PositionListCtrl::setVisibleButtonOneClick()
 void PositionListCtrl::hidedButton()
 {
     m_isHideOneClickColumn = !m_isHideOneClickColumn;
-    m_hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
-                                                                  : QStringLiteral("PSU_showOneClick")));
+    m_controls.hidedButton->setText(localizedString(m_isHideOneClickColumn ? QStringLiteral("PSU_hideOneClick")
+                                                                           : QStringLiteral("PSU_showOneClick")));
     setVisibleButtonColumnOneClickClose();
     setVisibleButtonColumnOneClickDotenOrder();
     changeToolTip();
@@ -265,16 +265,16 @@ void PositionListCtrl::setVisibleButtonColumnOneClickClose()
 {
     const auto op = operation();
     const bool wanted = !m_isHideOneClickColumn && op && op->oneClick;
-    m_table->setLeftColumnHidden(kButtonColumn, !wanted);
-    m_table->rebindRowViews();
+    m_controls.table->setLeftColumnHidden(kButtonColumn, !wanted);
+    m_controls.table->rebindRowViews();
 }
 
 void PositionListCtrl::setVisibleButtonColumnOneClickDotenOrder()
 {
     const auto op = operation();
     const bool wanted = !m_isHideOneClickColumn && op && op->oneClickDotenOrder;
-    m_table->setLeftColumnHidden(kButtonColumnOneClickDotenOrder, !wanted);
-    m_table->rebindRowViews();
+    m_controls.table->setLeftColumnHidden(kButtonColumnOneClickDotenOrder, !wanted);
+    m_controls.table->rebindRowViews();
 }
 
 void PositionListCtrl::updateScreenLayout()

@@ -31,9 +31,8 @@
 #include "rates/RateListTableModel.h"
 #include "ui/dialogs/AlertDlgCtrl.h"
 #include "ui/theme/ColorDataBases.h"
-#include "ui/theme/TextContrast.h"
-#include "ui/theme/WidgetColors.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/theme/WidgetColors.h"
 #include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/widgets/TextFieldCatchScrollWheel.h"
@@ -66,13 +65,6 @@ namespace {
 QColor tableColor(const QString &key)
 {
     return ColorDataBases::colorForKey(QStringLiteral("Table"), key).value_or(QColor());
-}
-
-QColor designColor(const OptionalColor &(DesignSettingData::*getter)() const, const QColor &fallback)
-{
-    const std::shared_ptr<DesignSettingData> design = DesignSettingData::getDesignSettingData();
-    const OptionalColor c = design ? ((*design).*getter)() : std::nullopt;
-    return c ? *c : fallback;
 }
 
 bool isEmptyText(const OptionalText &text)
@@ -114,69 +106,69 @@ RateListViewCtr::~RateListViewCtr()
 
 void RateListViewCtr::buildViews()
 {
-    m_rootView = new MainViewRateList(this);
-    m_rootView->setDelegate(this);
-    m_contentView = new QWidget(m_rootView);
+    m_controls.rootView = new MainViewRateList(this);
+    m_controls.rootView->setDelegate(this);
+    m_controls.contentView = new QWidget(m_controls.rootView);
 
     m_model = new RateListTableModel(this);
-    m_idTableView = new TableCustom(m_contentView);
-    m_idTableView->setModel(m_model);
+    m_controls.idTableView = new TableCustom(m_controls.contentView);
+    m_controls.idTableView->setModel(m_model);
     // The themed header, installed once: the column signals below are its.
-    cvnHeaderOf(m_idTableView);
-    m_cell = new CustomTextFieldCell(m_idTableView);
-    m_idTableView->setItemDelegate(m_cell);
-    m_idTableView->setWillDisplayCell(true);
-    m_idTableView->horizontalHeader()->setHighlightSections(false);
+    cvnHeaderOf(m_controls.idTableView);
+    m_cell = new CustomTextFieldCell(m_controls.idTableView);
+    m_controls.idTableView->setItemDelegate(m_cell);
+    m_controls.idTableView->setWillDisplayCell(true);
+    m_controls.idTableView->horizontalHeader()->setHighlightSections(false);
     // The columns: the fixed ones stay shown; the list never sorts.
-    m_columns = new ColumnBinding(m_idTableView->horizontalHeader(), columnIdentifiers(), this);
+    m_columns = new ColumnBinding(m_controls.idTableView->horizontalHeader(), columnIdentifiers(), this);
     m_columns->setSortable(false);
     m_columns->setFixedColumns({kCurrPair, kBid, kAsk, kLot});
     m_columns->setDefaultWidth([this](const QString &id) { return defaultColumnWidth(id); });
-    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_idTableView); });
-    m_idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(m_columns, &ColumnBinding::columnsChanged, this, [this] { updateTableScrollers(m_controls.idTableView); });
+    m_controls.idTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_cell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
-        willDisplayCell(m_idTableView, m_cell, index.column(), index.row(), look.background, look.text,
+        willDisplayCell(m_controls.idTableView, m_cell, index.column(), index.row(), look.background, look.text,
                         look.bordered);
     });
 
     // The floating row of a drag: a one-row table without header.
-    m_dragView = new QFrame(m_contentView);
-    m_dragView->setFrameShape(QFrame::NoFrame);
-    m_dragView->hide();
+    m_controls.dragView = new QFrame(m_controls.contentView);
+    m_controls.dragView->setFrameShape(QFrame::NoFrame);
+    m_controls.dragView->hide();
     m_dragModel = new RateListTableModel(this);
-    m_idTableDragView = new TableCustom(m_dragView);
-    m_idTableDragView->setModel(m_dragModel);
-    m_idTableDragView->horizontalHeader()->hide();
-    m_idTableDragView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_idTableDragView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_idTableDragView->setFrameShape(QFrame::NoFrame);
-    m_idTableDragView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_dragCell = new CustomTextFieldCell(m_idTableDragView);
-    m_idTableDragView->setItemDelegate(m_dragCell);
+    m_controls.idTableDragView = new TableCustom(m_controls.dragView);
+    m_controls.idTableDragView->setModel(m_dragModel);
+    m_controls.idTableDragView->horizontalHeader()->hide();
+    m_controls.idTableDragView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_controls.idTableDragView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_controls.idTableDragView->setFrameShape(QFrame::NoFrame);
+    m_controls.idTableDragView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragCell = new CustomTextFieldCell(m_controls.idTableDragView);
+    m_controls.idTableDragView->setItemDelegate(m_dragCell);
     m_dragCell->setWillDisplayCell([this](CustomTextFieldCell::Look &look, const QModelIndex &index) {
-        willDisplayCell(m_idTableDragView, m_dragCell, index.column(), index.row(), look.background, look.text,
+        willDisplayCell(m_controls.idTableDragView, m_dragCell, index.column(), index.row(), look.background, look.text,
                         look.bordered);
     });
 
     // The corner button opens the screen's menu.
-    m_tableSettingButton = installTableSettingsButton(m_idTableView);
+    m_controls.tableSettingButton = installTableSettingsButton(m_controls.idTableView);
 
-    m_idTableView->viewport()->installEventFilter(this);
+    m_controls.idTableView->viewport()->installEventFilter(this);
 }
 
 void RateListViewCtr::buildMenus()
 {
     // The gear and paint menus are the screen base's, from the screen-type
     // table: the order settings' rate-list page and the list colours.
-    m_screenMenu = new QMenu(this);
-    m_itemShowCurrPair = m_screenMenu->addAction(QString());
-    connect(m_itemShowCurrPair, &QAction::triggered, this, [this] { showCurrencyPairPicker(); });
-    m_subItemShowOrderType = m_screenMenu->addMenu(QString());
+    m_controls.screenMenu = new QMenu(this);
+    m_controls.itemShowCurrPair = m_controls.screenMenu->addAction(QString());
+    connect(m_controls.itemShowCurrPair, &QAction::triggered, this, [this] { showCurrencyPairPicker(); });
+    m_controls.subItemShowOrderType = m_controls.screenMenu->addMenu(QString());
     for (qint16 code : {RateOrderMethod::QuickOrder, RateOrderMethod::NormalOrder, RateOrderMethod::StreamingOrder,
                         RateOrderMethod::OneClickOrder, RateOrderMethod::OneClickLimit,
                         RateOrderMethod::OneClickStopLoss, RateOrderMethod::OneClickTrail,
                         RateOrderMethod::OneClickLimitStopLoss, RateOrderMethod::OneClickLimitTrail}) {
-        QAction *item = m_subItemShowOrderType->addAction(QString());
+        QAction *item = m_controls.subItemShowOrderType->addAction(QString());
         item->setCheckable(true);
         m_dictMIOrder.insert(code, item);
         connect(item, &QAction::triggered, this, [this, item] {
@@ -185,32 +177,34 @@ void RateListViewCtr::buildMenus()
             itemClick(item);
         });
     }
-    m_subIemLotMode = m_screenMenu->addMenu(QString());
-    m_mnItemShowLot = m_subIemLotMode->addAction(QString());
-    m_mnItemShowLot->setCheckable(true);
-    m_mnItemShowLot->setChecked(true); // the layout's mode: with the lot column
-    m_mnItemHideLot = m_subIemLotMode->addAction(QString());
-    m_mnItemHideLot->setCheckable(true);
-    connect(m_mnItemShowLot, &QAction::triggered, this, [this] { showLotColumn(m_mnItemShowLot); });
-    connect(m_mnItemHideLot, &QAction::triggered, this, [this] { hideLotColumn(m_mnItemHideLot); });
-    m_mnItemSelectColumns = m_screenMenu->addAction(QString());
-    connect(m_mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
-    m_screenMenu->addSeparator();
-    m_mnItemCommentChartList = m_screenMenu->addAction(QString());
-    connect(m_mnItemCommentChartList, &QAction::triggered, this, [] { chartRequests().showCommentChartListDlg(); });
-    enableWhileAvailable(m_screenMenu, m_mnItemCommentChartList,
+    m_controls.subIemLotMode = m_controls.screenMenu->addMenu(QString());
+    m_controls.mnItemShowLot = m_controls.subIemLotMode->addAction(QString());
+    m_controls.mnItemShowLot->setCheckable(true);
+    m_controls.mnItemShowLot->setChecked(true); // the layout's mode: with the lot column
+    m_controls.mnItemHideLot = m_controls.subIemLotMode->addAction(QString());
+    m_controls.mnItemHideLot->setCheckable(true);
+    connect(m_controls.mnItemShowLot, &QAction::triggered, this, [this] { showLotColumn(m_controls.mnItemShowLot); });
+    connect(m_controls.mnItemHideLot, &QAction::triggered, this, [this] { hideLotColumn(m_controls.mnItemHideLot); });
+    m_controls.mnItemSelectColumns = m_controls.screenMenu->addAction(QString());
+    connect(m_controls.mnItemSelectColumns, &QAction::triggered, this, [this] { selectColumnsShow(); });
+    m_controls.screenMenu->addSeparator();
+    m_controls.mnItemCommentChartList = m_controls.screenMenu->addAction(QString());
+    connect(m_controls.mnItemCommentChartList, &QAction::triggered, this,
+            [] { chartRequests().showCommentChartListDlg(); });
+    enableWhileAvailable(m_controls.screenMenu, m_controls.mnItemCommentChartList,
                          [] { return chartRequests().canShowCommentChartList(); });
-    m_screenMenu->setToolTipsVisible(true);
+    m_controls.screenMenu->setToolTipsVisible(true);
 
-    connect(m_tableSettingButton, &QPushButton::clicked, this, [this] {
-        m_screenMenu->popup(m_tableSettingButton->mapToGlobal(QPoint(0, m_tableSettingButton->height())));
+    connect(m_controls.tableSettingButton, &QPushButton::clicked, this, [this] {
+        m_controls.screenMenu->popup(
+            m_controls.tableSettingButton->mapToGlobal(QPoint(0, m_controls.tableSettingButton->height())));
     });
 }
 
 bool RateListViewCtr::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_idTableView->viewport() && event->type() == QEvent::Leave && m_isKeyView) {
-        m_idTableView->reloadRow(m_idTableView->mouseOverRow());
+    if (watched == m_controls.idTableView->viewport() && event->type() == QEvent::Leave && m_isKeyView) {
+        m_controls.idTableView->reloadRow(m_controls.idTableView->mouseOverRow());
     }
     return NSBaseViewController::eventFilter(watched, event);
 }
@@ -219,13 +213,13 @@ bool RateListViewCtr::eventFilter(QObject *watched, QEvent *event)
 
 void RateListViewCtr::awakeFromNib()
 {
-    readDesignColours();
+    m_colours.read();
     loadSetting();
     initData();
     m_draggedRowIndex = -1;
     m_movedIntoRowIndex = -1;
     m_draggedTextStepperView = newDraggedStepper();
-    m_idTableView->setMouseEventDelegate(this);
+    m_controls.idTableView->setMouseEventDelegate(this);
     mainViewResize();
 }
 
@@ -233,11 +227,12 @@ void RateListViewCtr::whenLoadWindowsDefault()
 {
     if (!m_intFrom0To999999999Formatter)
         m_intFrom0To999999999Formatter = new ValidateIntFrom0To999999999(this);
-    m_idTableView->setTagetContextMenu(this, [this](const QMouseEvent &e) { showContextMenu(e); });
-    m_idTableView->setTagetClickItem(this, [this](const QMouseEvent &e) { openOrderScreen(e); });
-    m_idTableView->setSortingEnabled(false);
+    m_controls.idTableView->setTagetContextMenu(this, [this](const QMouseEvent &e) { showContextMenu(e); });
+    m_controls.idTableView->setTagetClickItem(this, [this](const QMouseEvent &e) { openOrderScreen(e); });
+    m_controls.idTableView->setSortingEnabled(false);
     const QColor background = ColorDataBases::colorTableBackground().value_or(QColor(Qt::white));
-    for (QTableView *table : {static_cast<QTableView *>(m_idTableView), static_cast<QTableView *>(m_idTableDragView)}) {
+    for (QTableView *table :
+         {static_cast<QTableView *>(m_controls.idTableView), static_cast<QTableView *>(m_controls.idTableDragView)}) {
         QPalette p = table->palette();
         p.setColor(QPalette::Base, background);
         p.setColor(QPalette::Window, background);
@@ -248,17 +243,6 @@ void RateListViewCtr::whenLoadWindowsDefault()
     observe(kChangeFontNotification, [this] { changeFontSize(); });
     observe(TooltipSetting::kChangeTooltipNotification, [this] { setToolTips(); });
     observe(NOTIFICATION_CHANGE_DESIGN_SETTING, [this] { changeDesignSetting(); });
-}
-
-void RateListViewCtr::readDesignColours()
-{
-    m_cachedColorRedUp = designColor(&DesignSettingData::list_increaseValueBgColor, QColor(0xd0, 0x30, 0x30));
-    m_cachedColorBlueDown = designColor(&DesignSettingData::list_decreaseValueBgColor, QColor(0x30, 0x60, 0xd0));
-    m_cachedFontColorUp = designColor(&DesignSettingData::list_increaseValueTextColor, QColor(Qt::white));
-    m_cachedFontColorDown = designColor(&DesignSettingData::list_decreaseValueTextColor, QColor(Qt::white));
-    // The plain text colours too: a cell is drawn at every flash frame.
-    m_commonTextColor = designColor(&DesignSettingData::list_commonTextColor, QColor());
-    m_pairTextColor = designColor(&DesignSettingData::list_currencyPairTextColor, QColor());
 }
 
 void RateListViewCtr::applyHeaderTitles()
@@ -291,20 +275,21 @@ void RateListViewCtr::setToolTips()
         if (item)
             item->setToolTip(on ? localizedString(QString::fromLatin1(key)) : QString());
     };
-    tip(m_itemShowCurrPair, "Rate_BtnMenu_ToolTip_ShowCurrPair");
+    tip(m_controls.itemShowCurrPair, "Rate_BtnMenu_ToolTip_ShowCurrPair");
     tip(m_dictMIOrder.value(RateOrderMethod::QuickOrder), "Rate_BtnMenu_ToolTip_QuickOrder");
     tip(m_dictMIOrder.value(RateOrderMethod::NormalOrder), "Rate_BtnMenu_ToolTip_NormalOrder");
     tip(m_dictMIOrder.value(RateOrderMethod::StreamingOrder), "Rate_BtnMenu_ToolTip_StreamingOrder");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickOrder), "Rate_BtnMenu_ToolTip_OneClickOrder");
-    tip(m_mnItemHideLot, "Rate_BtnMenu_ToolTip_NoLot");
-    tip(m_mnItemShowLot, "Rate_BtnMenu_ToolTip_Lot");
+    tip(m_controls.mnItemHideLot, "Rate_BtnMenu_ToolTip_NoLot");
+    tip(m_controls.mnItemShowLot, "Rate_BtnMenu_ToolTip_Lot");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimit), "RatePanelViewCtr_Order_OCLimit_ToolTip");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickStopLoss), "RatePanelViewCtr_Order_OCStoploss_ToolTip");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickTrail), "RatePanelViewCtr_Order_OCTrail_ToolTip");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitStopLoss), "RatePanelViewCtr_Order_OCLimitStoploss_ToolTip");
     tip(m_dictMIOrder.value(RateOrderMethod::OneClickLimitTrail), "RatePanelViewCtr_Order_OCLimitTrail_ToolTip");
-    tip(m_mnItemCommentChartList, "CMW_COMMENT_ALERT_LIST_TOOLTIP");
-    m_tableSettingButton->setToolTip(on ? localizedString(QStringLiteral("PLS_Btn_TableSetting_ToolTip")) : QString());
+    tip(m_controls.mnItemCommentChartList, "CMW_COMMENT_ALERT_LIST_TOOLTIP");
+    m_controls.tableSettingButton->setToolTip(on ? localizedString(QStringLiteral("PLS_Btn_TableSetting_ToolTip"))
+                                                 : QString());
 }
 
 // ---- Rows ----
@@ -427,13 +412,13 @@ void RateListViewCtr::placeSteppers()
     for (int r = 0; r < m_dataList.size(); ++r) {
         const QModelIndex index = m_model->index(r, lotColumn);
         TextStepperViewForOrderSetting *stepper = m_steppers.value(textOf(m_dataList.at(r)->symbolCode));
-        if (stepper && m_idTableView->indexWidget(index) != stepper) {
+        if (stepper && m_controls.idTableView->indexWidget(index) != stepper) {
             // A stepper moved with its row keeps its place; a new one is
             // hosted by its cell.
-            if (QWidget *hosted = m_idTableView->indexWidget(index); hosted && hosted != stepper)
-                m_idTableView->setIndexWidget(index, nullptr);
+            if (QWidget *hosted = m_controls.idTableView->indexWidget(index); hosted && hosted != stepper)
+                m_controls.idTableView->setIndexWidget(index, nullptr);
             stepper->setAutoFillBackground(true);
-            m_idTableView->setIndexWidget(index, stepper);
+            m_controls.idTableView->setIndexWidget(index, stepper);
         }
     }
 }
@@ -447,7 +432,7 @@ TextStepperViewForOrderSetting *RateListViewCtr::stepperAt(int row) const
 
 void RateListViewCtr::reloadTableDataOnMainThread()
 {
-    m_idTableView->viewport()->update();
+    m_controls.idTableView->viewport()->update();
 }
 
 void RateListViewCtr::refreshUI()
@@ -553,7 +538,7 @@ void RateListViewCtr::onRatesUpdated(const QList<push::RateRow> &rates)
         int last = first;
         while (last + 1 < int(m_flashRowsToRedraw.size()) && m_flashRowsToRedraw[size_t(last + 1)])
             ++last;
-        m_idTableView->reloadCells(first, last, flashingColumns());
+        m_controls.idTableView->reloadCells(first, last, flashingColumns());
         first = last;
     }
 }
@@ -587,7 +572,7 @@ void RateListViewCtr::refreshRowWithModel(const RateListModel &row)
             if (m_collectFlashRedraws && size_t(i) < m_flashRowsToRedraw.size())
                 m_flashRowsToRedraw[size_t(i)] = 1;
             else
-                m_idTableView->reloadCells(i, i, flashingColumns());
+                m_controls.idTableView->reloadCells(i, i, flashingColumns());
             return;
         }
 }
@@ -621,7 +606,7 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
                                       QColor &background, QColor &text, bool &bordered) const
 {
     Q_UNUSED(cell)
-    const bool isDragTable = table == m_idTableDragView;
+    const bool isDragTable = table == m_controls.idTableDragView;
     int index = row;
     if (isDragTable) {
         if (m_draggedRowIndex < 0)
@@ -647,8 +632,8 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             background = selectBack;
         return;
     }
-    QColor rowBackground = rowColour(index % 2 == 0).value_or(background);
-    const QColor baseText = m_commonTextColor.isValid() ? m_commonTextColor : text;
+    QColor rowBackground = m_colours.rowColour(index % 2 == 0).value_or(background);
+    const QColor baseText = m_colours.commonText().isValid() ? m_colours.commonText() : text;
     if (!isDragTable && index == m_movedIntoRowIndex) {
         const QColor select = tableColor(QStringLiteral("Cell.Select.Background"));
         if (select.isValid())
@@ -678,52 +663,27 @@ void RateListViewCtr::willDisplayCell(TableCustom *table, CustomTextFieldCell *c
             const std::optional<double> &a = value(*current);
             const std::optional<double> &b = value(*old);
             if (a && b && *a > *b)
-                flashColours(m_cachedColorRedUp, m_cachedFontColorUp);
+                flashColours(m_colours.riseBackground(), m_colours.riseText());
             else if (a && b && *a < *b)
-                flashColours(m_cachedColorBlueDown, m_cachedFontColorDown);
+                flashColours(m_colours.fallBackground(), m_colours.fallText());
         }
     } else {
         background = rowBackground;
         if (column == pairColumn)
-            text = m_pairTextColor.isValid() ? m_pairTextColor : baseText;
+            text = m_colours.pairText().isValid() ? m_colours.pairText() : baseText;
         else
             text = baseText;
     }
-    text = readableOn(background, text, baseText); // on every frame of a fading flash
+    text = m_colours.readableOn(background, text, baseText); // on every frame of a fading flash
     bordered = hovered && table->mouseHoverTrackingEnabled();
-}
-
-OptionalColor RateListViewCtr::rowColour(bool even) const
-{
-    // The row colours are the theme table's, read again only when another
-    // table is put in use.
-    const quint64 generation = ColorDataBases::generation();
-    if (!m_rowColours.made || m_rowColours.generation != generation)
-        m_rowColours = {generation, true, ColorDataBases::colorRowOddEvenList(true),
-                        ColorDataBases::colorRowOddEvenList(false)};
-    return even ? m_rowColours.even : m_rowColours.odd;
-}
-
-QColor RateListViewCtr::readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const
-{
-    // The answer depends on the three colours alone, and the cells use few
-    // of them: the last answers are kept.
-    for (const ReadableText &kept : m_readable)
-        if (kept.result.isValid() && kept.background == background && kept.preferred == preferred
-            && kept.alternative == alternative)
-            return kept.result;
-    const QColor result = readableTextColor(background, preferred, alternative);
-    m_readable[m_nextReadable] = {background, preferred, alternative, result};
-    m_nextReadable = (m_nextReadable + 1) % int(m_readable.size());
-    return result;
 }
 
 void RateListViewCtr::mainViewResize()
 {
-    m_contentView->setGeometry(0, 0, m_rootView->width(), m_rootView->height());
-    m_idTableView->setGeometry(0, 0, m_contentView->width(), m_contentView->height());
-    updateTableScrollers(m_idTableView);
-    layoutTableSettingsButton(m_idTableView);
+    m_controls.contentView->setGeometry(0, 0, m_controls.rootView->width(), m_controls.rootView->height());
+    m_controls.idTableView->setGeometry(0, 0, m_controls.contentView->width(), m_controls.contentView->height());
+    updateTableScrollers(m_controls.idTableView);
+    layoutTableSettingsButton(m_controls.idTableView);
 }
 
 void RateListViewCtr::changeFontSize()
@@ -737,30 +697,30 @@ void RateListViewCtr::changeFontSize()
             entry->columnSelected->width = 0;
     const int size = menuFontPointSize();
     const QFont font = UiSettings::appFontWithSize(size > 0 ? size : 12);
-    for (TableCustom *table : {m_idTableView, m_idTableDragView}) {
+    for (TableCustom *table : {m_controls.idTableView, m_controls.idTableDragView}) {
         table->setFont(font);
         table->horizontalHeader()->setFont(font);
     }
-    applyThemedHeaderCells(m_idTableView, true);
+    applyThemedHeaderCells(m_controls.idTableView, true);
     const int h = tableRowHeight();
-    m_idTableView->verticalHeader()->setDefaultSectionSize(h);
-    m_idTableDragView->verticalHeader()->setDefaultSectionSize(h);
-    m_idTableView->horizontalHeader()->setFixedHeight(h);
-    layoutTableSettingsButton(m_idTableView);
-    m_idTableView->viewport()->update();
-    m_idTableDragView->viewport()->update();
+    m_controls.idTableView->verticalHeader()->setDefaultSectionSize(h);
+    m_controls.idTableDragView->verticalHeader()->setDefaultSectionSize(h);
+    m_controls.idTableView->horizontalHeader()->setFixedHeight(h);
+    layoutTableSettingsButton(m_controls.idTableView);
+    m_controls.idTableView->viewport()->update();
+    m_controls.idTableDragView->viewport()->update();
 }
 
 void RateListViewCtr::changeDesignSetting()
 {
-    readDesignColours();
-    m_idTableView->viewport()->update();
+    m_colours.read();
+    m_controls.idTableView->viewport()->update();
 }
 
 void RateListViewCtr::resizeEvent(QResizeEvent *event)
 {
     NSBaseViewController::resizeEvent(event);
-    m_rootView->setGeometry(rect());
+    m_controls.rootView->setGeometry(rect());
 }
 
 // ---- Screen hooks ----
@@ -773,7 +733,7 @@ void RateListViewCtr::viewBecomeKey()
 void RateListViewCtr::viewResignKey()
 {
     m_isKeyView = false;
-    m_idTableView->viewport()->update();
+    m_controls.idTableView->viewport()->update();
 }
 
 void RateListViewCtr::viewWillClose()

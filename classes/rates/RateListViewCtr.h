@@ -53,6 +53,7 @@
 #include "core/settings/OrderListTableSettingModel.h"
 #include "mainwindow/api/NSBaseViewController.h"
 #include "rates/MainViewRateList.h"
+#include "rates/RateListCellColours.h"
 #include "ui/kit/RateFlashClock.h"
 #include "rates/RateListModel.h"
 #include "rates/RatePanelConfirmDialog.h"
@@ -122,10 +123,26 @@ public:
     RateFlashClock &flashClock() override { return m_flashClock; }
 
     // ---- Table ----
-    TableCustom *idTableView() const { return m_idTableView; }
-    TableCustom *idTableDragView() const { return m_idTableDragView; }
-    QFrame *dragView() const { return m_dragView; }
-    QPushButton *tableSettingButton() const { return m_tableSettingButton; }
+    // The screen's views, made at the set-up (all null before).
+    struct Controls
+    {
+        MainViewRateList *rootView = nullptr;
+        QWidget *contentView = nullptr;
+        TableCustom *idTableView = nullptr;
+        TableCustom *idTableDragView = nullptr; // the dragged row's table
+        QFrame *dragView = nullptr;
+        QPushButton *tableSettingButton = nullptr;
+        QMenu *screenMenu = nullptr; // the corner button's
+        QAction *itemShowCurrPair = nullptr;
+        QMenu *subItemShowOrderType = nullptr;
+        QMenu *subIemLotMode = nullptr;
+        QAction *mnItemShowLot = nullptr;
+        QAction *mnItemHideLot = nullptr;
+        QAction *mnItemSelectColumns = nullptr;
+        QAction *mnItemCommentChartList = nullptr;
+    };
+    const Controls &controls() const { return m_controls; }
+    TableCustom *idTableView() const { return m_controls.idTableView; }
     RowModel *rowModel() const;
     // The look of one cell (the table's willDisplayCell).
     void willDisplayCell(TableCustom *table, CustomTextFieldCell *cell, int column, int row, QColor &background,
@@ -205,12 +222,7 @@ public:
     qint64 movedIntoRowIndex() const { return m_movedIntoRowIndex; }
 
     // ---- Menus ----
-    QMenu *screenMenu() const { return m_screenMenu; }
     QAction *orderMethodItem(qint16 code) const { return m_dictMIOrder.value(code); }
-    QAction *mnItemShowLot() const { return m_mnItemShowLot; }
-    QAction *mnItemHideLot() const { return m_mnItemHideLot; }
-    QAction *itemShowCurrPair() const { return m_itemShowCurrPair; }
-    QAction *mnItemSelectColumns() const { return m_mnItemSelectColumns; }
     void setToolTips();
     QString titleOfColumn(const QString &identifier) const { return m_titleDict.value(identifier); }
 
@@ -227,7 +239,6 @@ private:
     void buildMenus();
     void whenLoadWindowsDefault();
     void setStringForToolTipsAndTitle();
-    void readDesignColours();
     void applyHeaderTitles();
     // The lists of a mode: the binding's for the mode in force.
     const ColumnLayout &columnsOfMode(bool lotShown) const;
@@ -244,10 +255,6 @@ private:
     // The columns a flash colours: the bid, the ask and the change.
     static const QList<int> &flashingColumns();
     QWidget *parentWindowForDialogs() const;
-    // The theme's background of an even or odd row (read once a theme).
-    OptionalColor rowColour(bool even) const;
-    // readableTextColor, with its last answers kept.
-    QColor readableOn(const QColor &background, const QColor &preferred, const QColor &alternative) const;
 
     // Rows: the shown ones, the ones they replaced, the shown pairs.
     QList<Row> m_dataList;
@@ -261,35 +268,17 @@ private:
     bool m_collectFlashRedraws = false;
     std::vector<char> m_flashRowsToRedraw;
 
-    MainViewRateList *m_rootView = nullptr;
-    QWidget *m_contentView = nullptr;
-    TableCustom *m_idTableView = nullptr;
-    TableCustom *m_idTableDragView = nullptr;
-    QFrame *m_dragView = nullptr;
-    QPushButton *m_tableSettingButton = nullptr;
     RateListTableModel *m_model = nullptr;
     RateListTableModel *m_dragModel = nullptr;
     CustomTextFieldCell *m_cell = nullptr;
     CustomTextFieldCell *m_dragCell = nullptr;
     RateFlashClock m_flashClock;
 
-    QMenu *m_screenMenu = nullptr;
-    QAction *m_itemShowCurrPair = nullptr;
-    QMenu *m_subItemShowOrderType = nullptr;
-    QMenu *m_subIemLotMode = nullptr;
-    QAction *m_mnItemShowLot = nullptr;
-    QAction *m_mnItemHideLot = nullptr;
-    QAction *m_mnItemSelectColumns = nullptr;
-    QAction *m_mnItemCommentChartList = nullptr;
+    Controls m_controls;
     QMap<qint16, QAction *> m_dictMIOrder;
     QPointer<QMenu> m_contextMenu;
 
-    QColor m_cachedColorRedUp;
-    QColor m_cachedColorBlueDown;
-    QColor m_cachedFontColorUp;
-    QColor m_cachedFontColorDown;
-    QColor m_commonTextColor;
-    QColor m_pairTextColor;
+    RateListCellColours m_colours;
     Row m_lastModelRightClick;
     bool m_isKeyView = false;
     ValidateIntFrom0To999999999 *m_intFrom0To999999999Formatter = nullptr;
@@ -306,21 +295,4 @@ private:
     // Context-menu texts.
     QStringList m_contextTitles;
     QStringList m_contextToolTips;
-
-    // The theme's row colours (see rowColour) and the last readable text
-    // colours (see readableOn).
-    struct RowColours
-    {
-        quint64 generation = 0;
-        bool made = false;
-        OptionalColor even;
-        OptionalColor odd;
-    };
-    mutable RowColours m_rowColours;
-    struct ReadableText
-    {
-        QColor background, preferred, alternative, result;
-    };
-    mutable std::array<ReadableText, 8> m_readable;
-    mutable int m_nextReadable = 0;
 };

@@ -64,8 +64,8 @@ constexpr int kTextRoom = 6 + 4;
 
 double RateListViewCtr::contentWidth(const QString &identifier) const
 {
-    const QFontMetrics title(m_idTableView->horizontalHeader()->font());
-    const QFontMetrics cell(m_idTableView->font());
+    const QFontMetrics title(m_controls.idTableView->horizontalHeader()->font());
+    const QFontMetrics cell(m_controls.idTableView->font());
     int width = title.horizontalAdvance(m_titleDict.value(identifier)) + kTitleRoom;
     QStringList texts{widestText(identifier)};
     if (identifier == kCurrPair) {
@@ -102,7 +102,7 @@ QStringList RateListViewCtr::visibleColumnIdentifiers() const
 
 bool RateListViewCtr::isLotModeShown() const
 {
-    return m_mnItemShowLot->isChecked();
+    return m_controls.mnItemShowLot->isChecked();
 }
 
 const ColumnLayout &RateListViewCtr::columnsOfMode(bool lotShown) const
@@ -145,8 +145,8 @@ void RateListViewCtr::switchLotMode(bool lotShown, QObject *sender)
 {
     const QHash<QString, int> widths = m_columns->visibleWidths();
     const bool switching = lotShown != isLotModeShown();
-    m_mnItemShowLot->setChecked(lotShown);
-    m_mnItemHideLot->setChecked(!lotShown);
+    m_controls.mnItemShowLot->setChecked(lotShown);
+    m_controls.mnItemHideLot->setChecked(!lotShown);
     if (switching)
         m_columns->setLayout(std::exchange(m_otherModeColumns, m_columns->layout()));
     else
@@ -170,7 +170,7 @@ void RateListViewCtr::fitColumnWidth(const QHash<QString, int> &widths)
 {
     // Columns both modes show keep the width the user last gave them; the
     // lot and unit columns keep their mode's; the others fit their texts.
-    QHeaderView *header = m_idTableView->horizontalHeader();
+    QHeaderView *header = m_controls.idTableView->horizontalHeader();
     for (const QString &id : visibleColumnIdentifiers()) {
         const int logical = m_columns->logicalIndexOf(id);
         if (widths.contains(id))
@@ -205,15 +205,15 @@ void RateListViewCtr::finishSetVisibleCurrPairs(const ColumnSettingList &visible
     m_columns->setLayout(next);
     if (unchanged)
         return;
-    updateTableScrollers(m_idTableView);
+    updateTableScrollers(m_controls.idTableView);
     changeFontSize();
     refreshUI();
 }
 
 void RateListViewCtr::setTitle()
 {
-    m_itemShowCurrPair->setText(localizedString(QStringLiteral("Rate_BtnMenu_Show_CurrPair")));
-    m_subItemShowOrderType->setTitle(localizedString(QStringLiteral("Rate_BtnMenu_OrderType")));
+    m_controls.itemShowCurrPair->setText(localizedString(QStringLiteral("Rate_BtnMenu_Show_CurrPair")));
+    m_controls.subItemShowOrderType->setTitle(localizedString(QStringLiteral("Rate_BtnMenu_OrderType")));
     m_dictMIOrder.value(RateOrderMethod::QuickOrder)->setText(localizedString(QStringLiteral("Rate_QuickOrder")));
     m_dictMIOrder.value(RateOrderMethod::NormalOrder)->setText(localizedString(QStringLiteral("Rate_NormalOrder")));
     m_dictMIOrder.value(RateOrderMethod::StreamingOrder)
@@ -222,11 +222,11 @@ void RateListViewCtr::setTitle()
         ->setText(localizedString(QStringLiteral("Rate_OneClick_Order")));
     for (qint16 code = RateOrderMethod::OneClickLimit; code <= RateOrderMethod::OneClickLimitTrail; ++code)
         m_dictMIOrder.value(code)->setText(localizedString(RateOrderMethod::titleKey(code)));
-    m_subIemLotMode->setTitle(localizedString(QStringLiteral("Rate_BtnMenu_Lot_Mode")));
-    m_mnItemHideLot->setText(localizedString(QStringLiteral("Rate_Btn_MenuI_NoLot")));
-    m_mnItemShowLot->setText(localizedString(QStringLiteral("Rate_Btn_MenuI_Lot")));
-    m_mnItemSelectColumns->setText(localizedString(QStringLiteral("TSS_Title")));
-    m_mnItemCommentChartList->setText(localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
+    m_controls.subIemLotMode->setTitle(localizedString(QStringLiteral("Rate_BtnMenu_Lot_Mode")));
+    m_controls.mnItemHideLot->setText(localizedString(QStringLiteral("Rate_Btn_MenuI_NoLot")));
+    m_controls.mnItemShowLot->setText(localizedString(QStringLiteral("Rate_Btn_MenuI_Lot")));
+    m_controls.mnItemSelectColumns->setText(localizedString(QStringLiteral("TSS_Title")));
+    m_controls.mnItemCommentChartList->setText(localizedString(QStringLiteral("CMW_COMMENT_ALERT_LIST_MENU")));
     applyHeaderTitles();
 }
 
@@ -250,8 +250,8 @@ void RateListViewCtr::loadSetting()
     }
     // The window layout's columns, all shown, with the lot column: the
     // defaults of a mode without a saved list.
-    m_mnItemShowLot->setChecked(true);
-    m_mnItemHideLot->setChecked(false);
+    m_controls.mnItemShowLot->setChecked(true);
+    m_controls.mnItemHideLot->setChecked(false);
     m_columns->setLayout(m_columns->allColumnsLayout());
     if (!saved) {
         setStateMenuAndTitle();

@@ -20,13 +20,13 @@ bool RateListViewCtr::myCurrencyPairSettingContainsSymbolText(const QString &sym
 void RateListViewCtr::setColumnDisplayForDragView()
 {
     // The drag row shows the list's columns in their order and widths.
-    const int width = m_columns->copyTo(m_idTableDragView->horizontalHeader());
+    const int width = m_columns->copyTo(m_controls.idTableDragView->horizontalHeader());
     const int height = tableRowHeight();
-    m_idTableDragView->verticalHeader()->setDefaultSectionSize(height);
-    m_dragView->resize(width, height);
-    m_idTableDragView->setGeometry(0, 0, width, height);
+    m_controls.idTableDragView->verticalHeader()->setDefaultSectionSize(height);
+    m_controls.dragView->resize(width, height);
+    m_controls.idTableDragView->setGeometry(0, 0, width, height);
     if (m_draggedTextStepperView)
-        m_draggedTextStepperView->setVisible(!m_mnItemHideLot->isChecked());
+        m_draggedTextStepperView->setVisible(!m_controls.mnItemHideLot->isChecked());
 }
 
 void RateListViewCtr::onMouseDownInRow(int row, const QPoint &windowPoint)
@@ -40,13 +40,13 @@ void RateListViewCtr::onMouseDownInRow(int row, const QPoint &windowPoint)
     m_dragModel->setRows(QList<Row>{m_dataList.at(row)});
     if (TextStepperViewForOrderSetting *stepper = stepperAt(row)) {
         const QModelIndex lot = m_dragModel->index(0, int(columnIdentifiers().indexOf(QStringLiteral("lot"))));
-        if (m_idTableDragView->indexWidget(lot) != m_draggedTextStepperView) {
+        if (m_controls.idTableDragView->indexWidget(lot) != m_draggedTextStepperView) {
             // A drag of another row took the previous row out of the drag
             // table, and the table deletes the stepper it held with it: the
             // new row gets a stepper of its own.
             if (!m_draggedTextStepperView || m_draggedTextStepperView->parent())
                 m_draggedTextStepperView = newDraggedStepper();
-            m_idTableDragView->setIndexWidget(lot, m_draggedTextStepperView);
+            m_controls.idTableDragView->setIndexWidget(lot, m_draggedTextStepperView);
         }
         m_draggedTextStepperView->setValue(stepper->value());
     }
@@ -57,23 +57,23 @@ void RateListViewCtr::onMouseDragged(const QMouseEvent &event)
     if (m_draggedRowIndex < 0)
         return;
     const QPoint viewportPoint = event.position().toPoint();
-    const QPoint inContent = m_idTableView->viewport()->mapTo(m_contentView, viewportPoint);
-    if (m_dragView->isHidden()) {
-        m_dragView->show();
-        m_dragView->raise();
-        m_idTableDragView->viewport()->update();
+    const QPoint inContent = m_controls.idTableView->viewport()->mapTo(m_controls.contentView, viewportPoint);
+    if (m_controls.dragView->isHidden()) {
+        m_controls.dragView->show();
+        m_controls.dragView->raise();
+        m_controls.idTableDragView->viewport()->update();
     }
-    m_dragView->move(inContent.x(), inContent.y() - m_dragView->height());
-    const int under = m_idTableView->rowAtPoint(viewportPoint);
+    m_controls.dragView->move(inContent.x(), inContent.y() - m_controls.dragView->height());
+    const int under = m_controls.idTableView->rowAtPoint(viewportPoint);
     if (under != m_movedIntoRowIndex) {
         m_movedIntoRowIndex = under;
-        m_idTableView->viewport()->update();
+        m_controls.idTableView->viewport()->update();
     }
     const QPoint global = event.globalPosition().toPoint();
-    const QPoint topLeft(global.x(), global.y() - m_dragView->height());
+    const QPoint topLeft(global.x(), global.y() - m_controls.dragView->height());
     RatePairDrag &drag = RatePairDrag::dragWindowFor(RatePairDrag::RateList);
     if (!drag.isVisible())
-        drag.show(m_dragView->grab(), window(), topLeft);
+        drag.show(m_controls.dragView->grab(), window(), topLeft);
     drag.moveTo(topLeft);
 }
 
@@ -81,8 +81,8 @@ void RateListViewCtr::endDrag()
 {
     m_draggedRowIndex = -1;
     m_movedIntoRowIndex = -1;
-    m_dragView->hide();
-    m_idTableView->viewport()->update();
+    m_controls.dragView->hide();
+    m_controls.idTableView->viewport()->update();
 }
 
 void RateListViewCtr::onMouseUpInRow(int row, const QPoint &windowPoint)

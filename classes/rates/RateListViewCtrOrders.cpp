@@ -138,9 +138,9 @@ RateOrderMethod::PriceClick RateListViewCtr::priceClickAt(int row, int column) c
 void RateListViewCtr::openOrderScreen(const QMouseEvent &event)
 {
     const QPoint p = event.position().toPoint();
-    const int row = m_idTableView->rowAtPoint(p);
-    const int column = m_idTableView->columnAtPoint(p);
-    if (row < 0 || row >= m_dataList.size() || !m_idTableView->isPriceColumn(column))
+    const int row = m_controls.idTableView->rowAtPoint(p);
+    const int column = m_controls.idTableView->columnAtPoint(p);
+    if (row < 0 || row >= m_dataList.size() || !m_controls.idTableView->isPriceColumn(column))
         return;
     const RateOrderMethod::PriceClick click = priceClickAt(row, column);
     const qint16 code = getOrderMethodFromMenu();
@@ -177,12 +177,12 @@ void RateListViewCtr::openOrder(const OpenOrderParam &param)
 QMenu *RateListViewCtr::showContextMenu(const QMouseEvent &event)
 {
     const QPoint p = event.position().toPoint();
-    const int row = m_idTableView->rowAtPoint(p);
-    const int column = m_idTableView->columnAtPoint(p);
+    const int row = m_controls.idTableView->rowAtPoint(p);
+    const int column = m_controls.idTableView->columnAtPoint(p);
     if (row < 0 || row >= m_dataList.size())
         return nullptr;
     m_lastModelRightClick = m_dataList.at(row);
-    if (!m_idTableView->isPriceColumn(column))
+    if (!m_controls.idTableView->isPriceColumn(column))
         return nullptr;
     if (m_contextMenu)
         m_contextMenu->deleteLater();
@@ -221,9 +221,9 @@ QMenu *RateListViewCtr::showContextMenu(const QMouseEvent &event)
 
 void RateListViewCtr::buildNormalOrder(int condition)
 {
-    const int row = m_idTableView->mouseOverRow();
-    const int column = m_idTableView->mouseOverCol();
-    if (row < 0 || row >= m_dataList.size() || !m_idTableView->isPriceColumn(column))
+    const int row = m_controls.idTableView->mouseOverRow();
+    const int column = m_controls.idTableView->mouseOverCol();
+    if (row < 0 || row >= m_dataList.size() || !m_controls.idTableView->isPriceColumn(column))
         return;
     const RateOrderMethod::PriceClick click = priceClickAt(row, column);
     openOrder(RateOrderMethod::orderParamWithCondition(condition, click.side, click.currencyPair, click.lot));
@@ -233,7 +233,7 @@ void RateListViewCtr::addAlert()
 {
     if (!m_lastModelRightClick)
         return;
-    const QString id = columnIdentifiers().value(m_idTableView->mouseOverCol());
+    const QString id = columnIdentifiers().value(m_controls.idTableView->mouseOverCol());
     const bool bid = id == QStringLiteral("bidRate");
     if (!bid && id != QStringLiteral("askRate"))
         return;

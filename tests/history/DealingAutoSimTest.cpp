@@ -188,18 +188,18 @@ TEST_F(DealingAutoSimTest, ABusyServiceIsAskedAgainLessOftenUntilTheScreenCloses
     session.fault(kContracts, QStringLiteral("result"), QStringLiteral("WRMA_INTERCEPTOR_0012"), 2);
     auto screen = open();
     ASSERT_TRUE(testsupport::waitFor([&] { return screen->resultsShown() == 1; }));
-    EXPECT_FALSE(screen->lblRequestHistoryError()->isHidden());
+    EXPECT_FALSE(screen->controls().lblRequestHistoryError->isHidden());
     EXPECT_TRUE(screen->isRetryPending());
     EXPECT_EQ(screen->retriesAfterBusy(), 1);
     // After 1.5 s the second try, busy again; the line stays; 3 s to the next.
     ASSERT_TRUE(testsupport::waitFor([&] { return screen->resultsShown() == 2; }));
     EXPECT_EQ(screen->retriesAfterBusy(), 2);
-    EXPECT_FALSE(screen->lblRequestHistoryError()->isHidden());
+    EXPECT_FALSE(screen->controls().lblRequestHistoryError->isHidden());
     EXPECT_TRUE(screen->isRetryPending());
     EXPECT_TRUE(boxes.boxes().isEmpty());
     // The third try goes through.
     ASSERT_TRUE(testsupport::waitFor([&] { return screen->resultsShown() == 3; }));
-    EXPECT_TRUE(screen->lblRequestHistoryError()->isHidden());
+    EXPECT_TRUE(screen->controls().lblRequestHistoryError->isHidden());
     EXPECT_FALSE(screen->isRetryPending());
     EXPECT_EQ(screen->retriesAfterBusy(), 0);
 

@@ -106,7 +106,7 @@ protected:
         EXPECT_GT(screen.contentTable()->rowCount(), 0);
         EXPECT_EQ(testsupport::describeClippedTexts(testsupport::clippedTexts(&screen)), QString());
         // "Caption:text" in Japanese, "Caption: text" in English.
-        const QString line = screen.lblDuration()->text();
+        const QString line = screen.controls().lblDuration->text();
         const qsizetype colon = line.indexOf(u':');
         ASSERT_GT(colon, 0) << qPrintable(line);
         EXPECT_EQ(line.at(colon + 1) == u' ', language == 1) << qPrintable(line);

@@ -142,14 +142,14 @@ TEST_F(HistoryScreensSimTest, OrderHistoryAsksForItsConditionAndPagesAndSortsOnT
     const qint64 total = leadingInt64(screen->totalCountFromServer());
     ASSERT_GT(total, 200);
     ASSERT_LE(total, 300);
-    EXPECT_EQ(screen->popupQuantity()->count(), 3);
+    EXPECT_EQ(screen->controls().popupQuantity->count(), 3);
     EXPECT_EQ(screen->contentTable()->rowCount(), 100);
-    EXPECT_TRUE(screen->btnCSV()->isEnabled());
-    EXPECT_TRUE(screen->lblBeingSearch()->isHidden());
+    EXPECT_TRUE(screen->controls().btnCSV->isEnabled());
+    EXPECT_TRUE(screen->controls().lblBeingSearch->isHidden());
     EXPECT_EQ(screen->titleStr().left(localizedString(QStringLiteral("OHW_OrderHistory")).size()),
               localizedString(QStringLiteral("OHW_OrderHistory")));
 
-    screen->popupQuantity()->setCurrentIndex(2);
+    screen->controls().popupQuantity->setCurrentIndex(2);
     screen->popupQuantityAction(2);
     waitForResult(*screen, 2);
     EXPECT_EQ(screen->contentTable()->rowCount(), total - 200);
@@ -211,7 +211,7 @@ TEST_F(HistoryScreensSimTest, ADecidedConditionBecomesTheRequestFromTheFirstPage
     int shown = 1;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        screen->popupQuantity()->setCurrentIndex(1); // a later page, before the new condition
+        screen->controls().popupQuantity->setCurrentIndex(1); // a later page, before the new condition
         HistorySearchConditionInputDlgCtrl dialog;
         dialog.setDelegateSubWin(screen.get());
         dialog.prepareReSearch(HistorySearchConditionInputDlgCtrl::OrderReSearch, screen->historySearchModel());
@@ -241,11 +241,11 @@ TEST_F(HistoryScreensSimTest, AnEmptyResultHasOnePageOfNoneAndNoExport)
     condition->strTimeTo1 = QStringLiteral("2001.01.02.00.00.00");
     auto screen = open<DealingHistoryViewCtrl>(condition);
     EXPECT_EQ(screen->contentTable()->rowCount(), 0);
-    ASSERT_EQ(screen->popupQuantity()->count(), 1);
-    EXPECT_EQ(screen->popupQuantity()->itemText(0),
+    ASSERT_EQ(screen->controls().popupQuantity->count(), 1);
+    EXPECT_EQ(screen->controls().popupQuantity->itemText(0),
               QStringLiteral("0") + localizedString(QStringLiteral("OHW_Quantity")));
-    EXPECT_FALSE(screen->popupQuantity()->isEnabled());
-    EXPECT_FALSE(screen->btnCSV()->isEnabled());
+    EXPECT_FALSE(screen->controls().popupQuantity->isEnabled());
+    EXPECT_FALSE(screen->controls().btnCSV->isEnabled());
     EXPECT_TRUE(screen->contentTable()->isEnabled());
     for (int i = 0; i < screen->totalsBox()->count(); ++i)
         EXPECT_EQ(screen->totalsBox()->valueLabel(i)->text(), QStringLiteral("0"));
@@ -283,15 +283,15 @@ TEST_F(HistoryScreensSimTest, RefusalsShowABoxTheBusyLineOrNothing)
             EXPECT_EQ(boxes.boxes().at(0).title, localizedString(QStringLiteral("CM_DLG_WD_Error_Title")));
             EXPECT_EQ(boxes.boxes().at(0).message, QStringLiteral("The search was refused"));
         }
-        EXPECT_EQ(!screen->lblRequestHistoryError()->isHidden(), c.line);
-        EXPECT_EQ(screen->lblDateTimeNow()->isHidden(), c.line);
+        EXPECT_EQ(!screen->controls().lblRequestHistoryError->isHidden(), c.line);
+        EXPECT_EQ(screen->controls().lblDateTimeNow->isHidden(), c.line);
         EXPECT_EQ(screen->contentTable()->rowCount(), 0);
-        EXPECT_FALSE(screen->btnCSV()->isEnabled());
+        EXPECT_FALSE(screen->controls().btnCSV->isEnabled());
     }
     // The next search hides the line again.
     screen->btnUpdateAction();
     waitForResult(*screen, ++shown);
-    EXPECT_TRUE(screen->lblRequestHistoryError()->isHidden());
+    EXPECT_TRUE(screen->controls().lblRequestHistoryError->isHidden());
     EXPECT_GT(screen->contentTable()->rowCount(), 0);
 }
 
@@ -300,10 +300,10 @@ TEST_F(HistoryScreensSimTest, ANewerSearchSupersedesTheOneThatRuns)
     auto screen = open<OrderHistoryCtrl>();
     // The next search hangs at the service; the one after it does not.
     session.fault(kOrders, QStringLiteral("delay"), QString(), 1, 20000);
-    screen->popupQuantity()->setCurrentIndex(2);
+    screen->controls().popupQuantity->setCurrentIndex(2);
     screen->popupQuantityAction(2); // page 3, held at the service
     ASSERT_TRUE(testsupport::waitFor([&] { return session.countOf(kOrders) == 2; }));
-    screen->popupQuantity()->setCurrentIndex(1);
+    screen->controls().popupQuantity->setCurrentIndex(1);
     screen->popupQuantityAction(1); // page 2
     waitForResult(*screen, 2);
     EXPECT_EQ(screen->searchesStarted(), 3);
@@ -453,11 +453,11 @@ TEST_F(HistoryScreensSimTest, PrintingPutsTheListUnderItsCaptionsOnLandscapeA4)
     const QStringList captions = screen->printCaptionLines();
     ASSERT_EQ(captions.size(), 3);
     EXPECT_EQ(captions.at(0), screen->titleStr());
-    EXPECT_TRUE(captions.at(2).endsWith(screen->popupQuantity()->currentText()));
+    EXPECT_TRUE(captions.at(2).endsWith(screen->controls().popupQuantity->currentText()));
     QRectF capture;
     EXPECT_FALSE(screen->printImage(&capture).isNull());
     EXPECT_GT(capture.height(), screen->contentTable()->horizontalHeader()->height());
-    screen->gearMenuItem1()->trigger();
+    screen->controls().gearMenuItem1->trigger();
     EXPECT_EQ(orientation, QPageLayout::Landscape);
     EXPECT_EQ(size, QPageSize::A4);
     QFile f(pdf);

@@ -96,7 +96,7 @@ TEST_F(CsvExportTest, EveryPositionIsALineWithTheYenRateByItsRules)
     const QString side1 = textOrEmpty(sideText(QStringLiteral("1")));
     const QString side2 = textOrEmpty(sideText(QStringLiteral("2")));
     // Filters set: the file holds every position all the same.
-    list.sellBuyPopUpButton()->setCurrentIndex(1);
+    list.controls().sellBuyPopUpButton->setCurrentIndex(1);
     list.filterChanged();
     const QString text = QString::fromUtf8(written(QStringLiteral("p.csv"), TextEncoding::UTF8StringEncoding));
     QStringList lines = text.split(u'\n');

@@ -87,21 +87,21 @@ TEST_F(PositionListTest, EveryCloseTypeOpensTheSettlementWindowWithThatType)
     // the settle button (0).
     for (int type = 1; type <= 12; ++type) {
         settlement.calls.clear();
-        list.closeOrderMenu()->actions().at(type - 1)->trigger();
-        list.mainMenu()->actions().at(type - 1)->trigger();
+        list.controls().closeOrderMenu->actions().at(type - 1)->trigger();
+        list.controls().mainMenu->actions().at(type - 1)->trigger();
         EXPECT_EQ(settlement.calls,
                   (QStringList{QStringLiteral("close %1 2").arg(type), QStringLiteral("close %1 2").arg(type)}))
             << "close type " << type;
     }
     settlement.calls.clear();
-    list.closeOrderButton()->click();
+    list.controls().closeOrderButton->click();
     list.doubleClickTableView(0);
     EXPECT_EQ(settlement.calls, (QStringList{"close 0 2", "close 0 2"}));
     // Package settlement of one position with each type, from the list.
     for (int type = 1; type <= 12; ++type) {
         settlement.calls.clear();
-        list.packageCloseOrderMenu()->actions().at(type - 1)->trigger();
-        list.subMenu()->actions().at(type - 1)->trigger();
+        list.controls().packageCloseOrderMenu->actions().at(type - 1)->trigger();
+        list.controls().subMenu->actions().at(type - 1)->trigger();
         EXPECT_EQ(settlement.calls,
                   (QStringList{QStringLiteral("package 1 1 2 %1 norate list").arg(type),
                                QStringLiteral("package 1 1 2 %1 norate list").arg(type)}));
@@ -112,13 +112,13 @@ TEST_F(PositionListTest, SeveralPositionsSettleTogetherAndThePackageNeedsOnePair
 {
     const auto enabled = [&] {
         return QStringLiteral("close %1 package %2 lock %3 swap %4 market %5 others %6 packageItem %7")
-            .arg(list.closeOrderButton()->isEnabled())
-            .arg(list.packageCloseOrderButton()->isEnabled())
-            .arg(list.positionLockButton()->isEnabled())
-            .arg(list.swapPointTransferButton()->isEnabled())
-            .arg(list.closeOrderMenu()->actions().at(0)->isEnabled())
-            .arg(list.closeOrderMenu()->actions().at(1)->isEnabled())
-            .arg(list.mainMenu()->actions().last()->isEnabled());
+            .arg(list.controls().closeOrderButton->isEnabled())
+            .arg(list.controls().packageCloseOrderButton->isEnabled())
+            .arg(list.controls().positionLockButton->isEnabled())
+            .arg(list.controls().swapPointTransferButton->isEnabled())
+            .arg(list.controls().closeOrderMenu->actions().at(0)->isEnabled())
+            .arg(list.controls().closeOrderMenu->actions().at(1)->isEnabled())
+            .arg(list.controls().mainMenu->actions().last()->isEnabled());
     };
     select({});
     EXPECT_EQ(enabled(), QStringLiteral("close 0 package 0 lock 0 swap 0 market 0 others 0 packageItem 0"));
@@ -126,9 +126,9 @@ TEST_F(PositionListTest, SeveralPositionsSettleTogetherAndThePackageNeedsOnePair
     EXPECT_EQ(enabled(), QStringLiteral("close 1 package 1 lock 1 swap 1 market 1 others 0 packageItem 1"));
     EXPECT_TRUE(list.listTable()->checkboxAll()->isChecked());
     // Several positions: the settle-several window with all of them.
-    list.closeOrderButton()->click();
-    list.closeOrderMenu()->actions().at(0)->trigger(); // market: the only type offered, not passed on
-    list.packageCloseOrderButton()->click();
+    list.controls().closeOrderButton->click();
+    list.controls().closeOrderMenu->actions().at(0)->trigger(); // market: the only type offered, not passed on
+    list.controls().packageCloseOrderButton->click();
     EXPECT_EQ(settlement.calls, (QStringList{"several 2,1 1", "several 2,1 1", "package 1 1 2,1 0 norate list"}));
     select({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     EXPECT_EQ(enabled(), QStringLiteral("close 1 package 0 lock 1 swap 1 market 1 others 0 packageItem 0"));
@@ -146,19 +146,19 @@ TEST_F(PositionListTest, FiltersLeaveTheCsvButtonOnlyWithRowsAndTheFileHoldsEver
             out.append(row->positionId);
         return out;
     };
-    QComboBox *pairFilter = list.currencyPairPopUpButton();
-    QComboBox *sideFilter = list.sellBuyPopUpButton();
+    QComboBox *pairFilter = list.controls().currencyPairPopUpButton;
+    QComboBox *sideFilter = list.controls().sellBuyPopUpButton;
     pairFilter->setCurrentIndex(pairFilter->findText(QStringLiteral("USD/JPY")));
     sideFilter->setCurrentIndex(sideFilter->findText(textOrEmpty(sideText(QStringLiteral("2")))));
     list.filterChanged();
     EXPECT_EQ(ids(), QStringList{QStringLiteral("4")});
-    EXPECT_TRUE(list.csvOutPutButtonControl()->isEnabled());
+    EXPECT_TRUE(list.controls().csvOutPutButton->isEnabled());
     EXPECT_EQ(list.csvRows().size(), 5) << "the header and every position";
     pairFilter->setCurrentIndex(pairFilter->findText(QStringLiteral("EUR/USD")));
     sideFilter->setCurrentIndex(sideFilter->findText(textOrEmpty(sideText(QStringLiteral("1")))));
     list.filterChanged();
     EXPECT_TRUE(ids().isEmpty());
-    EXPECT_FALSE(list.csvOutPutButtonControl()->isEnabled());
+    EXPECT_FALSE(list.controls().csvOutPutButton->isEnabled());
     // The pair of the filter leaves: the filter shows every position again.
     sideFilter->setCurrentIndex(0);
     cache.setSoftArrPositionListForCalculating({pos("1", "1", "1")});
@@ -172,11 +172,11 @@ TEST_F(PositionListTest, OneClickColumnsAndLockControlsFollowTheOrderSettings)
     ListTableView *table = list.listTable();
     const auto columns = [&] {
         return QStringLiteral("toggle %1 close %2 reverse %3 lock %4 swap %5")
-            .arg(!list.hidedButtonControl()->isHidden())
+            .arg(!list.controls().hidedButton->isHidden())
             .arg(!table->isLeftColumnHidden(PositionListCtrl::kButtonColumn))
             .arg(!table->isLeftColumnHidden(PositionListCtrl::kButtonColumnOneClickDotenOrder))
-            .arg(!list.positionLockButton()->isHidden())
-            .arg(!list.swapPointTransferButton()->isHidden());
+            .arg(!list.controls().positionLockButton->isHidden())
+            .arg(!list.controls().swapPointTransferButton->isHidden());
     };
     // Loaded: the columns hidden until the toggle shows them.
     EXPECT_EQ(columns(), QStringLiteral("toggle 1 close 0 reverse 0 lock 1 swap 1"));

@@ -402,8 +402,8 @@ TEST_F(PositionsSimTest, APositionSettledAtMarketThroughItsSettlementWindowLeave
     // The EUR/USD sell position selected, "market" from the settle pull-down.
     positions.listTable()->selectRows({rowOf(positions, "9", "2")});
     positions.setButtonAndMenuState();
-    ASSERT_TRUE(positions.closeOrderPopUp()->isEnabled());
-    positions.closeOrderMenu()->actions().at(0)->trigger();
+    ASSERT_TRUE(positions.controls().closeOrderPopUpButton->isEnabled());
+    positions.controls().closeOrderMenu->actions().at(0)->trigger();
     QPointer<CloseOrderDlgCtrl> window = CloseOrderDlgCtrl::current();
     ASSERT_TRUE(window && window->isVisible());
 

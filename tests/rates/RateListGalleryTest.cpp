@@ -118,9 +118,9 @@ TEST(RateListGallery, EveryTitleAndTextFitsInBothLanguagesAndThemes)
             // is wide: the header's sections are what fits, the rest is room.
             EXPECT_LT(list.idTableView()->horizontalHeader()->length(), list.width());
             // Without the lot column as well.
-            list.hideLotColumn(list.mnItemHideLot());
+            list.hideLotColumn(list.controls().mnItemHideLot);
             EXPECT_EQ(cutTexts(list), QStringList());
-            list.showLotColumn(list.mnItemShowLot());
+            list.showLotColumn(list.controls().mnItemShowLot);
             QCoreApplication::processEvents();
             const QString name = QStringLiteral("%1/rate-list-%2-%3.png")
                                      .arg(folder, theme == 0 ? QStringLiteral("blue") : QStringLiteral("white"),

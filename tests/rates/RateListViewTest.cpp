@@ -924,13 +924,13 @@ TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachMo
     EXPECT_EQ(list.visibleColumnIdentifiers(), all);
     QHeaderView *header = list.idTableView()->horizontalHeader();
     header->resizeSection(column("bidRate"), 90);
-    list.hideLotColumn(list.mnItemHideLot());
+    list.hideLotColumn(list.controls().mnItemHideLot);
     QStringList noLot = all;
     noLot.removeAll(QStringLiteral("lot"));
     noLot.removeAll(QStringLiteral("strUnit"));
     EXPECT_EQ(list.visibleColumnIdentifiers(), noLot);
     EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
-    EXPECT_TRUE(list.mnItemHideLot()->isChecked());
+    EXPECT_TRUE(list.controls().mnItemHideLot->isChecked());
     EXPECT_FALSE(list.stepperAt(0)->isVisible());
 
     // The chooser's answer changes the mode in force only.
@@ -942,7 +942,7 @@ TEST_F(RateListViewTest, SwitchingTheLotModeCarriesTheCommonWidthsAndKeepsEachMo
     EXPECT_EQ(idsOf(list.arrayHideColumnModeNoLot()), QStringList{QStringLiteral("strTimeCal")});
     EXPECT_TRUE(list.arrayHideColumnModeLot().isEmpty());
 
-    list.showLotColumn(list.mnItemShowLot());
+    list.showLotColumn(list.controls().mnItemShowLot);
     EXPECT_EQ(list.visibleColumnIdentifiers(), all);
     EXPECT_EQ(header->sectionSize(column("bidRate")), 90);
     // A column the no-lot mode did not show gets the fitting width: its
@@ -955,7 +955,7 @@ TEST_F(RateListViewTest, TheSavedSettingRestoresColumnsModeMethodAndPairs)
 {
     RateListViewCtr &list = open();
     list.idTableView()->horizontalHeader()->resizeSection(column("askRate"), 101);
-    list.hideLotColumn(list.mnItemHideLot());
+    list.hideLotColumn(list.controls().mnItemHideLot);
     list.buttonPressed(RatePanelConfirmDialog::kYesButtonTag, RateOrderMethod::OneClickStopLoss);
     PairRecords pairs = list.dataDisplay();
     std::swap(pairs[0], pairs[3]);
@@ -1011,14 +1011,14 @@ TEST_F(RateListViewTest, DraggingARowToAnotherRowMovesThePairThere)
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     EXPECT_EQ(list.movedIntoRowIndex(), 2);
-    EXPECT_FALSE(list.dragView()->isHidden());
+    EXPECT_FALSE(list.controls().dragView->isHidden());
     // The row under the drag draws in the select colour, without change colours.
     EXPECT_NE(lookOf(2, QStringLiteral("bidRate")).background, *ColorDataBases::colorRowOddEvenList(true));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, cellCenter(2, QStringLiteral("openPrice")));
     EXPECT_EQ(codesOf(list.dataDisplay()), (QStringList{"EURJPY", "GBPJPY", "USDJPY", "AUDJPY"}));
     EXPECT_EQ(list.dataList().at(2)->symbolCode, QStringLiteral("USDJPY"));
     EXPECT_EQ(list.draggedRowIndex(), -1);
-    EXPECT_TRUE(list.dragView()->isHidden());
+    EXPECT_TRUE(list.controls().dragView->isHidden());
     EXPECT_FALSE(RatePairDrag::dragWindowFor(RatePairDrag::RateList).isVisible());
     EXPECT_TRUE(requests.drops.isEmpty());
 
@@ -1068,7 +1068,7 @@ TEST_F(RateListViewTest, EachDraggedRowShowsItsOwnLotInTheDragRow)
 {
     RateListViewCtr &list = open();
     QWidget *viewport = list.idTableView()->viewport();
-    TableCustom *dragTable = list.idTableDragView();
+    TableCustom *dragTable = list.controls().idTableDragView;
     const auto lotShown = [&] {
         const QModelIndex lot = dragTable->model()->index(0, column(QStringLiteral("lot")));
         auto *field = qobject_cast<TextStepperViewForOrderSetting *>(dragTable->indexWidget(lot));
