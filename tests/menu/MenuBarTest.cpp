@@ -259,6 +259,7 @@ TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
     const QList<Case> cases = {
         {612, 6123, "openQuickOrderLarge"},   {612, 6121, "openQuickOrder"},
         {612, 6122, "openQuickOrderHorizontal"}, {71, 711, "openPackageOrderScreen"},
+        {71, 712, "openRepeatTimeDesignatedScreen"},
         {544, 5441, "addChartWithTemplate"},  {544, 5442, "manageTemplates"},
         {577, 5770, "openHistorySearchScreen"},
     };
@@ -275,6 +276,4 @@ TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
         EXPECT_FALSE(action->isEnabled());
     }
     EXPECT_EQ(delegate.calls.size(), cases.size());
-    EXPECT_FALSE(menu->setMainWindowCommandAvailable(712, true)) << "the repeat order takes its page and pair";
-    EXPECT_FALSE(item(71, 712)->isEnabled());
 }
