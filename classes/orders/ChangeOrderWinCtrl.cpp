@@ -68,9 +68,8 @@ ChangeOrderWinCtrl *ChangeOrderWinCtrl::showOpenOrder(const std::shared_ptr<Open
                             [] { return new ChangeOrderWinCtrl(); });
 }
 
-ChangeOrderWinCtrl *ChangeOrderWinCtrl::openChangeWindow(const std::shared_ptr<OpenOrderParam> &param,
-                                                         QObject *target, bool contentChanged,
-                                                         WindowClass windowClass,
+ChangeOrderWinCtrl *ChangeOrderWinCtrl::openChangeWindow(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
+                                                         bool contentChanged, WindowClass windowClass,
                                                          const std::function<ChangeOrderWinCtrl *()> &make)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);

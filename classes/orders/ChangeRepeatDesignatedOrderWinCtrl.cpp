@@ -40,9 +40,8 @@ protected:
 
 } // namespace
 
-ChangeRepeatDesignatedOrderWinCtrl *
-ChangeRepeatDesignatedOrderWinCtrl::showOpenOrder(const std::shared_ptr<OpenOrderParam> &param, QObject *target,
-                                                  bool contentChanged)
+ChangeRepeatDesignatedOrderWinCtrl *ChangeRepeatDesignatedOrderWinCtrl::showOpenOrder(
+    const std::shared_ptr<OpenOrderParam> &param, QObject *target, bool contentChanged)
 {
     return static_cast<ChangeRepeatDesignatedOrderWinCtrl *>(
         openChangeWindow(param, target, contentChanged, WindowClass::ChangeRepeatDesignatedOrder,
@@ -54,8 +53,8 @@ bool ChangeRepeatDesignatedOrderWinCtrl::isDisplaying()
     return isDisplayingOfClass(WindowClass::ChangeRepeatDesignatedOrder);
 }
 
-QList<QPointer<ChangeRepeatDesignatedOrderWinCtrl>>
-ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController()
+QList<QPointer<ChangeRepeatDesignatedOrderWinCtrl>> ChangeRepeatDesignatedOrderWinCtrl::
+    getListOfOrderListWindowController()
 {
     QList<QPointer<ChangeRepeatDesignatedOrderWinCtrl>> out;
     for (const QPointer<ChangeOrderWinCtrl> &w : windowsOfClass(WindowClass::ChangeRepeatDesignatedOrder))
@@ -66,7 +65,7 @@ ChangeRepeatDesignatedOrderWinCtrl::getListOfOrderListWindowController()
 
 ChangeRepeatDesignatedOrderWinCtrl::ChangeRepeatDesignatedOrderWinCtrl()
     : ChangeOrderWinCtrl(
-          [](OrderWinCtrl &window) { return std::make_unique<ChangeRepeatDesignatedOrderPageHost>(window); })
+        [](OrderWinCtrl &window) { return std::make_unique<ChangeRepeatDesignatedOrderPageHost>(window); })
 {
     setObjectName(QStringLiteral("ChangeRepeatDesignatedOrderWinCtrl"));
 }

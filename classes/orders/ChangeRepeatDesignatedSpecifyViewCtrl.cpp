@@ -94,8 +94,8 @@ void ChangeRepeatDesignatedSpecifyViewCtrl::saveOrderParamSetting()
     // The change's own form of the record: no rate kind, an expiry by date
     // and time for a limit or stop, the repeat interval; the bid/ask
     // stop-loss offer is the new-order window's to keep.
-    const bool rateCondition = setting->executeCondition1 == kConditionLimit
-        || setting->executeCondition1 == kConditionStop;
+    const bool rateCondition =
+        setting->executeCondition1 == kConditionLimit || setting->executeCondition1 == kConditionStop;
     const auto fresh = OrderParamSetting::initWithDefaultValue();
     setting->radioRateType = fresh->radioRateType;
     setting->orderExpireType = rateCondition ? 6 : fresh->orderExpireType;

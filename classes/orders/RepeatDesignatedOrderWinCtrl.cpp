@@ -93,9 +93,8 @@ RepeatDesignatedOrderWinCtrl *RepeatDesignatedOrderWinCtrl::showOpenOrder(const 
     return w;
 }
 
-RepeatDesignatedOrderWinCtrl *
-RepeatDesignatedOrderWinCtrl::showOpenOrderWithSetting(const std::shared_ptr<OrderParamSetting> &setting,
-                                                       QObject *target)
+RepeatDesignatedOrderWinCtrl *RepeatDesignatedOrderWinCtrl::showOpenOrderWithSetting(
+    const std::shared_ptr<OrderParamSetting> &setting, QObject *target)
 {
     CVN_ASSERT(platform::isMainThread(), return nullptr);
     Q_UNUSED(target)
@@ -167,7 +166,8 @@ void RepeatDesignatedOrderWinCtrl::windowDidLoad()
     OrderWinCtrl::windowDidLoad();
     const Controls &ui = controls();
     ui.orderTypeContainerView->showOnlyTab(OrderTypePages::kTimeSpecify);
-    ui.orderTypeContainerView->labelTimeOrderType()->setText(localizedString(QStringLiteral("NW_repeatTimeDesignated")));
+    ui.orderTypeContainerView->labelTimeOrderType()->setText(
+        localizedString(QStringLiteral("NW_repeatTimeDesignated")));
     // No keep-open box: the window stays open after every order.
     ui.remainOrder->hide();
     ui.lblRemainOrder->hide();
@@ -219,6 +219,7 @@ void RepeatDesignatedOrderWinCtrl::actNotice()
 
 QString RepeatDesignatedOrderWinCtrl::orderAcceptedMessage() const
 {
-    return platform::format(QStringLiteral("%@%@%@"), localizedString(QStringLiteral("ORD_Confirm_message_not_normal_1")),
-                            QStringLiteral("\n"), localizedString(QStringLiteral("ORD_Confirm_message_not_normal_2")));
+    return platform::format(QStringLiteral("%@%@%@"),
+                            localizedString(QStringLiteral("ORD_Confirm_message_not_normal_1")), QStringLiteral("\n"),
+                            localizedString(QStringLiteral("ORD_Confirm_message_not_normal_2")));
 }

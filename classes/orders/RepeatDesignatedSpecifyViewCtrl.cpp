@@ -172,9 +172,9 @@ OrderConfirmDlgRows RepeatDesignatedSpecifyViewCtrl::returnOrderConfirmDlg()
         add(pair->lblLotNumberTitle()->text(), pair->tfLotNumber()->text());
     };
     const bool composite = box->isComposite();
-    const QString method = !composite                            ? text("OPE_TIME_Confirm")
+    const QString method = !composite         ? text("OPE_TIME_Confirm")
         : box->isLimitOn() && box->isStopOn() ? text("OPE_IFOCO_Confirm_IFOCO")
-                                                                 : text("OPE_IFDONE_Confirm_IFDONE");
+                                              : text("OPE_IFDONE_Confirm_IFDONE");
     add(text("ORD_Order_method"), method);
     add(text("ORD_Currency_pair"), pairTitle());
     if (composite) {
@@ -186,8 +186,9 @@ OrderConfirmDlgRows RepeatDesignatedSpecifyViewCtrl::returnOrderConfirmDlg()
         crossAndSize();
     }
     add(conditionBlock().label->text(), m_lblExecutionMarket->text());
-    add(lblCalendar()->text(), platform::format(QStringLiteral("%@%@ %@%@"), tfHour()->text(), text("ORD_Specify_hour"),
-                                                tfMinute()->text(), text("ORD_Specify_minute")));
+    add(lblCalendar()->text(),
+        platform::format(QStringLiteral("%@%@ %@%@"), tfHour()->text(), text("ORD_Specify_hour"), tfMinute()->text(),
+                         text("ORD_Specify_minute")));
     add(m_lblStartDate->text(), orderpage::confirmDateText(startDatePicker()->dateValue()));
     add(m_lblEndDate->text(), orderpage::confirmDateText(m_endDatePicker->dateValue()));
     box->appendConfirmRows(rows, side);

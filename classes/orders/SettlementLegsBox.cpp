@@ -505,8 +505,7 @@ void SettlementLegsBox::lockForChange(const InputMultiOrderDto &secondLoaded, bo
         disableField(m_trail.get(), {});
 }
 
-bool SettlementLegsBox::differsFrom(const InputMultiOrderDto &second, const InputMultiOrderDto &third,
-                                    int digits) const
+bool SettlementLegsBox::differsFrom(const InputMultiOrderDto &second, const InputMultiOrderDto &third, int digits) const
 {
     const bool limitOn = isLimitOn();
     const bool stopOn = isStopOn();

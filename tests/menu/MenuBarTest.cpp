@@ -257,10 +257,13 @@ TEST_F(MenuBarTest, ItemsOfTheMainWindowsOpenersGoToTheMainWindowOnceAvailable)
         const char *call;
     };
     const QList<Case> cases = {
-        {612, 6123, "openQuickOrderLarge"},   {612, 6121, "openQuickOrder"},
-        {612, 6122, "openQuickOrderHorizontal"}, {71, 711, "openPackageOrderScreen"},
+        {612, 6123, "openQuickOrderLarge"},
+        {612, 6121, "openQuickOrder"},
+        {612, 6122, "openQuickOrderHorizontal"},
+        {71, 711, "openPackageOrderScreen"},
         {71, 712, "openRepeatTimeDesignatedScreen"},
-        {544, 5441, "addChartWithTemplate"},  {544, 5442, "manageTemplates"},
+        {544, 5441, "addChartWithTemplate"},
+        {544, 5442, "manageTemplates"},
         {577, 5770, "openHistorySearchScreen"},
     };
     for (const Case &c : cases) {

@@ -53,12 +53,13 @@ protected:
                            {"repeatEndDate", dotted(end)}};
         if (!withLimit)
             return place(leg(first));
-        return place(leg(first), leg({{"orderSubId", "10"},
-                                      {"orderType", "2"},
-                                      {"side", "2"},
-                                      {"openClose", "2"},
-                                      {"orderExpireType", "3"},
-                                      {"pipSpread", "40"}}));
+        return place(leg(first),
+                     leg({{"orderSubId", "10"},
+                          {"orderType", "2"},
+                          {"side", "2"},
+                          {"openClose", "2"},
+                          {"orderExpireType", "3"},
+                          {"pipSpread", "40"}}));
     }
 
     // The change window of the order, opened as the order list opens it.
@@ -116,7 +117,7 @@ TEST_F(ChangeRepeatOrderSimTest, ARepeatOrderOpensWithItsLegsAndWhatMayNotChange
              box->tfStoploss(), box->tfTrail()})
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     for (QWidget *open : std::initializer_list<QWidget *>{panel->startDatePicker(), panel->endDatePicker(),
-                                                           panel->tfHour(), panel->tfMinute(), box->tfLimit()})
+                                                          panel->tfHour(), panel->tfMinute(), box->tfLimit()})
         EXPECT_TRUE(open->isEnabled());
     EXPECT_FALSE(w->controls().remainOrder->isChecked());
     EXPECT_FALSE(w->controls().remainOrder->isEnabled());
@@ -157,24 +158,17 @@ TEST_F(ChangeRepeatOrderSimTest, EachEditAloneGoesOutAsTheThreeChangeRecords)
     const QList<RepeatEdit> edits = {
         {"the start date",
          [&](ChangeRepeatDesignatedSpecifyViewCtrl &p) { p.startDatePicker()->setDateValue(start.addDays(1)); },
-         with(first, {{"orderExpireDate", dotted(start.addDays(1))}}),
-         second},
+         with(first, {{"orderExpireDate", dotted(start.addDays(1))}}), second},
         {"the end date",
          [&](ChangeRepeatDesignatedSpecifyViewCtrl &p) { p.endDatePicker()->setDateValue(end.addDays(-3)); },
-         with(first, {{"repeatEndDate", dotted(end.addDays(-3))}}),
-         second},
-        {"the hour",
-         [](ChangeRepeatDesignatedSpecifyViewCtrl &p) { typeInto(p.tfHour(), QStringLiteral("10")); },
-         with(first, {{"orderExpireTime", "10.5"}}),
-         second},
-        {"the minute",
-         [](ChangeRepeatDesignatedSpecifyViewCtrl &p) { typeInto(p.tfMinute(), QStringLiteral("45")); },
-         with(first, {{"orderExpireTime", "9.45"}}),
-         second},
+         with(first, {{"repeatEndDate", dotted(end.addDays(-3))}}), second},
+        {"the hour", [](ChangeRepeatDesignatedSpecifyViewCtrl &p) { typeInto(p.tfHour(), QStringLiteral("10")); },
+         with(first, {{"orderExpireTime", "10.5"}}), second},
+        {"the minute", [](ChangeRepeatDesignatedSpecifyViewCtrl &p) { typeInto(p.tfMinute(), QStringLiteral("45")); },
+         with(first, {{"orderExpireTime", "9.45"}}), second},
         {"the limit's pips",
          [](ChangeRepeatDesignatedSpecifyViewCtrl &p) { typeInto(p.settlementBox()->tfLimit(), QStringLiteral("55")); },
-         first,
-         with(second, {{"pipSpread", "55"}})},
+         first, with(second, {{"pipSpread", "55"}})},
     };
     acceptWithoutPerforming();
     for (const RepeatEdit &e : edits) {

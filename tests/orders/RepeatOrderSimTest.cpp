@@ -28,13 +28,13 @@ QString text(const char *key)
     return localizedString(QString::fromLatin1(key));
 }
 
-const QStringList kFirstLegKeys{"orderSubId",      "symbolCode",      "orderQty",      "orderType",
-                                "side",            "openClose",       "orderExpireType", "orderExpireDate",
-                                "orderExpireTime", "price",           "triggerPrice",  "straddle",
-                                "adjPrice",        "repeatInterval",  "repeatEndDate"};
-const QStringList kFollowOnKeys{"orderSubId",      "symbolCode",      "orderQty", "orderType",    "side",
-                                "openClose",       "orderExpireType", "orderExpireDate", "orderExpireTime",
-                                "price",           "triggerPrice",    "straddle", "adjPrice",     "pipSpread"};
+const QStringList kFirstLegKeys{
+    "orderSubId",   "symbolCode",      "orderQty",        "orderType",       "side",
+    "openClose",    "orderExpireType", "orderExpireDate", "orderExpireTime", "price",
+    "triggerPrice", "straddle",        "adjPrice",        "repeatInterval",  "repeatEndDate"};
+const QStringList kFollowOnKeys{"orderSubId",   "symbolCode",      "orderQty",        "orderType",       "side",
+                                "openClose",    "orderExpireType", "orderExpireDate", "orderExpireTime", "price",
+                                "triggerPrice", "straddle",        "adjPrice",        "pipSpread"};
 
 // The named keys of the leg with their texts, the others of the list empty.
 void expectLeg(const QJsonObject &leg, const QStringList &keys, const Fields &named, const char *which)
@@ -45,8 +45,7 @@ void expectLeg(const QJsonObject &leg, const QStringList &keys, const Fields &na
 }
 
 class RepeatOrderWindowSimTest : public RepeatOrderSimTest<RepeatOrderWindowSimTest>
-{
-};
+{};
 
 // One input, the request it makes.
 struct LegCase
@@ -62,10 +61,10 @@ TEST_F(RepeatOrderWindowSimTest, TheInputGoesOutAsTheLegsOfEachLayout)
     const RepeatInput base;
     const QString start = dotted(*base.start);
     const QString end = dotted(*base.end);
-    const Fields first{{"symbolCode", kUsdJpyCode}, {"orderQty", "2"},         {"orderType", "10"},
-                       {"side", "1"},               {"openClose", "1"},        {"straddle", "1"},
-                       {"orderExpireDate", start},  {"orderExpireTime", "9.5"}, {"repeatInterval", "1"},
-                       {"repeatEndDate", end}};
+    const Fields first{
+        {"symbolCode", kUsdJpyCode}, {"orderQty", "2"},     {"orderType", "10"},        {"side", "1"},
+        {"openClose", "1"},          {"straddle", "1"},     {"orderExpireDate", start}, {"orderExpireTime", "9.5"},
+        {"repeatInterval", "1"},     {"repeatEndDate", end}};
     const auto with = [](Fields f, const Fields &changes) {
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             f.insert(it.key(), it.value());
@@ -110,10 +109,7 @@ TEST_F(RepeatOrderWindowSimTest, TheInputGoesOutAsTheLegsOfEachLayout)
          with(first, {{"orderSubId", "4"}}),
          with(settlement, {{"orderSubId", "10"}, {"orderType", "17"}, {"orderExpireType", "3"}, {"pipSpread", "40"}}),
          {}},
-        {"a limit and a trail",
-         limitAndTrail,
-         true,
-         with(first, {{"orderSubId", "13"}}),
+        {"a limit and a trail", limitAndTrail, true, with(first, {{"orderSubId", "13"}}),
          with(settlement, {{"orderSubId", "14"}, {"orderType", "2"}, {"orderExpireType", "3"}, {"pipSpread", "30"}}),
          with(settlement, {{"orderSubId", "15"}, {"orderType", "9"}, {"adjPrice", "0.500"}})},
     };
@@ -125,7 +121,8 @@ TEST_F(RepeatOrderWindowSimTest, TheInputGoesOutAsTheLegsOfEachLayout)
         const int normal = session.countOf(kNormalOrder);
         const int composite = session.countOf(kCompositeOrder);
         orderRepeat(w);
-        ASSERT_EQ(session.countOf(kNormalOrder), normal + (c.composite ? 0 : 1)) << boxes.messages().join(u'|').toStdString();
+        ASSERT_EQ(session.countOf(kNormalOrder), normal + (c.composite ? 0 : 1))
+            << boxes.messages().join(u'|').toStdString();
         ASSERT_EQ(session.countOf(kCompositeOrder), composite + (c.composite ? 1 : 0));
         const QJsonObject body = session.requestsTo(c.composite ? kCompositeOrder : kNormalOrder).last();
         if (!c.composite) {
@@ -153,13 +150,12 @@ TEST_F(RepeatOrderWindowSimTest, TheChecksRefuseInTheirOrderWithTheirTexts)
     const auto pair = marketConditionLookup()->searchMarketConditionFromText(QStringLiteral("USD/JPY"));
     ASSERT_TRUE(pair && pair->orderMaxLot);
     const QString max = *pair->orderMaxLot;
-    const QString tooMany =
-        platform::format(text("ERR_LOT_NUMBER_MORE_THAN_MAX_1"), max) + u'\n' + platform::format(text("ERR_LOT_NUMBER_MORE_THAN_MAX_2"), max);
+    const QString tooMany = platform::format(text("ERR_LOT_NUMBER_MORE_THAN_MAX_1"), max) + u'\n'
+        + platform::format(text("ERR_LOT_NUMBER_MORE_THAN_MAX_2"), max);
     const QString blank = text("ERR_BLANK_DATE_TIME_INPUT");
     const QList<CheckCase> cases = {
         {"a size of 0", [](RepeatInput &in) { in.lot = QStringLiteral("0"); }, text("ERR_LOT_NUMBER_IS_0")},
-        {"one lot above the maximum",
-         [max](RepeatInput &in) { in.lot = QString::number(max.toLongLong() + 1); },
+        {"one lot above the maximum", [max](RepeatInput &in) { in.lot = QString::number(max.toLongLong() + 1); },
          tooMany},
         {"no start date (and no end date)",
          [](RepeatInput &in) {
@@ -170,13 +166,12 @@ TEST_F(RepeatOrderWindowSimTest, TheChecksRefuseInTheirOrderWithTheirTexts)
         {"no end date", [](RepeatInput &in) { in.end.reset(); }, blank},
         {"an hour of blanks", [](RepeatInput &in) { in.hour = QStringLiteral("  "); }, blank},
         {"no minute", [](RepeatInput &in) { in.minute = QString(); }, blank},
-        {"the start on the end date", [](RepeatInput &in) { in.end = in.start; }, text("ERR_STARTDATE_GREATER_THAN_ENDDATE")},
-        {"the start after the end",
-         [](RepeatInput &in) { in.end = in.start->addDays(-1); },
+        {"the start on the end date", [](RepeatInput &in) { in.end = in.start; },
+         text("ERR_STARTDATE_GREATER_THAN_ENDDATE")},
+        {"the start after the end", [](RepeatInput &in) { in.end = in.start->addDays(-1); },
          text("ERR_STARTDATE_GREATER_THAN_ENDDATE")},
         {"a limit without pips", [](RepeatInput &in) { in.limit = QString(); }, text("ORDER_CloseLimit_Error_blank")},
-        {"a stop-loss without pips",
-         [](RepeatInput &in) { in.stop = QString(); },
+        {"a stop-loss without pips", [](RepeatInput &in) { in.stop = QString(); },
          text("ORDER_CloseStoploss_Error_blank")},
         {"a trail without its width",
          [](RepeatInput &in) {
@@ -347,7 +342,8 @@ TEST_F(RepeatOrderWindowSimTest, TheWindowsMemoryBringsItsInputBack)
     w->close();
     ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 
-    QPointer<RepeatDesignatedOrderWinCtrl> back = RepeatDesignatedOrderWinCtrl::showOpenOrderWithSetting(saved, nullptr);
+    QPointer<RepeatDesignatedOrderWinCtrl> back =
+        RepeatDesignatedOrderWinCtrl::showOpenOrderWithSetting(saved, nullptr);
     ASSERT_TRUE(back);
     back->showWindow(&mainWindow);
     panel = back->repeatDesignatedSpecifyViewCtrl();

@@ -122,7 +122,8 @@ protected:
     QPointer<RepeatDesignatedOrderWinCtrl> openRepeat()
     {
         auto param = marketParam(QStringLiteral("USD/JPY"), 2, QStringLiteral("-1"));
-        QPointer<RepeatDesignatedOrderWinCtrl> w = RepeatDesignatedOrderWinCtrl::showOpenOrder(param, &this->mainWindow);
+        QPointer<RepeatDesignatedOrderWinCtrl> w =
+            RepeatDesignatedOrderWinCtrl::showOpenOrder(param, &this->mainWindow);
         EXPECT_TRUE(w && w->repeatDesignatedSpecifyViewCtrl());
         return w;
     }
@@ -134,10 +135,7 @@ protected:
         w->submission().placeOrderQueue().drain();
         processMainEvents(20);
     }
-    int ordersSent() const
-    {
-        return this->session.countOf(kNormalOrder) + this->session.countOf(kCompositeOrder);
-    }
+    int ordersSent() const { return this->session.countOf(kNormalOrder) + this->session.countOf(kCompositeOrder); }
 };
 
 } // namespace ordertest
