@@ -62,6 +62,8 @@ function(cvn_add_test_area name)
     cvn_autogen_follows_sources(${target} ${sources})
     target_include_directories(${target} PRIVATE "${CVN_TESTS_DIR}")
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} cvn_testsupport GTest::gtest GTest::gmock)
+    # Qt's values print readably in every failed expectation.
+    target_compile_options(${target} PRIVATE -include "${CVN_TESTS_DIR}/support/QtPrinters.h")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_TESTS)
 
     # The properties are set when ctest reads the discovered tests: the

@@ -6,6 +6,7 @@
 
 #include "core/LocalizedText.h"
 #include "ui/design/DesignSettingData.h"
+#include "ui/kit/ColumnBinding.h"
 #include "ui/kit/ListWindowUtils.h"
 #include "ui/theme/ApplicationFont.h"
 #include "ui/theme/ColorDataBases.h"
@@ -116,6 +117,15 @@ void AccountListTable::changeFontSize()
     }
     installTableHeaderView(this);
     applyTheme();
+    // No column narrower than its title, in the font its header cell draws
+    // with (the menu's text size) and the language in force.
+    QFont titleFont = horizontalHeader()->font();
+    if (points > 0)
+        titleFont.setPointSizeF(points);
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString title = localizedString(m_columns.at(c).headerKey);
+        setColumnWidth(c, std::max(columnWidth(c), int(defaultColumnWidth(horizontalHeader(), title, 1, titleFont))));
+    }
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(tableRowHeight());
     viewport()->update();

@@ -165,6 +165,12 @@ QList<Control> enabledControls(QWidget *window, const Rules &rules)
             std::fprintf(stderr, "button %s %s enabled %d visible %d in view %d\n", qPrintable(classOf(window)),
                          qPrintable(nameOf(button)), button->isEnabled(), button->isVisibleTo(window),
                          insideItemView(button, window));
+    if (qEnvironmentVariableIsSet("CVN_WALK_TRACE"))
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator() && !action->menu() && action->isVisible())
+                    std::fprintf(stderr, "action %s %s enabled %d reachable %d\n", qPrintable(classOf(window)),
+                                 qPrintable(nameOf(action, menu)), action->isEnabled(), reachable(menu, window));
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isEnabled() || !button->isVisibleTo(window) || insideItemView(button, window))
             continue;

@@ -383,7 +383,7 @@ TEST_F(BulkSettlementViewsTest, ThePackageComesFirstTickedThenTheOthersNewestFir
                   position("13", "1", "1", "110.126", "2026.03.03.10.00.00", "300"),
                   position("14", "2", "1", "110.000", "2026.03.06.10.00.00", "400"),
                   position("15", "1", "3", "110.200", "2026.03.07.10.00.00", "500")});
-    PackageCloseOrderPositionListCtr list(QLatin1String(PackageCloseOrderPositionListCtr::kListNib));
+    PackageCloseOrderPositionListCtr list{QLatin1String(PackageCloseOrderPositionListCtr::kListNib)};
     qint64 toldLot = -1;
     QList<double> toldAverages;
     QObject target;

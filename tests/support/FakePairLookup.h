@@ -44,5 +44,4 @@ inline QJsonObject jsonObject(const char *text)
 }
 
 // Readable texts in test failures.
-#include <ostream>
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/QtPrinters.h"

@@ -52,23 +52,27 @@ void ColumnBinding::setTitles(const QHash<QString, QString> &titles)
     m_layout.retitle(m_titles);
 }
 
-double ColumnBinding::defaultWidthOf(const QString &identifier) const
+double defaultColumnWidth(const QHeaderView *header, const QString &title, double given,
+                          const std::optional<QFont> &titleFont)
 {
-    const double given = m_defaultWidth ? m_defaultWidth(identifier) : 0.0;
-    if (given <= 0 || !m_header)
+    if (given <= 0 || !header)
         return given;
     // The lists' widths are for the default text size.
     constexpr double kDefaultPointSize = 12.0;
-    const QFont font = m_header->font();
+    const QFont font = titleFont.value_or(header->font());
     const double scale = font.pointSizeF() > 0 ? std::max(1.0, font.pointSizeF() / kDefaultPointSize) : 1.0;
-    const QString title = m_titles.value(identifier);
     QStyleOptionHeader option;
-    option.initFrom(m_header);
-    const int margins = 2 * m_header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, m_header);
-    const int indicator = m_header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, m_header);
+    option.initFrom(header);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
     const double titleWidth =
         title.isEmpty() ? 0.0 : QFontMetricsF(font).horizontalAdvance(title) + margins + indicator + 4;
     return std::max(std::ceil(given * scale), std::ceil(titleWidth));
+}
+
+double ColumnBinding::defaultWidthOf(const QString &identifier) const
+{
+    return defaultColumnWidth(m_header, m_titles.value(identifier), m_defaultWidth ? m_defaultWidth(identifier) : 0.0);
 }
 
 ColumnLayout ColumnBinding::allColumnsLayout() const

@@ -32,8 +32,16 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ui/kit/ColumnLayout.h"
+
+// A column's default width in the header's font: the width given for the
+// default text size (12 pt), grown with a larger text, and never narrower
+// than the column's title with its margins and sort mark (in titleFont, the
+// font its header cell draws with, where that is not the header's own).
+double defaultColumnWidth(const QHeaderView *header, const QString &title, double given,
+                          const std::optional<QFont> &titleFont = std::nullopt);
 
 class KeyedSortFilterProxy;
 
