@@ -491,6 +491,14 @@ void SettlementLegsBox::lockForChange(const InputMultiOrderDto &secondLoaded, bo
         return;
     for (QWidget *control : std::initializer_list<QWidget *>{m_cbCloseLimit, m_cbCloseStoplossTrail, m_kind.radio})
         control->setEnabled(false);
+    if (!hasLegs) {
+        // No settlement leg to change: none of the distances moves.
+        disableField(m_limit.get(), {m_btnCloseLimitDefault, m_btnLimitPlus100, m_btnLimitSubtract100});
+        disableField(m_stoploss.get(),
+                     {m_btnCloseStopLossDefault, m_btnStoplossTrailPlus100, m_btnStoplossTrailSubtract100});
+        disableField(m_trail.get(), {});
+        return;
+    }
     if (layout != OrderWireCode::SubIfdDone)
         return;
     // One settlement leg: the inputs of the kinds it is not stay still.

@@ -129,7 +129,8 @@ public:
     void loadOrderLegs(const InputMultiOrderDto &second, const InputMultiOrderDto &third);
     // Locks what a change may not alter: the switch; the leg boxes and the
     // kind when the order has settlement legs (or whatever it has, when
-    // evenWithoutLegs); with one leg, the inputs of the kinds it is not.
+    // evenWithoutLegs: then without legs every distance too); with one leg,
+    // the inputs of the kinds it is not.
     void lockForChange(const InputMultiOrderDto &secondLoaded, bool evenWithoutLegs);
     // A distance of a ticked leg on show differs from the legs as loaded
     // (the stop or trail leg is the third with both, else the second).

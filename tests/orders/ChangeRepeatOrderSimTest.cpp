@@ -4,6 +4,7 @@
 // the service receives (every key, exact texts), one such window on show
 // at a time beside a change-order window, and a refusal or a lost reply
 // (the orders read again, the change never sent twice).
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonObject>
@@ -18,11 +19,6 @@
 using namespace ordertest;
 
 namespace {
-
-QString text(const char *key)
-{
-    return localizedString(QString::fromLatin1(key));
-}
 
 class ChangeRepeatOrderSimTest : public RepeatOrderSimTest<ChangeRepeatOrderSimTest>
 {
@@ -129,6 +125,19 @@ TEST_F(ChangeRepeatOrderSimTest, ARepeatOrderOpensWithItsLegsAndWhatMayNotChange
     EXPECT_EQ(boxes.boxes().last().message, text("ORD_Confirm_change_message_not_change"));
     EXPECT_EQ(session.countOf(kCorrect), 0);
     EXPECT_EQ(box->tfLimit()->text(), QStringLiteral("40"));
+    w->close();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
+
+    // Without settlement legs no distance moves (there is no leg to change).
+    QPointer<ChangeRepeatDesignatedOrderWinCtrl> bare = openChange(placeRepeat(false));
+    ASSERT_TRUE(bare);
+    SettlementLegsBox *none = panelOf(bare)->settlementBox();
+    EXPECT_FALSE(none->cbCloseLimit()->isChecked());
+    EXPECT_FALSE(none->cbCloseStoplossTrail()->isChecked());
+    for (QAbstractButton *button : none->vLimitStoploss()->findChildren<QAbstractButton *>())
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    for (QWidget *field : std::initializer_list<QWidget *>{none->tfLimit(), none->tfStoploss(), none->tfTrail()})
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
 }
 
 // One edit, the records it sends.

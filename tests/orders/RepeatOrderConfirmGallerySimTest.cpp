@@ -24,11 +24,6 @@ using namespace ordertest;
 
 namespace {
 
-QString text(const char *key)
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
 class RepeatOrderConfirmGallerySimTest : public RepeatOrderSimTest<RepeatOrderConfirmGallerySimTest>
 {
 protected:

@@ -23,11 +23,6 @@ using namespace ordertest;
 
 namespace {
 
-QString text(const char *key)
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
 const QStringList kFirstLegKeys{
     "orderSubId",   "symbolCode",      "orderQty",        "orderType",       "side",
     "openClose",    "orderExpireType", "orderExpireDate", "orderExpireTime", "price",

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ChangeOrderTestSupport.h"
+#include "core/LocalizedText.h"
 #include "orders/ChangeRepeatDesignatedOrderWinCtrl.h"
 #include "orders/CurrencyPairAndLotNumberViewCtrl.h"
 #include "orders/OrderSubmission.h"
@@ -22,6 +23,12 @@
 #include "ui/widgets/RadioMatrix.h"
 
 namespace ordertest {
+
+// The text of a key in the language set.
+inline QString text(const char *key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
 
 inline const QString kNormalOrder = QStringLiteral("normalOrderService/executeNormalOrder");
 inline const QString kCompositeOrder = QStringLiteral("compositOrderService/executeCompositOrder");
