@@ -277,8 +277,7 @@ protected:
             all.append(o.describe());
         }
         EXPECT_TRUE(idle.isEmpty()) << idle.join(u'\n').toStdString();
-        EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl")))
-            << "the notice link";
+        EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral(":lblNotice: opened AlertDlgCtrl"))) << "the notice link";
         std::cout << all.join(u'\n').toStdString() << std::endl;
     }
 };
