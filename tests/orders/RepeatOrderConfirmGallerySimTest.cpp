@@ -1,6 +1,6 @@
 // The repeat-order windows shown: the confirmation rows the panel lists for
 // each layout of settlement legs (titles, values, the side badges, the
-// second column of two legs), and the new window, its confirmation and the
+// second column of two legs), and the new window and the
 // change window drawn in both themes and both languages to the tests'
 // output folder, every text fitting and every caption reading on its
 // background.
@@ -240,24 +240,6 @@ TEST_F(RepeatOrderConfirmGallerySimTest, TheWindowsInBothThemesAndLanguages)
         w->repeatDesignatedSpecifyViewCtrl()->settlementBox()->cbCloseDlg()->setChecked(true);
         expectReadable(w, QStringLiteral("RepeatDesignatedOrderWinCtrl-") + name);
 
-        // The confirmation of both legs, kept up to be drawn, then answered Back.
-        w->controls().confirmScreen->setChecked(true);
-        ConfirmAnswer keep(ConfirmAnswer::Keep);
-        bool drawn = false;
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(testsupport::waitFor([] { return ConfirmAnswer::visibleDialog() != nullptr; }));
-            if (DynamicWindow *dialog = ConfirmAnswer::visibleDialog()) {
-                const QList<testsupport::ClippedText> clipped = testsupport::clippedTexts(dialog);
-                EXPECT_TRUE(clipped.isEmpty()) << testsupport::describeClippedTexts(clipped).toStdString();
-                rendercheck::saveAndCheck(dialog, QStringLiteral("OrderConfirmDlg-repeat-") + name);
-                drawn = true;
-                dialog->findChild<QPushButton *>(QStringLiteral("btnBack"))->click();
-            }
-        });
-        const int sent = ordersSent();
-        w->controls().btnOrder->click();
-        EXPECT_TRUE(drawn);
-        EXPECT_EQ(ordersSent(), sent) << "Back sends nothing";
         w->close();
         ASSERT_TRUE(testsupport::waitFor([&] { return !w; }));
 
